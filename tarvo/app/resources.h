@@ -196,6 +196,9 @@ inline constexpr unsigned kBaseMaterialFormat = 274;  // 材質:%d
 inline constexpr unsigned kBaseBranchDirect = 324;    // 直付二又:直付
 inline constexpr unsigned kBaseBranchForked = 325;    // 直付二又:二又
 inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
+// Duct fitting outlines: a group node of a kind they do not draw, a node of no known layer.
+inline constexpr unsigned kUnknownElement = 1447;        // 不明要素(type:%d)
+inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Duct engine: parts-library index files, stand patterns and part views.
 inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
 inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向
@@ -204,6 +207,9 @@ inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
 inline constexpr unsigned kReferenceBottomText = 1991;   // 下端
 inline constexpr unsigned kOldMaterialFile = 1992;       // \旧材質情報.ini
 inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
+// Duct engine: the keys that divide a fitting parameter list into its fixed and size items.
+inline constexpr unsigned kDoubleProgramKey = 318;       // 複線PG:
+inline constexpr unsigned kDoubleScaleKey = 323;         // 複線倍率:
 // Duct palette lists: height references, riser choices, the rise/drop fitting popup and the
 // route attribute files.
 inline constexpr unsigned kReferenceTopText = 1107;      // 上端

@@ -1,6 +1,8 @@
 // Fitting reads shared by the section code and the duct engine.
 #include "tarvo/routeedit/fitting_para_reads.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -45,6 +47,16 @@ double GetBlockRotationRaw(host::ObjectId id)
     if (!reference)
         return 0.0;
     return reference->RotationRad() * 180.0 / std::numbers::pi;
+}
+
+double GetBlockRotationDegrees(host::ObjectId id)
+{
+    return KXComn_AngleAptitude(GetBlockRotationRaw(id));
+}
+
+int HasRotate3DData(host::ObjectId id)
+{
+    return hostutil::ProbeXData(id, kxcomn::kRotation3dApp) == hostutil::XDataRead::Found ? 0 : 1;
 }
 
 int GetDuctFittingNo(const host::StringList& list)

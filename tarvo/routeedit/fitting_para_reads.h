@@ -1,7 +1,7 @@
 // Reads of duct fittings that the section, break-mark and hidden-line code shares with the duct
-// engine: a reference's raw rotation, the fitting number of a parameter list's double-line
-// program code, its double-line angle, a trailing-blank trim, and the section switches that
-// this build keeps off. Main thread only.
+// engine: a reference's rotation (raw and in one turn), its 3D turn record, the fitting number
+// of a parameter list's double-line program code, its double-line angle, a trailing-blank trim,
+// and the section switches that this build keeps off. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -12,6 +12,12 @@
 // The block reference's rotation in degrees, not brought into one turn; 0 when the id is no
 // readable block reference.
 double GetBlockRotationRaw(host::ObjectId id);
+// The same brought into 0 to below 360 degrees; 0 when the id is no readable block reference.
+double GetBlockRotationDegrees(host::ObjectId id);
+
+// 0 when the entity carries a KX_ROTATE3D record (it was turned in 3D); 1 when it has none or
+// cannot be read.
+int HasRotate3DData(host::ObjectId id);
 
 // The fitting number of the list's double-line program code (item "複線PG:", codes compared
 // ignoring case): LJD110 1, LJD111 2, ... LMDP011S 50, RTTORTM1 52; 0 for any other code or

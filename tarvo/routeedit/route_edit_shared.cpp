@@ -6,6 +6,7 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/core/route_legs.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -105,6 +106,12 @@ int IntersectSegmentsFlat(const host::Point3d& a, const host::Point3d& b, const 
         return 1;
     result = host::Point3d(line->x, line->y, 0.0);
     return 0;
+}
+
+double PerpendicularDistance(const host::Point3d& a, const host::Point3d& b,
+                             const host::Point3d& point, host::Point3d& foot, int extendMode)
+{
+    return DuctCore_PerpendicularDistance(a, b, point, foot, extendMode);
 }
 
 void GetRouteOutline(const host::Entity& entity, std::vector<host::Point3d>& points)

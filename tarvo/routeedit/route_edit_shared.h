@@ -1,6 +1,7 @@
 // Small services of the route-edit engine that the reactors and repairs of the main plug-in use:
-// fields of a part's KX_LINK record, the flat intersection of two lines, the outline and the
-// connection points of a route piece, and a part's fitting version number. Main thread only.
+// fields of a part's KX_LINK record, the flat intersection of two lines, a point's perpendicular
+// distance to a line, the outline and the connection points of a route piece, and a part's
+// fitting version number. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -21,6 +22,12 @@ std::wstring GetLinkField(const host::Entity& entity, int n);
 // 0 found (result written), 1 none (parallel lines included), -1 for another mode.
 int IntersectSegmentsFlat(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
                           const host::Point3d& d, host::Point3d& result, int extendMode);
+
+// The distance from point to the line a-b along the line's normal, the normal's foot into foot:
+// DuctCore_PerpendicularDistance with the same extend mode (3 both lines extended). -1, foot
+// unchanged, when they do not meet.
+double PerpendicularDistance(const host::Point3d& a, const host::Point3d& b,
+                             const host::Point3d& point, host::Point3d& foot, int extendMode = 3);
 
 // Replaces points with the outline of a route piece in world coordinates, as a closed polygon
 // without the closing point repeated: the vertices of the last polyline on the hidden-line layer

@@ -31,6 +31,9 @@ TEST(DuctTrimDecimalText, DropsTrailingZerosButKeepsOneDecimal)
         {L" 12 ", false, L" 12 "},     // no point: left exactly as it was
         {L"12.75", true, L"12"},       {L" 3.5 ", true, L"3"},
         {L"1200", true, L"1200"},      {L"", false, L""},
+        {L"1.500", false, L"1.5"},     {L"2.000", false, L"2.0"},
+        {L"1500", false, L"1500"},     {L" 3.20 ", false, L"3.2"},
+        {L" 32 ", true, L" 32 "},      {L"\t-0.50\n", false, L"-0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));

@@ -1,4 +1,4 @@
-// Link fields, flat intersections, outlines, connection points and version numbers of route parts.
+// Link fields, flat intersections, perpendicular distances, outlines, connection points and version numbers of route parts.
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "route_drawing_fixture.h"
@@ -46,6 +46,21 @@ TEST(IntersectSegmentsFlat, HonoursTheExtendModes)
     Point3d out;
     EXPECT_EQ(IntersectSegmentsFlat({0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, out, 3), 1)
         << "parallel lines never meet";
+}
+
+TEST(PerpendicularDistance, DropsTheNormalOntoTheLine)
+{
+    Point3d foot(-1, -1, -1);
+    EXPECT_NEAR(PerpendicularDistance({0, 0, 0}, {100, 0, 0}, {30, 40, 0}, foot), 40.0, 1e-9);
+    EXPECT_NEAR(foot.x, 30.0, 1e-9);
+    EXPECT_NEAR(foot.y, 0.0, 1e-9);
+    EXPECT_NEAR(PerpendicularDistance({0, 0, 0}, {100, 0, 0}, {300, 40, 0}, foot), 40.0, 1e-9)
+        << "the line extended";
+    EXPECT_NEAR(foot.x, 300.0, 1e-9);
+    foot = Point3d(-1, -1, -1);
+    EXPECT_EQ(PerpendicularDistance({0, 0, 0}, {100, 0, 0}, {300, 40, 0}, foot, 0), -1.0)
+        << "beyond the segment when nothing is extended";
+    EXPECT_EQ(foot.x, -1.0);
 }
 
 class RouteEditSharedTest : public RouteDrawingTest {};

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -151,6 +152,11 @@ void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wst
         return;
     (void)CAttributeData().SetAtAtt(&list, attributeId, value);
     WriteRecord(id, list);
+}
+
+void DuctCore_SetAttrValue2(host::ObjectId id, std::wstring attributeId, std::wstring value)
+{
+    DuctCore_SetAttrValue(id, std::move(attributeId), std::move(value));
 }
 
 int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d> points,

@@ -41,6 +41,8 @@ void DuctCore_CopyAttrValues(host::StringList& target, const host::StringList& s
 // Replaces the item's value when the record has the item (a missing item stays missing) and
 // writes the record back with the display refreshed whatever happened.
 void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value);
+// The same under the name the route construction and the add-in interface call.
+void DuctCore_SetAttrValue2(host::ObjectId id, std::wstring attributeId, std::wstring value);
 
 // Sets a duct piece's size (S120 of a round piece, S121 of a rectangular one) and its height
 // S401, null keeping the current one; with the RVM variant or EL_ROUTE on, SELV keeps its offset

@@ -3,6 +3,7 @@
 // process state.
 #pragma once
 
+#include "tarvo/duct/core/duct_route_state.h"
 #include "tarvo/duct/core/part_table_values.h"
 #include "tarvo/duct/library/library_state.h"
 
@@ -56,15 +57,12 @@ struct DuctSizeTexts {
 
 inline constexpr int kDuctParaListCount = 6;
 
-// What the drag callbacks keep of the running duct drag for the palette read-outs.
+// The base points of the running duct drag's route end that the palette read-outs give: the
+// centre and the two edge points. (The drag mode, shape and heights are in the route record.)
 struct DuctDragState {
-    int startShapeIndex = 0;   // icon list 404 at the drag start
-    int routeRectangular = 1;  // 1 while the route drawn is rectangular, 0 while round
-    host::Point3d centrePoint;  // the route end and its two edge points
+    host::Point3d centrePoint;
     host::Point3d leftPoint;
     host::Point3d rightPoint;
-    double startHeight = 0.0;
-    double currentHeight = 0.0;
 };
 
 // The sizes of the fitting a route continues from: its first and second port (-1 unknown).
@@ -75,6 +73,44 @@ struct FittingPortSizes {
     double width2 = -1.0;
     double height2 = -1.0;
     double diameter2 = -1.0;
+};
+
+// The last straight route piece of a route, shared with the flexible-duct engine.
+struct LastStraightPiece {
+    host::ObjectId id;
+    host::StringList attrRows;                // its KX_ATTR rows
+    std::array<std::wstring, 3> sizeTexts;    // its S120, S121 and S122 values
+};
+
+// The fine-line option of the fitting outlines, read once: [ｵﾌﾟｼｮﾝ] DUCT_SAISEN containing "ON",
+// and then the first number of HIGE_LAYER as the colour of the fine lines (0 when absent).
+struct FineLineOption {
+    bool loaded = false;
+    bool on = false;
+    int colour = 0;
+};
+
+// The parameters kept of the fitting being reworked (its code, double-line angle, view number and
+// the sizes S3 and Z3), and the tee values the outlines work out from them: the override angle,
+// the two branch values the tee geometry reads and the tee side flag.
+struct KeptFittingParams {
+    std::wstring code;
+    double doubleAngleDeg = 0.0;
+    int vsNo = 0;
+    double s3 = 0.0;
+    double z3 = 0.0;
+    double teeOverrideAngleDeg = 0.0;
+    double branchX = 0.0;
+    double branchY = 0.0;
+    int teeSide = 0;
+};
+
+// The slope of the section being drawn, kept by the section generator: sloped (non-zero while the
+// section runs along a slope), its angle and side flag.
+struct SectionSlopeState {
+    int sloped = 0;
+    double angleDeg = 0.0;
+    int side = 0;
 };
 
 struct DuctEngineState {
@@ -107,6 +143,11 @@ struct DuctEngineState {
     double symbolLength = 0.0;
     // Set while a new duct is joined onto a piece of an existing route.
     bool routeJoin = false;
+    // Set by the continued height change for its run.
+    bool continuedChange = false;
+    KeptFittingParams keptFitting;
+    FineLineOption fineLine;
+    SectionSlopeState sectionSlope;
     // Values the drag callbacks, the engine set-up and the duct commands hand to their readers.
     std::wstring equipText1;  // the equipment connection's S100 (customer variant RVM)
     std::wstring equipText2;  // the equipment connection's S117
@@ -115,15 +156,28 @@ struct DuctEngineState {
     double equipWidth = 0.0;
     double adjustValue = 0.0;  // the length entered in the duct adjustment dialog
     bool adjustValueSet = false;
-    double scaleClassFactor = 0.0;  // 1, 1.25 or 0.8 by the drawing-scale class
     double inclineAnglePreset = 0.0;  // 0: none
     int dragMark = 0;  // the route jig's state
     int riserFlag1 = 0;
     int riserFlag2 = 0;
     int upDown = 0;  // up/down setting of inclined pieces
-    int detailedKind = 0;  // the route commit classifies with the detailed classifier
     int dragState1 = 0;
     int dragState2 = 0;
+
+    // Presets and flags the palette, the drag callbacks and the route construction hand to the
+    // fitting calculators and drawers (all 0 at load; the hopper length presets and the S-offset
+    // angle preset are slopeL2, slopeLS and slopeAS below).
+    double inclinePreset = 0.0;        // 45-degree elbow angle; the inclined elbow takes 90 - it
+    double hopperOffsetPreset = 0.0;   // replaces the hopper's offset member when not 0
+    double sideOffsetPreset = 0.0;     // signed side offset of hoppers and offsets
+    double heightRefOffset = 0.0;      // half the H1-H2 step, signed by the height reference
+    int heightRequest = 0;             // one-shot, consumed by the height continuation check
+    int twoLegMode = 0;                // 1 around one call of the route construction
+    int firstPointFlag = 0;            // set once the drag's start point is taken
+    int checkHo = 0;                   // the palette's check 421 ("ホ")
+    int hopperOffsetCheck = 0;         // the palette's centred-offset choice for hoppers
+    int dragStateValue = 0;            // 2 after the palette's child-window messages
+    LastStraightPiece lastStraightPiece;
 
     // Single-line symbols: the six current sizes of the route (by the index
     // DuctCore_SetHopperSize takes) and the reducer and transition symbol sizes in symbol units.
@@ -136,23 +190,22 @@ struct DuctEngineState {
     double transitionSecondEnd = 100.0;
     double transitionLength = 200.0;
 
-    // Part record readers and connection queries: the last part-table read, the current route
-    // folder of the parts library, and the level search of the route-edit connection search.
+    // Part record readers and connection queries: the last part-table read and the level search
+    // of the route-edit connection search (the current route folder is route.RouteFolder).
     PartTableValues partTable;
-    std::wstring currentRouteFolder;
     ConnectLevelSearch connectLevelSearch;
 
-    // Fitting parameter writers: the display factor of single-line symbols (単線倍率), the
-    // current elbow side (ELBRL) and the fitting calculator the route writers run (null: the
-    // default one, which finds no fitting).
-    double displayScale = 0.0;
+    // Fitting parameter writers: the current elbow side (ELBRL) and the fitting calculator the
+    // route writers run (null: the default one, which finds no fitting). The display factor
+    // (単線倍率) is route.DisplayFactor.
     int elbowSide = 0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
     // The record's fixed header texts as the string table gave them (null until first used).
     std::shared_ptr<ParaTextCache> paraTexts;
 
     // Tee, cross and straight-piece writers: the slope values of a sloped route (L2, LS, AS; 0
-    // unless the palette sets them), the mark the reducer incline keeps while it rebuilds a
+    // unless the palette sets them; they are the engine's hopper length presets 1 and 2 and its
+    // S-offset angle preset), the mark the reducer incline keeps while it rebuilds a
     // sloped route, and the three current size texts (width, height, diameter) the stand duct
     // is written with.
     double slopeL2 = 0.0;
@@ -203,6 +256,16 @@ struct DuctEngineState {
     // Stand and level-change symbols: the stand-symbol style of the RVM stand drawing (0 none,
     // 1 fixed size, other values drawn at duct size).
     int standSymbolStyle = 0;
+
+    // The duct route being drawn and the route callbacks the palette calls, in order.
+    DuctRouteState route;
+    DuctRouteCallbackList routeCallbacks;
+
+    // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
+    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped), and the
+    // number of riser sequences whose hidden lines were redone.
+    int hatchClipOff = 0;
+    int riserSequencesHidden = 0;
 };
 
 DuctEngineState& DuctEngine();

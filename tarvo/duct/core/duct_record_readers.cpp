@@ -3,6 +3,8 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"
@@ -11,31 +13,11 @@
 #include "host/base/numbers.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/geom/point_vector.h"
 
 #include <array>
 #include <string_view>
 #include <utility>
-
-namespace {
-
-
-// The plan document of the current one: itself when it is a plan with sections, the plan of a
-// section drawing; null otherwise.
-host::Document* PlaneDocument()
-{
-    host::Document* current = host::DocumentManager::Get().Current();
-    SecPlanRecord record;
-    switch (CSecCtrl::FindPlanOfDocument(&record, current)) {
-        case 1:
-            return CSecCtrl::GetDocumentRole(current) == 1 ? current : nullptr;
-        case 2:
-            return record.plan;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
 
 int DuctCore_IsRoundShape(host::ObjectId id)
 {
@@ -83,10 +65,28 @@ int DuctCore_GetDuctParaList(host::ObjectId id, host::StringList& list)
 int DuctCore_GetPlaneId(host::ObjectId id, host::ObjectId& planeId)
 {
     planeId = host::ObjectId();
-    host::Document* plane = PlaneDocument();
+    host::Document* plane = tarvo::duct::PlaneDocumentOfCurrent();
     if (plane == nullptr)
         return -1;
     const host::DocumentLock lock(*plane);
     (void)KxceComn_GetPlaneLink(id, *plane, nullptr, &planeId);
+    return 0;
+}
+
+int DuctCore_GetPlaneLinkPoint(host::ObjectId id, host::Document& document, host::Point3d* point,
+                               host::ObjectId* linked, const host::Point3d* reference, int mode,
+                               int /*flag*/)
+{
+    host::ObjectId target;
+    if (KxceComn_GetPlaneLink(id, document, point, &target, reference) != 0)
+        return -1;
+    if (linked != nullptr)
+        *linked = target;
+    constexpr int kRoutePiece = 1;
+    if (mode == 1 && point != nullptr && DuctCore_GetPartKindDetail(target) == kRoutePiece &&
+        DuctCore_IsRoundShape(target) == 0) {
+        CAttributeData attributes;
+        point->z -= host::WtoF(attributes.GetValueAttID(target, L"S122")) / 2.0;
+    }
     return 0;
 }

@@ -4,6 +4,11 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
+
+namespace host {
+class Document;
+}
 
 // 1 when the part's shape attribute S016 (S041 when S016 is empty) is not "KAKU", the empty one
 // and a part without records included; 0 for "KAKU" (rectangular).
@@ -48,3 +53,12 @@ int DuctCore_GetDuctParaList(host::ObjectId id, host::StringList& list);
 // document is locked for the call. planeId is nulled first; -1 without a plane document, else 0
 // (planeId stays null when the link does not resolve).
 int DuctCore_GetPlaneId(host::ObjectId id, host::ObjectId& planeId);
+
+// The object that the entity's KX_PLANE link names in document (KxceComn_GetPlaneLink: point,
+// the linked object's insertion point or a route piece's free end, nearest reference when both
+// ends are free), into linked. In mode 1 the point of a rectangular linked route piece is
+// lowered by half its height (S122). flag is not read. 0 linked; -1 without a link (outputs
+// unchanged).
+int DuctCore_GetPlaneLinkPoint(host::ObjectId id, host::Document& document, host::Point3d* point,
+                               host::ObjectId* linked, const host::Point3d* reference, int mode,
+                               int flag);

@@ -91,7 +91,7 @@ void DuctCore_SetAdjustValue(double value)
 
 double DuctCore_GetScaleClassFactor()
 {
-    return DuctEngine().scaleClassFactor;
+    return DuctEngine().route.ScaleBandFactor;
 }
 
 double DuctCore_GetInclineAnglePreset()
@@ -141,12 +141,12 @@ void DuctCore_SetUpDown(int value)
 
 int DuctCore_GetDetailedKind()
 {
-    return DuctEngine().detailedKind;
+    return DuctEngine().route.DetailKindMode;
 }
 
 void DuctCore_SetDetailedKind(int flag)
 {
-    DuctEngine().detailedKind = flag;
+    DuctEngine().route.DetailKindMode = flag;
 }
 
 int DuctCore_GetDragState1()

@@ -14,6 +14,20 @@ void SetWhenNotNegative(T& kept, T value)
         kept = value;
 }
 
+// The member of the index DuctCore_SetCurrentSize takes; null for any other index.
+double* SizeAtIndex(FittingSizeSet& set, int index)
+{
+    switch (index) {
+        case 0: return &set.diameterA;
+        case 1: return &set.diameterB;
+        case 2: return &set.widthA;
+        case 3: return &set.widthB;
+        case 4: return &set.heightA;
+        case 5: return &set.heightB;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 const FittingSizeSet& CurrentFittingSizes()
@@ -82,4 +96,26 @@ void DuctCore_SetSizeSetB(double width, double height, double diameter)
 double DuctCore_GetCurrentD2()
 {
     return tarvo::duct::CurrentFittingSizes().diameterB;
+}
+
+void DuctCore_SetCurrentSize(double value, int index)
+{
+    if (double* size = tarvo::duct::SizeAtIndex(tarvo::duct::DuctEngine().fittingSizeSet, index))
+        *size = value;
+}
+
+void DuctCore_SetCurrentD2(double value)
+{
+    tarvo::duct::DuctEngine().fittingSizeSet.diameterB = value;
+}
+
+void DuctCore_GetSixSizes(double& d1, double& d2, double& w1, double& w2, double& h1, double& h2)
+{
+    const tarvo::duct::FittingSizeSet& set = tarvo::duct::CurrentFittingSizes();
+    d1 = set.diameterA;
+    d2 = set.diameterB;
+    w1 = set.widthA;
+    w2 = set.widthB;
+    h1 = set.heightA;
+    h2 = set.heightB;
 }

@@ -36,3 +36,10 @@ void DuctCore_SetSizeSetA(double width, double height, double diameter);
 void DuctCore_SetSizeSetB(double width, double height, double diameter);
 // The current size D2: the diameter of size set B.
 double DuctCore_GetCurrentD2();
+
+// The current sizes by index: 0 D1, 1 D2, 2 W1, 3 W2, 4 H1, 5 H2 (1 before the fitting, set A; 2
+// after it, set B); any other index changes nothing.
+void DuctCore_SetCurrentSize(double value, int index);
+void DuctCore_SetCurrentD2(double value);
+// D1, D2, W1, W2, H1, H2 in this order.
+void DuctCore_GetSixSizes(double& d1, double& d2, double& w1, double& w2, double& h1, double& h2);

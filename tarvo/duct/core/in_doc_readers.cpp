@@ -2,8 +2,6 @@
 #include "tarvo/duct/core/in_doc_readers.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"
 
@@ -63,17 +61,4 @@ int DuctCore_IsSinglePlacedInDoc(host::ObjectId id)
 {
     const ScopedDocumentLock lock(ActiveDocument());
     return DuctCore_IsSinglePlaced(id);
-}
-
-int DuctCore_AddGroupMemberInDoc(host::ObjectId group, host::ObjectId entity)
-{
-    const ScopedDocumentLock lock(ActiveDocument());
-    std::wstring groupName;
-    return RootComn_AddGroupMember(group, entity, groupName);
-}
-
-int DuctCore_EraseAllInDoc(host::ObjectId id)
-{
-    const ScopedDocumentLock lock(ActiveDocument());
-    return RuleComn_eraseAll(id);
 }

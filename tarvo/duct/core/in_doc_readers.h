@@ -1,5 +1,6 @@
-// Reads and edits of the duct route core done with a document locked: attribute items of an
-// entity or of its plan counterpart, its double-line angle and placed-alone flag, adding to a route group and erasing out of it.
+// Reads of the duct route core done with a document locked: attribute items of an entity or of
+// its plan counterpart, its double-line angle and placed-alone flag (adding to a route group and
+// erasing out of it are plane-link operations, plane_link_ops.h).
 // Used where the current document may be a linked section drawing. Main thread only.
 #pragma once
 
@@ -20,11 +21,3 @@ std::wstring DuctCore_GetPlaneAttrInDoc(host::ObjectId id, const std::wstring& a
 // locked.
 int DuctCore_GetDoubleLineAngleInDoc(host::ObjectId id, double& angleDeg);
 int DuctCore_IsSinglePlacedInDoc(host::ObjectId id);
-
-// Adds the entity to the route group with the active document locked: RootComn_AddGroupMember's
-// result.
-int DuctCore_AddGroupMemberInDoc(host::ObjectId group, host::ObjectId entity);
-
-// Takes the object out of its route group and erases it (RuleComn_eraseAll) with the active
-// document locked. Always 0.
-int DuctCore_EraseAllInDoc(host::ObjectId id);

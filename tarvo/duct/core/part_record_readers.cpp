@@ -153,7 +153,7 @@ std::wstring CurrentRouteFolder()
     else
         folder = LoadText(DuctPaletteGlobals().busDuctMode == 1 ? res::kBusDuctRouteFolder
                                                                 : res::kDuctRouteFolder);
-    DuctEngine().currentRouteFolder = folder;
+    DuctEngine().route.RouteFolder = folder;
     return folder;
 }
 

@@ -89,7 +89,7 @@ int DuctCore_GetSizeTablePath(int mode, CDuctView* palette, std::wstring& path,
     const std::wstring& kind = palette->m_strUse;
     if (!IsSafePathComponent(division) || !IsSafePathComponent(kind))
         return 0;
-    const std::wstring folder = DuctEngine().currentRouteFolder;
+    const std::wstring folder = DuctEngine().route.RouteFolder;
     fields = ReadFlatTable(host::Format(kIndexFormats[mode], parts, folder, division, kind, kind));
     if (fields.size() >= kIndexFields)
         path = host::Format(kSizeTableFormat, parts, folder, division, kind, fields[1], fields[2],

@@ -92,6 +92,11 @@ std::wstring DuctCore_GetUseOfKind(int rectangular, const std::wstring& kind)
     return use;
 }
 
+std::wstring DuctCore_GetDivisionName(int rectangular, const std::wstring& folder)
+{
+    return DuctCore_GetUseOfKind(rectangular, folder);
+}
+
 int DuctCore_GetStandPattern(const std::wstring& use)
 {
     using namespace tarvo::duct;

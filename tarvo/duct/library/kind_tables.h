@@ -20,6 +20,9 @@ bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstri
 // The use of a kind of the rectangular division (rectangular non-zero: division 0) or the round
 // one (division 1); empty when the kind is not listed.
 std::wstring DuctCore_GetUseOfKind(int rectangular, const std::wstring& kind);
+// The name a folder of those lists stands for (rectangular non-zero: the rectangular division's
+// lists), as the route core asks it: DuctCore_GetUseOfKind. Empty when the folder is not listed.
+std::wstring DuctCore_GetDivisionName(int rectangular, const std::wstring& folder);
 
 // The stand pattern of a use: the whole number after the first field equal to use (caseless) in
 // "<parts><route folder>\用途立管模様.sus"; 0 when the table is missing or empty, the use is not

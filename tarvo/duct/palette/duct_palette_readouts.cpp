@@ -99,7 +99,7 @@ std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id)
 
 int DuctCore_GetDragMode(const dragdata* /*record*/, int& mode, int& second)
 {
-    const int index = tarvo::duct::DuctEngine().dragState.startShapeIndex;
+    const int index = tarvo::duct::DuctEngine().route.DragMode;
     mode = index == 0 ? 0 : 1;
     if (tarvo::duct::DuctOptions().teeInterrupt && index != 0)
         mode = index;
@@ -170,7 +170,7 @@ void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts, 
         return;
     const int paletteRectangular =
         IsRoundShapeName(tarvo::duct::PaletteShapeName(*palette)) ? 0 : 1;
-    if (paletteRectangular == tarvo::duct::DuctEngine().dragState.routeRectangular)
+    if (paletteRectangular == tarvo::duct::DuctEngine().route.RectangularShape)
         return;
     const host::ObjectId last = routeParts.back();
     if (routeParts.size() == 1 && DuctCore_GetPartKind(last) == kStandSymbolKind)

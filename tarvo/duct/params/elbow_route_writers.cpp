@@ -8,6 +8,7 @@
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
+#include "tarvo/duct/params/symbol_values.h"
 
 #include "host/geom/point_vector.h"
 
@@ -36,14 +37,6 @@ double RiseAngle(int upDown, double arm1Deg)
     return BelowFullTurn(upDown != 0 ? arm1Deg : arm1Deg + 180.0);
 }
 
-// A rectangular incline elbow joined onto an existing route runs the other way.
-double InclineAngle(int shape, int upDown, double arm1Deg)
-{
-    const bool turned = DuctEngine().routeJoin && shape != 0;
-    const bool alongArm = turned ? upDown == 0 : upDown != 0;
-    return BelowFullTurn(alongArm ? arm1Deg : arm1Deg + 180.0);
-}
-
 enum class InclineWay { Down, Up };
 
 int WriteIncline(InclineWay way, int shape, int branchForm, int whisker, int material, int upDown,
@@ -61,7 +54,7 @@ int WriteIncline(InclineWay way, int shape, int branchForm, int whisker, int mat
     const unsigned program =
         way == InclineWay::Down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow;
     return WriteRiseKind(program, shape, branchForm, whisker, material, upDown, arm1Deg, 0.0,
-                         swhType, InclineAngle(shape, upDown, arm1Deg), geometry, kRiseCodes,
+                         swhType, DuctCore_GetInclineDownAngle(shape, upDown, arm1Deg), geometry, kRiseCodes,
                          update);
 }
 

@@ -59,7 +59,7 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v, P
             AppendFormatted(out, text(res::kSingleAngleFormat), v.singleAngleDeg);
             return;
         case HeaderRow::DisplayScale:
-            AppendFormatted(out, text(res::kSingleScaleFormat), DuctEngine().displayScale);
+            AppendFormatted(out, text(res::kSingleScaleFormat), DuctEngine().route.DisplayFactor);
             return;
         case HeaderRow::BranchForm:
             out += text(v.branchForm == 0 ? res::kBranchFormDirect : res::kBranchFormForked);

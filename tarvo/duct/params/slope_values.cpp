@@ -17,3 +17,18 @@ void DuctCore_SetSlopeAS(double value)
 {
     tarvo::duct::DuctEngine().slopeAS = value;
 }
+
+void DuctCore_SetHopperLength1(double length)
+{
+    DuctCore_SetSlopeL2(length);
+}
+
+void DuctCore_SetHopperLength2(double length)
+{
+    DuctCore_SetSlopeLS(length);
+}
+
+void DuctCore_SetSOffsetAnglePreset(double angleDeg)
+{
+    DuctCore_SetSlopeAS(angleDeg);
+}

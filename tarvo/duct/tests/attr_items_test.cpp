@@ -100,12 +100,16 @@ TEST_F(AttrItemsTest, SetArrayAttrWorksOnTheListAlone)
 
 TEST_F(AttrItemsTest, SetAttrValueReplacesOnlyAnExistingItem)
 {
-    const host::ObjectId piece = RectangularPiece();
-    const host::StringList before = Record(piece);
-    DuctCore_SetAttrValue(piece, L"S999", L"1");
-    EXPECT_EQ(Record(piece), before);
-    DuctCore_SetAttrValue(piece, L"S121", L"600");
-    EXPECT_EQ(Record(piece)[3], L"S121|600|6|1|12|1|");
+    using Setter = void (*)(host::ObjectId, std::wstring, std::wstring);
+    for (Setter set : {Setter{&DuctCore_SetAttrValue}, Setter{&DuctCore_SetAttrValue2}}) {
+        SCOPED_TRACE(set == &DuctCore_SetAttrValue ? "SetAttrValue" : "SetAttrValue2");
+        const host::ObjectId piece = RectangularPiece();
+        const host::StringList before = Record(piece);
+        set(piece, L"S999", L"1");
+        EXPECT_EQ(Record(piece), before);
+        set(piece, L"S121", L"600");
+        EXPECT_EQ(Record(piece)[3], L"S121|600|6|1|12|1|");
+    }
 }
 
 TEST_F(AttrItemsTest, SetPieceSizeHeightKeepsTheElevationOffsetOnlyWhereElevationsAreKept)

@@ -125,7 +125,7 @@ TEST_F(DuctPaletteReadoutsTest, DragModeFollowsTheStartShapeAndTheTeeOption)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.teeInterrupt << " " << c.startShape);
         duct::DuctOptions().teeInterrupt = c.teeInterrupt;
-        duct::DuctEngine().dragState.startShapeIndex = c.startShape;
+        duct::DuctEngine().route.DragMode = c.startShape;
         int mode = -1;
         int second = -1;
         EXPECT_EQ(DuctCore_GetDragMode(nullptr, mode, second), 0);
@@ -213,7 +213,7 @@ TEST_F(DuctPaletteReadoutsTest, AShapeChangeBringsTheHeightBackFromTheLastPart)
         duct->DuctPiece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
     const host::ObjectId stand =
         duct->Fitting(L"RBS-01", {0, 0, 0}, {{0, 0, 0}}, {}, 400, 300, 1800);
-    duct::DuctEngine().dragState.routeRectangular = 0;
+    duct::DuctEngine().route.RectangularShape = 0;
     Show(0, 0, L"1000", L"200");
 
     DuctCore_RefreshPaletteOnShapeChange({stand}, &Palette());
@@ -222,11 +222,11 @@ TEST_F(DuctPaletteReadoutsTest, AShapeChangeBringsTheHeightBackFromTheLastPart)
     DuctCore_RefreshPaletteOnShapeChange({}, &Palette());
     EXPECT_EQ(Palette().m_strFL, L"1000") << "no parts yet";
 
-    duct::DuctEngine().dragState.routeRectangular = 1;
+    duct::DuctEngine().route.RectangularShape = 1;
     DuctCore_RefreshPaletteOnShapeChange({piece}, &Palette());
     EXPECT_EQ(Palette().m_strFL, L"1000") << "the shapes agree";
 
-    duct::DuctEngine().dragState.routeRectangular = 0;
+    duct::DuctEngine().route.RectangularShape = 0;
     DuctCore_RefreshPaletteOnShapeChange({stand, piece}, &Palette());
     EXPECT_EQ(Palette().m_strFL, L"2800") << "S401 2500 shown at the top of the 300 piece";
     EXPECT_EQ(SelectedText(ids::kFLList), L"2800");

@@ -159,7 +159,7 @@ TEST_F(ElbowWritersTest, EachWriterGivesEachCodeItsHeaderAndBlock)
 TEST_F(ElbowWritersTest, TheRiseElbowOfLJD120IsWrittenInFull)
 {
     DuctCore_SetElbowSide(1);
-    tarvo::duct::DuctEngine().displayScale = 1.5;
+    tarvo::duct::DuctEngine().route.DisplayFactor = 1.5;
     FittingSizeRecord sizes{};
     const double values[] = {400, 250, 400, 250, 100, 120, 200, 90, 150, 0, 30, 30, 50, 10, 20};
     for (std::size_t i = 0; i < std::size(values); ++i)

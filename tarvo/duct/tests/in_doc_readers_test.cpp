@@ -1,15 +1,11 @@
 // Reads and edits done with a document locked, from a plan and from its linked section drawing.
 #include "tarvo/duct/core/in_doc_readers.h"
 
-#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 
 #include "hostutil/xdata_core.h"
-
-#include "host/db/entity.h"
-#include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
@@ -42,27 +38,6 @@ TEST_F(InDocReadersTest, AttributesOfTheEntityAndOfItsPlanCounterpart)
 
     CSecCtrl::Clear();
     EXPECT_EQ(DuctCore_GetPlaneAttrInDoc(element, L"S401"), L"") << "no plan document";
-}
-
-TEST_F(InDocReadersTest, GroupMembersAreAddedAndErasedOutOfTheGroup)
-{
-    host::ObjectId first, second, group;
-    {
-        const EditLocks locks(*this);
-        first = planParts->PartAt(L"RT-001", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}}, 2);
-        second = planParts->PartAt(L"RT-002", {100, 0, 0}, {{100, 0, 0}, {200, 0, 0}}, 2);
-        group = planParts->Group(L"*", {first});
-    }
-    const host::LockMode before = plan->CurrentLock();
-    EXPECT_EQ(DuctCore_AddGroupMemberInDoc(group, second), 0);
-    host::ObjectIdList members;
-    ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
-    EXPECT_EQ(members.size(), 2u);
-    EXPECT_EQ(DuctCore_EraseAllInDoc(first), 0);
-    EXPECT_FALSE(host::OpenForRead<host::Entity>(first));
-    ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
-    EXPECT_EQ(members, host::ObjectIdList{second}) << "the erased part left the group";
-    EXPECT_EQ(plan->CurrentLock(), before);
 }
 
 TEST_F(InDocReadersTest, DoubleLineAngleAndPlacedAloneFromTheSectionDrawing)

@@ -71,6 +71,24 @@ TEST_F(KindTablesTest, TheListsLoadOnFirstDemandAndFindKindsInAnyCase)
     EXPECT_FALSE(duct::DuctEngine().kindUses.kindsOfDivision0.empty());
 }
 
+TEST_F(KindTablesTest, TheDivisionNameOfAFolderIsItsUseInTheDivisionOfTheShape)
+{
+    WriteTable("丸ダクト/フレキ/フレキ.csv", L"Flex|S303|Flexible\n");
+    struct Case {
+        int rectangular;
+        const wchar_t* folder;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {1, L"排気", L"排気"},    {0, L"フレキ", L"Flexible"}, {0, L"排気", L""},
+        {1, L"フレキ", L""},      {1, L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.folder));
+        EXPECT_EQ(DuctCore_GetDivisionName(c.rectangular, c.folder), c.name);
+    }
+}
+
 TEST_F(KindTablesTest, StandPatternsAreTheNumberAfterTheUse)
 {
     EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 1);

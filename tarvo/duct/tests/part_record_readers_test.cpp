@@ -138,7 +138,7 @@ TEST_F(PartTableTest, KeepsThePathLinkSizesAndHeights)
     EXPECT_EQ(Values().diameterB, 0);
     EXPECT_EQ(Values().startHeight, 2500);
     EXPECT_EQ(Values().currentHeight, 2500);
-    EXPECT_EQ(tarvo::duct::DuctEngine().currentRouteFolder, L"\\経路\\ダクト");
+    EXPECT_EQ(tarvo::duct::DuctEngine().route.RouteFolder, L"\\経路\\ダクト");
 
     tarvo::duct::DuctPaletteGlobals().busDuctMode = 1;
     EXPECT_EQ(DuctCore_ReadPartTable(part, 0, 0, 0, 250, 1800), 0);

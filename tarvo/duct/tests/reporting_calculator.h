@@ -107,13 +107,14 @@ public:
         Fill(out);
     }
 
-private:
-    void TakeReve(int& reve) const
+protected:
+    virtual void TakeReve(int& reve) const
     {
         if (reveOut >= 0)
             reve = reveOut;
     }
-    void Fill(tarvo::duct::FittingGeometry& out)
+    // What every routine hands back; a derived calculator may hand back other groups.
+    virtual void Fill(tarvo::duct::FittingGeometry& out)
     {
         ++calls;
         KXEntity item{};

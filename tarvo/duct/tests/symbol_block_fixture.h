@@ -95,6 +95,20 @@ inline std::vector<DrawnEntity> OfKind(const std::vector<DrawnEntity>& drawn,
     return found;
 }
 
+// Two drawings of the same entities in the same order (kind and defining points); neither empty.
+inline void ExpectSameDrawing(const std::vector<DrawnEntity>& drawn,
+                              const std::vector<DrawnEntity>& expected)
+{
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_FALSE(drawn.empty());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drawn[i].kind, expected[i].kind);
+        EXPECT_TRUE(Near(drawn[i].a, expected[i].a));
+        EXPECT_TRUE(Near(drawn[i].b, expected[i].b));
+    }
+}
+
 class SymbolBlockTest : public NewDrawingTest {
 protected:
     void SetUp() override

@@ -1,0 +1,52 @@
+// Hidden lines around a riser sequence.
+#include "tarvo/duct/core/riser_sequence_hide.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+
+#include "host/base/numbers.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+bool IsRiserSequence(const host::ObjectIdList& pieces)
+{
+    constexpr std::array<int, 4> kSequenceKinds{1, 52, 51, 1};
+    if (pieces.size() < kSequenceKinds.size())
+        return false;
+    for (std::size_t i = 0; i < kSequenceKinds.size(); ++i) {
+        if (DuctCore_GetPartKindDetail(pieces[i]) != kSequenceKinds[i])
+            return false;
+    }
+    return true;
+}
+
+double HeightOf(host::ObjectId id)
+{
+    CAttributeData attributes;
+    return host::WtoF(attributes.GetValueAttID(id, L"S401"));
+}
+
+}  // namespace
+
+void DuctCore_HideRiserSequence(const host::ObjectIdList& pieces)
+{
+    if (!IsRiserSequence(pieces))
+        return;
+    for (std::size_t i = 1; i < 4; ++i)
+        KxceComn_RehideRoutes(pieces[i]);
+    // Pairs (lower, upper) by piece number from 1.
+    using Pair = std::pair<int, int>;
+    constexpr std::array<Pair, 4> kTopHigher{{{2, 3}, {1, 2}, {1, 3}, {1, 4}}};
+    constexpr std::array<Pair, 4> kOtherwise{{{3, 2}, {2, 1}, {3, 1}, {4, 1}}};
+    const bool topHigher = HeightOf(pieces[1]) > HeightOf(pieces[2]);  // a > b
+    for (const auto& [lower, upper] : topHigher ? kTopHigher : kOtherwise)
+        (void)KxceComn_HideUnderObject(pieces[upper - 1], pieces[lower - 1], nullptr, false);
+    ++tarvo::duct::DuctEngine().riserSequencesHidden;
+}

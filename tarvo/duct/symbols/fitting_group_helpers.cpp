@@ -1,0 +1,230 @@
+// Counting, connection points and measures of generated fitting groups; symbol kinds by name.
+#include "tarvo/duct/symbols/fitting_group_helpers.h"
+
+#include "ductform/model/entity_model.h"
+#include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/fitting_geometry_helpers.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/symbols/group_styles.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr double kTan225 = 0.41421356237309503;  // tan 22.5 degrees
+constexpr double kNoValue = -99999.0;
+
+// Record positions of the reducer LJD110.
+constexpr int kReducerH1 = 1;
+constexpr int kReducerH2 = 3;
+constexpr int kReducerLength = 4;
+constexpr int kReducerOffset = 6;
+constexpr int kReducerRise = 9;
+
+FittingSizeRecord SquareElbowRecord(double size)
+{
+    FittingSizeRecord record{};
+    record[0] = record[1] = record[2] = record[3] = size;    // W1, H1, W2, H2
+    record[4] = record[5] = 25.0;                            // L1, L2
+    record[6] = DuctCore_GetDefaultElbowRadius(size, size);  // R2
+    record[7] = 45.0;                                        // A2
+    record[8] = 0.0;                                         // Z2
+    record[9] = kNoValue;
+    record[10] = record[11] = 25.0;  // F1, F2
+    if (DuctOptions().rvmEngineVariant)
+        record[12] = record[13] = record[14] = kNoValue;  // R1, SL, EL
+    return record;
+}
+
+double SinDeg(double deg)
+{
+    return std::sin(deg * std::numbers::pi / 180.0);
+}
+
+double CosDeg(double deg)
+{
+    return std::cos(deg * std::numbers::pi / 180.0);
+}
+
+bool NameBegins(const std::wstring& name, const wchar_t* prefix)
+{
+    const std::wstring p(prefix);
+    return name.size() >= p.size() && host::EqualCaseless(name.substr(0, p.size()), p);
+}
+
+std::wstring BlockNameOf(host::ObjectId part)
+{
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        block = reference->BlockRecordId();
+    else
+        return {};
+    auto record = host::OpenForRead<host::BlockRecord>(block);
+    return record ? record->Name() : std::wstring();
+}
+
+int ViewNumberOf(host::ObjectId part)
+{
+    return host::WtoI(DuctCore_GetDuctParaByKey(part, L"VsNo:"));
+}
+
+}  // namespace
+}  // namespace tarvo::duct
+
+int DuctCore_CountFittingElements(const KXGroup* chain, int& points, int& lines, int& circles,
+                                  int& arcs, int& ellipses)
+{
+    points = lines = circles = arcs = ellipses = 0;
+    int total = 0;
+    for (const KXGroup* node = tarvo::duct::FirstGroupNode(chain); node != nullptr;
+         node = node->next) {
+        if (tarvo::duct::IsRecordNode(*node)) {
+            ++total;
+            continue;
+        }
+        const int kind = node->item != nullptr ? node->item->kind : 0;
+        int* counter = nullptr;
+        switch (kind) {
+            case ductform::kKindPoint:
+                counter = &points;
+                break;
+            case ductform::kKindLine:
+                counter = &lines;
+                break;
+            case ductform::kKindCircle:
+                counter = &circles;
+                break;
+            case ductform::kKindArc:
+                counter = &arcs;
+                break;
+            case ductform::kKindEllipse:
+                counter = &ellipses;
+                break;
+            default:
+                tarvo::duct::ReportUnknownElement(kind);
+                continue;
+        }
+        ++*counter;
+        ++total;
+    }
+    return total;
+}
+
+int DuctCore_GetGroupConnectPoints(const KXGroup* chain, std::vector<host::Point3d>& points)
+{
+    const KXGroup* first = tarvo::duct::FirstGroupNode(chain);
+    if (first == nullptr)
+        return -1;
+    points.clear();
+    for (const KXGroup* node = first; node != nullptr; node = node->next) {
+        if (node->item == nullptr)
+            continue;
+        const int kind = node->item->kind;
+        if (kind == ductform::kKindPoint) {
+            std::wstring layer;
+            host::ObjectId layerId;
+            if (DuctCore_GetGroupLayer(*node, layer, layerId) == 0 &&
+                host::EqualCaseless(layer, KXCONECT_LAYER)) {
+                const double* v = node->item->value;
+                points.emplace_back(v[0], v[1], v[2]);
+            }
+        } else if (kind < ductform::kKindLine || kind > ductform::kKindEllipse) {
+            tarvo::duct::ReportUnknownElement(kind);
+        }
+    }
+    return 0;
+}
+
+double DuctCore_Get45ElbowOffset(int generate, double size)
+{
+    if (generate == 0)
+        return tarvo::duct::kTan225 * size;
+    KXGroup* groups = nullptr;
+    const int drawn =
+        DuctCore_DrawFittingShape(L"LJD120", 1, tarvo::duct::SquareElbowRecord(size), groups);
+    double offset = size;
+    std::vector<host::Point3d> points;
+    if (drawn == 0 && DuctCore_GetGroupConnectPoints(groups, points) == 0 && !points.empty())
+        offset = points.front().DistanceTo(host::Point3d(0.0, 0.0, 0.0));
+    KXFreeGroupAll(&groups);
+    return offset;
+}
+
+double DuctCore_Get45ElbowArm(int rectangular, double size)
+{
+    return DuctCore_Get45ElbowOffset(rectangular, size);
+}
+
+double DuctCore_AdjustReducerForSlope(int type, tarvo::duct::FittingSizeRecord& record)
+{
+    namespace duct = tarvo::duct;
+    const duct::SectionSlopeState& slope = duct::DuctEngine().sectionSlope;
+    const double length = record[duct::kReducerLength];
+    const double angle = std::fabs(slope.angleDeg);
+    if (slope.sloped == 0 || (type != 1 && type != 2) || angle == 0.0)
+        return length;
+    record[duct::kReducerLength] = duct::SinDeg(angle) * length;
+    if (record[duct::kReducerOffset] == 0.0)
+        return length;
+    const double offset = duct::CosDeg(angle) * record[duct::kReducerOffset];
+    const bool big = record[duct::kReducerRise] > duct::SinDeg(angle) * length;
+    const bool side = slope.side != 0;
+    const double h1 = record[duct::kReducerH1];
+    const double h2 = record[duct::kReducerH2];
+    double& adjusted = record[duct::kReducerLength];
+    // Which end is higher on the slope decides whether the reducer's offset shortens it.
+    const bool higherFirst = slope.angleDeg >= 0.0 ? h1 > h2 : h1 < h2;
+    const bool lowerFirst = slope.angleDeg >= 0.0 ? h1 < h2 : h1 > h2;
+    if (h1 == h2)
+        adjusted -= offset;
+    else if (higherFirst)
+        adjusted += (big || side) ? -offset : offset;
+    else if (lowerFirst)
+        adjusted += (big || !side) ? -offset : offset;
+    return length;
+}
+
+int DuctCore_GetSymbolKind(host::ObjectId part)
+{
+    namespace duct = tarvo::duct;
+    const std::wstring name = duct::BlockNameOf(part);
+    if (duct::NameBegins(name, L"RBS-"))
+        return 1;
+    if (duct::NameBegins(name, L"RBSLU-"))
+        return 2;
+    if (duct::NameBegins(name, L"RBSLD-"))
+        return 3;
+    if (duct::NameBegins(name, L"RB45L-")) {
+        const int view = duct::ViewNumberOf(part);
+        if (view == 3 || view == 6)
+            return 2;
+        return view == 4 || view == 5 ? 3 : 0;
+    }
+    if (duct::NameBegins(name, L"RBS")) {
+        const int view = duct::ViewNumberOf(part);
+        if (view == 5)
+            return 3;
+        if (view == 6)
+            return 2;
+        const std::wstring code = DuctCore_GetDuctParaByKey(part, L"複線PG:");
+        return code == L"LJD141" || code == L"LJD461" ? 0 : 4;
+    }
+    if (duct::NameBegins(name, L"KK-"))
+        return 5;
+    if (duct::NameBegins(name, L"RBHP-") || duct::NameBegins(name, L"RB-"))
+        return 4;
+    return 0;
+}

@@ -1,0 +1,184 @@
+// The outline of a generated fitting drawn into its block definition.
+#include "tarvo/duct/symbols/shape_groups_drawing.h"
+
+#include "ductform/model/entity_model.h"
+#include "kxcomn/data/ellipse_geometry.h"
+#include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/symbols/group_styles.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/color.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/geom/point_vector.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace tarvo::duct {
+namespace {
+
+// The kind of a node that marks a connection without being drawn.
+constexpr int kKindConnectMarker = 99;
+
+void Append(host::BlockRecord& record, std::unique_ptr<host::Entity> entity)
+{
+    // The database closes the entity as it takes it; a refused append leaves the outline one
+    // entity short, which the caller can do nothing about either.
+    if (entity != nullptr)
+        (void)record.AppendEntity(std::move(entity));
+}
+
+// The equipment-origin mark at the block origin.
+void AppendOriginMark(host::BlockRecord& record)
+{
+    auto mark = std::make_unique<host::PointEntity>(host::Point3d(0.0, 0.0, 0.0));
+    if (host::Database* db = host::WorkingDatabase())
+        (void)host::FindOrAddLayer(*db, KXARRANGE_LAYER);
+    (void)mark->SetLayer(KXARRANGE_LAYER);
+    (void)mark->SetLinetype(L"CONTINUOUS");
+    (void)mark->SetLineWeight(host::LineWeight::W000);
+    Append(record, std::move(mark));
+}
+
+// What a new entity takes from the working drawing before the node's styles are applied: its
+// current layer (kept by nodes of no known layer) and linetype scale. Read once per list, since
+// asking the drawing for them at every entity costs more than drawing it.
+struct EntityDefaults {
+    std::wstring layer;
+    double linetypeScale = 1.0;
+
+    EntityDefaults()
+    {
+        host::PointEntity probe;
+        probe.SetDatabaseDefaults();
+        layer = probe.Layer();
+        linetypeScale = probe.LinetypeScale();
+    }
+    void ApplyTo(host::Entity& entity) const
+    {
+        (void)entity.SetLayer(layer);
+        if (linetypeScale != 1.0)
+            (void)entity.SetLinetypeScale(linetypeScale);
+    }
+};
+
+// The curve or line of a node; null for a point, a marker, an unknown kind or a shape the host
+// refuses.
+std::unique_ptr<host::Entity> CurveOf(const KXEntity& item, const EntityDefaults& defaults)
+{
+    const double* v = item.value;
+    const host::Point3d centre(v[0], v[1], v[2]);
+    const host::Vector3d up(0.0, 0.0, 1.0);
+    std::unique_ptr<host::Entity> curve;
+    switch (item.kind) {
+        case ductform::kKindLine:
+            curve = std::make_unique<host::Line>(centre, host::Point3d(v[3], v[4], v[5]));
+            break;
+        case ductform::kKindCircle:
+            curve = std::make_unique<host::Circle>(centre, up, v[3]);
+            break;
+        case ductform::kKindArc: {
+            const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+            curve = std::make_unique<host::Arc>(centre, up, v[3], span.startRad, span.endRad);
+            break;
+        }
+        case ductform::kKindEllipse: {
+            host::Ellipse* ellipse = nullptr;
+            if (RootComn_CreateEllipse(&ellipse, centre, v[3], v[4], v[5], GroupAngleRad(v[6]),
+                                       GroupAngleRad(v[7])) != 0)
+                return nullptr;
+            return std::unique_ptr<host::Entity>(ellipse);
+        }
+        default:
+            return nullptr;
+    }
+    defaults.ApplyTo(*curve);
+    return curve;
+}
+
+// Draws one node; markers go to markers, drawn connection points to connectPoints.
+void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaults& defaults,
+              std::vector<host::Point3d>* connectPoints, std::vector<host::Point3d>& markers)
+{
+    const KXEntity& item = *node.item;
+    const double* v = item.value;
+    std::wstring layerName;
+    host::ObjectId layerId;
+    switch (item.kind) {
+        case kKindConnectMarker:
+            markers.emplace_back(v[0], v[1], v[2]);
+            return;
+        case ductform::kKindPoint: {
+            const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
+            if (layerResult == 0 && host::EqualCaseless(layerName, KXARRANGE_LAYER))
+                return;
+            const host::Point3d at(v[0], v[1], v[2]);
+            auto point = std::make_unique<host::PointEntity>(at);
+            defaults.ApplyTo(*point);
+            DuctCore_SetGroupLinetype(*point, node.lineType, node.widthClass);
+            DuctCore_SetGroupLayer(*point, layerResult, layerName, layerId);
+            if (connectPoints != nullptr && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
+                connectPoints->push_back(at);
+            Append(record, std::move(point));
+            return;
+        }
+        case ductform::kKindLine:
+        case ductform::kKindCircle:
+        case ductform::kKindArc:
+        case ductform::kKindEllipse: {
+            const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
+            std::unique_ptr<host::Entity> curve = CurveOf(item, defaults);
+            if (curve == nullptr)
+                return;
+            StyleGroupEntity(*curve, node, layerResult, layerName, layerId,
+                             item.kind == ductform::kKindLine);
+            Append(record, std::move(curve));
+            return;
+        }
+        default:
+            ReportUnknownElement(item.kind);
+            return;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::duct
+
+int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
+                             std::vector<host::Point3d>* connectPoints)
+{
+    namespace duct = tarvo::duct;
+    const KXGroup* first = duct::FirstGroupNode(groups);
+    if (first == nullptr)
+        return -1;
+    if (connectPoints != nullptr)
+        connectPoints->clear();
+    duct::AppendOriginMark(record);
+    const duct::EntityDefaults defaults;
+    std::vector<host::Point3d> markers;
+    for (const KXGroup* node = first; node != nullptr; node = node->next)
+        if (node->item != nullptr && !duct::IsRecordNode(*node))
+            duct::DrawNode(record, *node, defaults, connectPoints, markers);
+    if (!markers.empty() && connectPoints != nullptr) {
+        connectPoints->clear();
+        // Exactly two markers give three arm points, the second one twice.
+        if (markers.size() == 2)
+            *connectPoints = {markers[0], markers[1], markers[1]};
+    }
+    return 0;
+}
+
+int DuctCore_AppendGroupToBlock(host::BlockRecord& record, const KXGroup* groups,
+                                std::vector<host::Point3d>* connectPoints)
+{
+    return DuctCore_DrawShapeGroups(record, groups, connectPoints);
+}

@@ -1,0 +1,26 @@
+// Drawing a generated fitting's group list into a block definition: the equipment-origin mark at
+// the block origin, then every point, line, circle, arc and ellipse of the list on its group's
+// layer and style, collecting the connection points it marks. Main thread only.
+#pragma once
+
+#include "host/geom/fwd.h"
+
+#include <vector>
+
+struct KXGroup;
+namespace host {
+class BlockRecord;
+}
+
+// Draws the group list into the block definition (open for write and in a database). Points on
+// the equipment-origin layer are not drawn; points on KXCONECT_LAYER are also appended to
+// connectPoints (emptied first; may be null). Connection markers (kind 99) are drawn as nothing:
+// when any were met the point list is replaced by them, and exactly two give marker 1, marker
+// 2, marker 2. Nodes that carry an attached record are passed over; a node of an unknown kind
+// is reported on the command line and skipped. 0; -1 for an empty list (nothing drawn, the list
+// untouched). The group list stays the caller's.
+int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
+                             std::vector<host::Point3d>* connectPoints);
+// The same routine under the name other modules call it by.
+int DuctCore_AppendGroupToBlock(host::BlockRecord& record, const KXGroup* groups,
+                                std::vector<host::Point3d>* connectPoints);
