@@ -109,7 +109,7 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
                               const std::wstring& division)
 {
     if (!m_strRouteFolder.empty())
-        tarvo::duct::DuctEngine().currentRouteFolder = m_strRouteFolder;
+        tarvo::duct::DuctEngine().route.RouteFolder = m_strRouteFolder;
     const bool markPreview = PreviewAwaitsTable(*this);
     m_nShapeVariant = 0;
     m_nRiserStyle = 1;
