@@ -31,9 +31,12 @@ protected:
         // A plain window stands in for the palette set the palette is shown in.
         ASSERT_TRUE(m_host.Create({.style = host::style::kPopup | host::style::kVisible,
                                    .rect = {0, 0, 600, 300}}));
-        m_palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
+        m_palette = duct::SetDuctPalette(MakePalette());
         ASSERT_TRUE(m_palette->CreateModeless(&m_host));
     }
+
+    // The palette object the test works on; a test may hand in one that records its messages.
+    virtual std::unique_ptr<CDuctView> MakePalette() { return std::make_unique<CDuctView>(); }
 
     CDuctView& Palette() { return *m_palette; }
     host::WindowHandle Control(int id) const { return m_palette->Item(id); }

@@ -251,6 +251,16 @@ struct DuctEngineState {
 
     // Route heights, the palette read-outs and the take-over from picked parts.
     double routeHeight = 0.0;  // the stored height (S401) the drag works with
+    // Raised by the palette's W and H lists (kept at most 1); a route drag sets it to -1 at its
+    // start.
+    int sizeChangeMarker = 0;
+    // The route-continuation state (1 after a route was joined to equipment) and its companion.
+    int routeContinuation = 0;
+    int routeContinuationSecond = 0;
+    // The texts written as S100 and S117 of the pieces drawn next (customer variant RVM); a new
+    // division or use of the palette drops them.
+    std::wstring advisedS100Text;
+    std::wstring advisedS117Text;
     int rawHeightFlag = 0;     // 1: the palette's FL is read without conversion
     int heightRefOverride = 0;  // 0: fittings take the palette's height reference
     DuctDragState dragState;

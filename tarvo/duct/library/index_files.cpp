@@ -5,6 +5,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
@@ -39,11 +40,11 @@ void SelectIndexed(CDuctView& palette, int listId, const std::wstring& entry)
 {
     host::StringList work;
     (void)DuctCore_ReadComboItems(listId, palette.Handle(), work);
-    const int index = DuctCore_SelectComboItem(listId, palette.Handle(), entry, work);
+    (void)DuctCore_SelectComboItem(listId, palette.Handle(), entry, work);
     if (listId == duct_view::kTypeList)
-        palette.UpdateMaterialCombosByType(index);
+        palette.UpdateMaterialCombosByType(PaletteSizeDefaults());
     else
-        palette.UpdateMaterialCombos(index);
+        palette.UpdateMaterialCombos(PaletteSizeDefaults());
 }
 
 }  // namespace

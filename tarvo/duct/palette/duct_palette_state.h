@@ -82,6 +82,9 @@ enum class HopperKind : int { Rectangular = 0, RectangularToRound = 1, Round = 2
 // Values kept beside the palette for the duct commands, the engine and the palette.
 struct DuctPaletteValues {
     int busDuctMode = 0;         // 1 while the palette works on bus ducts
+    // The bus-duct mode recorded when the palette was made and at every change of its route
+    // folder: a route folder of another mode reloads the palette's top lists.
+    int recordedBusDuctMode = 0;
     int linkedSectionState = 0;  // 0, 1 or 2
     double detailFactor = 1.0;
     int ductHatch = 1;           // the duct hatch switch
@@ -96,6 +99,9 @@ struct DuctPaletteValues {
     // The floor taken once from the drawing for the palette's floor list; mode 0 of the height
     // display clears it.
     std::wstring cachedDrawingFloor;
+    // The folder path of the part the palette follows: set when the palette follows a picked
+    // part, read when it restores its four choices from it.
+    std::wstring followedPartPath;
     // The attribute-title table of 属性IDタイトル.csv: IDs, titles and two flag lists ("1" a row).
     std::vector<std::wstring> titleIds;
     std::vector<std::wstring> titles;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
@@ -54,6 +55,24 @@ std::wstring PaletteShapeName(const CDuctView& palette)
 bool PaletteShowsRectangular(const CDuctView& palette)
 {
     return host::EqualCaseless(PaletteShapeName(palette), LoadText(res::kRectangularDuct));
+}
+
+int ReferenceOfText(const std::wstring& text)
+{
+    const std::pair<unsigned, int> references[] = {{res::kReferenceTopText, kReferenceTop},
+                                                   {res::kReferenceCentreText, kReferenceCentre},
+                                                   {res::kReferenceBottomText, kReferenceBottom}};
+    for (const auto& [textId, reference] : references) {
+        if (host::EqualCaseless(text, LoadText(textId)))
+            return reference;
+    }
+    return 0;
+}
+
+double ConvertFLForReference(double fl, double sectionHeight, int oldReference, int newReference)
+{
+    return fl - ReferenceOffset(oldReference, sectionHeight) +
+           ReferenceOffset(newReference, sectionHeight);
 }
 
 bool ElevationDisplayOn()

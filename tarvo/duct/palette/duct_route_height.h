@@ -41,6 +41,13 @@ namespace tarvo::duct {
 inline constexpr int kReferenceTop = 1;
 inline constexpr int kReferenceCentre = 2;
 inline constexpr int kReferenceBottom = 3;
+// The reference a text of list 431 names (上端, 中心, 下端, caseless); 0 for any other text.
+int ReferenceOfText(const std::wstring& text);
+// The FL at newReference of a duct of height sectionHeight whose FL at oldReference is fl: the
+// bottom is common ground (top = bottom + H, centre = bottom + H / 2); reference 0 counts as the
+// bottom.
+double ConvertFLForReference(double fl, double sectionHeight, int oldReference, int newReference);
+
 // Modes of CDuctView::UpdateHeightDisplay the engine asks for: after a height change of its own,
 // after DuctCore_SetRouteHeight, after a shape change during a drag.
 inline constexpr int kHeightDisplayAfterEngine = 2;

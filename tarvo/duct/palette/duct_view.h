@@ -17,6 +17,9 @@ namespace host {
 class Document;
 class Menu;
 }  // namespace host
+namespace tarvo::duct {
+struct DuctSizeDefaults;
+}
 class CDrag;
 
 class CDuctView : public host::Dialog {
@@ -104,17 +107,48 @@ public:
     void LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
                            std::wstring& type, std::wstring& material) const;
 
-    // ---- type and material lists (duct_view_material_lists.cpp) ----
-    // Takes row typeIndex of the type list 430 as the type (the type stays with -1), refills the
-    // material list 435 with the material tables of that type folder (division, kind m_strUse
-    // and type below the route folder), keeps the material when listed (else the first row) and
-    // goes on as UpdateMaterialCombos.
-    void UpdateMaterialCombosByType(int typeIndex);
-    // Takes row materialIndex of the material list 435 as the material (kept with -1) and
-    // recomputes the size-table path.
-    void UpdateMaterialCombos(int materialIndex);
-    // m_strPartsTable = "<parts><route folder>\<division>\<kind>\<type>\<material>\<material>.csv".
-    void UpdateSizeTablePath();
+    // ---- the division, use, type and material cascade (duct_view_cascade.cpp) ----
+    // Each level's choices come from the current project's duct systems (empty project in
+    // bus-duct mode) or the parts library; a change at one level refills the levels below it and
+    // applies the size table the four choices name. An empty level stops the refill there, leaving
+    // the lower lists and members as they were. defaults: the W, H and D texts a size table
+    // without a usable size falls back to.
+    void ApplyDivision(const std::wstring& partsFolder, const tarvo::duct::DuctSizeDefaults& defaults,
+                       const std::wstring& division);
+    // The use is the chosen row of list 402: its code and name columns; useIndex and useText
+    // (the list's text) are not read.
+    void OnUseChanged(int useIndex, const tarvo::duct::DuctSizeDefaults& defaults,
+                      const std::wstring& useText);
+    // skip pointing to 1: stop after the hatching step (no size table, no refresh).
+    void UpdateMaterialCombosByType(const tarvo::duct::DuctSizeDefaults& defaults,
+                                    const int* skip = nullptr);
+    void UpdateMaterialCombos(const tarvo::duct::DuctSizeDefaults& defaults,
+                              const int* skip = nullptr);
+    void OnSystemChanged(const tarvo::duct::DuctSizeDefaults& defaults, const int* skip = nullptr);
+    // Reads the size table into fields and applies its height (the project's height of the
+    // palette's choice, 0 in system mode, nothing while the engine holds the route height) and,
+    // for 丸ダクト or 角ダクト as division, its sizes. An unreadable table changes nothing.
+    void ApplyPartsTableDefaults(const std::wstring& sizeTable, const std::wstring& division,
+                                 const tarvo::duct::DuctSizeDefaults& defaults,
+                                 host::StringList& fields);
+    // The route folder of the palette; with another bus-duct mode than when last recorded (and the
+    // bus-duct option on) the division and use lists are reloaded and the division applied.
+    void SetRouteFolder(const std::wstring& folder);
+    // Re-selects division, use, type and material from the followed part's folder path, level by
+    // level while the path has them. 1 when no path is saved, else 0.
+    int RestoreSelectionFromPart();
+
+    // ---- material lists (duct_view_material_lists.cpp) ----
+    // kind empty: the material names of the chosen division, use (column 1) and type, none when
+    // no use is chosen (first untouched). kind given: the divisions below that kind folder of the
+    // standard-parts folder in its order-file order, and the first of them.
+    void GetMaterialList(const std::wstring& kind, host::StringList& names, std::wstring& first);
+    // Refills list 435 for the current choices and selects name (caseless), else the first; no
+    // names: the list and m_strMaterial are emptied.
+    void RefillMaterials(const std::wstring& name);
+    // Selects name in list 435 (whole text, caseless), else the first item, whose text name then
+    // takes; m_strMaterial takes the result. An empty list changes nothing.
+    void SelectMaterial(std::wstring& name);
 
     // ---- division and use lists, size-table path (duct_view_use_list.cpp) ----
     // Fills the use list 402 with the use tables of division (in its order file's order, names
@@ -174,6 +208,15 @@ public:
     // The current record's height into m_strFL and list 406, unless the engine holds the route
     // height.
     void ApplySystemRecord();
+
+    // ---- the list-change handler (duct_view_list_change.cpp) ----
+    // Takes the new value of list listId into its member, normalises number texts, converts FL
+    // for a new height reference and hands the four choice lists and the system list to the
+    // cascade. Nothing at all without the standard-parts setting; other ids do nothing.
+    void OnListChanged(int listId);
+
+    // The hatching pattern of the current choice: pattern index of list 436 (duct_view_hatch.cpp).
+    void FillHatchPatterns(int patternIndex);
 
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
@@ -270,3 +313,7 @@ void DuctView_ReloadDivisionList();
 // Forms the size table of the palette's choice into the shared manager path and shows its
 // attributes in the design manager's grid when the manager is open on its duct tables.
 void DuctView_ShowSizeTableInManager();
+
+// Removes every occurrence of the standard-parts folder ([環境設定] 標準部品) from path, both
+// taken in upper case (so the rest of path is upper case too); without the setting path stays.
+void DuctView_StripPartsFolder(std::wstring& path);

@@ -29,6 +29,7 @@ inline constexpr int kSystemList = 442;
 inline constexpr int kFloorList = 443;
 inline constexpr int kElbowKindCheck = 446;
 inline constexpr int kCornerButton = 447;
+inline constexpr int kRiseDropButton = 439;  // the "中" button of the rise/drop fitting style
 inline constexpr int kELList = 460;
 inline constexpr int kEqualConnectCheck = 498;
 inline constexpr int kViewDirectionList = 265;

@@ -8,6 +8,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
 #include "host/ui/dialog.h"
 #include "host/ui/message.h"
 

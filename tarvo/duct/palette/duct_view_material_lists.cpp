@@ -1,53 +1,75 @@
-// The palette's type and material lists and the size-table path they choose.
+// The palette's material list 435: the material names of the current choices, their refill and
+// selection.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 
-#include "host/base/format.h"
+#include "host/base/text.h"
 
 #include <string>
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
-using tarvo::duct::StandardPartsFolder;
 
-void CDuctView::UpdateMaterialCombosByType(int typeIndex)
+void CDuctView::GetMaterialList(const std::wstring& kind, host::StringList& names,
+                                std::wstring& first)
 {
-    const host::WindowHandle types = Item(ids::kTypeList);
-    if (typeIndex >= 0 && typeIndex < ctl::Count(types))
-        m_strType = ctl::ItemText(types, typeIndex);
-    const std::wstring typeFolder =
-        host::Format(L"%s%s\\%s\\%s\\%s", StandardPartsFolder(), m_strRouteFolder, m_strDivision,
-                     m_strUse, m_strType);
-    host::StringList tables;
+    if (!kind.empty()) {
+        (void)RootComn_DivisionComboboxDataSetting(kind.c_str(), names, first);
+        return;
+    }
+    const host::WindowHandle uses = Item(ids::kUseList);
+    const int useRow = ctl::Selection(uses);
+    if (useRow < 0)
+        return;
+    tarvo::duct::CascadeChoice choice;
+    choice.use = GetUseName(useRow);
+    choice.type = Item(ids::kTypeList).Text();
+    names.clear();
+    if (tarvo::duct::ReadMaterialChoice(*this, Item(ids::kDivisionList).Text(), choice))
+        names = choice.materialNames;
+}
+
+void CDuctView::RefillMaterials(const std::wstring& name)
+{
     host::StringList names;
     std::wstring unused;
-    RootComn_MaterialComboboxDataSetting(typeFolder.c_str(), tables, unused);
-    RootComn_MaterialComboboxDataChange(tables, names);
-    const host::WindowHandle materials = Item(ids::kMaterialList);
-    ctl::Reset(materials);
-    for (const std::wstring& name : names)
-        (void)ctl::Add(materials, name);
-    int chosen = ctl::FindExact(materials, m_strMaterial);
-    if (chosen < 0 && !names.empty())
-        chosen = 0;
-    ctl::Select(materials, chosen);
-    UpdateMaterialCombos(chosen);
+    GetMaterialList(L"", names, unused);
+    if (names.empty()) {
+        ctl::Reset(Item(ids::kMaterialList));
+        m_strMaterial.clear();
+        return;
+    }
+    std::wstring chosen = names.front();
+    for (const std::wstring& entry : names) {
+        if (host::EqualCaseless(entry, name)) {
+            chosen = entry;
+            break;
+        }
+    }
+    tarvo::duct::FillChoiceList(*this, ids::kMaterialList, names, chosen);
+    m_strMaterial = chosen;
 }
 
-void CDuctView::UpdateMaterialCombos(int materialIndex)
+void CDuctView::SelectMaterial(std::wstring& name)
 {
     const host::WindowHandle materials = Item(ids::kMaterialList);
-    if (materialIndex >= 0 && materialIndex < ctl::Count(materials))
-        m_strMaterial = ctl::ItemText(materials, materialIndex);
-    UpdateSizeTablePath();
-}
-
-void CDuctView::UpdateSizeTablePath()
-{
-    MakeSizeTablePath();
+    const int count = ctl::Count(materials);
+    if (count == 0)
+        return;
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i) {
+        if (host::EqualCaseless(ctl::ItemText(materials, i), name))
+            found = i;
+    }
+    if (found < 0) {
+        found = 0;
+        name = ctl::ItemText(materials, 0);
+    }
+    ctl::Select(materials, found);
+    m_strMaterial = name;
 }

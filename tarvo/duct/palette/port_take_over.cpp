@@ -11,6 +11,7 @@
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -114,12 +115,12 @@ void ChooseTypeAndMaterial(CDuctView& palette, const PortRecord& r)
     if (IsGiven(r.type)) {
         const host::WindowHandle types = palette.Item(ids::kTypeList);
         (void)SelectExact(types, r.type);
-        palette.UpdateMaterialCombosByType(ctl::FindExact(types, r.type));
+        palette.UpdateMaterialCombosByType(tarvo::duct::PaletteSizeDefaults());
     }
     if (IsGiven(r.material)) {
         const host::WindowHandle materials = palette.Item(ids::kMaterialList);
         (void)SelectExact(materials, r.material);
-        palette.UpdateMaterialCombos(ctl::FindExact(materials, r.material));
+        palette.UpdateMaterialCombos(tarvo::duct::PaletteSizeDefaults());
     }
 }
 
@@ -186,7 +187,7 @@ void TakeTypeAndMaterial(CDuctView& palette, const PortRecord& r)
         palette.SetMaterialText(r.material);
         DuctEngine().attrDefaults.materialName = r.material;
     }
-    palette.UpdateSizeTablePath();
+    palette.MakeSizeTablePath();
 }
 
 void TakeSize(CDuctView& palette, const std::wstring& size, bool rectangular)
