@@ -102,6 +102,18 @@ TEST_F(AttributeTitlesTest, TheTableIsReadAsTriplesOfFieldsWhateverTheLines)
     EXPECT_EQ(duct::DuctPaletteGlobals().titleFlags.size(), 3u);
 }
 
+TEST_F(AttributeTitlesTest, TheBundledTableGivesEveryIdItsTitle)
+{
+    // The fixture installs the sample data's table: its rows end with "|", so each row is one
+    // triple and no title shifts.
+    UseSettingsText("");
+    DuctView_LoadAttributeTitles();
+    EXPECT_EQ(Title(L"S401"), L"取付高さ");
+    EXPECT_EQ(Title(L"S120"), L"口径");
+    EXPECT_EQ(duct::DuctPaletteGlobals().titleIds.size(),
+              duct::DuctPaletteGlobals().titles.size());
+}
+
 TEST_F(AttributeTitlesTest, TheTableIsReadOnceAndAMissingFileIsTriedAgain)
 {
     UseSettingsText("");
