@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -487,6 +488,75 @@ bool SlicesHold(const FlatOutline& outline, double factor, Point point)
     return kRounding * (outline.sliceReach + std::fabs(point.x) + std::fabs(point.y)) < spare;
 }
 
+// The walk's answer for a point whose slice holds only lines that stand clear of the flat ray:
+// each either keeps both ends beyond the clearance on one side of the ray's line, or crosses it
+// from beyond the clearance on one side to beyond it on the other, at a clear angle, away from
+// the point and from the ray's far end, and every two crossings lie farther apart than the
+// clearance. The clearance is ten times the walk's tolerance: such a line crosses the ray once
+// away from its ends (no vertex rule applies, no on-segment band is reached), no crossing is
+// merged with another and no line holds the point, so the walk counts exactly these crossings.
+// Nullopt when any item of the slice is nearer than that, is no line, or when the crossings are
+// too many to keep here: the walk then decides.
+std::optional<int> ClearCrossingParity(const FlatOutline& outline, std::span<const int> slice,
+                                       Point point, double factor)
+{
+    static const double kFlatLength = std::hypot(kRayFlat.x, kRayFlat.y);
+    const double ux = kRayFlat.x / kFlatLength;
+    const double uy = kRayFlat.y / kFlatLength;
+    const double rayLength = factor * kFlatLength;
+    const double clearance = 4.0 * factor * 0.01;
+    if (!(clearance > 0.0))
+        return std::nullopt;
+    constexpr std::size_t kMostCrossings = 16;
+    std::array<double, kMostCrossings> alongs{};
+    std::size_t crossings = 0;
+    for (const int index : slice) {
+        const KXEntity& item = outline.items[static_cast<std::size_t>(index)];
+        if (item.kind != kKindLine)
+            return std::nullopt;
+        const double* v = item.value;
+        const double x1 = v[0] - point.x, y1 = v[1] - point.y;
+        const double x2 = v[3] - point.x, y2 = v[4] - point.y;
+        const double across1 = ux * y1 - uy * x1;
+        const double across2 = ux * y2 - uy * x2;
+        const double along1 = ux * x1 + uy * y1;
+        const double along2 = ux * x2 + uy * y2;
+        if ((across1 > clearance && across2 > clearance) ||
+            (across1 < -clearance && across2 < -clearance))
+            continue;
+        if (along1 < -clearance && along2 < -clearance)
+            continue;  // behind the point: the walk's reach test passes over it
+        const bool crosses = (across1 > clearance && across2 < -clearance) ||
+                             (across1 < -clearance && across2 > clearance);
+        if (!crosses)
+            return std::nullopt;  // an end near the ray, or a value that is not a number
+        const double dx = v[3] - v[0];
+        const double dy = v[4] - v[1];
+        const double length = std::hypot(dx, dy);
+        // Short lines take other direction rules; lines near the ray's direction the parallel
+        // case.
+        if ((std::fabs(dx) <= 0.2 && std::fabs(dy) <= 0.2) ||
+            std::fabs(across1 - across2) < 0.02 * length)
+            return std::nullopt;
+        const double along = along1 + (along2 - along1) * (across1 / (across1 - across2));
+        if (!std::isfinite(along) || along > rayLength - clearance)
+            return std::nullopt;
+        if (DistanceToSegment(point, {{v[0], v[1]}, {v[3], v[4]}}) <= clearance)
+            return std::nullopt;
+        if (along < 0.0)
+            continue;  // crosses the ray's line behind the point, beyond the clearance
+        if (crossings == kMostCrossings)
+            return std::nullopt;
+        alongs[crossings++] = along;
+    }
+    std::sort(alongs.begin(), alongs.begin() + static_cast<std::ptrdiff_t>(crossings));
+    for (std::size_t k = 1; k < crossings; ++k) {
+        if (alongs[k] - alongs[k - 1] <= clearance)
+            return std::nullopt;
+    }
+    return crossings % 2 == 1 ? 0 : -1;
+}
+
 // The prepared segment of the table's line item i, made when first asked for; null for other
 // kinds.
 const PreparedSegment* PreparedOf(const FlatOutline& outline, std::size_t i)
@@ -570,6 +640,17 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
         const double slices = static_cast<double>(outline.sliceStart.size() - 1);
         if (at >= 0.0 && at < slices) {
             const auto slice = static_cast<std::size_t>(at);
+            // The walk's rules before the count: the point on an item (ruled out by the clear
+            // crossings), a lone item, lines that enclose nothing.
+            if ((outline.hasCircle || itemsWalked > 1) && !outline.degenerate) {
+                const auto begin = static_cast<std::size_t>(outline.sliceStart[slice]);
+                const auto end = static_cast<std::size_t>(outline.sliceStart[slice + 1]);
+                const std::optional<int> clear = ClearCrossingParity(
+                    outline, std::span<const int>(outline.sliceItems).subspan(begin, end - begin),
+                    point, factor);
+                if (clear)
+                    return *clear;
+            }
             for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
                 const auto i =
                     static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)]);
