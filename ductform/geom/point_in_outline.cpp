@@ -532,16 +532,22 @@ std::optional<int> ClearCrossingParity(const FlatOutline& outline, std::span<con
             return std::nullopt;  // an end near the ray, or a value that is not a number
         const double dx = v[3] - v[0];
         const double dy = v[4] - v[1];
-        const double length = std::hypot(dx, dy);
-        // Short lines take other direction rules; lines near the ray's direction the parallel
-        // case.
-        if ((std::fabs(dx) <= 0.2 && std::fabs(dy) <= 0.2) ||
-            std::fabs(across1 - across2) < 0.02 * length)
+        const double squared = dx * dx + dy * dy;
+        // Lines near the ray's direction take the parallel case. A line whose differences are
+        // both at most 0.1 has its on-segment test cast vertically, which misses a line nearly
+        // as steep.
+        const double turn = across1 - across2;
+        if (turn * turn < 0.0004 * squared ||
+            (std::fabs(dx) <= 0.1 && std::fabs(dy) <= 0.1 && std::fabs(dx) <= 1e-3))
             return std::nullopt;
-        const double along = along1 + (along2 - along1) * (across1 / (across1 - across2));
+        const double along = along1 + (along2 - along1) * (across1 / turn);
         if (!std::isfinite(along) || along > rayLength - clearance)
             return std::nullopt;
-        if (DistanceToSegment(point, {{v[0], v[1]}, {v[3], v[4]}}) <= clearance)
+        // The point's distance from the line, against the clearance, without the root.
+        const double t = std::clamp(-(x1 * dx + y1 * dy) / squared, 0.0, 1.0);
+        const double ex = x1 + t * dx;
+        const double ey = y1 + t * dy;
+        if (ex * ex + ey * ey <= clearance * clearance)
             return std::nullopt;
         if (along < 0.0)
             continue;  // crosses the ray's line behind the point, beyond the clearance
