@@ -138,7 +138,18 @@ public:
     void MeetLine(const KXEntity& item, const PreparedSegment* prepared);
     void MeetCircle(const KXEntity& item);
     void MeetArc(const KXEntity& item);
-    int Decide(int boundaryFlag, bool degenerate, int itemsWalked);
+    // clear: crossings met elsewhere, each apart from every other crossing, that count too.
+    int Decide(int boundaryFlag, bool degenerate, int itemsWalked, int clear = 0);
+    // Whether apart holds for the distance along the ray of every crossing found.
+    template <class Apart>
+    bool CrossingsAlong(Apart&& apart)
+    {
+        for (std::size_t k = 0; k < m_crossings.size(); ++k) {
+            if (!apart(Along(m_crossings[k].point)))
+                return false;
+        }
+        return true;
+    }
 
 private:
     // Distance of a point from the ray's line (signed) and along the ray from its origin.
@@ -300,7 +311,7 @@ void RayWalk::MeetArc(const KXEntity& item)
         ArcCrossing(points[1], span);
 }
 
-int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
+int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked, int clear)
 {
     if (m_onLine)
         return boundaryFlag != 1 ? 1 : 0;
@@ -312,9 +323,10 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
     if (degenerate)
         return -1;
     const std::size_t count = m_crossings.size();
-    if (count == 0)
+    const auto all = count + static_cast<std::size_t>(clear);
+    if (all == 0)
         return -1;
-    if (count == 1)
+    if (all == 1)
         return 0;
     CrossingTable& crossings = m_crossings;
     kxcomn::esg::Line outward = LineOf(m_ray);
@@ -345,7 +357,7 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
         if (!touch)
             ++counted;
     }
-    return counted % 2 == 1 ? 0 : -1;
+    return (counted + clear) % 2 == 1 ? 0 : -1;
 }
 
 void Meet(RayWalk& walk, const KXEntity& item, const PreparedSegment* prepared = nullptr)
@@ -488,46 +500,101 @@ bool SlicesHold(const FlatOutline& outline, double factor, Point point)
     return kRounding * (outline.sliceReach + std::fabs(point.x) + std::fabs(point.y)) < spare;
 }
 
-// The walk's answer for a point whose slice holds only lines that stand clear of the flat ray:
-// each either keeps both ends beyond the clearance on one side of the ray's line, or crosses it
-// from beyond the clearance on one side to beyond it on the other, at a clear angle, away from
-// the point and from the ray's far end, and every two crossings lie farther apart than the
-// clearance. The clearance is ten times the walk's tolerance: such a line crosses the ray once
-// away from its ends (no vertex rule applies, no on-segment band is reached), no crossing is
-// merged with another and no line holds the point, so the walk counts exactly these crossings.
-// Nullopt when any item of the slice is nearer than that, is no line, or when the crossings are
-// too many to keep here: the walk then decides.
-std::optional<int> ClearCrossingParity(const FlatOutline& outline, std::span<const int> slice,
-                                       Point point, double factor)
-{
-    static const double kFlatLength = std::hypot(kRayFlat.x, kRayFlat.y);
-    const double ux = kRayFlat.x / kFlatLength;
-    const double uy = kRayFlat.y / kFlatLength;
-    const double rayLength = factor * kFlatLength;
-    const double clearance = 4.0 * factor * 0.01;
-    if (!(clearance > 0.0))
-        return std::nullopt;
-    constexpr std::size_t kMostCrossings = 16;
-    std::array<double, kMostCrossings> alongs{};
-    std::size_t crossings = 0;
-    for (const int index : slice) {
-        const KXEntity& item = outline.items[static_cast<std::size_t>(index)];
-        if (item.kind != kKindLine)
-            return std::nullopt;
-        const double* v = item.value;
-        const double x1 = v[0] - point.x, y1 = v[1] - point.y;
-        const double x2 = v[3] - point.x, y2 = v[4] - point.y;
-        const double across1 = ux * y1 - uy * x1;
-        const double across2 = ux * y2 - uy * x2;
-        const double along1 = ux * x1 + uy * y1;
-        const double along2 = ux * x2 + uy * y2;
-        if ((across1 > clearance && across2 > clearance) ||
-            (across1 < -clearance && across2 < -clearance))
-            continue;
-        if (along1 < -clearance && along2 < -clearance)
-            continue;  // behind the point: the walk's reach test passes over it
-        const bool crosses = (across1 > clearance && across2 < -clearance) ||
-                             (across1 < -clearance && across2 > clearance);
+// The items of a point's slice sorted by how the flat ray meets them. A line that keeps both
+// ends beyond the clearance on one side of the ray's line, or lies behind the point, is passed
+// over as the walk passes over it. A line that crosses the ray's line from beyond the clearance
+// on one side to beyond it on the other, at a clear angle, away from the point and from the
+// ray's far end, is a clear crossing: the walk meets it once, away from its ends (no vertex rule
+// applies, no on-segment band is reached), and counts it. The clearance is four times the
+// walk's tolerance, past every band the walk's tests reach. Every other item is left to the
+// walk. A clear crossing farther than the clearance from every other crossing is merged with
+// none, so it adds one to the walk's count over the other items.
+class ClearCrossings {
+public:
+    static constexpr std::size_t kMost = 16;
+
+    // False when the slice holds more clear crossings or other items than are kept here.
+    bool Sort(const FlatOutline& outline, std::span<const int> slice, Point point, double factor)
+    {
+        static const double kFlatLength = std::hypot(kRayFlat.x, kRayFlat.y);
+        const double ux = kRayFlat.x / kFlatLength;
+        const double uy = kRayFlat.y / kFlatLength;
+        const double rayLength = factor * kFlatLength;
+        m_clearance = 4.0 * factor * 0.01;
+        if (!(m_clearance > 0.0))
+            return false;
+        for (const int index : slice) {
+            const KXEntity& item = outline.items[static_cast<std::size_t>(index)];
+            if (item.kind != kKindLine) {
+                if (!Leave(index))
+                    return false;
+                continue;
+            }
+            const double* v = item.value;
+            const double x1 = v[0] - point.x, y1 = v[1] - point.y;
+            const double x2 = v[3] - point.x, y2 = v[4] - point.y;
+            const double across1 = ux * y1 - uy * x1;
+            const double across2 = ux * y2 - uy * x2;
+            if ((across1 > m_clearance && across2 > m_clearance) ||
+                (across1 < -m_clearance && across2 < -m_clearance))
+                continue;
+            const double along1 = ux * x1 + uy * y1;
+            const double along2 = ux * x2 + uy * y2;
+            if (along1 < -m_clearance && along2 < -m_clearance)
+                continue;  // behind the point: the walk's reach test passes over it
+            const std::optional<double> along =
+                ClearAlong(v, x1, y1, across1, across2, along1, along2, rayLength);
+            if (!along) {
+                if (!Leave(index))
+                    return false;
+                continue;
+            }
+            if (*along < 0.0)
+                continue;  // crosses the ray's line behind the point, beyond the clearance
+            if (m_clear == kMost)
+                return false;
+            m_alongs[m_clear++] = *along;
+        }
+        return true;
+    }
+    // The items left to the walk, in slice order.
+    std::span<const int> Left() const { return std::span<const int>(m_left).first(m_leftCount); }
+    int Clear() const { return static_cast<int>(m_clear); }
+    // Whether every clear crossing lies farther than the clearance along the ray from every other
+    // crossing, the walk's (given by their distances along the ray) included.
+    template <class WalkAlongs>
+    bool Apart(WalkAlongs&& walkAlongs)
+    {
+        std::sort(m_alongs.begin(), m_alongs.begin() + static_cast<std::ptrdiff_t>(m_clear));
+        for (std::size_t k = 1; k < m_clear; ++k) {
+            if (m_alongs[k] - m_alongs[k - 1] <= m_clearance)
+                return false;
+        }
+        return walkAlongs([&](double along) {
+            for (std::size_t k = 0; k < m_clear; ++k) {
+                if (!(std::fabs(m_alongs[k] - along) > m_clearance))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+private:
+    bool Leave(int index)
+    {
+        if (m_leftCount == kMost)
+            return false;
+        m_left[m_leftCount++] = index;
+        return true;
+    }
+    // Where a line whose ends are not both beyond the clearance on one side crosses the ray as a
+    // clear crossing; nullopt when it is none.
+    std::optional<double> ClearAlong(const double* v, double x1, double y1, double across1,
+                                     double across2, double along1, double along2,
+                                     double rayLength) const
+    {
+        const bool crosses = (across1 > m_clearance && across2 < -m_clearance) ||
+                             (across1 < -m_clearance && across2 > m_clearance);
         if (!crosses)
             return std::nullopt;  // an end near the ray, or a value that is not a number
         const double dx = v[3] - v[0];
@@ -541,27 +608,23 @@ std::optional<int> ClearCrossingParity(const FlatOutline& outline, std::span<con
             (std::fabs(dx) <= 0.1 && std::fabs(dy) <= 0.1 && std::fabs(dx) <= 1e-3))
             return std::nullopt;
         const double along = along1 + (along2 - along1) * (across1 / turn);
-        if (!std::isfinite(along) || along > rayLength - clearance)
+        if (!std::isfinite(along) || along > rayLength - m_clearance)
             return std::nullopt;
         // The point's distance from the line, against the clearance, without the root.
         const double t = std::clamp(-(x1 * dx + y1 * dy) / squared, 0.0, 1.0);
         const double ex = x1 + t * dx;
         const double ey = y1 + t * dy;
-        if (ex * ex + ey * ey <= clearance * clearance)
+        if (ex * ex + ey * ey <= m_clearance * m_clearance)
             return std::nullopt;
-        if (along < 0.0)
-            continue;  // crosses the ray's line behind the point, beyond the clearance
-        if (crossings == kMostCrossings)
-            return std::nullopt;
-        alongs[crossings++] = along;
+        return along;
     }
-    std::sort(alongs.begin(), alongs.begin() + static_cast<std::ptrdiff_t>(crossings));
-    for (std::size_t k = 1; k < crossings; ++k) {
-        if (alongs[k] - alongs[k - 1] <= clearance)
-            return std::nullopt;
-    }
-    return crossings % 2 == 1 ? 0 : -1;
-}
+
+    double m_clearance = 0.0;
+    std::array<double, kMost> m_alongs;
+    std::size_t m_clear = 0;
+    std::array<int, kMost> m_left;
+    std::size_t m_leftCount = 0;
+};
 
 // The prepared segment of the table's line item i, made when first asked for; null for other
 // kinds.
@@ -646,16 +709,26 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
         const double slices = static_cast<double>(outline.sliceStart.size() - 1);
         if (at >= 0.0 && at < slices) {
             const auto slice = static_cast<std::size_t>(at);
-            // The walk's rules before the count: the point on an item (ruled out by the clear
-            // crossings), a lone item, lines that enclose nothing.
-            if ((outline.hasCircle || itemsWalked > 1) && !outline.degenerate) {
-                const auto begin = static_cast<std::size_t>(outline.sliceStart[slice]);
-                const auto end = static_cast<std::size_t>(outline.sliceStart[slice + 1]);
-                const std::optional<int> clear = ClearCrossingParity(
-                    outline, std::span<const int>(outline.sliceItems).subspan(begin, end - begin),
-                    point, factor);
-                if (clear)
-                    return *clear;
+            // The clear crossings are counted without meeting them; a walk meets the rest, and
+            // when a crossing it finds comes near a clear one, the walk meets every item.
+            const auto begin = static_cast<std::size_t>(outline.sliceStart[slice]);
+            const auto end = static_cast<std::size_t>(outline.sliceStart[slice + 1]);
+            ClearCrossings clear;
+            if (clear.Sort(outline,
+                           std::span<const int>(outline.sliceItems).subspan(begin, end - begin),
+                           point, factor)) {
+                RayWalk rest(point, direction, factor);
+                if (outline.hasCircle)
+                    rest.NoteCircle();
+                for (const int index : clear.Left()) {
+                    const auto i = static_cast<std::size_t>(index);
+                    const KXEntity& item = outline.items[i];
+                    if (rest.MayMeet(item))
+                        Meet(rest, item, PreparedOf(outline, i));
+                }
+                if (clear.Apart([&](auto apart) { return rest.CrossingsAlong(apart); }))
+                    return rest.Decide(boundaryFlag, outline.degenerate, itemsWalked,
+                                       clear.Clear());
             }
             for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
                 const auto i =
