@@ -398,6 +398,12 @@ double AcrossFlat(Point p)
     static const double kLength = std::hypot(kRayFlat.x, kRayFlat.y);
     return (kRayFlat.x * p.y - kRayFlat.y * p.x) / kLength;
 }
+// The distance of a point along the flat ray's direction from the origin.
+double AlongFlat(Point p)
+{
+    static const double kLength = std::hypot(kRayFlat.x, kRayFlat.y);
+    return (kRayFlat.x * p.x + kRayFlat.y * p.y) / kLength;
+}
 
 // The band of an item across the flat ray, grown by what the walk's tests reach; false for kinds
 // the walk passes over.
@@ -432,10 +438,19 @@ void MakeSlices(FlatOutline& flat)
     double reach = 0.0;
     bool any = false;
     std::vector<std::pair<double, double>> bands(flat.items.size(), {1.0, 0.0});
+    flat.frame.assign(4 * flat.items.size(), 0.0);
     for (std::size_t i = 0; i < flat.items.size(); ++i) {
         double a = 0.0, b = 0.0;
         if (!AcrossBand(flat.items[i], margin, a, b))
             continue;
+        if (flat.items[i].kind == kKindLine) {
+            const double* v = flat.items[i].value;
+            double* frame = &flat.frame[4 * i];
+            frame[0] = AcrossFlat({v[0], v[1]});
+            frame[1] = AcrossFlat({v[3], v[4]});
+            frame[2] = AlongFlat({v[0], v[1]});
+            frame[3] = AlongFlat({v[3], v[4]});
+        }
         if (!std::isfinite(a) || !std::isfinite(b))
             return;
         bands[i] = {a, b};
@@ -450,7 +465,7 @@ void MakeSlices(FlatOutline& flat)
     }
     if (!any || flat.items.size() < 8)
         return;
-    const std::size_t count = std::min<std::size_t>(4096, 2 * flat.items.size());
+    const std::size_t count = std::min<std::size_t>(4096, 4 * flat.items.size());
     const double width = (high - low) / static_cast<double>(count);
     if (!(width > 0.0) || !std::isfinite(width))
         return;
@@ -517,12 +532,12 @@ public:
     bool Sort(const FlatOutline& outline, std::span<const int> slice, Point point, double factor)
     {
         static const double kFlatLength = std::hypot(kRayFlat.x, kRayFlat.y);
-        const double ux = kRayFlat.x / kFlatLength;
-        const double uy = kRayFlat.y / kFlatLength;
         const double rayLength = factor * kFlatLength;
         m_clearance = 4.0 * factor * 0.01;
-        if (!(m_clearance > 0.0))
+        if (!(m_clearance > 0.0) || outline.frame.size() != 4 * outline.items.size())
             return false;
+        const double pointAcross = AcrossFlat(point);
+        const double pointAlong = AlongFlat(point);
         for (const int index : slice) {
             const KXEntity& item = outline.items[static_cast<std::size_t>(index)];
             if (item.kind != kKindLine) {
@@ -530,20 +545,23 @@ public:
                     return false;
                 continue;
             }
-            const double* v = item.value;
-            const double x1 = v[0] - point.x, y1 = v[1] - point.y;
-            const double x2 = v[3] - point.x, y2 = v[4] - point.y;
-            const double across1 = ux * y1 - uy * x1;
-            const double across2 = ux * y2 - uy * x2;
+            // The item's distances across and along the ray, from those of its ends measured
+            // from the origin: they differ from the walk's, measured from the point, by rounding
+            // far below the tolerance where the slices hold.
+            const double* frame = &outline.frame[4 * static_cast<std::size_t>(index)];
+            const double across1 = frame[0] - pointAcross;
+            const double across2 = frame[1] - pointAcross;
             if ((across1 > m_clearance && across2 > m_clearance) ||
                 (across1 < -m_clearance && across2 < -m_clearance))
                 continue;
-            const double along1 = ux * x1 + uy * y1;
-            const double along2 = ux * x2 + uy * y2;
+            const double along1 = frame[2] - pointAlong;
+            const double along2 = frame[3] - pointAlong;
             if (along1 < -m_clearance && along2 < -m_clearance)
                 continue;  // behind the point: the walk's reach test passes over it
-            const std::optional<double> along =
-                ClearAlong(v, x1, y1, across1, across2, along1, along2, rayLength);
+            const double* v = item.value;
+            const std::optional<double> along = ClearAlong(v, v[0] - point.x, v[1] - point.y,
+                                                           across1, across2, along1, along2,
+                                                           rayLength);
             if (!along) {
                 if (!Leave(index))
                     return false;
@@ -664,6 +682,7 @@ void ClearTable(FlatOutline& flat)
     flat.items.clear();
     flat.sliceStart.clear();
     flat.sliceItems.clear();
+    flat.frame.clear();
     flat.prepared.clear();
     flat.preparedSet.clear();
     flat.degenerate = false;
