@@ -347,14 +347,32 @@ KeptCrossing& Kept()
 
 }  // namespace
 
+// A segment of a ring base, in ring order.
+struct RingSegment {
+    Point start, end;
+    Point middle;
+    double angle = 0.0;  // Esg_get_angle's direction of the segment
+    Point left;          // a unit to the left of the middle
+    int leftSide = 0;    // the inside test there: 0 inside, -1 outside
+    Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
+    double length = 0.0;
+
+    kxcomn::esg::Line line() const { return {start, end}; }
+};
+
 // What KXOffsetOutline makes of a straight outline before it moves anything: the segments in
 // ring order, each with its direction, the inside test of its left side and what its parallel is
 // drawn from. None of it depends on the offset, so the rings of one outline at several offsets
 // share it.
-struct RingBase;
+struct RingBase {
+    bool made = false;    // false: the outline gives no ring at any offset
+    bool single = false;  // one segment, whose ring is the rectangle around it
+    std::vector<RingSegment> segments;
+};
+
 // The base of the straight outline's items in list order (the side tests take them over, leaving
 // straight empty). Throws when memory runs out.
-std::shared_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight);
+std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight);
 // The ring of the base grown (offset > 0) or shrunk by |offset|, its line items into ring
 // (cleared first); the codes of KXOffsetOutline. Throws when memory runs out.
 int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, int* oneSegment);
@@ -372,7 +390,10 @@ struct GrownOutline {
     FlatOutline flat;
     std::vector<Partner> partners;
     int partnerCount = 0;
-    std::shared_ptr<const RingBase> base;  // what the rings of the outline at any offset share
+    // What the rings of the outline at any offset share: its own, or that of the same outline
+    // grown by another offset, kept by the same reuse scope.
+    std::unique_ptr<const RingBase> ownBase;
+    const RingBase* base = nullptr;
 };
 
 struct GrownReuse {
@@ -414,8 +435,7 @@ private:
     // The outline grown by the offset as a living GrownOutlineReuse keeps it; null when none
     // does or it keeps no such outline. base receives the ring base when it keeps the outline
     // grown by another offset.
-    const GrownOutline* KeptGrown(const KXGroup* outline,
-                                  std::shared_ptr<const RingBase>& base) const;
+    const GrownOutline* KeptGrown(const KXGroup* outline, const RingBase*& base) const;
     // Builds the outline grown by the offset into grown; false when the outline cannot be made
     // straight.
     bool Grow(const KXGroup* outline, GrownOutline& grown);
@@ -551,8 +571,7 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     return true;
 }
 
-const GrownOutline* Clipper::KeptGrown(const KXGroup* outline,
-                                       std::shared_ptr<const RingBase>& base) const
+const GrownOutline* Clipper::KeptGrown(const KXGroup* outline, const RingBase*& base) const
 {
     GrownReuse& reuse = Reuse();
     if (!reuse.active)
@@ -585,7 +604,8 @@ bool Clipper::Grow(const KXGroup* outline, GrownOutline& grown)
         std::vector<KXEntity> straight;
         if (!FlattenCurves(kFlattenSegments, outline, straight) || straight.empty())
             return false;
-        grown.base = MakeRingBase(straight);
+        grown.ownBase = MakeRingBase(straight);
+        grown.base = grown.ownBase.get();
     }
     std::vector<KXEntity> ring;
     int oneSegment = 0;
@@ -976,29 +996,6 @@ struct Segment {
     Point start, end;
 };
 
-}  // namespace
-
-// A segment of a ring base, in ring order.
-struct RingSegment {
-    Point start, end;
-    Point middle;
-    double angle = 0.0;  // Esg_get_angle's direction of the segment
-    Point left;          // a unit to the left of the middle
-    int leftSide = 0;    // the inside test there: 0 inside, -1 outside
-    Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
-    double length = 0.0;
-
-    kxcomn::esg::Line line() const { return {start, end}; }
-};
-
-struct RingBase {
-    bool made = false;    // false: the outline gives no ring at any offset
-    bool single = false;  // one segment, whose ring is the rectangle around it
-    std::vector<RingSegment> segments;
-};
-
-namespace {
-
 // For each line, the lines with an end near one of its ends by the near test (|dx| and |dy|
 // below the tolerance), found by one sweep over every end sorted by x. For a fixed end the x
 // difference to the ends after it only grows, so the sweep stops at the first difference the test
@@ -1090,10 +1087,10 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 
 namespace ductform::geom {
 
-std::shared_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
+std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 {
     using ductform::kKindLine;
-    auto base = std::make_shared<RingBase>();
+    auto base = std::make_unique<RingBase>();
     const double factor = ductform::ProjectFactor();
     const double same = factor * 0.01;
     // The same test as KXNearPoint, kept inline: the ring search below runs it many times.
