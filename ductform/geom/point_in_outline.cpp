@@ -716,49 +716,48 @@ void ReadItems(std::vector<KXEntity>&& items, FlatOutline& flat)
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Point point)
 {
     const double factor = ProjectFactor();
-    RayWalk walk(point, direction, factor);
     const int itemsWalked = static_cast<int>(outline.items.size());
     const bool sliced = !outline.sliceStart.empty();
     const double at = sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
     if (direction != 2 && sliced && outline.sliceFactor == factor && std::isfinite(at) &&
         std::isfinite(point.x) && std::isfinite(point.y) && SlicesHold(outline, factor, point)) {
         // Only the items of the point's slice can meet the ray or hold the point.
+        const double slices = static_cast<double>(outline.sliceStart.size() - 1);
+        const bool inSlices = at >= 0.0 && at < slices;
+        const auto slice = inSlices ? static_cast<std::size_t>(at) : 0;
+        const auto begin = static_cast<std::size_t>(outline.sliceStart[slice]);
+        const auto end = static_cast<std::size_t>(outline.sliceStart[slice + 1]);
+        const std::span<const int> items =
+            inSlices ? std::span<const int>(outline.sliceItems).subspan(begin, end - begin)
+                     : std::span<const int>();
+        // The clear crossings are counted without meeting them; a walk meets the rest, and
+        // when a crossing it finds comes near a clear one, a walk meets every item.
+        ClearCrossings clear;
+        if (clear.Sort(outline, items, point, factor)) {
+            RayWalk rest(point, direction, factor);
+            if (outline.hasCircle)
+                rest.NoteCircle();
+            for (const int index : clear.Left()) {
+                const auto i = static_cast<std::size_t>(index);
+                const KXEntity& item = outline.items[i];
+                if (rest.MayMeet(item))
+                    Meet(rest, item, PreparedOf(outline, i));
+            }
+            if (clear.Apart([&](auto apart) { return rest.CrossingsAlong(apart); }))
+                return rest.Decide(boundaryFlag, outline.degenerate, itemsWalked, clear.Clear());
+        }
+        RayWalk walk(point, direction, factor);
         if (outline.hasCircle)
             walk.NoteCircle();
-        const double slices = static_cast<double>(outline.sliceStart.size() - 1);
-        if (at >= 0.0 && at < slices) {
-            const auto slice = static_cast<std::size_t>(at);
-            // The clear crossings are counted without meeting them; a walk meets the rest, and
-            // when a crossing it finds comes near a clear one, the walk meets every item.
-            const auto begin = static_cast<std::size_t>(outline.sliceStart[slice]);
-            const auto end = static_cast<std::size_t>(outline.sliceStart[slice + 1]);
-            ClearCrossings clear;
-            if (clear.Sort(outline,
-                           std::span<const int>(outline.sliceItems).subspan(begin, end - begin),
-                           point, factor)) {
-                RayWalk rest(point, direction, factor);
-                if (outline.hasCircle)
-                    rest.NoteCircle();
-                for (const int index : clear.Left()) {
-                    const auto i = static_cast<std::size_t>(index);
-                    const KXEntity& item = outline.items[i];
-                    if (rest.MayMeet(item))
-                        Meet(rest, item, PreparedOf(outline, i));
-                }
-                if (clear.Apart([&](auto apart) { return rest.CrossingsAlong(apart); }))
-                    return rest.Decide(boundaryFlag, outline.degenerate, itemsWalked,
-                                       clear.Clear());
-            }
-            for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
-                const auto i =
-                    static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)]);
-                const KXEntity& item = outline.items[i];
-                if (walk.MayMeet(item))
-                    Meet(walk, item, PreparedOf(outline, i));
-            }
+        for (const int index : items) {
+            const auto i = static_cast<std::size_t>(index);
+            const KXEntity& item = outline.items[i];
+            if (walk.MayMeet(item))
+                Meet(walk, item, PreparedOf(outline, i));
         }
         return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
     }
+    RayWalk walk(point, direction, factor);
     for (std::size_t i = 0; i < outline.items.size(); ++i) {
         const KXEntity& item = outline.items[i];
         if (walk.MayMeet(item))
