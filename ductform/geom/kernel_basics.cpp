@@ -61,6 +61,30 @@ int OnSegment(const Line& segment, const SegmentFacts& facts, Point point)
     return std::fabs(balance) < tolerance ? 1 : 0;
 }
 
+int OnSegmentInside(const Line& segment, const SegmentFacts& facts, Point point)
+{
+    const double tolerance = OnSegmentTolerance();
+    const double dx = segment.end.x - segment.start.x;
+    const double dy = segment.end.y - segment.start.y;
+    const double px = point.x - segment.start.x;
+    const double py = point.y - segment.start.y;
+    const double squared = dx * dx + dy * dy;
+    const double across = dx * py - dy * px;  // times the length
+    const double along = dx * px + dy * py;   // times the length
+    const double beyond = squared - along;    // the way on to the end, times the length
+    const double clear = 4.0 * tolerance;
+    // The normal is square to a segment longer than 0.1 either way, and at least 45 degrees to
+    // a steep one whose direction reads as vertical: its ray meets the line where the point
+    // lies, within a thousandth of the tolerance, and the two lengths from there balance the
+    // whole one within rounding.
+    if (tolerance > 0.0 && (std::fabs(dx) > 0.1 || std::fabs(dy) > 0.1) &&
+        across * across <= 1e-6 * tolerance * tolerance * squared && along > 0.0 &&
+        beyond > 0.0 && along * along > clear * clear * squared &&
+        beyond * beyond > clear * clear * squared)
+        return 1;
+    return OnSegment(segment, facts, point);
+}
+
 extern "C" {
 
 int Esg_side_p2l(Line* line, Point* point, int* side) noexcept

@@ -215,7 +215,8 @@ int CrossSegments(const Line& first, const SegmentFacts& firstFacts, const Line&
 {
     if (CrossLines(first, second, result) != 1)
         return 0;
-    return OnSegment(first, firstFacts, result) == 1 && OnSegment(second, secondFacts, result) == 1
+    return OnSegmentInside(first, firstFacts, result) == 1 &&
+                   OnSegmentInside(second, secondFacts, result) == 1
                ? 1
                : 0;
 }

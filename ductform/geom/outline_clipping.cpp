@@ -347,12 +347,35 @@ KeptCrossing& Kept()
 
 }  // namespace
 
-// KXOffsetOutline over the straight outline's items in list order (the side tests may take them
-// over, leaving straight empty), the ring's line items into ring (cleared first); leftSides, when
-// given, receives the inside test of every ring segment's left side, or, when it holds one answer
-// per segment, gives them (they do not depend on the offset). Throws when memory runs out.
-int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
-               int* oneSegment, std::vector<int>* leftSides);
+// A segment of a ring base, in ring order.
+struct RingSegment {
+    Point start, end;
+    Point middle;
+    double angle = 0.0;  // Esg_get_angle's direction of the segment
+    Point left;          // a unit to the left of the middle
+    int leftSide = 0;    // the inside test there: 0 inside, -1 outside
+    Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
+    double length = 0.0;
+
+    kxcomn::esg::Line line() const { return {start, end}; }
+};
+
+// What KXOffsetOutline makes of a straight outline before it moves anything: the segments in
+// ring order, each with its direction, the inside test of its left side and what its parallel is
+// drawn from. None of it depends on the offset, so the rings of one outline at several offsets
+// share it.
+struct RingBase {
+    bool made = false;    // false: the outline gives no ring at any offset
+    bool single = false;  // one segment, whose ring is the rectangle around it
+    std::vector<RingSegment> segments;
+};
+
+// The base of the straight outline's items in list order (the side tests take them over, leaving
+// straight empty). Throws when memory runs out.
+std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight);
+// The ring of the base grown (offset > 0) or shrunk by |offset|, its line items into ring
+// (cleared first); the codes of KXOffsetOutline. Throws when memory runs out.
+int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, int* oneSegment);
 
 namespace {
 
@@ -367,7 +390,10 @@ struct GrownOutline {
     FlatOutline flat;
     std::vector<Partner> partners;
     int partnerCount = 0;
-    std::vector<int> leftSides;  // the inside tests of the ring's segments, for any offset
+    // What the rings of the outline at any offset share: its own, or that of the same outline
+    // grown by another offset, kept by the same reuse scope.
+    std::unique_ptr<const RingBase> ownBase;
+    const RingBase* base = nullptr;
 };
 
 struct GrownReuse {
@@ -407,9 +433,9 @@ public:
 
 private:
     // The outline grown by the offset as a living GrownOutlineReuse keeps it; null when none
-    // does or it keeps no such outline.
-    // sides receives the ring's inside tests when it keeps the outline grown by another offset.
-    const GrownOutline* KeptGrown(const KXGroup* outline, std::vector<int>* sides) const;
+    // does or it keeps no such outline. base receives the ring base when it keeps the outline
+    // grown by another offset.
+    const GrownOutline* KeptGrown(const KXGroup* outline, const RingBase*& base) const;
     // Builds the outline grown by the offset into grown; false when the outline cannot be made
     // straight.
     bool Grow(const KXGroup* outline, GrownOutline& grown);
@@ -513,7 +539,7 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     if (std::fabs(m_offset) <= kLeastOffset)
         return true;
     auto made = std::make_unique<GrownOutline>();
-    const GrownOutline* grown = KeptGrown(outline, &made->leftSides);
+    const GrownOutline* grown = KeptGrown(outline, made->base);
     if (grown == nullptr) {
         if (!Grow(outline, *made))
             return false;
@@ -545,7 +571,7 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     return true;
 }
 
-const GrownOutline* Clipper::KeptGrown(const KXGroup* outline, std::vector<int>* sides) const
+const GrownOutline* Clipper::KeptGrown(const KXGroup* outline, const RingBase*& base) const
 {
     GrownReuse& reuse = Reuse();
     if (!reuse.active)
@@ -564,7 +590,7 @@ const GrownOutline* Clipper::KeptGrown(const KXGroup* outline, std::vector<int>*
         sameRing = kept.get();
     }
     if (sameRing != nullptr)
-        *sides = sameRing->leftSides;
+        base = sameRing->base;
     return nullptr;
 }
 
@@ -572,13 +598,18 @@ bool Clipper::Grow(const KXGroup* outline, GrownOutline& grown)
 {
     grown.offset = m_offset;
     grown.factor = m_factor;
-    // The straight outline and the ring are only read here: tables, not lists.
-    std::vector<KXEntity> straight;
-    if (!FlattenCurves(kFlattenSegments, outline, straight) || straight.empty())
-        return false;
+    // The straight outline and the ring are only read here: tables, not lists. An outline
+    // flattened for another offset is not flattened again.
+    if (grown.base == nullptr) {
+        std::vector<KXEntity> straight;
+        if (!FlattenCurves(kFlattenSegments, outline, straight) || straight.empty())
+            return false;
+        grown.ownBase = MakeRingBase(straight);
+        grown.base = grown.ownBase.get();
+    }
     std::vector<KXEntity> ring;
     int oneSegment = 0;
-    if (OffsetRing(m_offset, straight, ring, &oneSegment, &grown.leftSides) != 0) {
+    if (ShiftRing(*grown.base, m_offset, ring, &oneSegment) != 0) {
         grown.failed = true;
         return true;
     }
@@ -1056,13 +1087,10 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 
 namespace ductform::geom {
 
-int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
-               int* oneSegment, std::vector<int>* leftSides)
+std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 {
     using ductform::kKindLine;
-    ring.clear();
-    if (oneSegment != nullptr)
-        *oneSegment = 0;
+    auto base = std::make_unique<RingBase>();
     const double factor = ductform::ProjectFactor();
     const double same = factor * 0.01;
     // The same test as KXNearPoint, kept inline: the ring search below runs it many times.
@@ -1117,22 +1145,19 @@ int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEnt
         }
     }
     if (segments.empty())
-        return -1;
-    const double distance = std::fabs(offset);
-    std::vector<Point> corners;
+        return base;
     if (segments.size() == 1) {
         Point from = segments[0].start;
         Point to = segments[0].end;
         double angle = 0.0;
         if (Esg_get_angle(&from, &to, &angle) != 0)
-            return -1;
-        const Point left = Scale(DirectionDeg(angle + 90.0), distance);
-        const Point right = Scale(DirectionDeg(angle - 90.0), distance);
-        corners = {Add(from, left), Add(from, right), Add(to, right), Add(to, left),
-                   Add(from, left)};
-        if (oneSegment != nullptr)
-            *oneSegment = 1;
-    } else {
+            return base;
+        base->single = true;
+        base->segments.push_back({segments[0].start, segments[0].end, {}, angle, {}, 0, {}, {}});
+        base->made = true;
+        return base;
+    }
+    {
         // The ring: each pass takes the lowest free segment touching the one taken last.
         std::vector<Segment> chain{segments[0]};
         std::vector<bool> taken(segments.size(), false);
@@ -1153,7 +1178,7 @@ int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEnt
         std::size_t firstFree = 0;
         for (std::size_t pass = 0; chain.size() < segments.size(); ++pass) {
             if (pass >= passLimit)
-                return -1;
+                return base;
             const Segment last = chain.back();
             std::size_t chosen = segments.size();
             while (firstFree < segments.size() && taken[firstFree])
@@ -1177,40 +1202,89 @@ int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEnt
                 }
             }
             if (chosen == segments.size())
-                return -1;
+                return base;
             taken[chosen] = true;
             lastTaken = chosen;
             chain.push_back(segments[chosen]);
         }
-        // The inside test of each segment's left side does not depend on the offset: given
-        // from an earlier call on the same ring, it is taken over.
-        const bool sidesGiven = leftSides != nullptr && leftSides->size() == chain.size();
+        // The inside test of each segment's left side, and what its parallel is drawn from.
         FlatOutline flat;
-        if (!sidesGiven) {
-            ReadItems(std::move(straight), flat);
-            if (leftSides != nullptr)
-                leftSides->clear();
-        }
-        std::vector<kxcomn::esg::Line> shifted;
-        shifted.reserve(chain.size());
-        for (std::size_t k = 0; k < chain.size(); ++k) {
-            Segment& segment = chain[k];
+        ReadItems(std::move(straight), flat);
+        base->segments.reserve(chain.size());
+        for (const Segment& segment : chain) {
             const Point middle{(segment.start.x + segment.end.x) / 2.0,
                                (segment.start.y + segment.end.y) / 2.0};
+            Point from = segment.start;
+            Point to = segment.end;
             double angle = 0.0;
-            if (Esg_get_angle(&segment.start, &segment.end, &angle) != 0)
-                return -1;
-            Point side = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
-            const int where = sidesGiven ? (*leftSides)[k] : InsideFlat(flat, 1, 1, side);
-            if (leftSides != nullptr && !sidesGiven)
-                leftSides->push_back(where);
-            if ((offset > 0.0 && where == 0) || (offset < 0.0 && where == -1))
-                side = Add(middle, Scale(DirectionDeg(angle - 90.0), factor));
-            kxcomn::esg::Line line{segment.start, segment.end};
-            kxcomn::esg::Line parallel{};
-            if (Esg_parallel_line(&line, &side, distance, &parallel) != 0)
-                return -1;
-            shifted.push_back(parallel);
+            if (Esg_get_angle(&from, &to, &angle) != 0)
+                return base;
+            const Point left = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
+            const int where = InsideFlat(flat, 1, 1, left);
+            // Esg_parallel_line's own checks, but for the distance.
+            const Line line{segment.start, segment.end};
+            if (IsDegenerate(line))
+                return base;
+            const std::optional<Point> unit = UnitVector(line);
+            const std::optional<double> length = LineLength(line);
+            if (!unit || !length)
+                return base;
+            base->segments.push_back(
+                {segment.start, segment.end, middle, angle, left, where, *unit, *length});
+        }
+    }
+    base->made = true;
+    return base;
+}
+
+namespace {
+
+// Esg_parallel_line of the base's segment at the distance towards the side point, from the
+// segment's own unit vector and length: the same values, worked out once for every offset.
+kxcomn::esg::Line ParallelOf(const RingSegment& s, Point side, double distance)
+{
+    const Line& line = s.line();
+    // The side test of the shape library's parallels (no band), as Esg_side_p2l makes it.
+    const Point run = Scale(s.unit, s.length);
+    const double cross = run.x * (side.y - line.start.y) - run.y * (side.x - line.start.x);
+    const Point normal = cross > 0.0 ? Point{-s.unit.y, s.unit.x} : Point{s.unit.y, -s.unit.x};
+    const Point start = Add(line.start, Scale(normal, distance));
+    return {start, Add(start, Scale(s.unit, s.length))};
+}
+
+}  // namespace
+
+int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, int* oneSegment)
+{
+    ring.clear();
+    if (oneSegment != nullptr)
+        *oneSegment = 0;
+    if (!base.made)
+        return -1;
+    const double factor = ductform::ProjectFactor();
+    const double distance = std::fabs(offset);
+    std::vector<Point> corners;
+    if (base.single) {
+        const Point from = base.segments[0].start;
+        const Point to = base.segments[0].end;
+        const double angle = base.segments[0].angle;
+        const Point left = Scale(DirectionDeg(angle + 90.0), distance);
+        const Point right = Scale(DirectionDeg(angle - 90.0), distance);
+        corners = {Add(from, left), Add(from, right), Add(to, right), Add(to, left),
+                   Add(from, left)};
+        if (oneSegment != nullptr)
+            *oneSegment = 1;
+    } else {
+        if (distance == 0.0)
+            return -1;  // Esg_parallel_line draws no parallel at no distance
+        std::vector<kxcomn::esg::Line> shifted;
+        shifted.reserve(base.segments.size());
+        for (const RingSegment& s : base.segments) {
+            const bool right =
+                (offset > 0.0 && s.leftSide == 0) || (offset < 0.0 && s.leftSide == -1);
+            const Point side =
+                right ? Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), factor)) : s.left;
+            shifted.push_back(ParallelOf(s, side, distance));
         }
         for (std::size_t i = 0; i < shifted.size(); ++i) {
             Point corner{};
@@ -1229,6 +1303,12 @@ int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEnt
     return 0;
 }
 
+int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
+               int* oneSegment)
+{
+    return ShiftRing(*MakeRingBase(straight), offset, ring, oneSegment);
+}
+
 // KXOffsetOutline: the ring made from the list's items, as a new list.
 int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment) noexcept
 {
@@ -1243,7 +1323,7 @@ int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* on
                 items.push_back(*node->item);
         }
         std::vector<KXEntity> ring;
-        if (OffsetRing(offset, items, ring, oneSegment, nullptr) != 0)
+        if (OffsetRing(offset, items, ring, oneSegment) != 0)
             return -1;
         KXGroup* last = nullptr;
         for (const KXEntity& item : ring) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -137,7 +138,18 @@ public:
     void MeetLine(const KXEntity& item, const PreparedSegment* prepared);
     void MeetCircle(const KXEntity& item);
     void MeetArc(const KXEntity& item);
-    int Decide(int boundaryFlag, bool degenerate, int itemsWalked);
+    // clear: crossings met elsewhere, each apart from every other crossing, that count too.
+    int Decide(int boundaryFlag, bool degenerate, int itemsWalked, int clear = 0);
+    // Whether apart holds for the distance along the ray of every crossing found.
+    template <class Apart>
+    bool CrossingsAlong(Apart&& apart)
+    {
+        for (std::size_t k = 0; k < m_crossings.size(); ++k) {
+            if (!apart(Along(m_crossings[k].point)))
+                return false;
+        }
+        return true;
+    }
 
 private:
     // Distance of a point from the ray's line (signed) and along the ray from its origin.
@@ -299,7 +311,7 @@ void RayWalk::MeetArc(const KXEntity& item)
         ArcCrossing(points[1], span);
 }
 
-int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
+int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked, int clear)
 {
     if (m_onLine)
         return boundaryFlag != 1 ? 1 : 0;
@@ -311,9 +323,10 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
     if (degenerate)
         return -1;
     const std::size_t count = m_crossings.size();
-    if (count == 0)
+    const auto all = count + static_cast<std::size_t>(clear);
+    if (all == 0)
         return -1;
-    if (count == 1)
+    if (all == 1)
         return 0;
     CrossingTable& crossings = m_crossings;
     kxcomn::esg::Line outward = LineOf(m_ray);
@@ -344,7 +357,7 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
         if (!touch)
             ++counted;
     }
-    return counted % 2 == 1 ? 0 : -1;
+    return (counted + clear) % 2 == 1 ? 0 : -1;
 }
 
 void Meet(RayWalk& walk, const KXEntity& item, const PreparedSegment* prepared = nullptr)
@@ -385,6 +398,12 @@ double AcrossFlat(Point p)
     static const double kLength = std::hypot(kRayFlat.x, kRayFlat.y);
     return (kRayFlat.x * p.y - kRayFlat.y * p.x) / kLength;
 }
+// The distance of a point along the flat ray's direction from the origin.
+double AlongFlat(Point p)
+{
+    static const double kLength = std::hypot(kRayFlat.x, kRayFlat.y);
+    return (kRayFlat.x * p.x + kRayFlat.y * p.y) / kLength;
+}
 
 // The band of an item across the flat ray, grown by what the walk's tests reach; false for kinds
 // the walk passes over.
@@ -419,10 +438,19 @@ void MakeSlices(FlatOutline& flat)
     double reach = 0.0;
     bool any = false;
     std::vector<std::pair<double, double>> bands(flat.items.size(), {1.0, 0.0});
+    flat.frame.assign(4 * flat.items.size(), 0.0);
     for (std::size_t i = 0; i < flat.items.size(); ++i) {
         double a = 0.0, b = 0.0;
         if (!AcrossBand(flat.items[i], margin, a, b))
             continue;
+        if (flat.items[i].kind == kKindLine) {
+            const double* v = flat.items[i].value;
+            double* frame = &flat.frame[4 * i];
+            frame[0] = AcrossFlat({v[0], v[1]});
+            frame[1] = AcrossFlat({v[3], v[4]});
+            frame[2] = AlongFlat({v[0], v[1]});
+            frame[3] = AlongFlat({v[3], v[4]});
+        }
         if (!std::isfinite(a) || !std::isfinite(b))
             return;
         bands[i] = {a, b};
@@ -437,7 +465,7 @@ void MakeSlices(FlatOutline& flat)
     }
     if (!any || flat.items.size() < 8)
         return;
-    const std::size_t count = std::min<std::size_t>(4096, 2 * flat.items.size());
+    const std::size_t count = std::min<std::size_t>(4096, 4 * flat.items.size());
     const double width = (high - low) / static_cast<double>(count);
     if (!(width > 0.0) || !std::isfinite(width))
         return;
@@ -487,6 +515,135 @@ bool SlicesHold(const FlatOutline& outline, double factor, Point point)
     return kRounding * (outline.sliceReach + std::fabs(point.x) + std::fabs(point.y)) < spare;
 }
 
+// The items of a point's slice sorted by how the flat ray meets them. A line that keeps both
+// ends beyond the clearance on one side of the ray's line, or lies behind the point, is passed
+// over as the walk passes over it. A line that crosses the ray's line from beyond the clearance
+// on one side to beyond it on the other, at a clear angle, away from the point and from the
+// ray's far end, is a clear crossing: the walk meets it once, away from its ends (no vertex rule
+// applies, no on-segment band is reached), and counts it. The clearance is four times the
+// walk's tolerance, past every band the walk's tests reach. Every other item is left to the
+// walk. A clear crossing farther than the clearance from every other crossing is merged with
+// none, so it adds one to the walk's count over the other items.
+class ClearCrossings {
+public:
+    static constexpr std::size_t kMost = 16;
+
+    // False when the slice holds more clear crossings or other items than are kept here.
+    bool Sort(const FlatOutline& outline, std::span<const int> slice, Point point, double factor)
+    {
+        static const double kFlatLength = std::hypot(kRayFlat.x, kRayFlat.y);
+        const double rayLength = factor * kFlatLength;
+        m_clearance = 4.0 * factor * 0.01;
+        if (!(m_clearance > 0.0) || outline.frame.size() != 4 * outline.items.size())
+            return false;
+        const double pointAcross = AcrossFlat(point);
+        const double pointAlong = AlongFlat(point);
+        for (const int index : slice) {
+            const KXEntity& item = outline.items[static_cast<std::size_t>(index)];
+            if (item.kind != kKindLine) {
+                if (!Leave(index))
+                    return false;
+                continue;
+            }
+            // The item's distances across and along the ray, from those of its ends measured
+            // from the origin: they differ from the walk's, measured from the point, by rounding
+            // far below the tolerance where the slices hold.
+            const double* frame = &outline.frame[4 * static_cast<std::size_t>(index)];
+            const double across1 = frame[0] - pointAcross;
+            const double across2 = frame[1] - pointAcross;
+            if ((across1 > m_clearance && across2 > m_clearance) ||
+                (across1 < -m_clearance && across2 < -m_clearance))
+                continue;
+            const double along1 = frame[2] - pointAlong;
+            const double along2 = frame[3] - pointAlong;
+            if (along1 < -m_clearance && along2 < -m_clearance)
+                continue;  // behind the point: the walk's reach test passes over it
+            const double* v = item.value;
+            const std::optional<double> along = ClearAlong(v, v[0] - point.x, v[1] - point.y,
+                                                           across1, across2, along1, along2,
+                                                           rayLength);
+            if (!along) {
+                if (!Leave(index))
+                    return false;
+                continue;
+            }
+            if (*along < 0.0)
+                continue;  // crosses the ray's line behind the point, beyond the clearance
+            if (m_clear == kMost)
+                return false;
+            m_alongs[m_clear++] = *along;
+        }
+        return true;
+    }
+    // The items left to the walk, in slice order.
+    std::span<const int> Left() const { return std::span<const int>(m_left).first(m_leftCount); }
+    int Clear() const { return static_cast<int>(m_clear); }
+    // Whether every clear crossing lies farther than the clearance along the ray from every other
+    // crossing, the walk's (given by their distances along the ray) included.
+    template <class WalkAlongs>
+    bool Apart(WalkAlongs&& walkAlongs)
+    {
+        std::sort(m_alongs.begin(), m_alongs.begin() + static_cast<std::ptrdiff_t>(m_clear));
+        for (std::size_t k = 1; k < m_clear; ++k) {
+            if (m_alongs[k] - m_alongs[k - 1] <= m_clearance)
+                return false;
+        }
+        return walkAlongs([&](double along) {
+            for (std::size_t k = 0; k < m_clear; ++k) {
+                if (!(std::fabs(m_alongs[k] - along) > m_clearance))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+private:
+    bool Leave(int index)
+    {
+        if (m_leftCount == kMost)
+            return false;
+        m_left[m_leftCount++] = index;
+        return true;
+    }
+    // Where a line whose ends are not both beyond the clearance on one side crosses the ray as a
+    // clear crossing; nullopt when it is none.
+    std::optional<double> ClearAlong(const double* v, double x1, double y1, double across1,
+                                     double across2, double along1, double along2,
+                                     double rayLength) const
+    {
+        const bool crosses = (across1 > m_clearance && across2 < -m_clearance) ||
+                             (across1 < -m_clearance && across2 > m_clearance);
+        if (!crosses)
+            return std::nullopt;  // an end near the ray, or a value that is not a number
+        const double dx = v[3] - v[0];
+        const double dy = v[4] - v[1];
+        const double squared = dx * dx + dy * dy;
+        // Lines near the ray's direction take the parallel case. A line whose differences are
+        // both at most 0.1 has its on-segment test cast vertically, which misses a line nearly
+        // as steep.
+        const double turn = across1 - across2;
+        if (turn * turn < 0.0004 * squared ||
+            (std::fabs(dx) <= 0.1 && std::fabs(dy) <= 0.1 && std::fabs(dx) <= 1e-3))
+            return std::nullopt;
+        const double along = along1 + (along2 - along1) * (across1 / turn);
+        if (!std::isfinite(along) || along > rayLength - m_clearance)
+            return std::nullopt;
+        // The point's distance from the line, against the clearance, without the root.
+        const double t = std::clamp(-(x1 * dx + y1 * dy) / squared, 0.0, 1.0);
+        const double ex = x1 + t * dx;
+        const double ey = y1 + t * dy;
+        if (ex * ex + ey * ey <= m_clearance * m_clearance)
+            return std::nullopt;
+        return along;
+    }
+
+    double m_clearance = 0.0;
+    std::array<double, kMost> m_alongs;
+    std::size_t m_clear = 0;
+    std::array<int, kMost> m_left;
+    std::size_t m_leftCount = 0;
+};
+
 // The prepared segment of the table's line item i, made when first asked for; null for other
 // kinds.
 const PreparedSegment* PreparedOf(const FlatOutline& outline, std::size_t i)
@@ -525,6 +682,7 @@ void ClearTable(FlatOutline& flat)
     flat.items.clear();
     flat.sliceStart.clear();
     flat.sliceItems.clear();
+    flat.frame.clear();
     flat.prepared.clear();
     flat.preparedSet.clear();
     flat.degenerate = false;
@@ -558,28 +716,48 @@ void ReadItems(std::vector<KXEntity>&& items, FlatOutline& flat)
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Point point)
 {
     const double factor = ProjectFactor();
-    RayWalk walk(point, direction, factor);
     const int itemsWalked = static_cast<int>(outline.items.size());
     const bool sliced = !outline.sliceStart.empty();
     const double at = sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
     if (direction != 2 && sliced && outline.sliceFactor == factor && std::isfinite(at) &&
         std::isfinite(point.x) && std::isfinite(point.y) && SlicesHold(outline, factor, point)) {
         // Only the items of the point's slice can meet the ray or hold the point.
+        const double slices = static_cast<double>(outline.sliceStart.size() - 1);
+        const bool inSlices = at >= 0.0 && at < slices;
+        const auto slice = inSlices ? static_cast<std::size_t>(at) : 0;
+        const auto begin = static_cast<std::size_t>(outline.sliceStart[slice]);
+        const auto end = static_cast<std::size_t>(outline.sliceStart[slice + 1]);
+        const std::span<const int> items =
+            inSlices ? std::span<const int>(outline.sliceItems).subspan(begin, end - begin)
+                     : std::span<const int>();
+        // The clear crossings are counted without meeting them; a walk meets the rest, and
+        // when a crossing it finds comes near a clear one, a walk meets every item.
+        ClearCrossings clear;
+        if (clear.Sort(outline, items, point, factor)) {
+            RayWalk rest(point, direction, factor);
+            if (outline.hasCircle)
+                rest.NoteCircle();
+            for (const int index : clear.Left()) {
+                const auto i = static_cast<std::size_t>(index);
+                const KXEntity& item = outline.items[i];
+                if (rest.MayMeet(item))
+                    Meet(rest, item, PreparedOf(outline, i));
+            }
+            if (clear.Apart([&](auto apart) { return rest.CrossingsAlong(apart); }))
+                return rest.Decide(boundaryFlag, outline.degenerate, itemsWalked, clear.Clear());
+        }
+        RayWalk walk(point, direction, factor);
         if (outline.hasCircle)
             walk.NoteCircle();
-        const double slices = static_cast<double>(outline.sliceStart.size() - 1);
-        if (at >= 0.0 && at < slices) {
-            const auto slice = static_cast<std::size_t>(at);
-            for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
-                const auto i =
-                    static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)]);
-                const KXEntity& item = outline.items[i];
-                if (walk.MayMeet(item))
-                    Meet(walk, item, PreparedOf(outline, i));
-            }
+        for (const int index : items) {
+            const auto i = static_cast<std::size_t>(index);
+            const KXEntity& item = outline.items[i];
+            if (walk.MayMeet(item))
+                Meet(walk, item, PreparedOf(outline, i));
         }
         return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
     }
+    RayWalk walk(point, direction, factor);
     for (std::size_t i = 0; i < outline.items.size(); ++i) {
         const KXEntity& item = outline.items[i];
         if (walk.MayMeet(item))

@@ -13,8 +13,11 @@
 
 #include <boost/geometry.hpp>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,6 +238,129 @@ TEST(ClippingProperties, FarFromTheOriginTheTableStillAnswersAsTheListWalk)
     // Some of the pieces were met by the ray and some not.
     EXPECT_GT(inside, 10);
     EXPECT_GT(outside, 10);
+}
+
+// The table's test counts the crossings of lines that stand clear of its ray without meeting
+// them, and meets the rest. Rays passing a corner, an edge or a second crossing at about the
+// tolerances of the walk's rules (on the line within 2 hundredths of the unit, corners and merged
+// crossings within 1 hundredth, the reach of 3 hundredths), edges doubled a little apart, short
+// steep lines and lines nearly along the ray: the answers stay those of the list walk.
+TEST(ClippingProperties, RaysPassingCornersEdgesAndOtherCrossingsCloselyAnswerAsTheListWalk)
+{
+    std::mt19937 random(4049);
+    std::uniform_real_distribution<double> along(2, 80);
+    const double length = std::hypot(1e6, 5e5);
+    const double ux = 1e6 / length, uy = 5e5 / length;  // along the flat ray
+    const double gaps[] = {0, 0.3, 0.5, 0.9, 1, 1.1, 1.5, 2, 2.1, 3, 3.9, 4, 4.1, 5, 8};
+    int inside = 0, outside = 0, onOutline = 0;
+    for (int round = 0; round < 6; ++round) {
+        KXSetProject(round % 3 == 2 ? 2 : 1);
+        const double tol = 0.01 * ductform::ProjectFactor();
+        const dt::List source = RandomOutline(random);
+        KXGroup* straight = nullptr;
+        int count = 0;
+        ASSERT_EQ(KXA2L(100, source.group(), &straight, &count), 0);
+        dt::List outline;
+        std::vector<KXEntity> lines;
+        for (const KXGroup* node = straight->head; node; node = node->next)
+            lines.push_back(*node->item);
+        KXFreeGroupAll(&straight);
+        for (const KXEntity& line : lines)
+            outline.Add(line);
+        // Some edges doubled beside themselves, a short steep line and one nearly along the ray.
+        for (std::size_t i = 0; i < lines.size(); i += 37) {
+            const double* v = lines[i].value;
+            const double d = Length(lines[i]);
+            const double gap = gaps[i % std::size(gaps)] * tol;
+            const double nx = -(v[4] - v[1]) / d * gap, ny = (v[3] - v[0]) / d * gap;
+            outline.Add(dt::LineItem(v[0] + nx, v[1] + ny, v[3] + nx, v[4] + ny));
+        }
+        outline.Add(dt::LineItem(3, 2, 3.0005, 2.09));
+        outline.Add(dt::LineItem(-20, -10, -20 + 30 * ux + 0.2 * uy, -10 + 30 * uy - 0.2 * ux));
+        std::vector<kxcomn::esg::Point> points;
+        int n = 0;
+        for (const KXGroup* node = outline.group()->head; node; node = node->next) {
+            if (n++ % 5 != 0 && node->next != nullptr && node->next->next != nullptr)
+                continue;
+            const double* v = node->item->value;
+            const double d = Length(*node->item);
+            for (const double gap : gaps) {
+                for (const double sign : {-1.0, 1.0}) {
+                    // The ray passing the item's start that far across; a point that far beside
+                    // the item's middle.
+                    const double back = along(random);
+                    points.push_back({v[0] - back * ux - sign * gap * tol * uy,
+                                      v[1] - back * uy + sign * gap * tol * ux});
+                    if (d > 0)
+                        points.push_back({(v[0] + v[3]) / 2 - sign * gap * tol * (v[4] - v[1]) / d,
+                                          (v[1] + v[4]) / 2 + sign * gap * tol * (v[3] - v[0]) / d});
+                }
+            }
+        }
+        ductform::geom::FlatOutline flat;
+        ASSERT_TRUE(ductform::geom::ReadOutline(outline.group(), flat));
+        ASSERT_FALSE(flat.sliceStart.empty());
+        for (const auto& p : points) {
+            for (const int flag : {0, 1}) {
+                const int expected = ductform::geom::InsideWalkingEveryItem(outline.group(), flag, 1, p);
+                ASSERT_EQ(ductform::geom::InsideFlat(flat, flag, 1, p), expected)
+                    << "round " << round << " at " << p.x << ", " << p.y;
+                (expected == 0 ? inside : expected == 1 ? onOutline : outside) += 1;
+            }
+        }
+    }
+    KXSetProject(1);
+    EXPECT_GT(inside, 500);
+    EXPECT_GT(outside, 500);
+    EXPECT_GT(onOutline, 50);
+}
+
+// Within one reuse scope an outline grown at one offset is built once and shrunk or grown by
+// another from what the first built (its flattening, ring and side tests): the cuts are those of
+// clippings made alone, item for item.
+TEST(ClippingProperties, AnOutlineGrownAtSeveralOffsetsInOneScopeCutsAsWhenGrownAlone)
+{
+    std::mt19937 random(61);
+    std::uniform_real_distribution<double> coordinate(-130, 130);
+    const double offsets[] = {0.02, -0.02, 0.02, 0.5, -0.5, -0.02};
+    for (int round = 0; round < 8; ++round) {
+        KXSetProject(round % 4 == 3 ? 2 : 1);
+        const dt::List outline = RandomOutline(random);
+        dt::List target;
+        for (int i = 0; i < 12; ++i) {
+            target.Add(dt::LineItem(coordinate(random), coordinate(random), coordinate(random),
+                                    coordinate(random)))
+                ->lineType = kSourceType;
+        }
+        const auto clip = [&](double offset, std::string& written) {
+            KXGroup* out = nullptr;
+            int count = 0;
+            const int result = KXCLPC(offset, 0, 0, 0, outline.group(), target.group(), &out, &count);
+            written = std::to_string(result) + " " + std::to_string(count);
+            for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
+                written += " " + std::to_string(node->lineType);
+                for (int k = 0; k < 6; ++k) {
+                    char bits[32];
+                    std::snprintf(bits, sizeof bits, " %a", node->item->value[k]);
+                    written += bits;
+                }
+            }
+            KXFreeGroupAll(&out);
+            return count;
+        };
+        std::vector<std::string> alone(std::size(offsets));
+        int pieces = 0;
+        for (std::size_t i = 0; i < std::size(offsets); ++i)
+            pieces += clip(offsets[i], alone[i]);
+        EXPECT_GT(pieces, 12) << "round " << round;
+        const ductform::geom::GrownOutlineReuse reuse;
+        for (std::size_t i = 0; i < std::size(offsets); ++i) {
+            std::string shared;
+            clip(offsets[i], shared);
+            EXPECT_EQ(shared, alone[i]) << "round " << round << " offset " << offsets[i];
+        }
+    }
+    KXSetProject(1);
 }
 
 TEST(ClippingProperties, AnOutlineOfThreeThousandSegmentsCrossedFiveHundredTimes)

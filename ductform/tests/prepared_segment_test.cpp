@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -78,6 +80,50 @@ TEST(PreparedSegment, CrossingsAnswerAsTheExportedOnes)
     EXPECT_GT(crossed, 300);
     EXPECT_GT(overlaps, 20);
     EXPECT_GT(apart, 300);
+}
+
+// A point on the segment's line well inside its ends is answered without the on-segment test's
+// construction; everywhere, near the ends, a hair off the line, on short, steep and very long
+// segments and at both project units, the answer is the test's.
+TEST(PreparedSegment, PointsWellInsideASegmentAnswerAsTheOnSegmentTest)
+{
+    std::mt19937 random(97);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double lengths[] = {0.05, 0.12, 0.3, 1, 7, 250, 1.2e6};
+    const double offs[] = {0, 1e-9, 1e-5, 1e-4, 0.004, 0.01, 0.03};
+    int inside = 0, outside = 0;
+    for (const int project : {1, 2}) {
+        KXSetProject(project);
+        const double tol = 0.01 * ductform::ProjectFactor();
+        for (int round = 0; round < 400; ++round) {
+            const double length = lengths[round % std::size(lengths)];
+            // Steep and flat directions, the axes and the steep one read as vertical among them.
+            const double angle = round % 5 == 0 ? 90.0 * (round % 4) : 360.0 * unit(random);
+            const double c = std::cos(angle * 3.141592653589793 / 180.0);
+            const double sn = std::sin(angle * 3.141592653589793 / 180.0);
+            const Point start{200 * unit(random) - 100, 200 * unit(random) - 100};
+            const kxcomn::esg::Line line{start, {start.x + length * c, start.y + length * sn}};
+            const ductform::geom::SegmentFacts facts = ductform::geom::FactsOf(line, round % 2 == 0);
+            for (const double t : {-0.01, 0.0, 0.001, 0.02, 0.3, 0.5, 0.97, 0.999, 1.0, 1.02}) {
+                for (const double off : offs) {
+                    // Also a distance along the segment of a few tolerances from either end.
+                    for (const double extra : {0.0, 3.9 * tol, 4.1 * tol, -3.9 * tol}) {
+                        const double along = t * length + extra;
+                        const Point p{line.start.x + along * c - off * sn,
+                                      line.start.y + along * sn + off * c};
+                        const int expected = ductform::geom::OnSegment(line, facts, p);
+                        ASSERT_EQ(ductform::geom::OnSegmentInside(line, facts, p), expected)
+                            << "length " << length << " angle " << angle << " t " << t << " off "
+                            << off << " extra " << extra;
+                        (expected == 1 ? inside : outside) += 1;
+                    }
+                }
+            }
+        }
+    }
+    KXSetProject(1);
+    EXPECT_GT(inside, 20000);
+    EXPECT_GT(outside, 20000);
 }
 
 TEST(PreparedSegment, ASegmentRunningTheSameWayTakesTheEarlierValues)

@@ -210,10 +210,21 @@ struct LoopSearch {
         return next;
     }
 
+    // Whether the points lie within the tolerance of each other. The distance is never below
+    // either leg, so a leg at or past the tolerance decides without it.
+    bool Near(Xy p, Xy q) const
+    {
+        const double dx = p.x - q.x;
+        const double dy = p.y - q.y;
+        if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance)
+            return false;
+        return std::hypot(dx, dy) < tolerance;
+    }
+
     bool Visited(Xy p) const
     {
         for (const Xy& c : corners) {
-            if (std::hypot(c.x - p.x, c.y - p.y) < tolerance)
+            if (Near(c, p))
                 return true;
         }
         return false;
@@ -226,8 +237,7 @@ struct LoopSearch {
             return;
         const Xy at = End(atEnd);
         const Xy start = pieces[path.front()].a;
-        const bool closed =
-            path.size() > 2 && std::hypot(at.x - start.x, at.y - start.y) < tolerance;
+        const bool closed = path.size() > 2 && Near(at, start);
         if (closed) {
             if (!bestClosed || path.size() > best.size()) {
                 best = path;

@@ -335,10 +335,19 @@ KXEntity ItemOf(const Piece& s)
     return item;
 }
 
+// Whether the points lie closer than tol. The distance is never below either leg, so a leg at
+// or past tol decides without it.
+bool Closer(Xy a, Xy b, double tol)
+{
+    if (std::fabs(a.x - b.x) >= tol || std::fabs(a.y - b.y) >= tol)
+        return false;
+    return Distance(a, b) < tol;
+}
+
 bool SameEnds(const Piece& p, const Piece& q, double tol)
 {
-    return (Distance(p.a, q.a) < tol && Distance(p.b, q.b) < tol) ||
-           (Distance(p.a, q.b) < tol && Distance(p.b, q.a) < tol);
+    return (Closer(p.a, q.a, tol) && Closer(p.b, q.b, tol)) ||
+           (Closer(p.a, q.b, tol) && Closer(p.b, q.a, tol));
 }
 
 // The smallest x the piece reaches.

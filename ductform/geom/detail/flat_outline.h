@@ -26,6 +26,9 @@ struct FlatOutline {
     double sliceWidth = 0.0;
     double sliceFactor = 0.0;  // the project unit factor the slices were made for
     double sliceReach = 0.0;   // the largest coordinate or radius of the sliced items
+    // Of each line item, once sliced: its ends' distances across the flat ray's direction and
+    // along it, from the origin (four values an item; unread for other kinds).
+    std::vector<double> frame;
     // The line items' prepared segments, each made when the inside test first crosses its ray
     // with the item.
     mutable std::vector<PreparedSegment> prepared;

@@ -23,6 +23,10 @@ SegmentFacts FactsOf(const kxcomn::esg::Line& segment, bool withLength);
 // Esg_check_onSeg with the segment's facts.
 int OnSegment(const kxcomn::esg::Line& segment, const SegmentFacts& facts,
               kxcomn::esg::Point point);
+// OnSegment, answering for a point on the segment's line well inside its ends without the
+// test's construction (the answer is the one the construction gives).
+int OnSegmentInside(const kxcomn::esg::Line& segment, const SegmentFacts& facts,
+                    kxcomn::esg::Point point);
 // Esg_cross_i2i with both segments' facts.
 int CrossSegments(const kxcomn::esg::Line& first, const SegmentFacts& firstFacts,
                   const kxcomn::esg::Line& second, const SegmentFacts& secondFacts,
