@@ -67,24 +67,36 @@ void DuctCore_GetPairHeights(host::ObjectId partA, std::wstring& heightA, host::
     (void)DuctCore_GetConnectPointDuctSize(partA, index, ownA, heightA);
 }
 
+namespace tarvo::duct {
+
+PlaneLinkSide ReadPlaneLinkSide(host::ObjectId id)
+{
+    PlaneLinkSide link;
+    const host::StringList record =
+        hostutil::XDataStrings(id, tarvo::kPlaneLinkApp).value_or(host::StringList());
+    if (record.size() >= 2)
+        link.side = record[1];
+    if (record.size() >= 3)
+        link.angleDeg = host::WtoF(record[2]);
+    return link;
+}
+
+}  // namespace tarvo::duct
+
 double DuctCore_GetPlaneSideAndAngle(host::ObjectId id, std::wstring& side)
 {
-    host::StringList record;
-    if (hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, record) ==
-        hostutil::XDataRead::Unreadable)
-        return 0.0;
-    if (record.size() >= 2)
-        side = record[1];
-    return record.size() >= 3 ? host::WtoF(record[2]) : 0.0;
+    const tarvo::duct::PlaneLinkSide link = tarvo::duct::ReadPlaneLinkSide(id);
+    if (link.side)
+        side = *link.side;
+    return link.angleDeg.value_or(0.0);
 }
 
 int DuctCore_GetPlaneItemText(host::ObjectId id, std::wstring& side)
 {
-    host::StringList record;
-    (void)hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, record);
-    if (record.size() < 2)
+    const tarvo::duct::PlaneLinkSide link = tarvo::duct::ReadPlaneLinkSide(id);
+    if (!link.side)
         return -1;
-    side = record[1];
+    side = *link.side;
     return 0;
 }
 
