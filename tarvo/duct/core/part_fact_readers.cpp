@@ -5,10 +5,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_port_records.h"
+#include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 
@@ -147,17 +147,14 @@ std::wstring DuctCore_GetHatchDisplayName(const std::wstring& pattern)
 int DuctCore_FindListRow(int keep, const std::wstring& key, host::StringList& list,
                          std::wstring& first, std::wstring& second, std::wstring& row)
 {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        host::StringList fields;
-        if (KxComn_GetSplitString(list[i].c_str(), fields, nullptr, L"|") != 0 ||
-            fields.size() < 2 || fields[0] != key)
-            continue;
-        first = fields[0];
-        second = fields[1];
-        row = list[i];
-        if (keep == 0)
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        return static_cast<int>(i);
-    }
-    return -1;
+    host::StringList fields;
+    const auto found = tarvo::duct::FindKeyedRow(list, key, fields);
+    if (!found)
+        return -1;
+    first = fields[0];
+    second = fields[1];
+    row = list[*found];
+    if (keep == 0)
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(*found));
+    return static_cast<int>(*found);
 }
