@@ -40,14 +40,19 @@ void SetItems(host::StringList& list, const std::wstring& elevation, const std::
     DuctCore_SetAttrSELD(list, datum);
 }
 
-// The recorded route elevation as the route start writes it: the decimals setting, rounded half
-// away from zero, or its whole part ("%d", cut) with the setting 0.
-std::wstring RouteElevationText()
+// An elevation as the route start writes it: the decimals setting, rounded half away from zero,
+// or its whole part ("%d", cut) with the setting 0.
+std::wstring ElevationText(double elevation)
 {
-    const double elevation = tarvo::duct::DuctEngine().routeElevation.elevation;
     const int decimals = tarvo::duct::RealPrecision();
     return decimals != 0 ? KxComn_RealFormat(elevation, decimals, 1)
                          : host::Format(L"%d", static_cast<int>(elevation));
+}
+
+// The recorded route elevation as the route start writes it.
+std::wstring RouteElevationText()
+{
+    return ElevationText(tarvo::duct::DuctEngine().routeElevation.elevation);
 }
 
 }  // namespace
@@ -101,11 +106,8 @@ void DuctCore_SetElevationAttrsMidLevel(host::StringList& list, double height)
     const double recorded = host::WtoF(RouteElevationText());
     const double el = host::WtoF(PaletteText(*palette, ids::kELList));
     const double mid = recorded + (el - recorded) / 2.0;
-    const int decimals = tarvo::duct::RealPrecision();
-    SetItems(list,
-             decimals != 0 ? KxComn_RealFormat(mid, decimals, 1)
-                           : host::Format(L"%d", static_cast<int>(mid)),
-             PaletteText(*palette, ids::kFloorList), KxComn_RealFormat(mid - height, decimals, 1));
+    SetItems(list, ElevationText(mid), PaletteText(*palette, ids::kFloorList),
+             KxComn_RealFormat(mid - height, tarvo::duct::RealPrecision(), 1));
 }
 
 void DuctCore_UpdateElevationAttrs(host::ObjectId id)

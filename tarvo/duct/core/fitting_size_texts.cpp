@@ -10,7 +10,9 @@
 #include "host/base/text.h"
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -99,15 +101,17 @@ std::wstring JoinReal(const tarvo::duct::FittingSizeRecord& record,
 int DuctCore_GetFittingSizeText(const host::StringList& list, std::wstring& text)
 {
     const std::wstring programKey = tarvo::LoadText(res::kDoubleLineProgramKey);
+    std::array<std::wstring, std::size(kPartNames)> partNames;
+    for (std::size_t i = 0; i < partNames.size(); ++i)
+        partNames[i] = tarvo::LoadText(kPartNames[i].textId);
     std::optional<SizeKind> kind;
     ListSizes sizes;
     for (const std::wstring& item : list) {
         bool named = false;
-        for (const PartName& name : kPartNames) {
-            const std::wstring partName = tarvo::LoadText(name.textId);
-            if (!partName.empty() && item.starts_with(partName)) {
-                if (name.kind)
-                    kind = name.kind;
+        for (std::size_t i = 0; i < partNames.size(); ++i) {
+            if (!partNames[i].empty() && item.starts_with(partNames[i])) {
+                if (kPartNames[i].kind)
+                    kind = kPartNames[i].kind;
                 named = true;
                 break;
             }

@@ -4,6 +4,8 @@
 
 #include "host/base/text.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // In the first row with at least two fields whose field 0 equals key (with case), field 1
@@ -11,3 +13,12 @@
 // was changed, -1 when no row has the key.
 int DuctCore_SetListValue(const std::wstring& key, host::StringList& rows,
                           const std::wstring& value);
+
+namespace tarvo::duct {
+
+// The index of the first row with at least two fields whose field 0 equals key (with case), its
+// fields into fields; nullopt when no row has the key.
+std::optional<std::size_t> FindKeyedRow(const host::StringList& rows, const std::wstring& key,
+                                        host::StringList& fields);
+
+}  // namespace tarvo::duct

@@ -5,10 +5,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_port_records.h"
+#include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 
@@ -67,24 +67,36 @@ void DuctCore_GetPairHeights(host::ObjectId partA, std::wstring& heightA, host::
     (void)DuctCore_GetConnectPointDuctSize(partA, index, ownA, heightA);
 }
 
+namespace tarvo::duct {
+
+PlaneLinkSide ReadPlaneLinkSide(host::ObjectId id)
+{
+    PlaneLinkSide link;
+    const host::StringList record =
+        hostutil::XDataStrings(id, tarvo::kPlaneLinkApp).value_or(host::StringList());
+    if (record.size() >= 2)
+        link.side = record[1];
+    if (record.size() >= 3)
+        link.angleDeg = host::WtoF(record[2]);
+    return link;
+}
+
+}  // namespace tarvo::duct
+
 double DuctCore_GetPlaneSideAndAngle(host::ObjectId id, std::wstring& side)
 {
-    host::StringList record;
-    if (hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, record) ==
-        hostutil::XDataRead::Unreadable)
-        return 0.0;
-    if (record.size() >= 2)
-        side = record[1];
-    return record.size() >= 3 ? host::WtoF(record[2]) : 0.0;
+    const tarvo::duct::PlaneLinkSide link = tarvo::duct::ReadPlaneLinkSide(id);
+    if (link.side)
+        side = *link.side;
+    return link.angleDeg.value_or(0.0);
 }
 
 int DuctCore_GetPlaneItemText(host::ObjectId id, std::wstring& side)
 {
-    host::StringList record;
-    (void)hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, record);
-    if (record.size() < 2)
+    const tarvo::duct::PlaneLinkSide link = tarvo::duct::ReadPlaneLinkSide(id);
+    if (!link.side)
         return -1;
-    side = record[1];
+    side = *link.side;
     return 0;
 }
 
@@ -135,17 +147,14 @@ std::wstring DuctCore_GetHatchDisplayName(const std::wstring& pattern)
 int DuctCore_FindListRow(int keep, const std::wstring& key, host::StringList& list,
                          std::wstring& first, std::wstring& second, std::wstring& row)
 {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        host::StringList fields;
-        if (KxComn_GetSplitString(list[i].c_str(), fields, nullptr, L"|") != 0 ||
-            fields.size() < 2 || fields[0] != key)
-            continue;
-        first = fields[0];
-        second = fields[1];
-        row = list[i];
-        if (keep == 0)
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        return static_cast<int>(i);
-    }
-    return -1;
+    host::StringList fields;
+    const auto found = tarvo::duct::FindKeyedRow(list, key, fields);
+    if (!found)
+        return -1;
+    first = fields[0];
+    second = fields[1];
+    row = list[*found];
+    if (keep == 0)
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(*found));
+    return static_cast<int>(*found);
 }

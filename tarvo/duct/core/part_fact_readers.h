@@ -8,6 +8,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <optional>
 #include <string>
 
 // The value of the part's KX_ATTR item (the text between "<ID>|" and the next bar); empty when
@@ -49,3 +50,16 @@ std::wstring DuctCore_GetHatchDisplayName(const std::wstring& pattern);
 // The row's index before removal; -1 when no row matches (outputs unchanged).
 int DuctCore_FindListRow(int keep, const std::wstring& key, host::StringList& list,
                          std::wstring& first, std::wstring& second, std::wstring& row);
+
+namespace tarvo::duct {
+
+// What the part's KX_PLANE record says of its section view: the side (element 1) when the record
+// has two elements or more, the base angle (element 2 as a number) when it has three or more.
+// Both absent without a record or when the part cannot be read.
+struct PlaneLinkSide {
+    std::optional<std::wstring> side;
+    std::optional<double> angleDeg;
+};
+PlaneLinkSide ReadPlaneLinkSide(host::ObjectId id);
+
+}  // namespace tarvo::duct

@@ -9,9 +9,8 @@
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/route_geometry.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -38,13 +37,11 @@ std::wstring DuctCore_GetPlaneHandleText(host::ObjectId id)
 
 void DuctCore_GetPlaneItemAngle(host::ObjectId id, std::wstring& side, double* angleDeg)
 {
-    host::StringList plane;
-    if (hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, plane) != hostutil::XDataRead::Found)
-        return;
-    if (plane.size() >= 2)
-        side = plane[1];
-    if (plane.size() >= 3 && angleDeg != nullptr)
-        *angleDeg = host::WtoF(plane[2]);
+    const tarvo::duct::PlaneLinkSide link = tarvo::duct::ReadPlaneLinkSide(id);
+    if (link.side)
+        side = *link.side;
+    if (link.angleDeg && angleDeg != nullptr)
+        *angleDeg = *link.angleDeg;
 }
 
 void DuctCore_GetConnectAndLengthSpans(host::ObjectId id, double& connectSpan, double& lengthSpan)

@@ -7,11 +7,10 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -141,9 +140,8 @@ void DuctCore_GetPlaneConnectPoint(host::ObjectId id, const host::Point3d& refer
     if (!frame.IsOpen())
         return;
     const std::vector<host::Point3d> points = tarvo::MarksOn(id, KXCONECT_LAYER);
-    host::StringList plane;
-    (void)hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, plane);
-    const wchar_t side = plane.size() >= 2 && !plane[1].empty() ? plane[1][0] : L'\0';
+    const std::optional<std::wstring> sideText = tarvo::duct::ReadPlaneLinkSide(id).side;
+    const wchar_t side = sideText && !sideText->empty() ? sideText->front() : L'\0';
     // The view's horizontal: x for sides A and C, y for B and D, mirrored for C and D.
     double key = side == L'B' || side == L'D' ? reference.y : reference.x;
     if (side == L'C' || side == L'D')

@@ -1,13 +1,11 @@
 // Hidden lines around a riser sequence.
 #include "tarvo/duct/core/riser_sequence_hide.h"
 
-#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
-
-#include "host/base/numbers.h"
+#include "tarvo/duct/core/part_fact_readers.h"
 
 #include <array>
 #include <cstddef>
@@ -27,12 +25,6 @@ bool IsRiserSequence(const host::ObjectIdList& pieces)
     return true;
 }
 
-double HeightOf(host::ObjectId id)
-{
-    CAttributeData attributes;
-    return host::WtoF(attributes.GetValueAttID(id, L"S401"));
-}
-
 }  // namespace
 
 void DuctCore_HideRiserSequence(const host::ObjectIdList& pieces)
@@ -45,7 +37,8 @@ void DuctCore_HideRiserSequence(const host::ObjectIdList& pieces)
     using Pair = std::pair<int, int>;
     constexpr std::array<Pair, 4> kTopHigher{{{2, 3}, {1, 2}, {1, 3}, {1, 4}}};
     constexpr std::array<Pair, 4> kOtherwise{{{3, 2}, {2, 1}, {3, 1}, {4, 1}}};
-    const bool topHigher = HeightOf(pieces[1]) > HeightOf(pieces[2]);  // a > b
+    // a > b: the second piece stands higher than the third.
+    const bool topHigher = DuctCore_GetS401Value(pieces[1]) > DuctCore_GetS401Value(pieces[2]);
     for (const auto& [lower, upper] : topHigher ? kTopHigher : kOtherwise)
         (void)KxceComn_HideUnderObject(pieces[upper - 1], pieces[lower - 1], nullptr, false);
     ++tarvo::duct::DuctEngine().riserSequencesHidden;
