@@ -4,13 +4,13 @@
 
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
@@ -41,12 +41,6 @@ constexpr int kManagerDuctTableRow = 4;
 bool BusDuctMode()
 {
     return tarvo::duct::DuctPaletteGlobals().busDuctMode == 1;
-}
-
-// The project the lists follow: none in bus-duct mode.
-std::wstring ListProject()
-{
-    return BusDuctMode() ? std::wstring() : tarvo::CurrentProjectName();
 }
 
 bool HasPartsSetting()
@@ -137,12 +131,12 @@ void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wa
     if (!HasPartsSetting())
         return;
     const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
-    const std::wstring project = ListProject();
+    const std::wstring project = tarvo::duct::PaletteProjectName();
     host::StringList projectUses;
     (void)KxPrj_ReadDuctUses(project.c_str(), division.c_str(), projectUses, routeFolder.c_str());
     const std::wstring divisionFolder = partsFolder + routeFolder + L"\\" + division;
     host::StringList tables = UseTables(divisionFolder);
-    if (!tarvo::CurrentProjectName().empty() && !BusDuctMode())
+    if (!project.empty())
         tables = ProjectUseTables(tables, projectUses);
 
     const host::WindowHandle list = Item(ids::kUseList);
@@ -177,7 +171,7 @@ void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wa
 void CDuctView::LoadDivisionList(bool direct)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
-    const std::wstring project = ListProject();
+    const std::wstring project = tarvo::duct::PaletteProjectName();
     host::StringList divisions;
     (void)KxPrj_ReadDuctSystems(project.c_str(), divisions, routeFolder.c_str());
     const host::WindowHandle list = Item(ids::kDivisionList);
@@ -225,18 +219,19 @@ void CDuctView::MakeSizeTablePath()
 void CDuctView::FilterUseCombo(const std::wstring& partsFolder, const std::wstring& division)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
+    const std::wstring project = tarvo::duct::PaletteProjectName();
     const host::WindowHandle list = Item(ids::kUseList);
     host::StringList codes;
     host::StringList names;
     for (int row = 0; row < ctl::Count(list); ++row) {
         const std::wstring use = GetUseName(row);
         host::StringList types;
-        (void)KxPrj_ReadDuctMaterial1(ListProject().c_str(), division.c_str(), use.c_str(), types,
+        (void)KxPrj_ReadDuctMaterial1(project.c_str(), division.c_str(), use.c_str(), types,
                                       routeFolder.c_str());
         if (types.empty())
             continue;
         host::StringList tables;
-        (void)KxPrj_ReadDuctMaterials(ListProject().c_str(), division.c_str(), use.c_str(),
+        (void)KxPrj_ReadDuctMaterials(project.c_str(), division.c_str(), use.c_str(),
                                       types.front().c_str(), tables, routeFolder.c_str());
         if (tables.empty())
             continue;
