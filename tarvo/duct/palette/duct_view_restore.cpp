@@ -24,8 +24,6 @@ namespace ctl = tarvo::duct::controls;
 
 namespace {
 
-constexpr host::MessageId kRouteStyleRefresh = 0x2400;
-
 // Tells the palette that list listId has a new selection, as the user's choice would.
 void AnnounceSelection(CDuctView& palette, int listId)
 {
@@ -104,7 +102,7 @@ int CDuctView::RestoreSelectionFromPart()
         ctl::Select(Item(listId), row);
         AnnounceSelection(*this, listId);
         if (listId == ids::kDivisionList)
-            (void)host::Send(Handle(), kRouteStyleRefresh);
+            (void)host::Send(Handle(), ids::kRouteStyleRefresh);
     }
     return 0;
 }
