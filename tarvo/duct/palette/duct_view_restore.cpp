@@ -14,7 +14,6 @@
 
 #include "host/base/text.h"
 #include "host/ui/message.h"
-#include "host/ui/messages.h"
 
 #include <cstddef>
 #include <string>
@@ -23,14 +22,6 @@ namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 namespace {
-
-// Tells the palette that list listId has a new selection, as the user's choice would.
-void AnnounceSelection(CDuctView& palette, int listId)
-{
-    (void)host::Send(palette.Handle(), host::msg::kCommand,
-                     host::MakeWParam(listId, host::notify::kComboSelChange),
-                     palette.Item(listId).AsLParam());
-}
 
 // The row of list whose text (use lists: whose use name) equals text ignoring case; -1 for an
 // empty text or none.
@@ -75,7 +66,7 @@ void CDuctView::SetRouteFolder(const std::wstring& folder)
     DuctView_FillUseList(this, divisionFolder, L"", uses);
     if (!uses.empty())
         m_strUse = GetUseName(0);
-    AnnounceSelection(*this, ids::kDivisionList);
+    ctl::AnnounceSelection(Handle(), ids::kDivisionList, Item(ids::kDivisionList));
 }
 
 int CDuctView::RestoreSelectionFromPart()
@@ -100,7 +91,7 @@ int CDuctView::RestoreSelectionFromPart()
         if (row == ctl::Selection(Item(listId)))
             continue;
         ctl::Select(Item(listId), row);
-        AnnounceSelection(*this, listId);
+        ctl::AnnounceSelection(Handle(), listId, Item(listId));
         if (listId == ids::kDivisionList)
             (void)host::Send(Handle(), ids::kRouteStyleRefresh);
     }

@@ -187,13 +187,8 @@ void CDuctView::LoadDivisionList(bool direct)
     } else if (options.elRoute) {
         UpdateHeightDisplay(0);
     }
-    // The division change runs in the palette's own handler of list 401: sent at once when
-    // direct, else queued for the message pump.
-    const host::WParam change = host::MakeWParam(ids::kDivisionList, host::notify::kComboSelChange);
-    if (direct)
-        (void)host::Send(Handle(), host::msg::kCommand, change, list.AsLParam());
-    else
-        (void)host::Post(Handle(), host::msg::kCommand, change, list.AsLParam());
+    // The division change runs in the palette's own handler of list 401.
+    ctl::AnnounceSelection(Handle(), ids::kDivisionList, list, !direct);
 }
 
 int CDuctView::BuildSizeTablePath(std::wstring& path, std::wstring& division)
