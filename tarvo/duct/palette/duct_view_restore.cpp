@@ -3,9 +3,8 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
@@ -100,10 +99,9 @@ int CDuctView::RestoreSelectionFromPart()
 
 void DuctView_StripPartsFolder(std::wstring& path)
 {
-    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
+    if (!DuctView_HasPartsSetting())
         return;
-    const std::wstring folder = host::ToUpperAscii(
-        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey));
+    const std::wstring folder = host::ToUpperAscii(tarvo::duct::StandardPartsFolder());
     path = host::ToUpperAscii(path);
     (void)host::ReplaceAll(path, folder, L"");
 }

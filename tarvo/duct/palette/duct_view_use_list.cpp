@@ -4,8 +4,6 @@
 
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
@@ -41,11 +39,6 @@ constexpr int kManagerDuctTableRow = 4;
 bool BusDuctMode()
 {
     return tarvo::duct::DuctPaletteGlobals().busDuctMode == 1;
-}
-
-bool HasPartsSetting()
-{
-    return tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
 }
 
 // The use tables of the division folder in its order file's order, without hyphenated ones.
@@ -128,7 +121,7 @@ void CDuctView::SetUseRows(const host::StringList& codes, const host::StringList
 void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wanted)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
-    if (!HasPartsSetting())
+    if (!DuctView_HasPartsSetting())
         return;
     const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
     const std::wstring project = tarvo::duct::PaletteProjectName();
