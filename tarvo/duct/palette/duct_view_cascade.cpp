@@ -143,8 +143,8 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
     m_strMaterial = choice.material;
     m_strDivision = division;
     ApplyHatching(*this);
-    host::StringList fields;
-    ApplyPartsTableDefaults(choice.sizeTable, division, defaults, fields);
+    // The size table read above, applied now that the four choices are the palette's.
+    tarvo::duct::ApplyTableDefaults(*this, table, division, defaults);
     ApplySystemAndHeight(*this, true);
     ShowSizeFields(division);
     RefreshRouteStyle(*this);

@@ -51,4 +51,8 @@ void ApplyTableSizes(CDuctView& palette, const host::StringList& fields,
                      const std::wstring& division, const DuctSizeDefaults& defaults,
                      bool withShape);
 
+// CDuctView::ApplyPartsTableDefaults on the fields of a size table already read.
+void ApplyTableDefaults(CDuctView& palette, const host::StringList& fields,
+                        const std::wstring& division, const DuctSizeDefaults& defaults);
+
 }  // namespace tarvo::duct
