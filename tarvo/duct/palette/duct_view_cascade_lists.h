@@ -3,7 +3,6 @@
 #pragma once
 
 #include "host/base/text.h"
-#include "host/ui/window_handle.h"
 
 #include <string>
 
