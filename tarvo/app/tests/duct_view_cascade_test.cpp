@@ -157,7 +157,7 @@ TEST_F(DuctCascadeTest, ADivisionFillsTheLowerLevelsAndAppliesTheSizeTable)
     EXPECT_EQ(p.m_strHeightReference, L"下端");
     EXPECT_EQ(p.GetHeightReference(), duct::kReferenceBottom);
     EXPECT_TRUE(Control(cascade_ids::kHeightReferenceList).IsEnabled());
-    EXPECT_EQ(Control(cascade_ids::kRiseDropButton).Text(), L"中");
+    EXPECT_EQ(Control(cascade_ids::kLevelFittingButton).Text(), L"中");
     EXPECT_TRUE(Control(cascade_ids::kWidthList).IsVisible());
     EXPECT_FALSE(Control(cascade_ids::kDiameterList).IsVisible());
     const auto sent = TakeSent();

@@ -31,12 +31,12 @@ constexpr wchar_t kFlexFittingFile[] = L"%s\\経路部品\\ダクト継手\\フ�
 constexpr wchar_t kSilencedFlexFittingFile[] =
     L"%s\\経路部品\\ダクト継手\\消音フレキシブルダクト継手\\%s";
 
-bool HasPartsSetting()
+}  // namespace
+
+bool DuctView_HasPartsSetting()
 {
     return tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
 }
-
-}  // namespace
 
 int DuctView_IsHyphenatedTableName(const CDuctView* /*palette*/, const std::wstring& path)
 {
@@ -75,7 +75,7 @@ void DuctView_GetPartFilePaths(const std::wstring& first, const std::wstring& se
                                int materialNumber, std::wstring* type, std::wstring* material,
                                std::wstring* folder, std::wstring* tablePath)
 {
-    if (!HasPartsSetting())
+    if (!DuctView_HasPartsSetting())
         return;
     const std::wstring parts = tarvo::duct::StandardPartsFolder();
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
@@ -120,7 +120,7 @@ std::wstring DuctView_GetFittingFolder(std::wstring& path, int rectangular)
 void DuctView_GetFittingPartPath(const CDuctView* /*palette*/, int rectangular, int placementMode,
                                  int ductType, const std::wstring& partFile, std::wstring& path)
 {
-    if (!HasPartsSetting()) {
+    if (!DuctView_HasPartsSetting()) {
         path = partFile;
         return;
     }

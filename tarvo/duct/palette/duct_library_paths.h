@@ -9,6 +9,10 @@
 
 class CDuctView;
 
+// Whether the main settings name the standard-parts folder ([環境設定] 標準部品); the palette
+// reads no part file without it.
+bool DuctView_HasPartsSetting();
+
 // 1 for a ".csv" path whose file name holds "-", 0 for another ".csv" path, -1 otherwise
 // (extension compared ignoring case). palette is not read.
 int DuctView_IsHyphenatedTableName(const CDuctView* palette, const std::wstring& path);

@@ -13,7 +13,6 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/ui/message.h"
-#include "host/ui/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,9 +157,7 @@ void DuctCore_SetRouteHeight(double height, CDuctView* palette)
         found = ctl::AddNumber(list, palette->m_strFL, 0);
     ctl::Select(list, found);
     // The palette's own selection-change handler of list 406 takes the new FL.
-    (void)host::Send(palette->Handle(), host::msg::kCommand,
-                     host::MakeWParam(ids::kFLList, host::notify::kComboSelChange),
-                     list.AsLParam());
+    ctl::AnnounceSelection(palette->Handle(), ids::kFLList, list);
     if (tarvo::duct::ElevationDisplayOn())
         palette->UpdateHeightDisplay(kHeightDisplayAfterRouteHeight);
 }

@@ -33,8 +33,6 @@ using tarvo::duct::DuctSizeDefaults;
 
 namespace {
 
-// The route style refresh the palette sends itself after every change of the four choices.
-constexpr host::MessageId kRouteStyleRefresh = 0x2400;
 // The height display after a change the engine did not make.
 constexpr int kHeightDisplayAfterChoice = 2;
 // The hatching step: the pattern of list 436 with the duct hatch switch on, else pattern 0.
@@ -66,7 +64,7 @@ void ApplySystemAndHeight(CDuctView& palette, bool refillSystems)
 void RefreshRouteStyle(CDuctView& palette)
 {
     palette.MakeSizeTablePath();
-    (void)host::Send(palette.Handle(), kRouteStyleRefresh);
+    (void)host::Send(palette.Handle(), ids::kRouteStyleRefresh);
 }
 
 // The drag's two preview entities take the size table as their "RT" text while no route piece
@@ -114,7 +112,7 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
     m_nShapeVariant = 0;
     m_nRiserStyle = 1;
     m_engineValueA = -1;
-    (void)Item(ids::kRiseDropButton).SetText(tarvo::LoadText(tarvo::res::kLevelCaptionMiddle));
+    (void)Item(ids::kLevelFittingButton).SetText(tarvo::LoadText(tarvo::res::kLevelCaptionMiddle));
 
     const std::wstring routeFolder = tarvo::duct::PaletteRouteFolder(*this);
     const std::wstring divisionFolder = partsFolder + routeFolder + L"\\" + division;
@@ -145,8 +143,8 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
     m_strMaterial = choice.material;
     m_strDivision = division;
     ApplyHatching(*this);
-    host::StringList fields;
-    ApplyPartsTableDefaults(choice.sizeTable, division, defaults, fields);
+    // The size table read above, applied now that the four choices are the palette's.
+    tarvo::duct::ApplyTableDefaults(*this, table, division, defaults);
     ApplySystemAndHeight(*this, true);
     ShowSizeFields(division);
     RefreshRouteStyle(*this);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "host/base/text.h"
-#include "host/ui/window_handle.h"
 
 #include <string>
 
@@ -50,5 +49,9 @@ void FillChoiceList(CDuctView& palette, int listId, const host::StringList& entr
 void ApplyTableSizes(CDuctView& palette, const host::StringList& fields,
                      const std::wstring& division, const DuctSizeDefaults& defaults,
                      bool withShape);
+
+// CDuctView::ApplyPartsTableDefaults on the fields of a size table already read.
+void ApplyTableDefaults(CDuctView& palette, const host::StringList& fields,
+                        const std::wstring& division, const DuctSizeDefaults& defaults);
 
 }  // namespace tarvo::duct

@@ -11,6 +11,7 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 namespace tarvo::duct::controls {
 namespace {
@@ -140,6 +141,15 @@ int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode)
     return WithComboBox(list, [&](host::ComboBox& box) {
         return KxComn_ComboBoxAdd(&box, text.c_str(), formatMode);
     });
+}
+
+void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle list, bool queued)
+{
+    const host::WParam change = host::MakeWParam(listId, host::notify::kComboSelChange);
+    if (queued)
+        (void)host::Post(dialog, host::msg::kCommand, change, list.AsLParam());
+    else
+        (void)host::Send(dialog, host::msg::kCommand, change, list.AsLParam());
 }
 
 bool InSectionDrawing()

@@ -32,6 +32,10 @@ void SetCheck(host::WindowHandle box, bool checked);
 // Adds a number text to a list of numbers in value order (KxComn_ComboBoxAdd, whole numbers in
 // mode 0); the index of the item that shows it, -1 without the control.
 int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode);
+// Tells dialog that its list listId (list) has a new selection, as the user's choice would: sent
+// at once, or queued for the message pump.
+void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle list,
+                       bool queued = false);
 
 // Whether the current document is a linked section drawing.
 bool InSectionDrawing();

@@ -1,6 +1,8 @@
 // Control ids of the duct palette (template 400) and of the duct size dialog (template 625).
 #pragma once
 
+#include "host/ui/fwd.h"
+
 namespace tarvo::duct {
 
 namespace duct_view {
@@ -29,12 +31,13 @@ inline constexpr int kSystemList = 442;
 inline constexpr int kFloorList = 443;
 inline constexpr int kElbowKindCheck = 446;
 inline constexpr int kCornerButton = 447;
-inline constexpr int kRiseDropButton = 439;  // the "中" button of the rise/drop fitting style
 inline constexpr int kELList = 460;
 inline constexpr int kEqualConnectCheck = 498;
 inline constexpr int kViewDirectionList = 265;
 inline constexpr int kCornerAngleEdit = 270;
 inline constexpr int kPopupList = 2600;  // made at run time
+// The route style refresh the palette sends itself after a change of its four choices.
+inline constexpr host::MessageId kRouteStyleRefresh = 0x2400;
 }  // namespace duct_view
 
 namespace duct_size {

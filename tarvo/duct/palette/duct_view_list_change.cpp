@@ -4,9 +4,9 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
@@ -242,9 +242,8 @@ void ListChange::EL(const std::wstring& value)
 
 void CDuctView::OnListChanged(int listId)
 {
-    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
+    if (!DuctView_HasPartsSetting())
         return;
-    const std::wstring partsFolder =
-        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
+    const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
     ListChange(*this, listId).Run(partsFolder, ListText(Item(listId)));
 }

@@ -5,11 +5,14 @@
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_lists.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace ids = tarvo::duct::duct_view;
@@ -44,13 +47,8 @@ void CDuctView::RefillMaterials(const std::wstring& name)
         m_strMaterial.clear();
         return;
     }
-    std::wstring chosen = names.front();
-    for (const std::wstring& entry : names) {
-        if (host::EqualCaseless(entry, name)) {
-            chosen = entry;
-            break;
-        }
-    }
+    const int found = DuctView_IndexOfNoCase(name, names);
+    const std::wstring chosen = names[static_cast<std::size_t>(std::max(found, 0))];
     tarvo::duct::FillChoiceList(*this, ids::kMaterialList, names, chosen);
     m_strMaterial = chosen;
 }

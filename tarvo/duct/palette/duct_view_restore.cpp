@@ -3,9 +3,8 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
@@ -14,7 +13,6 @@
 
 #include "host/base/text.h"
 #include "host/ui/message.h"
-#include "host/ui/messages.h"
 
 #include <cstddef>
 #include <string>
@@ -23,16 +21,6 @@ namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 namespace {
-
-constexpr host::MessageId kRouteStyleRefresh = 0x2400;
-
-// Tells the palette that list listId has a new selection, as the user's choice would.
-void AnnounceSelection(CDuctView& palette, int listId)
-{
-    (void)host::Send(palette.Handle(), host::msg::kCommand,
-                     host::MakeWParam(listId, host::notify::kComboSelChange),
-                     palette.Item(listId).AsLParam());
-}
 
 // The row of list whose text (use lists: whose use name) equals text ignoring case; -1 for an
 // empty text or none.
@@ -77,7 +65,7 @@ void CDuctView::SetRouteFolder(const std::wstring& folder)
     DuctView_FillUseList(this, divisionFolder, L"", uses);
     if (!uses.empty())
         m_strUse = GetUseName(0);
-    AnnounceSelection(*this, ids::kDivisionList);
+    ctl::AnnounceSelection(Handle(), ids::kDivisionList, Item(ids::kDivisionList));
 }
 
 int CDuctView::RestoreSelectionFromPart()
@@ -102,19 +90,18 @@ int CDuctView::RestoreSelectionFromPart()
         if (row == ctl::Selection(Item(listId)))
             continue;
         ctl::Select(Item(listId), row);
-        AnnounceSelection(*this, listId);
+        ctl::AnnounceSelection(Handle(), listId, Item(listId));
         if (listId == ids::kDivisionList)
-            (void)host::Send(Handle(), kRouteStyleRefresh);
+            (void)host::Send(Handle(), ids::kRouteStyleRefresh);
     }
     return 0;
 }
 
 void DuctView_StripPartsFolder(std::wstring& path)
 {
-    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
+    if (!DuctView_HasPartsSetting())
         return;
-    const std::wstring folder = host::ToUpperAscii(
-        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey));
+    const std::wstring folder = host::ToUpperAscii(tarvo::duct::StandardPartsFolder());
     path = host::ToUpperAscii(path);
     (void)host::ReplaceAll(path, folder, L"");
 }

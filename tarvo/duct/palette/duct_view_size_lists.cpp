@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
@@ -82,19 +83,19 @@ void CDuctView::FillDiameterList(host::StringList& list)
         list.push_back(kOrmundNone);
     for (const int size : {100, 125, 150, 175, 200, 225, 250, 275, 300, 350, 400, 450, 500})
         list.push_back(std::to_wstring(size));
-    m_strSizeD = OrmundVariant() ? kOrmundNone : L"150";
+    m_strSizeD = tarvo::duct::PaletteSizeDefaults().diameter;
 }
 
 void CDuctView::FillWidthSizeList(host::StringList& list)
 {
     FillSectionSizes(list);
-    m_strSizeW = OrmundVariant() ? kOrmundNone : L"400";
+    m_strSizeW = tarvo::duct::PaletteSizeDefaults().width;
 }
 
 void CDuctView::FillHeightSizeList(host::StringList& list)
 {
     FillSectionSizes(list);
-    m_strSizeH = OrmundVariant() ? kOrmundNone : L"300";
+    m_strSizeH = tarvo::duct::PaletteSizeDefaults().height;
 }
 
 void CDuctView::FillRiserChoices(host::StringList& list)
@@ -132,14 +133,14 @@ void CDuctView::CommitSizeText(int listId)
             UpdateHeightDisplay(fl ? 5 : 6);
         return;
     }
-    const bool ormund = OrmundVariant();
+    const tarvo::duct::DuctSizeDefaults defaults = tarvo::duct::PaletteSizeDefaults();
     SizeCommit commit{};
     if (listId == ids::kDiameterList)
-        commit = {&m_strSizeD, ormund ? kOrmundNone : L"150", &DuctCore_GetEquipDiameter};
+        commit = {&m_strSizeD, defaults.diameter.c_str(), &DuctCore_GetEquipDiameter};
     else if (listId == ids::kWidthList)
-        commit = {&m_strSizeW, ormund ? kOrmundNone : L"400", &DuctCore_GetEquipWidth};
+        commit = {&m_strSizeW, defaults.width.c_str(), &DuctCore_GetEquipWidth};
     else if (listId == ids::kHeightList)
-        commit = {&m_strSizeH, ormund ? kOrmundNone : L"300", &DuctCore_GetEquipHeight};
+        commit = {&m_strSizeH, defaults.height.c_str(), &DuctCore_GetEquipHeight};
     else
         return;
     const int size = value < 0 ? host::WtoI(commit.defaultSize) : static_cast<int>(value);

@@ -81,6 +81,21 @@ void ApplyTableSizes(CDuctView& palette, const host::StringList& fields,
     }
 }
 
+void ApplyTableDefaults(CDuctView& palette, const host::StringList& fields,
+                        const std::wstring& division, const DuctSizeDefaults& defaults)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!host::EqualCaseless(fields[i], L"S401"))
+            continue;
+        // The table's own S401 gives way to the project's height of the choice.
+        const std::wstring height = ChoiceHeight(palette);
+        if (!DuctEngine().routeHeightHeld)
+            (void)DuctView_SetIntegerCombo(&palette, ids::kFLList, height, palette.m_strFL,
+                                           nullptr);
+    }
+    ApplyTableSizes(palette, fields, division, defaults, false);
+}
+
 }  // namespace tarvo::duct
 
 void CDuctView::ApplyPartsTableDefaults(const std::wstring& sizeTable,
@@ -89,13 +104,5 @@ void CDuctView::ApplyPartsTableDefaults(const std::wstring& sizeTable,
                                         host::StringList& fields)
 {
     fields = tarvo::duct::ReadFlatTable(sizeTable);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!host::EqualCaseless(fields[i], L"S401"))
-            continue;
-        // The table's own S401 gives way to the project's height of the choice.
-        const std::wstring height = ChoiceHeight(*this);
-        if (!tarvo::duct::DuctEngine().routeHeightHeld)
-            (void)DuctView_SetIntegerCombo(this, ids::kFLList, height, m_strFL, nullptr);
-    }
-    tarvo::duct::ApplyTableSizes(*this, fields, division, defaults, false);
+    tarvo::duct::ApplyTableDefaults(*this, fields, division, defaults);
 }

@@ -4,13 +4,11 @@
 
 #include "tarvo/app/design_manager.h"
 #include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
@@ -41,17 +39,6 @@ constexpr int kManagerDuctTableRow = 4;
 bool BusDuctMode()
 {
     return tarvo::duct::DuctPaletteGlobals().busDuctMode == 1;
-}
-
-// The project the lists follow: none in bus-duct mode.
-std::wstring ListProject()
-{
-    return BusDuctMode() ? std::wstring() : tarvo::CurrentProjectName();
-}
-
-bool HasPartsSetting()
-{
-    return tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
 }
 
 // The use tables of the division folder in its order file's order, without hyphenated ones.
@@ -134,15 +121,15 @@ void CDuctView::SetUseRows(const host::StringList& codes, const host::StringList
 void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wanted)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
-    if (!HasPartsSetting())
+    if (!DuctView_HasPartsSetting())
         return;
     const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
-    const std::wstring project = ListProject();
+    const std::wstring project = tarvo::duct::PaletteProjectName();
     host::StringList projectUses;
     (void)KxPrj_ReadDuctUses(project.c_str(), division.c_str(), projectUses, routeFolder.c_str());
     const std::wstring divisionFolder = partsFolder + routeFolder + L"\\" + division;
     host::StringList tables = UseTables(divisionFolder);
-    if (!tarvo::CurrentProjectName().empty() && !BusDuctMode())
+    if (!project.empty())
         tables = ProjectUseTables(tables, projectUses);
 
     const host::WindowHandle list = Item(ids::kUseList);
@@ -177,7 +164,7 @@ void CDuctView::LoadUseList(const std::wstring& division, const std::wstring& wa
 void CDuctView::LoadDivisionList(bool direct)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
-    const std::wstring project = ListProject();
+    const std::wstring project = tarvo::duct::PaletteProjectName();
     host::StringList divisions;
     (void)KxPrj_ReadDuctSystems(project.c_str(), divisions, routeFolder.c_str());
     const host::WindowHandle list = Item(ids::kDivisionList);
@@ -193,13 +180,8 @@ void CDuctView::LoadDivisionList(bool direct)
     } else if (options.elRoute) {
         UpdateHeightDisplay(0);
     }
-    // The division change runs in the palette's own handler of list 401: sent at once when
-    // direct, else queued for the message pump.
-    const host::WParam change = host::MakeWParam(ids::kDivisionList, host::notify::kComboSelChange);
-    if (direct)
-        (void)host::Send(Handle(), host::msg::kCommand, change, list.AsLParam());
-    else
-        (void)host::Post(Handle(), host::msg::kCommand, change, list.AsLParam());
+    // The division change runs in the palette's own handler of list 401.
+    ctl::AnnounceSelection(Handle(), ids::kDivisionList, list, !direct);
 }
 
 int CDuctView::BuildSizeTablePath(std::wstring& path, std::wstring& division)
@@ -225,18 +207,19 @@ void CDuctView::MakeSizeTablePath()
 void CDuctView::FilterUseCombo(const std::wstring& partsFolder, const std::wstring& division)
 {
     const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
+    const std::wstring project = tarvo::duct::PaletteProjectName();
     const host::WindowHandle list = Item(ids::kUseList);
     host::StringList codes;
     host::StringList names;
     for (int row = 0; row < ctl::Count(list); ++row) {
         const std::wstring use = GetUseName(row);
         host::StringList types;
-        (void)KxPrj_ReadDuctMaterial1(ListProject().c_str(), division.c_str(), use.c_str(), types,
+        (void)KxPrj_ReadDuctMaterial1(project.c_str(), division.c_str(), use.c_str(), types,
                                       routeFolder.c_str());
         if (types.empty())
             continue;
         host::StringList tables;
-        (void)KxPrj_ReadDuctMaterials(ListProject().c_str(), division.c_str(), use.c_str(),
+        (void)KxPrj_ReadDuctMaterials(project.c_str(), division.c_str(), use.c_str(),
                                       types.front().c_str(), tables, routeFolder.c_str());
         if (tables.empty())
             continue;
