@@ -51,13 +51,19 @@ void EraseUnreferenced(host::ObjectId definition)
         (void)record->Erase();
 }
 
-// The fill, run with the definition open for write; nullopt when it cannot be opened.
+// The fill, run with the definition open for write; nullopt when it cannot be opened. A fill
+// that throws takes its definition with it before the exception goes on to the caller.
 std::optional<double> Fill(host::ObjectId definition, const SymbolFill& fill)
 {
-    auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (!record)
-        return std::nullopt;
-    return fill(*record);
+    try {
+        auto record = host::OpenForWrite<host::BlockRecord>(definition);
+        if (!record)
+            return std::nullopt;
+        return fill(*record);
+    } catch (...) {
+        EraseUnreferenced(definition);
+        throw;
+    }
 }
 
 // The name the definition has now (a fill may not rename it, but the reference must name the

@@ -46,7 +46,8 @@ struct SymbolBlockRequest {
 // scale and rotation (rounded to three decimals), the arm ends scaled, moved by the insertion
 // point's x and y and turned where asked. 0 with the reference in out (the caller's, not in any
 // database). -1 when no name is free, there is no block table to write to, or the reference
-// cannot be made: out is then left as it was and no new definition stays behind.
+// cannot be made: out is then left as it was and no new definition stays behind. A fill that
+// throws leaves no new definition behind either; the exception goes on to the caller.
 int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBlockRequest& request,
                     const SymbolFill& fill);
 
