@@ -18,7 +18,9 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tarvo::duct::symbols {
@@ -90,6 +92,17 @@ void PlaceArmEnds(const SymbolBlockRequest& request, double scale, double rotati
 }
 
 }  // namespace
+
+SymbolBlockRequest SymbolRequest(std::wstring_view prefix, const host::Point3d& insertion,
+                                 bool scaleByDisplayFactor, std::span<host::Point3d* const> armEnds)
+{
+    SymbolBlockRequest request;
+    request.prefix = prefix;
+    request.insertion = insertion;
+    request.scaleByDisplayFactor = scaleByDisplayFactor;
+    request.armEnds = armEnds;
+    return request;
+}
 
 int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBlockRequest& request,
                     const SymbolFill& fill)

@@ -41,6 +41,12 @@ struct SymbolBlockRequest {
     std::span<host::Point3d* const> armEnds;
 };
 
+// The request of a symbol with that prefix at the insertion point, scaled by the display factor
+// where asked, handing back the arm ends; turning them is the caller's to ask.
+SymbolBlockRequest SymbolRequest(std::wstring_view prefix, const host::Point3d& insertion,
+                                 bool scaleByDisplayFactor,
+                                 std::span<host::Point3d* const> armEnds);
+
 // The steps in order: a free name (hostutil::FreeBlockName), the definition added to the working
 // drawing's block table, the fill, a reference at the insertion point (rotation 0, scale 1), its
 // scale and rotation (rounded to three decimals), the arm ends scaled, moved by the insertion
