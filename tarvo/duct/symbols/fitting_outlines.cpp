@@ -25,18 +25,11 @@ namespace {
 using outline::ArmLayout;
 using outline::DirectionTurn;
 using outline::RunOutline;
+using outline::TurnsByOverride;
 
 const ArmLayout kOutlineTwoTurned{2, {0, 1, 2, 3}, true};
-const ArmLayout kOutlineTwoKept{2, {0, 1, 2, 3}, false};
 const ArmLayout kOutlineTeeArms{3, {1, 2, 0, 3}, true};
 const ArmLayout kOutlineCrossArms{4, {1, 2, 3, 0}, true};
-
-// The kept codes whose tees turn by the override angle during the continued height change.
-bool TurnsByOverride(const std::wstring& code, bool withCollar)
-{
-    return DuctEngine().continuedChange &&
-           (code == L"LJD140" || code == L"LJD14A" || (withCollar && code == L"LJD461"));
-}
 
 double RiserDownOutlineRotation(const FittingGeometry& geometry, int upDown, double a1, double a2,
                                 double a3)
@@ -102,7 +95,7 @@ int DuctCore_DrawTeeShape(host::BlockRecord& record, int shape, int branchForm, 
                 shape, branchForm, material, 1, a1, a2, a3, teeOption1, teeOption2, teeOption3, g);
         },
         [](const duct::FittingGeometry& g) {
-            return duct::TurnsByOverride(g.code, true)
+            return duct::outline::TurnsByOverride(g.code, true)
                        ? duct::DuctEngine().keptFitting.teeOverrideAngleDeg
                        : g.doubleLineAngleDeg;
         },
@@ -162,7 +155,7 @@ int DuctCore_DrawReducerShape(host::BlockRecord& record, int shape, int branchFo
 {
     int direction = reve;
     return duct::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcHopperGeometry(
                        shape, direction, material, reducerOption1, reducerOption2, 0.0, 0.0, g);
@@ -184,7 +177,7 @@ int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branc
 {
     const int upDown = downward != 0 ? 1 : 0;
     return duct::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    // The stand elbow has no elbow option of its own: 0, as its writer is given.
                    duct::CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown, 0,
@@ -207,7 +200,7 @@ int DuctCore_DrawOffsetShape(host::BlockRecord& record, int shape, int branchFor
 {
     int straightFlag = straight;
     return duct::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcSModelGeometry(shape, straightFlag,
                                                                        material, offsetOption, g);
@@ -227,7 +220,7 @@ int DuctCore_DrawTransitionShape(host::BlockRecord& record, int shape, int branc
                                  host::Point3d& end2, int option1, int option2, double& rotationDeg)
 {
     return duct::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcSquareCircleGeometry(shape, kind, material,
                                                                              option1, option2, g);
@@ -253,7 +246,7 @@ int DuctCore_DrawRiserDownTeeShape(host::BlockRecord& record, int shape, int bra
     (void)DuctCore_SetTeeBranchAngle(1, upDown, arm1Deg, arm2Deg, arm3Deg);
     double angleDeg = doubleAngleDeg;
     return duct::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcRiserDownTeeGeometry(
                        shape, branchForm, material, upDown, angleDeg, riserOption1, riserOption2,
@@ -277,7 +270,7 @@ int DuctCore_DrawInclineDownShape(host::BlockRecord& record, int shape, int bran
     const double angleDeg = DuctCore_GetInclineDownAngle(shape, upDown, directionDeg);
     double paramAngleDeg = angleDeg;
     return duct::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcInclineDownElbowGeometry(
                        shape, material, upDown, paramAngleDeg, swhType, inclineOption, g);

@@ -18,8 +18,6 @@
 namespace tarvo::duct {
 namespace {
 
-const outline::ArmLayout kLevelTwoEnds{2, {0, 1, 2, 3}, false};
-
 // The direction, turned when "UPDOWN set" and "joined onto a route" agree.
 double JoinedDirection(int upDown, double directionDeg)
 {
@@ -32,7 +30,7 @@ double RiserUpOutlineRotation(const FittingGeometry& geometry, int upDown, doubl
     double angleDeg = upDown != 0 ? a1 + 180.0 : a3 + 180.0;
     if (engine.routeJoin)
         angleDeg = upDown != 0 ? a1 : a3;
-    else if (engine.continuedChange && (geometry.code == L"LJD140" || geometry.code == L"LJD14A"))
+    else if (outline::TurnsByOverride(geometry.code, false))
         angleDeg = engine.keptFitting.teeOverrideAngleDeg;
     return outline::OnceBelowFullTurn(angleDeg);
 }
@@ -49,7 +47,7 @@ int DuctCore_DrawRiserFitting(host::BlockRecord& record, int shape, int branchFo
 {
     double branchAngleDeg = 0.0;
     return duct::outline::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kLevelTwoEnds, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcRouteTeeGeometry(
                        shape, branchForm, material, riserOption, branchAngleDeg, g);
@@ -80,7 +78,7 @@ int DuctCore_DrawSlopeFitting(host::BlockRecord& record, int shape, int branchFo
     // The slope elbow's option tells the falling one from the rising one, as its writer's does.
     const int elbowOption = upDown != 0 ? 1 : 0;
     return duct::outline::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kLevelTwoEnds, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcElbowGeometryEx(shape, material, upDown,
                                                                         elbowOption, g);
@@ -113,7 +111,7 @@ int DuctCore_DrawRiserUpFitting(host::BlockRecord& record, int shape, int branch
     (void)DuctCore_SetTeeBranchAngle(0, upDown, arm1Deg, arm2Deg, arm3Deg);
     double angleDeg = doubleAngleDeg;
     return duct::outline::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kLevelTwoEnds, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcRiserUpTeeGeometry(
                        shape, branchForm, material, upDown, angleDeg, riserOption1, riserOption2,
@@ -148,7 +146,7 @@ int DuctCore_DrawInclineUpFitting(host::BlockRecord& record, int shape, int bran
     const double angleDeg = DuctCore_GetInclineUpAngle(shape, upDown, directionDeg);
     double paramAngleDeg = angleDeg;
     return duct::outline::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kLevelTwoEnds, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcInclineUpElbowGeometry(
                        shape, material, upDown, paramAngleDeg, swhType, inclineOption, g);
@@ -178,7 +176,7 @@ int DuctCore_Draw45Fitting(host::BlockRecord& record, int shape, int branchForm,
 {
     double doubleAngleDeg = 0.0;
     return duct::outline::RunOutline(
-               record, {&end1, &end2, nullptr, nullptr}, duct::kLevelTwoEnds, rotationDeg,
+               record, {&end1, &end2, nullptr, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().Calc45ElbowGeometry(
                        shape, branchForm, material, upDown, swingNo, arm1Deg, arm2Deg,
@@ -207,7 +205,7 @@ int DuctCore_Draw45TeeFitting(host::BlockRecord& record, int shape, int branchFo
                               host::Point3d& end3, double& rotationDeg, int swhType)
 {
     return duct::outline::RunOutline(
-               record, {&end1, &end2, &end3, nullptr}, duct::kLevelTwoEnds, rotationDeg,
+               record, {&end1, &end2, &end3, nullptr}, duct::outline::kTwoEndsKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
                    duct::CurrentFittingCalculator().CalcXTeeGeometry(shape, branchForm, material,
                                                                      upDown, swingNo, arm1Deg,

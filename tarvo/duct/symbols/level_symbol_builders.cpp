@@ -20,27 +20,16 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
-#include <span>
 
 using host::Point3d;
 using tarvo::duct::symbols::MakeSymbolBlock;
 using tarvo::duct::symbols::SymbolBlockRequest;
+using tarvo::duct::symbols::SymbolRequest;
 
 namespace {
 
 // The writers of these builders put each item at its position in the list as it is.
 constexpr int kUpdateList = 1;
-
-SymbolBlockRequest Request(const wchar_t* prefix, const Point3d& insertion, bool scaled,
-                           std::span<Point3d* const> points)
-{
-    SymbolBlockRequest request;
-    request.prefix = prefix;
-    request.insertion = insertion;
-    request.scaleByDisplayFactor = scaled;
-    request.armEnds = points;
-    return request;
-}
 
 const wchar_t* RiserPrefix(int shape, int branchForm)
 {
@@ -58,7 +47,8 @@ int MakeRiser(std::unique_ptr<host::BlockReference>& out, const wchar_t* prefix,
 {
     const std::array points{&first, &second, &third};
     return MakeSymbolBlock(
-        out, Request(prefix, insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
+        out, SymbolRequest(prefix, insertion, doubleLine == 0, points),
+        [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
                 (void)DuctCore_DrawRiserSymbol(record, shape, branchForm, whisker, upDown,
@@ -103,7 +93,8 @@ int DuctCore_MakeSlopeSymbol(std::unique_ptr<host::BlockReference>& out, int sha
     const std::array points{&first, &second};
     const int downElbow = upDown != 0 ? 1 : 0;
     return MakeSymbolBlock(
-        out, Request(downElbow != 0 ? L"RBSLD" : L"RBSLU", insertion, doubleLine == 0, points),
+        out,
+        SymbolRequest(downElbow != 0 ? L"RBSLD" : L"RBSLU", insertion, doubleLine == 0, points),
         [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
@@ -128,7 +119,8 @@ int DuctCore_MakeRiserUpSymbol(std::unique_ptr<host::BlockReference>& out, int s
 {
     const std::array points{&first, &second, &third};
     return MakeSymbolBlock(
-        out, Request(L"RBSTU", insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
+        out, SymbolRequest(L"RBSTU", insertion, doubleLine == 0, points),
+        [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
                 (void)DuctCore_DrawRiserUpSymbol(record, shape, branchForm, whisker, upDown,
@@ -153,7 +145,7 @@ int DuctCore_MakeInclineUpSymbol(std::unique_ptr<host::BlockReference>& out, int
                                  int inclineOption)
 {
     const std::array points{&first, &second};
-    SymbolBlockRequest request = Request(L"RBSLU", insertion, doubleLine == 0, points);
+    SymbolBlockRequest request = SymbolRequest(L"RBSLU", insertion, doubleLine == 0, points);
     request.turnArmEnds = true;
     return MakeSymbolBlock(out, request, [&](host::BlockRecord& record) {
         double angleDeg = 0.0;
@@ -182,7 +174,8 @@ int DuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 {
     const std::array points{&first, &second};
     return MakeSymbolBlock(
-        out, Request(L"RB45L", insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
+        out, SymbolRequest(L"RB45L", insertion, doubleLine == 0, points),
+        [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
                 (void)DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown, swingNo,
@@ -208,7 +201,8 @@ int DuctCore_MakeRB45TSymbol(std::unique_ptr<host::BlockReference>& out, int sha
     // All three points are scaled with the symbol: the third is a leg end like the others.
     const std::array points{&first, &second, &third};
     return MakeSymbolBlock(
-        out, Request(L"RB45T", insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
+        out, SymbolRequest(L"RB45T", insertion, doubleLine == 0, points),
+        [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
                 (void)DuctCore_Draw45TeeSymbol(record, shape, branchForm, whisker, upDown, swingNo,
@@ -230,11 +224,12 @@ int DuctCore_MakeRB90LDSymbol(std::unique_ptr<host::BlockReference>& out, int sh
                               int noScale)
 {
     const std::array points{&first, &second};
-    return MakeSymbolBlock(
-        out, Request(L"RB90LD", insertion, noScale == 0, points), [&](host::BlockRecord& record) {
-            (void)DuctCore_DrawDropSymbol(record, shape, branchForm, whisker, directionDeg);
-            return 0.0;
-        });
+    return MakeSymbolBlock(out, SymbolRequest(L"RB90LD", insertion, noScale == 0, points),
+                           [&](host::BlockRecord& record) {
+                               (void)DuctCore_DrawDropSymbol(record, shape, branchForm, whisker,
+                                                             directionDeg);
+                               return 0.0;
+                           });
 }
 
 int DuctCore_MakeRB90LUSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int /*unused*/,
@@ -243,7 +238,7 @@ int DuctCore_MakeRB90LUSymbol(std::unique_ptr<host::BlockReference>& out, int sh
                               int noScale)
 {
     const std::array points{&first, &second};
-    return MakeSymbolBlock(out, Request(L"RB90LU", insertion, noScale == 0, points),
+    return MakeSymbolBlock(out, SymbolRequest(L"RB90LU", insertion, noScale == 0, points),
                            [&](host::BlockRecord& record) {
                                (void)DuctCore_DrawInclineSymbol(record, shape, branchForm, whisker,
                                                                 directionDeg, first, second);
@@ -256,11 +251,12 @@ int DuctCore_MakeRouteLineBlock(std::unique_ptr<host::BlockReference>& out, cons
 {
     const double length = start.DistanceTo(end);
     const double directionDeg = DuctCore_Round3(RootComn_Get2PointAngle(end, start));
-    return MakeSymbolBlock(out, Request(L"RT", start, false, {}), [&](host::BlockRecord& record) {
-        const Point3d far = tarvo::duct::symbols::Toward(Point3d(), directionDeg, length);
-        tarvo::duct::AppendByBlockSegment(record, Point3d(), far);
-        tarvo::duct::AppendConnectPoint(record, Point3d());
-        tarvo::duct::AppendConnectPoint(record, far);
-        return 0.0;
-    });
+    return MakeSymbolBlock(
+        out, SymbolRequest(L"RT", start, false, {}), [&](host::BlockRecord& record) {
+            const Point3d far = tarvo::duct::symbols::Toward(Point3d(), directionDeg, length);
+            tarvo::duct::AppendByBlockSegment(record, Point3d(), far);
+            tarvo::duct::AppendConnectPoint(record, Point3d());
+            tarvo::duct::AppendConnectPoint(record, far);
+            return 0.0;
+        });
 }

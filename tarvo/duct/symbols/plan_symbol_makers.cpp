@@ -23,6 +23,7 @@
 using host::Point3d;
 using tarvo::duct::symbols::MakeSymbolBlock;
 using tarvo::duct::symbols::SymbolBlockRequest;
+using tarvo::duct::symbols::SymbolRequest;
 
 namespace {
 
@@ -38,18 +39,6 @@ constexpr int kFreshList = 0;
 // The layout values the in-line single-line routines take from these makers.
 constexpr int kOffsetLayout = 3;
 constexpr int kJointLayout = 1;
-
-template <std::size_t N>
-SymbolBlockRequest Request(const wchar_t* prefix, const Point3d& insertion, int drawingMode,
-                           const std::array<Point3d*, N>& armEnds)
-{
-    SymbolBlockRequest request;
-    request.prefix = prefix;
-    request.insertion = insertion;
-    request.scaleByDisplayFactor = drawingMode == kSingleLine;
-    request.armEnds = armEnds;
-    return request;
-}
 
 const wchar_t* TeePrefix(int teeKind)
 {
@@ -77,7 +66,8 @@ int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int dra
     // The stand duct's two arm points are its centre; they go to the writer only.
     const std::array<Point3d*, 0> none{};
     return MakeSymbolBlock(
-        out, Request(L"RBS", insertion, drawingMode, none), [&](host::BlockRecord& record) {
+        out, SymbolRequest(L"RBS", insertion, drawingMode == kSingleLine, none),
+        [&](host::BlockRecord& record) {
             Point3d first, second;
             if (drawingMode == kSingleLine)
                 (void)DuctCore_DrawStandSymbol(record, shape, junctionShape, armDeg, first, second);
@@ -96,7 +86,9 @@ int DuctCore_MakeElbow45Symbol(std::unique_ptr<host::BlockReference>& out, int s
                                Point3d& armEnd1, Point3d& armEnd2, int drawingMode, int material)
 {
     return MakeSymbolBlock(
-        out, Request(L"RB45L", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
+        out,
+        SymbolRequest(L"RB45L", insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -123,8 +115,8 @@ int DuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int shape
 {
     return MakeSymbolBlock(
         out,
-        Request(TeePrefix(teeKind), insertion, drawingMode,
-                std::array{&armEnd1, &armEnd2, &armEnd3}),
+        SymbolRequest(TeePrefix(teeKind), insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2, &armEnd3}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -152,7 +144,8 @@ int DuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 {
     return MakeSymbolBlock(
         out,
-        Request(L"RBC", insertion, drawingMode, std::array{&armEnd1, &armEnd2, &armEnd3, &armEnd4}),
+        SymbolRequest(L"RBC", insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2, &armEnd3, &armEnd4}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -176,7 +169,9 @@ int DuctCore_MakeElbowSymbol(std::unique_ptr<host::BlockReference>& out, int sha
                              Point3d& armEnd2, int drawingMode, int material)
 {
     return MakeSymbolBlock(
-        out, Request(L"RBL", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
+        out,
+        SymbolRequest(L"RBL", insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -203,7 +198,9 @@ int DuctCore_MakeHopperSymbol(std::unique_ptr<host::BlockReference>& out, int sh
     if (prefix == nullptr)
         return -1;
     return MakeSymbolBlock(
-        out, Request(prefix, insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
+        out,
+        SymbolRequest(prefix, insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -230,8 +227,8 @@ int DuctCore_MakeLevelSymbol(std::unique_ptr<host::BlockReference>& out, int sha
     const int down = downward != 0 ? 1 : 0;
     return MakeSymbolBlock(
         out,
-        Request(down == 0 ? L"RBSLU" : L"RBSLD", insertion, drawingMode,
-                std::array{&armEnd1, &armEnd2}),
+        SymbolRequest(down == 0 ? L"RBSLU" : L"RBSLD", insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double outlineDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -254,7 +251,8 @@ int DuctCore_MakeRoundJointSymbol(std::unique_ptr<host::BlockReference>& out, in
                                   int drawingMode, int material)
 {
     return MakeSymbolBlock(
-        out, Request(L"RB", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
+        out,
+        SymbolRequest(L"RB", insertion, drawingMode == kSingleLine, std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             (void)DuctCore_DrawJointSymbol(record, shape, junctionShape, whisker, drawingMode,
                                            directionDeg, armEnd1, armEnd2, kJointLayout);
@@ -273,7 +271,9 @@ int DuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int sh
                               int offsetOption2)
 {
     return MakeSymbolBlock(
-        out, Request(L"RBMS", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
+        out,
+        SymbolRequest(L"RBMS", insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -298,8 +298,8 @@ int DuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, in
 {
     return MakeSymbolBlock(
         out,
-        Request(TransitionPrefix(transitionKind), insertion, drawingMode,
-                std::array{&armEnd1, &armEnd2}),
+        SymbolRequest(TransitionPrefix(transitionKind), insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -326,7 +326,9 @@ int DuctCore_MakeRiserDownSymbol(std::unique_ptr<host::BlockReference>& out, int
                                  int& riserOption3, int riserOption1, int riserOption2, int swhType)
 {
     return MakeSymbolBlock(
-        out, Request(L"RBSTD", insertion, drawingMode, std::array{&armEnd1, &armEnd2, &armEnd3}),
+        out,
+        SymbolRequest(L"RBSTD", insertion, drawingMode == kSingleLine,
+                      std::array{&armEnd1, &armEnd2, &armEnd3}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
@@ -352,7 +354,8 @@ int DuctCore_MakeInclineDownSymbol(std::unique_ptr<host::BlockReference>& out, i
                                    int inclineOption)
 {
     const std::array armEnds{&armEnd1, &armEnd2};
-    SymbolBlockRequest request = Request(L"RBSLD", insertion, drawingMode, armEnds);
+    SymbolBlockRequest request =
+        SymbolRequest(L"RBSLD", insertion, drawingMode == kSingleLine, armEnds);
     request.turnArmEnds = true;
     return MakeSymbolBlock(out, request, [&](host::BlockRecord& record) {
         double rotationDeg = 0.0;

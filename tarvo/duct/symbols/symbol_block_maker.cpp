@@ -18,7 +18,9 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tarvo::duct::symbols {
@@ -51,13 +53,19 @@ void EraseUnreferenced(host::ObjectId definition)
         (void)record->Erase();
 }
 
-// The fill, run with the definition open for write; nullopt when it cannot be opened.
+// The fill, run with the definition open for write; nullopt when it cannot be opened. A fill
+// that throws takes its definition with it before the exception goes on to the caller.
 std::optional<double> Fill(host::ObjectId definition, const SymbolFill& fill)
 {
-    auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (!record)
-        return std::nullopt;
-    return fill(*record);
+    try {
+        auto record = host::OpenForWrite<host::BlockRecord>(definition);
+        if (!record)
+            return std::nullopt;
+        return fill(*record);
+    } catch (...) {
+        EraseUnreferenced(definition);
+        throw;
+    }
 }
 
 // The name the definition has now (a fill may not rename it, but the reference must name the
@@ -84,6 +92,17 @@ void PlaceArmEnds(const SymbolBlockRequest& request, double scale, double rotati
 }
 
 }  // namespace
+
+SymbolBlockRequest SymbolRequest(std::wstring_view prefix, const host::Point3d& insertion,
+                                 bool scaleByDisplayFactor, std::span<host::Point3d* const> armEnds)
+{
+    SymbolBlockRequest request;
+    request.prefix = prefix;
+    request.insertion = insertion;
+    request.scaleByDisplayFactor = scaleByDisplayFactor;
+    request.armEnds = armEnds;
+    return request;
+}
 
 int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBlockRequest& request,
                     const SymbolFill& fill)

@@ -41,12 +41,19 @@ struct SymbolBlockRequest {
     std::span<host::Point3d* const> armEnds;
 };
 
+// The request of a symbol with that prefix at the insertion point, scaled by the display factor
+// where asked, handing back the arm ends; turning them is the caller's to ask.
+SymbolBlockRequest SymbolRequest(std::wstring_view prefix, const host::Point3d& insertion,
+                                 bool scaleByDisplayFactor,
+                                 std::span<host::Point3d* const> armEnds);
+
 // The steps in order: a free name (hostutil::FreeBlockName), the definition added to the working
 // drawing's block table, the fill, a reference at the insertion point (rotation 0, scale 1), its
 // scale and rotation (rounded to three decimals), the arm ends scaled, moved by the insertion
 // point's x and y and turned where asked. 0 with the reference in out (the caller's, not in any
 // database). -1 when no name is free, there is no block table to write to, or the reference
-// cannot be made: out is then left as it was and no new definition stays behind.
+// cannot be made: out is then left as it was and no new definition stays behind. A fill that
+// throws leaves no new definition behind either; the exception goes on to the caller.
 int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBlockRequest& request,
                     const SymbolFill& fill);
 

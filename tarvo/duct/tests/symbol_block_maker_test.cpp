@@ -24,6 +24,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tarvo::testing {
@@ -219,6 +220,26 @@ TEST_F(SymbolBlockMaker, AFailedReferenceLeavesNoDefinitionBehind)
     EXPECT_EQ(made, -1);
     EXPECT_FALSE(reference);
     EXPECT_EQ(Definitions(), before);
+}
+
+TEST_F(SymbolBlockMaker, AFillThatThrowsLeavesNoDefinitionBehind)
+{
+    const std::size_t before = Definitions();
+    SymbolBlockRequest request;
+    request.prefix = L"RBT";
+    std::unique_ptr<host::BlockReference> reference;
+    EXPECT_THROW((void)MakeSymbolBlock(reference, request,
+                                       [](host::BlockRecord& record) -> double {
+                                           duct::AppendConnectPoint(record, Point3d(1, 0, 0));
+                                           throw std::runtime_error("fill failed");
+                                       }),
+                 std::runtime_error);
+    EXPECT_FALSE(reference);
+    EXPECT_EQ(Definitions(), before);
+    // The definition was closed on the way out: the next symbol is made as usual.
+    Point3d armEnd;
+    ASSERT_EQ(MakeSymbolBlock(reference, request, OnePoint(armEnd, 0.0)), 0);
+    EXPECT_EQ(Definitions(), before + 1);
 }
 
 TEST_F(SymbolBlockMaker, WithoutADrawingNothingIsMade)

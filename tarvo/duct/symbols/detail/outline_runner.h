@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
 
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace tarvo::duct::outline {
@@ -24,6 +26,17 @@ struct ArmLayout {
     std::array<std::size_t, 4> pointOf{0, 1, 2, 3};
     bool turned = false;
 };
+
+// The first two points into the first two arm ends, not turned.
+inline constexpr ArmLayout kTwoEndsKept{};
+
+// The kept codes whose tees turn by the override angle during the continued height change (the
+// collared LJD461 as well where withCollar).
+inline bool TurnsByOverride(const std::wstring& code, bool withCollar)
+{
+    return DuctEngine().continuedChange &&
+           (code == L"LJD140" || code == L"LJD14A" || (withCollar && code == L"LJD461"));
+}
 
 inline double OnceBelowFullTurn(double angleDeg)
 {
