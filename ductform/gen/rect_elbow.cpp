@@ -562,8 +562,8 @@ struct LoopSearch {
     const std::vector<std::array<Xy, 2>>& ends;
     const std::vector<bool>& usable;
     double tolerance, closing;
-    std::vector<bool> used;
-    std::vector<std::size_t> path, best;
+    std::vector<bool> used{};
+    std::vector<std::size_t> path{}, best{};
     bool bestClosed = false;
     int budget = 1500;  // steps; the union of two outlines branches at a few shared corners
     std::size_t pieces = 0;  // the usable pieces

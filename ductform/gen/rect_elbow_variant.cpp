@@ -94,7 +94,7 @@ ArmXy A(ElbowXy p)
 struct Vertices {
     ArmTrace& trace;
     bool any = false;
-    ElbowXy last;
+    ElbowXy last{};
     Vertices& To(ElbowXy p)
     {
         if (!any || std::hypot(p.x - last.x, p.y - last.y) > 1e-9)

@@ -459,8 +459,9 @@ KXEntity* KXMakeLine(KXEntity* a, KXEntity* b, KXEntity* c) noexcept
                 return ThroughOrigin(*a);
             if (letter == L'X' || letter == L'Y') {
                 // Defined only for a line that crosses the axis.
-                const KXEntity axis = letter == L'X' ? KXEntity{kKindLine, {{0, 0, 0, 1, 0, 0}}}
-                                                     : KXEntity{kKindLine, {{0, 0, 0, 0, 1, 0}}};
+                const KXEntity axis = letter == L'X'
+                                          ? KXEntity{kKindLine, {{0, 0, 0, 1, 0, 0}}, 0, 0}
+                                          : KXEntity{kKindLine, {{0, 0, 0, 0, 1, 0}}, 0, 0};
                 if (KXInterLineLine(a, &axis, nullptr) == 0)
                     return nullptr;
                 return ThroughOrigin(*a);

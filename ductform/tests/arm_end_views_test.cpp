@@ -212,16 +212,18 @@ TEST(ArmEndViews, ConcentricEndsGiveEdgesAndTheOuterRectangle)
         ASSERT_NE(near.first, nullptr);
         ExpectEndPieces(dt::LinePieces(near.first, L"NT1[Vmi]", 0), edgesIn, "reduction edges");
         for (const dt::NodeView& n : dt::Nodes(near.first)) {
-            if (n.name.rfind(L"NT1[Vmi]", 0) == 0)
+            if (n.name.rfind(L"NT1[Vmi]", 0) == 0) {
                 EXPECT_EQ(n.lineType, ductform::LineTypeCode(L"D", true));
+            }
         }
         ExpectEndPieces(dt::LinePieces(near.silhouette, L"*NF2", 0), flange, "reduction outline");
         ArmViews far(true, 300, 100, 0, 200, 400, 0, 25);
         ASSERT_NE(far.first, nullptr);
         ExpectEndPieces(dt::LinePieces(far.first, L"NT1[Vmi]", 0), edgesIn, "lap edges");
         for (const dt::NodeView& n : dt::Nodes(far.first)) {
-            if (n.name.rfind(L"NT1[Vmi]", 0) == 0)
+            if (n.name.rfind(L"NT1[Vmi]", 0) == 0) {
                 EXPECT_EQ(n.widthClass, ductform::WidthClassCode(L"W"));
+            }
         }
     }
     {
@@ -260,8 +262,9 @@ TEST(ArmEndViews, EndsAlongAnAxisGiveTheUnionOutline)
             EXPECT_GT(nodes[i].v[0], 0) << c.what;
             EXPECT_EQ(nodes[i].lineType, 1) << c.what;
         }
-        if (c.sx != 0)
+        if (c.sx != 0) {
             EXPECT_EQ(nodes.size(), 10u) << c.what;
+        }
         if (c.sx == 0)
             ExpectSilhouetteIsRectangle(near.silhouette, 225, 175);
         else
@@ -359,8 +362,9 @@ TEST(ArmEndViews, SilhouetteHoldsTheFlangeAndTheBody)
                 ASSERT_EQ(n.kind, ductform::kKindLine) << c.what;
                 actual.push_back({n.v[0], n.v[1], n.v[3], n.v[4]});
             }
-            if (!c.hull.empty())
+            if (!c.hull.empty()) {
                 EXPECT_EQ(Segments(actual), Segments(Loop(c.hull))) << c.what << " lap " << lap;
+            }
             // Every corner edge and every piece of the first end lies within the silhouette.
             dt::List list;
             for (const KXGroup* n = views.first->head; n != nullptr; n = n->next)

@@ -63,8 +63,9 @@ void ExpectPath(const std::vector<Piece>& run, const std::vector<std::array<doub
 {
     ASSERT_EQ(run.size() + 1, vertices.size()) << what;
     for (std::size_t i = 0; i < run.size(); ++i) {
-        if (linesOnly)
+        if (linesOnly) {
             EXPECT_EQ(run[i].kind, kKindLine) << what << " piece " << i;
+        }
         EXPECT_NEAR(run[i].x1, vertices[i][0], 1e-6) << what << " piece " << i << " start x";
         EXPECT_NEAR(run[i].y1, vertices[i][1], 1e-6) << what << " piece " << i << " start y";
         EXPECT_NEAR(run[i].x2, vertices[i + 1][0], 1e-6) << what << " piece " << i << " end x";

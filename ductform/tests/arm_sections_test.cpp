@@ -820,7 +820,8 @@ TEST(ArmSections, EdgeCasesOfTheFaceOnAndStraightBuilders)
         // The second result is one closed loop, its pieces chained end to end.
         const std::vector<Piece> loop = Oriented(drawn.silhouette);
         EXPECT_FALSE(loop.empty()) << c.what;
-        if (c.area > 0)
+        if (c.area > 0) {
             EXPECT_NEAR(std::fabs(LoopArea(loop)), c.area, 1e-6) << c.what;
+        }
     }
 }

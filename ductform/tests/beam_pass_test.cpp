@@ -236,8 +236,9 @@ TEST(BeamPass, SectionConnectionPointsAndHiddenBackLines)
             int dashed = 0;
             for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanOutline)) {
                 const bool front = n.name.rfind(L"N5", 0) == 0 || n.name.rfind(L"N6", 0) == 0;
-                if (front)
+                if (front) {
                     EXPECT_EQ(n.lineType, 0) << c.type;
+                }
                 dashed += n.lineType == 1 ? 1 : 0;
             }
             EXPECT_GT(dashed, 0) << c.type << " " << c.z2;

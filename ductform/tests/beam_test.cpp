@@ -84,8 +84,9 @@ TEST(Beam, PlanIsTheStraightDuctWithTheBeamDashed)
         ExpectBeamRuns(nodes, L"N3", 1, {{-650, 200, 650, 200}, {-650, -200, 650, -200}});
         ExpectBeamRuns(nodes, L"N4", 1, {{-150, 200, -150, -200}, {150, 200, 150, -200}});
         for (const dt::NodeView& n : nodes) {
-            if (n.name.rfind(L"N4", 0) == 0)
+            if (n.name.rfind(L"N4", 0) == 0) {
                 EXPECT_EQ(n.lineType, 1);  // dashed
+            }
         }
         ExpectBeamRuns(nodes, L"N1", 2,
                        {{-650, 200, 650, 200},

@@ -47,8 +47,9 @@ std::int32_t Status(std::uint32_t type, Record r)
 {
     KXGroup* out = reinterpret_cast<KXGroup*>(&r);
     const std::int32_t status = LJD141(type, r.data(), &out);
-    if (status != 0)
+    if (status != 0) {
         EXPECT_EQ(out, nullptr);
+    }
     KXFreeGroupAll(&out);
     return status;
 }
@@ -140,8 +141,9 @@ TEST(BootTee, TheCustomerVariantChangesThePlansAndSectionsOnly)
             }
         }
         // Types 5 and 6 do not read the flag (the builder's flange does, in both).
-        if (type <= 4)
+        if (type <= 4) {
             EXPECT_NE(standardNodes, customerNodes);
+        }
     }
     // The sections still ask for a straight part as long as the collar first.
     StateScope scope(1, 1);

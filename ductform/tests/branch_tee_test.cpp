@@ -156,8 +156,9 @@ TEST(BranchTeePlan, RefusalsOfTheCommonStartAndThePlan)
         KXGroup* out = reinterpret_cast<KXGroup*>(&r);
         const std::int32_t status = LJD140(1, r.data(), &out);
         EXPECT_EQ(status, c.status) << c.what;
-        if (status != 0)
+        if (status != 0) {
             EXPECT_EQ(out, nullptr) << c.what;
+        }
         KXFreeGroupAll(&out);
     }
 }
@@ -288,8 +289,9 @@ TEST(SBendTeePlan, RefusalsAndTheSquareBranch)
         KXGroup* out = reinterpret_cast<KXGroup*>(&r);
         const std::int32_t status = LJD14A(1, r.data(), &out);
         EXPECT_EQ(status, c.status) << c.what;
-        if (status != 0)
+        if (status != 0) {
             EXPECT_EQ(out, nullptr) << c.what;
+        }
         KXFreeGroupAll(&out);
     }
 }

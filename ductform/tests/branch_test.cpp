@@ -120,8 +120,9 @@ TEST_F(BranchTest, EachViewChecksTheValuesItReceives)
             dt::GeneratedList g(&LJD461, type, r.data());
             EXPECT_EQ(g.status, c.status[type - 1]);
             EXPECT_EQ(g.list == nullptr, g.status != 0);
-            if (g.status == 0 && type <= 2)
+            if (g.status == 0 && type <= 2) {
                 EXPECT_EQ(dt::NodesWithMeaning(g.list, ductform::kMeanHiding).size(), c.planHiding);
+            }
         }
     }
 }

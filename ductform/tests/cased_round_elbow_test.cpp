@@ -100,8 +100,9 @@ TEST(CasedRoundElbow, TheWallArcsHaveTheRadiiOfTheWiderEnd)
         EXPECT_NEAR(notch[0][2], c.dmax - 25, 1e-9);
         // Walls dashed.
         for (const dt::NodeView& n : dt::Nodes(g.list)) {
-            if (n.name.rfind(L"Ns13", 0) == 0 || n.name.rfind(L"Ns14", 0) == 0)
+            if (n.name.rfind(L"Ns13", 0) == 0 || n.name.rfind(L"Ns14", 0) == 0) {
                 EXPECT_EQ(n.lineType, 1);
+            }
         }
     }
 }

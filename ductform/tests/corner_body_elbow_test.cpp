@@ -250,8 +250,9 @@ TEST(CornerBodyElbow, ViewsTakeTheListOfTheirHeights)
         // list 2's "n1" is the far arm's outline through the body.
         EXPECT_EQ(dt::LinePieces(four.list, L"n1", ductform::kMeanOutline).size(),
                   c.list2 ? 3u : 6u);
-        if (!c.list2)
+        if (!c.list2) {
             EXPECT_EQ(dt::LinePieces(four.list, L"n2", ductform::kMeanOutline).size(), 2u);
+        }
     }
 }
 

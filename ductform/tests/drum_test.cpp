@@ -201,8 +201,9 @@ TEST(Drum, RefusalsByView)
             for (std::uint32_t type : types) {
                 KXGroup* list = reinterpret_cast<KXGroup*>(1);  // set to null on entry
                 EXPECT_EQ(LJD11T(type, c.record.data(), &list), status) << c.what << " " << type;
-                if (status != 0)
+                if (status != 0) {
                     EXPECT_EQ(list, nullptr) << c.what << " " << type;
+                }
                 KXFreeGroupAll(&list);
             }
         }

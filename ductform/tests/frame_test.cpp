@@ -166,8 +166,9 @@ TEST_F(FrameTest, EveryRowIsWellFormed)
         EXPECT_FALSE(row.Accepts(7));
         EXPECT_EQ(ductform::FindGenerator(row.code), row.generator);
         for (int i = 0; i < row.recordLength; ++i) {
-            if (row.Reads(i))
+            if (row.Reads(i)) {
                 EXPECT_FALSE(row.keys[static_cast<std::size_t>(i)].empty()) << i;
+            }
         }
     }
     EXPECT_EQ(FindFrameRow("LJD999"), nullptr);
@@ -384,8 +385,9 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
             const bool teeSide =
                 (IsBranchTeeEndView(row.code, type) || row.code == "LJD170") && type >= 5 &&
                 row.code != "LJD141";
-            if (!IsRectElbowView(row.code, type) && !teeSide)
+            if (!IsRectElbowView(row.code, type) && !teeSide) {
                 EXPECT_EQ(dt::CompareMapped(small.list, large.list, 10.0, 10.0), "");
+            }
             const auto a = dt::NodesWithMeaning(small.list, ductform::kMeanConnection);
             const auto b = dt::NodesWithMeaning(large.list, ductform::kMeanConnection);
             ASSERT_EQ(a.size(), b.size());

@@ -81,10 +81,10 @@ struct CheckOptions {
     bool connectionsOnHiding = true;
     // Outlines (meaning 1) of these group names may reach outside the hiding loop, where a
     // fitting draws lines beyond its contour (end lines standing past a duct, for instance).
-    std::vector<std::wstring> mayStandOutside;
+    std::vector<std::wstring> mayStandOutside{};
     // Items of these kinds (of meaning 1) may reach outside the hiding loop: end faces drawn as
     // ellipses where the outline follows them by a polyline.
-    std::vector<std::int32_t> kindsMayStandOutside;
+    std::vector<std::int32_t> kindsMayStandOutside{};
     // Marker points (kind 99), which the caller collects and never draws, may be in the list.
     bool markers = false;
 };

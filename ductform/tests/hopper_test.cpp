@@ -267,8 +267,9 @@ TEST(Reducer, SectionOfEndsDifferingAndOffsetBothWays)
             double area = 0;
             EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}, &area), "")
                 << c.what << " " << type;
-            if (c.hidingArea > 0)
+            if (c.hidingArea > 0) {
                 EXPECT_NEAR(area, c.hidingArea, 1e-6) << c.what << " " << type;
+            }
         }
     }
 }

@@ -313,8 +313,9 @@ TEST(Offset, RefusalsByViewAndTheRecordTheyLeave)
                 OffsetRecord record = c.record;
                 KXGroup* list = reinterpret_cast<KXGroup*>(&record);  // any non-null value
                 EXPECT_EQ(c.generator(type, record.data(), &list), status) << c.what << " " << type;
-                if (status != 0)
+                if (status != 0) {
                     EXPECT_EQ(list, nullptr) << c.what << " " << type;
+                }
                 KXFreeGroupAll(&list);
                 if (c.radius != 0) {
                     EXPECT_EQ(record[6], c.radius) << c.what << " " << type;
@@ -392,8 +393,9 @@ TEST(Offset, ElevationOffsetBendsInElevation)
     EXPECT_EQ(Named(elevation.list, L"N5", 2).size(), 5u);
     EXPECT_EQ(Named(elevation.list, L"N6", 2).size(), 5u);
     for (const dt::NodeView& n : dt::Nodes(elevation.list)) {
-        if (n.meaning != ductform::kMeanConnection)
+        if (n.meaning != ductform::kMeanConnection) {
             EXPECT_EQ(n.widthClass, ductform::WidthClassCode(L"M"));
+        }
     }
     dt::ExpectTwoConnections(elevation.list, {-500, 0, 500, 300});
     EXPECT_EQ(dt::CheckGeneratedList(elevation.list, {.mayStandOutside = {L"N1", L"N2"}}), "");

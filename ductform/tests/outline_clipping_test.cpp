@@ -263,8 +263,9 @@ TEST(OutlineClipping, AnOutlineClippedAgainAndAgainFollowsEveryChange)
                 found.emplace_back(node->item->value[0], node->item->value[3]);
             EXPECT_EQ(count, static_cast<int>(found.size()));
             KXFreeGroupAll(&out);
-            if (again > 0)
+            if (again > 0) {
                 EXPECT_EQ(found, ranges) << "clipping " << again;
+            }
             ranges = found;
         }
         return ranges;

@@ -62,8 +62,9 @@ TEST(PreparedSegment, CrossingsAnswerAsTheExportedOnes)
         Point expected{}, got{};
         const int once = kxGetInterI2I(&a, &b, &expected);
         ASSERT_EQ(ductform::geom::CrossPrepared(pa, pb, &got), once) << round;
-        if (once == 1)
+        if (once == 1) {
             EXPECT_TRUE(SameBits(got, expected)) << round;
+        }
 
         Point expectedPoints[2]{}, gotPoints[2]{};
         const int found = kxGetInterI2IX(&a, &b, expectedPoints);
@@ -141,8 +142,9 @@ TEST(PreparedSegment, ASegmentRunningTheSameWayTakesTheEarlierValues)
         const ductform::geom::PreparedSegment fresh = ductform::geom::Prepare(item);
         const ductform::geom::PreparedSegment taken = ductform::geom::PrepareAs(item, earlier);
         ASSERT_EQ(taken.direction.has_value(), fresh.direction.has_value()) << round;
-        if (fresh.direction)
+        if (fresh.direction) {
             EXPECT_EQ(std::memcmp(&*taken.direction, &*fresh.direction, sizeof(double)), 0);
+        }
         EXPECT_TRUE(SameBits(taken.facts.normal, fresh.facts.normal)) << round;
         EXPECT_EQ(std::memcmp(&taken.facts.length, &fresh.facts.length, sizeof(double)), 0);
         EXPECT_TRUE(taken.facts.hasLength);

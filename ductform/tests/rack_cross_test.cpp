@@ -282,8 +282,9 @@ TEST_F(RackCrossTest, TheLargerUnitScalesEveryLengthFilletsIncluded)
         dt::GeneratedList g(generator, 1, r.data());
         ASSERT_EQ(g.status, 0);
         for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
-            if (n.kind == ductform::kKindArc)
+            if (n.kind == ductform::kKindArc) {
                 EXPECT_NEAR(n.v[3], 3000, 1e-9);
+            }
         }
         EXPECT_EQ(dt::ConnectionPoints(g.list), (std::vector<std::array<double, 2>>{
                                                     {-6500, 0}, {0, -7700}, {6500, 0}, {0, 7700}}));

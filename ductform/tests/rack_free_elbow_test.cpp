@@ -88,8 +88,9 @@ TEST_F(RackFreeElbowTest, OtherAnglesSetTheArcStartByTheHalfAngleTangent)
         dt::GeneratedList g(&LJDF30, 1, r.data());
         ASSERT_EQ(g.status, 0);
         const double f = 60 * std::tan(angle / 2 * pi / 180);
-        if (angle == 45.0)
+        if (angle == 45.0) {
             EXPECT_NEAR(f, 24.853, 5e-4);
+        }
         const auto n1 = dt::GroupPieces(g.list, L"N1", 1);
         ASSERT_EQ(n1.size(), 4u);
         EXPECT_NEAR(n1[0].v[0], -f - 10, 1e-9);

@@ -216,8 +216,9 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
     // list seen from beyond the bend is solid.
     bool dashedBehind = false;
     for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, 1)) {
-        if (n.name.rfind(L"Nm", 0) == 0)
+        if (n.name.rfind(L"Nm", 0) == 0) {
             EXPECT_EQ(n.lineType, 0);
+        }
         if (n.kind == ductform::kKindLine && n.lineType == 1 && std::fabs(n.v[0] - 130) < 1e-9 &&
             std::fabs(n.v[3] - 130) < 1e-9)
             dashedBehind = true;

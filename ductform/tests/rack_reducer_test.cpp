@@ -55,8 +55,9 @@ TEST_F(RackReducerTest, PlanStepsRunFromTheWiderEndsFaceToTheNarrowerEndsRailLin
         dt::ExpectLinePieces(g.list, L"ni", 2, ReducerStrip(c.yA, c.yD));
         dt::ExpectTwoConnections(g.list, {-1, 0, 1, c.offset});
         for (const dt::NodeView& n : dt::Nodes(g.list)) {
-            if (n.meaning != ductform::kMeanConnection)
+            if (n.meaning != ductform::kMeanConnection) {
                 EXPECT_EQ(n.widthClass, 2) << "wide, hiding strip included";
+            }
         }
         // The second plan is the first mirrored in the x axis, the offset point with it.
         dt::GeneratedList mirrored(&LJDF10, 2, r);

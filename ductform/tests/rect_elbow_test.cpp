@@ -78,8 +78,9 @@ TEST(RectElbow, RefusalsAndAcceptanceAtTheLimits)
             EXPECT_EQ(generator(c.type, r.data(), &list), c.status) << c.what;
             EXPECT_EQ(list != nullptr, c.status == 0) << c.what;
             EXPECT_EQ(ductform::State().sectionMode, 0) << c.what;
-            if (list != nullptr)
+            if (list != nullptr) {
                 EXPECT_EQ(dt::CheckGeneratedList(list, kElbowFlangesOutside), "") << c.what;
+            }
             KXFreeGroupAll(&list);
         }
     }

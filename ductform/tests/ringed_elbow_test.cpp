@@ -273,8 +273,9 @@ TEST_F(RingedElbowTest, ARingCountPastTheCapIsRefusedPromptly)
             KXGroup* out = nullptr;
             EXPECT_EQ(LJD421x(type, r.data(), &out), -1) << type;
             EXPECT_EQ(out, nullptr);
-            if (type <= 4)
+            if (type <= 4) {
                 EXPECT_EQ(LJD421y(type, r.data(), &out), -1) << type;
+            }
         }
     }
     // Just under the cap the rings are drawn.

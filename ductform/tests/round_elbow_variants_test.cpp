@@ -38,8 +38,9 @@ protected:
     }
     void TearDown() override
     {
-        if (m_module)
+        if (m_module) {
             EXPECT_EQ(host::UnloadModule(m_module), host::Status::Ok);
+        }
     }
     void Unload()
     {

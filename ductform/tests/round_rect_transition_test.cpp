@@ -56,8 +56,9 @@ std::int32_t Status(std::uint32_t type, Record r)
 {
     KXGroup* out = reinterpret_cast<KXGroup*>(&r);
     const std::int32_t status = LJD411(type, r.data(), &out);
-    if (status != 0)
+    if (status != 0) {
         EXPECT_EQ(out, nullptr);
+    }
     KXFreeGroupAll(&out);
     return status;
 }

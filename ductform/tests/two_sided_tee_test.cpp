@@ -57,8 +57,9 @@ std::int32_t Status(std::uint32_t type, Record r)
 {
     KXGroup* out = reinterpret_cast<KXGroup*>(&r);
     const std::int32_t status = LJD151(type, r.data(), &out);
-    if (status != 0)
+    if (status != 0) {
         EXPECT_EQ(out, nullptr);
+    }
     KXFreeGroupAll(&out);
     return status;
 }
@@ -244,8 +245,9 @@ TEST(TwoSidedTee, CornersStartingAtTheSameXLeaveNoPieceBetweenThem)
         EXPECT_NEAR(dt::ConnectionPoints(g.list)[0][0], k2 - r[kL1], 1e-9);
         for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
             if (n.kind == ductform::kKindLine && std::fabs(n.v[1] - n.v[4]) < 1e-9 &&
-                std::fabs(std::fabs(n.v[1]) - r[kW1] / 2) < 1e-9)
+                std::fabs(std::fabs(n.v[1]) - r[kW1] / 2) < 1e-9) {
                 EXPECT_LE(std::max(n.v[0], n.v[3]), k2 + 1e-9);
+            }
         }
         EXPECT_EQ(dt::CheckGeneratedList(g.list, Options(type)), "");
     }
@@ -309,8 +311,9 @@ TEST(TwoSidedTee, LevelBottomsLeaveTheFloorStepWithoutAClip)
     ASSERT_EQ(g.status, 0);
     // The main duct's bottom edge and the bottom corner edges run along the floor, drawn.
     for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanOutline)) {
-        if (n.kind == ductform::kKindLine && n.v[1] == -200 && n.v[4] == -200)
+        if (n.kind == ductform::kKindLine && n.v[1] == -200 && n.v[4] == -200) {
             EXPECT_EQ(n.lineType, 0) << "a floor piece dashed at x " << n.v[0];
+        }
     }
     ExpectMaskIsTheUnion(g.list, 3, z);
 }

@@ -71,6 +71,11 @@ bool EqualCaseless(std::wstring_view a, std::wstring_view b) noexcept
     return a.size() == b.size() && CompareCaseless(a, b) == 0;
 }
 
+bool StartsWithCaseless(std::wstring_view text, std::wstring_view prefix) noexcept
+{
+    return text.size() >= prefix.size() && EqualCaseless(text.substr(0, prefix.size()), prefix);
+}
+
 int FindCaseless(std::wstring_view text, std::wstring_view what, int start) noexcept
 {
     const std::size_t from = Clamp(start, text.size() + 1);

@@ -18,6 +18,8 @@ using StringList = std::vector<std::wstring>;
 // Returns -1, 0 or 1.
 HOST_API int CompareCaseless(std::wstring_view a, std::wstring_view b) noexcept;
 HOST_API bool EqualCaseless(std::wstring_view a, std::wstring_view b) noexcept;
+// True when text begins with prefix under the same folding; an empty prefix begins every text.
+HOST_API bool StartsWithCaseless(std::wstring_view text, std::wstring_view prefix) noexcept;
 
 // Index of the first caseless occurrence of what at or after start; -1 when absent or when start
 // is past the end. A negative start counts as 0; an empty what is found at start.

@@ -11,12 +11,6 @@ bool IsUpperLetter(wchar_t c)
     return (c >= L'A' && c <= L'Z') || (c >= 0xFF21 && c <= 0xFF3A);
 }
 
-bool IsCaselessPrefix(std::wstring_view prefix, std::wstring_view word)
-{
-    return prefix.size() <= word.size() &&
-           CompareCaseless(prefix, word.substr(0, prefix.size())) == 0;
-}
-
 }  // namespace
 
 bool MatchesKeywordWord(std::wstring_view typed, std::wstring_view word)
@@ -36,7 +30,7 @@ bool MatchesKeywordWord(std::wstring_view typed, std::wstring_view word)
         ++end;
     if (start > 0 && CompareCaseless(typed, word.substr(start, end - start)) == 0)
         return true;  // "X" for "eXit"
-    return typed.size() >= end && IsCaselessPrefix(typed, word);
+    return typed.size() >= end && StartsWithCaseless(word, typed);
 }
 
 KeywordList KeywordList::Parse(std::wstring_view spec)

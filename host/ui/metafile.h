@@ -23,7 +23,7 @@ struct MetafileRecord {
     std::vector<PointPx> points;  // Move, Line: the point; Arc: start and end ray points
     RectPx box{};                 // Arc: the ellipse's box; Text: the rectangle
     Pen pen{};                    // Pen
-    std::wstring text;            // Text
+    std::wstring text{};          // Text
     unsigned flags = 0;           // Text: text_flag:: layout flags
     friend bool operator==(const MetafileRecord&, const MetafileRecord&) = default;
 };

@@ -65,8 +65,9 @@ protected:
     {
         ASSERT_NE(made, nullptr);
         const host::ObjectId id = AddToModelSpace(std::unique_ptr<host::Entity>(made));
-        if (auto dim = Db().OpenForWrite<host::Dimension>(id))
+        if (auto dim = Db().OpenForWrite<host::Dimension>(id)) {
             ASSERT_EQ(dim->RecomputeBlock(), host::Status::Ok);
+        }
     }
 };
 
@@ -161,8 +162,9 @@ TEST_F(AnnotationDrawing, SavesAndShowsTextsDimensionsAndEveryArrowhead)
     EXPECT_GT(bare, 0);
     for (int index = 0; index < 20; ++index) {
         SCOPED_TRACE(index);
-        if (index != 11)
+        if (index != 11) {
             EXPECT_GT(InkAround(*image, toPixel, tips[index], 6), bare);
+        }
     }
     // Texts and dimensions show too.
     EXPECT_GT(InkAround(*image, toPixel, Point3d(10, 127, 0), 8), 0);

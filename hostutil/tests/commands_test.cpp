@@ -134,8 +134,9 @@ TEST_F(CommandsTest, TextWithLineBreaksBeforeItsEndIsRefusedWithNothingQueued)
         EXPECT_EQ(sent, c.queued);
         EXPECT_EQ(cancelRequested, c.queued) << "a refused text sends no Esc either";
         ASSERT_EQ(Doc().PendingStrings().size(), c.queued ? 1u : 0u);
-        if (c.queued)
+        if (c.queued) {
             EXPECT_EQ(Doc().PendingStrings().front().text, std::wstring(c.text) + L' ');
+        }
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(EditTest, ClonedPolylinesKeepTheirVertexKindsAndClosedFlag)
     const host::Vertex3dKind kinds3d[] = {host::Vertex3dKind::Control, host::Vertex3dKind::Control,
                                           host::Vertex3dKind::Fit, host::Vertex3dKind::Fit};
     for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(spline3d.AppendVertex({Point3d(i, i * i, 1), kinds3d[i]}), host::Status::Ok);
+        ASSERT_EQ(spline3d.AppendVertex({Point3d(i, i * i, 1), kinds3d[i], {}}), host::Status::Ok);
     ASSERT_EQ(spline3d.SetClosed(true), host::Status::Ok);
     ASSERT_EQ(spline3d.SetLayer(L"SPLINES"), host::Status::Ok);
 

@@ -219,9 +219,10 @@ TEST_F(PaletteDialogTest, ClosingAsksTheQueryThenCancelsTheDialog)
         EXPECT_EQ(c.exists && p.IsShown(), c.shown);
         EXPECT_EQ(dialog.cancels, c.cancels);
         EXPECT_EQ(g_queries, c.withQuery ? 1 : 0);
-        if (!c.exists)
+        if (!c.exists) {
             EXPECT_EQ(host::FindTopWindow({}, L"配管パレット"), host::WindowHandle{})
                 << "no empty tool frame is left";
+        }
     }
 }
 
@@ -251,8 +252,9 @@ TEST_F(PaletteDialogTest, EscapeAsksTheQueryThenCancelsTheDialog)
         EXPECT_EQ(p.Handle().Exists(), c.exists);
         EXPECT_EQ(dialog.cancels, c.cancels);
         EXPECT_EQ(g_queries, c.withQuery ? 1 : 0);
-        if (c.exists)
+        if (c.exists) {
             EXPECT_TRUE(p.IsShown()) << "Escape hides nothing itself";
+        }
     }
 }
 

@@ -460,9 +460,10 @@ TEST(ScannerTypes, CodesFollowTheTableOrder)
         }
         // Names of other rows, and the names no row has, never match.
         for (const wchar_t* other : {L"LINE", L"CIRCLE", L"LEADER", L"POINT", L""})
-            if (c.name == nullptr || !host::EqualCaseless(other, c.name))
+            if (c.name == nullptr || !host::EqualCaseless(other, c.name)) {
                 EXPECT_EQ(scan.CheckEntType(c.entity.get(), other), kScanTypeNone)
                     << "name " << host::ToUtf8(other);
+            }
     }
     EXPECT_EQ(scan.GetType(nullptr), kScanTypeNone);
     EXPECT_EQ(scan.CheckEntType(nullptr, L"LINE"), kScanTypeNone);

@@ -271,7 +271,7 @@ bool OverlapsAny(const host::ObjectIdList& ids, const Candidate& candidate)
         auto obstacle = host::OpenForRead<host::Entity>(id);
         if (!obstacle)
             continue;  // gone or not an entity: nothing to keep clear of
-        if (Overlaps(*obstacle, id, candidate))
+        if (Overlaps(*obstacle, candidate))
             return true;
     }
     return false;

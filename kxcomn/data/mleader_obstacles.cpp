@@ -86,7 +86,7 @@ struct PieceOutline {
     Outline texts;
 };
 
-std::optional<double> RoutePieceAngle(host::Entity& entity, host::ObjectId id)
+std::optional<double> RoutePieceAngle(host::Entity& entity)
 {
     if (entity.XData(kAttributeApp).empty() || route::PartClass(entity) != kRoutePieceClass)
         return std::nullopt;
@@ -104,9 +104,9 @@ void AddTextCorners(const host::Entity& piece, const host::Matrix3d& toWorld, Ou
         texts.push_back(Flat(toWorld * p));
 }
 
-std::optional<PieceOutline> RoutePieceOutline(host::Entity& entity, host::ObjectId id)
+std::optional<PieceOutline> RoutePieceOutline(host::Entity& entity)
 {
-    const auto angle = RoutePieceAngle(entity, id);
+    const auto angle = RoutePieceAngle(entity);
     if (!angle)
         return std::nullopt;
     PieceOutline result;
@@ -175,13 +175,13 @@ Outline PlainOutline(const host::Entity& entity)
 
 }  // namespace
 
-bool Overlaps(host::Entity& obstacle, host::ObjectId obstacleId, const Candidate& candidate)
+bool Overlaps(host::Entity& obstacle, const Candidate& candidate)
 {
     if (auto* other = host::Cast<host::MLeader>(&obstacle))
         return OverlapsMLeader(*other, candidate);
 
     const Outline& f = candidate.shape.content;
-    std::optional<PieceOutline> piece = RoutePieceOutline(obstacle, obstacleId);
+    std::optional<PieceOutline> piece = RoutePieceOutline(obstacle);
     const Outline g = piece ? piece->outline : PlainOutline(obstacle);
     if (OutlinesMeet(g, f))
         return true;

@@ -580,8 +580,7 @@ void CGridCtrl::OnIncrementalSearch(wchar_t character)
     const int start = std::max(m_focusRow, 0);
     auto matches = [&](int row) {
         const std::wstring text = ItemText(row, m_focusColumn);
-        return text.size() >= m_search.size() &&
-               host::EqualCaseless(std::wstring_view(text).substr(0, m_search.size()), m_search);
+        return host::StartsWithCaseless(text, m_search);
     };
     for (int i = 0; i < count; ++i) {
         const int row = (start + i) % count;

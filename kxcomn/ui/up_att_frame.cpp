@@ -11,6 +11,7 @@
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
+#include "host/base/text.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
@@ -60,12 +61,6 @@ std::wstring JoinSavedFields(const host::StringList& fields)
     return joined;
 }
 
-bool RecordStartsWith(std::wstring_view text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::EqualCaseless(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 bool IsRouteAttributeFile(std::wstring_view path)
@@ -82,9 +77,10 @@ std::wstring SavedRecordForm(const std::wstring& record)
         return record;
     const std::wstring& id = fields[kRecId];
     std::wstring& value = fields[kRecValue];
-    const bool blankScale = RecordStartsWith(id, L"SSCL") && value.starts_with(L"-");
-    const bool blankPipe = RecordStartsWith(id, L"SPP") && !RecordStartsWith(value, L"P") &&
-                           !RecordStartsWith(value, L"D");
+    const bool blankScale = host::StartsWithCaseless(id, L"SSCL") && value.starts_with(L"-");
+    const bool blankPipe = host::StartsWithCaseless(id, L"SPP") &&
+                           !host::StartsWithCaseless(value, L"P") &&
+                           !host::StartsWithCaseless(value, L"D");
     if (blankScale || blankPipe)
         value = L" ";
     value = PadSavedValue(value);

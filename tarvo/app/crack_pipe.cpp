@@ -106,7 +106,7 @@ struct RackMember {
 
 struct WiringEnds {
     host::ObjectId piece;
-    host::Point3d start, end;
+    host::Point3d start{}, end{};
     bool startInside = false;
     bool endInside = false;
 };

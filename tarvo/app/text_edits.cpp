@@ -266,7 +266,7 @@ bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern)
     if (!pattern.ends_with(L"*"))
         return host::EqualCaseless(layer, pattern);
     const std::wstring stem = pattern.substr(0, pattern.size() - 1);
-    return layer.size() >= stem.size() && host::EqualCaseless(layer.substr(0, stem.size()), stem);
+    return host::StartsWithCaseless(layer, stem);
 }
 
 void ChangeAllTextHeight()

@@ -29,12 +29,6 @@ constexpr std::array<SymbolPrefix, 32> kSymbolPrefixes{{
     {L"RT", 1},      {L"", 100},
 }};
 
-bool StartsWithCaseless(const std::wstring& text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::EqualCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix);
-}
-
 // The integer of the sixth KX_LINK field; 0 without it.
 int LinkShapeField(host::ObjectId id)
 {
@@ -80,11 +74,11 @@ int StandNineCode(int field)
 int GetPartSymbolCode(host::ObjectId id)
 {
     const std::wstring name = tarvo::duct::PartNameOf(id);
-    if (StartsWithCaseless(name, L"RBST9"))
+    if (host::StartsWithCaseless(name, L"RBST9"))
         return StandNineCode(LinkShapeField(id));
     int code = 100;
     for (const SymbolPrefix& entry : kSymbolPrefixes) {
-        if (StartsWithCaseless(name, entry.prefix)) {
+        if (host::StartsWithCaseless(name, entry.prefix)) {
             code = entry.code;
             break;
         }

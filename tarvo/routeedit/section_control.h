@@ -29,11 +29,11 @@ struct SecSection {
 // (lists shorter than the codes read as defaults).
 struct SecPlanRecord {
     host::Document* plan = nullptr;
-    std::vector<std::wstring> sectionNames;
-    std::vector<host::Document*> sections;
-    std::vector<double> heights;
-    host::ObjectIdList objectIds;
-    std::vector<host::Point3d> origins;
+    std::vector<std::wstring> sectionNames{};
+    std::vector<host::Document*> sections{};
+    std::vector<double> heights{};
+    host::ObjectIdList objectIds{};
+    std::vector<host::Point3d> origins{};
 
     // Section index (from 0) as one record; defaults past the end of a list.
     SecSection Section(std::size_t index) const;

@@ -167,18 +167,18 @@ struct LoopSearch {
 
     const std::vector<ChainPiece>& pieces;
     double tolerance;
-    std::vector<bool> used;
-    std::vector<std::size_t> path, best;
+    std::vector<bool> used{};
+    std::vector<std::size_t> path{}, best{};
     bool bestClosed = false;
     int budget = 4000;
-    std::vector<Xy> corners;  // the corners passed, the start's excluded
+    std::vector<Xy> corners{};  // the corners passed, the start's excluded
     // The pieces within reach of each piece end (2 i for a piece's first end, 2 i + 1 for its
     // second), nearest first, found the first time the search reaches that end: where several
     // ends crowd within the tolerance the search comes back to the same few ends thousands of
     // times, and rescanning every piece each time is most of its cost. Used pieces are skipped
     // as the list is walked.
-    std::vector<std::vector<Candidate>> within;
-    std::vector<bool> withinFound;
+    std::vector<std::vector<Candidate>> within{};
+    std::vector<bool> withinFound{};
 
     Xy End(std::size_t end) const { return end % 2 == 0 ? pieces[end / 2].a : pieces[end / 2].b; }
 

@@ -33,6 +33,27 @@ TEST(CompareCaseless, FoldsAsciiAndFullWidthLettersOnly)
     }
 }
 
+TEST(StartsWithCaseless, MatchesTheFoldedPrefixOnly)
+{
+    struct Case { const wchar_t* text; const wchar_t* prefix; bool expected; };
+    const Case cases[] = {
+        {L"RTM-100", L"rtm", true},
+        {L"rt-200", L"RT-", true},
+        {L"ＲＢ４５", L"ｒｂ", true},      // full-width Latin folds
+        {L"RB45", L"ｒｂ", false},        // but never onto ASCII
+        {L"RT", L"RTM", false},           // a prefix longer than the text
+        {L"XRT", L"RT", false},           // only at the start
+        {L"Äb", L"ä", false},             // no locale
+        {L"abc", L"", true},
+        {L"", L"", true},
+        {L"", L"a", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Trace(c.text, c.prefix));
+        EXPECT_EQ(host::StartsWithCaseless(c.text, c.prefix), c.expected);
+    }
+}
+
 TEST(FindCaseless, FindsFromStartAndReportsAbsence)
 {
     struct Case { const wchar_t* text; const wchar_t* what; int start; int expected; };

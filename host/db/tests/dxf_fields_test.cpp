@@ -595,7 +595,7 @@ std::vector<KindCase> KindCases()
                 ASSERT_EQ(e.SetPolyType(Polyline3d::PolyType3d::QuadSpline), Status::Ok);
                 ASSERT_EQ(e.SetClosed(true), Status::Ok);
             },
-            [](const Polyline3d& a, const Polyline3d& b) {
+            [](const Polyline3d&, const Polyline3d& b) {
                 EXPECT_EQ(b.PolyType(), Polyline3d::PolyType3d::QuadSpline);
                 EXPECT_TRUE(b.IsClosed());
             }),
@@ -710,8 +710,9 @@ TEST(DxfFieldTables, VertexRecordsReadBackTheirVertices)
         EXPECT_EQ(b.bulge, a.bulge);
         EXPECT_EQ(b.kind, a.kind);
         ASSERT_EQ(b.tangentRad.has_value(), a.tangentRad.has_value());
-        if (a.tangentRad)
+        if (a.tangentRad) {
             EXPECT_NEAR(*b.tangentRad, *a.tangentRad, 1e-12);
+        }
     }
 
     Polyline3d spatial;

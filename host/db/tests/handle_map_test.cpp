@@ -18,8 +18,9 @@ void ExpectSame(const HandleMap& map, const std::map<std::uint64_t, std::uint32_
         ASSERT_NE(found, nullptr) << handle;
         EXPECT_EQ(*found, slot) << handle;
         for (std::uint64_t near : {handle - 1, handle + 1}) {
-            if (near != 0 && !reference.contains(near))
+            if (near != 0 && !reference.contains(near)) {
                 EXPECT_EQ(map.Find(near), nullptr) << near;
+            }
         }
     }
 }
@@ -62,8 +63,9 @@ TEST(HandleMap, RefusesNullAndRepeatedHandlesAndKeepsTheFirstSlot)
     // still found, and still refused a second time.
     EXPECT_TRUE(map.Insert(100000, 3));
     for (std::uint32_t h = 1; h < 60000; ++h) {
-        if (h != 7)
+        if (h != 7) {
             ASSERT_TRUE(map.Insert(h, 10 + h));
+        }
     }
     EXPECT_FALSE(map.Insert(100000, 4));
     EXPECT_TRUE(map.Insert(100001, 5));

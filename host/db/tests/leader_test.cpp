@@ -201,11 +201,13 @@ TEST(Leader, EvaluationWithoutAReadableTextLeavesTheVertices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.erase)
+        if (c.erase) {
             ASSERT_EQ(OpenForWrite<MText>(c.annotation)->Erase(), Status::Ok);
+        }
         Leader leader({Point3d(0, 0, 0), Point3d(5, 5, 0)});
-        if (!c.annotation.IsNull())
+        if (!c.annotation.IsNull()) {
             ASSERT_EQ(leader.AttachAnnotation(c.annotation), Status::Ok);
+        }
         EXPECT_EQ(leader.Evaluate(), c.expected);
         ExpectPointNear(leader.Vertices()[1], Point3d(5, 5, 0));
     }

@@ -26,11 +26,11 @@ TEST(MirroredReferenceText, ExplodedTextsAreBackwardsWithTheirJustificationKept)
     }
     {
         auto record = OpenForWrite<BlockRecord>(block);
-        record->AppendEntity(std::make_unique<Text>(Point3d(5, 2, 0), L"LEFT", 2.5));
+        EXPECT_TRUE(record->AppendEntity(std::make_unique<Text>(Point3d(5, 2, 0), L"LEFT", 2.5)));
         auto right = std::make_unique<Text>(Point3d(5, 8, 0), L"RIGHT", 2.5);
         ASSERT_EQ(right->SetHorizontalMode(TextHorzMode::Right), Status::Ok);
         ASSERT_EQ(right->SetAlignmentPoint(Point3d(20, 8, 0)), Status::Ok);
-        record->AppendEntity(std::move(right));
+        EXPECT_TRUE(record->AppendEntity(std::move(right)));
     }
     BlockReference reference(Point3d(100, 50, 0), block);
     ASSERT_EQ(reference.SetScaleFactors(Scale3d(-1, 1, 1)), Status::Ok);

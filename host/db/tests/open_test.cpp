@@ -105,8 +105,9 @@ TEST_F(OpenTest, DeepOpenStacksCloseInTheirOwnOrder)
     DbObject* raw = nullptr;
     for (int i = 0; i < kReaders; ++i) {
         ASSERT_EQ(OpenObject(raw, line, OpenMode::Read), Status::Ok) << i;
-        if (i % 7 == 3)
+        if (i % 7 == 3) {
             ASSERT_EQ(OpenObject(raw, line, OpenMode::Notify), Status::Ok) << i;
+        }
     }
     EXPECT_TRUE(raw->IsReadEnabled());
     EXPECT_TRUE(raw->IsNotifyEnabled());

@@ -25,8 +25,9 @@ TEST(SystemRegistryTest, ClassDictionaryAnswersByClassName)
         SCOPED_TRACE(ToUtf8(c.name));
         const ClassInfo* info = dictionary->At(c.name);
         ASSERT_EQ(info != nullptr, c.found);
-        if (info != nullptr)
+        if (info != nullptr) {
             EXPECT_EQ(info->Name(), c.name);
+        }
     }
     EXPECT_EQ(dictionary->At(L"AcDbLine"), &Line::Type());
 }

@@ -38,8 +38,9 @@ void ExpectBlocks(const Database& db, std::span<const XrefRow> rows, bool status
         ASSERT_TRUE(id);
         auto block = db.OpenForRead<BlockRecord>(*id);
         ASSERT_TRUE(block);
-        if (statusToo)
+        if (statusToo) {
             EXPECT_EQ(block->GetXrefStatus(), row.status);
+        }
         EXPECT_EQ(block->IsFromExternalReference(), row.reference);
         EXPECT_EQ(block->IsOverlaidReference(), row.overlaid);
         EXPECT_EQ(block->BlockFlags(), std::optional<std::int16_t>(row.flags));
@@ -100,8 +101,9 @@ TEST(XrefBlocks, FilesAreLookedForBesideTheDrawingThenAsGiven)
         SCOPED_TRACE(c.name);
         const auto found = FindXrefFile(c.path, c.drawingFile);
         EXPECT_EQ(found.has_value(), c.found);
-        if (found)
+        if (found) {
             EXPECT_EQ(found->filename(), "ref_a.dxf");
+        }
     }
 }
 

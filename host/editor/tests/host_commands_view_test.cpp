@@ -123,8 +123,9 @@ TEST_F(ViewCommandsTest, SetvarWritesAVariableAsItsKindReadsTheText)
                                                         : std::to_wstring(GetVarInt(name));
             EXPECT_EQ(text, c.expected);
         }
-        if (c.line != nullptr)
+        if (c.line != nullptr) {
             EXPECT_EQ(Transcript::Get().Lines().back(), c.line);
+        }
     }
 }
 

@@ -211,8 +211,9 @@ TEST_F(JigTest, PostedMessagesAreDeliveredBeforeEachSample)
     std::vector<int> seenAtSample;
     jig.onSample = [&] {
         seenAtSample.push_back(g_postedSeen);
-        if (seenAtSample.size() == 1)
+        if (seenAtSample.size() == 1) {
             EXPECT_TRUE(Post(Doc().ViewHandle(), 0x8123));  // delivered before the next sample
+        }
     };
     EXPECT_EQ(jig.Run(), DragStatus::Normal);
     EXPECT_EQ(RemoveWindowMessageFilter(&CountPosted), Status::Ok);
@@ -226,8 +227,9 @@ TEST_F(JigTest, SentTextAnswersTheJigBeforeQueuedInput)
     LineJig jig({0, 0, 0});
     jig.SetKeywords(L"Close Undo");
     jig.onSample = [&] {
-        if (jig.samples == 1)
+        if (jig.samples == 1) {
             EXPECT_EQ(Doc().SendString(L"5,5 "), Status::Ok);  // as a palette does meanwhile
+        }
     };
     EXPECT_EQ(jig.Run(), DragStatus::Normal);
     EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), {5, 5, 0}));
@@ -240,8 +242,9 @@ TEST_F(JigTest, SentTextAnswersTheJigBeforeQueuedInput)
     LineJig second({0, 0, 0});
     second.SetKeywords(L"Close Undo");
     second.onSample = [&] {
-        if (second.samples == 1)
+        if (second.samples == 1) {
             EXPECT_EQ(Doc().SendString(L"U "), Status::Ok);
+        }
     };
     EXPECT_EQ(second.Run(), static_cast<DragStatus>(2));
 }
@@ -261,10 +264,11 @@ TEST_F(JigCommandTest, TextSentWithEscFirstIsLeftForTheCommandPrompt)
     AddCommand(L"DRAGIT", [&] {
         LineJig jig({0, 0, 0});
         jig.onSample = [&] {
-            if (jig.samples == 1)
+            if (jig.samples == 1) {
                 EXPECT_EQ(Doc().SendString(L"\x1b"
                                            L"AFTER "),
                           Status::Ok);
+            }
         };
         (void)jig.Run();
         end = jig.GetLine().End();

@@ -279,8 +279,9 @@ public:
             auto data = service.Item(i);
             ASSERT_TRUE(data);
             auto entity = OpenForRead<Entity>(IdOf((*data)[2].value).value_or(ObjectId{}));
-            if (entity && entity->Layer() == L"DUCT")
+            if (entity && entity->Layer() == L"DUCT") {
                 EXPECT_EQ(service.RemoveItem(i), Status::Ok);
+            }
         }
     }
     void OnSelectionEnd(Status status, unsigned, SelectionService&, SelectionSetName) override

@@ -53,10 +53,7 @@ struct StringItems {
         for (int k = 0; k < n; ++k) {
             const int i = (from + k) % n;
             const std::wstring& text = items[static_cast<std::size_t>(i)].text;
-            const bool hit =
-                exact ? EqualCaseless(text, what)
-                      : text.size() >= what.size() &&
-                            EqualCaseless(std::wstring_view(text).substr(0, what.size()), what);
+            const bool hit = exact ? EqualCaseless(text, what) : StartsWithCaseless(text, what);
             if (hit)
                 return i;
         }

@@ -189,8 +189,9 @@ TEST_F(FontObjectTest, ATemplateThatNamesItsFontGivesItToEveryControl)
         for (const WindowHandle w : {dialog.Handle(), dialog.Item(301), dialog.Item(302)}) {
             const FontSpec* spec = FontObjectSpec(WindowFont(w));
             ASSERT_EQ(spec != nullptr, c.font);
-            if (spec != nullptr)
+            if (spec != nullptr) {
                 EXPECT_EQ(*spec, PointFontSpec(10 * (c.pt > 0 ? c.pt : 8), c.face));
+            }
         }
         dialog.Handle().Destroy();
     }

@@ -82,8 +82,9 @@ TEST_F(FrameLayoutTest, DockedBarsTakeTheirSidesAndTheViewGetsTheRest)
             AddBar(d);
         frame.RecalcLayout();
         for (std::size_t i = 0; i < bars.size(); ++i) {
-            if (c.bars[i].shown)
+            if (c.bars[i].shown) {
                 EXPECT_EQ(bars[i]->Handle().PlacedRect(), c.barRects[i]) << "bar " << i;
+            }
             EXPECT_EQ(bars[i]->DockedSide(), c.bars[i].side);
         }
         EXPECT_EQ(view.Handle().PlacedRect(), c.viewRect);

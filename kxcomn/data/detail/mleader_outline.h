@@ -59,6 +59,6 @@ struct Candidate {
 };
 
 // Whether the obstacle overlaps the candidate's content (and, as the record asks, its leader).
-bool Overlaps(host::Entity& obstacle, host::ObjectId obstacleId, const Candidate& candidate);
+bool Overlaps(host::Entity& obstacle, const Candidate& candidate);
 
 }  // namespace kxcomn::mleader

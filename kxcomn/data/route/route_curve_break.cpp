@@ -110,8 +110,9 @@ bool RuleComn_rtbhide(host::ObjectId curveId, host::Point3d p, host::Point3d q) 
                 return false;
         }
         if (outcome->added) {
-            if (auto block = host::OpenForWrite<host::BlockRecord>(owner))
-                block->AppendEntity(std::move(outcome->added));
+            auto block = host::OpenForWrite<host::BlockRecord>(owner);
+            if (!block || !block->AppendEntity(std::move(outcome->added)))
+                return false;
         }
         return true;
     });

@@ -61,8 +61,10 @@ host::ObjectId AddDefinition(const std::wstring& name,
     auto record = host::OpenForWrite<host::BlockRecord>(block);
     if (!record)
         return {};
-    for (auto& entity : entities)
-        record->AppendEntity(std::move(entity));
+    for (auto& entity : entities) {
+        if (!record->AppendEntity(std::move(entity)))
+            return {};
+    }
     return block;
 }
 

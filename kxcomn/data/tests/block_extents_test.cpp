@@ -35,7 +35,7 @@ protected:
         }
         auto definition = db.OpenForWrite<host::BlockRecord>(block);
         for (auto& member : members)
-            definition->AppendEntity(std::move(member));
+            EXPECT_TRUE(definition->AppendEntity(std::move(member)));
         return block;
     }
 

@@ -178,10 +178,11 @@ TEST(DxfReader, EveryTruncationOfABinaryFileEndsCleanly)
     for (std::size_t n = 0; n < whole.size(); ++n) {
         BytesReader reader(std::string_view(whole).substr(0, n));
         EXPECT_LE(reader.Entities().GetCount(), 12u);
-        if (n > 0 && n < 18)
+        if (n > 0 && n < 18) {
             EXPECT_NE(reader.LoadError(), L"") << n;  // not even the sentinel: read as text
-        else if (n >= 18 && n < 22)
+        } else if (n >= 18 && n < 22) {
             EXPECT_NE(reader.LoadError().find(L"sentinel"), std::wstring::npos) << n;
+        }
     }
     BytesReader reader(whole);
     EXPECT_EQ(reader.Entities().GetCount(), 12u);

@@ -110,8 +110,9 @@ TEST(EsgInterI2c, KeepsThePointsOnTheSegment)
         Circle circle{{0, 0}, 5};
         Point first{}, second{};
         EXPECT_EQ(Esg_inter_i2c(&segment, &circle, &first, &second), c.result);
-        if (c.result != 0)
+        if (c.result != 0) {
             EXPECT_TRUE(Near(first, c.first, 1e-9));
+        }
     }
 }
 

@@ -469,7 +469,7 @@ TEST_F(MLeaderDrawingTest, BlockContentIsMeasuredWithoutTheArrowBlock)
              {host::Point2d(0, 0), host::Point2d(w, 0), host::Point2d(w, h), host::Point2d(0, h)})
             outline->AddVertexAt(outline->NumVerts(), p);
         outline->SetClosed(true);
-        definition->AppendEntity(std::move(outline));
+        EXPECT_TRUE(definition->AppendEntity(std::move(outline)));
         return *block;
     };
     st_mleaderinfo info = TextNote();

@@ -83,10 +83,11 @@ protected:
         const auto drawing = Folder() / host::ToUtf8(L"機器A-01.dxf");
         EXPECT_EQ(host::WriteTextFile(drawing, L"0\nEOF\n", host::TextEncoding::Utf8),
                   host::Status::Ok);
-        if (!attributeText.empty())
+        if (!attributeText.empty()) {
             EXPECT_EQ(host::WriteTextFile(Folder() / host::ToUtf8(L"機器A.csv"), attributeText,
                                           host::TextEncoding::Cp932),
                       host::Status::Ok);
+        }
         return host::PathToText(drawing);
     }
 };

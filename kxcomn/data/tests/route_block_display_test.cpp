@@ -44,8 +44,9 @@ protected:
         auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
         for (const std::wstring* name :
              {&KXBASIS_LAYER, &KXARRANGE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER})
-            if (!layers->Has(*name))
-                layers->Add(std::make_unique<host::LayerRecord>(*name));
+            if (!layers->Has(*name)) {
+                EXPECT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(*name)));
+            }
         gblComn_lineWeight = host::LineWeight::W050;
     }
     void TearDown() override { gblComn_lineWeight = host::LineWeight::W000; }

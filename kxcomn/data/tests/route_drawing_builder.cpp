@@ -88,8 +88,9 @@ void RouteDrawingBuilder::AddLayers()
     for (const std::wstring& name :
          {KXCONECT_LAYER, KXLENGTH_LAYER, KXHIDE_LAYER, STANDPIPE_LAYER, std::wstring(L"1"),
           std::wstring(L"2"), std::wstring(L"PIPE")}) {
-        if (!layers->Has(name))
+        if (!layers->Has(name)) {
             EXPECT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(name)));
+        }
     }
 }
 
@@ -113,24 +114,24 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
     {
         auto definition = m_db->OpenForWrite<host::BlockRecord>(block);
         for (const host::Point3d& p : spec.connectMarks)
-            definition->AppendEntity(
-                OnLayer(std::make_unique<host::PointEntity>(p), KXCONECT_LAYER));
+            EXPECT_TRUE(definition->AppendEntity(
+                OnLayer(std::make_unique<host::PointEntity>(p), KXCONECT_LAYER)));
         for (const host::Point3d& p : spec.lengthMarks)
-            definition->AppendEntity(
-                OnLayer(std::make_unique<host::PointEntity>(p), KXLENGTH_LAYER));
+            EXPECT_TRUE(definition->AppendEntity(
+                OnLayer(std::make_unique<host::PointEntity>(p), KXLENGTH_LAYER)));
         if (!spec.hiddenOutline.empty()) {
             auto outline = std::make_unique<host::Polyline>();
             for (std::size_t i = 0; i < spec.hiddenOutline.size(); ++i)
                 outline->AddVertexAt(static_cast<int>(i), spec.hiddenOutline[i]);
             outline->SetClosed(true);
-            definition->AppendEntity(OnLayer(std::move(outline), KXHIDE_LAYER));
+            EXPECT_TRUE(definition->AppendEntity(OnLayer(std::move(outline), KXHIDE_LAYER)));
         }
         for (const auto& [layer, end] : spec.codeLayerLines)
-            definition->AppendEntity(
-                OnLayer(std::make_unique<host::Line>(host::Point3d{}, end), layer));
+            EXPECT_TRUE(definition->AppendEntity(
+                OnLayer(std::make_unique<host::Line>(host::Point3d{}, end), layer)));
         for (const PartSpec::TextSpec& text : spec.texts)
-            definition->AppendEntity(
-                OnLayer(std::make_unique<host::Text>(text.at, text.text, 2.5), text.layer));
+            EXPECT_TRUE(definition->AppendEntity(
+                OnLayer(std::make_unique<host::Text>(text.at, text.text, 2.5), text.layer)));
         for (const std::wstring& layer : spec.attributedInserts) {
             auto nested = std::make_unique<host::BlockReference>(host::Point3d{}, inner);
             auto added = definition->AppendEntity(OnLayer(std::move(nested), layer));

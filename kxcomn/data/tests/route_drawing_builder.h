@@ -19,29 +19,29 @@ namespace kxcomn_test {
 // One placed part. Points are in block coordinates; the reference goes to `at`, turned by
 // `rotationDeg` about Z.
 struct PartSpec {
-    std::wstring name;                         // the part name, e.g. "RT-001"
-    std::vector<host::Point3d> connectMarks;   // on the connection layer
-    std::vector<host::Point3d> lengthMarks;    // on the length layer
-    std::vector<host::Point2d> hiddenOutline;  // a closed polyline on the hidden-line layer
+    std::wstring name{};                         // the part name, e.g. "RT-001"
+    std::vector<host::Point3d> connectMarks{};   // on the connection layer
+    std::vector<host::Point3d> lengthMarks{};    // on the length layer
+    std::vector<host::Point2d> hiddenOutline{};  // a closed polyline on the hidden-line layer
     std::vector<std::pair<std::wstring, host::Point3d>>
-        codeLayerLines;  // layer, line end (from 0,0)
-    host::Point3d at;
+        codeLayerLines{};  // layer, line end (from 0,0)
+    host::Point3d at{};
     double rotationDeg = 0;
-    std::optional<int> linkKind;  // KX_LINK "k|..." when set
-    std::wstring linkRecord;      // the whole first string, when not empty
-    std::vector<std::pair<std::wstring, std::wstring>> attributes;  // KX_ATTR ID and value
-    std::wstring layer;  // the reference's layer, "0" when empty
+    std::optional<int> linkKind{};  // KX_LINK "k|..." when set
+    std::wstring linkRecord{};      // the whole first string, when not empty
+    std::vector<std::pair<std::wstring, std::wstring>> attributes{};  // KX_ATTR ID and value
+    std::wstring layer{};  // the reference's layer, "0" when empty
     struct TextSpec {
-        std::wstring layer;
-        host::Point3d at;  // block coordinates
-        std::wstring text;
+        std::wstring layer{};
+        host::Point3d at{};  // block coordinates
+        std::wstring text{};
     };
-    std::vector<TextSpec> texts;  // texts in the block, after the other members
+    std::vector<TextSpec> texts{};  // texts in the block, after the other members
     // Block references in the block after the texts, one per layer given, each on that layer
     // with one attribute (tag "SUB") on the same layer.
-    std::vector<std::wstring> attributedInserts;
+    std::vector<std::wstring> attributedInserts{};
     // Attributes of the placed reference (tag, value), on the reference's layer.
-    std::vector<std::pair<std::wstring, std::wstring>> referenceAttributes;
+    std::vector<std::pair<std::wstring, std::wstring>> referenceAttributes{};
 };
 
 class RouteDrawingBuilder {

@@ -19,9 +19,10 @@ protected:
     host::ObjectId PartWithLink(const std::optional<host::StringList>& record)
     {
         const host::ObjectId id = builder.PartAt(L"KK-900", {0, 900, 0}, {}, std::nullopt);
-        if (record)
+        if (record) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, kLinkApp, *record),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
 };

@@ -49,13 +49,15 @@ protected:
         for (const std::wstring& name :
              {std::wstring(L"ROUTE"), std::wstring(L"OTHER"), std::wstring(L"NEW"),
               std::wstring(L"16"), KXSLENDER_LAYER, KXPRIMARY_LAYER})
-            if (!layers->Has(name))
-                layers->Add(std::make_unique<host::LayerRecord>(name));
+            if (!layers->Has(name)) {
+                EXPECT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(name)));
+            }
         layers.Close();
         auto linetypes = db.OpenForWrite<host::LinetypeTable>(db.LinetypeTableId());
         for (const wchar_t* name : {L"DASHED", L"HIDDEN"})
-            if (!linetypes->Has(name))
-                linetypes->Add(std::make_unique<host::LinetypeRecord>(name));
+            if (!linetypes->Has(name)) {
+                EXPECT_TRUE(linetypes->Add(std::make_unique<host::LinetypeRecord>(name)));
+            }
     }
     void TearDown() override
     {
@@ -75,9 +77,10 @@ protected:
         fs::remove(ini);
         ASSERT_TRUE(
             host::WriteProfileString(ini, L"環境設定", L"経路線幅", std::wstring_view(L"50")));
-        if (fineLines != nullptr)
+        if (fineLines != nullptr) {
             ASSERT_TRUE(host::WriteProfileString(ini, L"ｵﾌﾟｼｮﾝ", L"HIGE_LAYER",
                                                  std::wstring_view(fineLines)));
+        }
         KxComn_SetIniFile(host::PathToText(ini).c_str());
         ASSERT_EQ(gblComn_lineWeight, host::LineWeight::W050);
     }

@@ -91,7 +91,8 @@ TEST_F(RouteUpkeepTest, AnotherDrawingsAnonymousBlockStaysWhileReferencedThere)
     }
     {
         auto record = other.OpenForWrite<host::BlockRecord>(block);
-        record->AppendEntity(std::make_unique<host::Line>(host::Point3d(), host::Point3d(5, 0, 0)));
+        EXPECT_TRUE(record->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(), host::Point3d(5, 0, 0))));
     }
     host::ObjectId first, second;
     {
@@ -142,7 +143,7 @@ TEST_F(RouteUpkeepTest, HidingShortensTheLinesOfTheBlockOnly)
         auto text = std::make_unique<host::Text>();
         text->SetPosition(host::Point3d(50, 5, 0));
         text->SetTextString(L"100A");
-        record->AppendEntity(std::move(text));
+        EXPECT_TRUE(record->AppendEntity(std::move(text)));
     }
     EXPECT_EQ(RuleComn_rootHide(line, {10, 0, 0}, {-10, 0, 0}), 0);
     auto record = host::OpenForRead<host::BlockRecord>(BlockOf(line));

@@ -180,8 +180,8 @@ TEST_F(BarMenuTest, NotificationsArePackedAsTheOwnerReadsThem)
         std::function<void()> act;
         int code;
         std::optional<host::LParam> value;  // none: a BarNotifyInfo is checked instead
-        int infoIndex, infoFolder, infoSource;
-        const wchar_t* text;
+        int infoIndex = 0, infoFolder = 0, infoSource = 0;
+        const wchar_t* text = nullptr;
     };
     const Case cases[] = {
         {"folder selected", [&] { bar->SetSelFolder(0); }, BarNotifyFolderSelect, 0},

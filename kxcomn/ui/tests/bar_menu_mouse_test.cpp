@@ -475,7 +475,7 @@ TEST_F(BarMouseTest, LabelEditsReportOnlyWhatTheUserKept)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bar = std::make_unique<CBarMenuCtrl>();
-        Open(c.small ? BarFlagSmallIcons : 0);
+        Open(c.small ? static_cast<std::uint32_t>(BarFlagSmallIcons) : 0u);
         owner.acceptLabel = c.ownerAnswer;
         bar->StartItemEdit(1);
         const host::WindowHandle editor = host::FocusedWindow();

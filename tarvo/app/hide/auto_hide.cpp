@@ -55,12 +55,6 @@ constexpr int kNoHideKind = 9;
 constexpr int kNozzleFitting = 8;
 constexpr int kSectionDocument = 2;
 
-bool StartsWithCaseless(std::wstring_view text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::CompareCaseless(text.substr(0, prefix.size()), prefix) == 0;
-}
-
 bool Contains(const host::ObjectIdList* ids, host::ObjectId id)
 {
     return ids != nullptr && std::find(ids->begin(), ids->end(), id) != ids->end();
@@ -249,9 +243,9 @@ int Magnitude(int folded, HideMode mode)
 double GapOfPiece(host::ObjectId piece)
 {
     const std::wstring name = HidePartName(piece);
-    if (StartsWithCaseless(name, L"RTM"))
+    if (host::StartsWithCaseless(name, L"RTM"))
         return HideGap(true);
-    if (StartsWithCaseless(name, L"RT"))
+    if (host::StartsWithCaseless(name, L"RT"))
         return HideGap(false);
     return 0.0;
 }
@@ -485,7 +479,7 @@ host::Extents3d OverlapWindow(host::ObjectId part, bool enlarge)
         const bool square = direction == 0 || direction == 90;
         if (!square) {
             window = ExtentsOf(part);
-        } else if (StartsWithCaseless(name, L"RTM")) {
+        } else if (host::StartsWithCaseless(name, L"RTM")) {
             if (auto reference = host::OpenForRead<host::BlockReference>(part))
                 if (auto box = host::GeomExtentsBestFit(*reference))
                     window = *box;
@@ -559,7 +553,7 @@ double Depth(const host::Point3d& point, wchar_t view)
 // Symbols whose name begins "RB45" count as a kind of their own in section drawings.
 bool IsRb45(host::ObjectId id)
 {
-    return StartsWithCaseless(HidePartName(id), L"RB45") &&
+    return host::StartsWithCaseless(HidePartName(id), L"RB45") &&
            PipeComn_PgetPartsType(id) != kRoutePiece;
 }
 

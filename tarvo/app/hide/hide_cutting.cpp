@@ -42,12 +42,6 @@ struct GroupFree {
 };
 using GroupPtr = std::unique_ptr<KXGroup, GroupFree>;
 
-bool StartsWith(const std::wstring& text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::CompareCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix) == 0;
-}
-
 // KX_LINK of a part: its fields split at "|"; empty when none.
 host::StringList LinkFields(host::ObjectId id)
 {
@@ -87,14 +81,14 @@ double GapFor(host::ObjectId lower, host::ObjectId cover, double gap)
 {
     const std::wstring lowerName = HidePartName(lower);
     const std::wstring coverName = HidePartName(cover);
-    if (StartsWith(coverName, L"RT")) {
+    if (host::StartsWithCaseless(coverName, L"RT")) {
         if (ScaleChangeHide().active)
             return ScaleChangeHide().oldWidth;
-        if (StartsWith(lowerName, L"RTM"))
+        if (host::StartsWithCaseless(lowerName, L"RTM"))
             return HideGap(true);
-        if (StartsWith(lowerName, L"RT"))
+        if (host::StartsWithCaseless(lowerName, L"RT"))
             return HideGap(false);
-        if (StartsWith(lowerName, L"KK"))
+        if (host::StartsWithCaseless(lowerName, L"KK"))
             return gap;
         const int routeKind = RouteKindOf(lower);
         const host::StringList link = LinkFields(lower);
@@ -106,7 +100,7 @@ double GapFor(host::ObjectId lower, host::ObjectId cover, double gap)
             return HideGap(false);
         return gap;
     }
-    if (StartsWith(coverName, L"KK") && StartsWith(lowerName, L"RT-") &&
+    if (host::StartsWithCaseless(coverName, L"KK") && host::StartsWithCaseless(lowerName, L"RT-") &&
         !KxceComn_IsRouteAtEquipment(cover, lower))
         return ScaleChangeOr(HideGap(false));
     return gap;
@@ -286,7 +280,8 @@ int KxceComn_HideUnderObject(host::ObjectId cover, host::ObjectId lowerPart,
     tarvo::GroupPtr outline(KxceComn_GetBlockOutline(cover, KXHIDE_LAYER.c_str(), nullptr));
     const std::wstring coverName = tarvo::HidePartName(cover);
     if (outline == nullptr) {
-        if (!tarvo::StartsWith(coverName, L"RT") || tarvo::StartsWith(coverName, L"RTM"))
+        if (!host::StartsWithCaseless(coverName, L"RT") ||
+            host::StartsWithCaseless(coverName, L"RTM"))
             return -1;
         const auto points = tarvo::PartPointsOn(cover, KXCONECT_LAYER);
         if (points.size() < 2)
@@ -301,9 +296,9 @@ int KxceComn_HideUnderObject(host::ObjectId cover, host::ObjectId lowerPart,
         tarvo::GroupPtr sub(KxceComn_GetBlockOutline(cover, KXSUBHIDE_LAYER.c_str(), nullptr));
         if (sub != nullptr) {
             const std::wstring lowerName = tarvo::HidePartName(lowerPart);
-            const double gap = tarvo::StartsWith(lowerName, L"RTM")  ? tarvo::HideGap(true)
-                               : tarvo::StartsWith(lowerName, L"RT") ? tarvo::HideGap(false)
-                                                                     : 0.0;
+            const double gap = host::StartsWithCaseless(lowerName, L"RTM")  ? tarvo::HideGap(true)
+                               : host::StartsWithCaseless(lowerName, L"RT") ? tarvo::HideGap(false)
+                                                                            : 0.0;
             result = KxceComn_MakeHideLines(sub.get(), lowerPart, cover, cutPoints, gap);
         }
     }
@@ -420,9 +415,9 @@ bool IsJoinedToEquipment(host::ObjectId equipment, host::ObjectId other, int oth
 double GapOfLineKind(host::ObjectId routePart)
 {
     const std::wstring name = HidePartName(routePart);
-    if (StartsWith(name, L"RTM"))
+    if (host::StartsWithCaseless(name, L"RTM"))
         return HideGap(true);
-    if (StartsWith(name, L"RT"))
+    if (host::StartsWithCaseless(name, L"RT"))
         return HideGap(false);
     return 0.0;
 }
@@ -488,14 +483,14 @@ void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
     }
     if (outline == nullptr) {
         const std::wstring coverName = tarvo::HidePartName(cover);
-        if (!tarvo::StartsWith(coverName, L"RT-")) {
+        if (!host::StartsWithCaseless(coverName, L"RT-")) {
             if (conduitMark == L"3")
                 outline.reset(KxceComn_GetBlockOutline(cover, KXSUBHIDE_LAYER.c_str(), nullptr));
             if (outline == nullptr)
                 outline.reset(KxceComn_GetBlockOutline(cover, KXHIDE_LAYER.c_str(), nullptr));
         }
-        if (outline == nullptr && tarvo::StartsWith(coverName, L"RT") &&
-            !tarvo::StartsWith(coverName, L"RTM")) {
+        if (outline == nullptr && host::StartsWithCaseless(coverName, L"RT") &&
+            !host::StartsWithCaseless(coverName, L"RTM")) {
             const auto points = tarvo::PartPointsOn(cover, KXCONECT_LAYER);
             if (points.size() >= 2)
                 outline.reset(tarvo::LineOutline(points[0], points[1]));

@@ -64,12 +64,6 @@ std::optional<PartBlock> OpenPartBlock(host::ObjectId part)
     return block;
 }
 
-bool StartsWithCaseless(const std::wstring& text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::CompareCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix) == 0;
-}
-
 bool IsRouteOption(std::wstring_view key)
 {
     return BeginsWith(ReadOption(key), L"ON");
@@ -393,7 +387,7 @@ int KxceComn_UndoHideKeepingJoints(host::ObjectId part)
 bool KxceComn_MendHiddenGaps(host::ObjectId part)
 {
     using namespace tarvo;
-    if (!StartsWithCaseless(HidePartName(part), L"RT-"))
+    if (!host::StartsWithCaseless(HidePartName(part), L"RT-"))
         return false;
     const std::optional<PartBlock> block = OpenPartBlock(part);
     if (!block)

@@ -50,25 +50,25 @@ inline constexpr int kPaletteKindCount = static_cast<int>(PaletteKind::MainDialo
 // What a palette offers besides its window; every member may be empty.
 struct PaletteCalls {
     // Re-reads what depends on the system mode (route palettes).
-    std::function<void()> refreshSystemMode;
+    std::function<void()> refreshSystemMode{};
     // Main dialog bar: its section page after a drawing load, its pages hidden after a close.
-    std::function<void()> showSectionPage;
-    std::function<void()> hidePages;
+    std::function<void()> showSectionPage{};
+    std::function<void()> hidePages{};
     // What the main dialog bar reads from and hands to a route palette besides its controls.
     // Pipe: the material the piping spec fixes for the current size (empty without a spec).
-    std::function<std::wstring()> specMaterialText;
+    std::function<std::wstring()> specMaterialText{};
     // Pipe and duct: the height text the palette draws with; duct: its stored EL text.
-    std::function<void(const std::wstring&)> setHeightText;
-    std::function<void(const std::wstring&)> setElText;
+    std::function<void(const std::wstring&)> setHeightText{};
+    std::function<void(const std::wstring&)> setElText{};
     // Duct: reloads the hatching patterns for the current kind, use and system; whether a route
     // drag is in progress.
-    std::function<void()> reloadHatchingPatterns;
-    std::function<bool()> isDragging;
+    std::function<void()> reloadHatchingPatterns{};
+    std::function<bool()> isDragging{};
     // Wiring: the name of the current line type.
-    std::function<std::wstring()> lineTypeName;
+    std::function<std::wstring()> lineTypeName{};
     // Equipment: the part colour, and the two pitches the palette holds for its action 2.
-    std::function<host::Rgb()> partColor;
-    std::function<std::pair<double, double>()> actionValues;
+    std::function<host::Rgb()> partColor{};
+    std::function<std::pair<double, double>()> actionValues{};
 };
 
 // Takes over the palette object of the kind (replacing and destroying an earlier one). A null

@@ -128,14 +128,16 @@ TEST_F(AutoHideTest, NothingChangesWhileTheSwitchIsOffOrThePartIsExempt)
         const host::ObjectId lower = Horizontal(L"2500", kPipe, c.pmsk);
         const host::ObjectId upper = Vertical(L"2800");
         const host::ObjectId pipeLayer = *host::FindOrAddLayer(Db(), L"PIPE");
-        if (c.lockLayer)
+        if (c.lockLayer) {
             ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(pipeLayer)->SetLocked(true),
                       host::Status::Ok);
+        }
         EXPECT_EQ(KxceComn_AutoHideEntity(upper), c.result);
         EXPECT_EQ(KxceComn_AutoHideEntity(lower), c.result);
-        if (c.lockLayer)
+        if (c.lockLayer) {
             ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(pipeLayer)->SetLocked(false),
                       host::Status::Ok);
+        }
         EXPECT_FALSE(IsCut(lower));
         ExpectRanges(On(Lines(lower), L"PIPE"), {{0, 1000}});
     }
@@ -286,7 +288,7 @@ TEST_F(AutoHideTest, OverlappingPartsAreRedoneWithoutThePartItself)
     const host::ObjectId crossed = Horizontal(L"2500");
     const host::ObjectId parallel = Piece({300, -500, 0}, {300, 500, 0}, L"2500");
     const host::ObjectId far = Piece({3000, -500, 0}, {3000, 500, 0}, L"2500");
-    const host::ObjectId other = Piece({800, -500, 0}, {800, 500, 0}, L"2900");
+    [[maybe_unused]] const host::ObjectId other = Piece({800, -500, 0}, {800, 500, 0}, L"2900");
 
     host::ObjectIdList overlapping;
     EXPECT_EQ(KxceComn_SelectOverlapping(part, overlapping), 0);

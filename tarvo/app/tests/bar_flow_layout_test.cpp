@@ -101,8 +101,9 @@ TEST(BarFlowLayout, EquipmentActionsChooseTheCountAndPitchGroups)
         EXPECT_EQ(places.contains(12148), c.width);
         EXPECT_EQ(places.contains(12151), c.depth);
         EXPECT_EQ(places.contains(12153), c.offset);
-        if (c.width)  // the spin button overlaps the count edit by one pixel
+        if (c.width) {  // the spin button overlaps the count edit by one pixel
             EXPECT_EQ(places.at(12154).left, places.at(12148).right - 1);
+        }
     }
 }
 

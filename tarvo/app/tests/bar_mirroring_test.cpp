@@ -146,8 +146,9 @@ TEST_F(BarMirroringTest, SameCountListsMoveOnlyTheSelectionOtherwiseTheBarListIs
         m_bar->MirrorPaletteCombo(c.kind, 12104, c.paletteId);
         EXPECT_EQ(BarItems(12104), c.barAfter);
         EXPECT_EQ(BarSelection(12104), c.selection);
-        if (c.text != nullptr)
+        if (c.text != nullptr) {
             EXPECT_EQ(combo.Text(), c.text);
+        }
     }
     // The dropped list is 15 pixels a character of the longest item.
     EXPECT_EQ(host::Send(combo, host::msg::kComboGetDroppedWidth), 15);

@@ -279,8 +279,9 @@ TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
         show(*m_bar);
         // Every shown list shows its palette's current item.
         for (const host::WindowHandle control : m_bar->PageWindow().Children()) {
-            if (control.IsVisible() && control.ClassName() == L"ComboBox")
+            if (control.IsVisible() && control.ClassName() == L"ComboBox") {
                 EXPECT_NE(control.Text(), L"") << control.Id();
+            }
         }
         const fs::path png = Root() / (std::string("dialog_bar_filled_") + name + ".png");
         EXPECT_EQ(host::RenderWindowToPng(m_bar->PageWindow(), host::PathToText(png)),

@@ -58,9 +58,10 @@ protected:
                 EXPECT_TRUE(record->AppendEntity(std::move(line)));
             }
         }
-        if (partName != nullptr)
+        if (partName != nullptr) {
             EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {partName}),
                       hostutil::XDataWrite::Written);
+        }
         return block;
     }
     // A program object on the definition.

@@ -47,8 +47,9 @@ TEST_F(CannoScaleFollowTest, AProgramScaleBecomesTheDrawingScale)
         ASSERT_EQ(EnsureAnnotationScales(), 0);
         KxComn_SetScale(100);
         CDrag::scale(100);
-        if (c.kxscale != nullptr)
+        if (c.kxscale != nullptr) {
             ASSERT_EQ(KxComn_SetCustomVar(L"KXSCALE", c.kxscale), 0);
+        }
         ASSERT_EQ(host::SetVarString(L"CANNOSCALE", c.newScale), host::Status::Normal);
         FollowAnnotationScale();
         const auto record = hostutil::XDataStrings(Frame(), L"KX_WAKU");

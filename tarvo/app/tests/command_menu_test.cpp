@@ -133,8 +133,9 @@ TEST(CommandMenu, HooksFillTheMenuAndHandlersSeeTheChosenEntry)
         EXPECT_EQ(g_calls, c.calls);
         // A second showing starts from an empty menu.
         g_calls.clear();
-        if (const host::Menu* again = menu.GetMenu(); again != nullptr && again != &g_paletteMenu)
+        if (const host::Menu* again = menu.GetMenu(); again != nullptr && again != &g_paletteMenu) {
             EXPECT_EQ(again->Count(), c.filledItems);
+        }
     }
     EXPECT_EQ(KxGetCmdMenu(), nullptr);  // no palette hook after the last case
     SetCmdMenuHook(&OwnMenuBuilder, &Handler, kPalette);

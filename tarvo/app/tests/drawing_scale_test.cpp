@@ -65,8 +65,9 @@ TEST_F(DrawingScaleTest, AWrongScaleIsCorrectedAndRegeneratesOnlyWhenCurrent)
         auto scales = Scales(doc);
         const auto wrong = scales.Add(L"KX 1:50", 2, 7);
         ASSERT_TRUE(wrong);
-        if (current)
+        if (current) {
             ASSERT_EQ(scales.MakeCurrent(*wrong), host::Status::Ok);
+        }
         const int regens = doc.Counters().regens;
         ASSERT_EQ(EnsureAnnotationScales(), 0);
         const ScaleUnits units = UnitsOf(doc, L"KX 1:50");

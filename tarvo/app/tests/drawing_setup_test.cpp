@@ -96,8 +96,9 @@ TEST_F(DrawingSetupTest, EdgeCasesOfNewAndExistingDrawings)
         EXPECT_EQ(SetUpCountingKxInit(), c.kxInitRequests);
         const host::ObjectIdList frames = Frames(db);
         ASSERT_EQ(frames.size(), 1u);
-        if (c.frameScale != nullptr)
+        if (c.frameScale != nullptr) {
             EXPECT_EQ(frames.front(), oldFrame) << "the frame stays as it was";
+        }
         EXPECT_EQ(DrawingSetupState().frameWasMissing, c.frameScale == nullptr ? 1 : 0);
         EXPECT_EQ(HasRecord(db, L"LAYER", L"KX_配管"), c.templateMerged);
         EXPECT_EQ(host::GetVarReal(L"CELTSCALE"), c.templateMerged ? 0.5 : 1.0);

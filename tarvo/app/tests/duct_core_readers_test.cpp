@@ -69,9 +69,10 @@ protected:
         const EditLocks locks(*this);
         const host::ObjectId id =
             planParts->PartAt(L"RT-001", {0, 0, 0}, {}, 2, std::move(attributes));
-        if (!para.empty())
+        if (!para.empty()) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DUCTPARA", para),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
 };

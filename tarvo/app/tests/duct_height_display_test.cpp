@@ -110,8 +110,9 @@ TEST_F(DuctHeightDisplayTest, ModesFourToSevenMoveBetweenFLAndEL)
         EXPECT_EQ(Items(ids::kFLList), c.flRows);
         EXPECT_EQ(Selected(ids::kFLList), c.flSelected);
         EXPECT_EQ(Selected(ids::kELList), c.elSelected);
-        if (c.mode == 6 || c.mode == 7)
+        if (c.mode == 6 || c.mode == 7) {
             EXPECT_EQ(p.m_strFL, c.flSelected);
+        }
     }
 }
 

@@ -276,9 +276,10 @@ TEST_F(DuctPaletteTest, ControlStatesFollowTheKindTheDivisionAndTheOptions)
             EXPECT_EQ(Control(id).IsEnabled(), expected);
         }
         EXPECT_EQ(Checked(ids::kSingleDoubleCheck), c.doubleLine);
-        if (c.equalConnect != 0 && std::find(c.enabled.begin(), c.enabled.end(), 498) ==
-                                       c.enabled.end() && c.kind != 3)
+        if (c.equalConnect != 0 &&
+            std::find(c.enabled.begin(), c.enabled.end(), 498) == c.enabled.end() && c.kind != 3) {
             EXPECT_FALSE(Checked(ids::kEqualConnectCheck)) << "disabled means cleared";
+        }
     }
 }
 

@@ -321,8 +321,9 @@ TEST_F(EditorReactorTest, PasteCutsNoisyScalesAndRenamesTheElement)
         EXPECT_TRUE(Record(id, L"KX_KKWIRING").empty());
         const host::ObjectId definition = reference->BlockRecordId();
         const std::wstring name = NameOf(definition);
-        if (name.starts_with(L"*"))
+        if (name.starts_with(L"*")) {
             EXPECT_EQ(Record(definition, L"KX_ELEMENT"), host::StringList{L"KK-" + name.substr(2)});
+        }
     }
     EXPECT_EQ(cut, 1);
     EXPECT_EQ(Record(noisy, L"KX_KKWIRING"), wiring);

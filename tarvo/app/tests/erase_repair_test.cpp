@@ -178,7 +178,8 @@ TEST_F(EraseRepairTest, ErasedThreeDBlockTakesItsPlanPieceAlongWhenTheOptionIsOn
                 L"_KX_3D" + elbow.GetHandle().ToText()));
             ASSERT_TRUE(added);
             auto definition = host::OpenForWrite<host::BlockRecord>(*added);
-            definition->AppendEntity(std::make_unique<host::Line>(Point3d{}, Point3d{10, 0, 0}));
+            EXPECT_TRUE(definition->AppendEntity(
+                std::make_unique<host::Line>(Point3d{}, Point3d{10, 0, 0})));
             definition.Close();
             auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
             auto reference = space->AppendEntity(

@@ -63,9 +63,10 @@ public:
             block = *added;
         }
         auto definition = Db().OpenForWrite<host::BlockRecord>(block);
-        definition->AppendEntity(std::make_unique<host::AttributeDefinition>(
-            host::Point3d{}, L"1/1", L"KX_SCALE", L"scale", 2.5));
-        definition->AppendEntity(std::make_unique<host::Text>(host::Point3d{}, paperText, 5.0));
+        EXPECT_TRUE(definition->AppendEntity(std::make_unique<host::AttributeDefinition>(
+            host::Point3d{}, L"1/1", L"KX_SCALE", L"scale", 2.5)));
+        EXPECT_TRUE(definition->AppendEntity(
+            std::make_unique<host::Text>(host::Point3d{}, paperText, 5.0)));
         return block;
     }
 

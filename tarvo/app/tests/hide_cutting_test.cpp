@@ -88,13 +88,15 @@ TEST_F(HideCuttingTest, ExemptLockedAndUntouchedPartsStayAsTheyAre)
         const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", c.pmsk);
         const host::ObjectId upper = Piece({c.coverX, -500, 0}, {c.coverX, 500, 0}, L"2800");
         const host::ObjectId pipeLayer = *host::FindOrAddLayer(Db(), L"PIPE");
-        if (c.lockLayer)
+        if (c.lockLayer) {
             ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(pipeLayer)->SetLocked(true),
                       host::Status::Ok);
+        }
         EXPECT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), c.result);
-        if (c.lockLayer)
+        if (c.lockLayer) {
             ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(pipeLayer)->SetLocked(false),
                       host::Status::Ok);
+        }
         const auto lines = Lines(lower);
         EXPECT_TRUE(On(lines, L"_KX_RECOVER").empty());
         ExpectRanges(On(lines, L"PIPE"), {{0, 1000}});

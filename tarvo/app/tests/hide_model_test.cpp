@@ -141,8 +141,9 @@ TEST(HideLayerCodes, FineOthersAndScaleLayersHaveCodesAnyCase)
         SCOPED_TRACE(host::ToUtf8(c.layer));
         EXPECT_EQ(LayerCodeOf(c.layer), c.code);
         EXPECT_EQ(IsScaleLayer(c.layer), c.scale);
-        if (c.code != -1)
+        if (c.code != -1) {
             EXPECT_TRUE(IsLayerName(LayerOfCode(c.code), c.layer));
+        }
     }
     EXPECT_EQ(LayerOfCode(-1), L"");
     EXPECT_EQ(HiddenLinetypeValue(L"HIDE-DOTX1"), 1);

@@ -85,7 +85,7 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverThePipeRun)
         const char* script;
         std::vector<const wchar_t*> kept;
         std::vector<const wchar_t*> gone;
-        std::vector<const wchar_t*> oneOf;  // exactly one of these is kept
+        std::vector<const wchar_t*> oneOf{};  // exactly one of these is kept
     };
     const Case cases[] = {
         {"elbow between collinear pipes", "@pick 4A\nERASE\n", {L"42"}, {L"4A", L"55"}},
@@ -107,10 +107,11 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverThePipeRun)
             EXPECT_TRUE(Kept(handle)) << host::ToUtf8(handle);
         for (const wchar_t* handle : c.gone)
             EXPECT_FALSE(Kept(handle)) << host::ToUtf8(handle);
-        if (!c.oneOf.empty())
+        if (!c.oneOf.empty()) {
             EXPECT_EQ(std::count_if(c.oneOf.begin(), c.oneOf.end(),
                                     [&](const wchar_t* handle) { return Kept(handle); }),
                       1);
+        }
     }
 }
 
@@ -224,7 +225,7 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverTheWires)
         const char* script;
         std::vector<const wchar_t*> kept;
         std::vector<const wchar_t*> gone;
-        std::vector<const wchar_t*> oneOf;  // exactly one of these is kept
+        std::vector<const wchar_t*> oneOf{};  // exactly one of these is kept
     };
     const Case cases[] = {
         // The wiring module, which switches the erasure of whole wire runs on, is not loaded:
@@ -243,10 +244,11 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverTheWires)
             EXPECT_TRUE(Kept(handle)) << host::ToUtf8(handle);
         for (const wchar_t* handle : c.gone)
             EXPECT_FALSE(Kept(handle)) << host::ToUtf8(handle);
-        if (!c.oneOf.empty())
+        if (!c.oneOf.empty()) {
             EXPECT_EQ(std::count_if(c.oneOf.begin(), c.oneOf.end(),
                                     [&](const wchar_t* handle) { return Kept(handle); }),
                       1);
+        }
     }
 }
 

@@ -85,8 +85,9 @@ protected:
         auto added = groups->SetAt(key, std::make_unique<host::Group>(L"", true));
         EXPECT_TRUE(added);
         groups = {};
-        if (withMember)
+        if (withMember) {
             EXPECT_EQ(host::OpenForWrite<host::Group>(*added)->Append(member), host::Status::Ok);
+        }
         return *added;
     }
     // A linked equipment reference (block "KK..." ) or another linked part.
@@ -281,8 +282,9 @@ TEST_F(MaintenanceTest, OlderDrawingsHaveTheirEquipmentLinksConverted)
         ConvertOlderDrawing(c.convertAll);
         EXPECT_EQ(LinkOf(pipe), L"KORVEX/機器/PIPE");  // not equipment
         EXPECT_EQ(LinkOf(threeFields), L"ignored/x");  // only two-field rows count
-        if (!c.firstNeedsNothing)
+        if (!c.firstNeedsNothing) {
             EXPECT_EQ(LinkOf(first), L"TARVO\\機器\\FAN");
+        }
         // The first matching row replaces every occurrence; the text is upper-cased first.
         EXPECT_EQ(LinkOf(second),
                   c.restConverted ? L"TARVO\\機器\\空調\\AHU" : L"Korvex/機器/空調/AHU");

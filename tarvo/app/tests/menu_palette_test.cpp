@@ -254,8 +254,9 @@ TEST_F(MenuPaletteTest, TheConfiguredStateDecidesHowThePaletteStarts)
         host::PumpUntilIdle();
         EXPECT_TRUE(Palette().IsShown());
         EXPECT_EQ(Palette().OnCloseRequest(), c.closes);
-        if (!c.closes)
+        if (!c.closes) {
             EXPECT_FALSE(Palette().IsShown());
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST_F(MirroredListTest, EachPieceIsRepairedAfterOneProgressStep)
             ids.push_back(TurnedPiece(L"RT-" + std::to_wstring(++n), deg));
         host::ProgressMeter& meter = host::StatusProgress();
         (void)meter.Restore();
-        if (c.meterShown)
+        if (c.meterShown) {
             ASSERT_EQ(meter.Start(L"repair", 0, 10), 0);
+        }
         const int before = meter.Position();
         NormaliseMirroredList(ids);
         EXPECT_EQ(meter.IsShown(), c.meterShown);

@@ -243,8 +243,8 @@ TEST_F(PickRoutinesTest, VertexSegmentsSkipControlVerticesAndCloseRound)
         std::vector<Point3d>{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, std::vector<double>{},
         true));
     auto framed = std::make_unique<host::Polyline3d>(std::vector<Point3d>{{0, 0, 0}}, false);
-    ASSERT_EQ(framed->AppendVertex({{50, 50, 10}, host::Vertex3dKind::Control}), host::Status::Ok);
-    ASSERT_EQ(framed->AppendVertex({{100, 0, 20}, host::Vertex3dKind::Simple}), host::Status::Ok);
+    ASSERT_EQ(framed->AppendVertex({{50, 50, 10}, host::Vertex3dKind::Control, {}}), host::Status::Ok);
+    ASSERT_EQ(framed->AppendVertex({{100, 0, 20}, host::Vertex3dKind::Simple, {}}), host::Status::Ok);
     const host::ObjectId open3d = Append(std::move(framed));
     const host::ObjectId line =
         Append(std::make_unique<host::Line>(Point3d{0, 0, 0}, Point3d{1, 0, 0}));

@@ -76,8 +76,9 @@ TEST_F(PlanLinksTest, SetPlaneWritesTheSourceHandleAndThePerDocumentRecordInSepa
         EXPECT_EQ(Record(pump, c.application),
                   (host::StringList{KxceComn_GetHandleStringById(elementA), L"A"}));
         EXPECT_EQ(Record(pump, L"KX_PLANEA").empty(), c.perDocument == nullptr);
-        if (c.perDocument != nullptr)
+        if (c.perDocument != nullptr) {
             EXPECT_EQ(Record(pump, c.perDocument), Record(pump, c.application));
+        }
         EXPECT_TRUE(Record(pump, L"KX_PLANEC").empty());
         TearDown();
     }

@@ -194,8 +194,9 @@ TEST_F(ProjectFilesTest, TheDuctHeightComesFromTheProjectElseFromTheSizeTable)
         EXPECT_EQ(
             KxPrj_GetDuctHeight(c.project, L"空調", L"給気", L"角", c.material, height, c.floor),
             c.result);
-        if (*c.material != L'\0')
+        if (*c.material != L'\0') {
             EXPECT_EQ(height, c.height);
+        }
     }
 }
 
@@ -290,8 +291,9 @@ TEST_F(ProjectFilesTest, PipeSystemsKindsAndHeightsFollowTheSectionsOrTheRoutePa
         std::wstring height = L"stale";
         EXPECT_EQ(KxPrj_GetPipeHeight(c.project, L"給水", c.system, c.kind, height, L"1F"),
                   c.result);
-        if (c.result)
+        if (c.result) {
             EXPECT_EQ(height, c.height);
+        }
     }
 }
 

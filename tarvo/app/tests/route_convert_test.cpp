@@ -77,8 +77,9 @@ protected:
         auto polyline = std::make_unique<host::Polyline>();
         for (const host::Point2d& v : vertices)
             EXPECT_EQ(polyline->AddVertexAt(polyline->NumVerts(), v), host::Status::Ok);
-        if (closed)
+        if (closed) {
             EXPECT_EQ(polyline->SetClosed(true), host::Status::Ok);
+        }
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
         return *space->AppendEntity(std::move(polyline));
     }
@@ -173,10 +174,12 @@ TEST_F(RouteConvertTest, AnEndOnAnotherPolylineIsRecordedWithTheSegmentItLiesOn)
         EXPECT_EQ(records[0].polyline, c.polyline);
         EXPECT_EQ(records[0].startOther, c.startOther);
         EXPECT_EQ(records[0].endOther, c.endOther);
-        if (!c.startOther.IsNull())
+        if (!c.startOther.IsNull()) {
             EXPECT_EQ(records[0].startSegment, c.startSegment);
-        if (!c.endOther.IsNull())
+        }
+        if (!c.endOther.IsNull()) {
             EXPECT_EQ(records[0].endSegment, c.endSegment);
+        }
     }
 
     // Both ends on others: one record with both parts, filled in from two polylines.

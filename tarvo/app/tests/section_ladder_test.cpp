@@ -247,8 +247,9 @@ TEST_F(SectionLevelLineTest, ExtendsTheLadderStepByStepToTheLevel)
     const double right = view.center.x + view.width / 2;
     auto space = host::OpenForRead<host::BlockRecord>(section->GetDatabase().ModelSpaceId());
     for (host::ObjectId id : space->EntityIds())
-        if (auto text = host::OpenForRead<host::Text>(id))
+        if (auto text = host::OpenForRead<host::Text>(id)) {
             EXPECT_NEAR(text->AlignmentPoint().x, right, 1e-6);
+        }
 }
 
 TEST_F(SectionLevelLineTest, ANonPositiveIntervalStepsByAThousand)

@@ -66,9 +66,10 @@ public:
             hostutil::WriteXDataStrings(
                 id, L"KX_ATTR", {L"PART", L"SSNM|ELB|", std::wstring(L"SSCL|") + sscl + L"|"}),
             hostutil::XDataWrite::Written);
-        if (plane != nullptr)
+        if (plane != nullptr) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_PLANE", {L"1F", plane}),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
     static std::size_t ModelSpaceCount(host::Database& db)

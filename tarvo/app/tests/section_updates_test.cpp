@@ -154,8 +154,9 @@ TEST_F(SectionUpdatesTest, TheFirstRouteObjectChoosesTheUpdaterAndEveryOldElemen
         const std::vector<std::wstring> given =
             calls.empty() ? (log.empty() ? std::vector<std::wstring>{} : log.front().handles)
                           : calls.front().handles;
-        if (!c.drawers.empty())
+        if (!c.drawers.empty()) {
             EXPECT_EQ(given, Handles(redrawn));
+        }
         for (host::ObjectId object : {pipe, duct, flexDuct, rack, pump, fan}) {
             const bool listed = std::find(redrawn.begin(), redrawn.end(), object) != redrawn.end();
             EXPECT_EQ(Exists(MarkerOf(object)), !listed) << HandleOf(object);

@@ -150,9 +150,10 @@ host::ObjectId AppendReference(host::Database& db, const wchar_t* blockName, hos
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         id = *space->AppendEntity(std::make_unique<host::BlockReference>(at, block));
     }
-    if (linked)
+    if (linked) {
         EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1"}),
                   hostutil::XDataWrite::Written);
+    }
     return id;
 }
 

@@ -42,9 +42,10 @@ protected:
         const host::ObjectId id =
             builder->Piece(name, {0, y, 0}, {100, y, 0}, kind, std::move(attributes));
         y += 100;
-        if (link != nullptr)
+        if (link != nullptr) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link, L"link"}),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
     double y = 0;

@@ -61,8 +61,9 @@ TEST_F(ValveInsertionTest, TheRowIsPickedByKindAndDiameter)
         SCOPED_TRACE(host::ToUtf8(c.kind) + " " + std::to_string(c.diameter));
         const auto table = FindValveTable(Index(), c.kind, c.diameter);
         ASSERT_EQ(table.has_value(), c.table != nullptr);
-        if (c.table != nullptr)
+        if (c.table != nullptr) {
             EXPECT_EQ(*table, c.table);
+        }
     }
     EXPECT_FALSE(FindValveTable(Index() + L".missing", L"GATE", 50));
 }

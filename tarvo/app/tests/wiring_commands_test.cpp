@@ -43,8 +43,9 @@ protected:
         WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n経路画層=経路画層.lay\n");
         for (const wchar_t* layer : {L"WIRE_OLD", L"_KX_配線_動力"}) {
             auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
-            if (!layers->Has(layer))
+            if (!layers->Has(layer)) {
                 ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(layer)));
+            }
         }
         host::InputQueue::Get().Clear();
     }

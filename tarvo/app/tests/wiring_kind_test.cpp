@@ -47,8 +47,9 @@ protected:
     void AddLayer(const std::wstring& name)
     {
         auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
-        if (!layers->Has(name))
+        if (!layers->Has(name)) {
             ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(name)));
+        }
     }
     // A wiring piece of the run in link from a to b on WIRE_OLD, its line members on WIRE_OLD
     // and on "2".
@@ -124,8 +125,9 @@ TEST_F(WiringKindTest, RouteLayerComesFromTheLongestMatchingPrefix)
         host::Color colour;
         EXPECT_EQ(LookUpRouteLayer(c.kindPath, layer, colour), c.result);
         EXPECT_EQ(layer, c.layer);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(colour.Index(), c.colour);
+        }
     }
     WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n");
     std::wstring layer;

@@ -136,9 +136,7 @@ const wchar_t* ChosenPrefix(const host::StringList& ductPara, const std::wstring
                             int vsNo, int a)
 {
     const auto startsWith = [&](const wchar_t* prefix) {
-        const std::wstring_view p(prefix);
-        return currentName.size() >= p.size() &&
-               host::EqualCaseless(std::wstring_view(currentName).substr(0, p.size()), p);
+        return host::StartsWithCaseless(currentName, prefix);
     };
     if (startsWith(L"RBL-")) {
         std::wstring slope;

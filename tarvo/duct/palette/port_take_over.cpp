@@ -43,13 +43,13 @@ constexpr host::MessageId kReloadListsMessage = 9216;  // WM_USER + 8192
 // The record's fields after the code letter, in the names of the 7-field layout; the 6-field
 // layout's kind word becomes type and material through the old-material table.
 struct PortRecord {
-    std::wstring division;
-    std::wstring kind;
-    std::wstring type;
-    std::wstring material;
-    std::wstring size;
-    std::wstring offset;
-    std::wstring code;
+    std::wstring division{};
+    std::wstring kind{};
+    std::wstring type{};
+    std::wstring material{};
+    std::wstring size{};
+    std::wstring offset{};
+    std::wstring code{};
 };
 
 // Empty or beginning "-": not given; the palette's value stays.

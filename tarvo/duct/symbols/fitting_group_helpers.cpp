@@ -59,12 +59,6 @@ double CosDeg(double deg)
     return std::cos(deg * std::numbers::pi / 180.0);
 }
 
-bool NameBegins(const std::wstring& name, const wchar_t* prefix)
-{
-    const std::wstring p(prefix);
-    return name.size() >= p.size() && host::EqualCaseless(name.substr(0, p.size()), p);
-}
-
 std::wstring BlockNameOf(host::ObjectId part)
 {
     host::ObjectId block;
@@ -201,19 +195,19 @@ int DuctCore_GetSymbolKind(host::ObjectId part)
 {
     namespace duct = tarvo::duct;
     const std::wstring name = duct::BlockNameOf(part);
-    if (duct::NameBegins(name, L"RBS-"))
+    if (host::StartsWithCaseless(name, L"RBS-"))
         return 1;
-    if (duct::NameBegins(name, L"RBSLU-"))
+    if (host::StartsWithCaseless(name, L"RBSLU-"))
         return 2;
-    if (duct::NameBegins(name, L"RBSLD-"))
+    if (host::StartsWithCaseless(name, L"RBSLD-"))
         return 3;
-    if (duct::NameBegins(name, L"RB45L-")) {
+    if (host::StartsWithCaseless(name, L"RB45L-")) {
         const int view = duct::ViewNumberOf(part);
         if (view == 3 || view == 6)
             return 2;
         return view == 4 || view == 5 ? 3 : 0;
     }
-    if (duct::NameBegins(name, L"RBS")) {
+    if (host::StartsWithCaseless(name, L"RBS")) {
         const int view = duct::ViewNumberOf(part);
         if (view == 5)
             return 3;
@@ -222,9 +216,9 @@ int DuctCore_GetSymbolKind(host::ObjectId part)
         const std::wstring code = DuctCore_GetDuctParaByKey(part, L"複線PG:");
         return code == L"LJD141" || code == L"LJD461" ? 0 : 4;
     }
-    if (duct::NameBegins(name, L"KK-"))
+    if (host::StartsWithCaseless(name, L"KK-"))
         return 5;
-    if (duct::NameBegins(name, L"RBHP-") || duct::NameBegins(name, L"RB-"))
+    if (host::StartsWithCaseless(name, L"RBHP-") || host::StartsWithCaseless(name, L"RB-"))
         return 4;
     return 0;
 }

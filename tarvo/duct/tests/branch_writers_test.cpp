@@ -215,9 +215,10 @@ TEST_F(BranchWritersTest, EachWriterGivesEachCodeItsHeaderAndBlock)
         EXPECT_EQ(list[c.blockStart - 1], L"複線倍率:1.0");
         EXPECT_EQ(list[c.blockStart - 2].rfind(L"複線角度:", 0), 0u);
         EXPECT_EQ(list[c.blockStart - 4], L"材質:0");
-        if (c.firstSizeItem != nullptr)
+        if (c.firstSizeItem != nullptr) {
             EXPECT_EQ(list[c.blockStart].rfind(c.firstSizeItem, 0), 0u)
                 << host::ToUtf8(list[c.blockStart]);
+        }
     }
 }
 

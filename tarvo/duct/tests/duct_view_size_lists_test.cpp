@@ -29,8 +29,9 @@ TEST_F(DuctViewSizeListsTest, SizeListsAndTheirDefaults)
         ASSERT_EQ(widths.size(), ormund ? 101u : 100u);
         EXPECT_EQ(heights, widths);
         const std::size_t first = ormund ? 1 : 0;
-        if (ormund)
+        if (ormund) {
             EXPECT_EQ(widths.front(), L"0");
+        }
         EXPECT_EQ(widths[first], L"100");
         EXPECT_EQ(widths[first + 1], L"125");
         EXPECT_EQ(widths[first + 96], L"2500");

@@ -193,8 +193,9 @@ TEST_F(ElbowTeeCrossSymbolsTest, TeeArmsByJunctionShapeAndBranchStyle)
         const auto points = OnLayer(KXCONECT_LAYER);
         ASSERT_EQ(points.size(), 3u);
         EXPECT_TRUE(Near(points[2].a, 0, 200));
-        if (c.branchStyle == 1 && c.arcs == 1)
+        if (c.branchStyle == 1 && c.arcs == 1) {
             EXPECT_TRUE(Near(visible[2].a, -200, 200));
+        }
     }
 }
 

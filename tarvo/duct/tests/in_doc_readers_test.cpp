@@ -61,9 +61,10 @@ TEST_F(InDocReadersTest, DoubleLineAngleAndPlacedAloneFromTheSectionDrawing)
         {
             const EditLocks locks(*this);
             element = partsA->PartAt(L"RBL-001", {0, 0, 0}, {}, 2);
-            if (!c.para.empty())
+            if (!c.para.empty()) {
                 ASSERT_EQ(hostutil::WriteXDataStrings(element, duct::kDuctParaRecordApp, c.para),
                           hostutil::XDataWrite::Written);
+            }
         }
         MakeCurrent(*sectionA);
         const host::LockMode before = sectionA->CurrentLock();

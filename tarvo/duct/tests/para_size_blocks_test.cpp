@@ -202,8 +202,9 @@ TEST_F(ParaSizeBlocksTest, ConditionalItemsFollowTheVariantAndTheQuantityOption)
         host::StringList list;
         tarvo::duct::WriteSizeBlock(list, 0, 0, c.block, FittingSizeRecord{}, context);
         ASSERT_EQ(list.size(), c.count);
-        if (c.lastKey != nullptr)
+        if (c.lastKey != nullptr) {
             EXPECT_EQ(list.back().rfind(c.lastKey, 0), 0u) << host::ToUtf8(list.back());
+        }
     }
 }
 

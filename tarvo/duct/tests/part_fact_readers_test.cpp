@@ -24,9 +24,10 @@ protected:
     host::ObjectId PartWithPlane(const wchar_t* name, const host::StringList& plane)
     {
         const host::ObjectId id = builder->Place({.name = name, .at = {0, 0, 0}});
-        if (!plane.empty())
+        if (!plane.empty()) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_PLANE", plane),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
 };

@@ -39,9 +39,10 @@ TEST_F(PieceRecordReadsTest, HandleSideAndAngleOfThePlaneRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const host::ObjectId id = Part(L"RT-001", {0, 0, 0});
-        if (!c.record.empty())
+        if (!c.record.empty()) {
             ASSERT_EQ(hostutil::WriteXDataStrings(id, kPlaneLinkApp, c.record),
                       hostutil::XDataWrite::Written);
+        }
         EXPECT_EQ(DuctCore_GetPlaneHandleText(id), c.handle);
         std::wstring side = L"kept";
         double angle = -1;

@@ -17,8 +17,9 @@ protected:
     host::ObjectId Fitting(const host::StringList& record)
     {
         const host::ObjectId id = builder->Place({.name = L"RBE-001", .at = {0, 0, 0}});
-        if (!record.empty())
+        if (!record.empty()) {
             EXPECT_TRUE(tarvo::duct::StoreDuctParaRecord(id, record));
+        }
         return id;
     }
     struct Read {

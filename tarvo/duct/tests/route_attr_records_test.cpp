@@ -183,8 +183,9 @@ TEST_F(RouteAttrRecordsTest, TheRouteLayerIsTheRowOfTheLongestMatchingKey)
         host::Color colour;
         EXPECT_EQ(DuctView_GetRouteLayer(&Palette(), c.key, layer, colour), c.result);
         EXPECT_EQ(layer, c.layer);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(colour.Index(), c.colour);
+        }
     }
     WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n");
     std::wstring layer;

@@ -18,8 +18,8 @@ using duct::DuctRouteCallback;
 
 // What the callbacks of a round were asked, in order, and the results they are to give.
 struct Script {
-    std::vector<std::string> calls;
-    std::vector<int> accepted;
+    std::vector<std::string> calls{};
+    std::vector<int> accepted{};
     int first = 1, second = 1, third = 1;
 };
 Script& Calls()

@@ -112,12 +112,15 @@ TEST_F(RouteGeometryTest, MergeChangesNothingWithoutTwoDifferentGroups)
                 secondGroup = builder->Group(L"*", {x, y});
         }
         DuctCore_MergeRouteGroups(a, x);
-        if (c.shared)
+        if (c.shared) {
             EXPECT_EQ(Members(firstGroup), (host::ObjectIdList{a, b, x, y}));
-        if (!c.shared && c.firstGrouped)
+        }
+        if (!c.shared && c.firstGrouped) {
             EXPECT_EQ(Members(firstGroup), (host::ObjectIdList{a, b}));
-        if (!c.shared && c.secondGrouped)
+        }
+        if (!c.shared && c.secondGrouped) {
             EXPECT_EQ(Members(secondGroup), (host::ObjectIdList{x, y}));
+        }
     }
     sTarvoOptions.clear();
 }

@@ -52,8 +52,9 @@ TEST_F(StandSymbols, StandSymbolsAreRedOnTheStandLayerUnlikeRouteSymbols)
                 EXPECT_EQ(e.layer, STANDPIPE_LAYER);
             }
         }
-        if (shape == 0)
+        if (shape == 0) {
             EXPECT_DOUBLE_EQ(drawn[0].radius, 80.0);
+        }
     }
     // A route symbol of the same family stays ByBlock.
     Point3d first, second;

@@ -180,9 +180,10 @@ TEST_F(StraightWritersTest, EachWriterGivesEachCodeItsHeaderAndBlock)
         EXPECT_EQ(list[1], c.program);
         EXPECT_EQ(list[c.blockStart - 1], L"複線倍率:1.0");
         EXPECT_EQ(list[c.blockStart - 2].rfind(L"複線角度:", 0), 0u);
-        if (c.firstSizeItem != nullptr)
+        if (c.firstSizeItem != nullptr) {
             EXPECT_EQ(list[c.blockStart].rfind(c.firstSizeItem, 0), 0u)
                 << host::ToUtf8(list[c.blockStart]);
+        }
     }
 }
 

@@ -345,11 +345,13 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
             (entity->Layer() == KXCONECT_LAYER ? points : drawn) += 1;
         }
         // The route tee and cross are arm drawings that their maker gives points to.
-        if (name.find(L"SHEET-ROUTE") == std::wstring::npos)
+        if (name.find(L"SHEET-ROUTE") == std::wstring::npos) {
             EXPECT_GE(points, 2);
+        }
         // The rectangular 45-degree tee is drawn as its connection points alone.
-        if (name.find(L"45T-RECT") == std::wstring::npos)
+        if (name.find(L"45T-RECT") == std::wstring::npos) {
             EXPECT_GT(drawn, 0);
+        }
         ++definitions;
     }
     EXPECT_EQ(definitions, static_cast<int>(symbols.size() * 8));
