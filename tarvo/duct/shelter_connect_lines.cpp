@@ -8,6 +8,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
@@ -60,6 +62,8 @@ int DuctFit_ShelterConnectLines(host::BlockRecord& record)
             continue;
         for (const host::Point3d& p : connectPoints) {
             if (PassesThrough(line->Start(), line->End(), p)) {
+                if (host::Database* db = line->GetDatabase())
+                    (void)host::FindOrAddLayer(*db, KXSHELTER_LAYER);
                 (void)line->SetLayer(KXSHELTER_LAYER);
                 break;
             }
