@@ -9,6 +9,7 @@
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/progparts/prog_part_view.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_convert.h"
@@ -58,6 +59,7 @@ void ResetProcessState()
     sectionSetUpInProgress = false;
     ClearPendingCalls();
     ResetModifiedPieces();
+    progparts::ResetElbowWhiskerMode();
     ResetRoutePieceRepairs();
     ResetScaleChange();
     ResetSizeTextSuppression();

@@ -145,7 +145,8 @@ int JointNumber(const std::wstring& sscl)
 
 int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
                                const std::wstring& side, double& angleDeg, std::wstring& drawing,
-                               std::wstring* viewCode)
+                               std::wstring* viewCode, const std::wstring* angleText,
+                               const std::wstring* extraAngleText)
 {
     using namespace tarvo;
     std::optional<ProgPart> read = ReadProgPart(part);
@@ -155,6 +156,8 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
         return 0;
     if (read->joint == -1)
         return -1;
+    if (angleText != nullptr)
+        read->angleDeg = host::WtoF(*angleText);
     auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
                                   kxcomn::ColumnSelection(), L'|');
     if (!rows)
@@ -173,6 +176,8 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
     }
     const std::wstring resultCode = (*row)[columns.resultCode];
     double resultDeg = host::WtoF((*row)[columns.resultAngle]);
+    if (extraAngleText != nullptr)
+        resultDeg += host::WtoF(*extraAngleText);
     if (plane != L"A")
         resultDeg = IntoFullCircle(resultDeg - LetterTurnDeg(plane));
     const std::wstring standard = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);

@@ -17,10 +17,13 @@
 // or "<SDNM><SSP1>-<code>.dxf" for double-line parts, as .dxf, .kxf or .dwg; a part whose
 // definition carries KX_PROG_PARTS may have none. 0 found (a part of kind 7: 0 without outputs);
 // -1 when a record or folder is missing, and, after an error box, when no row fits or the
-// drawing is missing.
+// drawing is missing. angleText (may be null) is looked up instead of the rotation, as written
+// ("44.6" finds a row of 44.6, where a part turned 44.6 degrees finds 45); extraAngleText (may be
+// null) is added to the answered angle.
 int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
                                const std::wstring& side, double& angleDeg, std::wstring& drawing,
-                               std::wstring* viewCode);
+                               std::wstring* viewCode, const std::wstring* angleText = nullptr,
+                               const std::wstring* extraAngleText = nullptr);
 
 // 1 when the drawing exists as .dxf, 2 as .kxf, 3 as .dwg (tried in that order on the path with
 // its extension removed); 0 when none does.

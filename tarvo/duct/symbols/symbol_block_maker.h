@@ -4,7 +4,7 @@
 // the rotation, and the arm ends brought into drawing coordinates. Main thread only.
 #pragma once
 
-#include "host/geom/fwd.h"
+#include "host/geom/point_vector.h"
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,156 @@
+// The other view of a program part through the linked-section table: whole degrees or the
+// angle as given, the view letter's turn, the missing-row message (once, also when the free
+// elbow's diagonal is tried), and a missing drawing accepted for a program part only.
+#include "tarvo/app/prog_part_block.h"
+
+#include "hostutil/xdata_core.h"
+#include "new_drawing_fixture.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr char kTwoAngles[] = "01|45|0|02|135|1\n01|44.6|0|03|10|1\n";
+
+class ProgPartBlock : public NewDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
+        UseOptions("");
+        fs::create_directories(Installation() / "Parts" / "索引");
+        fs::copy_file(TestData() / "progparts" / "ELB-02.dxf",
+                      Installation() / "Parts" / "索引" / "ELB-02.dxf");
+    }
+    void UseOptions(const std::string& options)
+    {
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", options);
+    }
+    void UseTable(const std::string& rows) { WriteBytes(SystemDir() / "断面連動.csv", rows); }
+
+    // An elbow placed with view code 01, joint 1, turned by rotationDeg; its definition carries
+    // KX_PROG_PARTS when program is set.
+    host::ObjectId Elbow(double rotationDeg, bool program)
+    {
+        const std::wstring name = L"KK_ELB" + std::to_wstring(++m_count);
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            block = *table->Add(std::make_unique<host::BlockRecord>(name));
+        }
+        if (program)
+            EXPECT_EQ(hostutil::WriteXDataStrings(block, L"KX_PROG_PARTS", {L"D1:100", L"VsNo:1"}),
+                      hostutil::XDataWrite::Written);
+        host::ObjectId id;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            auto reference = std::make_unique<host::BlockReference>(host::Point3d(), block);
+            (void)reference->SetRotationRad(rotationDeg * std::numbers::pi / 180.0);
+            id = *space->AppendEntity(std::move(reference));
+        }
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"0|1|2|3|4|01"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR",
+                                              {L"PART", L"SSNM|ELB|", L"SSCL|A/1|"}),
+                  hostutil::XDataWrite::Written);
+        return id;
+    }
+
+    struct Answer {
+        int status = 0;
+        double angleDeg = -1;
+        std::wstring drawing;
+        std::wstring code;
+    };
+    Answer Look(host::ObjectId part, const std::wstring& plane,
+                const std::wstring* angleText = nullptr, const std::wstring* extra = nullptr)
+    {
+        host::Transcript::Get().Clear();
+        Answer a;
+        a.status = KxceComn_MakeProgPartBlock(part, plane, L"", a.angleDeg, a.drawing, &a.code,
+                                              angleText, extra);
+        return a;
+    }
+    static std::size_t Boxes() { return host::Transcript::Get().MessageBoxes().size(); }
+
+    int m_count = 0;
+};
+
+TEST_F(ProgPartBlock, ThePartsRotationIsLookedUpInWholeDegreesAndAGivenAngleAsWritten)
+{
+    UseTable(kTwoAngles);
+    const host::ObjectId program = Elbow(44.6, true);
+    const Answer whole = Look(program, L"A");
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.code, L"02");
+    EXPECT_EQ(whole.angleDeg, 135.0);
+    EXPECT_EQ(whole.drawing, L"C:\\kx\\Parts\\索引\\ELB-02.dxf");
+
+    const std::wstring text = L"44.6";
+    const std::wstring extra = L"180";
+    const Answer given = Look(program, L"A", &text, &extra);
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.code, L"03");
+    EXPECT_EQ(given.angleDeg, 190.0);
+    EXPECT_EQ(Boxes(), 0u);
+
+    const Answer turned = Look(program, L"B");
+    EXPECT_EQ(turned.angleDeg, 225.0);  // 135 less 270, within a whole turn
+}
+
+TEST_F(ProgPartBlock, AMissingDrawingIsAcceptedForAProgramPartOnly)
+{
+    UseTable(kTwoAngles);
+    const std::wstring text = L"44.6";  // answers code 03, whose drawing is not there
+    const Answer program = Look(Elbow(0, true), L"A", &text);
+    EXPECT_EQ(program.status, 0);
+    EXPECT_EQ(program.drawing, L"C:\\kx\\Parts\\索引\\ELB-03.dxf");
+    EXPECT_EQ(Boxes(), 0u);
+
+    const Answer ordinary = Look(Elbow(0, false), L"A", &text);
+    EXPECT_EQ(ordinary.status, -1);
+    EXPECT_TRUE(ordinary.drawing.empty());
+    ASSERT_EQ(Boxes(), 1u);
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
+              L"[C:\\kx\\Parts\\索引\\ELB-03.dxf]\n[視方向=01][角度=44.6][継手=1]のﾌｧｲﾙがありません。");
+}
+
+TEST_F(ProgPartBlock, NoUsableRowEndsInOneMessage)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* options;
+    };
+    const Case cases[] = {
+        {"an empty table", "", ""},
+        {"only rows out of use", "01|45|1|02|135|1\n01|44|2|02|135|1\n", ""},
+        {"an empty table with the free elbow", "", "PIPE_FREELY_ELBOW=ON"},
+        {"rows out of use with the free elbow", "01|45|1|02|135|1\n", "PIPE_FREELY_ELBOW=ON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseOptions(c.options);
+        UseTable(c.table);
+        const Answer a = Look(Elbow(44.6, false), L"A");
+        EXPECT_EQ(a.status, -1);
+        EXPECT_TRUE(a.drawing.empty());
+        ASSERT_EQ(Boxes(), 1u);
+        EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
+                  L"[視方向=01][角度=45][継手=1]が登録されていません。");
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
