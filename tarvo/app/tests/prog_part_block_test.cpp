@@ -49,9 +49,10 @@ protected:
             auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
             block = *table->Add(std::make_unique<host::BlockRecord>(name));
         }
-        if (program)
+        if (program) {
             EXPECT_EQ(hostutil::WriteXDataStrings(block, L"KX_PROG_PARTS", {L"D1:100", L"VsNo:1"}),
                       hostutil::XDataWrite::Written);
+        }
         host::ObjectId id;
         {
             auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
