@@ -14,15 +14,6 @@
 namespace host {
 namespace {
 
-std::vector<std::byte> ReadFixture(const char* name)
-{
-    std::ifstream in(paint_test::DataFile(name), std::ios::binary);
-    std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::byte> bytes(chars.size());
-    std::memcpy(bytes.data(), chars.data(), chars.size());
-    return bytes;
-}
-
 // JPEG is lossy: a colour is right when every channel is near the one written.
 void ExpectNear(Rgba actual, Rgba expected)
 {
@@ -34,14 +25,14 @@ void ExpectNear(Rgba actual, Rgba expected)
 
 TEST(DecodeJpeg, ReadsColourAndGreyPictures)
 {
-    auto colour = DecodeImage(ReadFixture("tiny_8x4.jpg"));
+    auto colour = DecodeImage(paint_test::ReadDataBytes("tiny_8x4.jpg"));
     ASSERT_TRUE(colour) << "decode failed";
     EXPECT_EQ(colour->Size(), (SizePx{8, 4}));
     // Written left half red, right half blue.
     ExpectNear(colour->At(1, 1), {255, 0, 0, 255});
     ExpectNear(colour->At(6, 2), {0, 0, 255, 255});
 
-    auto grey = DecodeImage(ReadFixture("tiny_gray_8x4.jpg"));
+    auto grey = DecodeImage(paint_test::ReadDataBytes("tiny_gray_8x4.jpg"));
     ASSERT_TRUE(grey) << "decode failed";
     EXPECT_EQ(grey->Size(), (SizePx{8, 4}));
     ExpectNear(grey->At(0, 0), {40, 40, 40, 255});
@@ -50,7 +41,7 @@ TEST(DecodeJpeg, ReadsColourAndGreyPictures)
 
 TEST(DecodeJpeg, DamagedDataGivesAnErrorNotACrash)
 {
-    const auto whole = ReadFixture("tiny_8x4.jpg");
+    const auto whole = paint_test::ReadDataBytes("tiny_8x4.jpg");
     ASSERT_GT(whole.size(), 40u);
     struct Case {
         const char* what;
@@ -70,7 +61,7 @@ TEST(DecodeJpeg, DamagedDataGivesAnErrorNotACrash)
 
 TEST(DecodeGif, ReadsTheFirstFrameWithItsTransparentColour)
 {
-    auto image = DecodeImage(ReadFixture("tiny_3x2.gif"));
+    auto image = DecodeImage(paint_test::ReadDataBytes("tiny_3x2.gif"));
     ASSERT_TRUE(image) << "decode failed";
     EXPECT_EQ(image->Size(), (SizePx{3, 2}));
     EXPECT_EQ(image->At(0, 0), (Rgba{255, 0, 0, 255}));
@@ -84,7 +75,7 @@ TEST(DecodeGif, ReadsTheFirstFrameWithItsTransparentColour)
 
 TEST(DecodeGif, DamagedDataGivesAnErrorNotACrash)
 {
-    const auto whole = ReadFixture("tiny_3x2.gif");
+    const auto whole = paint_test::ReadDataBytes("tiny_3x2.gif");
     ASSERT_GT(whole.size(), 20u);
     auto cut = DecodeImage(std::span(whole.data(), 20));
     ASSERT_FALSE(cut);
