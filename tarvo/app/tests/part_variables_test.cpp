@@ -273,6 +273,7 @@ TEST_F(PartVariablesTest, JointConfigurationsOfPipeParts)
 TEST_F(PartVariablesTest, MarkedDrawingShowsThePlainDrawingsPicture)
 {
     const fs::path folder = Installation() / "Parts" / fs::u8path("機器/空調機器");
+    fs::create_directories(folder.parent_path());
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("機器/空調機器"), folder,
              fs::copy_options::recursive);
     ASSERT_FALSE(fs::exists(folder / "FCUD-01.jpg"));
