@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/geom/fwd.h"
+#include "host/geom/point_vector.h"
 
 #include <functional>
 #include <memory>
