@@ -78,7 +78,7 @@ TEST(DecodeImage, BadDataGivesAnErrorNamingTheField)
         {"empty", {}, L"no data"},
         {"not an image",
          {std::byte{'G'}, std::byte{'I'}, std::byte{'F'}, std::byte{'8'}},
-         L"not a PNG or BMP"},
+         L"not a PNG, BMP, JPEG or GIF"},
         {"pixels cut off", std::vector<std::byte>(good.begin(), good.end() - 5),
          L"pixel data truncated"},
         {"header cut off", std::vector<std::byte>(good.begin(), good.begin() + 30), L"info header"},

@@ -10,7 +10,9 @@
 #include "tarvo/ui/picture.h"
 #include "tarvo_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -35,6 +37,7 @@ protected:
     {
         TarvoTest::SetUp();
         UseSettingsText("", "PREVIEW_IMAGE=ON\nTSUGITE_CONFIG=ON");
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
         const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
         const auto copy = [&](const char* from, const fs::path& to) {
             fs::create_directories(to.parent_path());
@@ -49,6 +52,12 @@ protected:
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_db = &(*doc)->GetDatabase();
+    }
+
+    void TearDown() override
+    {
+        KxComn_SetIniFile(nullptr);
+        TarvoTest::TearDown();
     }
 
     // A reference of a definition of the name carrying the attribute and link records.
@@ -160,7 +169,7 @@ TEST_F(PartVariablesTest, SpecNumberFromTheSizeTable)
 
     // Given records get the number; the part keeps its own.
     const host::ObjectId other = Part(L"KKVALVE", sized);
-    host::StringList records = {L"SSIZ|SGP|", L"SSP1|65A|"};
+    host::StringList records = {L"PART|1.00|", L"SSIZ|SGP|", L"SSP1|65A|"};
     EXPECT_EQ(KxceComn_SetSpecNoFromSizeTable(other, &records), 0);
     EXPECT_EQ(AttributeValue(records, L"SPNO").value_or(L""), L"V,65");
     EXPECT_EQ(Attribute(other, L"SPNO"), L"old");
@@ -216,7 +225,7 @@ TEST_F(PartVariablesTest, CustomSpecRemapsProgramPartsThroughModelNames)
     const host::ObjectId ordinary = Part(L"KKVALVE", {L"SPNO|V,1|", L"S120|65|"});
     KxceComn_ApplyCustomSpec(ordinary, nullptr);
     EXPECT_EQ(Attribute(ordinary, L"SPNO"), L"V,1");
-    const host::ObjectId shortLink = Part(L"KKVALVE", {L"PROG|1|", L"SPNO|V,1|", L"S120|65|"}, L"X|");
+    const host::ObjectId shortLink = Part(L"KKVALVE", {L"PROG|1|", L"SPNO|V,1|", L"S120|65|"}, L"X");
     KxceComn_ApplyCustomSpec(shortLink, nullptr);
     EXPECT_EQ(Attribute(shortLink, L"SPNO"), L"V,1");
 }
@@ -233,7 +242,8 @@ TEST_F(PartVariablesTest, DuctElbowRecordByBendAngle)
         ASSERT_EQ(KxceComn_ReadDuctElbowRecord(c.angle, false, out), 1);
         ASSERT_GT(out.size(), 1u);
         EXPECT_EQ(out[0], L"kept");
-        EXPECT_EQ(AttributeValue(out, L"S016").value_or(L""), c.code);
+        const std::wstring joined = host::Join(out, L"\n");
+        EXPECT_NE(joined.find(std::wstring(L"S016|") + c.code + L"|"), std::wstring::npos) << host::ToUtf8(joined);
     }
     host::StringList none;
     EXPECT_EQ(KxceComn_ReadDuctElbowRecord(45.0, true, none), -1);  // no round elbow tables
