@@ -6,22 +6,68 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr double kShortElbowMaxDeg = 45.0;
+constexpr int kNotPlacedOrder = 9999;
+
+const wchar_t* DuctKind(bool circular)
+{
+    return circular ? L"丸ダクト" : L"角ダクト";
+}
+
+// The name of the smallest order number below 9999 in a placement set; empty when none.
+std::wstring ChosenMember(const std::wstring& placementSet)
+{
+    const std::vector<std::wstring> fields = tarvo::ReadAllFields(placementSet);
+    std::wstring chosen;
+    int best = kNotPlacedOrder;
+    for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+        const int order = host::WtoI(fields[i + 1]);
+        if (order < best && !fields[i].empty()) {
+            best = order;
+            chosen = fields[i];
+        }
+    }
+    return chosen;
+}
 
 }  // namespace
+
+int KxceComn_ReadDefaultDuctPart(const std::wstring& family, bool circular, host::StringList& out)
+{
+    const std::wstring familyFolder = tarvo::project::StandardPartsFolder() + L"\\経路\\ダクト\\" +
+                                      DuctKind(circular) + L"\\" + family;
+    const std::wstring member = ChosenMember(familyFolder + L"\\" + family + L".odr");
+    if (member.empty())
+        return -1;
+    const std::wstring memberFolder = familyFolder + L"\\" + member;
+    const std::wstring subMember = ChosenMember(memberFolder + L"\\" + member + L".odr");
+    if (subMember.empty())
+        return -1;
+    host::StringList record = tarvo::duct::FirstAttrTableRecord(
+        memberFolder + L"\\" + subMember + L"\\" + subMember + L".csv", 1.0);
+    if (record.empty())
+        return -1;
+    const std::size_t at = record[0].find(subMember);
+    if (at != std::wstring::npos)
+        record[0].replace(at, subMember.size(), family);
+    out.insert(out.end(), record.begin(), record.end());
+    return 1;
+}
 
 int KxceComn_ReadDuctElbowRecord(double angleDeg, bool circular, host::StringList& out)
 {
     const wchar_t* elbow =
         angleDeg >= 0.0 && angleDeg <= kShortElbowMaxDeg ? L"エルボ４５゜" : L"エルボ９０゜";
-    const wchar_t* kind = circular ? L"丸ダクト" : L"角ダクト";
+    const wchar_t* kind = DuctKind(circular);
     const std::wstring table = tarvo::project::StandardPartsFolder() + L"\\経路部品\\ダクト継手\\" +
                                kind + L"継手\\" + elbow + L".csv";
     const host::StringList record = tarvo::duct::FirstAttrTableRecord(table, 1.0);

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+// The default member of a duct family: in "経路\ダクト\<kind>\<family>\<family>.odr" under the
+// standard-parts folder (pairs of name and order number) the member of the smallest order number
+// below 9999 (first of equals), in "<member>\<member>.odr" beside it a sub-member chosen the same
+// way; the strings of the first record of "<sub-member>\<sub-member>.csv" there, the family's
+// name in place of the sub-member's in its first string, are appended. 1, or -1 when a step finds
+// nothing.
+int KxceComn_ReadDefaultDuctPart(const std::wstring& family, bool circular, host::StringList& out);
 // Appends the strings of the first record of the elbow's attribute table under the
 // standard-parts folder: "経路部品\ダクト継手\<kind>継手\エルボ４５゜.csv" for 0 to 45 degrees, else
 // "エルボ９０゜"; the kind is 丸ダクト or 角ダクト. 1, or -1 when the table gives no record.

@@ -250,6 +250,37 @@ TEST_F(PartVariablesTest, DuctElbowRecordByBendAngle)
     EXPECT_TRUE(none.empty());
 }
 
+TEST_F(PartVariablesTest, DefaultDuctPartIsTheFirstPlacedMemberOfEachSet)
+{
+    const fs::path family = Installation() / "Parts" / fs::u8path("経路/ダクト/丸ダクト/給気");
+    WriteBytes(family / fs::u8path("給気.odr"), "高圧|2\n低圧|1\n中圧|1\n無|9999\n");
+    WriteBytes(family / fs::u8path("低圧/低圧.odr"), "AL|5\nGI|3\n");
+    WriteBytes(family / fs::u8path("低圧/GI/GI.csv"), "GI|丸ダクト|S016|MARU|0|0|1|1|\n");
+    host::StringList out = {L"kept"};
+    ASSERT_EQ(KxceComn_ReadDefaultDuctPart(L"給気", true, out), 1);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[0], L"kept");
+    EXPECT_EQ(out[1].find(L"GI"), std::wstring::npos) << host::ToUtf8(out[1]);
+    EXPECT_NE(out[1].find(L"給気"), std::wstring::npos) << host::ToUtf8(out[1]);
+    EXPECT_NE(host::Join(out, L"\n").find(L"S016|MARU|"), std::wstring::npos);
+
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;
+    };
+    for (const Case& c : {Case{"no sub-member placed", "低圧/低圧.odr", "GI|9999\n"},
+                          Case{"no member placed", "給気.odr", "低圧|9999\n"}}) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(family / fs::u8path(c.file), c.text);
+        host::StringList none;
+        EXPECT_EQ(KxceComn_ReadDefaultDuctPart(L"給気", true, none), -1);
+        EXPECT_TRUE(none.empty());
+    }
+    host::StringList none;
+    EXPECT_EQ(KxceComn_ReadDefaultDuctPart(L"給気", false, none), -1);
+}
+
 TEST_F(PartVariablesTest, JointConfigurationsOfPipeParts)
 {
     host::StringList out = {L"kept"};
