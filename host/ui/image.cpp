@@ -5,6 +5,7 @@
 #include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/ui/canvas.h"
+#include "host/ui/detail/image_jpeg_gif.h"
 #include "host/ui/detail/image_png.h"
 #include "host/ui/icon.h"
 
@@ -242,7 +243,11 @@ Result<Bitmap> DecodeImage(std::span<const std::byte> bytes)
     if ((bytes.size() >= 2 && bytes[0] == std::byte{'B'} && bytes[1] == std::byte{'M'}) ||
         LooksLikeDib(bytes))
         return DecodeBmp(bytes);
-    return Error{Status::Unsupported, L"image: not a PNG or BMP (unknown signature)"};
+    if (detail::LooksLikeJpeg(bytes))
+        return detail::DecodeJpeg(bytes);
+    if (detail::LooksLikeGif(bytes))
+        return detail::DecodeGif(bytes);
+    return Error{Status::Unsupported, L"image: not a PNG, BMP, JPEG or GIF (unknown signature)"};
 }
 
 Result<Bitmap> ReadImageFile(const std::wstring& path)

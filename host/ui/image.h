@@ -50,9 +50,11 @@ private:
     std::vector<Rgba> m_pixels;
 };
 
-// Decodes PNG (any kind cairo reads) and BMP (24 and 32 bits per pixel, uncompressed or with bit
+// Decodes PNG (any kind cairo reads), BMP (24 and 32 bits per pixel, uncompressed or with bit
 // fields, with or without the file header, bottom-up or top-down). A 32-bit BMP whose alpha bytes
-// are all zero is opaque. Bad or unsupported data gives an error naming the field.
+// are all zero is opaque. JPEG (baseline and progressive, grey or colour) and GIF (the first
+// frame; its transparent colour is transparent). Bad or unsupported data gives an error naming
+// the field.
 HOST_API Result<Bitmap> DecodeImage(std::span<const std::byte> bytes);
 
 // Reads and decodes an image file; errors name the file.

@@ -13,15 +13,6 @@
 namespace host {
 namespace {
 
-std::vector<std::byte> ReadFixture(const char* name)
-{
-    std::ifstream in(paint_test::DataFile(name), std::ios::binary);
-    std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::byte> bytes(chars.size());
-    std::memcpy(bytes.data(), chars.data(), chars.size());
-    return bytes;
-}
-
 void PutU32(std::vector<std::byte>& bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
@@ -30,7 +21,7 @@ void PutU32(std::vector<std::byte>& bytes, std::size_t at, std::uint32_t value)
 
 TEST(DecodeBmp, ReadsABottomUpTwentyFourBitFile)
 {
-    auto image = DecodeImage(ReadFixture("tiny_24bit.bmp"));
+    auto image = DecodeImage(paint_test::ReadDataBytes("tiny_24bit.bmp"));
     ASSERT_TRUE(image) << "decode failed";
     EXPECT_EQ(image->Size(), (SizePx{3, 2}));
     // Stored bottom row first; the top row is red, green, blue.
@@ -45,7 +36,7 @@ TEST(DecodeBmp, ReadsABottomUpTwentyFourBitFile)
 TEST(DecodeBmp, ReadsATopDownThirtyTwoBitBitmapWithoutFileHeader)
 {
     // Bit fields put red in the low byte; the fourth byte is zero everywhere, so it is opaque.
-    auto image = DecodeImage(ReadFixture("tiny_32bit_topdown.dib"));
+    auto image = DecodeImage(paint_test::ReadDataBytes("tiny_32bit_topdown.dib"));
     ASSERT_TRUE(image) << "decode failed";
     EXPECT_EQ(image->Size(), (SizePx{2, 2}));
     EXPECT_EQ(image->At(0, 0), (Rgba{200, 100, 50, 255}));
@@ -57,7 +48,7 @@ TEST(DecodeBmp, ReadsATopDownThirtyTwoBitBitmapWithoutFileHeader)
 TEST(DecodeBmp, KeepsAlphaWhenAnyPixelHasSome)
 {
     // The plain 32-bit layout is B, G, R, A with the alpha in the high byte.
-    std::vector<std::byte> bytes = ReadFixture("tiny_32bit_topdown.dib");
+    std::vector<std::byte> bytes = paint_test::ReadDataBytes("tiny_32bit_topdown.dib");
     PutU32(bytes, 16, 0);                                 // compression: none, default masks
     bytes.erase(bytes.begin() + 40, bytes.begin() + 52);  // no masks then
     PutU32(bytes, 40, 0x80FF0000);                        // first pixel: red at half alpha
@@ -69,7 +60,7 @@ TEST(DecodeBmp, KeepsAlphaWhenAnyPixelHasSome)
 
 TEST(DecodeImage, BadDataGivesAnErrorNamingTheField)
 {
-    const std::vector<std::byte> good = ReadFixture("tiny_24bit.bmp");
+    const std::vector<std::byte> good = paint_test::ReadDataBytes("tiny_24bit.bmp");
     ASSERT_EQ(good.size(), 78u);
     struct Case {
         const char* name;
@@ -87,7 +78,7 @@ TEST(DecodeImage, BadDataGivesAnErrorNamingTheField)
         {"empty", {}, L"no data"},
         {"not an image",
          {std::byte{'G'}, std::byte{'I'}, std::byte{'F'}, std::byte{'8'}},
-         L"not a PNG or BMP"},
+         L"not a PNG, BMP, JPEG or GIF"},
         {"pixels cut off", std::vector<std::byte>(good.begin(), good.end() - 5),
          L"pixel data truncated"},
         {"header cut off", std::vector<std::byte>(good.begin(), good.begin() + 30), L"info header"},

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace host::paint_test {
 
@@ -31,6 +36,16 @@ inline std::wstring Wide(const std::filesystem::path& path)
 inline std::filesystem::path DataFile(const char* name)
 {
     return std::filesystem::path(KX_TEST_DATA_DIR) / name;
+}
+
+// The bytes of a fixture in tests/data.
+inline std::vector<std::byte> ReadDataBytes(const char* name)
+{
+    std::ifstream in(DataFile(name), std::ios::binary);
+    std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::byte> bytes(chars.size());
+    std::memcpy(bytes.data(), chars.data(), chars.size());
+    return bytes;
 }
 
 inline Font MakeFont(int height, const wchar_t* faceName = L"", int weight = 0)
