@@ -80,9 +80,10 @@ protected:
         host::StringList record = {L"PART|1.00|"};
         record.insert(record.end(), attributes.begin(), attributes.end());
         EXPECT_EQ(hostutil::WriteXDataStrings(*id, L"KX_ATTR", record), hostutil::XDataWrite::Written);
-        if (!link.empty())
+        if (!link.empty()) {
             EXPECT_EQ(hostutil::WriteXDataStrings(*id, L"KX_LINK", {link}),
                       hostutil::XDataWrite::Written);
+        }
         return *id;
     }
 
