@@ -1,4 +1,4 @@
-// Customer specification numbers: the size-table look-up and the mv.ini re-mapping by model name.
+// Customer part numbers: the size-table look-up and the mv.ini re-mapping by model name.
 #include "tarvo/app/progparts/custom_spec.h"
 
 #include "tarvo/app/route_watch.h"

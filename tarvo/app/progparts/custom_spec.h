@@ -1,4 +1,4 @@
-// The customer specification number SPNO of a part: from its size table, or re-mapped through the
+// The customer part number SPNO of a part: from its size table, or re-mapped through the
 // customer settings "<system folder>\Custom\mv.ini". Main thread only; no messages.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Parametric parts from their parameter tables, customer specification numbers, the duct elbow
+// Parametric parts from their parameter tables, customer part numbers, the duct elbow
 // record, pipe joint settings and part-drawing preview pictures, on the sample tables of data/
 // copied into the test's installation and parts written by the test.
 #include "tarvo/app/progparts/custom_spec.h"
