@@ -1,7 +1,7 @@
 // Parametric parts from their parameter tables, customer part numbers, the duct elbow
 // record, pipe joint settings and part-drawing preview pictures, on the sample tables of data/
 // copied into the test's installation and parts written by the test.
-#include "tarvo/app/progparts/custom_spec.h"
+#include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/progparts/part_lookups.h"
 #include "tarvo/app/progparts/part_variables.h"
 #include "tarvo/app/progparts/preview_image.h"

@@ -1,5 +1,5 @@
 // Customer part numbers: the size-table look-up and the mv.ini re-mapping by model name.
-#include "tarvo/app/progparts/custom_spec.h"
+#include "tarvo/app/progparts/custom_part_numbers.h"
 
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
