@@ -53,9 +53,17 @@ bool CPicture::LoadPictureData(std::span<const std::byte> bytes)
             return false;
     }
     m_picture = std::make_unique<host::Bitmap>(std::move(*image));
-    m_width = m_picture->Width();
-    m_height = m_picture->Height();
     return true;
+}
+
+int CPicture::Width() const
+{
+    return m_picture != nullptr ? m_picture->Width() : 0;
+}
+
+int CPicture::Height() const
+{
+    return m_picture != nullptr ? m_picture->Height() : 0;
 }
 
 bool CPicture::Draw(host::Canvas* canvas, const host::RectPx& rectangle) const
@@ -69,6 +77,4 @@ bool CPicture::Draw(host::Canvas* canvas, const host::RectPx& rectangle) const
 void CPicture::FreePictureData()
 {
     m_picture.reset();
-    m_width = 0;
-    m_height = 0;
 }

@@ -32,13 +32,12 @@ public:
     void FreePictureData();
 
     bool HasPicture() const { return m_picture != nullptr; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    // The loaded picture's size in pixels; 0 without one.
+    int Width() const;
+    int Height() const;
     std::size_t DataSize() const { return m_dataSize; }
 
 private:
     std::unique_ptr<host::Bitmap> m_picture;
-    int m_width = 0;
-    int m_height = 0;
     std::size_t m_dataSize = 0;
 };
