@@ -7,9 +7,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entity.h"
 #include "host/db/open.h"
-#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 #include <numbers>
@@ -60,15 +58,6 @@ ViewDrawing ChooseDrawing(KXFittingGenerator generator, host::StringList& string
     return {generator, view, 0.0};
 }
 
-void TurnAboutWorldOrigin(host::BlockRecord& record, double turnDeg)
-{
-    const host::Matrix3d turn = host::Matrix3d::Rotation(turnDeg * std::numbers::pi / 180.0,
-                                                         host::Vector3d(0.0, 0.0, 1.0));
-    for (const host::ObjectId id : record.EntityIds())
-        if (auto entity = host::OpenForWrite<host::Entity>(id))
-            (void)entity->TransformBy(turn);
-}
-
 int Build(host::BlockRecord& record, KXFittingGenerator generator, host::StringList& strings,
           int count, int view, bool doubleLine, bool eraseFirst,
           std::vector<host::Point3d>* connectPoints)
@@ -83,7 +72,8 @@ int Build(host::BlockRecord& record, KXFittingGenerator generator, host::StringL
     if (status != 0)
         return -1;
     if (drawing.generator == &LJD420x && drawing.turnDeg != 0.0)
-        TurnAboutWorldOrigin(record, drawing.turnDeg);
+        TurnEntitiesAboutZ(record, drawing.turnDeg * std::numbers::pi / 180.0,
+                           host::Point3d::kOrigin);
     return 0;
 }
 

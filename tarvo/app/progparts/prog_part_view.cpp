@@ -143,15 +143,6 @@ void EraseEntities(host::BlockRecord& record)
             (void)entity->Erase();
 }
 
-void TurnHalfAbout(host::BlockRecord& record, const host::Point3d& origin)
-{
-    const host::Matrix3d turn =
-        host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d(0.0, 0.0, 1.0), origin);
-    for (const host::ObjectId id : record.EntityIds())
-        if (auto entity = host::OpenForWrite<host::Entity>(id))
-            (void)entity->TransformBy(turn);
-}
-
 struct GroupListOwner {
     KXGroup* groups = nullptr;
     ~GroupListOwner() { KXFreeGroupAll(&groups); }
@@ -194,7 +185,7 @@ int DrawView(host::BlockRecord& record, KXFittingGenerator generator, host::Stri
         return status;
     status = DuctFit_ShelterConnectLines(record);
     if (view > 20)
-        TurnHalfAbout(record, record.Origin());
+        TurnEntitiesAboutZ(record, std::numbers::pi, record.Origin());
     if (!doubleLine) {
         call.single.foldedView = call.folded;
         call.single.requestedView = call.requested;
@@ -217,6 +208,15 @@ int DrawView(host::BlockRecord& record, KXFittingGenerator generator, host::Stri
 void ResetElbowWhiskerMode()
 {
     Whisker() = WhiskerState{};
+}
+
+void TurnEntitiesAboutZ(host::BlockRecord& record, double angleRad, const host::Point3d& center)
+{
+    const host::Matrix3d turn =
+        host::Matrix3d::Rotation(angleRad, host::Vector3d(0.0, 0.0, 1.0), center);
+    for (const host::ObjectId id : record.EntityIds())
+        if (auto entity = host::OpenForWrite<host::Entity>(id))
+            (void)entity->TransformBy(turn);
 }
 
 }  // namespace tarvo::progparts

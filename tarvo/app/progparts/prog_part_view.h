@@ -41,4 +41,7 @@ namespace tarvo::progparts {
 // Whisker mode back to off.
 void ResetElbowWhiskerMode();
 
+// Turns every entity of the definition by angleRad about the Z axis through center.
+void TurnEntitiesAboutZ(host::BlockRecord& record, double angleRad, const host::Point3d& center);
+
 }  // namespace tarvo::progparts
