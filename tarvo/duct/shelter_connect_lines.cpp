@@ -11,6 +11,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
+#include "host/geom/lines.h"
 #include "host/geom/point_vector.h"
 
 #include <vector>
@@ -22,13 +23,7 @@ constexpr double kOnLineTolerance = 1e-6;
 
 bool PassesThrough(const host::Point3d& start, const host::Point3d& end, const host::Point3d& p)
 {
-    const host::Vector3d along = end - start;
-    const double lengthSquared = along.LengthSqrd();
-    if (lengthSquared == 0.0)
-        return start.DistanceTo(p) <= kOnLineTolerance;
-    double t = (p - start).DotProduct(along) / lengthSquared;
-    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-    return (start + along * t).DistanceTo(p) <= kOnLineTolerance;
+    return host::ClosestPointOnSegment(p, start, end).DistanceTo(p) <= kOnLineTolerance;
 }
 
 bool IsParkedLayer(const std::wstring& layer)
