@@ -677,6 +677,19 @@ void FinishTable(FlatOutline& flat)
     flat.preparedSet.assign(flat.items.size(), 0);
 }
 
+// Meets the walk with the listed items of a slice; the outline's circles are noted first.
+void WalkSlice(RayWalk& walk, const FlatOutline& outline, std::span<const int> indices)
+{
+    if (outline.hasCircle)
+        walk.NoteCircle();
+    for (const int index : indices) {
+        const auto i = static_cast<std::size_t>(index);
+        const KXEntity& item = outline.items[i];
+        if (walk.MayMeet(item))
+            Meet(walk, item, PreparedOf(outline, i));
+    }
+}
+
 void ClearTable(FlatOutline& flat)
 {
     flat.items.clear();
@@ -735,26 +748,12 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
         ClearCrossings clear;
         if (clear.Sort(outline, items, point, factor)) {
             RayWalk rest(point, direction, factor);
-            if (outline.hasCircle)
-                rest.NoteCircle();
-            for (const int index : clear.Left()) {
-                const auto i = static_cast<std::size_t>(index);
-                const KXEntity& item = outline.items[i];
-                if (rest.MayMeet(item))
-                    Meet(rest, item, PreparedOf(outline, i));
-            }
+            WalkSlice(rest, outline, clear.Left());
             if (clear.Apart([&](auto apart) { return rest.CrossingsAlong(apart); }))
                 return rest.Decide(boundaryFlag, outline.degenerate, itemsWalked, clear.Clear());
         }
         RayWalk walk(point, direction, factor);
-        if (outline.hasCircle)
-            walk.NoteCircle();
-        for (const int index : items) {
-            const auto i = static_cast<std::size_t>(index);
-            const KXEntity& item = outline.items[i];
-            if (walk.MayMeet(item))
-                Meet(walk, item, PreparedOf(outline, i));
-        }
+        WalkSlice(walk, outline, items);
         return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
     }
     RayWalk walk(point, direction, factor);

@@ -189,36 +189,30 @@ struct LoopSearch {
             return next;
         withinFound[end] = true;
         const Xy at = End(end);
-        // The distance is never below either leg: ends with a leg at or past the tolerance are
-        // passed over without working it out.
-        const auto near = [&](Xy p, double& distance) {
-            const double dx = p.x - at.x;
-            const double dy = p.y - at.y;
-            if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance)
-                return false;
-            distance = std::hypot(dx, dy);
-            return distance < tolerance;
-        };
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             double da = 0.0, db = 0.0;
-            if (near(pieces[i].a, da))
+            if (Near(pieces[i].a, at, &da))
                 next.push_back({da, {i, false}});
-            if (near(pieces[i].b, db))
+            if (Near(pieces[i].b, at, &db))
                 next.push_back({db, {i, true}});
         }
         std::sort(next.begin(), next.end());
         return next;
     }
 
-    // Whether the points lie within the tolerance of each other. The distance is never below
-    // either leg, so a leg at or past the tolerance decides without it.
-    bool Near(Xy p, Xy q) const
+    // Whether the points lie within the tolerance of each other; distance, when given, receives
+    // how far apart they are when they do. The distance is never below either leg, so a leg at
+    // or past the tolerance decides without it.
+    bool Near(Xy p, Xy q, double* distance = nullptr) const
     {
         const double dx = p.x - q.x;
         const double dy = p.y - q.y;
         if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance)
             return false;
-        return std::hypot(dx, dy) < tolerance;
+        const double d = std::hypot(dx, dy);
+        if (distance != nullptr)
+            *distance = d;
+        return d < tolerance;
     }
 
     bool Visited(Xy p) const
