@@ -3,6 +3,7 @@
 // is written as a rise elbow. The generated groups are only wanted for the calculator's code and
 // sizes and are always freed.
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/once_below_full_turn.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -124,7 +125,7 @@ int WriteRiserTee(RiserWay way, const RiserTeeCall& call, int& riserOption3)
     angleDeg = way == RiserWay::Down
                    ? RiserDownAngle(geometry.code, call.upDown, arm[0], arm[1], arm[2],
                                     call.doubleAngleDeg)
-                   : elbow::BelowFullTurn(call.upDown != 0 ? arm[0] : arm[2] + 180.0);
+                   : kxcomn::OnceBelowFullTurn(call.upDown != 0 ? arm[0] : arm[2] + 180.0);
     const RiserArms arms{{arm[0], arm[1], arm[2]}, arm[2], call.swhType};
     return WriteRiser(way, call.shape, call.branchForm, call.whisker, call.material, call.upDown,
                       arms, angleDeg, geometry, call.update);
