@@ -3,7 +3,7 @@
 #include "ductform/geom/detail/kernel_math.h"
 #include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/kernel.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include <cmath>
 

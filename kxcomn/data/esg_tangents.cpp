@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/detail/esg_math.h"
 #include "kxcomn/data/esg_kernel.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include <cmath>
 

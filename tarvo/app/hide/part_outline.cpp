@@ -8,7 +8,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/text.h"

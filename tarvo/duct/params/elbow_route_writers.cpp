@@ -9,7 +9,7 @@
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/symbol_values.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/geom/point_vector.h"
 

@@ -3,7 +3,7 @@
 // is written as a rise elbow. The generated groups are only wanted for the calculator's code and
 // sizes and are always freed.
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -82,12 +82,7 @@ double RouteRiserAngle(int branchForm, int kind, double armDeg, double givenAngl
         angleDeg = armDeg + 180.0;
     else if (kind == 4)
         angleDeg = armDeg;
-    angleDeg = DuctCore_Round3(angleDeg);
-    if (angleDeg >= 360.0)
-        angleDeg -= 360.0;
-    if (angleDeg < 0.0)
-        angleDeg += 360.0;
-    return angleDeg;
+    return kxcomn::OnceIntoFullTurn(DuctCore_Round3(angleDeg));
 }
 
 // The arguments of the riser down and up tees.

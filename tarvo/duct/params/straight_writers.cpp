@@ -7,7 +7,7 @@
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/straight_layouts.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -9,7 +9,7 @@
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbols_45.h"
 #include "tarvo/duct/symbols/tee_branch_angle.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/symbols/tee_branch_angle.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/detail/outline_runner.h"
 

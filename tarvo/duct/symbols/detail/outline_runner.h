@@ -3,7 +3,7 @@
 // gives no groups. Only the outline routines include this.
 #pragma once
 
-#include "kxcomn/data/once_below_full_turn.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
