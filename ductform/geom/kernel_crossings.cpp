@@ -3,6 +3,7 @@
 #include "ductform/geom/detail/kernel_math.h"
 #include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/kernel.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include <cmath>
 
@@ -134,8 +135,8 @@ int Esg_cross_l2a(Line* line, Arcs* arc, Point* first, Point* second) noexcept
         return 0;
     // Angles of a full turn or more are taken one turn lower for this call only.
     Arcs reduced = *arc;
-    reduced.startAngle = BelowFullTurn(reduced.startAngle);
-    reduced.endAngle = BelowFullTurn(reduced.endAngle);
+    reduced.startAngle = kxcomn::OnceBelowFullTurn(reduced.startAngle);
+    reduced.endAngle = kxcomn::OnceBelowFullTurn(reduced.endAngle);
     const Point u = *unit;
     const Point toCenter = Sub(reduced.center, line->start);
     const double offset = u.x * toCenter.y - u.y * toCenter.x;                      // g

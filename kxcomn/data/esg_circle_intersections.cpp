@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/detail/esg_math.h"
 #include "kxcomn/data/esg_kernel.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include <cmath>
 
@@ -83,8 +84,8 @@ int CrossSegmentCircle(const Line& segment, const Circle& circle, Point& first, 
 int CrossLineArc(const Line& line, const Arcs& arc, Point& first, Point& second)
 {
     Arcs reduced = arc;
-    reduced.startAngle = BelowFullTurn(reduced.startAngle);
-    reduced.endAngle = BelowFullTurn(reduced.endAngle);
+    reduced.startAngle = kxcomn::OnceBelowFullTurn(reduced.startAngle);
+    reduced.endAngle = kxcomn::OnceBelowFullTurn(reduced.endAngle);
     const int found = CrossLineCircle(line, Circle{reduced.center, reduced.radius}, first, second);
     if (found == 1) {
         const bool firstIn = IsWithinArc(reduced, first);

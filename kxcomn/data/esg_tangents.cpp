@@ -4,6 +4,7 @@
 
 #include "kxcomn/data/detail/esg_math.h"
 #include "kxcomn/data/esg_kernel.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include <cmath>
 
@@ -66,14 +67,14 @@ int Fillet(Point pickPoint, const Line& first, const Line& second, double radius
     if (!a1)
         return 3;
     if (OffsetSideOf(toSecond, pickPoint) != OffsetSideOf(toSecond, onFirst)) {
-        a1 = BelowFullTurn(*a1 + 180.0);
+        a1 = kxcomn::OnceBelowFullTurn(*a1 + 180.0);
         u1 = Scale(*u1, -1.0);
     }
     auto a2 = AngleDeg(corner, onSecond);
     if (!a2)
         return 4;
     if (OffsetSideOf(toFirst, pickPoint) != OffsetSideOf(toFirst, onSecond)) {
-        a2 = BelowFullTurn(*a2 + 180.0);
+        a2 = kxcomn::OnceBelowFullTurn(*a2 + 180.0);
         u2 = Scale(*u2, -1.0);
     }
 

@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -76,12 +77,7 @@ double GetParaDoubleLineAngle(const host::StringList& list, double offsetDeg)
 {
     std::wstring value;
     (void)GetDuctParaValue(list, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey), value);
-    double angle = host::WtoF(value) + offsetDeg;
-    if (angle >= 360.0)
-        angle -= 360.0;
-    else if (angle < 0.0)
-        angle += 360.0;
-    return angle;
+    return kxcomn::OnceIntoFullTurn(host::WtoF(value) + offsetDeg);
 }
 
 void TrimRightInPlace(std::wstring& text)

@@ -33,12 +33,6 @@ inline Point DirectionDeg(double angleDeg)
     return {std::cos(rad), std::sin(rad)};
 }
 
-// An angle in degrees one turn lower when it reaches a full turn.
-inline double BelowFullTurn(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
-
 #ifdef KXCOMN_ESG_SHAPE_VARIANT
 namespace shape {
 // 1 left of start -> end, -1 right, 0 exactly on the line or for a degenerate line.

@@ -8,6 +8,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/text.h"
@@ -35,12 +36,6 @@ namespace tarvo {
 namespace {
 
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
-// Degrees reduced below 360 once.
-double ReducedDeg(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
 
 // The plane's Z axis points down (a mirrored insert).
 bool IsZDown(const host::Vector3d& normal)
@@ -115,8 +110,8 @@ KXEntity* KxceComn_ArcToShape(const host::Entity& entity)
     KXEntity* item = tarvo::NewItem(ductform::kKindArc);
     if (item == nullptr)
         return nullptr;
-    double startDeg = tarvo::ReducedDeg(arc->StartAngleRad() * tarvo::kDegPerRad);
-    double endDeg = tarvo::ReducedDeg(arc->EndAngleRad() * tarvo::kDegPerRad);
+    double startDeg = kxcomn::OnceBelowFullTurn(arc->StartAngleRad() * tarvo::kDegPerRad);
+    double endDeg = kxcomn::OnceBelowFullTurn(arc->EndAngleRad() * tarvo::kDegPerRad);
     if (tarvo::IsZDown(arc->Normal())) {
         const double mirroredStart = 180.0 - endDeg;
         endDeg = 180.0 - startDeg;
@@ -466,13 +461,14 @@ int GroupToEntities(const KXGroup* group, std::vector<std::unique_ptr<host::Enti
         case ductform::kKindArc:
             entity = std::make_unique<host::Arc>(
                 host::Point3d(v[0], v[1], v[2]), host::Vector3d(0, 0, 1), v[3],
-                v[4] / tarvo::kDegPerRad, tarvo::ReducedDeg(v[4] + v[5]) / tarvo::kDegPerRad);
+                v[4] / tarvo::kDegPerRad,
+                kxcomn::OnceBelowFullTurn(v[4] + v[5]) / tarvo::kDegPerRad);
             break;
         case ductform::kKindEllipse: {
             host::Ellipse* ellipse = nullptr;
             if (RootComn_CreateEllipse(&ellipse, host::Point3d(v[0], v[1], v[2]), v[3], v[4], v[5],
                                        v[6] / tarvo::kDegPerRad,
-                                       tarvo::ReducedDeg(v[7]) / tarvo::kDegPerRad) == 0)
+                                       kxcomn::OnceBelowFullTurn(v[7]) / tarvo::kDegPerRad) == 0)
                 entity.reset(ellipse);
             break;
         }

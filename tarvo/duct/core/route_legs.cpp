@@ -4,6 +4,7 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
@@ -30,16 +31,6 @@ constexpr double kPerpendicularReach = 100.0;
 host::Point3d Flat(const host::Point3d& p)
 {
     return host::Point3d(p.x, p.y, 0.0);
-}
-
-// One step of a turn either way, not a full fold.
-double IntoOneTurn(double angleDeg)
-{
-    if (angleDeg < 0.0)
-        return angleDeg + 360.0;
-    if (angleDeg >= 360.0)
-        return angleDeg - 360.0;
-    return angleDeg;
 }
 
 struct BendRow {
@@ -149,8 +140,8 @@ int DuctCore_OrderLegAngles(double a, double b, double c, double& first, double&
                             double& rest)
 {
     const double start = KxComn_C4O5I(a);
-    const double toB = IntoOneTurn(KxComn_C4O5I(b) - start);
-    const double toC = IntoOneTurn(KxComn_C4O5I(c) - start);
+    const double toB = kxcomn::OnceIntoFullTurn(KxComn_C4O5I(b) - start);
+    const double toC = kxcomn::OnceIntoFullTurn(KxComn_C4O5I(c) - start);
     const double smaller = std::min(toB, toC);
     const double larger = std::max(toB, toC);
     first = KxComn_C4O5I(smaller);

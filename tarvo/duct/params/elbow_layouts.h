@@ -65,10 +65,4 @@ void SetFitting(HeaderValues& values, double arm1Deg, double arm2Deg, std::wstri
 int Write(std::span<const HeaderRow> rows, std::span<const CodeBlock> codes,
           const HeaderValues& values, const FittingSizeRecord& sizes, int update);
 
-// An angle of 360 or more brought back by one turn.
-inline double BelowFullTurn(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
-
 }  // namespace tarvo::duct::elbow

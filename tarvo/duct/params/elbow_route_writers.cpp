@@ -9,6 +9,7 @@
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/geom/point_vector.h"
 
@@ -34,7 +35,7 @@ int WriteRiseKind(unsigned singleProgramId, int shape, int branchForm, int whisk
 // An elbow that turns up takes its arm's direction; one that turns down the opposite.
 double RiseAngle(int upDown, double arm1Deg)
 {
-    return BelowFullTurn(upDown != 0 ? arm1Deg : arm1Deg + 180.0);
+    return kxcomn::OnceBelowFullTurn(upDown != 0 ? arm1Deg : arm1Deg + 180.0);
 }
 
 enum class InclineWay { Down, Up };
@@ -96,7 +97,7 @@ int DuctCore_WriteElbowParaEx(host::ObjectId, int shape, int branchForm, int whi
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
     tarvo::duct::CurrentFittingCalculator().CalcElbowGeometryEx(shape, material, upDown,
                                                                 elbowOption, geometry);
-    doubleAngleDeg = DuctCore_Round3(elbow::BelowFullTurn(geometry.doubleLineAngleDeg));
+    doubleAngleDeg = DuctCore_Round3(kxcomn::OnceBelowFullTurn(geometry.doubleLineAngleDeg));
     return elbow::WriteRiseKind(tarvo::res::kSingleProgramRiseElbow, shape, branchForm, whisker,
                                 material, upDown, arm1Deg, arm1Deg, 0, doubleAngleDeg, geometry,
                                 elbow::kSlopeCodes, update);
@@ -134,7 +135,7 @@ int DuctCore_Write45ElbowPara(host::ObjectId, int shape, int branchForm, int whi
     tarvo::duct::CurrentFittingCalculator().Calc45ElbowGeometry(shape, branchForm, material, upDown,
                                                                 swingNo, arm1Deg, arm2Deg,
                                                                 doubleAngleDeg, swhType, geometry);
-    doubleAngleDeg = DuctCore_Round3(elbow::BelowFullTurn(upDown != 0 ? arm1Deg : arm2Deg));
+    doubleAngleDeg = DuctCore_Round3(kxcomn::OnceBelowFullTurn(upDown != 0 ? arm1Deg : arm2Deg));
 
     tarvo::duct::HeaderValues values =
         elbow::SwingValues(shape, branchForm, whisker, upDown, swhType, swingNo);

@@ -3,6 +3,7 @@
 // is written as a rise elbow. The generated groups are only wanted for the calculator's code and
 // sizes and are always freed.
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -81,12 +82,7 @@ double RouteRiserAngle(int branchForm, int kind, double armDeg, double givenAngl
         angleDeg = armDeg + 180.0;
     else if (kind == 4)
         angleDeg = armDeg;
-    angleDeg = DuctCore_Round3(angleDeg);
-    if (angleDeg >= 360.0)
-        angleDeg -= 360.0;
-    if (angleDeg < 0.0)
-        angleDeg += 360.0;
-    return angleDeg;
+    return kxcomn::OnceIntoFullTurn(DuctCore_Round3(angleDeg));
 }
 
 // The arguments of the riser down and up tees.
@@ -124,7 +120,7 @@ int WriteRiserTee(RiserWay way, const RiserTeeCall& call, int& riserOption3)
     angleDeg = way == RiserWay::Down
                    ? RiserDownAngle(geometry.code, call.upDown, arm[0], arm[1], arm[2],
                                     call.doubleAngleDeg)
-                   : elbow::BelowFullTurn(call.upDown != 0 ? arm[0] : arm[2] + 180.0);
+                   : kxcomn::OnceBelowFullTurn(call.upDown != 0 ? arm[0] : arm[2] + 180.0);
     const RiserArms arms{{arm[0], arm[1], arm[2]}, arm[2], call.swhType};
     return WriteRiser(way, call.shape, call.branchForm, call.whisker, call.material, call.upDown,
                       arms, angleDeg, geometry, call.update);

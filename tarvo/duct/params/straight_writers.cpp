@@ -7,6 +7,7 @@
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/straight_layouts.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -18,7 +19,7 @@ namespace tarvo::duct::straight {
 double ReducerAngle(int shape, int reve, double arm1Deg)
 {
     const bool turned = (reve != 0) == (shape != 0);
-    return elbow::BelowFullTurn(turned ? arm1Deg + 180.0 : arm1Deg);
+    return kxcomn::OnceBelowFullTurn(turned ? arm1Deg + 180.0 : arm1Deg);
 }
 
 SizeBlockContext StraightPieceContext()
@@ -120,7 +121,7 @@ int DuctCore_WriteSquareCirclePara(int update, int shape, int branchForm, int wh
     values.conv = conv;
     values.moveDistance = sizes[9];
     tarvo::duct::elbow::SetFitting(values, arm1Deg, 0.0, std::move(code), vsNo, material,
-                                   tarvo::duct::elbow::BelowFullTurn(arm1Deg));
+                                   kxcomn::OnceBelowFullTurn(arm1Deg));
     if (host::EqualCaseless(values.code, L"LJD111"))
         return straight::Write(straight::kTransitionRowsWithMove, straight::kTransitionCodes,
                                values, sizes, update);

@@ -2,6 +2,7 @@
 #include "tarvo/duct/params/symbol_values.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 double DuctCore_GetDisplayScale()
 {
@@ -37,8 +38,7 @@ double DuctCore_GetInclineDownAngle(int shape, int upDown, double directionDeg)
 {
     const bool turned = shape != 0 ? (upDown != 0) == tarvo::duct::DuctEngine().routeJoin
                                    : upDown == 0;
-    const double angleDeg = turned ? directionDeg + 180.0 : directionDeg;
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
+    return kxcomn::OnceBelowFullTurn(turned ? directionDeg + 180.0 : directionDeg);
 }
 
 double DuctCore_GetInclineUpAngle(int shape, int upDown, double directionDeg)

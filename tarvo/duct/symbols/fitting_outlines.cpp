@@ -13,6 +13,7 @@
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbols_45.h"
 #include "tarvo/duct/symbols/tee_branch_angle.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -40,7 +41,7 @@ double RiserDownOutlineRotation(const FittingGeometry& geometry, int upDown, dou
         angleDeg = upDown != 0 ? a3 + 180.0 : a1;
     else if (TurnsByOverride(geometry.code, false))
         angleDeg = engine.keptFitting.teeOverrideAngleDeg;
-    return outline::OnceBelowFullTurn(angleDeg);
+    return kxcomn::OnceBelowFullTurn(angleDeg);
 }
 
 }  // namespace

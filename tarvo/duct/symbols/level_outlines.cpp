@@ -9,6 +9,7 @@
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbols_45.h"
 #include "tarvo/duct/symbols/tee_branch_angle.h"
+#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -32,7 +33,7 @@ double RiserUpOutlineRotation(const FittingGeometry& geometry, int upDown, doubl
         angleDeg = upDown != 0 ? a1 : a3;
     else if (outline::TurnsByOverride(geometry.code, false))
         angleDeg = engine.keptFitting.teeOverrideAngleDeg;
-    return outline::OnceBelowFullTurn(angleDeg);
+    return kxcomn::OnceBelowFullTurn(angleDeg);
 }
 
 }  // namespace
@@ -212,7 +213,7 @@ int DuctCore_Draw45TeeFitting(host::BlockRecord& record, int shape, int branchFo
                                                                      arm2Deg, arm3Deg, swhType, g);
                },
                [](const duct::FittingGeometry& g) {
-                   return duct::outline::OnceBelowFullTurn(g.doubleLineAngleDeg);
+                   return kxcomn::OnceBelowFullTurn(g.doubleLineAngleDeg);
                },
                [&] {
                    return DuctCore_Draw45TeeSymbol(record, shape, branchForm, whisker, upDown,

@@ -2,6 +2,7 @@
 #include "tarvo/duct/symbols/tee_branch_angle.h"
 
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/detail/outline_runner.h"
 
@@ -24,7 +25,7 @@ void RiserCollarAngle(KeptFittingParams& kept, int callType, int upDown, double 
         kept.teeOverrideAngleDeg = upDown != 0 ? a1 + 180.0 : a3 + 180.0;
     else if (callType == 1)
         kept.teeOverrideAngleDeg = upDown != 0 ? a1 : a2;
-    kept.teeOverrideAngleDeg = outline::OnceBelowFullTurn(kept.teeOverrideAngleDeg);
+    kept.teeOverrideAngleDeg = kxcomn::OnceBelowFullTurn(kept.teeOverrideAngleDeg);
 }
 
 void BranchCollarAngle(KeptFittingParams& kept, int callType, double a3)

@@ -3,6 +3,7 @@
 // gives no groups. Only the outline routines include this.
 #pragma once
 
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
@@ -38,15 +39,10 @@ inline bool TurnsByOverride(const std::wstring& code, bool withCollar)
            (code == L"LJD140" || code == L"LJD14A" || (withCollar && code == L"LJD461"));
 }
 
-inline double OnceBelowFullTurn(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
-
 // direction + 180 when flip, below 360 once.
 inline double DirectionTurn(double directionDeg, bool flip)
 {
-    return OnceBelowFullTurn(flip ? directionDeg + 180.0 : directionDeg);
+    return kxcomn::OnceBelowFullTurn(flip ? directionDeg + 180.0 : directionDeg);
 }
 
 // What running an outline came to: the routine's result and whether groups were drawn.
