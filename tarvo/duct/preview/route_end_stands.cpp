@@ -2,6 +2,8 @@
 // duct's parameter list.
 #include "tarvo/duct/preview/route_end_stands.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -16,9 +18,6 @@
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -37,33 +36,21 @@ using tarvo::LoadText;
 namespace res = tarvo::res;
 namespace preview = tarvo::duct::preview;
 
-// The stand duct is drawn as its plan symbol; the list says so with single-line angle 0.
-constexpr int kSingleLine = 0;
-constexpr int kDirectBranch = 0;
-
 // Makes the symbol reference at the point turned by the angle; the part's own records are
 // read already. Null when nothing could be made.
-using StandMaker = std::function<std::unique_ptr<host::BlockReference>(
+using RouteEndStandMaker = std::function<std::unique_ptr<host::BlockReference>(
     int rectangular, int material, const host::StringList& attrs)>;
-
-int MaterialOf(const host::StringList& para)
-{
-    std::wstring value;
-    if (DuctCore_FindParaValue(para, LoadText(res::kMaterialKey), value) != 0)
-        return 0;
-    return host::WtoI(value);
-}
 
 // The steps both inserters share once the symbol exists: the level items, the stand duct's
 // list and the three records.
-int InsertStand(double angleDeg, host::ObjectId part, double level, double otherLevel,
-                host::ObjectId& newId, const StandMaker& make)
+int InsertRouteEndStand(double angleDeg, host::ObjectId part, double level, double otherLevel,
+                        host::ObjectId& newId, const RouteEndStandMaker& make)
 {
     const host::StringList links = preview::ReadRecord(part, kxcomn::kLinkApp);
     host::StringList attrs = preview::ReadRecord(part, kxcomn::kAttributeApp);
     host::StringList para = preview::ReadRecord(part, tarvo::duct::kDuctParaRecordApp);
     const int rectangular = DuctCore_IsRoundShape(part) != 0 ? 0 : 1;
-    const int material = MaterialOf(para);
+    const int material = preview::StandMaterial(para);
 
     const host::ObjectId made = preview::AddSymbolToModelSpace(make(rectangular, material, attrs));
     if (made.IsNull())
@@ -80,7 +67,8 @@ int InsertStand(double angleDeg, host::ObjectId part, double level, double other
 
     // A drop's arm runs along the symbol's angle, a rise's against it.
     const double armDeg = length < 0.0 ? angleDeg : KXComn_AngleAptitude(angleDeg + 180.0);
-    DuctCore_MakeStandParaList(para, rectangular, kDirectBranch, material, armDeg, 0.0, angleDeg);
+    DuctCore_MakeStandParaList(para, rectangular, preview::kStandDirectBranch, material, armDeg,
+                               0.0, angleDeg);
     (void)preview::WriteStandRecords(made, links, attrs, para);
     return 0;
 }
@@ -113,21 +101,22 @@ int DuctCore_InsertStandSymbol(double angleDeg, const Point3d& insertion, host::
                                double level, double otherLevel, const std::wstring& /*typeText*/,
                                host::ObjectId& newId)
 {
-    return InsertStand(angleDeg, part, level, otherLevel, newId,
-                       [&](int rectangular, int material, const host::StringList&) {
-                           std::unique_ptr<host::BlockReference> reference;
-                           (void)DuctCore_MakeStandSymbol(reference, kSingleLine, rectangular,
-                                                          kDirectBranch, material, angleDeg, 0.0,
-                                                          angleDeg, insertion);
-                           return reference;
-                       });
+    return InsertRouteEndStand(angleDeg, part, level, otherLevel, newId,
+                               [&](int rectangular, int material, const host::StringList&) {
+                                   std::unique_ptr<host::BlockReference> reference;
+                                   (void)DuctCore_MakeStandSymbol(
+                                       reference, preview::kStandSingleLine, rectangular,
+                                       preview::kStandDirectBranch, material, angleDeg, 0.0,
+                                       angleDeg, insertion);
+                                   return reference;
+                               });
 }
 
 int DuctCore_InsertStandBlock(double angleDeg, const Point3d& insertion, host::ObjectId part,
                               double level, double otherLevel, const std::wstring& /*typeText*/,
                               host::ObjectId& newId)
 {
-    return InsertStand(
+    return InsertRouteEndStand(
         angleDeg, part, level, otherLevel, newId,
         [&](int rectangular, int, const host::StringList& attrs) {
             using tarvo::duct::AttrItemValue;

@@ -2,6 +2,9 @@
 // symbol's 単線空角度 item.
 #include "tarvo/duct/preview/single_placement.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
@@ -10,10 +13,6 @@
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/pipe/pipe_common.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -41,7 +40,7 @@ using host::Point3d;
 using tarvo::duct::symbols::FoldAngle;
 using tarvo::duct::symbols::Toward;
 
-constexpr int kStandSymbolKind = 5;
+constexpr int kSinglePlacedStandKind = 5;
 // Half the width of the leaving duct's band: a gap of 100 in a square, 80 in a circle.
 constexpr double kSquareBandHalf = 50.0;
 constexpr double kRoundBandHalf = 40.0;
@@ -53,14 +52,14 @@ constexpr double kSquareBandDefault = 400.0;
 
 // The two edges of the band: the left from first[0] to first[1], the right from second[0] to
 // second[1], in the block's coordinates.
-struct Band {
+struct LeavingBand {
     std::array<Point3d, 2> left;
     std::array<Point3d, 2> right;
 };
 
-Band BandAlong(double localDeg, double halfWidth, double length)
+LeavingBand LeavingBandAlong(double localDeg, double halfWidth, double length)
 {
-    Band band;
+    LeavingBand band;
     band.left[0] = Toward(Point3d(), localDeg + 90.0, halfWidth);
     band.left[1] = Toward(band.left[0], localDeg, length);
     band.right[0] = Toward(Point3d(), localDeg + 270.0, halfWidth);
@@ -69,33 +68,34 @@ Band BandAlong(double localDeg, double halfWidth, double length)
 }
 
 // The whole-degree direction of a line, folded into 0 to below 360.
-int LineDirection(const host::Line& line)
+int OutlineLineDirection(const host::Line& line)
 {
-    const double deg = host::RadToDeg(
-        std::atan2(line.End().y - line.Start().y, line.End().x - line.Start().x));
+    const double deg =
+        host::RadToDeg(std::atan2(line.End().y - line.Start().y, line.End().x - line.Start().x));
     return static_cast<int>(KxComn_C4O5I(KXComn_AngleAptitude(deg))) % 360;
 }
 
-bool IsHorizontal(int directionDeg)
+bool IsAcrossDirection(int directionDeg)
 {
     return directionDeg == 0 || directionDeg == 180;
 }
 
-bool IsVertical(int directionDeg)
+bool IsUpDirection(int directionDeg)
 {
     return directionDeg == 90 || directionDeg == 270;
 }
 
 // The outline's lines on the reference's layer in block order, horizontal or vertical ones.
-std::vector<host::ObjectId> SquareLines(const host::BlockRecord& block, const std::wstring& layer)
+std::vector<host::ObjectId> StandSquareLines(const host::BlockRecord& block,
+                                             const std::wstring& layer)
 {
     std::vector<host::ObjectId> lines;
     for (const host::ObjectId id : block.EntityIds()) {
         auto line = host::OpenForRead<host::Line>(id);
         if (!line || !host::EqualCaseless(line->Layer(), layer))
             continue;
-        const int direction = LineDirection(*line);
-        if (IsHorizontal(direction) || IsVertical(direction))
+        const int direction = OutlineLineDirection(*line);
+        if (IsAcrossDirection(direction) || IsUpDirection(direction))
             lines.push_back(id);
     }
     return lines;
@@ -103,7 +103,7 @@ std::vector<host::ObjectId> SquareLines(const host::BlockRecord& block, const st
 
 // The box the square's lines bound: horizontal lines give its x extent, vertical ones its y
 // extent. Corners in edge order: top left, top right, bottom right, bottom left.
-std::optional<std::array<Point3d, 4>> SquareBox(const std::vector<host::ObjectId>& lines)
+std::optional<std::array<Point3d, 4>> StandSquareBox(const std::vector<host::ObjectId>& lines)
 {
     std::optional<std::pair<double, double>> xs;
     std::optional<std::pair<double, double>> ys;
@@ -115,7 +115,7 @@ std::optional<std::array<Point3d, 4>> SquareBox(const std::vector<host::ObjectId
     };
     for (const host::ObjectId id : lines) {
         auto line = host::OpenForRead<host::Line>(id);
-        if (IsHorizontal(LineDirection(*line)))
+        if (IsAcrossDirection(OutlineLineDirection(*line)))
             widen(xs, line->Start().x, line->End().x);
         else
             widen(ys, line->Start().y, line->End().y);
@@ -127,17 +127,17 @@ std::optional<std::array<Point3d, 4>> SquareBox(const std::vector<host::ObjectId
 }
 
 // The piece of the crossed edge beyond the band, as the outline's own entities are drawn.
-void AppendOutlinePiece(host::BlockRecord& block, std::unique_ptr<host::Entity> piece,
-                        const std::wstring& layer)
+void AppendStandOutlinePiece(host::BlockRecord& block, std::unique_ptr<host::Entity> piece,
+                             const std::wstring& layer)
 {
     (void)piece->SetLayer(layer);
     tarvo::duct::AppendByBlock(block, std::move(piece));
 }
 
-int OpenSquare(host::BlockRecord& block, const std::wstring& layer, const Band& band)
+int OpenStandSquare(host::BlockRecord& block, const std::wstring& layer, const LeavingBand& band)
 {
-    const std::vector<host::ObjectId> lines = SquareLines(block, layer);
-    const auto box = SquareBox(lines);
+    const std::vector<host::ObjectId> lines = StandSquareLines(block, layer);
+    const auto box = StandSquareBox(lines);
     if (!box)
         return -1;
     const auto& [tl, tr, br, bl] = *box;
@@ -145,8 +145,7 @@ int OpenSquare(host::BlockRecord& block, const std::wstring& layer, const Band& 
     int rightEdge = -1;
     Point3d leftCrossing;
     Point3d rightCrossing;
-    DuctCore_IntersectQuadEdges(band.left[0], band.left[1], tl, tr, br, bl, leftEdge,
-                                leftCrossing);
+    DuctCore_IntersectQuadEdges(band.left[0], band.left[1], tl, tr, br, bl, leftEdge, leftCrossing);
     DuctCore_IntersectQuadEdges(band.right[0], band.right[1], tl, tr, br, bl, rightEdge,
                                 rightCrossing);
     // A band pointing at a corner would cut two sides; one that reaches no side, or a side no
@@ -171,11 +170,11 @@ int OpenSquare(host::BlockRecord& block, const std::wstring& layer, const Band& 
             (void)line->SetEnd(to);
         }
     }
-    AppendOutlinePiece(block, std::make_unique<host::Line>(crossedEnd, rightCrossing), layer);
+    AppendStandOutlinePiece(block, std::make_unique<host::Line>(crossedEnd, rightCrossing), layer);
     return 0;
 }
 
-int OpenCircle(host::BlockRecord& block, const std::wstring& layer, const Band& band)
+int OpenStandCircle(host::BlockRecord& block, const std::wstring& layer, const LeavingBand& band)
 {
     std::optional<std::pair<Point3d, double>> outline;
     std::vector<host::ObjectId> curves;
@@ -211,34 +210,34 @@ int OpenCircle(host::BlockRecord& block, const std::wstring& layer, const Band& 
     };
     // Counter-clockwise from the left crossing round to the right one: the opening faces the
     // direction.
-    AppendOutlinePiece(block,
-                       std::make_unique<host::Arc>(centre, host::Vector3d::kZAxis, radius,
-                                                   host::DegToRad(angleOf(leftCrossing)),
-                                                   host::DegToRad(angleOf(rightCrossing))),
-                       layer);
+    AppendStandOutlinePiece(block,
+                            std::make_unique<host::Arc>(centre, host::Vector3d::kZAxis, radius,
+                                                        host::DegToRad(angleOf(leftCrossing)),
+                                                        host::DegToRad(angleOf(rightCrossing))),
+                            layer);
     return 0;
 }
 
-double AttrNumber(host::ObjectId id, const wchar_t* attributeId)
+double StandAttrNumber(host::ObjectId id, const wchar_t* attributeId)
 {
     return host::WtoF(CAttributeData().GetValueAttID(id, attributeId));
 }
 
 // How far the band reaches: twice the duct's size, but at least the symbol's own reach.
-double BandLength(host::ObjectId symbol, bool round)
+double LeavingBandLength(host::ObjectId symbol, bool round)
 {
     if (round) {
-        const double length = 2.0 * AttrNumber(symbol, kxcomn::kDiameterId);
+        const double length = 2.0 * StandAttrNumber(symbol, kxcomn::kDiameterId);
         return length < kRoundBandFloor ? kRoundBandDefault : length;
     }
     const double length =
-        2.0 * std::max(AttrNumber(symbol, kxcomn::kWidthId), AttrNumber(symbol, L"S122"));
+        2.0 * std::max(StandAttrNumber(symbol, kxcomn::kWidthId), StandAttrNumber(symbol, L"S122"));
     return length < kSquareBandFloor ? kSquareBandDefault : length;
 }
 
 bool IsSinglePlacedStand(host::ObjectId symbol)
 {
-    if (DuctCore_GetPartKindDetail(symbol) != kStandSymbolKind)
+    if (DuctCore_GetPartKindDetail(symbol) != kSinglePlacedStandKind)
         return false;
     std::wstring value;
     if (DuctCore_GetPartParaValue(symbol, tarvo::LoadText(tarvo::res::kSinglePlacedKey), value) !=
@@ -255,7 +254,7 @@ void DuctCore_UpdateSinglePlacement(host::ObjectId symbol, double directionDeg)
     if (!IsSinglePlacedStand(symbol))
         return;
     const bool round = DuctCore_IsRoundShape(symbol) != 0;
-    const double bandLength = BandLength(symbol, round);
+    const double bandLength = LeavingBandLength(symbol, round);
     {
         auto reference = host::OpenForWrite<host::Entity>(symbol);
         if (!reference)
@@ -266,8 +265,8 @@ void DuctCore_UpdateSinglePlacement(host::ObjectId symbol, double directionDeg)
     PipeComn_UpdateDisplay();
 }
 
-int DuctCore_OpenSinglePlacedSymbol(host::DbObject& object, double directionDeg,
-                                    double bandLength, int rectangular)
+int DuctCore_OpenSinglePlacedSymbol(host::DbObject& object, double directionDeg, double bandLength,
+                                    int rectangular)
 {
     const auto* reference = dynamic_cast<const host::BlockReference*>(&object);
     if (reference == nullptr)
@@ -279,9 +278,10 @@ int DuctCore_OpenSinglePlacedSymbol(host::DbObject& object, double directionDeg,
     auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
     if (!block)
         return -1;
-    const Band band =
-        BandAlong(localDeg, rectangular != 0 ? kSquareBandHalf : kRoundBandHalf, bandLength);
-    return rectangular != 0 ? OpenSquare(*block, layer, band) : OpenCircle(*block, layer, band);
+    const LeavingBand band =
+        LeavingBandAlong(localDeg, rectangular != 0 ? kSquareBandHalf : kRoundBandHalf, bandLength);
+    return rectangular != 0 ? OpenStandSquare(*block, layer, band)
+                            : OpenStandCircle(*block, layer, band);
 }
 
 void DuctCore_SetSingleLineAngle(host::ObjectId id, double angleDeg)

@@ -2,6 +2,10 @@
 // records and its route group.
 #include "tarvo/duct/preview/stand_symbol_records.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -19,11 +23,6 @@
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/part_properties.h"
-#include "kxcomn/data/route/route_groups.h"
-
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -40,22 +39,12 @@ namespace res = tarvo::res;
 namespace preview = tarvo::duct::preview;
 
 // The equipment parts of the detailed classification.
-constexpr int kEquipmentKind = 0;
-constexpr int kDirectBranch = 0;
-constexpr int kSingleLine = 0;
+constexpr int kEquipmentPartKind = 0;
 
-double ParaNumber(const host::StringList& list, const std::wstring& key)
+double RouteEndNumber(const host::StringList& list, const std::wstring& key)
 {
     std::wstring value;
     return DuctCore_FindParaValue(list, key, value) == 0 ? host::WtoF(value) : 0.0;
-}
-
-int MaterialOf(const host::StringList& list)
-{
-    std::wstring value;
-    return DuctCore_FindParaValue(list, LoadText(res::kMaterialKey), value) == 0
-               ? host::WtoI(value)
-               : 0;
 }
 
 // The stand symbol of list 0, added to model space; null when it could not be made or added.
@@ -65,15 +54,15 @@ host::ObjectId PlaceStandSymbol(int drawingMode, int shape, int material, double
 {
     tarvo::duct::DuctEngine().ductParaSlot = 0;
     std::unique_ptr<host::BlockReference> reference;
-    if (DuctCore_MakeStandSymbol(reference, drawingMode, shape, kDirectBranch, material, armDeg,
-                                 singleAngleDeg, doubleAngleDeg, insertion) != 0)
+    if (DuctCore_MakeStandSymbol(reference, drawingMode, shape, preview::kStandDirectBranch,
+                                 material, armDeg, singleAngleDeg, doubleAngleDeg, insertion) != 0)
         return {};
     return preview::AddSymbolToModelSpace(std::move(reference));
 }
 
 // SELV of the new level: the source part's elevation above its own level kept. With the
 // real-precision setting 0 in fifteen significant digits.
-void SetElevationFrom(host::ObjectId source, double newLevel, host::StringList& attrs)
+void SetStandElevationFrom(host::ObjectId source, double newLevel, host::StringList& attrs)
 {
     CAttributeData attributes;
     const double elevation = host::WtoF(attributes.GetValueAttID(source, L"SELV"));
@@ -86,7 +75,7 @@ void SetElevationFrom(host::ObjectId source, double newLevel, host::StringList& 
 
 // The stand's fresh list (list 0, which its writer has just filled) replaces paraList unless
 // the writer left it empty.
-void TakeStandList(host::StringList& paraList)
+void TakeStandParaList(host::StringList& paraList)
 {
     const host::StringList& written = DuctCore_GetRouteAttrArray();
     if (!written.empty())
@@ -94,7 +83,7 @@ void TakeStandList(host::StringList& paraList)
 }
 
 // The RVM items the engine holds for the pieces being drawn; an empty value writes nothing.
-void SetRvmItems(host::StringList& attrs)
+void SetStandRvmItems(host::StringList& attrs)
 {
     if (const std::wstring s100 = DuctCore_GetEquipText1(); !s100.empty())
         tarvo::duct::SetOrAppendAttr(attrs, L"S100", s100, L"S100|%s|1|1|99|1|");
@@ -102,7 +91,7 @@ void SetRvmItems(host::StringList& attrs)
         tarvo::duct::SetOrAppendAttr(attrs, L"S117", s117, L"S117|%s|1|1|99|1|");
 }
 
-void JoinGroup(host::ObjectId group, host::ObjectId symbol)
+void JoinStandToGroup(host::ObjectId group, host::ObjectId symbol)
 {
     std::wstring groupName;
     (void)RootComn_AddGroupMember(group, symbol, groupName);
@@ -112,28 +101,27 @@ void JoinGroup(host::ObjectId group, host::ObjectId symbol)
 
 host::ObjectId DuctCore_MakeSymbolAttributes(host::ObjectId& symbol, host::ObjectId routeGroup,
                                              host::ObjectId firstPart, host::ObjectId secondPart,
-                                             const host::StringList& routeEndList,
-                                             int& doubleLine, int& shape,
-                                             const host::StringList& links,
+                                             const host::StringList& routeEndList, int& doubleLine,
+                                             int& shape, const host::StringList& links,
                                              host::StringList& attrs, host::StringList& paraList,
                                              int turnFlag)
 {
     // Equipment has no position of its own on the route: the stand goes to the other part.
     const host::ObjectId placedAt =
-        DuctCore_GetPartKindDetail(firstPart) == kEquipmentKind ? secondPart : firstPart;
+        DuctCore_GetPartKindDetail(firstPart) == kEquipmentPartKind ? secondPart : firstPart;
     Point3d insertion;
     (void)RootComn_GetOriginPoint(placedAt, insertion);
 
-    const double singleAngleDeg = ParaNumber(routeEndList, L"単線角度:");
-    const double arm1Deg = ParaNumber(routeEndList, L"ARM1:");
-    double doubleAngleDeg = ParaNumber(routeEndList, L"複線角度:");
-    const int material = MaterialOf(routeEndList);
+    const double singleAngleDeg = RouteEndNumber(routeEndList, L"単線角度:");
+    const double arm1Deg = RouteEndNumber(routeEndList, L"ARM1:");
+    double doubleAngleDeg = RouteEndNumber(routeEndList, L"複線角度:");
+    const int material = preview::StandMaterial(routeEndList);
     if (turnFlag != 0)
         doubleAngleDeg = KXComn_AngleAptitude(doubleAngleDeg + 90.0);
 
     // Without a symbol there is nothing to write the records onto.
-    symbol = PlaceStandSymbol(doubleLine, shape, material, arm1Deg, singleAngleDeg,
-                              doubleAngleDeg, insertion);
+    symbol = PlaceStandSymbol(doubleLine, shape, material, arm1Deg, singleAngleDeg, doubleAngleDeg,
+                              insertion);
     if (symbol.IsNull())
         return symbol;
 
@@ -151,24 +139,24 @@ host::ObjectId DuctCore_MakeSymbolAttributes(host::ObjectId& symbol, host::Objec
         (void)attributes.SetAtAtt(&attrs, kxcomn::kDiameterId, sizes.diameter);
     (void)attributes.SetAtAtt(&attrs, kxcomn::kHeightId, preview::StandNumberText(firstLevel));
     if (tarvo::duct::ElevationItemsKept())
-        SetElevationFrom(firstPart.IsNull() ? secondPart : firstPart, firstLevel, attrs);
+        SetStandElevationFrom(firstPart.IsNull() ? secondPart : firstPart, firstLevel, attrs);
 
-    TakeStandList(paraList);
+    TakeStandParaList(paraList);
     if (tarvo::Settings().rvmCustomer)
-        SetRvmItems(attrs);
+        SetStandRvmItems(attrs);
     if (shape != 0) {
         (void)attributes.SetAtAtt(&attrs, kxcomn::kWidthId, sizes.width);
         (void)attributes.SetAtAtt(&attrs, L"S122", sizes.height);
     }
 
     (void)preview::WriteStandRecords(symbol, links, attrs, paraList);
-    JoinGroup(routeGroup, symbol);
+    JoinStandToGroup(routeGroup, symbol);
     return symbol;
 }
 
 host::ObjectId DuctCore_InsertPartStandSymbol(host::ObjectId& symbol, host::ObjectId routeGroup,
-                                              host::ObjectId part, int /*unused1*/,
-                                              int /*unused2*/, int shape)
+                                              host::ObjectId part, int /*unused1*/, int /*unused2*/,
+                                              int shape)
 {
     if (CDuctView* palette = tarvo::duct::DuctPalette())
         palette->EnableControls(0, 2);
@@ -179,8 +167,8 @@ host::ObjectId DuctCore_InsertPartStandSymbol(host::ObjectId& symbol, host::Obje
     double partAngleDeg = 0.0;
     (void)GetPartAngleFromConnectPoints(part, partAngleDeg);
     const double directionDeg = KXComn_AngleAptitude(partAngleDeg + 180.0);
-    symbol = PlaceStandSymbol(kSingleLine, shape, MaterialOf(paraList), directionDeg, 0.0, 0.0,
-                              Point3d());
+    symbol = PlaceStandSymbol(preview::kStandSingleLine, shape, preview::StandMaterial(paraList),
+                              directionDeg, 0.0, 0.0, Point3d());
     if (symbol.IsNull())
         return symbol;
 
@@ -191,10 +179,10 @@ host::ObjectId DuctCore_InsertPartStandSymbol(host::ObjectId& symbol, host::Obje
                                   tarvo::duct::DuctEngine().sizeTexts.diameter);
     (void)attributes.SetAtAtt(&attrs, kxcomn::kHeightId, preview::StandNumberText(0.0));
     if (tarvo::duct::ElevationItemsKept())
-        SetElevationFrom(part, 0.0, attrs);
+        SetStandElevationFrom(part, 0.0, attrs);
 
-    TakeStandList(paraList);
+    TakeStandParaList(paraList);
     (void)preview::WriteStandRecords(symbol, links, attrs, paraList);
-    JoinGroup(routeGroup, symbol);
+    JoinStandToGroup(routeGroup, symbol);
     return symbol;
 }

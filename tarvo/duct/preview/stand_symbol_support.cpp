@@ -1,14 +1,15 @@
 // Shared steps of the stand symbol inserters.
 #include "tarvo/duct/preview/stand_symbol_support.h"
 
-#include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/core/real_precision.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/real_precision.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kNoBlockTable = -1;
 constexpr int kNoModelSpace = -2;
 
-void EraseIfUnreferenced(host::ObjectId definition)
+void EraseStandDefinitionIfUnreferenced(host::ObjectId definition)
 {
     auto record = host::OpenForWrite<host::BlockRecord>(definition);
     if (record && record->BlockReferenceIds(false).empty())
@@ -44,7 +45,7 @@ host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> refer
     reference.reset();
     if (added == 0 && !id.IsNull())
         return id;
-    EraseIfUnreferenced(definition);
+    EraseStandDefinitionIfUnreferenced(definition);
     return {};
 }
 
@@ -54,7 +55,7 @@ void DropSymbolReference(std::unique_ptr<host::BlockReference> reference)
         return;
     const host::ObjectId definition = reference->BlockRecordId();
     reference.reset();
-    EraseIfUnreferenced(definition);
+    EraseStandDefinitionIfUnreferenced(definition);
 }
 
 std::wstring StandNumberText(double value)
@@ -67,13 +68,21 @@ bool WriteStandRecords(host::ObjectId symbol, const host::StringList& links,
                        const host::StringList& attrs, const host::StringList& para)
 {
     bool written = true;
-    for (const auto& [app, list] : {std::pair{kxcomn::kLinkApp, &links},
-                                    std::pair{kxcomn::kAttributeApp, &attrs},
-                                    std::pair{kDuctParaRecordApp, &para}})
+    for (const auto& [app, list] :
+         {std::pair{kxcomn::kLinkApp, &links}, std::pair{kxcomn::kAttributeApp, &attrs},
+          std::pair{kDuctParaRecordApp, &para}})
         written = hostutil::WriteXDataStrings(symbol, app, *list, /*refresh=*/true) ==
                       hostutil::XDataWrite::Written &&
                   written;
     return written;
+}
+
+int StandMaterial(const host::StringList& para)
+{
+    std::wstring value;
+    if (DuctCore_FindParaValue(para, tarvo::LoadText(tarvo::res::kMaterialKey), value) != 0)
+        return 0;
+    return host::WtoI(value);
 }
 
 host::StringList ReadRecord(host::ObjectId id, const wchar_t* app)

@@ -14,6 +14,10 @@ class BlockReference;
 
 namespace tarvo::duct::preview {
 
+// The stand symbols' single-line drawing mode and their direct (not forked) branch form.
+inline constexpr int kStandSingleLine = 0;
+inline constexpr int kStandDirectBranch = 0;
+
 // Adds the reference (in no database) to model space of the working drawing, which takes it
 // (RuleComn_addEntity). The new id; null when the drawing refused it: the reference is then
 // gone, and its block definition with it unless something else refers to that definition.
@@ -31,6 +35,9 @@ std::wstring StandNumberText(double value);
 // refreshed. False when a record could not be written.
 bool WriteStandRecords(host::ObjectId symbol, const host::StringList& links,
                        const host::StringList& attrs, const host::StringList& para);
+
+// The material number of a parameter list (材質:, a whole number); 0 without the item.
+int StandMaterial(const host::StringList& para);
 
 // The object's record of the application; empty when it has none or cannot be read.
 host::StringList ReadRecord(host::ObjectId id, const wchar_t* app);
