@@ -5,6 +5,7 @@
 #include "stand_symbol_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
+#include "host/base/format.h"
 #include "host/db/entities/block_reference.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
@@ -28,19 +29,25 @@ protected:
         sizes = {L"400", L"300", L"0"};
     }
 
-    // A rectangular duct piece 400 x 300 at level 2500 with material 3 in its list.
+    // A rectangular duct piece 400 x 300 at level 2500, 1000 long, with material 3 in its list.
     host::ObjectId RectangularPiece(const host::StringList& para = {L"角ダクト", L"材質:3"})
     {
         const host::ObjectId piece =
-            duct->DuctPiece(L"RT-S01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
+            duct->PartAt(L"RT-S01", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
+                         {{L"S016", L"KAKU"},
+                          {L"S121", L"400"},
+                          {L"S122", L"300"},
+                          {L"S401", L"2500"},
+                          {L"S304", L"1000"}});
         duct->SetDuctPara(piece, para);
         return piece;
     }
     // A round duct piece of D 400 at level 500.
     host::ObjectId RoundPiece()
     {
-        return duct->PartAt(L"RT-M01", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
-                            {{L"S016", L"MARU"}, {L"S120", L"400"}, {L"S401", L"500"}});
+        return duct->PartAt(
+            L"RT-M01", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
+            {{L"S016", L"MARU"}, {L"S120", L"400"}, {L"S401", L"500"}, {L"S304", L"1000"}});
     }
 };
 
@@ -144,6 +151,7 @@ TEST_F(RouteEndStands, StandBlockTakesTheSizesOfThePartTurnedByTheAngle)
     // A rectangular one: W along x, H along y, at duct size.
     ASSERT_EQ(DuctCore_InsertStandBlock(0, Point3d(), RectangularPiece(), 2500, 0, L"01", stand),
               0);
+    (void)SymbolDefinition(stand);
     const auto visible = OnLayer(L"0");
     EXPECT_TRUE(HasLine(visible, -200, 150, 200, 150));
     EXPECT_TRUE(HasLine(visible, -200, -150, -200, 150));

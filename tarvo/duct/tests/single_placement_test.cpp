@@ -3,8 +3,11 @@
 #include "tarvo/duct/preview/single_placement.h"
 
 #include "stand_symbol_fixture.h"
+#include "stand_symbol_block_fixture_values.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
+
+#include "kxcomn/data/layer_names.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -23,8 +26,6 @@ namespace {
 
 using host::Point3d;
 
-// A marking type of the outline calculation that draws no pattern lines.
-constexpr int kNoPattern = 9;
 
 struct StandSpec {
     int rectangular = 1;
@@ -44,7 +45,7 @@ protected:
     host::ObjectId Stand(const StandSpec& spec)
     {
         std::unique_ptr<host::BlockReference> reference;
-        EXPECT_EQ(DuctCore_MakeStandBlock(reference, spec.rectangular, kNoPattern, 0, Point3d(),
+        EXPECT_EQ(DuctCore_MakeStandBlock(reference, spec.rectangular, kNoStandPattern, 0, Point3d(),
                                           0.0, spec.atDuctSize, spec.size, spec.height),
                   0);
         if (reference)

@@ -3,6 +3,7 @@
 #include "tarvo/duct/preview/stand_symbol_block.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "stand_symbol_block_fixture_values.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 
@@ -23,8 +24,6 @@ namespace {
 using host::Point3d;
 using Reference = std::unique_ptr<host::BlockReference>;
 
-// A marking type of the outline calculation that draws no pattern lines.
-constexpr int kNoPattern = 9;
 
 class StandSymbolBlock : public SymbolBlockTest {
 protected:
@@ -57,9 +56,9 @@ TEST_F(StandSymbolBlock, ReferenceAtThePointUnturnedUnderAFreshNamePerCall)
     ASSERT_EQ(DuctCore_MakeStandBlock(second, 1, 0, 0, Point3d(), 0.0, 0, 400, 300), 0);
     EXPECT_TRUE(Near(first->Position(), 500, 700));
     EXPECT_DOUBLE_EQ(first->RotationRad(), 0.0);
-    EXPECT_DOUBLE_EQ(first->ScaleFactors().x, 1.0);
-    EXPECT_DOUBLE_EQ(first->ScaleFactors().y, 1.0);
-    EXPECT_DOUBLE_EQ(first->ScaleFactors().z, 1.0);
+    EXPECT_DOUBLE_EQ(first->ScaleFactors().sx, 1.0);
+    EXPECT_DOUBLE_EQ(first->ScaleFactors().sy, 1.0);
+    EXPECT_DOUBLE_EQ(first->ScaleFactors().sz, 1.0);
     EXPECT_TRUE(IsCounterName(NameOf(*first), L"RBS"));
     EXPECT_TRUE(IsCounterName(NameOf(*second), L"RBS"));
     EXPECT_NE(NameOf(*first), NameOf(*second));
@@ -117,7 +116,7 @@ TEST_F(StandSymbolBlock, StandSnapAddsFourPointsOnTheSidesOrQuadrants)
 
 TEST_F(StandSymbolBlock, RoundArcFlagLeavesAThirtyDegreeGapAboutZero)
 {
-    const std::vector<DrawnEntity> withArc = Make(0, kNoPattern, 1, 0, 120, 0);
+    const std::vector<DrawnEntity> withArc = Make(0, kNoStandPattern, 1, 0, 120, 0);
     const auto arcs = OfKind(withArc, DrawnEntity::Kind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].startDeg, 15.0, 1e-9);
@@ -131,7 +130,7 @@ TEST_F(StandSymbolBlock, RoundArcFlagLeavesAThirtyDegreeGapAboutZero)
     EXPECT_EQ(circles[0].layer, KXHIDE_LAYER);
     EXPECT_EQ(circles[0].props, Props::ByLayer);
 
-    const std::vector<DrawnEntity> without = Make(0, kNoPattern, 0, 0, 120, 0);
+    const std::vector<DrawnEntity> without = Make(0, kNoStandPattern, 0, 0, 120, 0);
     EXPECT_EQ(CountKind(without, DrawnEntity::Kind::Arc), 0u);
     EXPECT_EQ(CountKind(without, DrawnEntity::Kind::Circle), 2u);
 }
@@ -163,7 +162,7 @@ TEST_F(StandSymbolBlock, PatternFlagDrawsAtDutySizeWithTheFrameAndThinnestLines)
     EXPECT_TRUE(HasLine(hidden, 200, -150, -200, -150));
 
     // Without the flag the outline keeps 0.05 mm and has no frame.
-    const std::vector<DrawnEntity> plain = Make(1, kNoPattern, 0, 0, 400, 300);
+    const std::vector<DrawnEntity> plain = Make(1, kNoStandPattern, 0, 0, 400, 300);
     const auto plainVisible = OnLayer(L"0");
     EXPECT_EQ(plainVisible.size(), 4u);
     for (const DrawnEntity& e : plainVisible)
