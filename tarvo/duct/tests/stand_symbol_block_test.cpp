@@ -5,6 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "stand_symbol_block_fixture_values.h"
 #include "symbol_block_fixture.h"
+#include "tarvo/duct/preview/dropped_pieces.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 
 #include "host/db/entities/block_reference.h"
@@ -23,7 +24,6 @@ namespace {
 
 using host::Point3d;
 using Reference = std::unique_ptr<host::BlockReference>;
-
 
 class StandSymbolBlock : public SymbolBlockTest {
 protected:
@@ -183,7 +183,16 @@ TEST_F(StandSymbolBlock, NoDefinitionStaysWhenItIsNotMadeOrDropped)
     // A stand made and then dropped unadded takes its definition with it.
     ASSERT_EQ(DuctCore_MakeStandBlock(reference, 0, 0, 0, Point3d(), 0.0, 0, 100, 0), 0);
     EXPECT_EQ(Definitions(), before + 1);
-    tarvo::duct::preview::DropSymbolReference(std::move(reference));
+    std::unique_ptr<host::Entity> piece = std::move(reference);
+    tarvo::duct::DropPreviewPiece(piece);
+    EXPECT_EQ(Definitions(), before);
+
+    // So does one the drawing refuses to take.
+    ASSERT_EQ(DuctCore_MakeStandBlock(reference, 1, 0, 0, Point3d(), 0.0, 0, 100, 100), 0);
+    host::SetWorkingDatabase(nullptr);
+    const host::ObjectId added = tarvo::duct::preview::AddSymbolToModelSpace(std::move(reference));
+    host::SetWorkingDatabase(&Db());
+    EXPECT_TRUE(added.IsNull());
     EXPECT_EQ(Definitions(), before);
 }
 
