@@ -124,7 +124,10 @@ TEST_F(StandSymbolRecords, AnglesOfTheRouteEndAndTheTurnFlag)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        DuctCore_SetRouteAttrKind(3);
         const host::ObjectId symbol = Place(first, second, c.doubleLine, 1, c.turnFlag);
+        // The stand is written in list 0, and the slot stays there.
+        EXPECT_EQ(DuctCore_GetRouteAttrKind(), 0);
         auto reference = host::OpenForRead<host::BlockReference>(symbol);
         ASSERT_TRUE(reference);
         EXPECT_NEAR(reference->RotationRad(), host::DegToRad(c.rotationDeg), 1e-12);
