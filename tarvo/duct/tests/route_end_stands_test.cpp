@@ -164,7 +164,8 @@ TEST_F(RouteEndStands, NothingIsWrittenWhenNoSymbolCanBeMade)
     const std::size_t entities = ModelSpaceCount();
     const std::size_t definitions = Definitions();
     host::SetWorkingDatabase(nullptr);
-    host::ObjectId stand, block;
+    host::ObjectId stand = piece;  // must come back null
+    host::ObjectId block = piece;
     EXPECT_EQ(DuctCore_InsertStandSymbol(0, Point3d(), piece, 0, 100, L"01", stand), -1);
     EXPECT_EQ(DuctCore_InsertStandBlock(0, Point3d(), piece, 0, 100, L"01", block), -1);
     host::SetWorkingDatabase(&Db());
