@@ -8,19 +8,17 @@
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/route_table_names.h"
-#include "tarvo/duct/preview/dropped_pieces.h"
+#include "tarvo/duct/preview/level_piece_steps.h"
+#include "tarvo/duct/preview/placement_steps.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 
-#include "kxcomn/data/points_angles.h"
-
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/geom/point_vector.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,35 +28,23 @@ namespace tarvo::duct {
 namespace {
 
 // The direction from the route point to the direction point, rounded to three decimals.
-double DirectionTo(const host::Point3d& routePoint, const host::Point3d& directionPoint)
+double RoundedDirection(const host::Point3d& routePoint, const host::Point3d& directionPoint)
 {
-    return DuctCore_Round3(RootComn_Get2PointAngle(directionPoint, routePoint));
-}
-
-void Keep(std::unique_ptr<host::Entity>& slot, std::unique_ptr<host::BlockReference> made)
-{
-    slot = std::move(made);
-}
-
-void AskElbowTable(PieceTableNames* names, int index, int shape, double angleA, double angleB,
-                   int material)
-{
-    if (names != nullptr)
-        (void)DuctCore_GetElbowTableName(shape, angleA, angleB, &(*names)[index], material);
+    return DuctCore_Round3(DirectionFrom(routePoint, directionPoint));
 }
 
 // The stand end's and the reducer end's branch table: a riser seen as a tee of legs 180, 270, 0.
 void AskRiserBranchTable(PieceTableNames* names, int shape, int branchForm, int riserOption)
 {
-    if (names != nullptr)
+    if (std::wstring* name = SlotName(names, 0))
         (void)DuctCore_GetBranchTableName(shape, branchForm, 0, riserOption, 180.0, 270.0, 0.0,
-                                          &(*names)[0]);
+                                          name);
 }
 
 void AskReducerTable(PieceTableNames* names, int shape)
 {
-    if (names != nullptr)
-        (void)DuctCore_GetReducerTableName(shape, &(*names)[2]);
+    if (std::wstring* name = SlotName(names, 2))
+        (void)DuctCore_GetReducerTableName(shape, name);
 }
 
 // The straight piece and the reducer symbol behind a route-end symbol: slot 1 the piece from Q,
@@ -69,10 +55,8 @@ void AddPieceAndReducer(PreviewSlots& slots, int shape, int branchForm, int whis
                         const host::Point3d& referencePoint, int narrowingFlag,
                         EndPreviewPoints& points, int doubleLine, int hopperOption)
 {
-    const double distance = std::hypot(referencePoint.x - routePoint.x,
-                                       referencePoint.y - routePoint.y);
-    host::Point3d start;
-    RootComn_PointRotation2(routePoint, distance, directionDeg, start);
+    const host::Point3d start =
+        PointAlong(routePoint, PlanDistance(routePoint, referencePoint), directionDeg);
     double reducerLength = 0.0;
     (void)DuctCore_CalcReducerLength(shape, 0, reducerLength, nullptr);
     const double pieceLength = reducerLength * 0.5 + 100.0;
@@ -82,13 +66,13 @@ void AddPieceAndReducer(PreviewSlots& slots, int shape, int branchForm, int whis
     host::Point3d end;
     (void)DuctCore_DrawFittingEdge(slots[1], slots[3], shape, mode, endX, endY, pieceLength,
                                    directionDeg, start, points.pieceStart, points.pieceEnd, start,
-                                   end, 0, 0);
+                                   end, 0);
     DuctCore_SetRouteAttrKind(3);
     std::unique_ptr<host::BlockReference> hopper;
     (void)DuctCore_MakeHopperSymbol(hopper, shape, branchForm, whisker, narrowingFlag, end,
                                     directionDeg, points.hopper1, points.hopper2, mode,
                                     hopperOption, 0, 0);
-    Keep(slots[2], std::move(hopper));
+    slots[2] = std::move(hopper);
 }
 
 // W1 >= H1 of the current fitting sizes: the flag the stand and reducer ends give the reducer.
@@ -115,13 +99,13 @@ int DuctCore_MakeStandEndPreview(PreviewSlots& slots, double& length, int shape,
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
     length = 0.0;
-    const double directionDeg = DirectionTo(routePoint, directionPoint);
+    const double directionDeg = RoundedDirection(routePoint, directionPoint);
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> riser;
     (void)DuctCore_MakeRiserSymbol(riser, shape, 0, branchForm, whisker, upDown, directionDeg,
                                    routePoint, points.symbol[0], points.symbol[1],
                                    points.symbol[2], doubleLine, material, riserOption);
-    Keep(slots[0], std::move(riser));
+    slots[0] = std::move(riser);
     AskRiserBranchTable(names, shape, branchForm, riserOption);
     // The riser's third point comes back in drawing coordinates, so the piece starts at the
     // symbol whatever the route point.
@@ -140,13 +124,13 @@ int DuctCore_MakeSlopeEndPreview(PreviewSlots& slots, double& length, int shape,
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
     length = 0.0;
-    const double directionDeg = DirectionTo(routePoint, directionPoint);
+    const double directionDeg = RoundedDirection(routePoint, directionPoint);
     std::unique_ptr<host::BlockReference> slope;
     (void)DuctCore_MakeSlopeSymbol(slope, shape, 0, branchForm, whisker, upDown, directionDeg,
                                    routePoint, points.symbol[0], points.symbol[1], doubleLine,
                                    material);
-    Keep(slots[0], std::move(slope));
-    AskElbowTable(names, 0, shape, 180.0, 270.0, material);
+    slots[0] = std::move(slope);
+    AskElbowTableFor(names, 0, shape, 180.0, 270.0, material);
     if (shape != 0)
         return 0;
     // A round slope: the piece starts at the end of the slope's leg; the reducer narrows when
@@ -168,7 +152,7 @@ int DuctCore_MakeReducerEndPreview(PreviewSlots& slots, double& length, int shap
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
     length = 0.0;
-    const double directionDeg = DirectionTo(routePoint, directionPoint);
+    const double directionDeg = RoundedDirection(routePoint, directionPoint);
     DuctCore_SetRouteAttrKind(0);
     AskRiserBranchTable(names, shape, branchForm, riserOption);
     const host::Point3d reference = points.symbol[2];
@@ -186,14 +170,14 @@ int DuctCore_Make45CornerPreview(PreviewSlots& slots, int shape, int branchForm,
 {
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
-    const double first = DirectionTo(routePoint, legPoint1);
-    const double second = DirectionTo(routePoint, legPoint2);
+    const double first = RoundedDirection(routePoint, legPoint1);
+    const double second = RoundedDirection(routePoint, legPoint2);
     std::unique_ptr<host::BlockReference> elbow;
     (void)DuctCore_MakeRB45LSymbol(elbow, shape, 0, branchForm, whisker, upDown, swingNo, first,
                                    second, routePoint, routePoint, points.symbol[0],
                                    points.symbol[1], doubleLine, material, swhType);
-    Keep(slots[0], std::move(elbow));
-    AskElbowTable(names, 0, shape, 180.0, 315.0, 0);
+    slots[0] = std::move(elbow);
+    AskElbowTableFor(names, 0, shape, 180.0, 315.0, 0);
     return 0;
 }
 
@@ -208,8 +192,8 @@ int DuctCore_Make90RiseDropPreview(PreviewSlots& slots, double& length, int shap
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
     length = 0.0;
-    double first = DirectionTo(routePoint, legPoint1);
-    double second = DirectionTo(routePoint, legPoint2);
+    double first = RoundedDirection(routePoint, legPoint1);
+    double second = RoundedDirection(routePoint, legPoint2);
     if (order == 0)
         std::swap(first, second);
     DuctCore_SetRouteAttrKind(0);
@@ -224,7 +208,7 @@ int DuctCore_Make90RiseDropPreview(PreviewSlots& slots, double& length, int shap
         DropPreviewPiece(corner[i]);
     points.symbol[0] = cornerEnds[0];
     points.symbol[1] = cornerEnds[1];
-    AskElbowTable(names, 0, shape, 180.0, 270.0, 0);
+    AskElbowTableFor(names, 0, shape, 180.0, 270.0, 0);
 
     std::unique_ptr<host::BlockReference> drop;
     std::unique_ptr<host::BlockReference> rise;
@@ -238,17 +222,17 @@ int DuctCore_Make90RiseDropPreview(PreviewSlots& slots, double& length, int shap
     };
     if (order != 0) {
         makeDrop();
-        Keep(slots[1], std::move(drop));
-        AskElbowTable(names, 1, shape, 180.0, 270.0, 0);
+        slots[1] = std::move(drop);
+        AskElbowTableFor(names, 1, shape, 180.0, 270.0, 0);
         makeRise();
-        Keep(slots[2], std::move(rise));
+        slots[2] = std::move(rise);
     } else {
         makeRise();
-        Keep(slots[1], std::move(rise));
-        AskElbowTable(names, 1, shape, 180.0, 270.0, 0);
+        slots[1] = std::move(rise);
+        AskElbowTableFor(names, 1, shape, 180.0, 270.0, 0);
         makeDrop();
-        Keep(slots[2], std::move(drop));
+        slots[2] = std::move(drop);
     }
-    AskElbowTable(names, 2, shape, 180.0, 270.0, 0);
+    AskElbowTableFor(names, 2, shape, 180.0, 270.0, 0);
     return 0;
 }

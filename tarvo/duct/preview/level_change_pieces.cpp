@@ -6,9 +6,10 @@
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/params/symbol_values.h"
-#include "tarvo/duct/preview/dropped_pieces.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/level_change_context.h"
+#include "tarvo/duct/preview/level_piece_steps.h"
+#include "tarvo/duct/preview/placement_steps.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
@@ -16,7 +17,6 @@
 #include "tarvo/duct/symbols/single_line_values.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -33,51 +33,19 @@ namespace tarvo::duct {
 namespace {
 
 constexpr int kSingleLine = 0;
-constexpr int kDoubleLine = 1;
 constexpr double kInclineStraightLength = 30.0;
 
-// The direction from the joint to the leg point, degrees in [0, 360).
-double LegDirection(const host::Point3d& joint, const host::Point3d& legPoint)
-{
-    return RootComn_Get2PointAngle(legPoint, joint);
-}
-
-double Folded(double angleDeg)
+double FoldedDeg(double angleDeg)
 {
     return KXComn_AngleAptitude(angleDeg);
 }
 
-host::Point3d Along(const host::Point3d& from, double distance, double angleDeg)
+void AskJunctionBranchTable(PieceTableNames* names, int shape, int junctionShape, int teeKind,
+                            int branchStyle, double a, double b, double c)
 {
-    host::Point3d to;
-    RootComn_PointRotation2(from, distance, angleDeg, to);
-    return to;
-}
-
-double Distance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-void Keep(std::unique_ptr<host::Entity>& slot, std::unique_ptr<host::BlockReference> made)
-{
-    slot = std::move(made);
-}
-
-// The elbow table of an incline symbol, asked for a 90-degree or a straight elbow.
-void AskElbowTable(PieceTableNames* names, int index, int shape, double angleA, double angleB,
-                   int material)
-{
-    if (names != nullptr)
-        (void)DuctCore_GetElbowTableName(shape, angleA, angleB, &(*names)[index], material);
-}
-
-void AskBranchTable(PieceTableNames* names, int index, int shape, int junctionShape, int teeKind,
-                    int branchStyle, double a, double b, double c)
-{
-    if (names != nullptr)
+    if (std::wstring* name = SlotName(names, 0))
         (void)DuctCore_GetBranchTableName(shape, junctionShape, teeKind, branchStyle, a, b, c,
-                                          &(*names)[index]);
+                                          name);
 }
 
 // One incline elbow into its slot: upward ("RBSLU") or downward ("RBSLD"). The descending flag
@@ -96,51 +64,21 @@ void MakeInclineElbow(std::unique_ptr<host::Entity>& slot, bool upward, int shap
         (void)DuctCore_MakeInclineDownSymbol(made, shape, junctionShape, whisker, directionDeg,
                                              at, armEnd1, armEnd2, drawingMode, material,
                                              descending, 0, legClass);
-    Keep(slot, std::move(made));
+    slot = std::move(made);
 }
 
-// The directions of the upward and downward incline elbows of a corner.
-struct ElbowDirections {
-    double upDeg = 0.0;
-    double downDeg = 0.0;
-};
-
-ElbowDirections CornerElbowDirections(int shape, bool descending, bool oblique, double alpha,
-                                      double beta, const LevelChangeContext& context)
+// Legs that meet at neither 0, 90, 180 nor 270 degrees.
+bool AreOblique(double differenceDeg)
 {
-    const bool round = shape == 0;
-    const bool twoLegKind = context.routePointKind == 4;
-    // The pair as it is when descending; ascending takes it the other way round.
-    ElbowDirections pair;
-    if (context.reverseSide) {
-        if (round && !twoLegKind)
-            pair = {beta + 180.0, alpha + 180.0};
-        else if (!round && oblique)
-            pair = {beta, beta + 180.0};
-        else
-            pair = {beta, alpha};
-    } else {
-        if (round && context.swap)
-            pair = {beta, alpha};
-        else if (round && twoLegKind)
-            pair = {alpha, beta};
-        else if (round)
-            pair = {beta + 180.0, alpha + 180.0};
-        else if (oblique)
-            pair = {alpha + 180.0, alpha};
-        else
-            pair = {beta, alpha};
-    }
-    if (!descending)
-        std::swap(pair.upDeg, pair.downDeg);
-    return {Folded(pair.upDeg), Folded(pair.downDeg)};
+    return differenceDeg > 0.0 && differenceDeg < 360.0 && differenceDeg != 90.0 &&
+           differenceDeg != 180.0 && differenceDeg != 270.0;
 }
 
 // 1 when the legs are in line, 2 when they are square, 0 otherwise; during a height change a
 // straight-on pair (alpha + 180 = beta) counts as 0 too.
 int LegAngleClass(double alpha, double beta, double difference, bool heightChange)
 {
-    if (heightChange && Folded(alpha + 180.0) == Folded(beta))
+    if (heightChange && FoldedDeg(alpha + 180.0) == FoldedDeg(beta))
         return 0;
     if (difference == 0.0 || difference == 180.0)
         return 1;
@@ -158,7 +96,7 @@ bool SizeChangesAtCorner()
 // The reducer behind the incline elbows of a rectangular corner whose size changes.
 void PlaceCornerReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                         bool descending, const host::Point3d& joint,
-                        const ElbowDirections& directions, LevelArmEnds& armEnds,
+                        const InclineElbowDirections& directions, LevelArmEnds& armEnds,
                         int drawingMode, int material, int branchStyle,
                         const LevelChangeContext& context, PieceTableNames* names)
 {
@@ -170,23 +108,23 @@ void PlaceCornerReducer(PreviewSlots& slots, int shape, int junctionShape, int w
     const double referenceDeg = descending ? directions.upDeg : directions.downDeg;
     double reducerLength = 0.0;
     (void)DuctCore_CalcReducerLength(shape, material, reducerLength, &side);
-    double distance = reducerLength * 0.5 + Distance(joint, legEnd);
+    double distance = reducerLength * 0.5 + PlanDistance(joint, legEnd);
     if (drawingMode == kSingleLine)
         distance = context.reverseSide ? ScaledSymbolLength()
                                        : DuctCore_GetReducerSymbolSizes().overallLength *
                                              SymbolPlacementScale() * 0.5;
-    const host::Point3d at = Along(joint, distance, referenceDeg);
-    const double directionDeg = Folded(context.reverseSide ? referenceDeg + 180.0 : referenceDeg);
+    const host::Point3d at = PointAlong(joint, distance, referenceDeg);
+    const double directionDeg = FoldedDeg(context.reverseSide ? referenceDeg + 180.0 : referenceDeg);
     // Turned back, the reducer's arms come in the other order.
     host::Point3d& first = context.reverseSide ? armEnds[7] : armEnds[6];
     host::Point3d& second = context.reverseSide ? armEnds[6] : armEnds[7];
     DuctCore_SetRouteAttrKind(3);
     std::unique_ptr<host::BlockReference> made;
     (void)DuctCore_MakeHopperSymbol(made, shape, junctionShape, whisker, 0, at, directionDeg, first,
-                                    second, drawingMode, side, 0, 0);
-    Keep(slots[3], std::move(made));
-    if (names != nullptr)
-        (void)DuctCore_GetReducerTableName(shape, &(*names)[3]);
+                                    second, drawingMode, 0, side, 0);
+    slots[3] = std::move(made);
+    if (std::wstring* name = SlotName(names, 3))
+        (void)DuctCore_GetReducerTableName(shape, name);
 }
 
 // The six current sizes, put back when the junction ends.
@@ -222,9 +160,9 @@ int MakeJunctionPieces(PreviewSlots& slots, int shape, int junctionShape, int wh
                        int branchStyle, const JunctionRules& rules, PieceTableNames* names)
 {
     ClearPreviewSlots(slots);
-    const double e = LegDirection(joint, legPoint1);
-    const double f = LegDirection(joint, legPoint2);
-    const double g = LegDirection(joint, legPoint3);
+    const double e = DirectionFrom(joint, legPoint1);
+    const double f = DirectionFrom(joint, legPoint2);
+    const double g = DirectionFrom(joint, legPoint3);
     const bool down = descending != 0;
     if (shape == 0 || rules.riserForRectangular) {
         // The riser tee turns up when the route goes down, and down when it goes up.
@@ -242,24 +180,24 @@ int MakeJunctionPieces(PreviewSlots& slots, int shape, int junctionShape, int wh
                                                joint, e, f, g, armEnds[0], armEnds[1], armEnds[2],
                                                drawingMode, material, riserOption3, riserTeeKind,
                                                0, 0);
-        Keep(slots[0], std::move(tee));
-        const int tableTeeKind = shape == 0 || junctionShape != 0 ? teeKind : 2;
-        AskBranchTable(names, 0, shape, junctionShape, tableTeeKind, branchStyle, e, f, g);
+        slots[0] = std::move(tee);
+        const int tableTeeKind = JunctionTeeKind(shape, junctionShape, teeKind);
+        AskJunctionBranchTable(names, shape, junctionShape, tableTeeKind, branchStyle, e, f, g);
         DuctCore_SetRouteAttrKind(1);
         MakeInclineElbow(slots[1], !down, shape, junctionShape, whisker, g, joint, armEnds[3],
                          armEnds[4], drawingMode, material, descending, 0);
-        AskElbowTable(names, 1, shape, 180.0, 0.0, material);
+        AskElbowTableFor(names, 1, shape, 180.0, 0.0, material);
         return 0;
     }
 
-    const int rectTeeKind = junctionShape != 0 ? teeKind : 2;
+    const int rectTeeKind = JunctionTeeKind(shape, junctionShape, teeKind);
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> tee;
     (void)DuctCore_MakeTeeSymbol(tee, shape, junctionShape, whisker, joint, e, f, g, armEnds[0],
                                  armEnds[1], armEnds[2], drawingMode, material, rectTeeKind, 0,
                                  branchStyle);
-    Keep(slots[0], std::move(tee));
-    AskBranchTable(names, 0, shape, junctionShape, rectTeeKind, branchStyle, e, f, g);
+    slots[0] = std::move(tee);
+    AskJunctionBranchTable(names, shape, junctionShape, rectTeeKind, branchStyle, e, f, g);
 
     // The stub reaches past the tee's arm and the vertical elbow's.
     double teeReach = 0.0;
@@ -271,9 +209,8 @@ int MakeJunctionPieces(PreviewSlots& slots, int shape, int junctionShape, int wh
     double endX = 0.0;
     double endY = 0.0;
     host::Point3d stubEnd;
-    const int stubMode = drawingMode == kSingleLine ? kSingleLine : kDoubleLine;
-    (void)DuctCore_DrawFittingEdge(slots[1], slots[4], shape, stubMode, endX, endY, stubLength, g,
-                                   joint, armEnds[3], armEnds[4], joint, stubEnd, 0, 0);
+    (void)DuctCore_DrawFittingEdge(slots[1], slots[4], shape, drawingMode, endX, endY, stubLength,
+                                   g, joint, armEnds[3], armEnds[4], joint, stubEnd, 0);
     if (!(rules.keepJointForStyle3 && branchStyle == 3))
         joint = stubEnd;
 
@@ -285,19 +222,51 @@ int MakeJunctionPieces(PreviewSlots& slots, int shape, int junctionShape, int wh
         DuctCore_SetHopperSize(4, DuctCore_GetHopperSize(5));
     }
     const int firstSlot = drawingMode == kSingleLine ? 2 : 3;
-    const double backDeg = Folded(g + 180.0);
+    const double backDeg = FoldedDeg(g + 180.0);
     DuctCore_SetRouteAttrKind(firstSlot);
     MakeInclineElbow(slots[2], down, shape, junctionShape, whisker, backDeg, joint, armEnds[5],
                      armEnds[6], drawingMode, material, descending, 0);
-    AskElbowTable(names, 2, shape, 180.0, 0.0, material);
+    AskElbowTableFor(names, 2, shape, 180.0, 0.0, material);
     DuctCore_SetRouteAttrKind(firstSlot + 1);
     MakeInclineElbow(slots[3], !down, shape, junctionShape, whisker, g, joint, armEnds[7],
                      armEnds[8], drawingMode, material, descending, 0);
-    AskElbowTable(names, 3, shape, 180.0, 0.0, material);
+    AskElbowTableFor(names, 3, shape, 180.0, 0.0, material);
     return 0;
 }
 
 }  // namespace
+
+InclineElbowDirections CornerInclineDirections(int shape, bool descending, double alpha,
+                                               double beta, const LevelChangeContext& context)
+{
+    const bool oblique = AreOblique(std::abs(alpha - beta));
+    const bool round = shape == 0;
+    const bool twoLegKind = context.routePointKind == 4;
+    // The pair as it is when descending; ascending takes it the other way round.
+    InclineElbowDirections pair;
+    if (context.reverseSide) {
+        if (round && !twoLegKind)
+            pair = {beta + 180.0, alpha + 180.0};
+        else if (!round && oblique)
+            pair = {beta, beta + 180.0};
+        else
+            pair = {beta, alpha};
+    } else {
+        if (round && context.swap)
+            pair = {beta, alpha};
+        else if (round && twoLegKind)
+            pair = {alpha, beta};
+        else if (round)
+            pair = {beta + 180.0, alpha + 180.0};
+        else if (oblique)
+            pair = {alpha + 180.0, alpha};
+        else
+            pair = {beta, alpha};
+    }
+    if (!descending)
+        std::swap(pair.upDeg, pair.downDeg);
+    return {FoldedDeg(pair.upDeg), FoldedDeg(pair.downDeg)};
+}
 
 }  // namespace tarvo::duct
 
@@ -313,8 +282,8 @@ int DuctCore_PlaceLevelChange(PreviewSlots& slots, int shape, int junctionShape,
 {
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
-    const double legDeg = DuctCore_Round3(LegDirection(joint, legPoint));
-    const double backDeg = Folded(legDeg + 180.0);
+    const double legDeg = DuctCore_Round3(DirectionFrom(joint, legPoint));
+    const double backDeg = FoldedDeg(legDeg + 180.0);
     const bool down = descending != 0;
     if (incline == 0) {
         const int slot = down ? 1 : 2;
@@ -322,30 +291,30 @@ int DuctCore_PlaceLevelChange(PreviewSlots& slots, int shape, int junctionShape,
         std::unique_ptr<host::BlockReference> made;
         (void)DuctCore_MakeLevelSymbol(made, shape, junctionShape, whisker, down ? 1 : 0, legDeg,
                                        joint, armEnds[0], armEnds[1], drawingMode, material);
-        Keep(slots[slot], std::move(made));
-        AskElbowTable(names, slot, shape, 180.0, 270.0, material);
+        slots[slot] = std::move(made);
+        AskElbowTableFor(names, slot, shape, 180.0, 270.0, material);
         return 0;
     }
 
-    const host::Point3d straightEnd = Along(joint, kInclineStraightLength, legDeg);
+    const host::Point3d straightEnd = PointAlong(joint, kInclineStraightLength, legDeg);
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> straight;
     (void)DuctCore_MakeStraightPiece(straight, joint, straightEnd);
-    Keep(slots[0], std::move(straight));
+    slots[0] = std::move(straight);
     armEnds[0] = joint;
     armEnds[1] = straightEnd;
     // Both elbows are single-line symbols, whatever the drawing mode.
-    const host::Point3d elbowPoint = Along(straightEnd, ScaledSymbolLength(), legDeg);
+    const host::Point3d elbowPoint = PointAlong(straightEnd, ScaledSymbolLength(), legDeg);
     DuctCore_SetRouteAttrKind(1);
     MakeInclineElbow(slots[1], true, shape, junctionShape, whisker, down ? backDeg : legDeg,
                      elbowPoint, down ? armEnds[4] : armEnds[2], down ? armEnds[5] : armEnds[3],
                      kSingleLine, 0, descending, 0);
-    AskElbowTable(names, 1, shape, 180.0, 270.0, material);
+    AskElbowTableFor(names, 1, shape, 180.0, 270.0, material);
     DuctCore_SetRouteAttrKind(2);
     MakeInclineElbow(slots[2], false, shape, junctionShape, whisker, down ? legDeg : backDeg,
                      elbowPoint, down ? armEnds[2] : armEnds[4], down ? armEnds[3] : armEnds[5],
                      kSingleLine, 0, descending, 0);
-    AskElbowTable(names, 2, shape, 180.0, 270.0, material);
+    AskElbowTableFor(names, 2, shape, 180.0, 270.0, material);
     return 0;
 }
 
@@ -359,8 +328,8 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
     movedJoint = 0;
-    const double alpha = DuctCore_Round3(LegDirection(joint, legPoint1));
-    const double beta = DuctCore_Round3(LegDirection(joint, legPoint2));
+    const double alpha = DuctCore_Round3(DirectionFrom(joint, legPoint1));
+    const double beta = DuctCore_Round3(DirectionFrom(joint, legPoint2));
     const double difference = std::abs(alpha - beta);
     const int legClass = LegAngleClass(alpha, beta, difference, context.heightChange);
     const bool down = descending != 0;
@@ -376,20 +345,19 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
         DropPreviewPiece(corner[i]);
     armEnds[0] = cornerEnds[0];
     armEnds[1] = cornerEnds[1];
-    AskElbowTable(names, 0, shape, alpha, beta, material);
+    AskElbowTableFor(names, 0, shape, alpha, beta, material);
 
-    const bool oblique = difference > 0.0 && difference < 360.0 && difference != 90.0 &&
-                         difference != 180.0 && difference != 270.0;
-    const ElbowDirections directions =
-        CornerElbowDirections(shape, down, oblique, alpha, beta, context);
+    const bool oblique = AreOblique(difference);
+    const InclineElbowDirections directions =
+        CornerInclineDirections(shape, down, alpha, beta, context);
     if (shape != 0 && oblique) {
         // The level change moves off the corner along the second leg.
         if (drawingMode == kSingleLine) {
-            joint = Along(joint, 2.0 * ScaledSymbolLength(), beta);
+            joint = PointAlong(joint, 2.0 * ScaledSymbolLength(), beta);
         } else {
             double reach = 0.0;
             (void)DuctCore_CalcVerticalElbowReach(shape, material, reach);
-            joint = Along(cornerEnds[1], reach, beta);
+            joint = PointAlong(cornerEnds[1], reach, beta);
         }
         movedJoint = 1;
     }
@@ -398,11 +366,11 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
     DuctCore_SetRouteAttrKind(upSlot);
     MakeInclineElbow(slots[1], true, shape, junctionShape, whisker, directions.upDeg, joint,
                      armEnds[2], armEnds[3], drawingMode, material, descending, legClass);
-    AskElbowTable(names, 1, shape, 180.0, 270.0, material);
+    AskElbowTableFor(names, 1, shape, 180.0, 270.0, material);
     DuctCore_SetRouteAttrKind(3 - upSlot);
     MakeInclineElbow(slots[2], false, shape, junctionShape, whisker, directions.downDeg, joint,
                      armEnds[4], armEnds[5], drawingMode, material, descending, legClass);
-    AskElbowTable(names, 2, shape, 180.0, 270.0, material);
+    AskElbowTableFor(names, 2, shape, 180.0, 270.0, material);
 
     if (shape != 0 && context.sideShift && SizeChangesAtCorner())
         PlaceCornerReducer(slots, shape, junctionShape, whisker, down, joint, directions,
