@@ -12,6 +12,7 @@
 #include "host/geom/point_vector.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace tarvo::duct {
