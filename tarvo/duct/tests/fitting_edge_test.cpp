@@ -28,8 +28,8 @@ TEST_F(FittingEdge, SingleLineMakesAStraightPieceFromTheStart)
     std::unique_ptr<host::Entity> piece, line;
     double endX = 0, endY = 0;
     Point3d startOut, endOut, endPoint;
-    EXPECT_EQ(DuctCore_DrawFittingEdge(piece, line, 1, 0, endX, endY, 300.0, 90.0, kStart,
-                                       startOut, endOut, kStart, endPoint, 0),
+    EXPECT_EQ(DuctCore_DrawFittingEdge(piece, line, 1, 0, endX, endY, 300.0, 90.0, kStart, startOut,
+                                       endOut, kStart, endPoint, 0),
               0);
     EXPECT_NEAR(endX, 100.0, 1e-9);
     EXPECT_NEAR(endY, 500.0, 1e-9);
@@ -94,8 +94,8 @@ TEST_F(FittingEdge, UpdatingLeavesAnEntityThatIsNoLineAndStillClearsTheOutput)
     host::Entity* line = &circle;
     double endX = 0, endY = 0;
     Point3d startOut, endOut, endPoint;
-    EXPECT_EQ(DuctCore_DrawFittingEdge(nullptr, line, 1, 1, endX, endY, 10.0, 0.0, kStart,
-                                       startOut, endOut, kStart, endPoint, 0),
+    EXPECT_EQ(DuctCore_DrawFittingEdge(nullptr, line, 1, 1, endX, endY, 10.0, 0.0, kStart, startOut,
+                                       endOut, kStart, endPoint, 0),
               0);
     EXPECT_EQ(line, nullptr);
     EXPECT_TRUE(Near(circle.Center(), Point3d(7, 8, 0)));

@@ -46,7 +46,8 @@ TEST_F(FittingLengthEstimates, ReachesAreTheScaledSymbolLength)
         double symbolLength;
         double reach;
     };
-    for (const Case c : {Case{1.5, 200.0, 300.0}, Case{0.8, 250.0, 200.0}, Case{0.0, 200.0, 200.0}}) {
+    for (const Case c :
+         {Case{1.5, 200.0, 300.0}, Case{0.8, 250.0, 200.0}, Case{0.0, 200.0, 200.0}}) {
         SCOPED_TRACE(c.factor);
         UseDisplayFactor(c.factor);
         DuctCore_SetSymbolLength(c.symbolLength);
