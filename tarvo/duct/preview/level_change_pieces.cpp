@@ -334,17 +334,9 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
     const int legClass = LegAngleClass(alpha, beta, difference, context.heightChange);
     const bool down = descending != 0;
 
-    // Only the corner symbols' elbow is wanted here; the other three pieces go at once, with
-    // their definitions, so a preview redrawn at every move leaves none behind.
-    PreviewSlots corner;
-    ArmEnds cornerEnds{};
-    (void)DuctCore_MakeCornerSymbols(corner, shape, junctionShape, whisker, legPoint1, joint,
-                                     legPoint2, cornerEnds, drawingMode, material, nullptr);
-    slots[0] = std::move(corner[0]);
-    for (int i = 1; i < kPreviewSlotCount; ++i)
-        DropPreviewPiece(corner[i]);
-    armEnds[0] = cornerEnds[0];
-    armEnds[1] = cornerEnds[1];
+    // Only the corner symbols' elbow is wanted here.
+    MakeCornerElbowOnly(slots[0], shape, junctionShape, whisker, legPoint1, joint, legPoint2,
+                        armEnds[0], armEnds[1], drawingMode, material);
     AskElbowTableFor(names, 0, shape, alpha, beta, material);
 
     const bool oblique = AreOblique(difference);
@@ -357,7 +349,7 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
         } else {
             double reach = 0.0;
             (void)DuctCore_CalcVerticalElbowReach(shape, material, reach);
-            joint = PointAlong(cornerEnds[1], reach, beta);
+            joint = PointAlong(armEnds[1], reach, beta);
         }
         movedJoint = 1;
     }

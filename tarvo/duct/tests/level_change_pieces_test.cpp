@@ -214,23 +214,28 @@ TEST_F(LevelChangePieces, CornerReducerOnlyWhenTheSizeChangesWithTheSideShiftSwi
 {
     struct Case {
         const char* name;
-        bool sideShift;
+        bool sideShift, reverseSide;
         int shape;
         double nextWidth, nextHeight;
         bool reducer;
+        double distance;  // from the joint along the upward elbow's direction
     };
+    // Single-line drawing: half the default reducer symbol length (150), or with the reverse
+    // side display factor x symbol length.
     const Case cases[] = {
-        {"sizes unchanged", true, 1, 400, 200, false},
-        {"next width differs", true, 1, 300, 200, true},
-        {"next height differs", true, 1, 400, 150, true},
-        {"switch off", false, 1, 300, 200, false},
-        {"round duct", true, 0, 300, 200, false},
+        {"sizes unchanged", true, false, 1, 400, 200, false, 0},
+        {"next width differs", true, false, 1, 300, 200, true, 75},
+        {"next height differs", true, false, 1, 400, 150, true, 75},
+        {"reverse side", true, true, 1, 300, 200, true, 200},
+        {"switch off", false, false, 1, 300, 200, false, 0},
+        {"round duct", true, false, 0, 300, 200, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetSizes(400, c.nextWidth, 200, c.nextHeight);
         duct::LevelChangeContext context;
         context.sideShift = c.sideShift;
+        context.reverseSide = c.reverseSide;
         duct::PreviewSlots slots;
         duct::LevelArmEnds ends{};
         duct::PieceTableNames names;
@@ -241,10 +246,9 @@ TEST_F(LevelChangePieces, CornerReducerOnlyWhenTheSizeChangesWithTheSideShiftSwi
                                         0, 0, 1, context, &names);
         EXPECT_EQ(HoldsBlock(slots, 3, L"RBHP"), c.reducer) << NameIn(slots, 3);
         EXPECT_EQ(names[3].empty(), !c.reducer);
+        // Descending, the upward elbow's direction for these square legs is the second leg.
         if (c.reducer) {
-            // Single-line drawing: half the default reducer symbol length along the upward
-            // elbow's direction (descending), which for these square legs is the second leg.
-            EXPECT_TRUE(Near(RefIn(slots, 3)->Position(), Along(kJoint, 90.0, 150 * 0.5)));
+            EXPECT_TRUE(Near(RefIn(slots, 3)->Position(), Along(kJoint, 90.0, c.distance)));
         }
     }
 }
