@@ -188,14 +188,17 @@ void DuctCore_SetGroupLinetype(host::Entity& entity, long long lineType, int wid
 void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::wstring& name,
                             host::ObjectId id)
 {
-    KxceComn_ApplyNodeLayer(layerResult, entity, name, id);
+    // A line of no weight, or of the fine-line weight in a fine-line group, is a fine line unless
+    // the layer named is one of the engine's own.
+    const std::wstring groupLayer = tarvo::duct::LayerNameOf(layerResult, name, id);
     const host::LineWeight weight = entity.GetLineWeight();
     const bool fine =
         weight == host::LineWeight::W000 || (weight == gblComn_SlenderLineWeight &&
-                                             host::EqualCaseless(entity.Layer(), KXSLENDER_LAYER));
-    if (!fine || layerResult < 0 ||
-        tarvo::duct::IsOwnLayer(tarvo::duct::LayerNameOf(layerResult, name, id)))
+                                             host::EqualCaseless(groupLayer, KXSLENDER_LAYER));
+    if (!fine || tarvo::duct::IsOwnLayer(name)) {
+        KxceComn_ApplyNodeLayer(layerResult, entity, name, id);
         return;
+    }
     if (host::Database* db = host::WorkingDatabase())
         (void)host::FindOrAddLayer(*db, KXSLENDER_LAYER);
     (void)entity.SetLayer(KXSLENDER_LAYER);

@@ -23,10 +23,10 @@ int DuctCore_GetGroupLayer(const KXGroup& node, std::wstring& name, host::Object
 void DuctCore_SetGroupLinetype(host::Entity& entity, long long lineType, int widthClass);
 // Puts the entity on its group's layer: by id for layerResult 1, by name for 0 (made in the
 // working drawing when missing), not at all for -1. An entity with line weight 0.00 mm (or with
-// the fine-line weight gblComn_SlenderLineWeight while on KXSLENDER_LAYER) whose group layer is
-// none of the engine's own layers (centre line, recover, connection, hide, length, standpipe,
-// temporary, basis, service space, snap, equipment origin, sub-hide) goes to KXSLENDER_LAYER with
-// the fine-line weight.
+// the fine-line weight gblComn_SlenderLineWeight when its group's layer is KXSLENDER_LAYER) goes
+// instead to KXSLENDER_LAYER with the fine-line weight, unless name is one of the engine's own
+// layers (centre line, recover, connection, hide, length, standpipe, temporary, basis, service
+// space, snap, equipment origin, sub-hide).
 void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::wstring& name,
                             host::ObjectId id);
 // Colour ByLayer on KXCENTERLINE_LAYER and KXHIDE_LAYER, ByBlock anywhere else.

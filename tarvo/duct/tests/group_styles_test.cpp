@@ -102,6 +102,14 @@ TEST_F(GroupStyles, ALineOfNoWeightGoesToTheFineLineLayerUnlessItsGroupLayerIsTh
          host::LineWeight::ByBlock},
         {"an unknown group keeps the entity's layer", -1, L"不明", host::LineWeight::ByBlock,
          L"START", host::LineWeight::ByBlock},
+        {"an unknown group's line of no weight is a fine line", -1, L"不明",
+         host::LineWeight::W000, KXSLENDER_LAYER, host::LineWeight::W009},
+        {"a fine-line group's line of the fine-line weight stays one", 0, KXSLENDER_LAYER,
+         host::LineWeight::W009, KXSLENDER_LAYER, host::LineWeight::W009},
+        {"the fine-line weight elsewhere is an ordinary weight", 0, L"DUCT",
+         host::LineWeight::W009, L"DUCT", host::LineWeight::W009},
+        {"an origin point of no weight keeps its layer", 0, KXARRANGE_LAYER,
+         host::LineWeight::W000, KXARRANGE_LAYER, host::LineWeight::W000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
