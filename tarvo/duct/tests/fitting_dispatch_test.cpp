@@ -460,6 +460,10 @@ TEST_F(LibraryFittingDispatch, EveryGeneratorTheRowsNameIsBuiltInTheShapeLibrary
         }
     EXPECT_EQ(missing, notBuilt);
     EXPECT_EQ(duct::LibraryGenerators().RecordLength("LJD999"), 0);
+    // Lengths as the generators read them: the cross the longest, the square elbows' copy.
+    EXPECT_EQ(duct::LibraryGenerators().RecordLength("LJD170"), 28);
+    EXPECT_EQ(duct::LibraryGenerators().RecordLength("LJD12B"), 3);
+    EXPECT_EQ(duct::LibraryGenerators().RecordLength("LJD120"), 15);
     EXPECT_EQ(duct::DispatchCodes(FittingEngine::Duct).size(), 50u);
     EXPECT_EQ(duct::DispatchCodes(FittingEngine::Flexible).size(), 46u);
 }
