@@ -201,6 +201,10 @@ constexpr host::StringEntry kStrings[] = {
     {res::kBaseWhiskerOff, L"髭有無:無"},
     {res::kUnknownElement, L"\r\n不明要素(type:%d)\r\n"},
     {res::kUnknownGroupLayer, L"不明"},
+    {res::kGeneratorFault,
+     L"\n不正な処理が発生しました。コマンドを終了し、一度図面をセーブして AutoCAD "
+     L"を再起動して下さい。（%s）"},
+    {res::kUndefinedGenerator, L"\n未定義の関数がよばれました。（%s）"},
     {res::kStandPatternFile, L"%s%s\\用途立管模様.sus"},
     {res::kViewDirectionKey, L"ﾀﾞｸﾄ部品視方向"},
     {res::kReferenceCentreText, L"中心"},

@@ -199,6 +199,9 @@ inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
 // Duct fitting outlines: a group node of a kind they do not draw, a node of no known layer.
 inline constexpr unsigned kUnknownElement = 1447;        // 不明要素(type:%d)
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
+// Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
+inline constexpr unsigned kGeneratorFault = 1463;        // 不正な処理が発生しました。…（%s）
+inline constexpr unsigned kUndefinedGenerator = 1464;    // 未定義の関数がよばれました。（%s）
 // Duct engine: parts-library index files, stand patterns and part views.
 inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
 inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向

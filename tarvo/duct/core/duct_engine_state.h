@@ -17,6 +17,7 @@
 namespace tarvo::duct {
 
 class FittingCalculator;
+class FittingGenerators;
 struct ParaTextCache;
 
 // The reference axis the engines measure routes against, and the route's offset from it.
@@ -235,6 +236,11 @@ struct DuctEngineState {
     // (単線倍率) is route.DisplayFactor.
     int elbowSide = 0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
+    // The generators the fitting dispatch calls (null: the shape library's).
+    std::shared_ptr<FittingGenerators> fittingGenerators;
+    // 1 while the route being drawn or rebuilt is a bus duct (its $BD1): outside the customer
+    // variant the dispatch then draws with the shape library's variant flag set.
+    int busDuctRoute = 0;
     // The record's fixed header texts as the string table gave them (null until first used).
     std::shared_ptr<ParaTextCache> paraTexts;
 

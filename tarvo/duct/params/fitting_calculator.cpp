@@ -57,12 +57,6 @@ void FittingCalculator::CalcHopperGeometry(int, int&, int, int, int, double, dou
 void FittingCalculator::CalcSModelGeometry(int, int&, int, int, FittingGeometry&) {}
 void FittingCalculator::CalcSquareCircleGeometry(int, int, int, int, int, FittingGeometry&) {}
 void FittingCalculator::CalcRouteJointGeometry(int, int, FittingGeometry&) {}
-int FittingCalculator::DrawFittingShape(const std::wstring&, int, const FittingSizeRecord&,
-                                        KXGroup*& groups)
-{
-    groups = nullptr;
-    return -1;
-}
 
 FittingCalculator& CurrentFittingCalculator()
 {
@@ -83,15 +77,3 @@ GeometryGroupsGuard::~GeometryGroupsGuard()
 }
 
 }  // namespace tarvo::duct
-
-int DuctCore_DrawFittingShape(const std::wstring& code, int type,
-                              const tarvo::duct::FittingSizeRecord& sizes, KXGroup*& groups)
-{
-    // The elbow generator cannot bend round a radius this small.
-    constexpr int kElbowRadiusSlot = 6;
-    constexpr double kSmallestElbowRadius = 0.1;
-    groups = nullptr;
-    if (code == L"LJD120" && sizes[kElbowRadiusSlot] < kSmallestElbowRadius)
-        return -1;
-    return tarvo::duct::CurrentFittingCalculator().DrawFittingShape(code, type, sizes, groups);
-}

@@ -87,11 +87,6 @@ public:
                                           int option2, FittingGeometry& out);
     // The joint between two routes.
     virtual void CalcRouteJointGeometry(int shape, int material, FittingGeometry& out);
-
-    // The fitting dispatcher: generates the fitting of the code in the representation type from
-    // the size record into groups (the caller's, freed with KXFreeGroupAll). 0 on success.
-    virtual int DrawFittingShape(const std::wstring& code, int type, const FittingSizeRecord& sizes,
-                                 KXGroup*& groups);
 };
 
 // The engine's calculator: the one set last, else the default one.
@@ -112,8 +107,3 @@ private:
 };
 
 }  // namespace tarvo::duct
-
-// The dispatcher through the engine's calculator; an LJD120 elbow whose radius (position 6 of the
-// record) is below 0.1 is refused (-1) without asking it.
-int DuctCore_DrawFittingShape(const std::wstring& code, int type,
-                              const tarvo::duct::FittingSizeRecord& sizes, KXGroup*& groups);

@@ -7,7 +7,7 @@
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/symbols/group_styles.h"
 
 #include "host/base/numbers.h"
@@ -147,8 +147,8 @@ double DuctCore_Get45ElbowOffset(int generate, double size)
     if (generate == 0)
         return tarvo::duct::kTan225 * size;
     KXGroup* groups = nullptr;
-    const int drawn =
-        DuctCore_DrawFittingShape(L"LJD120", 1, tarvo::duct::SquareElbowRecord(size), groups);
+    tarvo::duct::FittingSizeRecord record = tarvo::duct::SquareElbowRecord(size);
+    const int drawn = DuctCore_DrawFittingShape(L"LJD120", 1, record, groups);
     double offset = size;
     std::vector<host::Point3d> points;
     if (drawn == 0 && DuctCore_GetGroupConnectPoints(groups, points) == 0 && !points.empty())

@@ -4,11 +4,12 @@
 
 #include "duct_route_builder.h"
 #include "group_list_builder.h"
-#include "outline_calculator.h"
+#include "ductform/gen/generators.h"
+#include "fake_fitting_generators.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/fitting/fitting_generators.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -101,14 +102,15 @@ TEST_F(FittingGroupHelpers, TheRoundArmIsTheTangentOfHalfTheAngle)
 
 TEST_F(FittingGroupHelpers, TheRectangularArmIsMeasuredOnAGeneratedElbow)
 {
-    // Without fitting geometry the size itself.
+    // A failing generation gives the size; the record is the square elbow's.
+    auto fake = tarvo_test::FakeFittingGenerators::Install();
+    fake->scripts["LJD120"].answer = tarvo_test::FakeFittingGenerators::Answer::Refused;
     EXPECT_EQ(DuctCore_Get45ElbowOffset(1, 400), 400.0);
-
-    auto calculator = std::make_shared<tarvo_test::OutlineCalculator>();
-    duct::SetFittingCalculator(calculator);
-    const double arm = DuctCore_Get45ElbowArm(1, 400);
-    EXPECT_EQ(calculator->dispatched, L"LJD120");
-    const duct::FittingSizeRecord& r = calculator->dispatchedSizes;
+    ASSERT_EQ(fake->calls.size(), 1u);
+    EXPECT_EQ(fake->calls[0].name, "LJD120");
+    EXPECT_EQ(fake->calls[0].type, 1);
+    const std::vector<double>& r = fake->calls[0].record;
+    ASSERT_GE(r.size(), 13u);
     EXPECT_EQ(r[0], 400);
     EXPECT_EQ(r[3], 400);
     EXPECT_EQ(r[4], 25);
@@ -117,8 +119,12 @@ TEST_F(FittingGroupHelpers, TheRectangularArmIsMeasuredOnAGeneratedElbow)
     EXPECT_EQ(r[9], -99999);
     EXPECT_EQ(r[11], 25);
     EXPECT_EQ(r[12], 0);
-    // The first connection point of the same elbow, found here on the generator's own list.
-    duct::FittingSizeRecord writable = r;
+
+    // The shape library's elbow: the arm is the distance to its first connection point, found
+    // here on the generator's own list.
+    duct::SetFittingGenerators(nullptr);
+    const double arm = DuctCore_Get45ElbowArm(1, 400);
+    std::vector<double> writable = r;
     KXGroup* groups = nullptr;
     ASSERT_EQ(LJD120(1, writable.data(), &groups), 0);
     double expected = -1;
@@ -130,24 +136,14 @@ TEST_F(FittingGroupHelpers, TheRectangularArmIsMeasuredOnAGeneratedElbow)
     EXPECT_NEAR(arm, expected, 1e-9);
     EXPECT_NE(arm, 400.0);
 
-    // A failing generation gives the size; the customer variant fills R1, SL and EL.
+    // The customer variant fills R1, SL and EL.
     duct::DuctOptions().rvmEngineVariant = true;
-    calculator->dispatchResult = -1;
+    fake = tarvo_test::FakeFittingGenerators::Install();
+    fake->scripts["LJD120"].answer = tarvo_test::FakeFittingGenerators::Answer::Refused;
     EXPECT_EQ(DuctCore_Get45ElbowOffset(1, 300), 300.0);
-    EXPECT_EQ(calculator->dispatchedSizes[12], -99999);
-    EXPECT_EQ(calculator->dispatchedSizes[14], -99999);
-}
-
-TEST_F(FittingGroupHelpers, TheDispatcherRefusesAnElbowOfNoRadius)
-{
-    auto calculator = std::make_shared<tarvo_test::OutlineCalculator>();
-    duct::SetFittingCalculator(calculator);
-    duct::FittingSizeRecord record{};
-    record[6] = 0.05;
-    KXGroup* groups = nullptr;
-    EXPECT_EQ(DuctCore_DrawFittingShape(L"LJD120", 1, record, groups), -1);
-    EXPECT_EQ(groups, nullptr);
-    EXPECT_EQ(calculator->dispatched, L"");
+    ASSERT_EQ(fake->calls.size(), 1u);
+    EXPECT_EQ(fake->calls[0].record[12], -99999);
+    EXPECT_EQ(fake->calls[0].record[14], -99999);
 }
 
 TEST_F(FittingGroupHelpers, TheReducerOnASlopeShortensOrLengthensByItsOffset)

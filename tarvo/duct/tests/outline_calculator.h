@@ -1,7 +1,6 @@
 // A fitting calculator for the outline tests that hands back real outlines of the shape library:
 // the reducer LJD110 or the round elbow LJD420 (or a line with given connection points, or no
-// groups at all), with the code, angle and flags set up in it; and the elbow dispatcher for
-// LJD120. It remembers how it was called.
+// groups at all), with the code, angle and flags set up in it. It remembers how it was called.
 #pragma once
 
 #include "ductform/gen/generators.h"
@@ -34,22 +33,8 @@ public:
     enum class Outline { Reducer, RoundElbow, Points, None };
     Outline outline = Outline::RoundElbow;
     std::vector<host::Point3d> connections;
-    std::wstring dispatched;  // the code the dispatcher was last asked for
-    tarvo::duct::FittingSizeRecord dispatchedSizes{};
-    int dispatchResult = 0;  // the dispatcher fails when not 0
 
     OutlineCalculator() { code = L"LJD420"; }
-
-    int DrawFittingShape(const std::wstring& fittingCode, int type,
-                         const tarvo::duct::FittingSizeRecord& record, KXGroup*& groups) override
-    {
-        dispatched = fittingCode;
-        dispatchedSizes = record;
-        if (dispatchResult != 0 || fittingCode != L"LJD120")
-            return dispatchResult != 0 ? dispatchResult : -1;
-        tarvo::duct::FittingSizeRecord writable = record;  // the generator writes its radius back
-        return LJD120(static_cast<std::uint32_t>(type), writable.data(), &groups);
-    }
 
 protected:
     void Fill(tarvo::duct::FittingGeometry& out) override

@@ -1,0 +1,100 @@
+// The shape library's generators as the fitting dispatch sees them, and the engine's choice.
+#include "tarvo/duct/fitting/fitting_generators.h"
+
+#include "ductform/gen/generators.h"
+#include "ductform/model/entity_model.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+
+#include "host/base/modules.h"
+
+#include <array>
+
+namespace tarvo::duct {
+namespace {
+
+// The name the shape library answers to in the module look-up.
+constexpr std::wstring_view kShapeLibrary = L"DuctForm.dll";
+
+struct RecordLengthRow {
+    std::string_view name;
+    int length;
+};
+
+// How many doubles each generator of the dispatch reads (its record, the customer variant's
+// extra members included), so that the dispatch hands it a buffer no shorter.
+constexpr std::array kRecordLengths{
+    RecordLengthRow{"D001", 7},       RecordLengthRow{"LJD110", 12},
+    RecordLengthRow{"LJD111", 10},    RecordLengthRow{"LJD112", 13},
+    RecordLengthRow{"LJD113", 8},     RecordLengthRow{"LJD113D", 19},
+    RecordLengthRow{"LJD116", 8},     RecordLengthRow{"LJD117", 8},
+    RecordLengthRow{"LJD118", 8},     RecordLengthRow{"LJD119", 8},
+    RecordLengthRow{"LJD11A", 8},     RecordLengthRow{"LJD11B", 8},
+    RecordLengthRow{"LJD11C", 15},    RecordLengthRow{"LJD11E", 13},
+    RecordLengthRow{"LJD11T", 11},    RecordLengthRow{"LJD120", 15},
+    RecordLengthRow{"LJD120T", 15},   RecordLengthRow{"LJD121", 12},
+    RecordLengthRow{"LJD121K", 12},   RecordLengthRow{"LJD126", 12},
+    RecordLengthRow{"LJD127", 13},    RecordLengthRow{"LJD127K", 13},
+    RecordLengthRow{"LJD12B", 3},     RecordLengthRow{"LJD12BK", 3},
+    RecordLengthRow{"LJD140", 21},    RecordLengthRow{"LJD141", 13},
+    RecordLengthRow{"LJD14A", 21},    RecordLengthRow{"LJD150", 24},
+    RecordLengthRow{"LJD151", 17},    RecordLengthRow{"LJD170", 28},
+    RecordLengthRow{"LJD410", 8},     RecordLengthRow{"LJD411", 6},
+    RecordLengthRow{"LJD420", 7},     RecordLengthRow{"LJD420x", 12},
+    RecordLengthRow{"LJD420y", 7},    RecordLengthRow{"LJD421", 5},
+    RecordLengthRow{"LJD421x", 5},    RecordLengthRow{"LJD421y", 5},
+    RecordLengthRow{"LJD440", 9},     RecordLengthRow{"LJD440x", 9},
+    RecordLengthRow{"LJD450", 8},     RecordLengthRow{"LJD461", 7},
+    RecordLengthRow{"LJD470", 10},    RecordLengthRow{"LMDP001", 7},
+    RecordLengthRow{"LMDP001S", 7},   RecordLengthRow{"LMDP001SS", 2},
+    RecordLengthRow{"LMDP011", 10},   RecordLengthRow{"LMDP011S", 2},
+    RecordLengthRow{"LMJD12A", 13},   RecordLengthRow{"LMJD12D", 3},
+};
+
+KXFittingGenerator ExportOf(std::string_view name)
+{
+    return host::FindLoadedExportAs<KXFittingGenerator>(kShapeLibrary, name);
+}
+
+// A generator is built when the library exports it; the record length comes with the row.
+class ShapeLibraryGenerators final : public FittingGenerators {
+public:
+    int RecordLength(std::string_view name) const override
+    {
+        for (const RecordLengthRow& row : kRecordLengths)
+            if (row.name == name)
+                return ExportOf(name) != nullptr ? row.length : 0;
+        return 0;
+    }
+    int Run(std::string_view name, int type, double* record, KXGroup** groups) override
+    {
+        const KXFittingGenerator generator = ExportOf(name);
+        if (generator == nullptr)
+            return -1;
+        return generator(static_cast<std::uint32_t>(type), record, groups);
+    }
+    void SetVariantFlag(int flag) override { SetRVMFlag(flag); }
+};
+
+}  // namespace
+
+FittingGenerators::~FittingGenerators() = default;
+
+FittingGenerators& LibraryGenerators()
+{
+    // Stateless: the exports are looked up on each use.
+    static ShapeLibraryGenerators library;
+    return library;
+}
+
+FittingGenerators& CurrentFittingGenerators()
+{
+    FittingGenerators* set = DuctEngine().fittingGenerators.get();
+    return set != nullptr ? *set : LibraryGenerators();
+}
+
+void SetFittingGenerators(std::shared_ptr<FittingGenerators> generators)
+{
+    DuctEngine().fittingGenerators = std::move(generators);
+}
+
+}  // namespace tarvo::duct
