@@ -66,8 +66,10 @@ OutlineSegment ArcRun(const host::Arc& arc)
 OutlineSegment CircleRun(const host::Circle& circle)
 {
     OutlineSegment run;
-    for (int step = 0; step <= 36; ++step)
+    for (int step = 0; step < 36; ++step)
         run.push_back(OnCircle(circle.Center(), circle.Radius(), step * kOutlineStepDeg));
+    // The point at 360 degrees is the one at 0, exactly, so the run closes the circle.
+    run.push_back(run.front());
     return run;
 }
 
