@@ -4,6 +4,7 @@
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 
 #include "duct_hatch_patterns.h"
+#include "hidden_outline_parts.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/fitting/hatch_outline.h"
 #include "tarvo/duct/fitting/hatch_writer.h"
@@ -51,56 +52,18 @@ protected:
         SymbolBlockTest::TearDown();
     }
 
-    // A block of the name holding the entities, inserted at the origin turned by rotationDeg.
     host::ObjectId Part(const std::wstring& name, double rotationDeg,
                         std::vector<std::unique_ptr<host::Entity>> entities)
     {
-        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
-        EXPECT_TRUE(added);
-        table.Close();
-        m_block = *added;
-        (void)host::FindOrAddLayer(Db(), KXHIDE_LAYER);
-        DrawInto([&](host::BlockRecord& block) {
-            for (auto& entity : entities)
-                (void)block.AppendEntity(std::move(entity));
-        });
-        auto reference = std::make_unique<host::BlockReference>(Point3d(), m_block);
-        (void)reference->SetRotationRad(rotationDeg * std::numbers::pi / 180.0);
-        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-        auto id = space->AppendEntity(std::move(reference));
-        EXPECT_TRUE(id);
-        return id ? *id : host::ObjectId();
+        const PlacedPart part = PlacePart(Db(), name, rotationDeg, std::move(entities));
+        m_block = part.block;
+        return part.reference;
     }
     static std::unique_ptr<host::Entity> Hidden(std::unique_ptr<host::Entity> entity)
     {
-        (void)entity->SetLayer(KXHIDE_LAYER);
-        return entity;
+        return OnHiddenLayer(std::move(entity));
     }
-    static std::vector<std::unique_ptr<host::Entity>> HiddenRectangle()
-    {
-        // Four hidden lines, drawn in no particular direction or order.
-        std::vector<std::unique_ptr<host::Entity>> lines;
-        lines.push_back(Hidden(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1000, 0, 0))));
-        lines.push_back(
-            Hidden(std::make_unique<host::Line>(Point3d(0, 400, 0), Point3d(1000, 400, 0))));
-        lines.push_back(Hidden(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(0, 400, 0))));
-        lines.push_back(
-            Hidden(std::make_unique<host::Line>(Point3d(1000, 400, 0), Point3d(1000, 0, 0))));
-        return lines;
-    }
-    // The marker records of the block's hatch lines.
-    std::vector<host::StringList> Markers() const
-    {
-        std::vector<host::StringList> markers;
-        for (const host::ObjectId id : host::OpenForRead<host::BlockRecord>(m_block)->EntityIds()) {
-            host::StringList strings;
-            if (hostutil::ReadXDataStrings(id, duct::kDuctHatchingApp, strings) ==
-                hostutil::XDataRead::Found)
-                markers.push_back(strings);
-        }
-        return markers;
-    }
+    std::vector<host::StringList> Markers() const { return HatchMarkers(m_block); }
 };
 
 TEST_F(FittingBlockHatching, FourHiddenLinesInAnyDirectionMakeOneRing)
