@@ -39,6 +39,8 @@ protected:
     void WriteDrawing()
     {
         ASSERT_NO_FATAL_FAILURE(LoadSamplePatterns());
+        // Drawn at scale 1:20, so that the pattern lines lie 31.75 apart.
+        KxComn_SetScale(20.0);
         host::Database drawing = host::Database::CreateDefault();
         const PlacedPart fitting = PlacePart(drawing, L"RBL-1", 30.0, HiddenRectangle());
         const PlacedPart unlinked = PlacePart(drawing, L"RBL-2", 0.0, HiddenRectangle());
@@ -50,6 +52,7 @@ protected:
         }
         m_fitting = host::ToUtf8(fitting.reference.GetHandle().ToText());
         m_unlinked = host::ToUtf8(unlinked.reference.GetHandle().ToText());
+        KxComn_SetScale(1.0);
         ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
     }
 

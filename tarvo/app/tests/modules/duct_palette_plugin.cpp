@@ -12,6 +12,8 @@
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/prompts.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/windows.h"
@@ -34,10 +36,12 @@ void OpenDuctPalette()
         return;
     }
     CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
-    if (!palette->CreateModeless(nullptr)) {
+    if (!palette->CreateModeless(&host::MainFrame())) {
         host::Print(L"\nKXTEST_DUCT_PALETTE: the palette window was not made\n");
         return;
     }
+    // Shown, as the palette is when the user works in it, so that window actions reach it.
+    (void)palette->Handle().Show(host::ShowCommand::Show);
     const host::WindowHandle list = palette->Item(tarvo::duct::duct_view::kHatchPatternList);
     for (std::wstring row : host::Split(text->text, L"\n")) {
         if (!row.empty() && row.back() == L'\r')
@@ -46,7 +50,8 @@ void OpenDuctPalette()
         if (bar == std::wstring::npos)
             continue;
         const std::wstring pattern = row.substr(bar + 1);
-        (void)host::Send(list, host::msg::kComboAddString, 0, host::LParamFromPointer(pattern.c_str()));
+        (void)host::Send(list, host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(pattern.c_str()));
     }
     host::Print(L"\nKXTEST_DUCT_PALETTE: the duct palette is open\n");
 }
@@ -67,6 +72,8 @@ public:
     host::EntryResult OnUnload(void* appId) override
     {
         (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
+        // The palette object goes with the module that made it, while the host's windows live.
+        (void)tarvo::duct::SetDuctPalette(nullptr);
         return TarvoApp::OnUnload(appId);
     }
 };

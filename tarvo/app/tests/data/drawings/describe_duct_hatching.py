@@ -2,8 +2,8 @@
 """Describes the duct hatching of a drawing, read with ezdxf (an independent reader).
 
 One line per block reference of model space that has a KX_LINK record:
-    part HANDLE BLOCK lines N patterns P1,P2 angles A1,A2
-where N counts the lines of the reference's block that carry KX_DUCT_HATCHING extended data and
+    part HANDLE lines N patterns P1,P2 angles A1,A2
+where N counts the lines of the reference's block (whose name the plug-in's load may change) that carry KX_DUCT_HATCHING extended data and
 the patterns and angles are the distinct first and second strings of that data (sorted; "-" for
 none).
 
@@ -35,8 +35,8 @@ def main(path):
             lines += 1
             patterns.add(marker[0])
             angles.add(marker[1] if len(marker) > 1 else "")
-        print("part %s %s lines %d patterns %s angles %s" % (
-            insert.dxf.handle, insert.dxf.name, lines,
+        print("part %s lines %d patterns %s angles %s" % (
+            insert.dxf.handle, lines,
             ",".join(sorted(patterns)) or "-", ",".join(sorted(angles)) or "-"))
 
 
