@@ -3,6 +3,8 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 
+#include <utility>
+
 namespace tarvo::duct {
 namespace {
 
@@ -118,4 +120,34 @@ void DuctCore_GetSixSizes(double& d1, double& d2, double& w1, double& w2, double
     w2 = set.widthB;
     h1 = set.heightA;
     h2 = set.heightB;
+}
+
+void DuctCore_SetCurrentSizes(double d1, double d2, double w1, double w2, double h1, double h2)
+{
+    DuctCore_SetSizeSetA(w1, h1, d1);
+    DuctCore_SetSizeSetB(w2, h2, d2);
+}
+
+void DuctCore_SetCurrentSizes2(double w1, double h1, double d1, double w2, double h2, double d2)
+{
+    DuctCore_SetCurrentSizes(d1, d2, w1, w2, h1, h2);
+}
+
+void DuctCore_GetCurrentSizes(double& w1, double& h1, double& d1, double& w2, double& h2,
+                              double& d2)
+{
+    DuctCore_GetSixSizes(d1, d2, w1, w2, h1, h2);
+}
+
+void DuctCore_TurnCurrentSizes()
+{
+    tarvo::duct::FittingSizeSet& set = tarvo::duct::DuctEngine().fittingSizeSet;
+    std::swap(set.widthA, set.heightA);
+    std::swap(set.widthB, set.heightB);
+}
+
+void DuctCore_TurnFirstSize()
+{
+    tarvo::duct::FittingSizeSet& set = tarvo::duct::DuctEngine().fittingSizeSet;
+    std::swap(set.widthA, set.heightA);
 }

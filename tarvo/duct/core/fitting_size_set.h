@@ -43,3 +43,13 @@ void DuctCore_SetCurrentSize(double value, int index);
 void DuctCore_SetCurrentD2(double value);
 // D1, D2, W1, W2, H1, H2 in this order.
 void DuctCore_GetSixSizes(double& d1, double& d2, double& w1, double& w2, double& h1, double& h2);
+
+// The current duct sizes before (1, set A) and after (2, set B) the fitting, as the palette sets
+// and reads them, each in its own argument order.
+void DuctCore_SetCurrentSizes(double d1, double d2, double w1, double w2, double h1, double h2);
+void DuctCore_SetCurrentSizes2(double w1, double h1, double d1, double w2, double h2, double d2);
+void DuctCore_GetCurrentSizes(double& w1, double& h1, double& d1, double& w2, double& h2,
+                              double& d2);
+// Swaps W1 with H1 and W2 with H2 (the duct turned on its side); the second swaps W1 and H1 only.
+void DuctCore_TurnCurrentSizes();
+void DuctCore_TurnFirstSize();

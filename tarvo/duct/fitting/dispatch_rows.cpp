@@ -102,41 +102,43 @@ double CollarLength(double firstDiameter)
     return firstDiameter <= 300.0 ? 95.0 : 115.0;
 }
 
-// The members of the branch collar's ten-member copy, per representation pair.
-RuleOutcome BranchCollarCopy(int type, const FittingSizeRecord& r)
+// A copy of the record holding the members given, in that order, zeros after them.
+RuleOutcome CopyOf(const FittingSizeRecord& r, std::initializer_list<int> members)
 {
     RuleOutcome outcome;
     outcome.usesCopy = true;
-    auto take = [&](std::initializer_list<int> members) {
-        int to = 0;
-        for (int from : members)
-            outcome.copy[static_cast<std::size_t>(to++)] = r[static_cast<std::size_t>(from)];
-    };
-    if (IsPlan(type))
-        take({0, 1, 2});  // W1, D2, L2
-    else if (IsAxial(type))
-        take({0, 3, 1, 4, 5, 6, 2});  // W1, H1, D2, Z2, W3, H3, L2
-    else if (IsSide(type))
-        take({3, 1, 4, 6});  // H1, D2, Z2, H3
-    else
-        return Refused();
+    std::size_t to = 0;
+    for (int from : members)
+        outcome.copy[to++] = r[static_cast<std::size_t>(from)];
     return outcome;
 }
 
-// The square-cornered elbows read three values per pair: both sizes of the plan, three of a view.
+// The branch collar reads a ten-member copy laid out per representation pair.
+RuleOutcome BranchCollarCopy(int type, const FittingSizeRecord& r)
+{
+    if (IsPlan(type))
+        return CopyOf(r, {0, 1, 2});  // W1, D2, L2
+    if (IsAxial(type))
+        return CopyOf(r, {0, 3, 1, 4, 5, 6, 2});  // W1, H1, D2, Z2, W3, H3, L2
+    if (IsSide(type))
+        return CopyOf(r, {3, 1, 4, 6});  // H1, D2, Z2, H3
+    return Refused();
+}
+
+// The square-cornered elbows read three values per pair: both widths of the plan (the third
+// 0), three sizes of a view; none of the sizes read may be 0.
 RuleOutcome SquareCornerCopy(int type, const FittingSizeRecord& r)
 {
     RuleOutcome outcome;
-    outcome.usesCopy = true;
-    FittingSizeRecord& c = outcome.copy;
     if (IsPlan(type))
-        c[0] = r[0], c[1] = r[2], c[2] = 0.0;  // W1, W2
+        outcome = CopyOf(r, {0, 2});  // W1, W2
     else if (IsAxial(type))
-        c[0] = r[0], c[1] = r[1], c[2] = r[3];  // W1, H1, H2
+        outcome = CopyOf(r, {0, 1, 3});  // W1, H1, H2
     else if (IsSide(type))
-        c[0] = r[1], c[1] = r[2], c[2] = r[3];  // H1, W2, H2
+        outcome = CopyOf(r, {1, 2, 3});  // H1, W2, H2
     else
         return Refused();
+    const FittingSizeRecord& c = outcome.copy;
     if (c[0] == 0.0 || c[1] == 0.0 || (!IsPlan(type) && c[2] == 0.0))
         return Refused();
     return outcome;
@@ -218,7 +220,7 @@ RuleOutcome ApplyRecordRule(RecordRule rule, int type, FittingSizeRecord& r)
         case RecordRule::BeamShift:
             // Z2 drops out of the plan; member 7 keeps its value.
             if (IsPlan(type))
-                r[4] = r[5], r[5] = r[6], r[6] = r[7];
+                std::copy(r.begin() + 5, r.begin() + 8, r.begin() + 4);
             break;
         case RecordRule::SquareCornerCopy:
             return SquareCornerCopy(type, r);

@@ -12,9 +12,6 @@
 namespace tarvo::duct {
 namespace {
 
-// The name the shape library answers to in the module look-up.
-constexpr std::wstring_view kShapeLibrary = L"DuctForm.dll";
-
 struct RecordLengthRow {
     std::string_view name;
     int length;
@@ -50,9 +47,13 @@ constexpr std::array kRecordLengths{
     RecordLengthRow{"LMJD12A", 13},   RecordLengthRow{"LMJD12D", 3},
 };
 
+// The generators are the exports of the library that holds the group functions, which the
+// plug-in links; found by address, so the look-up does not walk the loaded modules each time.
 KXFittingGenerator ExportOf(std::string_view name)
 {
-    return host::FindLoadedExportAs<KXFittingGenerator>(kShapeLibrary, name);
+    const host::ModuleHandle library =
+        host::ModuleOfAddress(reinterpret_cast<const void*>(&KXFreeGroupAll));
+    return host::FindExportAs<KXFittingGenerator>(library, name);
 }
 
 // A generator is built when the library exports it; the record length comes with the row.

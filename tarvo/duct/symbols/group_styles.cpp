@@ -4,6 +4,7 @@
 #include "ductform/model/entity_model.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/hide/part_outline.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -27,8 +28,8 @@
 namespace tarvo::duct {
 namespace {
 
-// The weight of fine lines, the one the hidden-line cutting gives them too.
-constexpr host::LineWeight kFineLineWeight = host::LineWeight::W015;
+// The weight of width class "IN" lines.
+constexpr host::LineWeight kInLineWeight = host::LineWeight::W015;
 constexpr int kWidthClassIn = 3;
 
 const FineLineOption& FineLine()
@@ -36,7 +37,8 @@ const FineLineOption& FineLine()
     FineLineOption& option = DuctEngine().fineLine;
     if (!option.loaded) {
         option.loaded = true;
-        option.on = ReadOption(L"DUCT_SAISEN").find(L"ON") != std::wstring::npos;
+        // Case-sensitive and at the start: "on" or " ON" leave the option off.
+        option.on = ReadOption(L"DUCT_SAISEN").starts_with(L"ON");
         if (option.on) {
             const host::StringList fields = host::Split(ReadOption(L"HIGE_LAYER"), L",");
             option.colour = fields.empty() ? 0 : host::WtoI(fields.front());
@@ -179,25 +181,28 @@ void DuctCore_SetGroupLinetype(host::Entity& entity, long long lineType, int wid
         linetype = L"DOT(01)";
     tarvo::duct::SetLinetypeOrByBlock(entity, linetype);
     (void)entity.SetLineWeight(widthClass == tarvo::duct::kWidthClassIn
-                                   ? tarvo::duct::kFineLineWeight
+                                   ? tarvo::duct::kInLineWeight
                                    : host::LineWeight::ByBlock);
 }
 
 void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::wstring& name,
                             host::ObjectId id)
 {
-    KxceComn_ApplyNodeLayer(layerResult, entity, name, id);
+    // A line of no weight, or of the fine-line weight in a fine-line group, is a fine line unless
+    // the layer named is one of the engine's own.
+    const std::wstring groupLayer = tarvo::duct::LayerNameOf(layerResult, name, id);
     const host::LineWeight weight = entity.GetLineWeight();
     const bool fine =
-        weight == host::LineWeight::W000 || (weight == tarvo::duct::kFineLineWeight &&
-                                             host::EqualCaseless(entity.Layer(), KXSLENDER_LAYER));
-    if (!fine || layerResult < 0 ||
-        tarvo::duct::IsOwnLayer(tarvo::duct::LayerNameOf(layerResult, name, id)))
+        weight == host::LineWeight::W000 || (weight == gblComn_SlenderLineWeight &&
+                                             host::EqualCaseless(groupLayer, KXSLENDER_LAYER));
+    if (!fine || tarvo::duct::IsOwnLayer(name)) {
+        KxceComn_ApplyNodeLayer(layerResult, entity, name, id);
         return;
+    }
     if (host::Database* db = host::WorkingDatabase())
         (void)host::FindOrAddLayer(*db, KXSLENDER_LAYER);
     (void)entity.SetLayer(KXSLENDER_LAYER);
-    (void)entity.SetLineWeight(tarvo::duct::kFineLineWeight);
+    (void)entity.SetLineWeight(gblComn_SlenderLineWeight);
 }
 
 void DuctCore_SetGroupColor(host::Entity& entity)

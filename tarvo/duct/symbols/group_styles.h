@@ -23,15 +23,17 @@ int DuctCore_GetGroupLayer(const KXGroup& node, std::wstring& name, host::Object
 void DuctCore_SetGroupLinetype(host::Entity& entity, long long lineType, int widthClass);
 // Puts the entity on its group's layer: by id for layerResult 1, by name for 0 (made in the
 // working drawing when missing), not at all for -1. An entity with line weight 0.00 mm (or with
-// the fine-line weight while on KXSLENDER_LAYER) whose group layer is none of the engine's own
+// the fine-line weight gblComn_SlenderLineWeight when its group's layer is KXSLENDER_LAYER) goes
+// instead to KXSLENDER_LAYER with the fine-line weight, unless name is one of the engine's own
 // layers (centre line, recover, connection, hide, length, standpipe, temporary, basis, service
-// space, snap, equipment origin, sub-hide) goes to KXSLENDER_LAYER with the fine-line weight.
+// space, snap, equipment origin, sub-hide).
 void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::wstring& name,
                             host::ObjectId id);
 // Colour ByLayer on KXCENTERLINE_LAYER and KXHIDE_LAYER, ByBlock anywhere else.
 void DuctCore_SetGroupColor(host::Entity& entity);
 // The fine-line colour: the first number of [ｵﾌﾟｼｮﾝ] HIGE_LAYER ("0" when absent) while DUCT_SAISEN
-// contains "ON", else 0. The option is read on first use and kept in the engine state.
+// begins with "ON", else 0. Both keys are read on first use and kept in the engine state until
+// the process state is reset (tests) or the plug-in unloads.
 int DuctCore_LoadLeaderLayerOption();
 
 namespace tarvo::duct {

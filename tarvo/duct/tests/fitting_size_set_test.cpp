@@ -91,3 +91,33 @@ TEST_F(FittingSizeSetTest, RouteAttrKindIsTheSlotOfTheParameterLists)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FittingSizeSetTest, TheCurrentSizesAreSetAndReadInEachAccessorsOrderAndTurned)
+{
+    DuctCore_SetCurrentSizes(/*d1=*/150, /*d2=*/100, /*w1=*/400, /*w2=*/300, /*h1=*/200,
+                             /*h2=*/250);
+    double w1 = 0, h1 = 0, d1 = 0, w2 = 0, h2 = 0, d2 = 0;
+    DuctCore_GetCurrentSizes(w1, h1, d1, w2, h2, d2);
+    EXPECT_EQ((std::array{w1, h1, d1, w2, h2, d2}),
+              (std::array<double, 6>{400, 200, 150, 300, 250, 100}));
+
+    DuctCore_TurnCurrentSizes();
+    DuctCore_GetCurrentSizes(w1, h1, d1, w2, h2, d2);
+    EXPECT_EQ((std::array{w1, h1, d1, w2, h2, d2}),
+              (std::array<double, 6>{200, 400, 150, 250, 300, 100}));
+    DuctCore_TurnFirstSize();
+    DuctCore_GetCurrentSizes(w1, h1, d1, w2, h2, d2);
+    EXPECT_EQ((std::array{w1, h1, d1, w2, h2, d2}),
+              (std::array<double, 6>{400, 200, 150, 250, 300, 100}));
+
+    DuctCore_SetCurrentSizes2(/*w1=*/500, /*h1=*/450, /*d1=*/350, /*w2=*/250, /*h2=*/225,
+                              /*d2=*/125);
+    DuctCore_GetCurrentSizes(w1, h1, d1, w2, h2, d2);
+    EXPECT_EQ((std::array{w1, h1, d1, w2, h2, d2}),
+              (std::array<double, 6>{500, 450, 350, 250, 225, 125}));
+    EXPECT_EQ(DuctCore_GetCurrentD2(), 125);
+}
+
+}  // namespace

@@ -90,7 +90,7 @@ TEST_F(ShapeGroupsDrawing, FineLinesGoToTheirLayerOnlyWhileTheOptionIsOn)
     };
     const Case cases[] = {
         {"IN outline with the option on", "ON", 3, ductform::kMeanOutline, KXSLENDER_LAYER, 3},
-        {"the option read as containing ON", "XON", 3, ductform::kMeanOutline, KXSLENDER_LAYER, 3},
+        {"the option on only when it begins with ON", "XON", 3, ductform::kMeanOutline, L"0", 0},
         {"IN outline with the option off", "OFF", 3, ductform::kMeanOutline, L"0", 0},
         {"a normal-width outline", "ON", 1, ductform::kMeanOutline, L"0", 0},
         {"an IN hiding line keeps the hide layer", "ON", 3, ductform::kMeanHiding, KXHIDE_LAYER,
