@@ -15,9 +15,7 @@
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
 
-#include <cstdlib>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace tarvo::testing {
@@ -78,18 +76,10 @@ protected:
     // describe_duct_hatching.py's lines for the drawing, one fact each.
     std::set<std::string> Describe(const fs::path& drawing)
     {
-        const fs::path text = Root() / (drawing.stem().string() + ".txt");
-        const std::string command =
-            "/usr/bin/python3 " +
-            host::test::ShellQuoted(
-                (TestData() / "drawings" / "describe_duct_hatching.py").string()) +
-            " " + host::test::ShellQuoted(drawing.string()) + " > " +
-            host::test::ShellQuoted(text.string());
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::set<std::string> facts;
-        std::istringstream lines(ReadBytes(text));
-        for (std::string line; std::getline(lines, line);)
-            facts.insert(line);
+        const std::set<std::string> facts = host::test::DescribedFacts(
+            TestData() / "drawings" / "describe_duct_hatching.py", drawing,
+            Root() / (drawing.stem().string() + ".txt"));
+        EXPECT_EQ(facts.size(), 2u) << "the two parts";
         return facts;
     }
     std::string FactOf(const std::set<std::string>& facts, const std::string& handle)
@@ -130,12 +120,10 @@ TEST_F(PartsHatchingScriptTest, APickedFittingIsHatchedAgainWithThePalettesPatte
     EXPECT_NE(fitting.find("patterns ANSI37 angles 5.759587"), std::string::npos) << fitting;
     EXPECT_NE(fitting, FactOf(was, m_fitting));
 
-    const std::string audit =
-        "/usr/bin/python3 " +
-        host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
-        host::test::ShellQuoted((Root() / "out").string()) + " > " +
-        host::test::ShellQuoted((Root() / "audit.txt").string());
-    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 
     const std::string before = ReadBytes(Root() / "out" / "cancelled.png");
     const std::string after = ReadBytes(Root() / "out" / "hatched.png");
