@@ -92,11 +92,13 @@ host::Database& RefitDrawing()
 void BM_RefitFittingBlock(benchmark::State& state)
 {
     host::Database& db = RefitDrawing();
+    // The library runs the function more than once: a definition of its own each time.
+    static int runs = 0;
     host::ObjectId block;
     {
         auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
         auto added = table->Add(std::make_unique<host::BlockRecord>(
-            L"RBL-" + std::to_wstring(state.range(0))));
+            L"RBL-" + std::to_wstring(state.range(0)) + L"-" + std::to_wstring(++runs)));
         if (!added) {
             state.SkipWithError("no block definition");
             return;

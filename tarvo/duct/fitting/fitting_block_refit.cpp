@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -72,21 +73,19 @@ struct NodesByKind {
     }
 };
 
-// The call of the element routines for exactly one indexed node.
-struct ElementCall {
+// The create call of the element routines for exactly one indexed node.
+struct CreateCall {
     const KXGroup* cursor;
     int counter = 0;
     FittingElementCall call;
 
-    ElementCall(const KXGroup* node, int mode, host::BlockRecord* block, host::Entity* existing)
-        : cursor(node)
+    CreateCall(const KXGroup* node, host::BlockRecord& block) : cursor(node)
     {
-        call.mode = mode;
+        call.mode = 1;
         call.count = 1;
         call.counter = &counter;
         call.cursor = &cursor;
-        call.block = block;
-        call.existing = existing;
+        call.block = &block;
         call.k = 0;
     }
 };
@@ -120,42 +119,100 @@ void Park(host::Ellipse& ellipse)
     ToShelterLayer(ellipse);
 }
 
-// A reused line: its node's geometry and style, then the fine-line option or the colour rule.
-void RefitLine(host::Line& line, const KXGroup& node)
+// The layer step's input for each node; the drawing's current layer, which every outline node
+// names, is looked up once per refit.
+class NodeLayers {
+public:
+    struct Layer {
+        int result = -1;
+        std::wstring name;
+        host::ObjectId id;
+    };
+    const Layer& Of(const KXGroup& node)
+    {
+        if (node.meaning == ductform::kMeanOutline) {
+            if (!m_current)
+                m_current = Look(node);
+            return *m_current;
+        }
+        m_other = Look(node);
+        return m_other;
+    }
+
+private:
+    static Layer Look(const KXGroup& node)
+    {
+        Layer layer;
+        layer.result = DuctCore_GetGroupLayer(node, layer.name, layer.id);
+        return layer;
+    }
+    std::optional<Layer> m_current;
+    Layer m_other;
+};
+
+// A reused entity takes its node's style: linetype and weight (unless told not to), the node's
+// layer, then the colour, or for a line the fine-line option or the colour.
+void RestyleReused(host::Entity& entity, const KXGroup& node, const NodeLayers::Layer& layer,
+                   bool isLine, bool withLinetype = true)
+{
+    if (isLine) {
+        StyleGroupEntity(entity, node, layer.result, layer.name, layer.id, true);
+        return;
+    }
+    if (withLinetype)
+        DuctCore_SetGroupLinetype(entity, node.lineType, node.widthClass);
+    DuctCore_SetGroupLayer(entity, layer.result, layer.name, layer.id);
+    DuctCore_SetGroupColor(entity);
+}
+
+host::Point3d At(const double* v, int first)
+{
+    return host::Point3d(v[first], v[first + 1], v[first + 2]);
+}
+
+void Refit(host::Line& line, const KXGroup& node, NodeLayers& layers)
 {
     const double* v = node.item->value;
-    DuctCore_SetLine(line, host::Point3d(v[0], v[1], v[2]), host::Point3d(v[3], v[4], v[5]));
-    std::wstring layerName;
-    host::ObjectId layerId;
-    const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
-    StyleGroupEntity(line, node, layerResult, layerName, layerId, true);
+    DuctCore_SetLine(line, At(v, 0), At(v, 3));
+    RestyleReused(line, node, layers.Of(node), true);
+}
+
+void Refit(host::Arc& arc, const KXGroup& node, NodeLayers& layers)
+{
+    const double* v = node.item->value;
+    const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+    DuctCore_SetArc(arc, At(v, 0), v[3], span.startRad, span.endRad);
+    RestyleReused(arc, node, layers.Of(node), false);
 }
 
 // A reused circle keeps its linetype and weight. It takes its node's layer like every other
 // kind: handed its own layer instead, a circle parked on the temporary layer would stay there,
 // invisible, when a later list needs it again.
-void RefitCircle(host::Circle& circle, const KXGroup& node)
+void Refit(host::Circle& circle, const KXGroup& node, NodeLayers& layers)
 {
     const double* v = node.item->value;
-    DuctCore_SetCircle(circle, host::Point3d(v[0], v[1], v[2]), v[3]);
-    std::wstring layerName;
-    host::ObjectId layerId;
-    const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
-    DuctCore_SetGroupLayer(circle, layerResult, layerName, layerId);
-    DuctCore_SetGroupColor(circle);
+    DuctCore_SetCircle(circle, At(v, 0), v[3]);
+    RestyleReused(circle, node, layers.Of(node), false, false);
+}
+
+// The same holds for a reused ellipse.
+void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers)
+{
+    const double* v = node.item->value;
+    (void)RootComn_UpDateEllipse(&ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
+                                 GroupAngleRad(v[7]));
+    RestyleReused(ellipse, node, layers.Of(node), false);
+}
+
+void Refit(host::PointEntity& point, const KXGroup& node, NodeLayers& layers)
+{
+    DuctCore_SetPoint(point, At(node.item->value, 0));
+    RestyleReused(point, node, layers.Of(node), false);
 }
 
 bool IsOnLayer(const host::Entity& entity, const std::wstring& layer)
 {
     return host::EqualCaseless(entity.Layer(), layer);
-}
-
-bool NodeIsOnConnectLayer(const KXGroup& node)
-{
-    std::wstring layerName;
-    host::ObjectId layerId;
-    return DuctCore_GetGroupLayer(node, layerName, layerId) == 0 &&
-           host::EqualCaseless(layerName, KXCONECT_LAYER);
 }
 
 class BlockRefit {
@@ -185,7 +242,7 @@ public:
             m_pointsMet = 1;
         }
         for (std::size_t i = m_pointsMet - 1; i < m_nodes.points.size(); ++i) {
-            ElementCall element(m_nodes.points[i], 1, &m_record, nullptr);
+            CreateCall element(m_nodes.points[i], m_record);
             int origin = 0;
             (void)DuctCore_DrawFittingPoints(element.call, &origin);
             if (origin != 0)
@@ -202,22 +259,18 @@ private:
     void Reuse(host::Entity& entity)
     {
         if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
-            if (!ReshapeWith(*arc, m_nodes.arcs, m_arcs, &DuctCore_DrawFittingArcs))
+            if (!RefitFrom(*arc, m_nodes.arcs, m_arcs))
                 Park(*arc);
         } else if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
-            if (m_circles < m_nodes.circles.size())
-                RefitCircle(*circle, *m_nodes.circles[m_circles++]);
-            else
+            if (!RefitFrom(*circle, m_nodes.circles, m_circles))
                 Park(*circle);
         } else if (auto* line = dynamic_cast<host::Line*>(&entity)) {
-            if (m_lines < m_nodes.lines.size())
-                RefitLine(*line, *m_nodes.lines[m_lines++]);
-            else
+            if (!RefitFrom(*line, m_nodes.lines, m_lines))
                 Park(*line);
         } else if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
             ReusePoint(*point);
         } else if (auto* ellipse = dynamic_cast<host::Ellipse*>(&entity)) {
-            if (!ReshapeWith(*ellipse, m_nodes.ellipses, m_ellipses, &DuctCore_DrawFittingEllipses))
+            if (!RefitFrom(*ellipse, m_nodes.ellipses, m_ellipses))
                 Park(*ellipse);
         } else if (dynamic_cast<host::Hatch*>(&entity) != nullptr) {
             // The list's hatch is made afresh.
@@ -225,14 +278,13 @@ private:
         }
     }
 
-    // The next node of the kind reshapes the entity; false when the kind's nodes are used up.
-    bool ReshapeWith(host::Entity& entity, const std::vector<const KXGroup*>& nodes,
-                     std::size_t& used, ElementRoutine routine)
+    // The next node of the kind refits the entity; false when the kind's nodes are used up.
+    template <class Kind>
+    bool RefitFrom(Kind& entity, const std::vector<const KXGroup*>& nodes, std::size_t& used)
     {
         if (used >= nodes.size())
             return false;
-        ElementCall element(nodes[used++], 0, nullptr, &entity);
-        (void)routine(element.call);
+        Refit(entity, *nodes[used++], m_layers);
         return true;
     }
 
@@ -251,9 +303,9 @@ private:
         }
         const KXGroup& node = *m_nodes.points[k - 1];
         const bool wasOrigin = IsOnLayer(point, KXARRANGE_LAYER);
-        ElementCall element(&node, 0, nullptr, &point);
-        (void)DuctCore_DrawFittingPoints(element.call, nullptr);
-        if (NodeIsOnConnectLayer(node))
+        Refit(point, node, m_layers);
+        // Connection nodes are the ones whose layer is KXCONECT_LAYER.
+        if (node.meaning == ductform::kMeanConnection)
             m_connectPoints.push_back(point.Position());
         if (wasOrigin)
             m_originPresent = true;
@@ -263,7 +315,7 @@ private:
                      ElementRoutine routine)
     {
         for (std::size_t i = from; i < nodes.size(); ++i) {
-            ElementCall element(nodes[i], 1, &m_record, nullptr);
+            CreateCall element(nodes[i], m_record);
             (void)routine(element.call);
         }
     }
@@ -282,6 +334,7 @@ private:
     std::size_t m_arcs = 0, m_circles = 0, m_lines = 0, m_ellipses = 0;
     std::size_t m_pointsMet = 0;
     bool m_originPresent = false;
+    NodeLayers m_layers;
 };
 
 double HatchScaleFor(const host::BlockRecord& record)
