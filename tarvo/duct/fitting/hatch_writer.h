@@ -6,7 +6,7 @@
 // command line. Main thread only; the block definition stays open for write.
 #pragma once
 
-#include "host/geom/fwd.h"
+#include "host/geom/point_vector.h"
 
 #include <cstddef>
 #include <string>
