@@ -70,21 +70,30 @@ constexpr std::array kRows{
 };
 
 // Members of the records the rules read.
-constexpr int kFirstDiameter = 0;    // D1 (round codes)
-constexpr int kSecondDiameter = 1;   // D2
-constexpr int kBranchDiameter = 8;   // D3 of the round tees
-constexpr int kElbowAngle = 7;       // A2 of the rectangular elbows
+constexpr int kFirstDiameter = 0;   // D1 (round codes)
+constexpr int kSecondDiameter = 1;  // D2
+constexpr int kBranchDiameter = 8;  // D3 of the round tees
+constexpr int kElbowAngle = 7;      // A2 of the rectangular elbows
 constexpr double kSmallestElbowAngleDeg = 0.1;
 // The round reducer: D1, D2, l1, l2, F1, F2, B, L2, LS, AS.
-constexpr int kReducerCollar = 2;        // l1
-constexpr int kReducerLength = 7;        // L2
-constexpr int kReducerSlopeLength = 8;   // LS
+constexpr int kReducerCollar = 2;       // l1
+constexpr int kReducerLength = 7;       // L2
+constexpr int kReducerSlopeLength = 8;  // LS
 // The slope projection adjusts and the dispatch restores the rectangular reducer's length here.
 constexpr int kSlopedReducerLength = 4;
 
-bool IsPlan(int type) { return type == 1 || type == 2; }
-bool IsAxial(int type) { return type == 3 || type == 4; }
-bool IsSide(int type) { return type == 5 || type == 6; }
+bool IsPlan(int type)
+{
+    return type == 1 || type == 2;
+}
+bool IsAxial(int type)
+{
+    return type == 3 || type == 4;
+}
+bool IsSide(int type)
+{
+    return type == 5 || type == 6;
+}
 
 RuleOutcome Refused()
 {

@@ -49,8 +49,8 @@ const DispatchRow* FindDispatchRow(FittingEngine engine, std::wstring_view code)
 // rule laid out; or a result given without a call.
 struct RuleOutcome {
     bool call = true;
-    int result = 0;             // when call is false
-    bool usesCopy = false;      // the generator reads copy instead of the caller's record
+    int result = 0;         // when call is false
+    bool usesCopy = false;  // the generator reads copy instead of the caller's record
     FittingSizeRecord copy{};
     double slopeSavedLength = 0.0;  // ReducerSlope: the length to put back after the call
 };

@@ -73,8 +73,7 @@ int RunGenerator(const DispatchRow& row, int type, const FittingSizeRecord& sour
 }  // namespace
 
 int DispatchFittingShape(FittingEngine engine, std::wstring_view code, int type,
-                         FittingSizeRecord& record, KXGroup*& groups,
-                         FittingGenerators& generators)
+                         FittingSizeRecord& record, KXGroup*& groups, FittingGenerators& generators)
 {
     const std::wstring codeText(code);
     // The code read from the drawing is an argument, never the format.

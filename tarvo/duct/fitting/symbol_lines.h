@@ -28,5 +28,4 @@ int DuctCore_SetSymbolLine(int index, host::Line& line, std::span<const host::Po
 // KXHIDE_LAYER; any other index collapses the line onto the centre P0 on KXSHELTER_LAYER. Line
 // weight 0.00 mm either way. A frame of fewer than seven points leaves the line as it is.
 // Returns 0.
-int DuctCore_SetSymbolHiddenLine(int index, host::Line& line,
-                                 std::span<const host::Point3d> frame);
+int DuctCore_SetSymbolHiddenLine(int index, host::Line& line, std::span<const host::Point3d> frame);

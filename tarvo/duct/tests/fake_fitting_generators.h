@@ -58,8 +58,8 @@ public:
     int Run(std::string_view name, int type, double* record, KXGroup** groups) override
     {
         const int length = RecordLength(name);
-        calls.push_back({std::string(name), type, std::vector<double>(record, record + length),
-                         variantFlag});
+        calls.push_back(
+            {std::string(name), type, std::vector<double>(record, record + length), variantFlag});
         const auto found = scripts.find(name);
         const Script script = found != scripts.end() ? found->second : Script{};
         for (const auto& [member, value] : script.writeBack)

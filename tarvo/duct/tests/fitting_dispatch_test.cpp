@@ -51,8 +51,9 @@ protected:
     int Draw(FittingEngine engine, const std::wstring& code, int type, FittingSizeRecord& record)
     {
         KXFreeGroupAll(&groups);
-        return engine == FittingEngine::Duct ? DuctCore_DrawFittingShape(code, type, record, groups)
-                                             : KDuctCore_DrawFittingShape(code, type, record, groups);
+        return engine == FittingEngine::Duct
+                   ? DuctCore_DrawFittingShape(code, type, record, groups)
+                   : KDuctCore_DrawFittingShape(code, type, record, groups);
     }
     int Draw(FittingEngine engine, const std::wstring& code, int type = 1)
     {
@@ -101,9 +102,9 @@ TEST_F(FittingDispatch, ACodeReachesTheGeneratorOfTheFirstPrefixItBeginsWith)
         {L"LMJD12D", "LMJD12D", "LMJD12D"},
         {L"LJD11T", "LJD11T", "LJD11T"},
         {L"D001", "D001", "D001"},
-        {L"LJD12", "", ""},       // shorter than every code
-        {L"ljd120", "", ""},      // the match is case-sensitive
-        {L"XLJD120", "", ""},     // the prefix must stand at the start
+        {L"LJD12", "", ""},    // shorter than every code
+        {L"ljd120", "", ""},   // the match is case-sensitive
+        {L"XLJD120", "", ""},  // the prefix must stand at the start
         {L"", "", ""},
     };
     for (const Case& c : cases) {
@@ -233,7 +234,7 @@ TEST_F(FittingDispatch, TheFlexibleRoundReducerLowersItsLengthByTheCollarOnly)
         double collar, length;
     };
     const Case cases[] = {
-        {125, 420, 75, 345}, {125.5, 420, 95, 325}, {300, 420, 95, 325},
+        {125, 420, 75, 345},  {125.5, 420, 95, 325}, {300, 420, 95, 325},
         {301, 420, 115, 305}, {200, 60, 95, -35},  // no swap of a used-up length
     };
     for (const Case& c : cases) {
@@ -322,7 +323,11 @@ TEST_F(FittingDispatch, RecordsAreRearrangedPerRepresentationTypeAsEachGenerator
         {"square elbow plan: W1, W2", L"LJD12B", 1, {1, 3, 0}, {1, 2, 3, 4}},
         {"square elbow axial view: W1, H1, H2", L"LJD12B", 4, {1, 2, 4}, {}},
         {"square elbow side view: H1, W2, H2", L"LJD12B", 5, {2, 3, 4}, {}},
-        {"beam plan: Z2 drops out", L"LJD113", 2, {1, 2, 3, 4, 6, 7, 8, 8}, {1, 2, 3, 4, 6, 7, 8, 8}},
+        {"beam plan: Z2 drops out",
+         L"LJD113",
+         2,
+         {1, 2, 3, 4, 6, 7, 8, 8},
+         {1, 2, 3, 4, 6, 7, 8, 8}},
         {"beam section unchanged", L"LJD113", 3, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
         {"round-rectangular plan: S2, L2", L"LJD411", 1, {1, 2, 3, 4, 6, 0}, {1, 2, 3, 4, 6, 0, 7}},
         {"round-rectangular axial view: S2, Z2", L"LJD411", 4, {1, 2, 3, 4, 5, 0}, {}},
@@ -372,9 +377,10 @@ TEST_F(FittingDispatch, AFailureInsideTheGeneratorPrintsTheMessageWithTheCodeAnd
         SCOPED_TRACE(EngineName(engine));
         host::Transcript::Get().Clear();
         EXPECT_EQ(Draw(engine, L"LJD420X%s"), duct::kShapeFault);
-        EXPECT_NE(Transcript().find(L"不正な処理が発生しました。コマンドを終了し、一度図面をセーブして "
-                                    L"AutoCAD を再起動して下さい。（LJD420X%s）"),
-                  std::wstring::npos)
+        EXPECT_NE(
+            Transcript().find(L"不正な処理が発生しました。コマンドを終了し、一度図面をセーブして "
+                              L"AutoCAD を再起動して下さい。（LJD420X%s）"),
+            std::wstring::npos)
             << host::ToUtf8(Transcript());
         // The run goes on: the next fitting is drawn.
         EXPECT_EQ(Draw(engine, L"LJD420"), duct::kShapeDrawn);

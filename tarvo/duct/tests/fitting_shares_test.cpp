@@ -50,23 +50,22 @@ TEST(FittingShares, TheBranchSpanIsAMultipleOf300AndAtLeast300)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(DuctCore_CalcBranchSpan(c.length, c.b, 100, c.angleDeg, c.b, 100),
-                         c.span);
+        EXPECT_DOUBLE_EQ(DuctCore_CalcBranchSpan(c.length, c.b, 100, c.angleDeg, c.b, 100), c.span);
     }
 }
 
 TEST(FittingShares, TheEdgesOfADoubleLineDuctLieLeftAndRightOfItsDirection)
 {
     Point3d leftFirst, leftSecond, rightFirst, rightSecond;
-    DuctCore_OffsetSegmentBothSides({0, 0, 0}, {100, 0, 0}, 25, leftFirst, leftSecond,
-                                    rightFirst, rightSecond);
+    DuctCore_OffsetSegmentBothSides({0, 0, 0}, {100, 0, 0}, 25, leftFirst, leftSecond, rightFirst,
+                                    rightSecond);
     EXPECT_TRUE(leftFirst.IsEqualTo(Point3d(0, 25, 0)));
     EXPECT_TRUE(leftSecond.IsEqualTo(Point3d(100, 25, 0)));
     EXPECT_TRUE(rightFirst.IsEqualTo(Point3d(0, -25, 0)));
     EXPECT_TRUE(rightSecond.IsEqualTo(Point3d(100, -25, 0)));
     // Drawn the other way (direction 270): the sides swap with it.
-    DuctCore_OffsetSegmentBothSides({0, 100, 0}, {0, 0, 0}, 10, leftFirst, leftSecond,
-                                    rightFirst, rightSecond);
+    DuctCore_OffsetSegmentBothSides({0, 100, 0}, {0, 0, 0}, 10, leftFirst, leftSecond, rightFirst,
+                                    rightSecond);
     EXPECT_TRUE(leftFirst.IsEqualTo(Point3d(10, 100, 0)));
     EXPECT_TRUE(rightSecond.IsEqualTo(Point3d(-10, 0, 0)));
 }

@@ -48,7 +48,7 @@ TEST_F(GroupStyles, LineTypeAndWeightFollowTheNodesCodes)
         {4, 0, L"ByBlock", host::LineWeight::ByBlock},
         {5, 0, L"ByBlock", host::LineWeight::ByBlock},
         {6, 0, L"ByBlock", host::LineWeight::ByBlock},
-        {7, 4, L"DOT(01)", host::LineWeight::ByBlock},         // "DOT"; no such class
+        {7, 4, L"DOT(01)", host::LineWeight::ByBlock},  // "DOT"; no such class
         {8, -1, L"ByBlock", host::LineWeight::ByBlock},
         {-1, 3, L"ByBlock", host::LineWeight::W015},
     };
@@ -69,8 +69,8 @@ TEST_F(GroupStyles, HideAndCentreLineLayersColourByLayerAndEveryOtherByBlock)
         int colour;
     };
     const Case cases[] = {
-        {KXHIDE_LAYER, 256}, {KXCENTERLINE_LAYER, 256}, {L"_kx_hide", 256},
-        {KXSLENDER_LAYER, 0}, {KXCONECT_LAYER, 0},      {L"0", 0},
+        {KXHIDE_LAYER, 256},  {KXCENTERLINE_LAYER, 256}, {L"_kx_hide", 256},
+        {KXSLENDER_LAYER, 0}, {KXCONECT_LAYER, 0},       {L"0", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.layer));
@@ -102,14 +102,14 @@ TEST_F(GroupStyles, ALineOfNoWeightGoesToTheFineLineLayerUnlessItsGroupLayerIsTh
          host::LineWeight::ByBlock},
         {"an unknown group keeps the entity's layer", -1, L"不明", host::LineWeight::ByBlock,
          L"START", host::LineWeight::ByBlock},
-        {"an unknown group's line of no weight is a fine line", -1, L"不明",
-         host::LineWeight::W000, KXSLENDER_LAYER, host::LineWeight::W009},
+        {"an unknown group's line of no weight is a fine line", -1, L"不明", host::LineWeight::W000,
+         KXSLENDER_LAYER, host::LineWeight::W009},
         {"a fine-line group's line of the fine-line weight stays one", 0, KXSLENDER_LAYER,
          host::LineWeight::W009, KXSLENDER_LAYER, host::LineWeight::W009},
-        {"the fine-line weight elsewhere is an ordinary weight", 0, L"DUCT",
-         host::LineWeight::W009, L"DUCT", host::LineWeight::W009},
-        {"an origin point of no weight keeps its layer", 0, KXARRANGE_LAYER,
-         host::LineWeight::W000, KXARRANGE_LAYER, host::LineWeight::W000},
+        {"the fine-line weight elsewhere is an ordinary weight", 0, L"DUCT", host::LineWeight::W009,
+         L"DUCT", host::LineWeight::W009},
+        {"an origin point of no weight keeps its layer", 0, KXARRANGE_LAYER, host::LineWeight::W000,
+         KXARRANGE_LAYER, host::LineWeight::W000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,8 +76,8 @@ TEST_F(SymbolLines, HiddenEdgesLieOnTheHideLayerAndSurplusLinesCollapseOntoTheCe
         std::wstring layer;
     };
     const Case cases[] = {
-        {0, 1, 4, KXHIDE_LAYER},    {1, 3, 6, KXHIDE_LAYER},    {2, 1, 3, KXHIDE_LAYER},
-        {3, 4, 6, KXHIDE_LAYER},    {5, 0, 0, KXSHELTER_LAYER}, {-1, 0, 0, KXSHELTER_LAYER},
+        {0, 1, 4, KXHIDE_LAYER}, {1, 3, 6, KXHIDE_LAYER},    {2, 1, 3, KXHIDE_LAYER},
+        {3, 4, 6, KXHIDE_LAYER}, {5, 0, 0, KXSHELTER_LAYER}, {-1, 0, 0, KXSHELTER_LAYER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
