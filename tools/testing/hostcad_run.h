@@ -32,7 +32,8 @@ inline std::string ShellQuoted(const std::string& text)
 
 // Runs a Python script of the independent readers (/usr/bin/python3 script arguments...) with its
 // standard output into outFile; the script's exit status (0 when it ran and succeeded).
-inline int RunReaderScript(const std::filesystem::path& script, const std::vector<std::string>& args,
+inline int RunReaderScript(const std::filesystem::path& script,
+                           const std::vector<std::string>& args,
                            const std::filesystem::path& outFile)
 {
     std::string command = "/usr/bin/python3 " + ShellQuoted(script.string());

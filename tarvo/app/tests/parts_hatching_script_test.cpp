@@ -2,15 +2,13 @@
 // and its hatch pattern chosen in list 436, the command ended before a pick, a part it leaves
 // alone, and a fitting hatched again. The saved drawings, with the hatch lines inside the blocks,
 // are read back and audited by an independent reader, and pictured.
-#include "tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
-
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/tests/duct_hatch_patterns.h"
 #include "tarvo/duct/tests/hidden_outline_parts.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/part_blocks.h"
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
@@ -56,29 +54,28 @@ protected:
 
     host::test::HostcadRun Run(const std::string& script, const std::string& name)
     {
-        const std::string opening =
-            "KXTEST_DUCT_PALETTE\n" +
-            (fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "ダクト" / "HatchingPattern.txt")
-                .string() +
-            "\n@ui #400 436 select \"ANSI37\"\n";
+        const std::string opening = "KXTEST_DUCT_PALETTE\n" +
+                                    (fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" /
+                                     "ダクト" / "HatchingPattern.txt")
+                                        .string() +
+                                    "\n@ui #400 436 select \"ANSI37\"\n";
         WriteBytes(Root() / "job.scr", opening + script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         fs::create_directories(Root() / "out");
-        return host::test::RunHostcad({"--root", Root().string(), "--open",
-                                       (Root() / "in.dxf").string(), "--load",
-                                       KX_TARVO_PALETTE_MODULE_PATH, "--script",
-                                       (Root() / "job.scr").string(), "--render",
-                                       (Root() / "out" / (name + ".png")).string(), "--save-as",
-                                       (Root() / "out" / (name + ".dxf")).string()},
-                                      Root() / (name + "-stderr.txt"));
+        return host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_PALETTE_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--render",
+             (Root() / "out" / (name + ".png")).string(), "--save-as",
+             (Root() / "out" / (name + ".dxf")).string()},
+            Root() / (name + "-stderr.txt"));
     }
 
     // describe_duct_hatching.py's lines for the drawing, one fact each.
     std::set<std::string> Describe(const fs::path& drawing)
     {
-        const std::set<std::string> facts = host::test::DescribedFacts(
-            TestData() / "drawings" / "describe_duct_hatching.py", drawing,
-            Root() / (drawing.stem().string() + ".txt"));
+        const std::set<std::string> facts =
+            host::test::DescribedFacts(TestData() / "drawings" / "describe_duct_hatching.py",
+                                       drawing, Root() / (drawing.stem().string() + ".txt"));
         EXPECT_EQ(facts.size(), 2u) << "the two parts";
         return facts;
     }
@@ -101,7 +98,8 @@ TEST_F(PartsHatchingScriptTest, APickedFittingIsHatchedAgainWithThePalettesPatte
         << FactOf(was, m_fitting);
 
     // Escape, then Enter, before anything is picked.
-    const auto cancelled = Run("KX_DUCTPARTS_HATCHING\n@esc\nKX_DUCTPARTS_HATCHING\n\n", "cancelled");
+    const auto cancelled =
+        Run("KX_DUCTPARTS_HATCHING\n@esc\nKX_DUCTPARTS_HATCHING\n\n", "cancelled");
     ASSERT_EQ(cancelled.exitCode, 0) << cancelled.out << cancelled.err;
     EXPECT_NE(cancelled.out.find("KXTEST_DUCT_PALETTE: the duct palette is open"),
               std::string::npos)

@@ -63,12 +63,18 @@ struct NodesByKind {
     std::vector<const KXGroup*>* Of(int kind)
     {
         switch (kind) {
-            case ductform::kKindPoint: return &points;
-            case ductform::kKindLine: return &lines;
-            case ductform::kKindCircle: return &circles;
-            case ductform::kKindArc: return &arcs;
-            case ductform::kKindEllipse: return &ellipses;
-            default: return nullptr;
+            case ductform::kKindPoint:
+                return &points;
+            case ductform::kKindLine:
+                return &lines;
+            case ductform::kKindCircle:
+                return &circles;
+            case ductform::kKindArc:
+                return &arcs;
+            case ductform::kKindEllipse:
+                return &ellipses;
+            default:
+                return nullptr;
         }
     }
 };
@@ -115,7 +121,8 @@ void Park(host::Line& line)
 }
 void Park(host::Ellipse& ellipse)
 {
-    (void)RootComn_UpDateEllipse(&ellipse, kBlockOrigin, 0.002, 0.001, 0.0, 0.0, 2.0 * std::numbers::pi);
+    (void)RootComn_UpDateEllipse(&ellipse, kBlockOrigin, 0.002, 0.001, 0.0, 0.0,
+                                 2.0 * std::numbers::pi);
     ToShelterLayer(ellipse);
 }
 

@@ -25,7 +25,8 @@ namespace tarvo::duct {
 namespace {
 
 // Printed when a hatch is left out for its line count.
-constexpr const wchar_t* kTooManyHatchLines = L"\nハッチング線が多すぎるため、ハッチングを省略しました。\n";
+constexpr const wchar_t* kTooManyHatchLines =
+    L"\nハッチング線が多すぎるため、ハッチングを省略しました。\n";
 
 bool AppendLoop(host::Hatch& hatch, const HatchLoopPoints& loop)
 {

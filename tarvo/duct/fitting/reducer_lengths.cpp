@@ -65,8 +65,8 @@ double DuctCore_CalcReducerLength4(double sizeA1, double sizeA2, double sizeB1, 
     return tarvo::duct::FourSizeLength(sizeA1, sizeA2, sizeB1, sizeB2, offset, 4.0, 2.0);
 }
 
-double DuctCore_CalcShortReducerLength4(double sizeA1, double sizeA2, double sizeB1,
-                                        double sizeB2, double offset)
+double DuctCore_CalcShortReducerLength4(double sizeA1, double sizeA2, double sizeB1, double sizeB2,
+                                        double offset)
 {
     return tarvo::duct::FourSizeLength(sizeA1, sizeA2, sizeB1, sizeB2, offset, 2.0, 1.0);
 }

@@ -13,8 +13,8 @@ double DuctCore_CalcShortReducerLength2(double sizeA, double sizeB, double offse
 double DuctCore_CalcReducerLength4(double sizeA1, double sizeA2, double sizeB1, double sizeB2,
                                    double offset);
 // As DuctCore_CalcReducerLength4 with half the factors (2 and 1).
-double DuctCore_CalcShortReducerLength4(double sizeA1, double sizeA2, double sizeB1,
-                                        double sizeB2, double offset);
+double DuctCore_CalcShortReducerLength4(double sizeA1, double sizeA2, double sizeB1, double sizeB2,
+                                        double offset);
 
 namespace tarvo::duct {
 

@@ -56,7 +56,8 @@ host::LResult CDuctView::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
         static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList) {
-        m_strHatchPattern = tarvo::duct::controls::SelectedText(Item(tarvo::duct::duct_view::kHatchPatternList));
+        m_strHatchPattern =
+            tarvo::duct::controls::SelectedText(Item(tarvo::duct::duct_view::kHatchPatternList));
         return 0;
     }
     return host::Dialog::OnMessage(m);

@@ -12,8 +12,8 @@ namespace tarvo::testing {
 
 inline void LoadSamplePatterns()
 {
-    ASSERT_EQ(host::LoadHatchPatternFile(std::filesystem::path(KX_SOURCE_ROOT) / "data" /
-                                         "System" / "kx.pat"),
+    ASSERT_EQ(host::LoadHatchPatternFile(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "System" /
+                                         "kx.pat"),
               host::Status::Ok);
 }
 

@@ -5,13 +5,12 @@
 
 #include "duct_hatch_patterns.h"
 #include "hidden_outline_parts.h"
-#include "symbol_block_fixture.h"
-#include "tarvo/duct/fitting/hatch_outline.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/fitting/hatch_outline.h"
+#include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/layer_record.h"
@@ -72,7 +71,7 @@ TEST_F(FittingBlockHatching, FourHiddenLinesInAnyDirectionMakeOneRing)
         {{0, 0}, {1000, 0}}, {{0, 400}, {1000, 400}}, {{0, 0}, {0, 400}}, {{1000, 400}, {1000, 0}}};
     const auto outline = duct::ChainOutline(lines, true);
     ASSERT_EQ(outline.size(), 8u) << "closed already: no point is added";
-    const double expected[][2] = {{0, 0},     {1000, 0}, {1000, 0}, {1000, 400},
+    const double expected[][2] = {{0, 0},      {1000, 0}, {1000, 0}, {1000, 400},
                                   {1000, 400}, {0, 400},  {0, 400},  {0, 0}};
     for (std::size_t i = 0; i < outline.size(); ++i)
         EXPECT_TRUE(Same(outline[i], expected[i][0], expected[i][1])) << i;
@@ -100,8 +99,8 @@ TEST_F(FittingBlockHatching, ARunJoinedAtItsEndIsWalkedBackAndAGapTakesTheNeares
     };
     const auto outline = duct::ChainOutline(runs, false);
     ASSERT_EQ(outline.size(), 7u);
-    const double expected[][2] = {{-100, 0},  {-100, -200}, {-100, -200}, {105, -200},
-                                  {100, 0},   {0, 100},     {-100, 0}};
+    const double expected[][2] = {{-100, 0}, {-100, -200}, {-100, -200}, {105, -200},
+                                  {100, 0},  {0, 100},     {-100, 0}};
     for (std::size_t i = 0; i < outline.size(); ++i)
         EXPECT_TRUE(Same(outline[i], expected[i][0], expected[i][1])) << i;
     EXPECT_TRUE(duct::ChainOutline({}, false).empty());
@@ -110,7 +109,8 @@ TEST_F(FittingBlockHatching, ARunJoinedAtItsEndIsWalkedBackAndAGapTakesTheNeares
 TEST_F(FittingBlockHatching, HiddenRunsComeFromLinesArcsAndCirclesOnTheHiddenLayerOnly)
 {
     std::vector<std::unique_ptr<host::Entity>> entities;
-    entities.push_back(Hidden(std::make_unique<host::Circle>(Point3d(), host::Vector3d(0, 0, 1), 80)));
+    entities.push_back(
+        Hidden(std::make_unique<host::Circle>(Point3d(), host::Vector3d(0, 0, 1), 80)));
     entities.push_back(Hidden(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(0.05, 0, 0))));
     entities.push_back(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(500, 0, 0)));
     entities.push_back(Hidden(std::make_unique<host::Arc>(Point3d(), host::Vector3d(0, 0, 1), 50,

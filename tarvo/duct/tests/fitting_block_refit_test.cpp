@@ -167,8 +167,7 @@ TEST_F(FittingBlockRefit, AParkedCircleOrEllipseComesBackOnItsNodesLayer)
         Kind kind;
     };
     const Case cases[] = {
-        {"circle", [](GroupList& l) { l.Circle(10, 20, 80, ductform::kMeanHiding); },
-         Kind::Circle},
+        {"circle", [](GroupList& l) { l.Circle(10, 20, 80, ductform::kMeanHiding); }, Kind::Circle},
         {"ellipse", [](GroupList& l) { l.Ellipse(10, 20, 80, 40, ductform::kMeanHiding); },
          Kind::Ellipse},
     };
@@ -303,8 +302,7 @@ TEST(GroupHatchLoops, CurvesAreTracedInWholeTenDegreeSteps)
              l.Line(5, 1, 5, 5).hatchRole = 2;
          },
          3, 3},
-        {"a hole circle adds nothing", [](GroupList& l) { l.Circle(0, 0, 5).hatchRole = 2; }, 0,
-         0},
+        {"a hole circle adds nothing", [](GroupList& l) { l.Circle(0, 0, 5).hatchRole = 2; }, 0, 0},
         {"unmarked nodes add nothing", [](GroupList& l) { l.Line(0, 0, 10, 0); }, 0, 0},
     };
     for (const Case& c : cases) {

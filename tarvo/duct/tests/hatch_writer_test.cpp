@@ -3,10 +3,9 @@
 #include "tarvo/duct/fitting/hatch_writer.h"
 
 #include "duct_hatch_patterns.h"
-#include "symbol_block_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "symbol_block_fixture.h"
 
 #include "host/db/entities/hatch.h"
 #include "host/db/layer_record.h"
@@ -137,8 +136,9 @@ TEST_F(HatchWriter, RefusedScalesUnknownPatternsAndTooManyLinesDrawNothing)
                                      0.0);
         });
         EXPECT_TRUE(Drawn().empty());
-        EXPECT_EQ(host::Transcript::Get().Text().find(L"ハッチング線が多すぎる") != std::wstring::npos,
-                  c.note);
+        EXPECT_EQ(
+            host::Transcript::Get().Text().find(L"ハッチング線が多すぎる") != std::wstring::npos,
+            c.note);
     }
 }
 

@@ -3,10 +3,9 @@
 // the duct hatch lines in a block.
 #pragma once
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/fitting/hatch_writer.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -43,10 +42,12 @@ inline std::vector<std::unique_ptr<host::Entity>> HiddenRectangle()
 {
     using host::Point3d;
     std::vector<std::unique_ptr<host::Entity>> lines;
-    lines.push_back(OnHiddenLayer(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1000, 0, 0))));
+    lines.push_back(
+        OnHiddenLayer(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1000, 0, 0))));
     lines.push_back(
         OnHiddenLayer(std::make_unique<host::Line>(Point3d(0, 400, 0), Point3d(1000, 400, 0))));
-    lines.push_back(OnHiddenLayer(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(0, 400, 0))));
+    lines.push_back(
+        OnHiddenLayer(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(0, 400, 0))));
     lines.push_back(
         OnHiddenLayer(std::make_unique<host::Line>(Point3d(1000, 400, 0), Point3d(1000, 0, 0))));
     return lines;

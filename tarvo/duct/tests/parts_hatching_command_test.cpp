@@ -5,10 +5,9 @@
 #include "duct_hatch_patterns.h"
 #include "duct_palette_drawing_fixture.h"
 #include "hidden_outline_parts.h"
-#include "tarvo/duct/fitting/fitting_block_hatching.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/fitting/fitting_block_hatching.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/redraw.h"
