@@ -2,6 +2,7 @@
 // double-line drawing take it: lists of 500 and 2,000 nodes mixing lines, arcs, circles,
 // ellipses, outline and connection points (fixed seed), each drawn into a fresh definition.
 #include "bench_targets.h"
+#include "duct_group_lists.h"
 #include "ductform/model/entity_model.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
@@ -26,59 +27,6 @@
 namespace {
 
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DrawShapeGroups/2000", 5.0)};
-
-// A list of count nodes: 60 % lines, 15 % arcs, 5 % circles, 5 % ellipses, 10 % connection
-// points, 5 % outline points; a tenth of the lines hidden, a tenth fine.
-KXGroup* MakeGroupList(int count, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> coordinate(-2000.0, 2000.0);
-    std::uniform_real_distribution<double> angle(0.0, 360.0);
-    std::uniform_int_distribution<int> pick(0, 99);
-    KXGroup* head = nullptr;
-    KXGroup* last = nullptr;
-    for (int i = 0; i < count; ++i) {
-        KXEntity item{};
-        int meaning = ductform::kMeanOutline;
-        const int p = pick(random);
-        for (double& v : item.value)
-            v = coordinate(random);
-        item.value[2] = item.value[5] = 0.0;
-        if (p < 60) {
-            item.kind = ductform::kKindLine;
-        } else if (p < 75) {
-            item.kind = ductform::kKindArc;
-            item.value[3] = 50.0 + std::abs(item.value[3]) / 10.0;
-            item.value[4] = angle(random);
-            item.value[5] = angle(random) - 180.0;
-        } else if (p < 80) {
-            item.kind = ductform::kKindCircle;
-            item.value[3] = 50.0 + std::abs(item.value[3]) / 10.0;
-        } else if (p < 85) {
-            item.kind = ductform::kKindEllipse;
-            item.value[3] = 200.0;
-            item.value[4] = 100.0;
-            item.value[5] = angle(random);
-            item.value[6] = 0.0;
-            item.value[7] = 180.0;
-        } else {
-            item.kind = ductform::kKindPoint;
-            meaning = p < 95 ? ductform::kMeanConnection : ductform::kMeanOutline;
-        }
-        KXGroup* node = KXGrpAppendEntity(last, &item);
-        if (node == nullptr) {
-            KXFreeGroupAll(&head);
-            return nullptr;
-        }
-        if (head == nullptr)
-            head = node;
-        last = node;
-        node->meaning =
-            item.kind == ductform::kKindLine && p % 10 == 0 ? ductform::kMeanHiding : meaning;
-        node->widthClass = item.kind == ductform::kKindLine && p % 10 == 1 ? 3 : 1;
-    }
-    return head;
-}
 
 struct Drawing {
     host::Document* document = nullptr;
@@ -116,7 +64,7 @@ void BM_DrawShapeGroups(benchmark::State& state)
         return;
     }
     host::Database& db = drawing.document->GetDatabase();
-    KXGroup* list = MakeGroupList(static_cast<int>(state.range(0)), /*seed=*/7);
+    KXGroup* list = kx_bench::MakeGroupList(static_cast<int>(state.range(0)), /*seed=*/7);
     std::vector<host::Point3d> points;
     int number = 0;
     for (auto _ : state) {

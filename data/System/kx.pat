@@ -6,3 +6,6 @@
 *ANSI37, lines at 45 and 135 degrees, 3.175 apart
 45, 0,0, 0,3.175
 135, 0,0, 0,3.175
+*ANSI33, lines at 45 degrees, 6.35 apart, with a dashed line between each pair
+45, 0,0, 0,6.35
+45, 0,3.175, 3.175,6.35, 3.175,-1.5875

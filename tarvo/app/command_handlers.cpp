@@ -38,6 +38,7 @@
 #include "tarvo/app/text_edits.h"
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
+#include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/pipe_drawing.h"
 
 #include "host/base/paths.h"
@@ -134,6 +135,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_MAKE_PIPE", &pipe::MakePipe},
     {L"KX_VIEW_PIPE", &pipe::ViewPipe},
     {L"KX_CRACK_PIPE", &CrackPipe},
+    {L"KX_DUCTPARTS_HATCHING", &duct::DuctPartsHatchingCommand},
     {L"KX_MAKE_LAYER", &MakeLayerCommand},
     {L"KX_GRPPURGE", &GroupPurgeCommand},
     {L"KX_TO_QZ", &ToQzCommand},

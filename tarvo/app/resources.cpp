@@ -213,6 +213,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kReferenceBottomText, L"下端"},
     {res::kOldMaterialFile, L"\\旧材質情報.ini"},
     {res::kOldMaterialKey, L"材質%d"},
+    {res::kSelectDuctRoute, L"ﾀﾞｸﾄ経路を選択:"},
     {res::kRouteAttrFolder, L"経路属性"},
     {res::kTableSideBranch, L"片側分岐.csv"},
     {res::kTableThreeWayBranch, L"３方分岐.csv"},

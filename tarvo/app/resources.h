@@ -212,6 +212,8 @@ inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
 inline constexpr unsigned kReferenceBottomText = 1991;   // 下端
 inline constexpr unsigned kOldMaterialFile = 1992;       // \旧材質情報.ini
 inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
+// Duct parts hatching: the pick of the part to hatch again.
+inline constexpr unsigned kSelectDuctRoute = 2041;       // ﾀﾞｸﾄ経路を選択:
 // Duct engine: the keys that divide a fitting parameter list into its fixed and size items.
 inline constexpr unsigned kDoubleProgramKey = 318;       // 複線PG:
 inline constexpr unsigned kDoubleScaleKey = 323;         // 複線倍率:

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -26,6 +28,34 @@ inline std::string ShellQuoted(const std::string& text)
     for (char c : text)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+// Runs a Python script of the independent readers (/usr/bin/python3 script arguments...) with its
+// standard output into outFile; the script's exit status (0 when it ran and succeeded).
+inline int RunReaderScript(const std::filesystem::path& script,
+                           const std::vector<std::string>& args,
+                           const std::filesystem::path& outFile)
+{
+    std::string command = "/usr/bin/python3 " + ShellQuoted(script.string());
+    for (const auto& arg : args)
+        command += " " + ShellQuoted(arg);
+    command += " > " + ShellQuoted(outFile.string());
+    return std::system(command.c_str());
+}
+
+// The lines a describing script prints for the drawing, one fact each; the script's output is
+// kept in outFile. Empty when the script fails.
+inline std::set<std::string> DescribedFacts(const std::filesystem::path& script,
+                                            const std::filesystem::path& drawing,
+                                            const std::filesystem::path& outFile)
+{
+    std::set<std::string> facts;
+    if (RunReaderScript(script, {drawing.string()}, outFile) != 0)
+        return facts;
+    std::ifstream in(outFile, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        facts.insert(line);
+    return facts;
 }
 
 #ifdef KX_HOSTCAD_PATH

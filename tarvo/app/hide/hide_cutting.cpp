@@ -29,6 +29,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,16 +112,21 @@ bool IsFineOrOthers(const std::wstring& layer)
     return IsLayerName(layer, KXSLENDER_LAYER) || IsLayerName(layer, KXOTHERS_LAYER);
 }
 
-// The fields of [ｵﾌﾟｼｮﾝ] HIGE_LAYER applied to a fine-line piece: colour, weight, line type.
-void ApplyFineLineOption(host::Entity& piece, const std::wstring& option)
+// The fields of [ｵﾌﾟｼｮﾝ] HIGE_LAYER applied to a fine-line piece: colour, weight, line type. A line
+// type the drawing lacks is not given: the drawing would refuse the piece, and the hidden line
+// would be lost.
+void ApplyFineLineOption(host::Entity& piece, const std::wstring& option, const host::Database& db)
 {
     const host::StringList fields = host::Split(option, L",");
     if (fields.size() > 0 && !fields[0].empty())
         (void)piece.SetColorIndex(host::WtoI(fields[0]));
     if (fields.size() > 1 && !fields[1].empty())
         (void)piece.SetLineWeight(static_cast<host::LineWeight>(host::WtoI(fields[1])));
-    if (fields.size() > 2 && !fields[2].empty())
-        (void)piece.SetLinetype(fields[2]);
+    if (fields.size() > 2 && !fields[2].empty()) {
+        auto linetypes = host::OpenForRead<host::LinetypeTable>(db.LinetypeTableId());
+        if (linetypes && linetypes->Has(fields[2]))
+            (void)piece.SetLinetype(fields[2]);
+    }
 }
 
 // Writes the pieces into the lower part's definition (see KxceComn_MakeHideLines).
@@ -203,7 +209,8 @@ void WritePieces(host::ObjectId lower, const KXGroup* result, const host::Object
             (void)piece->SetLinetype(L"ByLayer");
             (void)piece->SetLineWeight(host::LineWeight::ByLayer);
         } else if (IsLayerName(layer, KXSLENDER_LAYER)) {
-            ApplyFineLineOption(*piece, fineLineOption);
+            if (const host::Database* db = record->GetDatabase())
+                ApplyFineLineOption(*piece, fineLineOption, *db);
         } else if (!IsScaleLayer(layer) && !bodyLayer.empty()) {
             (void)piece->SetLayer(bodyLayer);
         }

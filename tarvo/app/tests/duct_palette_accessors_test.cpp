@@ -7,6 +7,7 @@
 
 #include "kxcomn/data/settings.h"
 
+#include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
@@ -383,6 +384,19 @@ TEST_F(DuctStandLengthsTest, AsksLengthsOrHeightsAsTheOptionSays)
         else
             EXPECT_NE(said.find(c.prompt), std::wstring::npos) << host::ToUtf8(said);
     }
+}
+
+TEST_F(DuctPaletteTest, ThePatternChosenInTheHatchListIsThePalettesHatchPattern)
+{
+    Fill(ids::kHatchPatternList, {L"None", L"ANSI31", L"ANSI37"});
+    Palette().m_strHatchPattern = L"ANSI31";
+    host::UiAction choose{.controlId = ids::kHatchPatternList, .verb = host::UiVerb::Select,
+                          .value = std::wstring(L"ANSI37")};
+    ASSERT_TRUE(Palette().ApplyAction(choose));
+    EXPECT_EQ(Palette().m_strHatchPattern, L"ANSI37");
+    choose.value = 0;
+    ASSERT_TRUE(Palette().ApplyAction(choose));
+    EXPECT_EQ(Palette().m_strHatchPattern, L"None");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/pipe/pipe_common.h"
 
+#include "host/base/file_cache.h"
+
 namespace tarvo::testing {
 namespace {
 
@@ -40,6 +42,40 @@ TEST_F(HideCuttingTest, TheLowerPieceIsCutWithTheGapAndItsOriginalsGoToTheRecove
     for (const HideMember& m : fine)
         EXPECT_EQ(m.weight, host::LineWeight::W015);
     EXPECT_EQ(cutPoints.size(), 8u);  // two points per cut line end
+}
+
+TEST_F(HideCuttingTest, TheFineLineOptionStylesTheFinePiecesAndNeverLosesThem)
+{
+    struct Case {
+        const char* options;
+        host::LineWeight weight;
+        const wchar_t* linetype;  // null: the piece keeps its own
+    };
+    const Case cases[] = {
+        {"HIGE_LAYER=3,5,ByBlock", host::LineWeight::W005, L"ByBlock"},
+        // A line type the drawing lacks is left out; the pieces stay.
+        {"HIGE_LAYER=3,5,7", host::LineWeight::W005, nullptr},
+        {"HIGE_LAYER=3", host::LineWeight::W015, nullptr},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseSettingsText("", c.options);
+        host::ClearFileCache();
+        const host::ObjectId lower = Piece({0, y, 0}, {1000, y, 0}, L"2500");
+        const host::ObjectId upper = Piece({500, y - 500, 0}, {500, y + 500, 0}, L"2800");
+        y += 5000.0;
+        EXPECT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
+        const auto fine = On(Lines(lower), L"_KX_細線");
+        ASSERT_EQ(fine.size(), 2u);
+        for (const HideMember& m : fine) {
+            EXPECT_EQ(m.weight, c.weight);
+            if (c.linetype != nullptr)
+                EXPECT_EQ(m.linetype, c.linetype);
+            else
+                EXPECT_NE(m.linetype, L"7");
+        }
+    }
 }
 
 TEST_F(HideCuttingTest, KeptHiddenPiecesAndASecondCutKeepOneSetOfOriginals)

@@ -4,9 +4,7 @@
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
-#include <cstdlib>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace tarvo::testing {
@@ -43,18 +41,10 @@ protected:
     // independent reader), one fact a line.
     std::set<std::string> Describe(const fs::path& drawing)
     {
-        const fs::path text = Root() / (drawing.stem().string() + ".txt");
-        const std::string command =
-            "/usr/bin/python3 " +
-            host::test::ShellQuoted(
-                (TestData() / "drawings" / "describe_route_pieces.py").string()) +
-            " " + host::test::ShellQuoted(drawing.string()) + " > " +
-            host::test::ShellQuoted(text.string());
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::set<std::string> facts;
-        std::istringstream lines(ReadBytes(text));
-        for (std::string line; std::getline(lines, line);)
-            facts.insert(line);
+        const std::set<std::string> facts = host::test::DescribedFacts(
+            TestData() / "drawings" / "describe_route_pieces.py", drawing,
+            Root() / (drawing.stem().string() + ".txt"));
+        EXPECT_FALSE(facts.empty());
         return facts;
     }
 
@@ -124,12 +114,10 @@ TEST_F(RoutePiecesScriptTest, StretchTrimAndExtendRebuildThePieces)
     EXPECT_TRUE(now.contains("entities 7"));
     EXPECT_TRUE(now.contains("layer0-locked 0"));
 
-    const std::string audit =
-        "/usr/bin/python3 " +
-        host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
-        host::test::ShellQuoted((Root() / "out").string()) + " > " +
-        host::test::ShellQuoted((Root() / "audit.txt").string());
-    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 
     const std::string beforePicture = ReadBytes(Root() / "out" / "before.png");
     const std::string afterPicture = ReadBytes(Root() / "out" / "after.png");

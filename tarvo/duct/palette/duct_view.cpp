@@ -1,6 +1,7 @@
 // The duct palette object: its template, start values and data exchange.
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"
 
@@ -49,6 +50,14 @@ host::LResult CDuctView::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboKillFocus)) {
         CommitSizeText(static_cast<int>(host::LowWord(m.wParam)));
+        return 0;
+    }
+    // The pattern chosen in the hatch list is the palette's current hatch pattern.
+    if (m.id == host::msg::kCommand &&
+        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
+        static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList) {
+        m_strHatchPattern =
+            tarvo::duct::controls::SelectedText(Item(tarvo::duct::duct_view::kHatchPatternList));
         return 0;
     }
     return host::Dialog::OnMessage(m);

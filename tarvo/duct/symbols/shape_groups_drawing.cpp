@@ -41,11 +41,7 @@ void Append(host::BlockRecord& record, std::unique_ptr<host::Entity> entity)
 void AppendOriginMark(host::BlockRecord& record)
 {
     auto mark = std::make_unique<host::PointEntity>(host::Point3d(0.0, 0.0, 0.0));
-    if (host::Database* db = host::WorkingDatabase())
-        (void)host::FindOrAddLayer(*db, KXARRANGE_LAYER);
-    (void)mark->SetLayer(KXARRANGE_LAYER);
-    (void)mark->SetLinetype(L"CONTINUOUS");
-    (void)mark->SetLineWeight(host::LineWeight::W000);
+    MakeEquipmentOrigin(*mark);
     Append(record, std::move(mark));
 }
 
@@ -151,6 +147,17 @@ void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaul
 }
 
 }  // namespace
+
+void MakeEquipmentOrigin(host::PointEntity& point)
+{
+    (void)point.SetPosition(host::Point3d(0.0, 0.0, 0.0));
+    if (host::Database* db = host::WorkingDatabase())
+        (void)host::FindOrAddLayer(*db, KXARRANGE_LAYER);
+    (void)point.SetLayer(KXARRANGE_LAYER);
+    (void)point.SetLinetype(L"CONTINUOUS");
+    (void)point.SetLineWeight(host::LineWeight::W000);
+}
+
 }  // namespace tarvo::duct
 
 int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,

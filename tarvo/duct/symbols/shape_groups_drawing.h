@@ -10,7 +10,8 @@
 struct KXGroup;
 namespace host {
 class BlockRecord;
-}
+class PointEntity;
+}  // namespace host
 
 // Draws the group list into the block definition (open for write and in a database). Points on
 // the equipment-origin layer are not drawn; points on KXCONECT_LAYER are also appended to
@@ -24,3 +25,11 @@ int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
 // The same routine under the name other modules call it by.
 int DuctCore_AppendGroupToBlock(host::BlockRecord& record, const KXGroup* groups,
                                 std::vector<host::Point3d>* connectPoints);
+
+namespace tarvo::duct {
+
+// Makes the point the block's equipment-origin mark: at (0, 0, 0) on KXARRANGE_LAYER (made in the
+// working drawing when missing), linetype "CONTINUOUS", line weight 0.00 mm.
+void MakeEquipmentOrigin(host::PointEntity& point);
+
+}  // namespace tarvo::duct

@@ -51,6 +51,16 @@ public:
     {
         return Add(ductform::kKindArc, {0.0, 0.0, 0.0, 100.0, startDeg, sweepDeg}, meaning);
     }
+    KXGroup& Circle(double x, double y, double radius,
+                    std::int32_t meaning = ductform::kMeanOutline)
+    {
+        return Add(ductform::kKindCircle, {x, y, 0.0, radius}, meaning);
+    }
+    KXGroup& Ellipse(double x, double y, double major, double minor,
+                     std::int32_t meaning = ductform::kMeanOutline)
+    {
+        return Add(ductform::kKindEllipse, {x, y, 0.0, major, minor, 0.0, 0.0, 360.0}, meaning);
+    }
 
     const KXGroup* Head() const { return m_head; }
     KXGroup* Head() { return m_head; }

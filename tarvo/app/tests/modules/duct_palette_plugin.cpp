@@ -1,0 +1,97 @@
+// Tarvo.arx for the jobs that need the duct palette: the plug-in's own code and start-up with one
+// test command more, KXTEST_DUCT_PALETTE. It opens the duct palette object (template 400) and
+// fills its hatch list 436 with the pattern names of a HatchingPattern.txt whose path it asks
+// for ("display name|pattern name" rows), so that a script can choose a pattern with @ui.
+#include "tarvo/app/entry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/prompts.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/windows.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr wchar_t kTestGroup[] = L"KXTEST_DUCT";
+
+void OpenDuctPalette()
+{
+    const auto file = host::PromptString({.prompt = L"HatchingPattern.txt: ", .allowSpaces = true});
+    if (file.status != host::Status::Normal)
+        return;
+    const auto text = host::ReadTextFile(file.value);
+    if (!text) {
+        host::Print(L"\nKXTEST_DUCT_PALETTE: cannot read " + file.value + L"\n");
+        return;
+    }
+    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+    if (!palette->CreateModeless(&host::MainFrame())) {
+        host::Print(L"\nKXTEST_DUCT_PALETTE: the palette window was not made\n");
+        return;
+    }
+    // Shown, as the palette is when the user works in it, so that window actions reach it.
+    (void)palette->Handle().Show(host::ShowCommand::Show);
+    const host::WindowHandle list = palette->Item(tarvo::duct::duct_view::kHatchPatternList);
+    for (std::wstring row : host::Split(text->text, L"\n")) {
+        if (!row.empty() && row.back() == L'\r')
+            row.pop_back();
+        const auto bar = row.find(L'|');
+        if (bar == std::wstring::npos)
+            continue;
+        const std::wstring pattern = row.substr(bar + 1);
+        (void)host::Send(list, host::msg::kComboAddString, 0,
+                         host::LParamFromPointer(pattern.c_str()));
+    }
+    host::Print(L"\nKXTEST_DUCT_PALETTE: the duct palette is open\n");
+}
+
+class PaletteTestApp : public tarvo::TarvoApp {
+public:
+    host::EntryResult OnInit(void* appId) override
+    {
+        const host::EntryResult result = TarvoApp::OnInit(appId);
+        if (result != host::EntryResult::Ok)
+            return result;
+        if (host::CommandStack::Get().Add(kTestGroup, L"KXTEST_DUCT_PALETTE",
+                                          L"KXTEST_DUCT_PALETTE", host::CommandFlags::Modal,
+                                          OpenDuctPalette) != host::Status::Ok)
+            return host::EntryResult::Error;
+        return result;
+    }
+    host::EntryResult OnUnload(void* appId) override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
+        // The palette object goes with the module that made it, while the host's windows live.
+        (void)tarvo::duct::SetDuctPalette(nullptr);
+        return TarvoApp::OnUnload(appId);
+    }
+};
+
+PaletteTestApp& App()
+{
+    static PaletteTestApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}

@@ -1,0 +1,382 @@
+// The refit of a fitting's block definition from its group list.
+#include "tarvo/duct/fitting/fitting_block_refit.h"
+
+#include "ductform/model/entity_model.h"
+#include "kxcomn/data/ellipse_geometry.h"
+#include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/core/fitting_geometry_helpers.h"
+#include "tarvo/duct/fitting/group_hatch_loops.h"
+#include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/symbols/fitting_group_elements.h"
+#include "tarvo/duct/symbols/group_styles.h"
+#include "tarvo/duct/symbols/shape_groups_drawing.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
+#include "host/db/entities/hatch.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
+
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr int kMillimetreUnits = 4;  // INSUNITS
+// Pattern scales that set the ANSI31 lines (3.175 apart at scale 1) 100 drawing units apart.
+constexpr double kMillimetreHatchScale = 100.0 / 3.175;
+constexpr double kOtherHatchScale = 100.0 / 0.125;
+const host::Point3d kBlockOrigin(0.0, 0.0, 0.0);
+
+// The drawable nodes of the list by kind, in list order: the i-th arc node is arcs[i]. Built
+// once, so that each entity finds its node directly instead of walking the list again.
+struct NodesByKind {
+    std::vector<const KXGroup*> points, lines, circles, arcs, ellipses;
+
+    explicit NodesByKind(const KXGroup* groups)
+    {
+        for (const KXGroup* node = FirstGroupNode(groups); node != nullptr; node = node->next) {
+            if (IsRecordNode(*node))
+                continue;
+            const int kind = node->item != nullptr ? node->item->kind : 0;
+            if (std::vector<const KXGroup*>* list = Of(kind))
+                list->push_back(node);
+            else
+                ReportUnknownElement(kind);
+        }
+    }
+    std::vector<const KXGroup*>* Of(int kind)
+    {
+        switch (kind) {
+            case ductform::kKindPoint:
+                return &points;
+            case ductform::kKindLine:
+                return &lines;
+            case ductform::kKindCircle:
+                return &circles;
+            case ductform::kKindArc:
+                return &arcs;
+            case ductform::kKindEllipse:
+                return &ellipses;
+            default:
+                return nullptr;
+        }
+    }
+};
+
+// The create call of the element routines for exactly one indexed node.
+struct CreateCall {
+    const KXGroup* cursor;
+    int counter = 0;
+    FittingElementCall call;
+
+    CreateCall(const KXGroup* node, host::BlockRecord& block) : cursor(node)
+    {
+        call.mode = 1;
+        call.count = 1;
+        call.counter = &counter;
+        call.cursor = &cursor;
+        call.block = &block;
+        call.k = 0;
+    }
+};
+
+void ToShelterLayer(host::Entity& entity)
+{
+    if (host::Database* db = entity.GetDatabase())
+        (void)host::FindOrAddLayer(*db, KXSHELTER_LAYER);
+    (void)entity.SetLayer(KXSHELTER_LAYER);
+}
+
+// The degenerate forms of surplus entities: they keep their ids for a later list.
+void Park(host::Arc& arc)
+{
+    DuctCore_SetArc(arc, kBlockOrigin, 0.001, 0.0, 359.0 * std::numbers::pi / 180.0);
+    ToShelterLayer(arc);
+}
+void Park(host::Circle& circle)
+{
+    DuctCore_SetCircle(circle, kBlockOrigin, 0.001);
+    ToShelterLayer(circle);
+}
+void Park(host::Line& line)
+{
+    DuctCore_SetLine(line, kBlockOrigin, kBlockOrigin);
+    ToShelterLayer(line);
+}
+void Park(host::Ellipse& ellipse)
+{
+    (void)RootComn_UpDateEllipse(&ellipse, kBlockOrigin, 0.002, 0.001, 0.0, 0.0,
+                                 2.0 * std::numbers::pi);
+    ToShelterLayer(ellipse);
+}
+
+// The layer step's input for each node; the drawing's current layer, which every outline node
+// names, is looked up once per refit.
+class NodeLayers {
+public:
+    struct Layer {
+        int result = -1;
+        std::wstring name;
+        host::ObjectId id;
+    };
+    const Layer& Of(const KXGroup& node)
+    {
+        if (node.meaning == ductform::kMeanOutline) {
+            if (!m_current)
+                m_current = Look(node);
+            return *m_current;
+        }
+        m_other = Look(node);
+        return m_other;
+    }
+
+private:
+    static Layer Look(const KXGroup& node)
+    {
+        Layer layer;
+        layer.result = DuctCore_GetGroupLayer(node, layer.name, layer.id);
+        return layer;
+    }
+    std::optional<Layer> m_current;
+    Layer m_other;
+};
+
+// A reused entity takes its node's style: linetype and weight (unless told not to), the node's
+// layer, then the colour, or for a line the fine-line option or the colour.
+void RestyleReused(host::Entity& entity, const KXGroup& node, const NodeLayers::Layer& layer,
+                   bool isLine, bool withLinetype = true)
+{
+    if (isLine) {
+        StyleGroupEntity(entity, node, layer.result, layer.name, layer.id, true);
+        return;
+    }
+    if (withLinetype)
+        DuctCore_SetGroupLinetype(entity, node.lineType, node.widthClass);
+    DuctCore_SetGroupLayer(entity, layer.result, layer.name, layer.id);
+    DuctCore_SetGroupColor(entity);
+}
+
+host::Point3d At(const double* v, int first)
+{
+    return host::Point3d(v[first], v[first + 1], v[first + 2]);
+}
+
+void Refit(host::Line& line, const KXGroup& node, NodeLayers& layers)
+{
+    const double* v = node.item->value;
+    DuctCore_SetLine(line, At(v, 0), At(v, 3));
+    RestyleReused(line, node, layers.Of(node), true);
+}
+
+void Refit(host::Arc& arc, const KXGroup& node, NodeLayers& layers)
+{
+    const double* v = node.item->value;
+    const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+    DuctCore_SetArc(arc, At(v, 0), v[3], span.startRad, span.endRad);
+    RestyleReused(arc, node, layers.Of(node), false);
+}
+
+// A reused circle keeps its linetype and weight. It takes its node's layer like every other
+// kind: handed its own layer instead, a circle parked on the temporary layer would stay there,
+// invisible, when a later list needs it again.
+void Refit(host::Circle& circle, const KXGroup& node, NodeLayers& layers)
+{
+    const double* v = node.item->value;
+    DuctCore_SetCircle(circle, At(v, 0), v[3]);
+    RestyleReused(circle, node, layers.Of(node), false, false);
+}
+
+// The same holds for a reused ellipse.
+void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers)
+{
+    const double* v = node.item->value;
+    (void)RootComn_UpDateEllipse(&ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
+                                 GroupAngleRad(v[7]));
+    RestyleReused(ellipse, node, layers.Of(node), false);
+}
+
+void Refit(host::PointEntity& point, const KXGroup& node, NodeLayers& layers)
+{
+    DuctCore_SetPoint(point, At(node.item->value, 0));
+    RestyleReused(point, node, layers.Of(node), false);
+}
+
+bool IsOnLayer(const host::Entity& entity, const std::wstring& layer)
+{
+    return host::EqualCaseless(entity.Layer(), layer);
+}
+
+class BlockRefit {
+public:
+    BlockRefit(host::BlockRecord& record, const KXGroup* groups,
+               std::vector<host::Point3d>& connectPoints)
+        : m_record(record), m_nodes(groups), m_connectPoints(connectPoints)
+    {
+    }
+
+    void ReuseEntities()
+    {
+        for (const host::ObjectId id : m_record.EntityIds()) {
+            auto entity = host::OpenForWrite<host::Entity>(id);
+            if (entity)
+                Reuse(*entity);
+        }
+    }
+
+    void AppendMissing()
+    {
+        AppendNodes(m_nodes.arcs, m_arcs, &DuctCore_DrawFittingArcs);
+        AppendNodes(m_nodes.circles, m_circles, &DuctCore_DrawFittingCircles);
+        AppendNodes(m_nodes.lines, m_lines, &DuctCore_DrawFittingLines);
+        if (m_pointsMet == 0) {
+            AppendEquipmentOrigin();
+            m_pointsMet = 1;
+        }
+        for (std::size_t i = m_pointsMet - 1; i < m_nodes.points.size(); ++i) {
+            CreateCall element(m_nodes.points[i], m_record);
+            int origin = 0;
+            (void)DuctCore_DrawFittingPoints(element.call, &origin);
+            if (origin != 0)
+                m_originPresent = true;
+        }
+        AppendNodes(m_nodes.ellipses, m_ellipses, &DuctCore_DrawFittingEllipses);
+        if (!m_originPresent)
+            AppendEquipmentOrigin();
+    }
+
+private:
+    using ElementRoutine = int (*)(const FittingElementCall&);
+
+    void Reuse(host::Entity& entity)
+    {
+        if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
+            if (!RefitFrom(*arc, m_nodes.arcs, m_arcs))
+                Park(*arc);
+        } else if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
+            if (!RefitFrom(*circle, m_nodes.circles, m_circles))
+                Park(*circle);
+        } else if (auto* line = dynamic_cast<host::Line*>(&entity)) {
+            if (!RefitFrom(*line, m_nodes.lines, m_lines))
+                Park(*line);
+        } else if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
+            ReusePoint(*point);
+        } else if (auto* ellipse = dynamic_cast<host::Ellipse*>(&entity)) {
+            if (!RefitFrom(*ellipse, m_nodes.ellipses, m_ellipses))
+                Park(*ellipse);
+        } else if (dynamic_cast<host::Hatch*>(&entity) != nullptr) {
+            // The list's hatch is made afresh.
+            (void)entity.Erase();
+        }
+    }
+
+    // The next node of the kind refits the entity; false when the kind's nodes are used up.
+    template <class Kind>
+    bool RefitFrom(Kind& entity, const std::vector<const KXGroup*>& nodes, std::size_t& used)
+    {
+        if (used >= nodes.size())
+            return false;
+        Refit(entity, *nodes[used++], m_layers);
+        return true;
+    }
+
+    // The first point entity is the equipment origin; the next ones take the point nodes; the
+    // rest wait at the origin.
+    void ReusePoint(host::PointEntity& point)
+    {
+        const std::size_t k = m_pointsMet++;
+        if (k == 0 || k > m_nodes.points.size()) {
+            DuctCore_SetPoint(point, kBlockOrigin);
+            if (!m_originPresent) {
+                MakeEquipmentOrigin(point);
+                m_originPresent = true;
+            }
+            return;
+        }
+        const KXGroup& node = *m_nodes.points[k - 1];
+        const bool wasOrigin = IsOnLayer(point, KXARRANGE_LAYER);
+        Refit(point, node, m_layers);
+        // Connection nodes are the ones whose layer is KXCONECT_LAYER.
+        if (node.meaning == ductform::kMeanConnection)
+            m_connectPoints.push_back(point.Position());
+        if (wasOrigin)
+            m_originPresent = true;
+    }
+
+    void AppendNodes(const std::vector<const KXGroup*>& nodes, std::size_t from,
+                     ElementRoutine routine)
+    {
+        for (std::size_t i = from; i < nodes.size(); ++i) {
+            CreateCall element(nodes[i], m_record);
+            (void)routine(element.call);
+        }
+    }
+
+    void AppendEquipmentOrigin()
+    {
+        auto point = std::make_unique<host::PointEntity>(kBlockOrigin);
+        MakeEquipmentOrigin(*point);
+        (void)m_record.AppendEntity(std::move(point));
+        m_originPresent = true;
+    }
+
+    host::BlockRecord& m_record;
+    NodesByKind m_nodes;
+    std::vector<host::Point3d>& m_connectPoints;
+    std::size_t m_arcs = 0, m_circles = 0, m_lines = 0, m_ellipses = 0;
+    std::size_t m_pointsMet = 0;
+    bool m_originPresent = false;
+    NodeLayers m_layers;
+};
+
+double HatchScaleFor(const host::BlockRecord& record)
+{
+    int units = 0;
+    if (const host::Database* db = record.GetDatabase())
+        if (const auto value = db->HeaderVar(L"INSUNITS"))
+            if (const auto* whole = std::get_if<std::int16_t>(&value->value))
+                units = *whole;
+    return units == kMillimetreUnits ? kMillimetreHatchScale : kOtherHatchScale;
+}
+
+void AppendListHatch(host::BlockRecord& record, const KXGroup* groups)
+{
+    HatchLoopPoints outer;
+    HatchLoopPoints inner;
+    TraceGroupHatchLoops(groups, outer, inner);
+    if (outer.vertices.empty())
+        return;
+    DuctCore_AddHatchToBlock(record, outer, inner, L"ANSI31", HatchScaleFor(record), 0.0);
+}
+
+}  // namespace
+}  // namespace tarvo::duct
+
+int DuctCore_AppendGroupsToBlock(host::BlockRecord& record, const KXGroup* groups,
+                                 std::vector<host::Point3d>& connectPoints, const int* /*colour*/)
+{
+    using namespace tarvo::duct;
+    connectPoints.clear();
+    if (FirstGroupNode(groups) == nullptr || !record.IsWriteEnabled())
+        return -1;
+    BlockRefit refit(record, groups, connectPoints);
+    refit.ReuseEntities();
+    refit.AppendMissing();
+    AppendListHatch(record, groups);
+    return 0;
+}
