@@ -133,6 +133,11 @@ void ShowError(const std::wstring& text)
 
 }  // namespace
 
+std::wstring RoutePartIndexFolder()
+{
+    return ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
+}
+
 int JointNumber(const std::wstring& sscl)
 {
     const auto slash = sscl.rfind(L'/');
@@ -181,7 +186,7 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
     if (plane != L"A")
         resultDeg = IntoFullCircle(resultDeg - LetterTurnDeg(plane));
     const std::wstring standard = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
-    const std::wstring folder = ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
+    const std::wstring folder = RoutePartIndexFolder();
     if (standard.empty() || folder.empty())
         return -1;
     const std::wstring path = JoinPath(folder, read->drawingName + L"-" + resultCode + L".dxf");

@@ -34,6 +34,9 @@ namespace tarvo {
 // The application of a program part definition's own parameters ("R2:150" and the like).
 inline constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
 
+// The route-part index folder (key 経路部品索引 of section 環境設定); empty when it is missing.
+std::wstring RoutePartIndexFolder();
+
 // The joint number of an SSCL text: the number after its last "/"; -1 when it is empty or has
 // no "/".
 int JointNumber(const std::wstring& sscl);

@@ -109,10 +109,3 @@ void PipeComn_SetElbowP42(host::ObjectId id)
 {
     tarvo::RecordPendingCall(L"PipeComn_SetElbowP42", id);
 }
-
-int KxceComn_DefinePartBlockFromRef(host::ObjectId part, const std::wstring& /*drawing*/,
-                                    const std::wstring& blockName)
-{
-    tarvo::RecordPendingCall(L"KxceComn_DefinePartBlockFromRef", part);
-    return EmptyDefinition(blockName) ? 0 : -1;
-}
