@@ -50,7 +50,8 @@ void ApplyPairs(host::StringList& attributes, const host::StringList& pairs)
 // point of the neighbour lies on that point.
 void JoinTo(host::BlockReference& part, host::ObjectId neighbour)
 {
-    const std::vector<host::Point3d> own = kxcomn::route::MarksOfPart(part, KXCONECT_LAYER);
+    std::vector<host::Point3d> own;
+    (void)KxComn_GetConnectPoint(&part, own, KXCONECT_LAYER.c_str(), nullptr);
     bool found = false;
     host::Vector3d best;
     for (std::size_t i = 0; i < own.size() && i < 2; ++i) {
