@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr std::size_t kSizeColumn = 1;
-constexpr std::size_t kBSizeColumn = 8;
+// Columns 1 and 8 of the table (counted from 1): the size and the size in the "B" notation.
+constexpr std::size_t kSizeColumn = 0;
+constexpr std::size_t kBSizeColumn = 7;
 
 bool RowHasSize(const host::StringList& row, const std::wstring& key)
 {

@@ -31,7 +31,7 @@ namespace tarvo::progparts {
 namespace {
 
 constexpr std::size_t kMaterialField = 4;
-constexpr std::size_t kOuterDiameterColumn = 2;
+constexpr std::size_t kOuterDiameterColumn = 2;  // column 3 of the material table
 constexpr int kElbowParameters = 7;
 
 // The size key of the material table: double-line parts from the drawing's name between its
