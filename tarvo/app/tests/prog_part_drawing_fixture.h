@@ -7,6 +7,7 @@
 #include "prog_part_fixture.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -31,6 +32,13 @@ protected:
         fs::create_directories(SystemDir() / "材質");
         WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "25A|x|34.0|\n50A|x|60.5|\n");
         fs::create_directories(Folder());
+        // The common library's readers take the standard-parts folder from the same file.
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
+    }
+    void TearDown() override
+    {
+        KxComn_SetIniFile(nullptr);
+        NewDrawingTest::TearDown();
     }
     void UseOptions(const std::string& options)
     {
