@@ -3,6 +3,7 @@
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "tarvo/app/progparts/prog_part_insert.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shell.h"
 
 #include "hostutil/blocks_core.h"
@@ -18,7 +19,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
@@ -31,15 +31,6 @@ namespace {
 constexpr int kNoFreeName = -1;
 constexpr int kNoBlock = -2;
 constexpr int kNoReference = -3;
-
-std::optional<host::ObjectId> BlockOf(const host::Database& db, const std::wstring& name)
-{
-    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
-    if (!table)
-        return std::nullopt;
-    auto id = table->GetId(name);
-    return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
-}
 
 // A reference (not in the drawing) at point to a new block under a free name from prefix holding
 // the drawing's file; the status of the common library's part-block maker.
@@ -105,7 +96,7 @@ int InsertThroughCache(host::Database& cache, std::unique_ptr<host::BlockReferen
 {
     const std::wstring key = PartCacheKey(path);
     int status = 0;
-    if (const auto cached = BlockOf(cache, key)) {
+    if (const auto cached = BlockIn(cache, key)) {
         status = InsertFromCache(cache, *cached, reference, prefix, point);
     } else {
         status = InsertFromFile(reference, path, prefix, point, flag, mode);

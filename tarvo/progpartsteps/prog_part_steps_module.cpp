@@ -14,6 +14,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "hostutil/blocks_core.h"
@@ -22,12 +23,10 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
-#include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/editor/command_group_app.h"
 #include "host/editor/command_line.h"
 #include "host/editor/plugin.h"
@@ -125,15 +124,10 @@ void PlaceElbow()
     const auto name = db != nullptr ? hostutil::FreeBlockName(kElbowPrefix, 4) : std::nullopt;
     if (!name)
         return;
-    host::ObjectId block;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        auto added = table ? table->Add(std::make_unique<host::BlockRecord>(*name))
-                           : host::Result<host::ObjectId>(host::Status::NotOpenForWrite);
-        if (!added)
-            return;
-        block = *added;
-    }
+    const auto added = tarvo::AddBlockTo(*db, *name);
+    if (!added)
+        return;
+    const host::ObjectId block = *added;
     host::StringList record = kElbowRecord;
     {
         auto definition = host::OpenForWrite<host::BlockRecord>(block);

@@ -7,18 +7,16 @@
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/named_blocks.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/part_paths.h"
 
-#include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 
-#include <memory>
 #include <optional>
 
 namespace tarvo::progparts {
@@ -29,25 +27,13 @@ constexpr int kElbowParameters = 7;
 std::optional<host::ObjectId> FindBlock(const std::wstring& name)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr || name.empty())
-        return std::nullopt;
-    auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId());
-    if (!table)
-        return std::nullopt;
-    auto id = table->GetId(name);
-    return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
+    return db != nullptr ? BlockIn(*db, name) : std::nullopt;
 }
 
 std::optional<host::ObjectId> AddEmptyBlock(const std::wstring& name)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr || name.empty())
-        return std::nullopt;
-    auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-    if (!table)
-        return std::nullopt;
-    auto id = table->Add(std::make_unique<host::BlockRecord>(name));
-    return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
+    return db != nullptr ? AddBlockTo(*db, name) : std::nullopt;
 }
 
 // The definition drawn as the round elbow's view from the record; false when it cannot be opened

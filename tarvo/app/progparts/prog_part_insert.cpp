@@ -5,6 +5,7 @@
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/material_table.h"
 #include "tarvo/pipe/part_file_insert.h"
@@ -20,7 +21,6 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
@@ -64,11 +64,8 @@ std::unique_ptr<host::BlockReference> EmptyBlockReference(const std::wstring& bl
     const std::optional<std::wstring> name = hostutil::FreeBlockName(blockName, 4);
     if (db == nullptr || !name)
         return nullptr;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!table || !table->Add(std::make_unique<host::BlockRecord>(*name)))
-            return nullptr;
-    }
+    if (!AddBlockTo(*db, *name))
+        return nullptr;
     std::unique_ptr<host::BlockReference> reference;
     if (hostutil::MakeInsert(reference, *name, point, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
         hostutil::InsertMaking::Made)

@@ -5,6 +5,9 @@
 #include "tarvo/app/progparts/part_block_definition.h"
 
 #include "prog_part_drawing_fixture.h"
+#include "tarvo/app/progparts/param_part_draw.h"
+
+#include "host/db/entities/line.h"
 
 namespace tarvo::testing {
 namespace {
@@ -54,6 +57,41 @@ TEST_F(PartBlockDefinitionTest, APlainBlockIsFilledFromTheDrawing)
         ASSERT_TRUE(block);
         EXPECT_EQ(Members(*block, kRiserLayer), 1u);
         EXPECT_TRUE(ProgRecord(*block).empty());
+    }
+}
+
+// A parametric-part drawer that draws one line.
+int DrawOneLine(const wchar_t*, host::ObjectId definition, const double*, double, int)
+{
+    auto record = host::OpenForWrite<host::BlockRecord>(definition);
+    if (!record)
+        return -1;
+    return record->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
+                                                             host::Point3d(1, 0, 0)))
+               ? 0
+               : -1;
+}
+
+TEST_F(PartBlockDefinitionTest, WithAPartTheParametricTableComesBeforeTheDrawing)
+{
+    fs::create_directories(Installation() / "Parts" / "Paramcsv");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "Paramcsv" / "P001.csv",
+                  Installation() / "Parts" / "Paramcsv" / "P001.csv");
+    const host::ObjectId part = Elbow(L"KK_PARAM", L"0|1|2|3|SGP|02|", L"200A", nullptr);
+    ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_ATTR",
+                                          {L"1|P|1.00|", L"SPRM|P001|", L"SSNM|P001|",
+                                           L"SSP1|200A|"}),
+              hostutil::XDataWrite::Written);
+    for (const bool drawer : {false, true}) {
+        SCOPED_TRACE(drawer ? "the parametric part drawn" : "no parametric-part drawer");
+        progparts::SetParamPartDrawer(drawer ? &DrawOneLine : nullptr);
+        const std::wstring name = drawer ? L"RBL-V2" : L"RBL-V1";
+        ASSERT_EQ(KxceComn_DefinePartBlock(Drawing("ELB-02.dxf"), name, true, false, 1, &part), 0);
+        const auto block = Block(name);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(Members(*block, kRiserLayer), drawer ? 0u : 1u);
+        if (drawer)
+            EXPECT_EQ(Members(*block), 1u);
     }
 }
 
