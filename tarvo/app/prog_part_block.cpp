@@ -143,16 +143,11 @@ void ShowNotRegistered(const ProgPart& part)
                            part.joint));
 }
 
-// The ",RFA" view letter turns: B by 90, C by 180, D by 270 degrees.
+// The ",RFA" view letter turns, the other way round: B by 90, C by 180, D by 270 degrees.
 double QuarterTurnsDeg(const std::wstring& plane)
 {
-    if (plane == L"B")
-        return 90.0;
-    if (plane == L"C")
-        return 180.0;
-    if (plane == L"D")
-        return 270.0;
-    return 0.0;
+    const double turn = LetterTurnDeg(plane);
+    return turn == 0.0 ? 0.0 : 360.0 - turn;
 }
 
 // The direction in whole degrees (0 to 359) from the part's insertion point to its second
