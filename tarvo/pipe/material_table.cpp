@@ -1,9 +1,8 @@
 // The row of a size in a pipe material's route table.
 #include "tarvo/pipe/material_table.h"
 
-#include "tarvo/app/settings_access.h"
-
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/settings_access.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -30,7 +29,8 @@ int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
     const std::wstring system = tarvo::SystemFolder();
     if (system.empty() || material.empty())
         return 1;
-    const std::wstring path = tarvo::JoinPath(tarvo::JoinPath(system, L"材質"), material + L"-RT.csv");
+    const std::wstring path =
+        tarvo::JoinPath(tarvo::JoinPath(system, L"材質"), material + L"-RT.csv");
     auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
     if (!rows)
         return 1;

@@ -2,15 +2,14 @@
 // keeps one copy of each file read.
 #include "tarvo/pipe/part_file_insert.h"
 
-#include "tarvo/app/progparts/prog_part_insert.h"
-#include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/app/shell.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/progparts/prog_part_insert.h"
+#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/app/shell.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -83,8 +82,8 @@ void TakeCurrentProperties(host::BlockReference& reference, const host::Database
     std::wstring layer;
     if (auto record = host::OpenForRead<host::LayerRecord>(db.CurrentLayer()))
         layer = record->Name();
-    const int weight = mode != 0 ? static_cast<int>(gblComn_lineWeight)
-                                 : HeaderInt(db, L"CELWEIGHT", -1);
+    const int weight =
+        mode != 0 ? static_cast<int>(gblComn_lineWeight) : HeaderInt(db, L"CELWEIGHT", -1);
     (void)RootComn_SetRootPartsElement(&reference, layer.c_str(), L"CONTINUOUS", weight,
                                        HeaderInt(db, L"CECOLOR", 256), 0);
 }

@@ -10,17 +10,16 @@
 //                the linked-section table, the missing drawing stood in for by the elbow
 //                regenerated at its material's outer diameter for that view;
 //  KXPROGSINGLE  redraws both as single-line symbols for the views they show.
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/progparts/prog_part_builder.h"
-#include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/pipe/part_file_insert.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/progparts/prog_part_builder.h"
+#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -46,12 +45,11 @@ constexpr wchar_t kSingleCommand[] = L"KXPROGSINGLE";
 constexpr wchar_t kLinkApp[] = L"KX_LINK";
 constexpr wchar_t kAttributeApp[] = L"KX_ATTR";
 constexpr wchar_t kElbowPrefix[] = L"RBL";
-constexpr int kElbowParameters = 7;
 constexpr int kPlanView = 1;
 
 // The elbow as the pipe route functions write it: SGP 50A (outer diameter 60.5), bend radius
 // 100, a quarter bend, in the plan view.
-const host::StringList kElbowRecord = {L"D1:60.5", L"D2:60.5", L"L1:0",          L"L2:0",
+const host::StringList kElbowRecord = {L"D1:60.5", L"D2:60.5", L"L1:0",         L"L2:0",
                                        L"B:0",     L"R2:100",  L"A2:90.000000", L"複線PG:LJD420",
                                        L"VsNo:1",  L"材質:0"};
 // Field 4 the material, field 5 the view code, the second-to-last field 1: a double-line part.
@@ -131,7 +129,8 @@ void PlaceElbow()
     host::StringList record = kElbowRecord;
     {
         auto definition = host::OpenForWrite<host::BlockRecord>(block);
-        if (!definition || KxceComn_BuildProgPartBtr(*definition, &LJD420, record, kElbowParameters,
+        if (!definition || KxceComn_BuildProgPartBtr(*definition, &LJD420, record,
+                                                     tarvo::progparts::kElbowParameterCount,
                                                      kPlanView, true, true) != 0) {
             Report(kElbowCommand, L"the elbow could not be drawn");
             return;
@@ -143,7 +142,8 @@ void PlaceElbow()
     if (placed.IsNull())
         return;
     Steps() = ProgPartSteps{placed, {}};
-    Report(kElbowCommand, host::Format(L"%s in plan at %.*g degrees", name->c_str(), 4, angle.value));
+    Report(kElbowCommand,
+           host::Format(L"%s in plan at %.*g degrees", name->c_str(), 4, angle.value));
 }
 
 // The link record of the section view: the plan's fields with the section's view code.
@@ -180,8 +180,8 @@ void PlaceSection()
     const int inserted =
         PipeComn_InsertPartFile(reference, drawing, kElbowPrefix, *at, true, 1, &plan);
     if (inserted != 0 || reference == nullptr) {
-        Report(kSectionCommand, host::Format(L"[%s] could not be inserted (%d)", drawing.c_str(),
-                                             inserted));
+        Report(kSectionCommand,
+               host::Format(L"[%s] could not be inserted (%d)", drawing.c_str(), inserted));
         return;
     }
     (void)reference->SetRotationRad(host::DegToRad(angleDeg));
@@ -201,8 +201,8 @@ void ConvertToSingleLine(host::ObjectId part, const wchar_t* what)
     const auto view = tarvo::progparts::FindElement(record, tarvo::progparts::kViewKey);
     const int number =
         view ? static_cast<int>(tarvo::progparts::ElementValue(record[*view])) : kPlanView;
-    const int status =
-        KxceComn_RebuildProgPartBlock(part, &LJD420, record, kElbowParameters, number, false, true);
+    const int status = KxceComn_RebuildProgPartBlock(
+        part, &LJD420, record, tarvo::progparts::kElbowParameterCount, number, false, true);
     Report(kSingleCommand, host::Format(L"%s view %d %s", what, number,
                                         status == 0 ? L"single-line" : L"not converted"));
 }

@@ -1,6 +1,9 @@
 // A part's block definition from its program record, its parametric table or its drawing.
 #include "tarvo/app/progparts/part_block_definition.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/dxf/part_drawing.h"
+#include "kxcomn/data/part_paths.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/insulation_part.h"
 #include "tarvo/app/progparts/part_variables.h"
@@ -8,10 +11,6 @@
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/named_blocks.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/dxf/part_drawing.h"
-#include "kxcomn/data/part_paths.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -21,8 +20,6 @@
 
 namespace tarvo::progparts {
 namespace {
-
-constexpr int kElbowParameters = 7;
 
 std::optional<host::ObjectId> FindBlock(const std::wstring& name)
 {
@@ -41,7 +38,7 @@ std::optional<host::ObjectId> AddEmptyBlock(const std::wstring& name)
 bool DrawElbow(host::ObjectId definition, host::StringList& record, bool doubleLine, int view)
 {
     auto block = host::OpenForWrite<host::BlockRecord>(definition);
-    return block && KxceComn_BuildProgPartBtr(*block, &LJD420, record, kElbowParameters, view,
+    return block && KxceComn_BuildProgPartBtr(*block, &LJD420, record, kElbowParameterCount, view,
                                               doubleLine, true) == 0;
 }
 
@@ -62,9 +59,8 @@ int DrawingViewNumber(const std::wstring& path)
 
 }  // namespace tarvo::progparts
 
-int KxceComn_DefinePartBlock(const std::wstring& path, const std::wstring& blockName,
-                             bool replace, bool doubleLine, int option,
-                             const host::ObjectId* part)
+int KxceComn_DefinePartBlock(const std::wstring& path, const std::wstring& blockName, bool replace,
+                             bool doubleLine, int option, const host::ObjectId* part)
 {
     using namespace tarvo::progparts;
     const int view = DrawingViewNumber(path);
@@ -85,8 +81,7 @@ int KxceComn_DefinePartBlock(const std::wstring& path, const std::wstring& block
 }
 
 int KxceComn_DefinePartBlockFromRef(host::ObjectId part, const std::wstring& path, int option,
-                                    const std::wstring& blockName, bool replace,
-                                    bool doubleLine)
+                                    const std::wstring& blockName, bool replace, bool doubleLine)
 {
     using namespace tarvo::progparts;
     const int view = DrawingViewNumber(path);

@@ -1,15 +1,14 @@
 // A pipe part from its part table, placed at a point or joined to a neighbouring part.
 #include "tarvo/app/progparts/pipe_part_block.h"
 
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/pipe/part_file_insert.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_texts.h"
+#include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/app/route_watch.h"
+#include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"

@@ -28,9 +28,10 @@ struct PipePartRequest {
 // A new reference of the part drawing with the table's attribute record (the pairs applied;
 // KX_ATTR written only when pairs are given) and the KX_LINK strings, turned by the given
 // rotation, else by the neighbour's; with a neighbour it is moved so that, of its connection
-// points 1 and 2, the one nearer to a connection point of the neighbour lies on that point. Appended to
-// the owner, else to model space through the route rules. Its id in out and as the result; null
-// when the folder key is missing, the table has no attribute record, or nothing could be made.
+// points 1 and 2, the one nearer to a connection point of the neighbour lies on that point.
+// Appended to the owner, else to model space through the route rules. Its id in out and as the
+// result; null when the folder key is missing, the table has no attribute record, or nothing could
+// be made.
 host::ObjectId KxceComn_MakePipePartBlock(host::ObjectId& out, const PipePartRequest& request);
 
 // The first attribute record of the part table (read at scale 1) into strings. 0; -1 when the

@@ -1,6 +1,10 @@
 // A program part's drawing inserted and its elbow regenerated at the size of its material.
 #include "tarvo/app/progparts/prog_part_insert.h"
 
+#include "hostutil/blocks_core.h"
+#include "hostutil/entities_core.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
@@ -9,11 +13,6 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/material_table.h"
 #include "tarvo/pipe/part_file_insert.h"
-
-#include "hostutil/blocks_core.h"
-#include "hostutil/entities_core.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -32,7 +31,6 @@ namespace {
 
 constexpr std::size_t kMaterialField = 4;
 constexpr std::size_t kOuterDiameterColumn = 2;  // column 3 of the material table
-constexpr int kElbowParameters = 7;
 
 // The size key of the material table: double-line parts from the drawing's name between its
 // first "x" and its last "-", single-line parts from SSP1 up to its last "x".
@@ -90,7 +88,8 @@ std::optional<Regeneration> ReadRegeneration(host::ObjectId source, const std::w
         link->size() <= kMaterialField)
         return std::nullopt;
     const std::optional<std::wstring> size = SizeKey(source, path, doubleLine);
-    if (!size || PipeComn_readMaterial(regeneration.materialRow, (*link)[kMaterialField], *size) != 0 ||
+    if (!size ||
+        PipeComn_readMaterial(regeneration.materialRow, (*link)[kMaterialField], *size) != 0 ||
         regeneration.materialRow.size() <= kOuterDiameterColumn)
         return std::nullopt;
     return regeneration;
@@ -105,10 +104,10 @@ int KxceComn_InsertProgPartDxf(host::ObjectId source,
                                const host::Point3d& point, bool option, bool doubleLine)
 {
     using namespace tarvo::progparts;
-    const int inserted =
-        PipeComn_InsertPartFile(reference, path, blockName, point, option, doubleLine ? 1 : 0,
-                                nullptr);
-    std::optional<Regeneration> regeneration = ReadRegeneration(source, path, blockName, doubleLine);
+    const int inserted = PipeComn_InsertPartFile(reference, path, blockName, point, option,
+                                                 doubleLine ? 1 : 0, nullptr);
+    std::optional<Regeneration> regeneration =
+        ReadRegeneration(source, path, blockName, doubleLine);
     if (!regeneration)
         return inserted;
     std::unique_ptr<host::BlockReference> regenerated =
@@ -122,9 +121,9 @@ int KxceComn_InsertProgPartDxf(host::ObjectId source,
     const int view = DrawingViewNumber(path);
     SetElementAt(record, kViewIndex, kViewKey + std::to_wstring(view));
     auto definition = host::OpenForWrite<host::BlockRecord>(regenerated->BlockRecordId());
-    const bool drawn = definition && KxceComn_BuildProgPartBtr(*definition, &LJD420, record,
-                                                               kElbowParameters, view,
-                                                               doubleLine, true) == 0;
+    const bool drawn =
+        definition && KxceComn_BuildProgPartBtr(*definition, &LJD420, record, kElbowParameterCount,
+                                                view, doubleLine, true) == 0;
     definition.Close();
     // An empty stand-in that could not be drawn is no part: the insertion's failure stands.
     if (!drawn && inserted != 0)

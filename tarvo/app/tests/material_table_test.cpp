@@ -35,8 +35,8 @@ TEST_F(MaterialTableTest, FindsTheFirstRowOfTheSizeOrOfItsBNotation)
         const wchar_t* diameter;  // column 3 of the row found
     };
     const Case cases[] = {
-        {L"25A", 0, L"34.0"},  {L"50A", 0, L"60.5"}, {L"2b", 0, L"60.5"},
-        {L"3B", 0, L"89.1"},   {L"x", 1, L""},       {L"100A", 1, L""},
+        {L"25A", 0, L"34.0"}, {L"50A", 0, L"60.5"}, {L"2b", 0, L"60.5"},
+        {L"3B", 0, L"89.1"},  {L"x", 1, L""},       {L"100A", 1, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.key));

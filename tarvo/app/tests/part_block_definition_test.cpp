@@ -66,8 +66,8 @@ int DrawOneLine(const wchar_t*, host::ObjectId definition, const double*, double
     auto record = host::OpenForWrite<host::BlockRecord>(definition);
     if (!record)
         return -1;
-    return record->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                             host::Point3d(1, 0, 0)))
+    return record->AppendEntity(
+               std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)))
                ? 0
                : -1;
 }
@@ -78,9 +78,8 @@ TEST_F(PartBlockDefinitionTest, WithAPartTheParametricTableComesBeforeTheDrawing
     fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "Paramcsv" / "P001.csv",
                   Installation() / "Parts" / "Paramcsv" / "P001.csv");
     const host::ObjectId part = Elbow(L"KK_PARAM", L"0|1|2|3|SGP|02|", L"200A", nullptr);
-    ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_ATTR",
-                                          {L"1|P|1.00|", L"SPRM|P001|", L"SSNM|P001|",
-                                           L"SSP1|200A|"}),
+    ASSERT_EQ(hostutil::WriteXDataStrings(
+                  part, L"KX_ATTR", {L"1|P|1.00|", L"SPRM|P001|", L"SSNM|P001|", L"SSP1|200A|"}),
               hostutil::XDataWrite::Written);
     for (const bool drawer : {false, true}) {
         SCOPED_TRACE(drawer ? "the parametric part drawn" : "no parametric-part drawer");
@@ -100,9 +99,8 @@ TEST_F(PartBlockDefinitionTest, APlacedProgramPartDrawsANewBlockFromItsOwnRecord
     host::StringList record = ElbowTexts(20, 90, 1);
     record.push_back(L"VsNo:9");
     const host::ObjectId part = Elbow(L"KK_ELB", L"0|1|2|3|SGP|02|", L"50Ax50A", &record);
-    ASSERT_EQ(KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, L"RBL-R", true,
-                                              false),
-              0);
+    ASSERT_EQ(
+        KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, L"RBL-R", true, false), 0);
     const auto block = Block(L"RBL-R");
     ASSERT_TRUE(block);
     const host::StringList drawn = ProgRecord(*block);
@@ -125,9 +123,8 @@ TEST_F(PartBlockDefinitionTest, AFailedDrawingFallsBackOnTheDrawingFile)
         const std::wstring name = known ? L"RBL-K" : L"RBL-F";
         const std::optional<host::ObjectId> before =
             known ? std::optional<host::ObjectId>(EmptyBlock(name)) : std::nullopt;
-        ASSERT_EQ(KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, name, true,
-                                                  false),
-                  0);
+        ASSERT_EQ(
+            KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, name, true, false), 0);
         const auto block = Block(name);
         ASSERT_TRUE(block);
         if (before)
@@ -139,9 +136,8 @@ TEST_F(PartBlockDefinitionTest, AFailedDrawingFallsBackOnTheDrawingFile)
 TEST_F(PartBlockDefinitionTest, AnOrdinaryPlacedPartIsReadFromItsDrawing)
 {
     const host::ObjectId part = Elbow(L"KK_PLAIN", L"0|1|2|3|SGP|02|", L"50A", nullptr);
-    ASSERT_EQ(KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, L"RBL-O", true,
-                                              false),
-              0);
+    ASSERT_EQ(
+        KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, L"RBL-O", true, false), 0);
     const auto block = Block(L"RBL-O");
     ASSERT_TRUE(block);
     EXPECT_EQ(Members(*block, kRiserLayer), 1u);

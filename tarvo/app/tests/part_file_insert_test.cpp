@@ -2,11 +2,10 @@
 // the side database and copied from there, with the error code of a missing drawing.
 #include "tarvo/pipe/part_file_insert.h"
 
-#include "new_drawing_fixture.h"
-#include "tarvo/app/shell.h"
-
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
+#include "new_drawing_fixture.h"
+#include "tarvo/app/shell.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -31,14 +30,18 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
         UseSettingsText("");
-        fs::copy_file(TestData() / "progparts" / "ELB-02.dxf", Installation() / "Parts" / "ELB-02.dxf");
+        fs::copy_file(TestData() / "progparts" / "ELB-02.dxf",
+                      Installation() / "Parts" / "ELB-02.dxf");
     }
     void TearDown() override
     {
         Shell().sideDatabase.reset();
         NewDrawingTest::TearDown();
     }
-    void UseCache() { Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault()); }
+    void UseCache()
+    {
+        Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    }
 
     static std::size_t MemberCount(host::ObjectId block)
     {
@@ -70,9 +73,8 @@ TEST_F(PartFileInsertTest, ADrawingBecomesAReferenceToANewBlockAtThePoint)
         if (cached)
             UseCache();
         std::unique_ptr<host::BlockReference> reference;
-        ASSERT_EQ(PipeComn_InsertPartFile(reference, kDrawing, L"RBL", {10, 20, 0}, true, 1,
-                                          nullptr),
-                  0);
+        ASSERT_EQ(
+            PipeComn_InsertPartFile(reference, kDrawing, L"RBL", {10, 20, 0}, true, 1, nullptr), 0);
         ASSERT_NE(reference, nullptr);
         EXPECT_FALSE(reference->IsDatabaseResident()) << "the caller adds it";
         EXPECT_TRUE(reference->Position().IsEqualTo({10, 20, 0}));
@@ -112,12 +114,13 @@ TEST_F(PartFileInsertTest, TheCacheReadsEachFileOnceAndHandsOutCopies)
     // With the file gone the same path (written otherwise) still comes from the cache.
     fs::remove(Installation() / "Parts" / "ELB-02.dxf");
     std::unique_ptr<host::BlockReference> second;
-    ASSERT_EQ(PipeComn_InsertPartFile(second, L"C:/kx/Parts/ELB02.dxf", L"RBL", {0, 0, 0}, true,
-                                      1, nullptr),
+    ASSERT_EQ(PipeComn_InsertPartFile(second, L"C:/kx/Parts/ELB02.dxf", L"RBL", {0, 0, 0}, true, 1,
+                                      nullptr),
               0);
     EXPECT_NE(second->BlockRecordId(), first->BlockRecordId());
     EXPECT_EQ(MemberCount(second->BlockRecordId()), MemberCount(first->BlockRecordId()));
-    EXPECT_EQ(MembersOn(second->BlockRecordId(), L"PIPE"), MembersOn(first->BlockRecordId(), L"PIPE"));
+    EXPECT_EQ(MembersOn(second->BlockRecordId(), L"PIPE"),
+              MembersOn(first->BlockRecordId(), L"PIPE"));
     EXPECT_GT(MembersOn(second->BlockRecordId(), L"PIPE"), 0u) << "drawn on the current layer";
 
     Shell().sideDatabase.reset();

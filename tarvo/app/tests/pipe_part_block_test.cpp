@@ -3,11 +3,10 @@
 // nearest connection point, appended to a given block or to model space; and what stops them.
 #include "tarvo/app/progparts/pipe_part_block.h"
 
-#include "prog_part_drawing_fixture.h"
-#include "tarvo/app/route_watch.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "prog_part_drawing_fixture.h"
+#include "tarvo/app/route_watch.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

@@ -3,11 +3,10 @@
 // SGP (50A: outer diameter 60.5) and placed program elbows whose definitions carry KX_PROG_PARTS.
 #pragma once
 
-#include "new_drawing_fixture.h"
-#include "prog_part_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
+#include "new_drawing_fixture.h"
+#include "prog_part_fixture.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -72,15 +71,16 @@ protected:
         host::ObjectId id;
         {
             auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-            id = *space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(), block));
+            id = *space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d(), block));
         }
         if (!link.empty()) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
                       hostutil::XDataWrite::Written);
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR",
-                                              {L"1|ELB|1.00|", L"SSP1|" + size + L"|"}),
-                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(
+            hostutil::WriteXDataStrings(id, L"KX_ATTR", {L"1|ELB|1.00|", L"SSP1|" + size + L"|"}),
+            hostutil::XDataWrite::Written);
         return id;
     }
 

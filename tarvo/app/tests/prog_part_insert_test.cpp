@@ -12,7 +12,8 @@ namespace tarvo::testing {
 namespace {
 
 constexpr wchar_t kLink[] = L"0|1|2|3|SGP|02|";
-constexpr wchar_t kRiserLayer[] = L"_KX_VERT";  // the drawing's riser circle, which no generator draws
+constexpr wchar_t kRiserLayer[] =
+    L"_KX_VERT";  // the drawing's riser circle, which no generator draws
 
 class ProgPartInsertTest : public ProgPartDrawingTest {
 protected:
@@ -25,8 +26,8 @@ protected:
                     bool doubleLine = false)
     {
         Inserted result;
-        result.status = KxceComn_InsertProgPartDxf(source, result.reference, path, name,
-                                                   {5, 6, 0}, true, doubleLine);
+        result.status = KxceComn_InsertProgPartDxf(source, result.reference, path, name, {5, 6, 0},
+                                                   true, doubleLine);
         if (result.reference != nullptr)
             result.block = result.reference->BlockRecordId();
         return result;
@@ -141,8 +142,8 @@ TEST_F(ProgPartInsertTest, ThePartFileInsertionHandsAProgramPartOn)
     const host::StringList record = ElbowTexts(20, 90, 1);
     const host::ObjectId source = Elbow(L"KK_ELB", kLink, L"50Ax50A", &record);
     std::unique_ptr<host::BlockReference> reference;
-    ASSERT_EQ(PipeComn_InsertPartFile(reference, Drawing("ELB-02.dxf"), L"RBL", {0, 0, 0}, true,
-                                      0, &source),
+    ASSERT_EQ(PipeComn_InsertPartFile(reference, Drawing("ELB-02.dxf"), L"RBL", {0, 0, 0}, true, 0,
+                                      &source),
               0);
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(ProgRecord(reference->BlockRecordId()).at(0), L"D1:60.5");
