@@ -124,10 +124,14 @@ int KxceComn_InsertProgPartDxf(host::ObjectId source,
     const bool drawn =
         definition && KxceComn_BuildProgPartBtr(*definition, &LJD420, record, kElbowParameterCount,
                                                 view, doubleLine, true) == 0;
-    definition.Close();
-    // An empty stand-in that could not be drawn is no part: the insertion's failure stands.
-    if (!drawn && inserted != 0)
+    // An empty stand-in that could not be drawn is no part: it goes, the insertion's failure
+    // stands.
+    if (!drawn && inserted != 0) {
+        if (definition)
+            (void)definition->Erase();
         return inserted;
+    }
+    definition.Close();
     reference = std::move(regenerated);
     return 0;
 }

@@ -32,6 +32,11 @@ protected:
             result.block = result.reference->BlockRecordId();
         return result;
     }
+    std::size_t BlockCount()
+    {
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        return table->Records().size();
+    }
 };
 
 TEST_F(ProgPartInsertTest, ANameWithoutLIsInsertedFromItsDrawingAndNeverRegenerated)
@@ -96,9 +101,11 @@ TEST_F(ProgPartInsertTest, ADrawingThatCannotBeInsertedIsReplacedByTheRegenerate
 
     // A stand-in the generator cannot draw is no part: the insertion's failure stands.
     UseOptions("");
+    const std::size_t blocksBefore = BlockCount();
     const Inserted undrawn = Insert(source, missing, L"RBL");
     EXPECT_EQ(undrawn.status, -2);
     EXPECT_EQ(undrawn.reference, nullptr);
+    EXPECT_EQ(BlockCount(), blocksBefore) << "no empty block is left behind";
 }
 
 TEST_F(ProgPartInsertTest, WithoutWhatTheRegenerationNeedsTheDrawingIsOnlyInserted)
