@@ -131,6 +131,34 @@ const TableRow* FindRow(const std::vector<TableRow>& rows, const SideColumns& co
     return nullptr;
 }
 
+// The linked-section table, read on first use and kept for later calls. Main thread only;
+// forgotten with the plug-in's process reset.
+struct SectionTable {
+    bool read = false;
+    std::vector<TableRow> rows;
+};
+
+SectionTable& LinkedSectionTable()
+{
+    static SectionTable table;
+    return table;
+}
+
+// The rows of the table; null when it cannot be read (it is looked for again next time).
+const std::vector<TableRow>* SectionRows()
+{
+    SectionTable& table = LinkedSectionTable();
+    if (!table.read) {
+        auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
+                                      kxcomn::ColumnSelection(), L'|');
+        if (!rows)
+            return nullptr;
+        table.rows = std::move(*rows);
+        table.read = true;
+    }
+    return &table.rows;
+}
+
 void ShowError(const std::wstring& text)
 {
     (void)host::ShowMessageBox({}, text, LoadText(res::kCaption), host::MessageBoxButtons::Ok,
@@ -223,6 +251,11 @@ int ReflectedLookup(host::ObjectId part, const std::wstring& plane, const std::w
 
 }  // namespace
 
+void ResetLinkedSectionTable()
+{
+    LinkedSectionTable() = SectionTable{};
+}
+
 std::wstring RoutePartIndexFolder()
 {
     return ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
@@ -253,9 +286,8 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
         return -1;
     if (angleText != nullptr)
         read->angleDeg = host::WtoF(*angleText);
-    auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
-                                  kxcomn::ColumnSelection(), L'|');
-    if (!rows)
+    const std::vector<TableRow>* rows = SectionRows();
+    if (rows == nullptr)
         return -1;
     const SideColumns columns = side == L"T" ? kSectionSide : kPlanSide;
     const TableRow* row = FindRow(*rows, columns, *read, read->angleDeg);

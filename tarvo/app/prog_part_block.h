@@ -8,7 +8,7 @@
 
 // For the part: the drawing file of the other view, its view code and its angle in degrees.
 // plane: the view letter ("A" to "D", or empty); side: "T" when the part is on the section side.
-// The table "<system folder>\断面連動.csv" ("|" rows: plan code, plan angle, use flag (0 used),
+// The table "<system folder>\断面連動.csv" (read once and kept; "|" rows: plan code, plan angle, use flag (0 used),
 // section code, section angle, joint number) gives the first row whose key code (column 0 on the
 // plan side, 3 on the section side) equals the part's KX_LINK field 5 ignoring case, whose angle
 // equals the part's rotation in whole degrees, and whose joint number is the part's (SSCL after
@@ -38,6 +38,9 @@ namespace tarvo {
 
 // The application of a program part definition's own parameters ("R2:150" and the like).
 inline constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
+
+// Forgets the linked-section table, which is read on first use and kept for later calls.
+void ResetLinkedSectionTable();
 
 // The route-part index folder (key 経路部品索引 of section 環境設定); empty when it is missing.
 std::wstring RoutePartIndexFolder();

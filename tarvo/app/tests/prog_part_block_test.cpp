@@ -39,7 +39,12 @@ protected:
     {
         UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", options);
     }
-    void UseTable(const std::string& rows) { WriteBytes(SystemDir() / "断面連動.csv", rows); }
+    // The table is read once and kept: a new one is taken after its reset.
+    void UseTable(const std::string& rows)
+    {
+        WriteBytes(SystemDir() / "断面連動.csv", rows);
+        ResetLinkedSectionTable();
+    }
 
     // An elbow placed with view code 01, joint 1, turned by rotationDeg; its definition carries
     // KX_PROG_PARTS when program is set.
@@ -110,6 +115,18 @@ TEST_F(ProgPartBlock, ThePartsRotationIsLookedUpInWholeDegreesAndAGivenAngleAsWr
 
     const Answer turned = Look(program, L"B");
     EXPECT_EQ(turned.angleDeg, 225.0);  // 135 less 270, within a whole turn
+}
+
+TEST_F(ProgPartBlock, TheTableIsReadOnceAndKept)
+{
+    const host::ObjectId program = Elbow(44.6, true);
+    EXPECT_EQ(Look(program, L"A").status, -1) << "no table yet";
+    WriteBytes(SystemDir() / "断面連動.csv", kTwoAngles);
+    EXPECT_EQ(Look(program, L"A").code, L"02") << "a missing table is looked for again";
+    WriteBytes(SystemDir() / "断面連動.csv", "");
+    EXPECT_EQ(Look(program, L"A").code, L"02") << "the rows read first are kept";
+    ResetLinkedSectionTable();
+    EXPECT_EQ(Look(program, L"A").status, -1);
 }
 
 TEST_F(ProgPartBlock, AMissingDrawingIsAcceptedForAProgramPartOnly)
