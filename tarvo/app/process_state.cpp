@@ -9,6 +9,8 @@
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/progparts/prog_part_view.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
@@ -60,6 +62,8 @@ void ResetProcessState()
     ClearPendingCalls();
     ResetModifiedPieces();
     progparts::ResetElbowWhiskerMode();
+    progparts::ResetParamPartDrawer();
+    ResetLinkedSectionTable();
     ResetRoutePieceRepairs();
     ResetScaleChange();
     ResetSizeTextSuppression();

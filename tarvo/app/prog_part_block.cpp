@@ -4,9 +4,13 @@
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/duct/library/view_numbers.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/format.h"
@@ -18,6 +22,7 @@
 #include "host/ui/dialogs.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -31,6 +36,7 @@ constexpr wchar_t kRoutePartIndexKey[] = L"経路部品索引";
 constexpr wchar_t kDrawingMissing[] = L"[%s]\n[視方向=%s][角度=%.*g][継手=%d]のﾌｧｲﾙがありません。";
 constexpr wchar_t kNotRegistered[] = L"[視方向=%s][角度=%.*g][継手=%d]が登録されていません。";
 constexpr int kAngleDigits = 4;
+constexpr double kWholeDegreeSlack = 1e-9;
 
 // Columns of a table row by side: the key code and angle looked up, the code and angle answered.
 struct SideColumns {
@@ -125,13 +131,135 @@ const TableRow* FindRow(const std::vector<TableRow>& rows, const SideColumns& co
     return nullptr;
 }
 
+// The linked-section table, read on first use and kept for later calls. Main thread only;
+// forgotten with the plug-in's process reset.
+struct SectionTable {
+    bool read = false;
+    std::vector<TableRow> rows;
+};
+
+SectionTable& LinkedSectionTable()
+{
+    static SectionTable table;
+    return table;
+}
+
+// The rows of the table; null when it cannot be read (it is looked for again next time).
+const std::vector<TableRow>* SectionRows()
+{
+    SectionTable& table = LinkedSectionTable();
+    if (!table.read) {
+        auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
+                                      kxcomn::ColumnSelection(), L'|');
+        if (!rows)
+            return nullptr;
+        table.rows = std::move(*rows);
+        table.read = true;
+    }
+    return &table.rows;
+}
+
 void ShowError(const std::wstring& text)
 {
     (void)host::ShowMessageBox({}, text, LoadText(res::kCaption), host::MessageBoxButtons::Ok,
                                host::MessageBoxIcon::Error);
 }
 
+void ShowNotRegistered(const ProgPart& part)
+{
+    ShowError(host::Format(kNotRegistered, part.viewCode.c_str(), kAngleDigits, part.angleDeg,
+                           part.joint));
+}
+
+// The ",RFA" view letter turns, the other way round: B by 90, C by 180, D by 270 degrees.
+double QuarterTurnsDeg(const std::wstring& plane)
+{
+    const double turn = LetterTurnDeg(plane);
+    return turn == 0.0 ? 0.0 : 360.0 - turn;
+}
+
+// The direction in whole degrees (0 to 359) from the part's insertion point to its second
+// connection point; none without one.
+std::optional<int> WholeDegreesToSecondConnection(host::ObjectId part)
+{
+    host::Point3d origin;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        origin = reference->Position();
+    else
+        return std::nullopt;
+    const std::vector<host::Point3d> points = MarksOn(part, KXCONECT_LAYER);
+    if (points.size() < 2)
+        return std::nullopt;
+    const double degrees = std::atan2(points[1].y - origin.y, points[1].x - origin.x) * 180.0 /
+                           std::numbers::pi;
+    // The whole part of a direction computed in floating point: 89.9999999 counts as 90.
+    return static_cast<int>(std::floor(IntoFullCircle(degrees) + kWholeDegreeSlack)) % 360;
+}
+
+// The part's other view looked up as its half turn (no view letter, angle 0, extra 180); the two
+// characters after the drawing's last "-" and the view code then follow the part: 04 or 03 for a
+// second connection point at 90 or 270 degrees, and the view of its own VsNo and A2 for its
+// rotation (whose angle, turned by the view letter, is answered) when the view table has one.
+int ReflectedLookup(host::ObjectId part, const std::wstring& plane, const std::wstring& side,
+                    double& angleDeg, std::wstring& drawing, std::wstring* viewCode)
+{
+    const std::wstring noTurn = L"0";
+    const std::wstring halfTurn = L"180";
+    double lookedDeg = 0.0;
+    std::wstring path;
+    std::wstring code;
+    const int status =
+        KxceComn_MakeProgPartBlock(part, L"", side, lookedDeg, path, &code, &noTurn, &halfTurn);
+    if (status != 0)
+        return status;
+    const std::size_t dash = path.rfind(L'-');
+    const bool hasCode = dash != std::wstring::npos && dash + 2 < path.size();
+    std::wstring partCode = hasCode ? path.substr(dash + 1, 2) : code;
+    if (const auto toSecond = WholeDegreesToSecondConnection(part); toSecond == 90)
+        partCode = L"04";
+    else if (toSecond == 270)
+        partCode = L"03";
+    host::StringList record;
+    double rotationDeg = 0.0;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        rotationDeg = ApiComn_ConvToAngle(reference->RotationRad());
+    if (KxceComn_ReadProgPartsOfRef(part, record) == 0) {
+        const auto vsNo = progparts::FindElement(record, progparts::kViewKey);
+        const auto bend = progparts::FindElement(record, L"A2:");
+        double bendDeg = bend ? progparts::ElementValue(record[*bend]) : 0.0;
+        int view = 0;
+        double insertDeg = 0.0;
+        // A view table without the sector's entry falls back on view 0, which names no drawing.
+        if (vsNo &&
+            DuctCore_GetPartViewNo(static_cast<int>(progparts::ElementValue(record[*vsNo])),
+                                   rotationDeg, 0, view, insertDeg, &bendDeg) != 0 &&
+            view >= 1) {
+            lookedDeg = insertDeg + QuarterTurnsDeg(plane);
+            partCode = host::Format(L"%02d", view);
+        }
+    }
+    if (hasCode) {
+        path.replace(dash + 1, 2, partCode);
+        code = partCode;
+    }
+    angleDeg = lookedDeg;
+    drawing = path;
+    if (viewCode != nullptr)
+        *viewCode = code;
+    return 0;
+}
+
 }  // namespace
+
+void ResetLinkedSectionTable()
+{
+    LinkedSectionTable() = SectionTable{};
+}
+
+std::wstring RoutePartIndexFolder()
+{
+    return ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
+}
 
 int JointNumber(const std::wstring& sscl)
 {
@@ -158,20 +286,26 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
         return -1;
     if (angleText != nullptr)
         read->angleDeg = host::WtoF(*angleText);
-    auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
-                                  kxcomn::ColumnSelection(), L'|');
-    if (!rows)
+    const std::vector<TableRow>* rows = SectionRows();
+    if (rows == nullptr)
         return -1;
     const SideColumns columns = side == L"T" ? kSectionSide : kPlanSide;
     const TableRow* row = FindRow(*rows, columns, *read, read->angleDeg);
+    if (row == nullptr && !plane.empty() && hostutil::HasXData(read->block, kProgPartsApp)) {
+        // A program part seen from a side the table does not know: with ",RFA" the other view of
+        // its half turn, its view from its own record; without, it is not registered.
+        if (ReadOption(L"SEC").find(L",RFA") != std::wstring::npos)
+            return ReflectedLookup(part, plane, side, angleDeg, drawing, viewCode);
+        ShowNotRegistered(*read);
+        return -1;
+    }
     if (row == nullptr && ReadOption(L"PIPE_FREELY_ELBOW").find(L"ON") != std::wstring::npos) {
         // A freely turned elbow is looked up once more at the nearest of the diagonals.
         read->angleDeg = NearestDiagonalDeg(read->angleDeg);
         row = FindRow(*rows, columns, *read, read->angleDeg);
     }
     if (row == nullptr) {
-        ShowError(host::Format(kNotRegistered, read->viewCode.c_str(), kAngleDigits, read->angleDeg,
-                               read->joint));
+        ShowNotRegistered(*read);
         return -1;
     }
     const std::wstring resultCode = (*row)[columns.resultCode];
@@ -181,7 +315,7 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
     if (plane != L"A")
         resultDeg = IntoFullCircle(resultDeg - LetterTurnDeg(plane));
     const std::wstring standard = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
-    const std::wstring folder = ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
+    const std::wstring folder = RoutePartIndexFolder();
     if (standard.empty() || folder.empty())
         return -1;
     const std::wstring path = JoinPath(folder, read->drawingName + L"-" + resultCode + L".dxf");

@@ -1,7 +1,34 @@
-// The parametric-part dispatcher: no parametric-part library is linked yet, so nothing is drawn.
+// The parametric-part dispatcher: the one installed drawer, none until the parametric-part library
+// is linked.
 #include "tarvo/app/progparts/param_part_draw.h"
 
-int ParamPart_DrawByCode(const wchar_t*, host::ObjectId, const double*, double, int)
+namespace tarvo::progparts {
+namespace {
+
+// Main thread only; reset with the plug-in's process state.
+ParamPartDrawer& InstalledDrawer()
 {
-    return -1;
+    static ParamPartDrawer drawer = nullptr;
+    return drawer;
+}
+
+}  // namespace
+
+void SetParamPartDrawer(ParamPartDrawer drawer)
+{
+    InstalledDrawer() = drawer;
+}
+
+void ResetParamPartDrawer()
+{
+    InstalledDrawer() = nullptr;
+}
+
+}  // namespace tarvo::progparts
+
+int ParamPart_DrawByCode(const wchar_t* partCode, host::ObjectId blockDefinition,
+                         const double* values, double scale, int view)
+{
+    const tarvo::progparts::ParamPartDrawer drawer = tarvo::progparts::InstalledDrawer();
+    return drawer != nullptr ? drawer(partCode, blockDefinition, values, scale, view) : -1;
 }

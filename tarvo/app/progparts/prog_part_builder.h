@@ -15,6 +15,13 @@ namespace host {
 class BlockRecord;
 }
 
+namespace tarvo::progparts {
+
+// How many KX_PROG_PARTS elements are the round elbow's numbers (D1 to A2).
+inline constexpr int kElbowParameterCount = 7;
+
+}  // namespace tarvo::progparts
+
 // Draws the view into the definition (open) with the generator that view asks for: views 7 to
 // 12 with LJD420x, 13 to 18 as the Y elbow (record code "複線PG:LJD420Y"; 13 to 16 drawn as X
 // views turned about the origin), any other view with the given generator. The elements that

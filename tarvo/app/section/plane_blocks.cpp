@@ -3,6 +3,7 @@
 
 #include "tarvo/app/log_options.h"
 #include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_part_makers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -35,6 +36,8 @@ namespace tarvo {
 namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
+// The DXF reader option of block makers (the preview reader passes 0).
+constexpr int kDxfBlockReading = 1;
 
 // What is read of the section element before its plan object is made.
 struct Element {
@@ -248,7 +251,8 @@ int KxceComn_MakePlaneBlock(host::ObjectId element, const std::wstring& directio
     std::optional<host::ObjectId> made;
     if (KxceComn_MakeProgPartBlock(element, direction, L"T", angleDeg, drawing, &viewCode) != 0)
         made = PlaceSpecialPart(element, *read, point);
-    else if (KxceComn_DefinePartBlockFromRef(element, drawing, *freshName) == 0)
+    else if (KxceComn_DefinePartBlockFromRef(element, drawing, kDxfBlockReading, *freshName, true,
+                                             CPipeRoot::IsRootSD(element) == 1) == 0)
         made = PlaceViewPart(element, *read, *freshName, angleDeg, viewCode, direction, angleText,
                              point);
     if (!made)

@@ -2,6 +2,7 @@
 #include "tarvo/app/section/plane_part_makers.h"
 
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/shared/named_blocks.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -43,19 +44,11 @@ std::optional<host::ObjectId> AppendCopyOfRecords(host::ObjectId block,
     return id;
 }
 
-// An empty definition of the name in the working drawing; its id, or nullopt.
+// The definition of the name in the working drawing, added empty when missing; its id, or nullopt.
 std::optional<host::ObjectId> EmptyDefinition(const std::wstring& name)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr || name.empty())
-        return std::nullopt;
-    auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-    if (!table)
-        return std::nullopt;
-    if (auto known = table->GetId(name))
-        return *known;
-    auto added = table->Add(std::make_unique<host::BlockRecord>(name));
-    return added ? std::optional<host::ObjectId>(*added) : std::nullopt;
+    return db != nullptr ? tarvo::BlockOrNewIn(*db, name) : std::nullopt;
 }
 
 }  // namespace
@@ -108,11 +101,4 @@ int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d
 void PipeComn_SetElbowP42(host::ObjectId id)
 {
     tarvo::RecordPendingCall(L"PipeComn_SetElbowP42", id);
-}
-
-int KxceComn_DefinePartBlockFromRef(host::ObjectId part, const std::wstring& /*drawing*/,
-                                    const std::wstring& blockName)
-{
-    tarvo::RecordPendingCall(L"KxceComn_DefinePartBlockFromRef", part);
-    return EmptyDefinition(blockName) ? 0 : -1;
 }

@@ -1,9 +1,8 @@
 // The part makers that plane blocks are built with and whose engines are not in this module yet:
-// the pipe engine's special-part insertion, route-mark piece and elbow-attribute update, and the
-// program-part definition from a placed part. Each records its call (pending_calls.h, under its
-// own name, with the object it was given) and makes only what the plan-link code relies on: a
-// new object in the working drawing carrying the source's records, or a block definition.
-// Main thread only.
+// the pipe engine's special-part insertion, route-mark piece and elbow-attribute update. Each
+// records its call (pending_calls.h, under its own name, with the object it was given) and makes
+// only what the plan-link code relies on: a new object in the working drawing carrying the
+// source's records. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -28,9 +27,3 @@ int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d
 
 // The elbow attribute update of a placed part; only recorded.
 void PipeComn_SetElbowP42(host::ObjectId id);
-
-// The block definition blockName of the working drawing for the placed part's other view (drawn
-// from drawing): an empty definition (origin 0,0,0) is added when none of that name exists. 0;
-// -1 when the drawing has no block table or the name is empty.
-int KxceComn_DefinePartBlockFromRef(host::ObjectId part, const std::wstring& drawing,
-                                    const std::wstring& blockName);

@@ -3,6 +3,7 @@
 // copied into the test's installation and parts written by the test.
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/progparts/part_lookups.h"
+#include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/progparts/part_variables.h"
 #include "tarvo/app/progparts/preview_image.h"
 #include "tarvo/app/route_watch.h"
@@ -16,6 +17,8 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
@@ -159,6 +162,68 @@ TEST_F(PartVariablesTest, ParamPartBlockIsAddedThenTheFailedDrawingReported)
     auto table = host::OpenForRead<host::BlockTable>(m_db->BlockTableId());
     EXPECT_TRUE(table->GetId(L"PB1"));
     EXPECT_EQ(KxceComn_DrawParamPartBlock(L"", L"P001", 1.0, values, 1), -1);
+}
+
+// A drawer standing in for the parametric-part library: it records what it was handed and draws
+// an open polyline of three vertices, a closed one of four and a line into the definition.
+struct DrawnParamPart {
+    std::wstring code;
+    double firstValue = 0;
+    double scale = 0;
+    int view = 0;
+};
+DrawnParamPart& DrawnParam()
+{
+    static DrawnParamPart drawn;
+    return drawn;
+}
+
+int DrawPolylines(const wchar_t* code, host::ObjectId definition, const double* values,
+                  double scale, int view)
+{
+    DrawnParam() = {code, values[0], scale, view};
+    auto record = host::OpenForWrite<host::BlockRecord>(definition);
+    if (!record)
+        return -1;
+    auto open = std::make_unique<host::Polyline>();
+    (void)open->AddVertexAt(0, {0, 0});
+    (void)open->AddVertexAt(1, {values[0], 0});
+    (void)open->AddVertexAt(2, {values[0], values[1]});
+    auto closed = std::make_unique<host::Polyline>();
+    for (int i = 0; i < 4; ++i)
+        (void)closed->AddVertexAt(i, {i == 1 || i == 2 ? 10.0 : 0.0, i >= 2 ? 10.0 : 0.0});
+    (void)closed->SetClosed(true);
+    (void)record->AppendEntity(std::move(open));
+    (void)record->AppendEntity(std::move(closed));
+    (void)record->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
+                                                            host::Point3d(0, 5, 0)));
+    return 0;
+}
+
+TEST_F(PartVariablesTest, ADrawnParamPartHasItsPolylinesBrokenIntoPieces)
+{
+    progparts::SetParamPartDrawer(&DrawPolylines);
+    const host::ObjectId part = Part(L"KKPARAM", {L"SPRM|P001|", L"SSNM|P001|", L"SSP1|200A|"},
+                                     L"X|10|SGP|A|1|0|0|");
+    ASSERT_EQ(_stMakePartsVariable(part, L"PB2", 3), 0);
+    EXPECT_EQ(DrawnParam().code, L"P001");
+    EXPECT_DOUBLE_EQ(DrawnParam().firstValue, 150);  // the table row of 200A
+    EXPECT_DOUBLE_EQ(DrawnParam().scale, 1.0);
+    EXPECT_EQ(DrawnParam().view, 3);
+
+    auto table = host::OpenForRead<host::BlockTable>(m_db->BlockTableId());
+    const auto block = table->GetId(L"PB2");
+    ASSERT_TRUE(block);
+    table.Close();
+    int lines = 0;
+    auto record = host::OpenForRead<host::BlockRecord>(*block);
+    for (host::ObjectId id : record->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        ASSERT_TRUE(entity);
+        EXPECT_EQ(dynamic_cast<const host::Polyline*>(&*entity), nullptr) << "no polyline stays";
+        lines += dynamic_cast<const host::Line*>(&*entity) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 2 + 4 + 1) << "two pieces, four pieces and the line drawn as such";
 }
 
 TEST_F(PartVariablesTest, SpecNumberFromTheSizeTable)

@@ -8,11 +8,13 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include "linked_drawings_fixture.h"
+#include "prog_part_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
@@ -40,7 +42,8 @@ protected:
     void SetUp() override
     {
         LinkedDrawingsTest::SetUp();
-        UseSettings("EL_ROUTE=ON");
+        // The elements are single-line program elbows, drawn only with PROG_PARTS_SINGLE on.
+        UseSettings("EL_ROUTE=ON\nPROG_PARTS_SINGLE=ON");
         // Section code 03 at 45 and 90 degrees (joint 2) gives plan code 05; at 0 degrees
         // (joints 4 and 3) plan code 01.
         WriteBytes(SystemDir() / "断面連動.csv",
@@ -67,7 +70,7 @@ protected:
         host::ObjectId block;
         if (auto reference = host::OpenForRead<host::BlockReference>(id))
             block = reference->BlockRecordId();
-        EXPECT_EQ(hostutil::WriteXDataStrings(block, kProgPartsApp, {L"R2:150"}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(block, kProgPartsApp, ElbowTexts(100, 150, 3)),
                   hostutil::XDataWrite::Written);
         return id;
     }
@@ -105,7 +108,14 @@ TEST_F(PlaneBlocksTest, APlaneBlockTakesTheOtherViewAndIsLinkedBothWays)
         ASSERT_TRUE(reference);
         EXPECT_TRUE(reference->Position().IsEqualTo({500, 600, 0}));
         EXPECT_NEAR(reference->RotationRad(), c.expectedRotationDeg * std::numbers::pi / 180, 1e-9);
+        const host::ObjectId block = reference->BlockRecordId();
         reference.Close();
+        // The element's own record drew the fresh block for the plan view code 05.
+        const host::StringList drawn = Record(block, kProgPartsApp);
+        ASSERT_GT(drawn.size(), 8u);
+        EXPECT_EQ(drawn[8], L"VsNo:5");
+        if (auto definition = host::OpenForRead<host::BlockRecord>(block))
+            EXPECT_FALSE(definition->EntityIds().empty());
         EXPECT_EQ(Record(made, L"KX_LINK"), host::StringList{L"1|P|0|x|y|05|z|"})
             << "the view code in field 5, the last field dropped";
         EXPECT_EQ(Record(made, L"KX_ATTR"), Record(element, L"KX_ATTR"));

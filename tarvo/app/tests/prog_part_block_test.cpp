@@ -8,8 +8,10 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/base/file_cache.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,12 @@ protected:
     {
         UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", options);
     }
-    void UseTable(const std::string& rows) { WriteBytes(SystemDir() / "断面連動.csv", rows); }
+    // The table is read once and kept: a new one is taken after its reset.
+    void UseTable(const std::string& rows)
+    {
+        WriteBytes(SystemDir() / "断面連動.csv", rows);
+        ResetLinkedSectionTable();
+    }
 
     // An elbow placed with view code 01, joint 1, turned by rotationDeg; its definition carries
     // KX_PROG_PARTS when program is set.
@@ -110,6 +117,18 @@ TEST_F(ProgPartBlock, ThePartsRotationIsLookedUpInWholeDegreesAndAGivenAngleAsWr
     EXPECT_EQ(turned.angleDeg, 225.0);  // 135 less 270, within a whole turn
 }
 
+TEST_F(ProgPartBlock, TheTableIsReadOnceAndKept)
+{
+    const host::ObjectId program = Elbow(44.6, true);
+    EXPECT_EQ(Look(program, L"A").status, -1) << "no table yet";
+    WriteBytes(SystemDir() / "断面連動.csv", kTwoAngles);
+    EXPECT_EQ(Look(program, L"A").code, L"02") << "a missing table is looked for again";
+    WriteBytes(SystemDir() / "断面連動.csv", "");
+    EXPECT_EQ(Look(program, L"A").code, L"02") << "the rows read first are kept";
+    ResetLinkedSectionTable();
+    EXPECT_EQ(Look(program, L"A").status, -1);
+}
+
 TEST_F(ProgPartBlock, AMissingDrawingIsAcceptedForAProgramPartOnly)
 {
     UseTable(kTwoAngles);
@@ -150,6 +169,98 @@ TEST_F(ProgPartBlock, NoUsableRowEndsInOneMessage)
         ASSERT_EQ(Boxes(), 1u);
         EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
                   L"[視方向=01][角度=45][継手=1]が登録されていません。");
+    }
+}
+
+// A program part seen from a view letter the table has no row for: with ",RFA" its half turn is
+// looked up (no letter, angle 0, extra 180) and the drawing's code follows the part.
+class ProgPartReflected : public ProgPartBlock {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProgPartBlock::SetUp());
+        // Only angle 0 has a row: plan code 01 to section code 05 at 180 degrees.
+        UseTable("01|0|0|05|180|1\n");
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "経路作図" /
+                          "ﾀﾞｸﾄ部品視方向.txt",
+                      SystemDir() / "view.txt");
+    }
+    void TearDown() override
+    {
+        host::ClearFileCache();
+        ProgPartBlock::TearDown();
+    }
+    void UseReflection(bool viewTable)
+    {
+        UseSettingsText(std::string("経路部品索引=C:\\kx\\Parts\\索引\n") +
+                            (viewTable ? "ﾀﾞｸﾄ部品視方向=C:\\kx\\System\\view.txt" : ""),
+                        "SEC=1,RFA");
+    }
+    // A program elbow turned 90 degrees whose second connection point lies at the local point.
+    host::ObjectId TurnedElbow(const host::Point3d& second)
+    {
+        const host::ObjectId part = Elbow(90, true);
+        host::ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            block = reference->BlockRecordId();
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        for (const host::Point3d& at : {host::Point3d(), second}) {
+            auto point = std::make_unique<host::PointEntity>(at);
+            (void)point->SetLayer(L"_KX_CONNECT");
+            (void)record->AppendEntity(std::move(point));
+        }
+        return part;
+    }
+};
+
+TEST_F(ProgPartReflected, TheHalfTurnIsLookedUpAndTheCodeFollowsThePart)
+{
+    struct Case {
+        const char* name;
+        bool viewTable;
+        host::Point3d second;  // local; the part is turned 90 degrees
+        const wchar_t* plane;
+        const wchar_t* code;
+        double angleDeg;
+    };
+    const Case cases[] = {
+        {"the half turn's row as it stands", false, {100, 100, 0}, L"B", L"05", 0},
+        {"a second point at 90 degrees", false, {100, 0, 0}, L"B", L"04", 0},
+        {"a second point at 270 degrees", false, {-100, 0, 0}, L"C", L"03", 0},
+        // VsNo 1 at 90 degrees: view 2 inserted at 90, turned by 180 for C.
+        {"the view of its VsNo", true, {100, 0, 0}, L"C", L"02", 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseReflection(c.viewTable);
+        const Answer a = Look(TurnedElbow(c.second), c.plane);
+        EXPECT_EQ(a.status, 0);
+        EXPECT_EQ(a.code, c.code);
+        EXPECT_EQ(a.drawing, std::wstring(L"C:\\kx\\Parts\\索引\\ELB-") + c.code + L".dxf");
+        EXPECT_NEAR(a.angleDeg, c.angleDeg, 1e-9);
+        EXPECT_EQ(Boxes(), 0u);
+    }
+}
+
+TEST_F(ProgPartReflected, WithoutRfaOrForAnOrdinaryPartNoRowIsRegistered)
+{
+    struct Case {
+        const char* name;
+        const char* options;
+        bool program;
+    };
+    const Case cases[] = {
+        {"a program part without RFA", "SEC=1\nPIPE_FREELY_ELBOW=ON", true},
+        {"an ordinary part with RFA", "SEC=1,RFA", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseOptions(c.options);
+        const Answer a = Look(Elbow(90, c.program), L"B");
+        EXPECT_EQ(a.status, -1);
+        ASSERT_EQ(Boxes(), 1u);
+        EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
+                  L"[視方向=01][角度=90][継手=1]が登録されていません。");
     }
 }
 
