@@ -1,5 +1,5 @@
-// The material route tables of pipes: one "|" table per material ("<system folder>\材質\
-// <material>-RT.csv"), a row per size. Main thread only.
+// The material route tables of pipes: one "|" table per material
+// ("<system folder>\材質\<material>-RT.csv"), a row per size. Main thread only.
 #pragma once
 
 #include "host/base/text.h"

@@ -89,8 +89,9 @@ TEST_F(PartBlockDefinitionTest, WithAPartTheParametricTableComesBeforeTheDrawing
         const auto block = Block(name);
         ASSERT_TRUE(block);
         EXPECT_EQ(Members(*block, kRiserLayer), drawer ? 0u : 1u);
-        if (drawer)
+        if (drawer) {
             EXPECT_EQ(Members(*block), 1u);
+        }
     }
 }
 
@@ -127,8 +128,9 @@ TEST_F(PartBlockDefinitionTest, AFailedDrawingFallsBackOnTheDrawingFile)
             KxceComn_DefinePartBlockFromRef(part, Drawing("ELB-02.dxf"), 1, name, true, false), 0);
         const auto block = Block(name);
         ASSERT_TRUE(block);
-        if (before)
+        if (before) {
             EXPECT_EQ(*block, *before) << "kept, not erased";
+        }
         EXPECT_EQ(Members(*block, kRiserLayer), 1u) << "read from the drawing";
     }
 }

@@ -114,8 +114,11 @@ TEST_F(PlaneBlocksTest, APlaneBlockTakesTheOtherViewAndIsLinkedBothWays)
         const host::StringList drawn = Record(block, kProgPartsApp);
         ASSERT_GT(drawn.size(), 8u);
         EXPECT_EQ(drawn[8], L"VsNo:5");
-        if (auto definition = host::OpenForRead<host::BlockRecord>(block))
+        {
+            auto definition = host::OpenForRead<host::BlockRecord>(block);
+            ASSERT_TRUE(definition);
             EXPECT_FALSE(definition->EntityIds().empty());
+        }
         EXPECT_EQ(Record(made, L"KX_LINK"), host::StringList{L"1|P|0|x|y|05|z|"})
             << "the view code in field 5, the last field dropped";
         EXPECT_EQ(Record(made, L"KX_ATTR"), Record(element, L"KX_ATTR"));

@@ -164,8 +164,9 @@ TEST_F(SinglePlacement, TheBandReachesTwiceTheSizeOrItsFloor)
         const auto after = Outline(stand);
         if (c.opened) {
             EXPECT_EQ(after.size(), c.spec.rectangular != 0 ? 5u : 1u);
-            if (c.spec.rectangular == 0)
+            if (c.spec.rectangular == 0) {
                 EXPECT_EQ(after[0].kind, DrawnEntity::Kind::Arc);
+            }
         } else {
             // Unchanged, and no line of length 0 at the block origin.
             ExpectSameDrawing(after, before);
