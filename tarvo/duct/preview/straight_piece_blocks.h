@@ -1,0 +1,43 @@
+// The blocks of straight duct pieces the route preview and the fitting stubs make in memory:
+// the single-line piece ("RT"), the double-line piece block ("RTM") the piece drawer fills, and
+// the moves and stretches the drag applies to them. Every new reference is in no database and
+// belongs to the caller. Main thread only.
+#pragma once
+
+#include "host/geom/fwd.h"
+
+#include <memory>
+
+namespace host {
+class BlockReference;
+class Entity;
+class Line;
+}  // namespace host
+
+// A block with a free name from "RT" holding one line from the origin in the direction start to
+// end (rounded to three decimals) for their distance (ByBlock lineweight, colour 0, linetype
+// "ByBlock") and a point on the connection layer at each end; its reference at start, scale 1,
+// into out. 0, or -1 with out untouched and no definition left when no name is free or the
+// block table cannot be written.
+int DuctCore_MakeStraightPiece(std::unique_ptr<host::BlockReference>& out,
+                               const host::Point3d& start, const host::Point3d& end);
+
+// A block with a free name from "RTM" holding its two connection points at the origin (the piece
+// drawer lays out the rest), and its reference at the origin into out. 0 or -1 as above.
+int DuctCore_CreatePieceBlock(std::unique_ptr<host::BlockReference>& out);
+
+// Makes the straight piece's block run from start to end: the reference moves to start, the
+// definition's line and end points are redrawn from its origin along the new direction. -1 for
+// a null piece, a piece that is no block reference or a definition that holds no line.
+int DuctCore_StretchStraightBlock(host::Entity* piece, const host::Point3d& start,
+                                  const host::Point3d& end);
+
+// Moves a block reference to point; nothing for other entities or null.
+void DuctCore_SetReferencePosition(host::Entity* entity, const host::Point3d& point);
+
+// The piece drawer of a double-line duct piece between start and end inside its reference, by
+// the piece's hatch setting (defaultPattern when it has none). Its drawing arrives with the
+// duct-piece drawing of the route commit; until then it leaves the block as it is. Returns 0.
+int DuctCore_HatchDuctPiece(const host::Line* line, const host::Point3d& start,
+                            const host::Point3d& end, host::BlockReference* piece, double size,
+                            const wchar_t* defaultPattern);
