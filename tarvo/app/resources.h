@@ -157,11 +157,11 @@ inline constexpr unsigned kRiserSideBranchUp = 1481;     // 片分岐立上が�
 inline constexpr unsigned kDuctRoutePlacePrompt = 1537;  // ダクト経路配置 with its options
 // Duct route preview: the fitting folders ("%s" the standard-parts folder), the branch-mode
 // messages and the drag prompt printed after them.
-inline constexpr unsigned kRectFittingFolderFormat = 1466;     // %s\経路部品\ダクト継手\角ダクト継手\
-inline constexpr unsigned kBusDuctFittingFolderFormat = 934;   // %s\経路部品\バスダクト継手\角ダクト継手\
-inline constexpr unsigned kRoundFittingFolderFormat = 1467;    // %s\経路部品\ダクト継手\丸ダクト継手\
-inline constexpr unsigned kFlexFittingFolderFormat = 1468;     // ...\フレキシブルダクト継手\
-inline constexpr unsigned kSilencedFlexFittingFolderFormat = 1469;  // ...\消音フレキシブルダクト継手\
+inline constexpr unsigned kRectFittingFolderFormat = 1466;     // 角ダクト継手 folder
+inline constexpr unsigned kBusDuctFittingFolderFormat = 934;   // バスダクト継手 角ダクト継手 folder
+inline constexpr unsigned kRoundFittingFolderFormat = 1467;    // 丸ダクト継手 folder
+inline constexpr unsigned kFlexFittingFolderFormat = 1468;     // フレキシブルダクト継手 folder
+inline constexpr unsigned kSilencedFlexFittingFolderFormat = 1469;  // 消音フレキシブルダクト継手 folder
 inline constexpr unsigned kBranchSideBottom = 1470;            // 片側分岐 底面:
 inline constexpr unsigned kBranchSidePlane = 1471;             // 片側分岐 平面:
 inline constexpr unsigned kBranchBothPlane = 1472;             // 両側分岐 平面:
