@@ -260,6 +260,15 @@ ObjectIdList BlockRecord::BlockReferenceIds(bool directOnly) const
     return result;
 }
 
+std::size_t BlockRecord::ReferenceCount() const
+{
+    const detail::DatabaseImpl* db = DatabaseInternals();
+    if (db == nullptr)
+        return 0;
+    const auto counted = db->referenceCounts.find(Id());
+    return counted != db->referenceCounts.end() ? counted->second : 0;
+}
+
 Status BlockRecord::OnErasing(bool erasing)
 {
     if (erasing && (EqualCaseless(Name(), kModelSpaceName) || EqualCaseless(Name(), kPaperSpaceName)))

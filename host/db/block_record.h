@@ -104,6 +104,12 @@ public:
     // Block references (entities whose ReferencedBlockId is this record), not erased. With
     // directOnly false, also the references of every block that holds one of them, and so on.
     ObjectIdList BlockReferenceIds(bool directOnly = true) const;
+    // The number of direct references in the drawing (BlockReferenceIds(true).size()), kept as
+    // references are appended, erased, unerased, undone, read, copied or pointed at another
+    // block: asking costs no walk over the drawing. 0 outside a database.
+    std::size_t ReferenceCount() const;
+    // Whether anything in the drawing refers to this definition directly.
+    bool HasReferences() const { return ReferenceCount() != 0; }
 
     // The handles of the BLOCK and ENDBLK records that frame the block in a file; null until a
     // file gives them. Kept so that every save writes the same ones. Needs write.

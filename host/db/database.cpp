@@ -202,6 +202,7 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     ObjectAccess::Attach(added, this, id, ownerId, handle);
     slots.push_back(std::move(object));
     slotByHandle.Insert(handle.Value(), slot);
+    CountBlockReference(*this, &added, +1);
     if (undoRecording && !added.IsUndoRecordingDisabled())
         RecordUndoAdd(*this, slot);
     ObjectAccess::OnAdded(added);

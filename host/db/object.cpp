@@ -158,7 +158,9 @@ Status DbObject::Erase(bool erase)
         return s;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
+    detail::CountBlockReference(*m_db, this, -1);
     m_erased = erase;
+    detail::CountBlockReference(*m_db, this, +1);
     for (ObjectReactor* r : ReactorsCopy())
         r->OnErased(*this, erase);
     detail::NotifyPersistentReactors(*this, erase ? ObjectEvent::Erased : ObjectEvent::Unerased);
@@ -354,8 +356,10 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
 
     detail::DatabaseImpl* db = m_db;
     auto& slot = db->slots[m_id.Slot()];
+    detail::CountBlockReference(*db, this, -1);
     db->handedOver.push_back(std::move(slot));  // this object, until its holder closes it
     slot = std::move(next);
+    detail::CountBlockReference(*db, &n, +1);
     m_handedOver = true;
     m_id = {};
     m_ownerId = {};

@@ -62,25 +62,30 @@ void Restore(DatabaseImpl& db, UndoStep& step)
         if (it->erasedStateOnly) {
             if (slot->IsErased() != it->wasErased &&
                 ObjectAccess::PrepareErasedState(*slot, it->wasErased) == Status::Ok) {
+                CountBlockReference(db, slot.get(), -1);
                 ObjectAccess::SetErasedDirect(*slot, it->wasErased);
+                CountBlockReference(db, slot.get(), +1);
                 db.ForEachReactor(
                     [&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, it->wasErased); });
             }
             continue;
         }
         if (it->before == nullptr) {
+            CountBlockReference(db, slot.get(), -1);
             ObjectAccess::SetErasedDirect(*slot, true);
             db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, true); });
             continue;
         }
         const bool wasErasedNow = slot->IsErased();
         DbObject& earlier = *it->before;
+        CountBlockReference(db, slot.get(), -1);
         ObjectAccess::TakePlace(*slot, earlier, it->wasErased);
         auto* liveRef = Cast<BlockReference>(static_cast<TypedObject*>(slot.get()));
         auto* earlierRef = Cast<BlockReference>(static_cast<TypedObject*>(&earlier));
         if (liveRef != nullptr && earlierRef != nullptr)
             ObjectAccess::MoveAttributes(*liveRef, *earlierRef);
         slot = std::move(it->before);
+        CountBlockReference(db, slot.get(), +1);
         if (wasErasedNow != it->wasErased)
             db.ForEachReactor(
                 [&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, it->wasErased); });

@@ -116,6 +116,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPartRectOffset, L"角S型"},
     {res::kPartRectStandDuct, L"角立ﾀﾞｸﾄ"},
     {res::kPartRoundStandDuct, L"丸立ﾀﾞｸﾄ"},
+    {res::kSinglePlacedKey, L"単独配置:"},
+    {res::kSinglePlacedFormat, L"単独配置:%d"},
     {res::kPartRectBeamWrap, L"角梁巻"},
     {res::kPartRectCanvas, L"角ｷｬﾝﾊﾞｽ"},
     {res::kPartRectDrum, L"角ﾀｲｺ"},

@@ -145,6 +145,8 @@ inline constexpr unsigned kMaterialFormat = 1125;         // 材質:%d
 inline constexpr unsigned kDoubleAngleFormat = 1126;      // 複線角度:%f
 inline constexpr unsigned kDoubleScaleItem = 1127;        // 複線倍率:1.0
 inline constexpr unsigned kMoveDistanceFormat = 1500;     // 移動距離:%f
+inline constexpr unsigned kSinglePlacedKey = 1209;        // 単独配置:
+inline constexpr unsigned kSinglePlacedFormat = 1516;     // 単独配置:%d
 // Riser connection prompts of the duct drag.
 inline constexpr unsigned kRiserDownElbow = 1474;        // 下向きエルボー
 inline constexpr unsigned kRiserTee = 1475;              // チーズ

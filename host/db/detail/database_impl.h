@@ -62,6 +62,10 @@ public:
     std::uint64_t undoRecordCount = 0;  // see undo_records.h
     std::unique_ptr<UndoLog> undoLog;   // null until the first undo step begins
     std::wstring fileName;
+    // The live direct references of each block definition: database-resident entities, not
+    // erased, whose ReferencedBlockId is the key. Kept by every change of those three facts
+    // (CountBlockReference), so that "is this definition used" costs one look-up.
+    std::unordered_map<ObjectId, std::uint32_t> referenceCounts;
 
     // The object in the slot whatever its state; null for another database's id or a bad slot.
     DbObject* Peek(ObjectId id) const;
@@ -207,6 +211,11 @@ struct ObjectAccess {
     // A reference's attributes belong to it, not to a copy of it.
     static void MoveAttributes(BlockReference& from, BlockReference& to);
 };
+
+// Adds delta (+1 or -1) to the reference count of the block object refers to, when object is a
+// live entity of db that refers to one; nothing otherwise. A change of whether an object is in
+// the drawing, erased or pointing at a block is bracketed by -1 before it and +1 after it.
+void CountBlockReference(DatabaseImpl& db, const DbObject* object, int delta);
 
 // Sends one event to every persistent reactor of source (each opened for notify).
 void NotifyPersistentReactors(const DbObject& source, ObjectEvent event);

@@ -92,9 +92,20 @@ Status BlockReference::SetBlockRecordId(ObjectId blockRecord)
         return Status::WrongKind;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_blockRecordId = blockRecord;
+    ReferTo(blockRecord);
     m_blockName = nullptr;
     return Status::Ok;
+}
+
+void BlockReference::ReferTo(ObjectId blockRecord)
+{
+    // A reference in a drawing moves from the count of its old block to that of the new one.
+    detail::DatabaseImpl* db = DatabaseInternals();
+    if (db != nullptr)
+        detail::CountBlockReference(*db, this, -1);
+    m_blockRecordId = blockRecord;
+    if (db != nullptr)
+        detail::CountBlockReference(*db, this, +1);
 }
 
 std::wstring BlockReference::BlockName() const
@@ -326,8 +337,7 @@ struct DxfFields<BlockReference> {
         dxf_fields::Text(
             2, [](const BlockReference& r) { return r.BlockName(); },
             [](BlockReference& r, const std::wstring& name) {
-                r.m_blockRecordId =
-                    records::IdOf(r.GetDatabase(), DatabaseRoot::BlockTable, name);
+                r.ReferTo(records::IdOf(r.GetDatabase(), DatabaseRoot::BlockTable, name));
                 r.m_blockName = r.m_blockRecordId.IsNull() ? &detail::InternName(name) : nullptr;
                 return true;
             }),

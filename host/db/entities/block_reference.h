@@ -91,6 +91,9 @@ protected:
     BlockReference(const BlockReference& other);
 
 private:
+    // Points the reference at the block, keeping the drawing's reference counts.
+    void ReferTo(ObjectId blockRecord);
+
     Point3d m_position;
     ObjectId m_blockRecordId;
     // From a file, while the id is unresolved: the name pool's copy, null when there is none.

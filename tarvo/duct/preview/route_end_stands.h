@@ -14,15 +14,15 @@
 // otherLevel - level, negative for a drop). typeText is not read. 0 with newId the symbol added
 // to model space; -1 with newId left null and nothing written when it could not be made or
 // added.
-int DuctCore_InsertStandSymbol(double angleDeg, const host::Point3d& insertion,
-                               host::ObjectId part, double level, double otherLevel,
-                               const std::wstring& typeText, host::ObjectId& newId);
+int DuctCore_InsertStandSymbol(double angleDeg, const host::Point3d& insertion, host::ObjectId part,
+                               double level, double otherLevel, const std::wstring& typeText,
+                               host::ObjectId& newId);
 
 // The same with the stand block sized from the part (W S121 by H S122; half of D S120 for a
 // round duct) and patterned by its use S303 (DuctCore_MakeStandBlock), turned by angleDeg.
-int DuctCore_InsertStandBlock(double angleDeg, const host::Point3d& insertion,
-                              host::ObjectId part, double level, double otherLevel,
-                              const std::wstring& typeText, host::ObjectId& newId);
+int DuctCore_InsertStandBlock(double angleDeg, const host::Point3d& insertion, host::ObjectId part,
+                              double level, double otherLevel, const std::wstring& typeText,
+                              host::ObjectId& newId);
 
 // Rewrites list (in: the part's list, out: the stand duct's list): part name 角立ﾀﾞｸﾄ or
 // 丸立ﾀﾞｸﾄ, 単独配置: when the list held a non-zero value of it, 単線PG:StandDuct, the angles,

@@ -15,9 +15,8 @@
 // and attrs and paraList unchanged, when no stand symbol could be made or added.
 host::ObjectId DuctCore_MakeSymbolAttributes(host::ObjectId& symbol, host::ObjectId routeGroup,
                                              host::ObjectId firstPart, host::ObjectId secondPart,
-                                             const host::StringList& routeEndList,
-                                             int& doubleLine, int& shape,
-                                             const host::StringList& links,
+                                             const host::StringList& routeEndList, int& doubleLine,
+                                             int& shape, const host::StringList& links,
                                              host::StringList& attrs, host::StringList& paraList,
                                              int turnFlag);
 

@@ -1,0 +1,167 @@
+// The live reference count of block definitions: every change of a reference's presence, erased
+// state or block moves it, so it always equals a walk over the drawing.
+#include "host/db/block_record.h"
+
+#include <gtest/gtest.h>
+
+#include "host/db/clone.h"
+#include "host/db/database.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/db/tests/annotation_test_support.h"
+#include "host/db/undo_history.h"
+
+#include <memory>
+#include <vector>
+
+namespace host {
+namespace {
+
+using test::AddBlock;
+using test::AppendTo;
+
+std::vector<std::unique_ptr<Entity>> OneLine()
+{
+    std::vector<std::unique_ptr<Entity>> entities;
+    entities.push_back(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+    return entities;
+}
+
+class BlockReferenceCount : public testing::Test {
+protected:
+    Database db = Database::CreateDefault();
+    ObjectId first = AddBlock(db, L"FIRST", OneLine());
+    ObjectId second = AddBlock(db, L"SECOND", OneLine());
+
+    ObjectId Place(ObjectId block, ObjectId space = {})
+    {
+        return AppendTo(db, space.IsNull() ? db.ModelSpaceId() : space,
+                        std::make_unique<BlockReference>(Point3d(), block));
+    }
+
+    // The count, checked against the walk it stands for.
+    std::size_t Count(ObjectId block)
+    {
+        auto record = OpenForRead<BlockRecord>(block);
+        EXPECT_TRUE(record);
+        if (!record)
+            return 0;
+        EXPECT_EQ(record->ReferenceCount(), record->BlockReferenceIds(true).size());
+        EXPECT_EQ(record->HasReferences(), record->ReferenceCount() != 0);
+        return record->ReferenceCount();
+    }
+
+    void Erase(ObjectId id, bool erase = true)
+    {
+        auto object = OpenForWrite<DbObject>(id, true);
+        ASSERT_TRUE(object);
+        ASSERT_EQ(object->Erase(erase), Status::Ok);
+    }
+};
+
+TEST_F(BlockReferenceCount, FollowsAppendEraseAndUnerase)
+{
+    EXPECT_EQ(Count(first), 0u);
+    const ObjectId a = Place(first);
+    const ObjectId b = Place(first);
+    // A reference inside another definition counts too; the definition's own entities do not.
+    const ObjectId nested = Place(first, second);
+    EXPECT_EQ(Count(first), 3u);
+    EXPECT_EQ(Count(second), 0u);
+    Erase(a);
+    Erase(nested);
+    EXPECT_EQ(Count(first), 1u);
+    Erase(a);  // erasing twice changes nothing
+    EXPECT_EQ(Count(first), 1u);
+    Erase(a, false);
+    EXPECT_EQ(Count(first), 2u);
+    Erase(b);
+    Erase(a);
+    EXPECT_EQ(Count(first), 0u);
+}
+
+TEST_F(BlockReferenceCount, MovesWithAReferencePointedAtAnotherBlock)
+{
+    const ObjectId a = Place(first);
+    Place(first);
+    ASSERT_EQ(OpenForWrite<BlockReference>(a)->SetBlockRecordId(second), Status::Ok);
+    EXPECT_EQ(Count(first), 1u);
+    EXPECT_EQ(Count(second), 1u);
+    // An erased reference pointed elsewhere is counted nowhere, and counts where it now points
+    // once unerased.
+    Erase(a);
+    ASSERT_EQ(OpenForWrite<BlockReference>(a, true)->SetBlockRecordId(first), Status::Ok);
+    EXPECT_EQ(Count(first), 1u);
+    EXPECT_EQ(Count(second), 0u);
+    Erase(a, false);
+    EXPECT_EQ(Count(first), 2u);
+    // Read from fields naming another block.
+    ASSERT_EQ(OpenForWrite<BlockReference>(a)->ReadDxfFields(DxfRecord(CodedList{
+                  {100, std::wstring(L"AcDbBlockReference")}, {2, std::wstring(L"second")}})),
+              Status::Ok);
+    EXPECT_EQ(Count(first), 1u);
+    EXPECT_EQ(Count(second), 1u);
+}
+
+TEST_F(BlockReferenceCount, IsPutBackByUndo)
+{
+    const ObjectId kept = Place(first);
+    BeginUndoStep(db);
+    const ObjectId added = Place(first);
+    BeginUndoStep(db);
+    Erase(kept);
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite<BlockReference>(added)->SetBlockRecordId(second), Status::Ok);
+    BeginUndoStep(db);
+    EXPECT_EQ(Count(first), 0u);
+    EXPECT_EQ(Count(second), 1u);
+
+    ASSERT_EQ(UndoSteps(db, 1), 1u);  // the re-pointing
+    EXPECT_EQ(Count(first), 1u);
+    EXPECT_EQ(Count(second), 0u);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);  // the erasure
+    EXPECT_EQ(Count(first), 2u);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);  // the append
+    EXPECT_EQ(Count(first), 1u);
+}
+
+TEST_F(BlockReferenceCount, FollowsAnObjectHandedOverInItsSlot)
+{
+    const ObjectId a = Place(first);
+    {
+        auto reference = OpenForWrite<BlockReference>(a);
+        ASSERT_EQ(reference->HandOverTo(std::make_unique<Circle>(Point3d(), Vector3d::kZAxis, 1.0)),
+                  Status::Ok);
+    }
+    EXPECT_EQ(Count(first), 0u);
+    {
+        auto circle = OpenForWrite<DbObject>(a);
+        ASSERT_EQ(circle->HandOverTo(std::make_unique<BlockReference>(Point3d(), second)),
+                  Status::Ok);
+    }
+    EXPECT_EQ(Count(second), 1u);
+}
+
+TEST_F(BlockReferenceCount, CountsDeepClonedCopies)
+{
+    const ObjectId a = Place(first);
+    IdMapping mapping;
+    ASSERT_EQ(db.DeepCloneObjects({a}, db.ModelSpaceId(), mapping), Status::Ok);
+    EXPECT_EQ(Count(first), 2u);
+}
+
+TEST_F(BlockReferenceCount, IsZeroOutsideADrawingAndForAReferenceOutsideOne)
+{
+    BlockRecord loose(L"LOOSE");
+    EXPECT_EQ(loose.ReferenceCount(), 0u);
+    // A preview reference outside the drawing keeps nothing in use.
+    const BlockReference preview(Point3d(), first);
+    EXPECT_EQ(Count(first), 0u);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,93 @@
+// Shared steps of the stand symbol inserters.
+#include "tarvo/duct/preview/stand_symbol_support.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/string_utils.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/real_precision.h"
+
+#include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <optional>
+#include <utility>
+
+namespace tarvo::duct::preview {
+namespace {
+
+// RuleComn_addEntity's results that leave the entity with the caller.
+constexpr int kNoBlockTable = -1;
+constexpr int kNoModelSpace = -2;
+
+void EraseStandDefinitionIfUnreferenced(host::ObjectId definition)
+{
+    auto record = host::OpenForWrite<host::BlockRecord>(definition);
+    if (record && record->BlockReferenceIds(false).empty())
+        (void)record->Erase();
+}
+
+}  // namespace
+
+host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> reference)
+{
+    if (!reference)
+        return {};
+    const host::ObjectId definition = reference->BlockRecordId();
+    host::ObjectId id;
+    const int added = RuleComn_addEntity(reference.get(), &id);
+    if (added != kNoBlockTable && added != kNoModelSpace)
+        (void)reference.release();  // the drawing took it, or freed it on refusing it
+    reference.reset();
+    if (added == 0 && !id.IsNull())
+        return id;
+    EraseStandDefinitionIfUnreferenced(definition);
+    return {};
+}
+
+void DropSymbolReference(std::unique_ptr<host::BlockReference> reference)
+{
+    if (!reference)
+        return;
+    const host::ObjectId definition = reference->BlockRecordId();
+    reference.reset();
+    EraseStandDefinitionIfUnreferenced(definition);
+}
+
+std::wstring StandNumberText(double value)
+{
+    const int decimals = RealPrecision();
+    return kxcomn::FormatReal(value, decimals, decimals != 0);
+}
+
+bool WriteStandRecords(host::ObjectId symbol, const host::StringList& links,
+                       const host::StringList& attrs, const host::StringList& para)
+{
+    bool written = true;
+    for (const auto& [app, list] :
+         {std::pair{kxcomn::kLinkApp, &links}, std::pair{kxcomn::kAttributeApp, &attrs},
+          std::pair{kDuctParaRecordApp, &para}})
+        written = hostutil::WriteXDataStrings(symbol, app, *list, /*refresh=*/true) ==
+                      hostutil::XDataWrite::Written &&
+                  written;
+    return written;
+}
+
+int StandMaterial(const host::StringList& para)
+{
+    std::wstring value;
+    if (DuctCore_FindParaValue(para, tarvo::LoadText(tarvo::res::kMaterialKey), value) != 0)
+        return 0;
+    return host::WtoI(value);
+}
+
+host::StringList ReadRecord(host::ObjectId id, const wchar_t* app)
+{
+    return hostutil::XDataStrings(id, app).value_or(host::StringList());
+}
+
+}  // namespace tarvo::duct::preview
