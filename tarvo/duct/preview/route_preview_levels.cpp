@@ -12,15 +12,13 @@
 
 #include "host/db/entity.h"
 
-#include <array>
 #include <string>
 
 namespace tarvo::duct {
 
 namespace {
 
-// The slots and table names of one builder call; the level-change builders take their outputs
-// one by one.
+// The slots and table names of one builder call.
 struct LevelOutputs {
     PreviewSlots slots;
     PieceTableNames names;
@@ -50,11 +48,10 @@ void BuildTwoLeg(RoutePreviewCall& call)
     PieceTableNames& n = out.names;
     int inOut = 1;
     host::Point3d joint = call.a;
-    std::array<host::Point3d, 8> armEnds{};
-    (void)DuctCore_MakeTwoLegPieces(s[0], s[1], s[2], s[3], s[4], in.rectangular, in.dragMode,
-                                    in.whisker, state.levelFlag, inOut, joint, call.b, call.c,
-                                    armEnds, in.doubleLine, in.typeNumber, in.branchCounter,
-                                    ContextFor(call), &n[0], &n[1], &n[2], &n[3]);
+    LevelArmEnds armEnds{};
+    (void)DuctCore_MakeTwoLegPieces(s, in.rectangular, in.dragMode, in.whisker, state.levelFlag,
+                                    inOut, joint, call.b, call.c, armEnds, in.doubleLine,
+                                    in.typeNumber, in.branchCounter, ContextFor(call), &n);
     const std::wstring& folder = LevelFolder(in);
     const bool slope = s[0] != nullptr;
     const PieceEntry up{1, L"SUX", call.Fitting(folder, n[1])};
@@ -112,11 +109,10 @@ void BuildThreeLeg(RoutePreviewCall& call)
     PreviewSlots& s = out.slots;
     PieceTableNames& n = out.names;
     host::Point3d joint = call.a;
-    std::array<host::Point3d, 9> armEnds{};
-    (void)DuctCore_MakeThreeLegPieces(s[0], s[1], s[2], s[3], s[4], in.rectangular, in.dragMode,
-                                      in.whisker, direction, joint, call.b, call.c, call.d,
-                                      armEnds, in.doubleLine, in.typeNumber, 0, mode,
-                                      ContextFor(call), &n[0], &n[1], &n[2], &n[3]);
+    LevelArmEnds armEnds{};
+    (void)DuctCore_MakeThreeLegPieces(s, in.rectangular, in.dragMode, in.whisker, direction, joint,
+                                      call.b, call.c, call.d, armEnds, in.doubleLine,
+                                      in.typeNumber, 0, mode, ContextFor(call), &n);
     if (rect) {
         AppendRectangularRiserJunction(call, out);
         if (mode == 3) {
@@ -147,11 +143,10 @@ void BuildStandTee(RoutePreviewCall& call)
     PreviewSlots& s = out.slots;
     PieceTableNames& n = out.names;
     host::Point3d joint = call.a;
-    std::array<host::Point3d, 9> armEnds{};
-    (void)DuctCore_MakeStandTeePieces(s[0], s[1], s[2], s[3], s[4], in.rectangular, in.dragMode,
-                                      in.whisker, level, joint, call.b, call.c, call.d, armEnds,
-                                      in.doubleLine, in.typeNumber, 1, call.BranchMode(3), &n[0],
-                                      &n[1], &n[2], &n[3]);
+    LevelArmEnds armEnds{};
+    (void)DuctCore_MakeStandTeePieces(s, in.rectangular, in.dragMode, in.whisker, level, joint,
+                                      call.b, call.c, call.d, armEnds, in.doubleLine,
+                                      in.typeNumber, 1, call.BranchMode(3), &n);
     if (in.rectangular != 0) {
         AppendRectangularRiserJunction(call, out);
         ShowRiserJunction(call);
@@ -179,10 +174,10 @@ void Build45Corner(RoutePreviewCall& call)
     (void)DuctCore_Get45FittingArgs(upDown, swingNo);
     LevelOutputs out;
     PreviewSlots& s = out.slots;
-    host::Point3d point1, point2;
-    (void)DuctCore_Make45CornerPreview(s[0], s[1], s[2], s[3], s[4], in.rectangular, in.dragMode,
-                                       in.whisker, upDown, swingNo, call.a, call.b, call.c, point1,
-                                       point2, in.doubleLine, 0, 0, &out.names[0]);
+    EndPreviewPoints points;
+    (void)DuctCore_Make45CornerPreview(s, in.rectangular, in.dragMode, in.whisker, upDown, swingNo,
+                                       call.a, call.b, call.c, points, in.doubleLine, 0, 0,
+                                       &out.names);
     (void)AppendPieces(call.drag, s, {{0, L"4XX", call.Fitting(in.ShapeFolder(), out.names[0])}});
 }
 
@@ -195,10 +190,9 @@ void Build90RiseDrop(RoutePreviewCall& call)
     PreviewSlots& s = out.slots;
     PieceTableNames& n = out.names;
     double length = 0.0;
-    host::Point3d point1, point2;
-    (void)DuctCore_Make90RiseDropPreview(s[0], s[1], s[2], s[3], length, in.rectangular,
-                                         in.dragMode, in.whisker, order, call.b, call.a, call.c,
-                                         point1, point2, in.doubleLine, 0, 0, &n[0], &n[1], &n[2]);
+    EndPreviewPoints points;
+    (void)DuctCore_Make90RiseDropPreview(s, length, in.rectangular, in.dragMode, in.whisker, order,
+                                         call.b, call.a, call.c, points, in.doubleLine, 0, 0, &n);
     const std::wstring& folder = in.ShapeFolder();
     const PieceEntry up{1, L"9UX", call.Fitting(folder, n[1])};
     const PieceEntry down{2, L"9DX", call.Fitting(folder, n[2])};
@@ -216,10 +210,10 @@ void BuildIncline(RoutePreviewCall& call)
     LevelOutputs out;
     PreviewSlots& s = out.slots;
     PieceTableNames& n = out.names;
-    std::array<host::Point3d, 6> armEnds{};
-    (void)DuctCore_MakeInclinePieces(s[0], s[1], s[2], s[3], s[4], in.rectangular, in.dragMode,
-                                     in.whisker, descending, call.situation == 17 ? 1 : 0, call.a,
-                                     call.b, armEnds, in.doubleLine, in.typeNumber, &n[1], &n[2]);
+    LevelArmEnds armEnds{};
+    (void)DuctCore_MakeInclinePieces(s, in.rectangular, in.dragMode, in.whisker, descending,
+                                     call.situation == 17 ? 1 : 0, call.a, call.b, armEnds,
+                                     in.doubleLine, in.typeNumber, &n);
     const std::wstring& folder = LevelFolder(in);
     const PieceEntry down{1, L"SDX", call.Fitting(folder, n[1])};
     const PieceEntry up{2, L"SUX", call.Fitting(folder, n[2])};
@@ -273,15 +267,15 @@ void BuildRouteEnd(RoutePreviewCall& call)
     PreviewSlots& s = out.slots;
     PieceTableNames& n = out.names;
     double length = 0.0;
-    // The symbols' out points start at the route point.
-    host::Point3d symbol1 = call.a, symbol2 = call.a, symbol3 = call.a;
-    host::Point3d pieceStart, pieceEnd, hopper1, hopper2;
+    // The symbols' points start at the route point; the reducer end measures its straight
+    // piece from the third point argument.
+    EndPreviewPoints points;
+    points.symbol = {call.a, call.a, call.a};
     const std::wstring& route = in.sizeTablePath;
     if (!mode.endForm) {
-        (void)DuctCore_MakeSlopeEndPreview(s[0], s[1], s[2], s[3], length, in.rectangular,
-                                           in.dragMode, in.whisker, mode.subKind, call.a, call.b,
-                                           symbol1, symbol2, pieceStart, pieceEnd, hopper1,
-                                           hopper2, in.doubleLine, in.typeNumber, 0, &n[0], &n[2]);
+        (void)DuctCore_MakeSlopeEndPreview(s, length, in.rectangular, in.dragMode, in.whisker,
+                                           mode.subKind, call.a, call.b, points, in.doubleLine,
+                                           in.typeNumber, 0, &n);
         const std::wstring& folder = LevelFolder(in);
         (void)AppendPieces(call.drag, s,
                            {{0, mode.subKind != 0 ? L"SDX" : L"SUX", call.Fitting(folder, n[0])},
@@ -297,17 +291,16 @@ void BuildRouteEnd(RoutePreviewCall& call)
         }
         return;
     }
-    if (call.situation == 18)
-        (void)DuctCore_MakeStandEndPreview(s[0], s[1], s[2], s[3], length, in.rectangular,
-                                           in.dragMode, in.whisker, mode.subKind, call.a, call.b,
-                                           symbol1, symbol2, symbol3, pieceStart, pieceEnd,
-                                           hopper1, hopper2, in.doubleLine, in.typeNumber,
-                                           mode.remainder, 0, &n[0], &n[2]);
-    else
-        (void)DuctCore_MakeReducerEndPreview(s[0], s[1], s[2], s[3], length, in.rectangular,
-                                             in.dragMode, in.whisker, call.a, call.b, call.c,
-                                             pieceStart, pieceEnd, hopper1, hopper2,
-                                             in.doubleLine, mode.remainder, 0, &n[0], &n[2]);
+    if (call.situation == 18) {
+        (void)DuctCore_MakeStandEndPreview(s, length, in.rectangular, in.dragMode, in.whisker,
+                                           mode.subKind, call.a, call.b, points, in.doubleLine,
+                                           in.typeNumber, mode.remainder, 0, &n);
+    } else {
+        points.symbol[2] = call.c;
+        (void)DuctCore_MakeReducerEndPreview(s, length, in.rectangular, in.dragMode, in.whisker,
+                                             call.a, call.b, points, in.doubleLine,
+                                             mode.remainder, 0, &n);
+    }
     if (rect)
         (void)AppendPieces(call.drag, s,
                            {{0, L"STX", call.Fitting(in.folders.rectangular, n[0])},
