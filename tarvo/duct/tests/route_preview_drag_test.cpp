@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -20,10 +21,11 @@ using host::Point3d;
 
 // What the drag's callbacks share: the situation shown, the fixed points of the route end and
 // what they saw.
-struct DragScript {
+struct PreviewDragScript {
     CDuctView* palette = nullptr;
     int situation = 0;
     int cycle = 0;  // non-zero: the situation advances with every sample, through 0 to cycle - 1
+    std::function<void(bool)> doubleLine;  // switches the palette's drawing mode
     Point3d joint{2000, 0, 0};
     Point3d back{500, 0, 0};
     int samples = 0;
@@ -33,16 +35,19 @@ struct DragScript {
 };
 
 // The cursor is the leg leaving the joint; the further legs stand at right angles to it.
-void ShowAtCursor(dragdata* data)
+void ShowPreviewAtCursor(dragdata* data)
 {
-    auto* script = static_cast<DragScript*>(data->userData);
+    auto* script = static_cast<PreviewDragScript*>(data->userData);
     const Point3d cursor = data->point;
     const double dx = cursor.x - script->joint.x;
     const double dy = cursor.y - script->joint.y;
     const Point3d left{script->joint.x - dy, script->joint.y + dx, 0};
     const Point3d right{script->joint.x + dy, script->joint.y - dx, 0};
-    if (script->cycle != 0)
+    if (script->cycle != 0) {
         script->situation = script->samples % script->cycle;
+        // Every other round of situations is drawn double-line.
+        script->doubleLine(script->samples / script->cycle % 2 != 0);
+    }
     (void)DuctCore_DrawRoutePreview(script->situation, data->drag, script->joint, script->back,
                                     cursor, left, right, script->palette);
     ++script->samples;
@@ -50,9 +55,9 @@ void ShowAtCursor(dragdata* data)
 }
 
 // Each accepted point records the preview; Enter (the last one) ends the drag.
-int Accept(dragdata* data)
+int AcceptPreviewPoint(dragdata* data)
 {
-    auto* script = static_cast<DragScript*>(data->userData);
+    auto* script = static_cast<PreviewDragScript*>(data->userData);
     std::vector<std::wstring> texts;
     for (int i = 0; i < data->drag->Length(); ++i) {
         std::wstring text;
@@ -73,13 +78,14 @@ protected:
     }
     static void Enter() { host::InputQueue::Get().Push(host::EnterKey{}); }
 
-    int Run(DragScript& script)
+    int Run(PreviewDragScript& script)
     {
         script.palette = &Palette();
-        // The drag starts with the preview of its first situation at the start point.
-        (void)DuctCore_DrawRoutePreview(script.situation, drag.get(), script.joint, script.back,
+        // The drag starts with a tee's preview at the start point (a drag with an empty preview
+        // list does not start).
+        (void)DuctCore_DrawRoutePreview(1, drag.get(), script.joint, script.back,
                                         {3500, 0, 0}, {}, {}, &Palette());
-        return drag->Dynamic(L"ダクト経路配置", Accept, nullptr, ShowAtCursor, nullptr, &script,
+        return drag->Dynamic(L"ダクト経路配置", AcceptPreviewPoint, nullptr, ShowPreviewAtCursor, nullptr, &script,
                              nullptr);
     }
 };
@@ -89,7 +95,7 @@ TEST_F(RoutePreviewDrag, EverySituationIsRebuiltAtTheCursorAndReadBackAtTheAccep
     for (int situation = 0; situation <= 26; ++situation) {
         SCOPED_TRACE(situation);
         const std::size_t blocks = BlockCount();
-        DragScript script;
+        PreviewDragScript script;
         script.situation = situation;
         Move(3000, 100);
         Move(3200, 600);
@@ -112,7 +118,7 @@ TEST_F(RoutePreviewDrag, EverySituationIsRebuiltAtTheCursorAndReadBackAtTheAccep
         // The last accepted point's preview is the one a direct call at that point gives.
         const std::vector<std::wstring> last = script.accepted.back();
         drag->RemoveAll(1);
-        EXPECT_EQ(BlockCount(), blocks);
+        EXPECT_EQ(BlockCount(), blocks) << BlockNames();
         const Point3d cursor{2100, 1500, 0};
         const Point3d left{2000 - 1500, 100, 0};
         const Point3d right{2000 + 1500, -100, 0};
@@ -122,7 +128,7 @@ TEST_F(RoutePreviewDrag, EverySituationIsRebuiltAtTheCursorAndReadBackAtTheAccep
             direct.push_back(p.tag + L" " + p.reference);
         EXPECT_EQ(direct, last);
         drag->RemoveAll(1);
-        EXPECT_EQ(BlockCount(), blocks);
+        EXPECT_EQ(BlockCount(), blocks) << BlockNames();
         // Situation 24 and the ones whose builders make nothing here leave the list empty.
         if (situation == 24)
             EXPECT_TRUE(last.empty());
@@ -131,24 +137,21 @@ TEST_F(RoutePreviewDrag, EverySituationIsRebuiltAtTheCursorAndReadBackAtTheAccep
 
 TEST_F(RoutePreviewDrag, AThousandSamplesLeaveNoExtraBlockDefinition)
 {
-    for (const bool doubleLine : {false, true}) {
-        SCOPED_TRACE(doubleLine ? "double-line" : "single-line");
-        UseDoubleLine(doubleLine);
-        const std::size_t blocks = BlockCount();
-        DragScript script;
-        script.cycle = 27;
-        for (int i = 0; i < 1000; ++i) {
-            const double angle = (i * 7 % 360) * std::numbers::pi / 180.0;
-            const double reach = 800.0 + (i % 13) * 50.0;
-            Move(2000 + reach * std::cos(angle), reach * std::sin(angle));
-        }
-        Enter();
-        ASSERT_EQ(Run(script), 0);
-        EXPECT_GE(script.samples, 1000);
-        EXPECT_LE(script.longestList, 5);
-        drag->RemoveAll(1);
-        EXPECT_EQ(BlockCount(), blocks);
+    const std::size_t blocks = BlockCount();
+    PreviewDragScript script;
+    script.cycle = 27;
+    script.doubleLine = [this](bool on) { UseDoubleLine(on); };
+    for (int i = 0; i < 1000; ++i) {
+        const double angle = (i * 7 % 360) * std::numbers::pi / 180.0;
+        const double reach = 800.0 + (i % 13) * 50.0;
+        Move(2000 + reach * std::cos(angle), reach * std::sin(angle));
     }
+    Enter();
+    ASSERT_EQ(Run(script), 0);
+    EXPECT_GE(script.samples, 1000);
+    EXPECT_LE(script.longestList, 5);
+    drag->RemoveAll(1);
+    EXPECT_EQ(BlockCount(), blocks) << BlockNames();
 }
 
 }  // namespace

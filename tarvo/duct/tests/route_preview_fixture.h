@@ -26,6 +26,11 @@
 
 namespace tarvo::testing {
 
+inline std::string Utf8(const std::wstring& text)
+{
+    return host::ToUtf8(text);
+}
+
 // One piece of the preview list as the commit reads it back.
 struct PreviewPiece {
     std::wstring tag;
@@ -53,7 +58,7 @@ protected:
         UseOptions("REDUCER=ON");
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("経路部品"),
                  Installation() / "Parts" / fs::u8path("経路部品"), fs::copy_options::recursive);
-        for (const wchar_t* layer : {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER, KXARRANGE_LAYER})
+        for (const std::wstring& layer : {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER, KXARRANGE_LAYER})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
         run = tarvo_test::BuildSampleDuctRun(*duct);
         UseDisplayFactor(1.0);
@@ -105,20 +110,33 @@ protected:
         return pieces;
     }
 
-    // Live block definitions of the drawing.
+    // Live block definitions of the drawing, leaving out the host's standard arrowhead blocks
+    // ("_DatumBlank", ...) that the drag's readout dimensions make once per drawing.
     std::size_t BlockCount()
     {
         auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-        return table ? table->Records().size() : 0;
+        std::size_t count = 0;
+        for (const host::ObjectId id : table->Records()) {
+            auto record = host::OpenForRead<host::BlockRecord>(id);
+            count += record->Name().rfind(L"_", 0) == 0 ? 0 : 1;
+        }
+        return count;
+    }
+
+    // The names of the live block definitions, for a failure message.
+    std::string BlockNames()
+    {
+        std::wstring names;
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        for (const host::ObjectId id : table->Records()) {
+            auto record = host::OpenForRead<host::BlockRecord>(id);
+            names += record->Name() + L" ";
+        }
+        return Utf8(names);
     }
 
     tarvo_test::SampleDuctRun run;
     std::unique_ptr<CDrag> drag;
 };
-
-inline std::string Utf8(const std::wstring& text)
-{
-    return host::ToUtf8(text);
-}
 
 }  // namespace tarvo::testing

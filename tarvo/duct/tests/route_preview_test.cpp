@@ -24,64 +24,66 @@ using host::Point3d;
 
 // Where a piece's reference points: a fitting folder (followed by a table file of the sample
 // library), the palette's size table or the engine's current route-piece reference.
-enum class Ref { Rect, Round, Flex, BusDuct, Route, RoutePiece };
+enum class PieceRef { Rect, Round, Flex, BusDuct, Route, RoutePiece };
 
-struct Expected {
+struct ExpectedPiece {
     const wchar_t* tag;
-    Ref ref;
+    PieceRef ref;
     int enabled;
 };
 
-using Setup = std::function<void(RoutePreviewTest&)>;
+using PreparePreview = std::function<void()>;
 
-struct Case {
+struct PreviewCase {
     const char* what;
     int situation;
-    Setup setup;
+    PreparePreview prepare;
     Point3d a, b, c, d, e;
-    std::vector<Expected> pieces;
+    std::vector<ExpectedPiece> pieces;
 };
 
 // The joint of the sample run's first piece and the far end of the leg arriving at it.
-const Point3d kJoint{2000, 0, 0};
-const Point3d kBack{500, 0, 0};
+const Point3d kPreviewJoint{2000, 0, 0};
+const Point3d kPreviewBack{500, 0, 0};
 
 // The point 1500 from the joint at angleDeg.
-Point3d Leg(double angleDeg)
+Point3d PreviewLeg(double angleDeg)
 {
     const double rad = angleDeg * std::numbers::pi / 180.0;
-    return {kJoint.x + 1500.0 * std::cos(rad), kJoint.y + 1500.0 * std::sin(rad), 0.0};
+    return {kPreviewJoint.x + 1500.0 * std::cos(rad), kPreviewJoint.y + 1500.0 * std::sin(rad), 0.0};
 }
 
-void Nothing(RoutePreviewTest&) {}
 
 class RoutePreviewCases : public RoutePreviewTest {
 protected:
-    const wchar_t* Folder(Ref ref) const
+    const wchar_t* Folder(PieceRef ref) const
     {
         switch (ref) {
-        case Ref::Rect: return kRectFolder;
-        case Ref::Round: return kRoundFolder;
-        case Ref::Flex: return kFlexFolder;
-        case Ref::BusDuct: return kBusDuctFolder;
-        case Ref::Route: return kSizeTable;
-        case Ref::RoutePiece: return kRoutePieceReference;
+        case PieceRef::Rect: return kRectFolder;
+        case PieceRef::Round: return kRoundFolder;
+        case PieceRef::Flex: return kFlexFolder;
+        case PieceRef::BusDuct: return kBusDuctFolder;
+        case PieceRef::Route: return kSizeTable;
+        case PieceRef::RoutePiece: return kRoutePieceReference;
         }
         return L"";
     }
 
     // The pieces against the expected ones: tag, enabled flag and reference (a fitting reference
     // is its folder and a table file of the sample library, found caselessly).
-    void ExpectPieces(const std::vector<Expected>& expected)
+    void ExpectPieces(const std::vector<ExpectedPiece>& expected)
     {
         const std::vector<PreviewPiece> pieces = Pieces();
-        ASSERT_EQ(pieces.size(), expected.size());
+        std::wstring tags;
+        for (const PreviewPiece& piece : pieces)
+            tags += piece.tag + L" ";
+        ASSERT_EQ(pieces.size(), expected.size()) << Utf8(tags);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(Utf8(pieces[i].tag), Utf8(expected[i].tag));
             EXPECT_EQ(pieces[i].enabled, expected[i].enabled);
             const std::wstring folder = Folder(expected[i].ref);
-            if (expected[i].ref == Ref::Route || expected[i].ref == Ref::RoutePiece) {
+            if (expected[i].ref == PieceRef::Route || expected[i].ref == PieceRef::RoutePiece) {
                 EXPECT_EQ(Utf8(pieces[i].reference), Utf8(folder));
                 continue;
             }
@@ -93,11 +95,32 @@ protected:
         }
     }
 
-    void Run(const std::vector<Case>& cases)
+    // Each row starts from a rectangular single-line duct with every switch off.
+    void ResetRow()
     {
-        for (const Case& c : cases) {
+        auto& engine = duct::DuctEngine();
+        engine.routeJoin = false;
+        engine.preview.hopperCorner = false;
+        engine.route.DragMode = 0;
+        duct::DuctPaletteGlobals().busDuctMode = 0;
+        UseRound(false);
+        UseDoubleLine(false);
+        SetChecked(ids::kHopperElbowCheck, false);
+        UseOptions("REDUCER=ON");
+    }
+
+    PreparePreview Round()
+    {
+        return [this] { UseRound(true); };
+    }
+
+    void Run(const std::vector<PreviewCase>& cases)
+    {
+        for (const PreviewCase& c : cases) {
             SCOPED_TRACE(c.what);
-            ASSERT_NO_FATAL_FAILURE(c.setup(*this));
+            ASSERT_NO_FATAL_FAILURE(ResetRow());
+            if (c.prepare)
+                ASSERT_NO_FATAL_FAILURE(c.prepare());
             EXPECT_EQ(Draw(c.situation, c.a, c.b, c.c, c.d, c.e), 0);
             EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
             ExpectPieces(c.pieces);
@@ -105,74 +128,67 @@ protected:
     }
 };
 
-Setup Round(bool doubleLine = false)
-{
-    return [doubleLine](RoutePreviewTest& t) {
-        t.UseRound(true);
-        t.UseDoubleLine(doubleLine);
-    };
-}
 
 TEST_F(RoutePreviewCases, CornerShowsTheElbowForATurnAndTheHopperForASmallOne)
 {
-    const Setup fifteenDegreeSwitch = [](RoutePreviewTest& t) {
-        t.SetChecked(ids::kHopperElbowCheck, true);
+    const PreparePreview fifteenDegreeSwitch = [this] {
+        SetChecked(ids::kHopperElbowCheck, true);
     };
-    const Setup afterHopperCorner = [](RoutePreviewTest&) {
+    const PreparePreview afterHopperCorner = [] {
         duct::DuctEngine().preview.hopperCorner = true;
     };
     const auto rect = [](int elbow, int hopper) {
-        return std::vector<Expected>{{L"LXX", Ref::Rect, elbow},
-                                     {L"HXX", Ref::Rect, hopper},
-                                     {L"LXX", Ref::Rect, 0},
-                                     {L"LXX", Ref::Rect, 0}};
+        return std::vector<ExpectedPiece>{{L"LXX", PieceRef::Rect, elbow},
+                                     {L"HXX", PieceRef::Rect, hopper},
+                                     {L"LXX", PieceRef::Rect, 0},
+                                     {L"LXX", PieceRef::Rect, 0}};
     };
     Run({
-        {"straight on: neither", 0, Nothing, kJoint, kBack, Leg(0), {}, {}, rect(0, 0)},
-        {"10 degrees left: the hopper", 0, Nothing, kJoint, kBack, Leg(10), {}, {}, rect(0, 1)},
-        {"10 degrees right alike", 0, Nothing, kJoint, kBack, Leg(-10), {}, {}, rect(0, 1)},
-        {"15 degrees still the hopper", 0, Nothing, kJoint, kBack, Leg(15), {}, {}, rect(0, 1)},
-        {"a right angle: the elbow", 0, Nothing, kJoint, kBack, Leg(90), {}, {}, rect(1, 0)},
-        {"16 degrees: the elbow", 0, Nothing, kJoint, kBack, Leg(-16), {}, {}, rect(1, 0)},
-        {"15-degree switch: 10 degrees as an elbow", 0, fifteenDegreeSwitch, kJoint, kBack,
-         Leg(10), {}, {}, rect(1, 0)},
-        {"15-degree switch, straight on: neither", 0, fifteenDegreeSwitch, kJoint, kBack, Leg(0),
+        {"straight on: neither", 0, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, rect(0, 0)},
+        {"10 degrees left: the hopper", 0, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(10), {}, {}, rect(0, 1)},
+        {"10 degrees right alike", 0, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(-10), {}, {}, rect(0, 1)},
+        {"15 degrees still the hopper", 0, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(15), {}, {}, rect(0, 1)},
+        {"a right angle: the elbow", 0, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {}, rect(1, 0)},
+        {"16 degrees: the elbow", 0, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(-16), {}, {}, rect(1, 0)},
+        {"15-degree switch: 10 degrees as an elbow", 0, fifteenDegreeSwitch, kPreviewJoint, kPreviewBack,
+         PreviewLeg(10), {}, {}, rect(1, 0)},
+        {"15-degree switch, straight on: neither", 0, fifteenDegreeSwitch, kPreviewJoint, kPreviewBack, PreviewLeg(0),
          {}, {}, rect(0, 0)},
-        {"after a hopper corner: neither at 10 degrees", 0, afterHopperCorner, kJoint, kBack,
-         Leg(10), {}, {}, rect(0, 0)},
-        {"after a hopper corner: neither at 90 degrees", 0, afterHopperCorner, kJoint, kBack,
-         Leg(90), {}, {}, rect(0, 0)},
+        {"after a hopper corner: neither at 10 degrees", 0, afterHopperCorner, kPreviewJoint, kPreviewBack,
+         PreviewLeg(10), {}, {}, rect(0, 0)},
+        {"after a hopper corner: neither at 90 degrees", 0, afterHopperCorner, kPreviewJoint, kPreviewBack,
+         PreviewLeg(90), {}, {}, rect(0, 0)},
     });
 }
 
 TEST_F(RoutePreviewCases, RoundCornerShowsTheJointPieceOfAStraightRun)
 {
     const auto round = [](int elbow, int joint) {
-        return std::vector<Expected>{{L"LXX", Ref::Round, elbow},
-                                     {L"BXX", Ref::Round, joint},
-                                     {L"LXX", Ref::Round, 0},
-                                     {L"LXX", Ref::Round, 0}};
+        return std::vector<ExpectedPiece>{{L"LXX", PieceRef::Round, elbow},
+                                     {L"BXX", PieceRef::Round, joint},
+                                     {L"LXX", PieceRef::Round, 0},
+                                     {L"LXX", PieceRef::Round, 0}};
     };
-    const Setup reducerOff = [](RoutePreviewTest& t) {
-        t.UseRound(true);
-        t.UseOptions("REDUCER=OFF");
+    const PreparePreview reducerOff = [this] {
+        UseRound(true);
+        UseOptions("REDUCER=OFF");
     };
-    const Setup reducerOffDouble = [](RoutePreviewTest& t) {
-        t.UseRound(true);
-        t.UseDoubleLine(true);
-        t.UseOptions("REDUCER=OFF");
+    const PreparePreview reducerOffDouble = [this] {
+        UseRound(true);
+        UseDoubleLine(true);
+        UseOptions("REDUCER=OFF");
     };
-    const Setup joined = [](RoutePreviewTest& t) {
-        t.UseRound(true);
+    const PreparePreview joined = [this] {
+        UseRound(true);
         duct::DuctEngine().routeJoin = true;
     };
     Run({
-        {"straight on: the joint piece", 0, Round(), kJoint, kBack, Leg(0), {}, {}, round(0, 1)},
-        {"a turn: the elbow", 0, Round(), kJoint, kBack, Leg(10), {}, {}, round(1, 0)},
-        {"joined, straight on: neither", 0, joined, kJoint, kBack, Leg(0), {}, {}, round(0, 0)},
-        {"reducer off, single-line: neither", 0, reducerOff, kJoint, kBack, Leg(0), {}, {},
+        {"straight on: the joint piece", 0, Round(), kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, round(0, 1)},
+        {"a turn: the elbow", 0, Round(), kPreviewJoint, kPreviewBack, PreviewLeg(10), {}, {}, round(1, 0)},
+        {"joined, straight on: neither", 0, joined, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, round(0, 0)},
+        {"reducer off, single-line: neither", 0, reducerOff, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {},
          round(0, 0)},
-        {"reducer off, double-line: the joint piece", 0, reducerOffDouble, kJoint, kBack, Leg(0),
+        {"reducer off, double-line: the joint piece", 0, reducerOffDouble, kPreviewJoint, kPreviewBack, PreviewLeg(0),
          {}, {}, round(0, 1)},
     });
 }
@@ -180,124 +196,124 @@ TEST_F(RoutePreviewCases, RoundCornerShowsTheJointPieceOfAStraightRun)
 TEST_F(RoutePreviewCases, TeesAndCrossesTakeTheShapeFolder)
 {
     Run({
-        {"tee", 1, Nothing, kJoint, kBack, Leg(0), Leg(90), {}, {{L"TXX", Ref::Rect, 1}}},
-        {"tee at a piece end", 2, Nothing, kJoint, kBack, Leg(0), Leg(-90), {}, {{L"TXX", Ref::Rect, 1}}},
-        {"tee of two branch modes", 25, Nothing, kJoint, kBack, Leg(0), Leg(90), {},
-         {{L"TXX", Ref::Rect, 1}}},
-        {"round tee", 1, Round(), kJoint, kBack, Leg(0), Leg(90), {}, {{L"TXX", Ref::Round, 1}}},
-        {"cross", 3, Nothing, kJoint, kBack, Leg(0), Leg(90), Leg(-90), {{L"CXX", Ref::Rect, 1}}},
-        {"round cross", 3, Round(), kJoint, kBack, Leg(0), Leg(90), Leg(-90),
-         {{L"CXX", Ref::Round, 1}}},
+        {"tee", 1, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), {}, {{L"TXX", PieceRef::Rect, 1}}},
+        {"tee at a piece end", 2, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(-90), {}, {{L"TXX", PieceRef::Rect, 1}}},
+        {"tee of two branch modes", 25, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), {},
+         {{L"TXX", PieceRef::Rect, 1}}},
+        {"round tee", 1, Round(), kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), {}, {{L"TXX", PieceRef::Round, 1}}},
+        {"cross", 3, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), PreviewLeg(-90), {{L"CXX", PieceRef::Rect, 1}}},
+        {"round cross", 3, Round(), kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), PreviewLeg(-90),
+         {{L"CXX", PieceRef::Round, 1}}},
     });
 }
 
 TEST_F(RoutePreviewCases, NothingIsBuiltFor24AndOutside0To26ButTheSituationIsStored)
 {
     // A preview left from the previous cursor position goes too.
-    ASSERT_EQ(Draw(1, kJoint, kBack, Leg(0), Leg(90)), 0);
+    ASSERT_EQ(Draw(1, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     ASSERT_GT(drag->Length(), 0);
     Run({
-        {"24", 24, Nothing, kJoint, kBack, Leg(0), {}, {}, {}},
-        {"27", 27, Nothing, kJoint, kBack, Leg(0), {}, {}, {}},
-        {"100", 100, Nothing, kJoint, kBack, Leg(0), {}, {}, {}},
-        {"-1", -1, Nothing, kJoint, kBack, Leg(0), {}, {}, {}},
+        {"24", 24, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, {}},
+        {"27", 27, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, {}},
+        {"100", 100, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, {}},
+        {"-1", -1, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), {}, {}, {}},
     });
 }
 
 TEST_F(RoutePreviewCases, HopperFittingsCarryTheRouteReferenceOnTheirStubs)
 {
-    const Setup doubleLine = [](RoutePreviewTest& t) { t.UseDoubleLine(true); };
-    const Setup joined = [](RoutePreviewTest&) { duct::DuctEngine().routeJoin = true; };
-    const Setup joinedDouble = [](RoutePreviewTest& t) {
-        t.UseDoubleLine(true);
+    const PreparePreview doubleLine = [this] { UseDoubleLine(true); };
+    const PreparePreview joined = [] { duct::DuctEngine().routeJoin = true; };
+    const PreparePreview joinedDouble = [this] {
+        UseDoubleLine(true);
         duct::DuctEngine().routeJoin = true;
     };
     const auto stubbed = [](const wchar_t* tag, int fitting, int stub, int line, int end) {
-        return std::vector<Expected>{{tag, Ref::Rect, fitting},
-                                     {L"RT", Ref::Route, stub},
-                                     {L"RT", Ref::Route, line},
-                                     {L"HXX", Ref::Rect, end}};
+        return std::vector<ExpectedPiece>{{tag, PieceRef::Rect, fitting},
+                                     {L"RT", PieceRef::Route, stub},
+                                     {L"RT", PieceRef::Route, line},
+                                     {L"HXX", PieceRef::Rect, end}};
     };
     Run({
         // Single-line drawing makes no stub line: the hopper moves up to index 2.
-        {"tee with hopper, single-line: stub and end hidden", 7, Nothing, kJoint, kBack, Leg(0),
-         Leg(90), {}, {{L"HTX", Ref::Rect, 1}, {L"RT", Ref::Route, 0}, {L"HXX", Ref::Rect, 0}}},
-        {"tee with hopper, double-line: the line hidden too", 7, doubleLine, kJoint, kBack,
-         Leg(0), Leg(90), {}, stubbed(L"HTX", 1, 0, 0, 0)},
-        {"cross with hopper, not joined: no rule", 8, doubleLine, kJoint, kBack, Leg(0), Leg(90),
-         Leg(-90), stubbed(L"HCX", 1, 1, 1, 1)},
-        {"cross with hopper, joined, double-line", 8, joinedDouble, kJoint, kBack, Leg(0), Leg(90),
-         Leg(-90), stubbed(L"HCX", 1, 1, 0, 1)},
-        {"elbow with hopper, joined, double-line", 19, joinedDouble, kJoint, kBack, Leg(90), {},
+        {"tee with hopper, single-line: stub and end hidden", 7, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0),
+         PreviewLeg(90), {}, {{L"HTX", PieceRef::Rect, 1}, {L"RT", PieceRef::Route, 0}, {L"HXX", PieceRef::Rect, 0}}},
+        {"tee with hopper, double-line: the line hidden too", 7, doubleLine, kPreviewJoint, kPreviewBack,
+         PreviewLeg(0), PreviewLeg(90), {}, stubbed(L"HTX", 1, 0, 0, 0)},
+        {"cross with hopper, not joined: no rule", 8, doubleLine, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90),
+         PreviewLeg(-90), stubbed(L"HCX", 1, 1, 1, 1)},
+        {"cross with hopper, joined, double-line", 8, joinedDouble, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90),
+         PreviewLeg(-90), stubbed(L"HCX", 1, 1, 0, 1)},
+        {"elbow with hopper, joined, double-line", 19, joinedDouble, kPreviewJoint, kPreviewBack, PreviewLeg(90), {},
          {}, stubbed(L"HLX", 1, 0, 0, 0)},
-        {"offset elbow, joined, double-line", 20, joinedDouble, kJoint, kBack, Leg(90), {}, {},
+        {"offset elbow, joined, double-line", 20, joinedDouble, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
          stubbed(L"HLS", 1, 1, 0, 1)},
-        {"offset elbow, joined, single-line", 20, joined, kJoint, kBack, Leg(90), {}, {},
-         {{L"HLS", Ref::Rect, 1}, {L"RT", Ref::Route, 1}, {L"HXX", Ref::Rect, 1}}},
+        {"offset elbow, joined, single-line", 20, joined, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"HLS", PieceRef::Rect, 1}, {L"RT", PieceRef::Route, 1}, {L"HXX", PieceRef::Rect, 1}}},
     });
 }
 
 TEST_F(RoutePreviewCases, TransitionsTakeTheOtherShapesFolder)
 {
-    const Setup reducerOff = [](RoutePreviewTest& t) { t.UseOptions("REDUCER=OFF"); };
-    const Setup reducerOffDouble = [](RoutePreviewTest& t) {
-        t.UseDoubleLine(true);
-        t.UseOptions("REDUCER=OFF");
+    const PreparePreview reducerOff = [this] { UseOptions("REDUCER=OFF"); };
+    const PreparePreview reducerOffDouble = [this] {
+        UseDoubleLine(true);
+        UseOptions("REDUCER=OFF");
     };
     Run({
-        {"9 rectangular: the round folder", 9, Nothing, kJoint, kBack, Leg(90), {}, {},
-         {{L"VLX", Ref::Round, 1}, {L"RT", Ref::RoutePiece, 1}, {L"VXX", Ref::Round, 1}}},
+        {"9 rectangular: the round folder", 9, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"VLX", PieceRef::Round, 1}, {L"RT", PieceRef::RoutePiece, 1}, {L"VXX", PieceRef::Round, 1}}},
         // Three pieces: nothing at index 3 to hide.
-        {"9 reducer off, three pieces: all kept", 9, reducerOff, kJoint, kBack, Leg(90), {}, {},
-         {{L"VLX", Ref::Round, 1}, {L"RT", Ref::RoutePiece, 1}, {L"VXX", Ref::Round, 1}}},
-        {"9 reducer off, double-line: the rule is single-line only", 9, reducerOffDouble, kJoint,
-         kBack, Leg(90), {}, {},
-         {{L"VLX", Ref::Round, 1},
-          {L"RT", Ref::RoutePiece, 1},
-          {L"RT", Ref::RoutePiece, 1},
-          {L"VXX", Ref::Round, 1}}},
-        {"11 rectangular: the rectangular folder", 11, Nothing, kJoint, kBack, Leg(0), Leg(90),
-         Leg(-90),
-         {{L"VCX", Ref::Rect, 1}, {L"RT", Ref::RoutePiece, 1}, {L"VXX", Ref::Rect, 1}}},
-        {"11 reducer off: index 2 of three hidden", 11, reducerOff, kJoint, kBack, Leg(0), Leg(90),
-         Leg(-90),
-         {{L"VCX", Ref::Rect, 1}, {L"RT", Ref::RoutePiece, 1}, {L"VXX", Ref::Rect, 0}}},
+        {"9 reducer off, three pieces: all kept", 9, reducerOff, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"VLX", PieceRef::Round, 1}, {L"RT", PieceRef::RoutePiece, 1}, {L"VXX", PieceRef::Round, 1}}},
+        {"9 reducer off, double-line: the rule is single-line only", 9, reducerOffDouble, kPreviewJoint,
+         kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"VLX", PieceRef::Round, 1},
+          {L"RT", PieceRef::RoutePiece, 1},
+          {L"RT", PieceRef::RoutePiece, 1},
+          {L"VXX", PieceRef::Round, 1}}},
+        {"11 rectangular: the rectangular folder", 11, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90),
+         PreviewLeg(-90),
+         {{L"VCX", PieceRef::Rect, 1}, {L"RT", PieceRef::RoutePiece, 1}, {L"VXX", PieceRef::Rect, 1}}},
+        {"11 reducer off: index 2 of three hidden", 11, reducerOff, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90),
+         PreviewLeg(-90),
+         {{L"VCX", PieceRef::Rect, 1}, {L"RT", PieceRef::RoutePiece, 1}, {L"VXX", PieceRef::Rect, 0}}},
         // The round junction makes a rectangular tee and reports it: in branch mode 0 the tee's
         // table is the round folder's.
-        {"10 round, not joined: the end piece in the rectangular folder", 10, Round(), kJoint,
-         kBack, Leg(0), Leg(90), {},
-         {{L"VTX", Ref::Round, 1}, {L"RT", Ref::RoutePiece, 0}, {L"VXX", Ref::Rect, 0}}},
-        {"10 rectangular: the tee in the round folder", 10, Nothing, kJoint, kBack, Leg(0),
-         Leg(90), {},
-         {{L"VTX", Ref::Round, 1}, {L"RT", Ref::RoutePiece, 1}, {L"VXX", Ref::Rect, 1}}},
+        {"10 round, not joined: the end piece in the rectangular folder", 10, Round(), kPreviewJoint,
+         kPreviewBack, PreviewLeg(0), PreviewLeg(90), {},
+         {{L"VTX", PieceRef::Round, 1}, {L"RT", PieceRef::RoutePiece, 0}, {L"VXX", PieceRef::Rect, 0}}},
+        {"10 rectangular: the tee in the round folder", 10, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0),
+         PreviewLeg(90), {},
+         {{L"VTX", PieceRef::Round, 1}, {L"RT", PieceRef::RoutePiece, 1}, {L"VXX", PieceRef::Rect, 1}}},
     });
 }
 
 TEST_F(RoutePreviewCases, BusDuctFittingsLieBelowTheBusDuctFolder)
 {
-    const Setup busDuct = [](RoutePreviewTest&) { duct::DuctPaletteGlobals().busDuctMode = 1; };
+    const PreparePreview busDuct = [] { duct::DuctPaletteGlobals().busDuctMode = 1; };
     Run({
-        {"corner", 0, busDuct, kJoint, kBack, Leg(90), {}, {},
-         {{L"LXX", Ref::BusDuct, 1},
-          {L"HXX", Ref::BusDuct, 0},
-          {L"LXX", Ref::BusDuct, 0},
-          {L"LXX", Ref::BusDuct, 0}}},
-        {"tee", 1, busDuct, kJoint, kBack, Leg(0), Leg(90), {}, {{L"TXX", Ref::BusDuct, 1}}},
+        {"corner", 0, busDuct, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"LXX", PieceRef::BusDuct, 1},
+          {L"HXX", PieceRef::BusDuct, 0},
+          {L"LXX", PieceRef::BusDuct, 0},
+          {L"LXX", PieceRef::BusDuct, 0}}},
+        {"tee", 1, busDuct, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), {}, {{L"TXX", PieceRef::BusDuct, 1}}},
     });
 }
 
 TEST_F(RoutePreviewCases, PieceTextsAreTheTagOneBlankAndTheReference)
 {
-    ASSERT_EQ(Draw(0, kJoint, kBack, Leg(90)), 0);
+    ASSERT_EQ(Draw(0, kPreviewJoint, kPreviewBack, PreviewLeg(90)), 0);
     std::wstring text;
     (void)drag->At(0, nullptr, &text);
     EXPECT_EQ(Utf8(text), Utf8(std::wstring(L"LXX ") + kRectFolder + L"エルボ９０゜.csv"));
     UseDoubleLine(true);
-    ASSERT_EQ(Draw(7, kJoint, kBack, Leg(0), Leg(90)), 0);
+    ASSERT_EQ(Draw(7, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     ASSERT_GE(drag->Length(), 2);
     (void)drag->At(1, nullptr, &text);
     EXPECT_EQ(Utf8(text), Utf8(std::wstring(L"RT ") + kSizeTable));
-    ASSERT_EQ(Draw(9, kJoint, kBack, Leg(90)), 0);
+    ASSERT_EQ(Draw(9, kPreviewJoint, kPreviewBack, PreviewLeg(90)), 0);
     (void)drag->At(1, nullptr, &text);
     EXPECT_EQ(Utf8(text), Utf8(std::wstring(L"RT ") + kRoutePieceReference));
 }
@@ -306,24 +322,24 @@ TEST_F(RoutePreviewCases, BranchModeIsPrintedForARectangularForkedBranch)
 {
     duct::DuctEngine().route.DragMode = 1;
     Palette().m_nBranchMode = 4;  // modulo 3: 1
-    ASSERT_EQ(Draw(1, kJoint, kBack, Leg(0), Leg(90)), 0);
+    ASSERT_EQ(Draw(1, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     EXPECT_EQ(duct::DuctEngine().preview.lastBranchMode, 1);
     EXPECT_NE(host::Transcript::Get().Text().find(L"片側分岐 平面:"), std::wstring::npos);
     host::Transcript::Get().Clear();
     Palette().m_nBranchMode = 5;  // modulo 2 in situation 25: 1; modulo 3: 2
-    ASSERT_EQ(Draw(7, kJoint, kBack, Leg(0), Leg(90)), 0);
+    ASSERT_EQ(Draw(7, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     EXPECT_EQ(duct::DuctEngine().preview.lastBranchMode, 2);
     EXPECT_NE(host::Transcript::Get().Text().find(L"両側分岐 平面:"), std::wstring::npos);
     EXPECT_NE(host::Transcript::Get().Text().find(L"ダクト経路配置 または [角度(A)/基点(P)"),
               std::wstring::npos);
     host::Transcript::Get().Clear();
-    ASSERT_EQ(Draw(25, kJoint, kBack, Leg(0), Leg(90)), 0);
+    ASSERT_EQ(Draw(25, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     EXPECT_EQ(duct::DuctEngine().preview.lastBranchMode, 1);
     // A round duct or the direct form print nothing and keep the last mode.
     host::Transcript::Get().Clear();
     UseRound(true);
     Palette().m_nBranchMode = 0;
-    ASSERT_EQ(Draw(1, kJoint, kBack, Leg(0), Leg(90)), 0);
+    ASSERT_EQ(Draw(1, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     EXPECT_EQ(duct::DuctEngine().preview.lastBranchMode, 1);
     EXPECT_EQ(host::Transcript::Get().Text().find(L"分岐"), std::wstring::npos);
 }
@@ -333,11 +349,11 @@ TEST_F(RoutePreviewCases, TheParameterListsAreRefilledForTheNewPieces)
     auto& engine = duct::DuctEngine();
     engine.ductParaLists[4] = {L"left over"};
     engine.ductParaSlot = 4;
-    ASSERT_EQ(Draw(24, kJoint, kBack, Leg(0)), 0);
+    ASSERT_EQ(Draw(24, kPreviewJoint, kPreviewBack, PreviewLeg(0)), 0);
     for (const auto& list : engine.ductParaLists)
         EXPECT_TRUE(list.empty());
     EXPECT_EQ(engine.ductParaSlot, 0);
-    ASSERT_EQ(Draw(0, kJoint, kBack, Leg(90)), 0);
+    ASSERT_EQ(Draw(0, kPreviewJoint, kPreviewBack, PreviewLeg(90)), 0);
     EXPECT_FALSE(engine.ductParaLists[0].empty());
 }
 
