@@ -1,0 +1,112 @@
+// In-memory blocks of straight duct pieces: made through the symbol block steps, so a piece that
+// cannot be referenced leaves no definition behind.
+#include "tarvo/duct/preview/straight_piece_blocks.h"
+
+#include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/symbols/symbol_block_maker.h"
+#include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <memory>
+#include <span>
+
+namespace {
+
+namespace symbols = tarvo::duct::symbols;
+
+struct StraightPieceRun {
+    double directionDeg = 0.0;
+    double length = 0.0;
+};
+
+// The piece runs in the plan: its direction (three decimals) and its plan length.
+StraightPieceRun StraightPieceRunBetween(const host::Point3d& start, const host::Point3d& end)
+{
+    return {DuctCore_Round3(RootComn_Get2PointAngle(end, start)),
+            std::hypot(end.x - start.x, end.y - start.y)};
+}
+
+host::Point3d StraightPieceRunEnd(const StraightPieceRun& run)
+{
+    return symbols::Toward(host::Point3d(), run.directionDeg, run.length);
+}
+
+}  // namespace
+
+int DuctCore_MakeStraightPiece(std::unique_ptr<host::BlockReference>& out,
+                               const host::Point3d& start, const host::Point3d& end)
+{
+    const StraightPieceRun run = StraightPieceRunBetween(start, end);
+    return symbols::MakeSymbolBlock(
+        out, symbols::SymbolRequest(L"RT", start, false, {}), [&](host::BlockRecord& record) {
+            const host::Point3d far = StraightPieceRunEnd(run);
+            tarvo::duct::AppendByBlockSegment(record, host::Point3d(), far);
+            tarvo::duct::AppendConnectPoint(record, host::Point3d());
+            tarvo::duct::AppendConnectPoint(record, far);
+            return 0.0;
+        });
+}
+
+int DuctCore_CreatePieceBlock(std::unique_ptr<host::BlockReference>& out)
+{
+    return symbols::MakeSymbolBlock(out, symbols::SymbolRequest(L"RTM", host::Point3d(), false, {}),
+                                    [](host::BlockRecord& record) {
+                                        tarvo::duct::AppendConnectPoint(record, host::Point3d());
+                                        tarvo::duct::AppendConnectPoint(record, host::Point3d());
+                                        return 0.0;
+                                    });
+}
+
+int DuctCore_StretchStraightBlock(host::Entity* piece, const host::Point3d& start,
+                                  const host::Point3d& end)
+{
+    auto* reference = dynamic_cast<host::BlockReference*>(piece);
+    if (reference == nullptr)
+        return -1;
+    auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    if (!record)
+        return -1;
+    const host::Point3d far = StraightPieceRunEnd(StraightPieceRunBetween(start, end));
+    bool lineFound = false;
+    int pointsSeen = 0;
+    for (const host::ObjectId id : record->EntityIds()) {
+        auto entity = host::OpenForWrite<host::Entity>(id);
+        if (!entity)
+            continue;
+        if (auto* line = dynamic_cast<host::Line*>(&*entity); line != nullptr && !lineFound) {
+            (void)line->SetStart(host::Point3d());
+            (void)line->SetEnd(far);
+            lineFound = true;
+        } else if (auto* point = dynamic_cast<host::PointEntity*>(&*entity)) {
+            // The piece's two connection points mark its ends, the first at the origin.
+            (void)point->SetPosition(pointsSeen++ == 0 ? host::Point3d() : far);
+        }
+    }
+    if (!lineFound)
+        return -1;
+    (void)reference->SetPosition(start);
+    return 0;
+}
+
+void DuctCore_SetReferencePosition(host::Entity* entity, const host::Point3d& point)
+{
+    if (auto* reference = dynamic_cast<host::BlockReference*>(entity))
+        (void)reference->SetPosition(point);
+}
+
+int DuctCore_HatchDuctPiece(const host::Line* /*line*/, const host::Point3d& /*start*/,
+                            const host::Point3d& /*end*/, host::BlockReference* /*piece*/,
+                            double /*size*/, const wchar_t* /*defaultPattern*/)
+{
+    return 0;
+}
