@@ -191,10 +191,14 @@ BlockErasing EraseBlockIfUnused(std::wstring_view blockName)
             if (!record)
                 return 0;
             // Any reference left (model or paper space, or inside another definition) keeps the
-            // block: erasing it would leave that reference pointing at nothing.
-            const host::ObjectIdList references = record->BlockReferenceIds(true);
-            if (std::any_of(references.begin(), references.end(), IsLiveReference))
-                return 0;
+            // block: erasing it would leave that reference pointing at nothing. The count says
+            // at once when there is none; only references it finds are looked at one by one, as
+            // one inside an erased definition keeps nothing.
+            if (record->HasReferences()) {
+                const host::ObjectIdList references = record->BlockReferenceIds(true);
+                if (std::any_of(references.begin(), references.end(), IsLiveReference))
+                    return 0;
+            }
             if (record.UpgradeToWrite() == host::Status::Ok)
                 (void)record->Erase();
             return 0;

@@ -19,7 +19,7 @@ namespace {
 void EraseUnusedAnonymousBlock(host::ObjectId blockId)
 {
     auto record = host::OpenForWrite<host::BlockRecord>(blockId);
-    if (record && record->BlockReferenceIds(true).empty())
+    if (record && !record->HasReferences())
         (void)record->Erase();
 }
 

@@ -46,7 +46,7 @@ host::ObjectId OwnDefinition(host::BlockReference& reference)
         auto block = host::OpenForRead<host::BlockRecord>(definition);
         if (!block)
             return {};
-        if (block->BlockReferenceIds().size() <= 1)
+        if (block->ReferenceCount() <= 1)
             return definition;
         members = block->EntityIds();
         xdata = block->XData();

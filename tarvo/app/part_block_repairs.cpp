@@ -246,7 +246,7 @@ void EraseBlockAndRedrawNeighbours(host::ObjectId id)
         // After -ARRAY and the like, references share one anonymous definition: it goes only
         // with the last of them, or the others would be left without one.
         auto block = host::OpenForWrite<host::BlockRecord>(definition);
-        if (block && block->BlockReferenceIds().empty())
+        if (block && !block->HasReferences())
             (void)block->Erase();
     } else {
         (void)ApiComn_BlockErase(name.c_str());

@@ -233,7 +233,7 @@ std::optional<NewDefinition> MakeDefinition(host::Database& db, const host::Obje
 void EraseIfUnreferenced(host::ObjectId definition)
 {
     auto block = host::OpenForWrite<host::BlockRecord>(definition);
-    if (block && block->BlockReferenceIds().empty())
+    if (block && !block->HasReferences())
         (void)block->Erase();
 }
 

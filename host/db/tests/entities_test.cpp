@@ -8,60 +8,54 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/tests/annotation_test_support.h"
 #include "host/db/tests/db_test_support.h"
 #include "host/geom/angles.h"
 
 namespace host {
 namespace {
 
-void ExpectPoint(const Point3d& actual, const Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 TEST(Line, ExtentsTransformAndQueries)
 {
     Line line(Point3d(0, 0, 0), Point3d(10, 5, 0));
     auto box = line.GeomExtents();
     ASSERT_TRUE(box);
-    ExpectPoint(box->Min(), Point3d(0, 0, 0));
-    ExpectPoint(box->Max(), Point3d(10, 5, 0));
+    test::ExpectPointNear(box->Min(), Point3d(0, 0, 0));
+    test::ExpectPointNear(box->Max(), Point3d(10, 5, 0));
 
     // Mirrored about y = 0, as a mirror command does.
     ASSERT_EQ(line.TransformBy(Matrix3d::Mirroring(Point3d(0, 0, 0), Point3d(1, 0, 0))), Status::Ok);
-    ExpectPoint(line.End(), Point3d(10, -5, 0));
+    test::ExpectPointNear(line.End(), Point3d(10, -5, 0));
 
     Line unit(Point3d(1, 1, 0), Point3d(4, 5, 0));  // length 5
     EXPECT_DOUBLE_EQ(*unit.EndParam(), 5.0);
-    ExpectPoint(*unit.PointAtParam(2.5), Point3d(2.5, 3, 0));
+    test::ExpectPointNear(*unit.PointAtParam(2.5), Point3d(2.5, 3, 0));
     EXPECT_NEAR(*unit.ParamAtPoint(Point3d(2.5, 3, 0)), 2.5, 1e-9);
     EXPECT_EQ(unit.ParamAtPoint(Point3d(0, 3, 0)).status(), Status::InvalidInput);
     EXPECT_EQ(unit.PointAtParam(6.0).status(), Status::InvalidInput);
-    ExpectPoint(*unit.ClosestPointTo(Point3d(10, 9, 0)), Point3d(4, 5, 0));
-    ExpectPoint(*unit.ClosestPointTo(Point3d(7, 9, 0), true), Point3d(7, 9, 0));
-    ExpectPoint(Point3d() + *unit.FirstDeriv(1.0), Point3d(0.6, 0.8, 0));
+    test::ExpectPointNear(*unit.ClosestPointTo(Point3d(10, 9, 0)), Point3d(4, 5, 0));
+    test::ExpectPointNear(*unit.ClosestPointTo(Point3d(7, 9, 0), true), Point3d(7, 9, 0));
+    test::ExpectPointNear(Point3d() + *unit.FirstDeriv(1.0), Point3d(0.6, 0.8, 0));
 }
 
 TEST(Circle, ExtentsFollowItsPlane)
 {
     Circle flat(Point3d(1, 2, 3), Vector3d::kZAxis, 2.0);
     auto box = flat.GeomExtents();
-    ExpectPoint(box->Min(), Point3d(-1, 0, 3));
-    ExpectPoint(box->Max(), Point3d(3, 4, 3));
+    test::ExpectPointNear(box->Min(), Point3d(-1, 0, 3));
+    test::ExpectPointNear(box->Max(), Point3d(3, 4, 3));
 
     Circle upright(Point3d(0, 0, 0), Vector3d::kXAxis, 1.0);
     box = upright.GeomExtents();
-    ExpectPoint(box->Min(), Point3d(0, -1, -1));
-    ExpectPoint(box->Max(), Point3d(0, 1, 1));
+    test::ExpectPointNear(box->Min(), Point3d(0, -1, -1));
+    test::ExpectPointNear(box->Max(), Point3d(0, 1, 1));
 }
 
 TEST(Circle, TransformsUniformlyOnly)
 {
     Circle circle(Point3d(1, 0, 0), Vector3d::kZAxis, 1.0);
     ASSERT_EQ(circle.TransformBy(Matrix3d::Scaling(3.0)), Status::Ok);
-    ExpectPoint(circle.Center(), Point3d(3, 0, 0));
+    test::ExpectPointNear(circle.Center(), Point3d(3, 0, 0));
     EXPECT_DOUBLE_EQ(circle.Radius(), 3.0);
     Matrix3d stretch;
     stretch(0, 0) = 2.0;
@@ -73,12 +67,12 @@ TEST(Circle, TransformsUniformlyOnly)
 TEST(Circle, ParametersAreAngles)
 {
     Circle circle(Point3d(0, 0, 0), Vector3d::kZAxis, 2.0);
-    ExpectPoint(*circle.PointAtParam(kHalfPi), Point3d(0, 2, 0));
+    test::ExpectPointNear(*circle.PointAtParam(kHalfPi), Point3d(0, 2, 0));
     EXPECT_NEAR(*circle.ParamAtPoint(Point3d(-2, 0, 0)), kPi, 1e-12);
     EXPECT_EQ(circle.ParamAtPoint(Point3d(1, 0, 0)).status(), Status::InvalidInput);
     EXPECT_NEAR(*circle.DistAtParam(kPi), 2.0 * kPi, 1e-12);
     EXPECT_NEAR(*circle.Area(), 4.0 * kPi, 1e-12);
-    ExpectPoint(*circle.ClosestPointTo(Point3d(0, -5, 7)), Point3d(0, -2, 0));
+    test::ExpectPointNear(*circle.ClosestPointTo(Point3d(0, -5, 7)), Point3d(0, -2, 0));
     EXPECT_TRUE(circle.IsClosed());
 }
 
@@ -87,10 +81,10 @@ TEST(PointEntity, ExtentsAndTransform)
     PointEntity point(Point3d(1, 2, 3));
     auto box = point.GeomExtents();
     ASSERT_TRUE(box);
-    ExpectPoint(box->Min(), Point3d(1, 2, 3));
-    ExpectPoint(box->Max(), Point3d(1, 2, 3));
+    test::ExpectPointNear(box->Min(), Point3d(1, 2, 3));
+    test::ExpectPointNear(box->Max(), Point3d(1, 2, 3));
     ASSERT_EQ(point.TransformBy(Matrix3d::Translation(Vector3d(1, 1, 1))), Status::Ok);
-    ExpectPoint(point.Position(), Point3d(2, 3, 4));
+    test::ExpectPointNear(point.Position(), Point3d(2, 3, 4));
 }
 
 TEST(Entity, TransformedCopyLeavesTheOriginal)
@@ -101,9 +95,9 @@ TEST(Entity, TransformedCopyLeavesTheOriginal)
     ASSERT_TRUE(copy);
     auto* moved = Cast<Line>(copy->get());
     ASSERT_NE(moved, nullptr);
-    ExpectPoint(moved->Start(), Point3d(0, 5, 0));
+    test::ExpectPointNear(moved->Start(), Point3d(0, 5, 0));
     EXPECT_EQ(moved->ColorIndex(), 3);
-    ExpectPoint(line.Start(), Point3d(0, 0, 0));
+    test::ExpectPointNear(line.Start(), Point3d(0, 0, 0));
     std::vector<std::unique_ptr<Entity>> parts;
     EXPECT_EQ(line.Explode(parts), Status::NotApplicable);
     EXPECT_EQ(line.SetColorIndex(300), Status::InvalidInput);
@@ -185,7 +179,7 @@ TEST(DxfFields, EntitiesReadBackWhatTheyWrite)
         for (std::size_t i = 0; i < fields.size(); ++i) {
             EXPECT_EQ(again[i].code, fields[i].code);
             if (auto p = PointOf(fields[i].value))
-                ExpectPoint(*PointOf(again[i].value), *p);
+                test::ExpectPointNear(*PointOf(again[i].value), *p);
             else
                 EXPECT_EQ(again[i], fields[i]);
         }
@@ -199,7 +193,7 @@ TEST(DxfFields, CircleCentreIsWrittenInItsPlane)
     circle.AppendDxfFields(fields);
     DxfRecord record(fields);
     // The arbitrary-axis rule for (0, 0, -1) flips X, and the plane's Z runs along the normal.
-    ExpectPoint(*record.Section(L"AcDbCircle").Point(10), Point3d(0, 0, -5));
+    test::ExpectPointNear(*record.Section(L"AcDbCircle").Point(10), Point3d(0, 0, -5));
     EXPECT_EQ(*record.Section(L"AcDbEntity").Text(8), L"0");
     EXPECT_FALSE(record.Section(L"AcDbLine").IsPresent());
 }
@@ -210,7 +204,7 @@ TEST(DxfFields, RecordsWithoutMarkersAnswerEverySection)
     DxfRecord record({{8, std::wstring(L"0")}, {10, Point3d(1, 2, 0)}, {11, Point3d(3, 4, 0)}});
     Line line;
     ASSERT_EQ(line.ReadDxfFields(record), Status::Ok);
-    ExpectPoint(line.End(), Point3d(3, 4, 0));
+    test::ExpectPointNear(line.End(), Point3d(3, 4, 0));
 }
 
 }  // namespace

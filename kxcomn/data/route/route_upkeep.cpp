@@ -34,7 +34,7 @@ host::ObjectId LinetypeIdOf(const host::Entity& entity)
 void EraseUnusedBlock(host::ObjectId block)
 {
     auto record = host::OpenForWrite<host::BlockRecord>(block);
-    if (record && record->BlockReferenceIds(true).empty())
+    if (record && !record->HasReferences())
         record->Erase();
 }
 

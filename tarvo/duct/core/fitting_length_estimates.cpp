@@ -35,8 +35,7 @@ double NoCornerShift(const host::Point3d& joint, host::Point3d& corner, host::Po
 
 }  // namespace
 
-int DuctCore_CalcReducerLength(int /*shape*/, int /*material*/, double& length,
-                               const int* /*side*/)
+int DuctCore_CalcReducerLength(int /*shape*/, int /*material*/, double& length, const int* /*side*/)
 {
     length = 0.0;
     return 0;

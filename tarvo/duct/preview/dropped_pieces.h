@@ -1,19 +1,6 @@
-// Pieces a builder made but does not hand on (the corner symbols' reducer and 45-degree pieces
-// where only the elbow is wanted): each goes, and so does its block definition once nothing
-// refers to it, so that a preview redrawn at every cursor move leaves no definitions behind.
-// Main thread only.
+// Dropping preview pieces that are not handed on, with their unused definitions: the routine
+// lives with the preview slots (tarvo::duct::DropPreviewPiece); stand and level-change code
+// includes it from here.
 #pragma once
 
-#include <memory>
-
-namespace host {
-class Entity;
-}  // namespace host
-
-namespace tarvo::duct {
-
-// Deletes the piece (nothing for null) and erases the definition of a block reference that no
-// other reference in the drawing uses; the pointer is null afterwards.
-void DropPreviewPiece(std::unique_ptr<host::Entity>& piece);
-
-}  // namespace tarvo::duct
+#include "tarvo/duct/preview/preview_pieces.h"

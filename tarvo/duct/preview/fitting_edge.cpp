@@ -23,17 +23,24 @@ double StubHatchSize(int shape, int sizeKind)
     if (shape == 0)
         return DuctCore_GetHopperSize(sizeKind == 1 ? 1 : 0);
     switch (sizeKind) {
-    case 1:
-        return DuctCore_GetHopperSize(3);
-    case 2:
-        return DuctCore_GetHopperSize(4);
-    case 3:
-        return DuctCore_GetHopperSize(5);
-    default:
-        return DuctCore_GetHopperSize(2);
+        case 1:
+            return DuctCore_GetHopperSize(3);
+        case 2:
+            return DuctCore_GetHopperSize(4);
+        case 3:
+            return DuctCore_GetHopperSize(5);
+        default:
+            return DuctCore_GetHopperSize(2);
     }
 }
 
+void HatchStub(const host::Line& line, const host::Point3d& hatchStart, const host::Point3d& end,
+               host::Entity* piece, int shape, int sizeKind)
+{
+    (void)DuctCore_HatchDuctPiece(&line, hatchStart, end,
+                                  dynamic_cast<host::BlockReference*>(piece),
+                                  StubHatchSize(shape, sizeKind), kStubHatchPattern);
+}
 
 host::Point3d StubEndPoint(const host::Point3d& startPoint, double length, double directionDeg,
                            double& endX, double& endY, host::Point3d& startOut,
@@ -59,8 +66,8 @@ int DuctCore_DrawFittingEdge(std::unique_ptr<host::Entity>& piece,
                              host::Point3d& endOut, const host::Point3d& startPoint,
                              host::Point3d& endPoint, int sizeKind)
 {
-    const host::Point3d end = StubEndPoint(startPoint, length, directionDeg, endX, endY, startOut,
-                                           endOut, endPoint);
+    const host::Point3d end =
+        StubEndPoint(startPoint, length, directionDeg, endX, endY, startOut, endOut, endPoint);
     std::unique_ptr<host::BlockReference> reference;
     if (drawingMode == 0) {
         if (DuctCore_MakeStraightPiece(reference, startPoint, end) == 0)
@@ -70,9 +77,7 @@ int DuctCore_DrawFittingEdge(std::unique_ptr<host::Entity>& piece,
     auto newLine = std::make_unique<host::Line>(startPoint, end);
     if (DuctCore_CreatePieceBlock(reference) == 0)
         piece = std::move(reference);
-    (void)DuctCore_HatchDuctPiece(newLine.get(), hatchStart, end,
-                                  dynamic_cast<host::BlockReference*>(piece.get()),
-                                  StubHatchSize(shape, sizeKind), kStubHatchPattern);
+    HatchStub(*newLine, hatchStart, end, piece.get(), shape, sizeKind);
     line = std::move(newLine);
     return 0;
 }
@@ -83,16 +88,14 @@ int DuctCore_DrawFittingEdge(host::Entity* piece, host::Entity*& line, int shape
                              host::Point3d& endOut, const host::Point3d& startPoint,
                              host::Point3d& endPoint, int sizeKind)
 {
-    const host::Point3d end = StubEndPoint(startPoint, length, directionDeg, endX, endY, startOut,
-                                           endOut, endPoint);
+    const host::Point3d end =
+        StubEndPoint(startPoint, length, directionDeg, endX, endY, startOut, endOut, endPoint);
     if (drawingMode == 0) {
         (void)DuctCore_StretchStraightBlock(piece, startPoint, end);
         return 0;
     }
     const host::Line newLine(startPoint, end);
-    (void)DuctCore_HatchDuctPiece(&newLine, hatchStart, end,
-                                  dynamic_cast<host::BlockReference*>(piece),
-                                  StubHatchSize(shape, sizeKind), kStubHatchPattern);
+    HatchStub(newLine, hatchStart, end, piece, shape, sizeKind);
     if (auto* existing = dynamic_cast<host::Line*>(line)) {
         (void)existing->SetStart(startPoint);
         (void)existing->SetEnd(end);

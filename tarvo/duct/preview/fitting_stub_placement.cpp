@@ -64,8 +64,8 @@ void MakeMainElbow(duct::PreviewSlots& slots, int shape, int junctionShape, int 
 }
 
 std::unique_ptr<host::BlockReference> MakeEndReducer(int shape, int junctionShape, int whisker,
-                                                  const host::Point3d& at, double directionDeg,
-                                                  int drawingMode, int side, int reducerKind)
+                                                     const host::Point3d& at, double directionDeg,
+                                                     int drawingMode, int side, int reducerKind)
 {
     DuctCore_SetRouteAttrKind(3);
     std::unique_ptr<host::BlockReference> reducer;
@@ -76,8 +76,8 @@ std::unique_ptr<host::BlockReference> MakeEndReducer(int shape, int junctionShap
 }
 
 std::unique_ptr<host::BlockReference> MakeEndTransition(int shape, int junctionShape, int whisker,
-                                                     int transitionKind, const host::Point3d& at,
-                                                     double directionDeg, int drawingMode)
+                                                        int transitionKind, const host::Point3d& at,
+                                                        double directionDeg, int drawingMode)
 {
     DuctCore_SetRouteAttrKind(3);
     std::unique_ptr<host::BlockReference> transition;
@@ -105,27 +105,41 @@ void AskElbowName(duct::PieceTableNames* names, int shape, double d1, double d2,
         (void)DuctCore_GetElbowTableName(shape, d1, d2, name, material);
 }
 
-// Slot 0: the tee at the joint; the three directions come back for the table name.
-void MakeMainTee(duct::PreviewSlots& slots, int teeShape, int junctionShape, int whisker,
-                 const host::Point3d& joint, double d1, double d2, double d3,
-                 duct::ArmEnds& armEnds, int drawingMode, int material, int teeKind,
-                 int branchStyle, duct::PieceTableNames* names)
+// Clears the slots and makes the tee at the joint in slot 0 from the three legs; returns the
+// third leg's direction.
+double MakeMainTee(duct::PreviewSlots& slots, int teeShape, int junctionShape, int whisker,
+                   const host::Point3d& joint, const host::Point3d& leg1Point,
+                   const host::Point3d& leg2Point, const host::Point3d& leg3Point,
+                   duct::ArmEnds& armEnds, int drawingMode, int material, int teeKind,
+                   int branchStyle, duct::PieceTableNames* names)
 {
+    duct::ClearPreviewSlots(slots);
+    const double d1 = LegDirection(leg1Point, joint);
+    const double d2 = LegDirection(leg2Point, joint);
+    const double d3 = LegDirection(leg3Point, joint);
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> tee;
     (void)DuctCore_MakeTeeSymbol(tee, teeShape, junctionShape, whisker, joint, d1, d2, d3,
-                                 armEnds[0], armEnds[1], armEnds[2], drawingMode, material,
-                                 teeKind, 0, branchStyle);
+                                 armEnds[0], armEnds[1], armEnds[2], drawingMode, material, teeKind,
+                                 0, branchStyle);
     slots[0] = std::move(tee);
     if (std::wstring* name = duct::SlotName(names, 0))
-        (void)DuctCore_GetBranchTableName(teeShape, junctionShape, teeKind, branchStyle, d1, d2,
-                                          d3, name);
+        (void)DuctCore_GetBranchTableName(teeShape, junctionShape, teeKind, branchStyle, d1, d2, d3,
+                                          name);
+    return d3;
 }
 
-void MakeMainCross(duct::PreviewSlots& slots, int shape, int junctionShape, int whisker,
-                   const host::Point3d& joint, const double (&d)[4], duct::ArmEnds& armEnds,
-                   int drawingMode, int material, duct::PieceTableNames* names)
+// Clears the slots and makes the cross at the joint in slot 0 from the four legs; returns the
+// fourth leg's direction.
+double MakeMainCross(duct::PreviewSlots& slots, int shape, int junctionShape, int whisker,
+                     const host::Point3d& joint, const host::Point3d& leg1Point,
+                     const host::Point3d& leg2Point, const host::Point3d& leg3Point,
+                     const host::Point3d& leg4Point, duct::ArmEnds& armEnds, int drawingMode,
+                     int material, duct::PieceTableNames* names)
 {
+    duct::ClearPreviewSlots(slots);
+    const double d[4] = {LegDirection(leg1Point, joint), LegDirection(leg2Point, joint),
+                         LegDirection(leg3Point, joint), LegDirection(leg4Point, joint)};
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> cross;
     (void)DuctCore_MakeCrossSymbol(cross, shape, junctionShape, whisker, joint, d[0], d[1], d[2],
@@ -134,6 +148,34 @@ void MakeMainCross(duct::PreviewSlots& slots, int shape, int junctionShape, int 
     slots[0] = std::move(cross);
     if (std::wstring* name = duct::SlotName(names, 0))
         (void)DuctCore_GetCrossTableName(shape, name);
+    return d[3];
+}
+
+// The elbow (drawn in elbowShape, its table named by the duct's shape) and the stub on the
+// second leg of the elbow families; the leg directions and the stub's end come back.
+struct ElbowStub {
+    double d1 = 0.0;
+    double d2 = 0.0;
+    host::Point3d end;
+};
+
+ElbowStub ElbowAndStub(duct::PreviewSlots& slots, int elbowShape, int shape, int junctionShape,
+                       int whisker, const host::Point3d& joint, const host::Point3d& leg1Point,
+                       const host::Point3d& leg2Point, duct::ArmEnds& armEnds, int drawingMode,
+                       int material, duct::EndPiece endPiece, int sizeKind,
+                       duct::PieceTableNames* names)
+{
+    duct::ClearPreviewSlots(slots);
+    ElbowStub stub;
+    stub.d1 = LegDirection(leg1Point, joint);
+    stub.d2 = LegDirection(leg2Point, joint);
+    MakeMainElbow(slots, elbowShape, junctionShape, whisker, joint, stub.d1, stub.d2, armEnds,
+                  drawingMode, material);
+    AskElbowName(names, shape, stub.d1, stub.d2, material);
+    const duct::StubRun run =
+        duct::CommonStub(drawingMode, joint, stub.d2, armEnds[1], endPiece, shape, material);
+    stub.end = duct::DrawStub(slots, shape, drawingMode, run, sizeKind, armEnds[1]);
+    return stub;
 }
 
 int MirroredSide(int side)
@@ -158,13 +200,10 @@ int DuctCore_PlaceJunctionWithReducer(duct::PreviewSlots& slots, int shape, int 
                                       int drawingMode, int material, int teeKind, int branchStyle,
                                       duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d1 = LegDirection(leg1Point, joint);
-    const double d2 = LegDirection(leg2Point, joint);
-    const double d3 = LegDirection(leg3Point, joint);
-    MakeMainTee(slots, shape, junctionShape, whisker, joint, d1, d2, d3, armEnds, drawingMode,
-                material, duct::JunctionTeeKind(shape, junctionShape, teeKind), branchStyle,
-                names);
+    const double d3 =
+        MakeMainTee(slots, shape, junctionShape, whisker, joint, leg1Point, leg2Point, leg3Point,
+                    armEnds, drawingMode, material,
+                    duct::JunctionTeeKind(shape, junctionShape, teeKind), branchStyle, names);
     const duct::StubRun run = duct::CommonStub(drawingMode, joint, d3, armEnds[2],
                                                duct::EndPiece::Reducer, shape, material);
     const host::Point3d end = duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[2]);
@@ -174,24 +213,18 @@ int DuctCore_PlaceJunctionWithReducer(duct::PreviewSlots& slots, int shape, int 
     return 0;
 }
 
-int DuctCore_PlaceJunctionWithTransition(duct::PreviewSlots& slots, int shape, int junctionShape,
-                                         int whisker, host::Point3d& joint,
-                                         const host::Point3d& leg1Point,
-                                         const host::Point3d& leg2Point,
-                                         const host::Point3d& leg3Point, duct::ArmEnds& armEnds,
-                                         int drawingMode, int material, int& teeKind,
-                                         int branchStyle, int transitionKind, int useNextWidth,
-                                         duct::PieceTableNames* names)
+int DuctCore_PlaceJunctionWithTransition(
+    duct::PreviewSlots& slots, int shape, int junctionShape, int whisker, host::Point3d& joint,
+    const host::Point3d& leg1Point, const host::Point3d& leg2Point, const host::Point3d& leg3Point,
+    duct::ArmEnds& armEnds, int drawingMode, int material, int& teeKind, int branchStyle,
+    int transitionKind, int useNextWidth, duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d1 = LegDirection(leg1Point, joint);
-    const double d2 = LegDirection(leg2Point, joint);
-    const double d3 = LegDirection(leg3Point, joint);
     // A round duct branches from a rectangular tee of kind 1, which the caller is told.
     if (shape == 0)
         teeKind = 1;
-    MakeMainTee(slots, OtherShape(shape), junctionShape, whisker, joint, d1, d2, d3, armEnds,
-                drawingMode, material, teeKind, branchStyle, names);
+    const double d3 =
+        MakeMainTee(slots, OtherShape(shape), junctionShape, whisker, joint, leg1Point, leg2Point,
+                    leg3Point, armEnds, drawingMode, material, teeKind, branchStyle, names);
 
     duct::StubRun run;
     run.directionDeg = d3;
@@ -206,8 +239,8 @@ int DuctCore_PlaceJunctionWithTransition(duct::PreviewSlots& slots, int shape, i
     (void)duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[2]);
     // The transition sits the stub's length from the joint, not at the stub's end.
     const host::Point3d at = Toward(joint, d3, run.length);
-    PutEndPiece(slots,
-                MakeEndTransition(shape, junctionShape, whisker, transitionKind, at, d3, drawingMode));
+    PutEndPiece(slots, MakeEndTransition(shape, junctionShape, whisker, transitionKind, at, d3,
+                                         drawingMode));
     AskTransitionName(names, shape);
     joint = at;
     return 0;
@@ -220,40 +253,33 @@ int DuctCore_PlaceCrossWithReducer(duct::PreviewSlots& slots, int shape, int jun
                                    duct::ArmEnds& armEnds, int drawingMode, int material,
                                    duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d[4] = {LegDirection(leg1Point, joint), LegDirection(leg2Point, joint),
-                         LegDirection(leg3Point, joint), LegDirection(leg4Point, joint)};
-    MakeMainCross(slots, shape, junctionShape, whisker, joint, d, armEnds, drawingMode, material,
-                  names);
-    duct::StubRun run = duct::CommonStub(drawingMode, joint, d[3], armEnds[3],
+    const double d4 =
+        MakeMainCross(slots, shape, junctionShape, whisker, joint, leg1Point, leg2Point, leg3Point,
+                      leg4Point, armEnds, drawingMode, material, names);
+    duct::StubRun run = duct::CommonStub(drawingMode, joint, d4, armEnds[3],
                                          duct::EndPiece::Reducer, shape, material);
     // The cross's stub starts a symbol length out in both drawing modes.
-    run.start = Toward(joint, d[3], duct::ScaledSymbolLength());
+    run.start = Toward(joint, d4, duct::ScaledSymbolLength());
     (void)duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[3]);
-    PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, joint, d[3], drawingMode, 0, 0));
+    PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, joint, d4, drawingMode, 0, 0));
     AskReducerName(names, shape);
     return 0;
 }
 
-int DuctCore_PlaceCrossWithTransition(duct::PreviewSlots& slots, int shape, int junctionShape,
-                                      int whisker, host::Point3d& joint,
-                                      const host::Point3d& leg1Point,
-                                      const host::Point3d& leg2Point,
-                                      const host::Point3d& leg3Point,
-                                      const host::Point3d& leg4Point, duct::ArmEnds& armEnds,
-                                      int drawingMode, int material, int transitionKind,
-                                      duct::PieceTableNames* names)
+int DuctCore_PlaceCrossWithTransition(
+    duct::PreviewSlots& slots, int shape, int junctionShape, int whisker, host::Point3d& joint,
+    const host::Point3d& leg1Point, const host::Point3d& leg2Point, const host::Point3d& leg3Point,
+    const host::Point3d& leg4Point, duct::ArmEnds& armEnds, int drawingMode, int material,
+    int transitionKind, duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d[4] = {LegDirection(leg1Point, joint), LegDirection(leg2Point, joint),
-                         LegDirection(leg3Point, joint), LegDirection(leg4Point, joint)};
-    MakeMainCross(slots, shape, junctionShape, whisker, joint, d, armEnds, drawingMode, material,
-                  names);
-    const duct::StubRun run = duct::CommonStub(drawingMode, joint, d[3], armEnds[3],
+    const double d4 =
+        MakeMainCross(slots, shape, junctionShape, whisker, joint, leg1Point, leg2Point, leg3Point,
+                      leg4Point, armEnds, drawingMode, material, names);
+    const duct::StubRun run = duct::CommonStub(drawingMode, joint, d4, armEnds[3],
                                                duct::EndPiece::Transition, shape, material);
     const host::Point3d end = duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[3]);
-    PutEndPiece(slots, MakeEndTransition(shape, junctionShape, whisker, transitionKind, end, d[3],
-                                      drawingMode));
+    PutEndPiece(slots, MakeEndTransition(shape, junctionShape, whisker, transitionKind, end, d4,
+                                         drawingMode));
     AskTransitionName(names, shape);
     joint = end;
     return 0;
@@ -265,43 +291,32 @@ int DuctCore_PlaceElbowWithReducer(duct::PreviewSlots& slots, int shape, int jun
                                    duct::ArmEnds& armEnds, int drawingMode, int material,
                                    const CDuctView* palette, duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d1 = LegDirection(leg1Point, joint);
-    const double d2 = LegDirection(leg2Point, joint);
     PrepareElbowHeightOffset(palette);
-    MakeMainElbow(slots, shape, junctionShape, whisker, joint, d1, d2, armEnds, drawingMode,
-                  material);
-    AskElbowName(names, shape, d1, d2, material);
-    const duct::StubRun run = duct::CommonStub(drawingMode, joint, d2, armEnds[1],
-                                               duct::EndPiece::Reducer, shape, material);
-    const host::Point3d end = duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[1]);
-    PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, end, d2, drawingMode, 0, 3));
+    const ElbowStub stub =
+        ElbowAndStub(slots, shape, shape, junctionShape, whisker, joint, leg1Point, leg2Point,
+                     armEnds, drawingMode, material, duct::EndPiece::Reducer, 0, names);
+    PutEndPiece(
+        slots, MakeEndReducer(shape, junctionShape, whisker, stub.end, stub.d2, drawingMode, 0, 3));
     AskReducerName(names, shape);
     return 0;
 }
 
 int DuctCore_PlaceElbowWithOffset(duct::PreviewSlots& slots, int shape, int junctionShape,
-                                  int whisker, host::Point3d& joint,
-                                  const host::Point3d& leg1Point, const host::Point3d& leg2Point,
-                                  duct::ArmEnds& armEnds, int drawingMode, int material,
-                                  const CDuctView* palette, duct::PieceTableNames* names)
+                                  int whisker, host::Point3d& joint, const host::Point3d& leg1Point,
+                                  const host::Point3d& leg2Point, duct::ArmEnds& armEnds,
+                                  int drawingMode, int material, const CDuctView* palette,
+                                  duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d1 = LegDirection(leg1Point, joint);
-    const double d2 = LegDirection(leg2Point, joint);
     PrepareElbowHeightOffset(palette);
-    MakeMainElbow(slots, shape, junctionShape, whisker, joint, d1, d2, armEnds, drawingMode,
-                  material);
-    AskElbowName(names, shape, d1, d2, material);
-    const duct::StubRun run = duct::CommonStub(drawingMode, joint, d2, armEnds[1],
-                                               duct::EndPiece::Offset, shape, material);
-    const host::Point3d end = duct::DrawStub(slots, shape, drawingMode, run, 1, armEnds[1]);
+    const ElbowStub stub =
+        ElbowAndStub(slots, shape, shape, junctionShape, whisker, joint, leg1Point, leg2Point,
+                     armEnds, drawingMode, material, duct::EndPiece::Offset, 1, names);
     DuctCore_SetRouteAttrKind(3);
     std::unique_ptr<host::BlockReference> offset;
     host::Point3d first, second;
     (void)DuctCore_MakeOffsetSymbol(offset, shape, junctionShape, whisker,
-                                    LegsParallel(d1, d2) ? 0 : 1, end, d2, first, second,
-                                    drawingMode, 0, 0);
+                                    LegsParallel(stub.d1, stub.d2) ? 0 : 1, stub.end, stub.d2,
+                                    first, second, drawingMode, 0, 0);
     PutEndPiece(slots, std::move(offset));
     if (std::wstring* name = duct::SlotName(names, 2))
         (void)DuctCore_GetSOffsetTableName(shape, name);
@@ -315,19 +330,13 @@ int DuctCore_PlaceElbowWithTransition(duct::PreviewSlots& slots, int shape, int 
                                       int drawingMode, int material, int transitionKind,
                                       duct::PieceTableNames* names)
 {
-    duct::ClearPreviewSlots(slots);
-    const double d1 = LegDirection(leg1Point, joint);
-    const double d2 = LegDirection(leg2Point, joint);
-    MakeMainElbow(slots, OtherShape(shape), junctionShape, whisker, joint, d1, d2, armEnds,
-                  drawingMode, material);
-    AskElbowName(names, shape, d1, d2, material);
-    const duct::StubRun run = duct::CommonStub(drawingMode, joint, d2, armEnds[1],
-                                               duct::EndPiece::Transition, shape, material);
-    const host::Point3d end = duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[1]);
-    PutEndPiece(slots,
-                MakeEndTransition(shape, junctionShape, whisker, transitionKind, end, d2, drawingMode));
+    const ElbowStub stub = ElbowAndStub(slots, OtherShape(shape), shape, junctionShape, whisker,
+                                        joint, leg1Point, leg2Point, armEnds, drawingMode, material,
+                                        duct::EndPiece::Transition, 0, names);
+    PutEndPiece(slots, MakeEndTransition(shape, junctionShape, whisker, transitionKind, stub.end,
+                                         stub.d2, drawingMode));
     AskTransitionName(names, shape);
-    joint = end;
+    joint = stub.end;
     return 0;
 }
 
@@ -339,10 +348,9 @@ int DuctCore_PlaceShiftedElbowWithReducer(duct::PreviewSlots& slots, int shape, 
                                           const CDuctView* palette, duct::PieceTableNames* names)
 {
     // The engine holds neither switch on while a route is drawn.
-    return duct::PlaceShiftedElbowWithReducer(slots, shape, junctionShape, whisker, joint,
-                                              leg1Point, leg2Point, armEnds, drawingMode, material,
-                                              branchStyle, palette, duct::CornerShiftSwitches{},
-                                              names);
+    return duct::PlaceShiftedElbowWithReducer(
+        slots, shape, junctionShape, whisker, joint, leg1Point, leg2Point, armEnds, drawingMode,
+        material, branchStyle, palette, duct::CornerShiftSwitches{}, names);
 }
 
 namespace tarvo::duct {
@@ -380,10 +388,9 @@ host::Point3d SideShiftedReducerPoint(const host::Point3d& joint, const host::Po
 
 int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                                  host::Point3d& joint, const host::Point3d& leg1Point,
-                                 const host::Point3d& leg2Point, ArmEnds& armEnds,
-                                 int drawingMode, int material, int branchStyle,
-                                 const CDuctView* /*palette*/, const CornerShiftSwitches& switches,
-                                 PieceTableNames* names)
+                                 const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
+                                 int material, int branchStyle, const CDuctView* /*palette*/,
+                                 const CornerShiftSwitches& switches, PieceTableNames* names)
 {
     ClearPreviewSlots(slots);
     const double d1 = LegDirection(leg1Point, joint);
@@ -435,7 +442,7 @@ int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionSha
         }
     }
     PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, at, reducerDeg, drawingMode,
-                                   reducerSide, 0));
+                                      reducerSide, 0));
     AskReducerName(names, shape);
     return 0;
 }

@@ -23,9 +23,8 @@ int DuctCore_PlaceJunctionWithReducer(tarvo::duct::PreviewSlots& slots, int shap
                                       int junctionShape, int whisker, host::Point3d& joint,
                                       const host::Point3d& leg1Point,
                                       const host::Point3d& leg2Point,
-                                      const host::Point3d& leg3Point,
-                                      tarvo::duct::ArmEnds& armEnds, int drawingMode, int material,
-                                      int teeKind, int branchStyle,
+                                      const host::Point3d& leg3Point, tarvo::duct::ArmEnds& armEnds,
+                                      int drawingMode, int material, int teeKind, int branchStyle,
                                       tarvo::duct::PieceTableNames* names);
 
 // Tee of the other shape (for a round duct a rectangular tee of kind 1, written back to
@@ -33,15 +32,12 @@ int DuctCore_PlaceJunctionWithReducer(tarvo::duct::PreviewSlots& slots, int shap
 // length + half the next size across it (the next diameter for a rectangular duct; for a round
 // one the next width with useNextWidth set, else 100); the transition of transitionKind at L
 // from the joint along the third leg, and the joint moves there.
-int DuctCore_PlaceJunctionWithTransition(tarvo::duct::PreviewSlots& slots, int shape,
-                                         int junctionShape, int whisker, host::Point3d& joint,
-                                         const host::Point3d& leg1Point,
-                                         const host::Point3d& leg2Point,
-                                         const host::Point3d& leg3Point,
-                                         tarvo::duct::ArmEnds& armEnds, int drawingMode,
-                                         int material, int& teeKind, int branchStyle,
-                                         int transitionKind, int useNextWidth,
-                                         tarvo::duct::PieceTableNames* names);
+int DuctCore_PlaceJunctionWithTransition(
+    tarvo::duct::PreviewSlots& slots, int shape, int junctionShape, int whisker,
+    host::Point3d& joint, const host::Point3d& leg1Point, const host::Point3d& leg2Point,
+    const host::Point3d& leg3Point, tarvo::duct::ArmEnds& armEnds, int drawingMode, int material,
+    int& teeKind, int branchStyle, int transitionKind, int useNextWidth,
+    tarvo::duct::PieceTableNames* names);
 
 // Cross from four legs, stub from display factor x symbol length on the fourth leg in both
 // drawing modes, reducer kind 0 at the joint, which stays.
@@ -53,14 +49,11 @@ int DuctCore_PlaceCrossWithReducer(tarvo::duct::PreviewSlots& slots, int shape, 
                                    tarvo::duct::PieceTableNames* names);
 
 // Cross from four legs, stub, transition at the stub's end; the joint moves there.
-int DuctCore_PlaceCrossWithTransition(tarvo::duct::PreviewSlots& slots, int shape,
-                                      int junctionShape, int whisker, host::Point3d& joint,
-                                      const host::Point3d& leg1Point,
-                                      const host::Point3d& leg2Point,
-                                      const host::Point3d& leg3Point,
-                                      const host::Point3d& leg4Point,
-                                      tarvo::duct::ArmEnds& armEnds, int drawingMode, int material,
-                                      int transitionKind, tarvo::duct::PieceTableNames* names);
+int DuctCore_PlaceCrossWithTransition(
+    tarvo::duct::PreviewSlots& slots, int shape, int junctionShape, int whisker,
+    host::Point3d& joint, const host::Point3d& leg1Point, const host::Point3d& leg2Point,
+    const host::Point3d& leg3Point, const host::Point3d& leg4Point, tarvo::duct::ArmEnds& armEnds,
+    int drawingMode, int material, int transitionKind, tarvo::duct::PieceTableNames* names);
 
 // Elbow (its height offset prepared from the palette), stub, reducer kind 3 ("RBHPHI") at the
 // stub's end; the joint stays.
@@ -73,19 +66,19 @@ int DuctCore_PlaceElbowWithReducer(tarvo::duct::PreviewSlots& slots, int shape, 
 // Elbow (height offset prepared), stub drawn with size kind 1, offset ("RBMS") at the stub's
 // end, flagged 1 unless the legs are parallel; the joint stays.
 int DuctCore_PlaceElbowWithOffset(tarvo::duct::PreviewSlots& slots, int shape, int junctionShape,
-                                  int whisker, host::Point3d& joint,
-                                  const host::Point3d& leg1Point, const host::Point3d& leg2Point,
-                                  tarvo::duct::ArmEnds& armEnds, int drawingMode, int material,
-                                  const CDuctView* palette, tarvo::duct::PieceTableNames* names);
+                                  int whisker, host::Point3d& joint, const host::Point3d& leg1Point,
+                                  const host::Point3d& leg2Point, tarvo::duct::ArmEnds& armEnds,
+                                  int drawingMode, int material, const CDuctView* palette,
+                                  tarvo::duct::PieceTableNames* names);
 
 // Elbow of the other shape (its table name asked with the duct's own shape), stub, transition at
 // the stub's end; the joint moves there.
 int DuctCore_PlaceElbowWithTransition(tarvo::duct::PreviewSlots& slots, int shape,
                                       int junctionShape, int whisker, host::Point3d& joint,
                                       const host::Point3d& leg1Point,
-                                      const host::Point3d& leg2Point,
-                                      tarvo::duct::ArmEnds& armEnds, int drawingMode, int material,
-                                      int transitionKind, tarvo::duct::PieceTableNames* names);
+                                      const host::Point3d& leg2Point, tarvo::duct::ArmEnds& armEnds,
+                                      int drawingMode, int material, int transitionKind,
+                                      tarvo::duct::PieceTableNames* names);
 
 // Elbow moved to the corner of two runs of the current and next widths, stub, reducer kind 0
 // with branchStyle as its side; the joint stays. Runs with the engine's side-shift and
@@ -121,9 +114,8 @@ struct CornerShiftSwitches {
 // DuctCore_PlaceShiftedElbowWithReducer under the given switches.
 int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                                  host::Point3d& joint, const host::Point3d& leg1Point,
-                                 const host::Point3d& leg2Point, ArmEnds& armEnds,
-                                 int drawingMode, int material, int branchStyle,
-                                 const CDuctView* palette, const CornerShiftSwitches& switches,
-                                 PieceTableNames* names);
+                                 const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
+                                 int material, int branchStyle, const CDuctView* palette,
+                                 const CornerShiftSwitches& switches, PieceTableNames* names);
 
 }  // namespace tarvo::duct

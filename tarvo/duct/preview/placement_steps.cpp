@@ -44,15 +44,15 @@ double EndPieceLength(EndPiece piece, int shape, int material)
 {
     double length = 0.0;
     switch (piece) {
-    case EndPiece::Reducer:
-        (void)DuctCore_CalcReducerLength(shape, material, length, nullptr);
-        break;
-    case EndPiece::Transition:
-        (void)DuctCore_CalcSquareCircleLength(shape, material, length);
-        break;
-    case EndPiece::Offset:
-        (void)DuctCore_CalcOffsetLength(shape, material, length);
-        break;
+        case EndPiece::Reducer:
+            (void)DuctCore_CalcReducerLength(shape, material, length, nullptr);
+            break;
+        case EndPiece::Transition:
+            (void)DuctCore_CalcSquareCircleLength(shape, material, length);
+            break;
+        case EndPiece::Offset:
+            (void)DuctCore_CalcOffsetLength(shape, material, length);
+            break;
     }
     return length;
 }

@@ -29,6 +29,11 @@ using PieceTableNames = std::array<std::wstring, kPreviewSlotCount>;
 // coordinates.
 using ArmEnds = std::array<host::Point3d, 4>;
 
+// Deletes a piece a builder made and no one keeps: a block reference takes its definition with
+// it when nothing else refers to that definition any more (each piece has a definition of its
+// own). Null does nothing; piece is null afterwards.
+void DropPreviewPiece(std::unique_ptr<host::Entity>& piece);
+
 // Drops every piece of slots (the outputs arrive cleared, and most builders clear them again).
 void ClearPreviewSlots(PreviewSlots& slots);
 

@@ -52,10 +52,9 @@ int InsertRouteEndStand(double angleDeg, host::ObjectId part, double level, doub
     const int rectangular = DuctCore_IsRoundShape(part) != 0 ? 0 : 1;
     const int material = preview::StandMaterial(para);
 
-    const host::ObjectId made = preview::AddSymbolToModelSpace(make(rectangular, material, attrs));
-    if (made.IsNull())
+    newId = preview::AddSymbolToModelSpace(make(rectangular, material, attrs));
+    if (newId.IsNull())
         return -1;
-    newId = made;
 
     const double length = otherLevel - level;
     const std::wstring levelText = preview::StandNumberText(level);
@@ -69,7 +68,7 @@ int InsertRouteEndStand(double angleDeg, host::ObjectId part, double level, doub
     const double armDeg = length < 0.0 ? angleDeg : KXComn_AngleAptitude(angleDeg + 180.0);
     DuctCore_MakeStandParaList(para, rectangular, preview::kStandDirectBranch, material, armDeg,
                                0.0, angleDeg);
-    (void)preview::WriteStandRecords(made, links, attrs, para);
+    (void)preview::WriteStandRecords(newId, links, attrs, para);
     return 0;
 }
 

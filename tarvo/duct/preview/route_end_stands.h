@@ -12,7 +12,7 @@
 // The standard stand symbol by the part's material (DuctCore_MakeStandSymbol), turned by
 // angleDeg, at insertion; level is the level at the symbol, otherLevel the other end's (S304 =
 // otherLevel - level, negative for a drop). typeText is not read. 0 with newId the symbol added
-// to model space; -1 with newId left null and nothing written when it could not be made or
+// to model space; -1 with newId null and nothing written when it could not be made or
 // added.
 int DuctCore_InsertStandSymbol(double angleDeg, const host::Point3d& insertion, host::ObjectId part,
                                double level, double otherLevel, const std::wstring& typeText,

@@ -94,21 +94,19 @@ int DuctCore_PlaceCrossSymbol(duct::PreviewSlots& slots, int shape, int junction
         d4 -= 360.0;
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> cross;
-    const int result =
-        DuctCore_MakeCrossSymbol(cross, shape, junctionShape, whisker, joint, d1, d2, d3, d4,
-                                 armEnds[0], armEnds[1], armEnds[2], armEnds[3], drawingMode,
-                                 material);
+    const int result = DuctCore_MakeCrossSymbol(cross, shape, junctionShape, whisker, joint, d1, d2,
+                                                d3, d4, armEnds[0], armEnds[1], armEnds[2],
+                                                armEnds[3], drawingMode, material);
     slots[0] = std::move(cross);
     if (std::wstring* name = duct::SlotName(names, 0))
         (void)DuctCore_GetCrossTableName(shape, name);
     return result;
 }
 
-int DuctCore_MakeCornerSymbols(duct::PreviewSlots& slots, int shape, int junctionShape,
-                               int whisker, const host::Point3d& leg1Point,
-                               const host::Point3d& joint, const host::Point3d& leg2Point,
-                               duct::ArmEnds& armEnds, int drawingMode, int material,
-                               duct::PieceTableNames* names)
+int DuctCore_MakeCornerSymbols(duct::PreviewSlots& slots, int shape, int junctionShape, int whisker,
+                               const host::Point3d& leg1Point, const host::Point3d& joint,
+                               const host::Point3d& leg2Point, duct::ArmEnds& armEnds,
+                               int drawingMode, int material, duct::PieceTableNames* names)
 {
     duct::ClearPreviewSlots(slots);
     const double alpha = WholeDegreeLeg(leg1Point, joint);

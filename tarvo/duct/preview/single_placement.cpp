@@ -41,17 +41,17 @@ using tarvo::duct::symbols::FoldAngle;
 using tarvo::duct::symbols::Toward;
 
 constexpr int kSinglePlacedStandKind = 5;
-// Half the width of the leaving duct's band: a gap of 100 in a square, 80 in a circle.
-constexpr double kSquareBandHalf = 50.0;
+// Half the width of the leaving duct's band in a circle (a gap of 80); in a square it is the
+// symbols' leg opening (a gap of 100).
 constexpr double kRoundBandHalf = 40.0;
-// The band reaches at least this far, and at least twice the duct's size.
+// The band reaches twice the duct's size; below the floor it takes the default reach.
 constexpr double kRoundBandFloor = 80.0;
 constexpr double kRoundBandDefault = 160.0;
 constexpr double kSquareBandFloor = 200.0;
 constexpr double kSquareBandDefault = 400.0;
 
-// The two edges of the band: the left from first[0] to first[1], the right from second[0] to
-// second[1], in the block's coordinates.
+// The two edges of the band, each from its start beside the block origin to its far end, in
+// the block's coordinates.
 struct LeavingBand {
     std::array<Point3d, 2> left;
     std::array<Point3d, 2> right;
@@ -278,8 +278,8 @@ int DuctCore_OpenSinglePlacedSymbol(host::DbObject& object, double directionDeg,
     auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
     if (!block)
         return -1;
-    const LeavingBand band =
-        LeavingBandAlong(localDeg, rectangular != 0 ? kSquareBandHalf : kRoundBandHalf, bandLength);
+    const LeavingBand band = LeavingBandAlong(
+        localDeg, rectangular != 0 ? tarvo::duct::symbols::kGapHalf : kRoundBandHalf, bandLength);
     return rectangular != 0 ? OpenStandSquare(*block, layer, band)
                             : OpenStandCircle(*block, layer, band);
 }

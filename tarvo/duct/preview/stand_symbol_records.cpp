@@ -52,7 +52,7 @@ host::ObjectId PlaceStandSymbol(int drawingMode, int shape, int material, double
                                 double singleAngleDeg, double doubleAngleDeg,
                                 const Point3d& insertion)
 {
-    tarvo::duct::DuctEngine().ductParaSlot = 0;
+    DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> reference;
     if (DuctCore_MakeStandSymbol(reference, drawingMode, shape, preview::kStandDirectBranch,
                                  material, armDeg, singleAngleDeg, doubleAngleDeg, insertion) != 0)

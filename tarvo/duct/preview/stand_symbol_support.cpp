@@ -27,7 +27,7 @@ constexpr int kNoModelSpace = -2;
 void EraseStandDefinitionIfUnreferenced(host::ObjectId definition)
 {
     auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (record && record->BlockReferenceIds(false).empty())
+    if (record && !record->HasReferences())
         (void)record->Erase();
 }
 
@@ -47,15 +47,6 @@ host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> refer
         return id;
     EraseStandDefinitionIfUnreferenced(definition);
     return {};
-}
-
-void DropSymbolReference(std::unique_ptr<host::BlockReference> reference)
-{
-    if (!reference)
-        return;
-    const host::ObjectId definition = reference->BlockRecordId();
-    reference.reset();
-    EraseStandDefinitionIfUnreferenced(definition);
 }
 
 std::wstring StandNumberText(double value)

@@ -23,10 +23,6 @@ inline constexpr int kStandDirectBranch = 0;
 // gone, and its block definition with it unless something else refers to that definition.
 host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> reference);
 
-// Deletes a reference that is in no database and erases its block definition when nothing
-// refers to it any more, so a symbol made and then dropped leaves no definition behind.
-void DropSymbolReference(std::unique_ptr<host::BlockReference> reference);
-
 // A level or length as the stand records write it: with the real-precision setting not 0 with
 // that many decimals (KxComn_RealFormat, rounded); with 0 the whole part, cut toward zero.
 std::wstring StandNumberText(double value);

@@ -49,7 +49,7 @@ std::optional<host::ObjectId> AddDefinition(const std::wstring& name)
 void EraseUnreferenced(host::ObjectId definition)
 {
     auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (record && record->BlockReferenceIds(false).empty())
+    if (record && !record->HasReferences())
         (void)record->Erase();
 }
 

@@ -149,10 +149,10 @@ TEST_F(FittingStubPlacement, JunctionWithTransitionBranchesFromTheOtherShape)
         duct::PieceTableNames names;
         Point3d joint = kJoint;
         int teeKind = 0;
-        EXPECT_EQ(DuctCore_PlaceJunctionWithTransition(slots, c.shape, 0, 0, joint, kWest, kEast,
-                                                       kNorth, ends, 0, 0, teeKind, 0, 0,
-                                                       c.useNextWidth, &names),
-                  0);
+        EXPECT_EQ(
+            DuctCore_PlaceJunctionWithTransition(slots, c.shape, 0, 0, joint, kWest, kEast, kNorth,
+                                                 ends, 0, 0, teeKind, 0, 0, c.useNextWidth, &names),
+            0);
         EXPECT_EQ(teeKind, c.teeKindAfter);
         EXPECT_TRUE(HoldsBlock(slots, 0, c.teePrefix)) << NameIn(slots, 0);
         EXPECT_EQ(names[0], c.teeTable);
@@ -194,8 +194,8 @@ TEST_F(FittingStubPlacement, CrossWithTransitionMovesTheJointToTheStubsEnd)
     duct::ArmEnds ends;
     duct::PieceTableNames names;
     Point3d joint = kJoint;
-    EXPECT_EQ(DuctCore_PlaceCrossWithTransition(slots, 1, 0, 0, joint, kWest, kEast, kSouth,
-                                                kNorth, ends, 0, 0, 0, &names),
+    EXPECT_EQ(DuctCore_PlaceCrossWithTransition(slots, 1, 0, 0, joint, kWest, kEast, kSouth, kNorth,
+                                                ends, 0, 0, 0, &names),
               0);
     // 200 out, then the transition's 200 x 0.5 + 100.
     const Point3d end(1000, 900, 0);
@@ -232,8 +232,7 @@ TEST_F(FittingStubPlacement, ElbowFamiliesEndPieceAndJoint)
         {"transition",
          [](duct::PreviewSlots& s, Point3d& j, duct::PieceTableNames& n) {
              duct::ArmEnds e;
-             return DuctCore_PlaceElbowWithTransition(s, 1, 0, 0, j, kWest, kNorth, e, 0, 0, 0,
-                                                      &n);
+             return DuctCore_PlaceElbowWithTransition(s, 1, 0, 0, j, kWest, kNorth, e, 0, 0, 0, &n);
          },
          L"RBVA", L"丸角変形.csv", true},
     };
@@ -263,8 +262,8 @@ TEST_F(FittingStubPlacement, ElbowWithTransitionIsTheOtherShapeNamedByTheDucts)
     Point3d joint = kJoint;
     // Material 1 would give the plain elbow table of a round duct: the name is the rectangular
     // one all the same.
-    EXPECT_EQ(DuctCore_PlaceElbowWithTransition(slots, 1, 0, 0, joint, kWest, kNorth, ends, 0, 1,
-                                                0, &names),
+    EXPECT_EQ(DuctCore_PlaceElbowWithTransition(slots, 1, 0, 0, joint, kWest, kNorth, ends, 0, 1, 0,
+                                                &names),
               0);
     EXPECT_EQ(names[0], L"エルボ９０゜.csv");
     ASSERT_FALSE(ParaList(0).empty());
@@ -323,10 +322,9 @@ TEST_F(FittingStubPlacement, ShiftedElbowSideShiftMovesTheReducerByHalfTheWidthS
         duct::PreviewSlots slots;
         duct::ArmEnds ends;
         Point3d joint = kJoint;
-        EXPECT_EQ(duct::PlaceShiftedElbowWithReducer(slots, 1, 0, 0, joint, kWest, kNorth, ends, 0,
-                                                     0, c.branchStyle, nullptr,
-                                                     duct::CornerShiftSwitches{true, c.reverseSide},
-                                                     nullptr),
+        EXPECT_EQ(duct::PlaceShiftedElbowWithReducer(
+                      slots, 1, 0, 0, joint, kWest, kNorth, ends, 0, 0, c.branchStyle, nullptr,
+                      duct::CornerShiftSwitches{true, c.reverseSide}, nullptr),
                   0);
         // Current width 600 over next 400: 100 sideways, then the 75 of the stub along the leg.
         const Point3d base = c.sideDeg < 0.0 ? armEnd : Along(armEnd, c.sideDeg, 100.0);

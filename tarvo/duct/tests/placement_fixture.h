@@ -38,7 +38,8 @@ protected:
     // The reference in a slot; null for an empty slot or another entity.
     static const host::BlockReference* RefIn(const duct::PreviewSlots& slots, int slot)
     {
-        return dynamic_cast<const host::BlockReference*>(slots[static_cast<std::size_t>(slot)].get());
+        return dynamic_cast<const host::BlockReference*>(
+            slots[static_cast<std::size_t>(slot)].get());
     }
 
     // Whether the slot holds a reference to a fresh block of that prefix.

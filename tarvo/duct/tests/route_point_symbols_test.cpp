@@ -48,11 +48,11 @@ TEST_F(RoutePointSymbols, JunctionTeeKindFollowsShapeAndJunctionChoice)
         duct::PreviewSlots slots;
         duct::ArmEnds ends;
         duct::PieceTableNames names;
-        EXPECT_EQ(DuctCore_MakeJunctionSymbol(slots, c.shape, c.junctionShape, 0,
-                                              Point3d(0, 500, 0), kJoint, Point3d(2000, 500, 0),
-                                              Point3d(1000, 1500, 0), ends, 0, 0, c.teeKind, 0, 0,
-                                              &names),
-                  0);
+        EXPECT_EQ(
+            DuctCore_MakeJunctionSymbol(slots, c.shape, c.junctionShape, 0, Point3d(0, 500, 0),
+                                        kJoint, Point3d(2000, 500, 0), Point3d(1000, 1500, 0), ends,
+                                        0, 0, c.teeKind, 0, 0, &names),
+            0);
         EXPECT_TRUE(HoldsBlock(slots, 0, c.prefix)) << NameIn(slots, 0);
         EXPECT_EQ(names[0], c.table);
         for (int slot = 1; slot < duct::kPreviewSlotCount; ++slot)
@@ -80,9 +80,8 @@ TEST_F(RoutePointSymbols, LegDirectionsAreRoundedByRoutine)
     ASSERT_EQ(DuctCore_MakeCornerSymbols(slots, 1, 0, 0, up, kJoint, leg, ends, 0, 0, nullptr), 0);
     EXPECT_NEAR(ends[1].y, kJoint.y, 1e-6) << "corner elbow arm at 360";
 
-    ASSERT_EQ(DuctCore_PlaceElbow45Symbol(slots, 1, 0, 0, straight, kJoint, leg, ends, 0, 0,
-                                          nullptr),
-              0);
+    ASSERT_EQ(
+        DuctCore_PlaceElbow45Symbol(slots, 1, 0, 0, straight, kJoint, leg, ends, 0, 0, nullptr), 0);
     const host::StringList& list = ParaList(0);
     EXPECT_NE(std::find(list.begin(), list.end(), L"ARM2:359.600000"), list.end())
         << "45-degree elbow arm";
@@ -100,10 +99,9 @@ TEST_F(RoutePointSymbols, CrossFourthArmIsSquareToTheThird)
         duct::ArmEnds ends;
         duct::PieceTableNames names;
         // The fourth leg point lies anywhere; it is not read.
-        EXPECT_EQ(DuctCore_PlaceCrossSymbol(slots, 1, 0, 0, Along(kJoint, 0.0, 800), kJoint,
-                                            Along(kJoint, 200.0, 800),
-                                            Along(kJoint, c.thirdDeg, 800),
-                                            Along(kJoint, 45.0, 800), ends, 0, 0, &names),
+        EXPECT_EQ(DuctCore_PlaceCrossSymbol(
+                      slots, 1, 0, 0, Along(kJoint, 0.0, 800), kJoint, Along(kJoint, 200.0, 800),
+                      Along(kJoint, c.thirdDeg, 800), Along(kJoint, 45.0, 800), ends, 0, 0, &names),
                   0);
         EXPECT_TRUE(HoldsBlock(slots, 0, L"RBC")) << NameIn(slots, 0);
         EXPECT_NEAR(RootComn_Get2PointAngle(ends[3], kJoint), c.fourthDeg, 1e-6);

@@ -1,0 +1,107 @@
+// The in-memory blocks of straight duct pieces: the single-line piece with its line and
+// connection points, the double-line piece block, stretching and moving them.
+#include "tarvo/duct/preview/straight_piece_blocks.h"
+
+#include "placement_fixture.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/geom/point_vector.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+class StraightPieceBlocks : public PlacementTest {};
+
+TEST_F(StraightPieceBlocks, StraightPieceRunsFromItsOriginAtTheRoundedDirection)
+{
+    UseDisplayFactor(2.0);
+    std::unique_ptr<host::BlockReference> piece;
+    const Point3d start(300, 400, 0);
+    const Point3d end(1300, 401, 0);  // 0.0573 degrees, written 0.057
+    const std::size_t before = Definitions();
+    ASSERT_EQ(DuctCore_MakeStraightPiece(piece, start, end), 0);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(Definitions(), before + 1);
+    EXPECT_TRUE(IsCounterName(NameOf(*piece), L"RT"));
+    EXPECT_EQ(piece->GetDatabase(), nullptr);
+    EXPECT_TRUE(Near(piece->Position(), start));
+    EXPECT_DOUBLE_EQ(piece->ScaleFactors().sx, 1.0) << "pieces are true length";
+    EXPECT_DOUBLE_EQ(piece->RotationRad(), 0.0);
+
+    const double length = std::hypot(1000.0, 1.0);
+    const double rad = 0.057 * std::numbers::pi / 180.0;
+    const Point3d far(length * std::cos(rad), length * std::sin(rad), 0);
+    const auto drawn = DefinitionOf(*piece);
+    const auto lines = OfKind(drawn, DrawnEntity::Kind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Near(lines[0].a, Point3d()));
+    EXPECT_TRUE(Near(lines[0].b, far, 1e-9));
+    EXPECT_EQ(lines[0].props, Props::ByBlock);
+    const auto points = OnLayer(KXCONECT_LAYER);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(Near(points[0].a, Point3d()));
+    EXPECT_TRUE(Near(points[1].a, far, 1e-9));
+}
+
+TEST_F(StraightPieceBlocks, StretchRedrawsTheRunAndMovesTheReference)
+{
+    std::unique_ptr<host::BlockReference> piece;
+    ASSERT_EQ(DuctCore_MakeStraightPiece(piece, Point3d(), Point3d(100, 0, 0)), 0);
+    EXPECT_EQ(DuctCore_StretchStraightBlock(piece.get(), Point3d(50, 50, 0), Point3d(50, 350, 0)),
+              0);
+    EXPECT_TRUE(Near(piece->Position(), Point3d(50, 50, 0)));
+    const auto drawn = DefinitionOf(*piece);
+    EXPECT_TRUE(HasLine(drawn, 0, 0, 0, 300));
+    const auto points = OnLayer(KXCONECT_LAYER);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(Near(points[1].a, Point3d(0, 300, 0)));
+}
+
+TEST_F(StraightPieceBlocks, StretchRefusesWhatIsNoStraightPiece)
+{
+    host::Line line(Point3d(), Point3d(1, 0, 0));
+    std::unique_ptr<host::BlockReference> pieceBlock;
+    ASSERT_EQ(DuctCore_CreatePieceBlock(pieceBlock), 0);
+    EXPECT_EQ(DuctCore_StretchStraightBlock(nullptr, Point3d(), Point3d(1, 0, 0)), -1);
+    EXPECT_EQ(DuctCore_StretchStraightBlock(&line, Point3d(), Point3d(1, 0, 0)), -1);
+    EXPECT_EQ(DuctCore_StretchStraightBlock(pieceBlock.get(), Point3d(5, 5, 0), Point3d(9, 5, 0)),
+              -1)
+        << "a piece block without its line";
+    EXPECT_TRUE(Near(pieceBlock->Position(), Point3d()));
+}
+
+TEST_F(StraightPieceBlocks, PieceBlockHoldsItsConnectionPointsUnderAFreshName)
+{
+    std::unique_ptr<host::BlockReference> first, second;
+    ASSERT_EQ(DuctCore_CreatePieceBlock(first), 0);
+    ASSERT_EQ(DuctCore_CreatePieceBlock(second), 0);
+    EXPECT_TRUE(IsCounterName(NameOf(*first), L"RTM"));
+    EXPECT_NE(NameOf(*first), NameOf(*second));
+    EXPECT_TRUE(Near(first->Position(), Point3d()));
+    (void)DefinitionOf(*first);
+    EXPECT_EQ(OnLayer(KXCONECT_LAYER).size(), 2u);
+}
+
+TEST_F(StraightPieceBlocks, SetReferencePositionMovesOnlyBlockReferences)
+{
+    std::unique_ptr<host::BlockReference> piece;
+    ASSERT_EQ(DuctCore_CreatePieceBlock(piece), 0);
+    DuctCore_SetReferencePosition(piece.get(), Point3d(10, 20, 30));
+    EXPECT_TRUE(Near(piece->Position(), Point3d(10, 20, 30)));
+    host::Line line(Point3d(1, 2, 0), Point3d(3, 4, 0));
+    DuctCore_SetReferencePosition(&line, Point3d(10, 20, 30));
+    EXPECT_TRUE(Near(line.Start(), Point3d(1, 2, 0)));
+    DuctCore_SetReferencePosition(nullptr, Point3d(10, 20, 30));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
