@@ -10,6 +10,8 @@
 #include "tarvo/duct/preview/level_change_pieces.h"
 #include "tarvo/duct/preview/preview_append.h"
 
+#include "hostutil/drag/drag.h"
+
 #include "host/db/entity.h"
 
 #include <string>
