@@ -101,7 +101,12 @@ protected:
         auto& engine = duct::DuctEngine();
         engine.routeJoin = false;
         engine.preview.hopperCorner = false;
+        engine.preview.levelFlag = 0;
+        engine.dragState.startHeight = 0.0;
+        engine.route.RiserChoice = 0;
         engine.route.DragMode = 0;
+        Palette().m_nBranchMode = 0;
+        Palette().m_nRiserConnect = 0;
         duct::DuctPaletteGlobals().busDuctMode = 0;
         UseRound(false);
         UseDoubleLine(false);
@@ -286,6 +291,129 @@ TEST_F(RoutePreviewCases, TransitionsTakeTheOtherShapesFolder)
         {"10 rectangular: the tee in the round folder", 10, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0),
          PreviewLeg(90), {},
          {{L"VTX", PieceRef::Round, 1}, {L"RT", PieceRef::RoutePiece, 1}, {L"VXX", PieceRef::Rect, 1}}},
+    });
+}
+
+TEST_F(RoutePreviewCases, LevelChangesOrderTheirPiecesByTheLevelAndRouteJoinFlags)
+{
+    const PreparePreview level = [] { duct::DuctEngine().preview.levelFlag = 1; };
+    const PreparePreview joinedLevel = [] {
+        duct::DuctEngine().preview.levelFlag = 1;
+        duct::DuctEngine().routeJoin = true;
+    };
+    const PreparePreview doubleLine = [this] { UseDoubleLine(true); };
+    const PreparePreview modeThree = [this] { Palette().m_nBranchMode = 3; };
+    const PreparePreview modeThreeDouble = [this] {
+        Palette().m_nBranchMode = 7;
+        UseDoubleLine(true);
+    };
+    const PreparePreview descendingWithRiser = [] {
+        duct::DuctEngine().dragState.startHeight = 3000;  // above the palette's 2500
+        duct::DuctEngine().route.RiserChoice = 1;
+    };
+    const PreparePreview roundLevel = [this] {
+        UseRound(true);
+        duct::DuctEngine().preview.levelFlag = 1;
+    };
+    const std::vector<ExpectedPiece> junction = {{L"STX", PieceRef::Rect, 1},
+                                                 {L"RT", PieceRef::Route, 1},
+                                                 {L"SUX", PieceRef::Rect, 1},
+                                                 {L"SDX", PieceRef::Rect, 1}};
+    Run({
+        // The right-angled corner does not move its joint: the slope piece stays hidden.
+        {"4: down piece first while the route-join flag equals the level flag", 4, nullptr,
+         kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"SLX", PieceRef::Rect, 0}, {L"SDX", PieceRef::Rect, 1}, {L"SUX", PieceRef::Rect, 1}}},
+        {"4: up piece first otherwise", 4, level, kPreviewJoint, kPreviewBack, PreviewLeg(90), {},
+         {}, {{L"SLX", PieceRef::Rect, 0}, {L"SUX", PieceRef::Rect, 1}, {L"SDX", PieceRef::Rect, 1}}},
+        {"4: joined with the level flag: down first again", 4, joinedLevel, kPreviewJoint,
+         kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"SLX", PieceRef::Rect, 0}, {L"SDX", PieceRef::Rect, 1}, {L"SUX", PieceRef::Rect, 1}}},
+        {"5 single-line: riser tee, stub, up and down", 5, nullptr, kPreviewJoint, kPreviewBack,
+         PreviewLeg(0), PreviewLeg(90), {}, junction},
+        {"21 double-line: the stub's line replaces the up piece", 21, doubleLine, kPreviewJoint,
+         kPreviewBack, PreviewLeg(0), PreviewLeg(90), {},
+         {{L"STX", PieceRef::Rect, 1},
+          {L"RT", PieceRef::Route, 1},
+          {L"RT", PieceRef::Route, 0},
+          {L"SUX", PieceRef::Rect, 1},
+          {L"SDX", PieceRef::Rect, 1}}},
+        {"5 branch mode 3, single-line: only the down piece", 5, modeThree, kPreviewJoint,
+         kPreviewBack, PreviewLeg(0), PreviewLeg(90), {},
+         {{L"STX", PieceRef::Rect, 0},
+          {L"RT", PieceRef::Route, 0},
+          {L"SUX", PieceRef::Rect, 0},
+          {L"SDX", PieceRef::Rect, 1}}},
+        {"22 branch mode 3, double-line: only the last piece", 22, modeThreeDouble, kPreviewJoint,
+         kPreviewBack, PreviewLeg(0), PreviewLeg(90), {},
+         {{L"STX", PieceRef::Rect, 0},
+          {L"RT", PieceRef::Route, 0},
+          {L"RT", PieceRef::Route, 0},
+          {L"SUX", PieceRef::Rect, 0},
+          {L"SDX", PieceRef::Rect, 1}}},
+        {"5 round, level flag: up riser in the round folder, then the down piece", 5, roundLevel,
+         kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90), {},
+         {{L"STU", PieceRef::Round, 1}, {L"STD", PieceRef::Round, 1}}},
+        {"23 rectangular", 23, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90),
+         {}, junction},
+        {"23 round, not joined: up then down", 23, Round(), kPreviewJoint, kPreviewBack,
+         PreviewLeg(0), PreviewLeg(90), {},
+         {{L"STU", PieceRef::Round, 1}, {L"STD", PieceRef::Round, 1}}},
+        {"12: the 45-degree piece", 12, nullptr, kPreviewJoint, kPreviewBack, PreviewLeg(90), {},
+         {}, {{L"4XX", PieceRef::Rect, 1}}},
+        {"13 round", 13, Round(), kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"4XX", PieceRef::Round, 1}}},
+        {"14: 9DX first without the level flag", 14, nullptr, kPreviewJoint, kPreviewBack,
+         PreviewLeg(90), {}, {},
+         {{L"SLX", PieceRef::Rect, 1}, {L"9DX", PieceRef::Rect, 1}, {L"9UX", PieceRef::Rect, 1}}},
+        {"15: 9UX first with it", 15, level, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"SLX", PieceRef::Rect, 1}, {L"9UX", PieceRef::Rect, 1}, {L"9DX", PieceRef::Rect, 1}}},
+        {"16 in place, no equipment riser: hidden", 16, nullptr, kPreviewJoint, kPreviewBack,
+         PreviewLeg(90), {}, {}, {{L"SUX", PieceRef::Rect, 0}}},
+        {"16 descending with the equipment riser: shown", 16, descendingWithRiser, kPreviewJoint,
+         kPreviewBack, PreviewLeg(90), {}, {}, {{L"SDX", PieceRef::Rect, 1}}},
+        {"17 incline: the piece and both elbows hidden without the riser", 17, nullptr,
+         kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"RT", PieceRef::Route, 0}, {L"SUX", PieceRef::Rect, 0}, {L"SDX", PieceRef::Rect, 0}}},
+        {"17 descending with the riser: down first, all shown", 17, descendingWithRiser,
+         kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"RT", PieceRef::Route, 1}, {L"SDX", PieceRef::Rect, 1}, {L"SUX", PieceRef::Rect, 1}}},
+    });
+}
+
+TEST_F(RoutePreviewCases, RouteEndsFollowTheRiserConnectionCounter)
+{
+    const auto counter = [this](int m, bool round = false, bool doubleLine = false) {
+        return [this, m, round, doubleLine] {
+            Palette().m_nRiserConnect = m;
+            UseRound(round);
+            UseDoubleLine(doubleLine);
+        };
+    };
+    const PieceRef rect = PieceRef::Rect;
+    const PieceRef route = PieceRef::Route;
+    Run({
+        // Rectangular, direct form: the counter modulo 5.
+        {"18 rect 0: the up slope alone", 18, counter(0), kPreviewJoint, kPreviewBack, {}, {}, {},
+         {{L"SUX", rect, 1}}},
+        {"18 rect 4: the down slope", 18, counter(4), kPreviewJoint, kPreviewBack, {}, {}, {},
+         {{L"SDX", rect, 1}}},
+        {"18 rect 1: the riser, its piece and the hopper", 18, counter(1), kPreviewJoint,
+         kPreviewBack, {}, {}, {}, {{L"STX", rect, 1}, {L"RT", route, 1}, {L"SHX", rect, 1}}},
+        {"18 rect 3, double-line: with the piece's line", 18, counter(3, false, true),
+         kPreviewJoint, kPreviewBack, {}, {}, {},
+         {{L"STX", rect, 1}, {L"RT", route, 1}, {L"RT", route, 1}, {L"SHX", rect, 1}}},
+        {"26 rect 2: no symbol, the piece and the hopper", 26, counter(2), kPreviewJoint,
+         kPreviewBack, {}, {}, {}, {{L"RT", route, 1}, {L"SHX", rect, 1}}},
+        // Round: the counter modulo 3.
+        {"18 round 0: the up slope, its piece and hopper hidden", 18, counter(0, true),
+         kPreviewJoint, kPreviewBack, {}, {}, {},
+         {{L"SUX", PieceRef::Round, 1}, {L"RT", route, 0}, {L"SHX", PieceRef::Round, 0}}},
+        {"18 round 2: the down slope", 18, counter(5, true), kPreviewJoint, kPreviewBack, {}, {},
+         {}, {{L"SDX", PieceRef::Round, 1}, {L"RT", route, 0}, {L"SHX", PieceRef::Round, 0}}},
+        {"18 round 1: the riser, the piece and the reducer as stand pieces", 18, counter(1, true),
+         kPreviewJoint, kPreviewBack, {}, {}, {},
+         {{L"STX", PieceRef::Round, 1}, {L"RT", route, 0}, {L"SSX", route, 0}}},
     });
 }
 
