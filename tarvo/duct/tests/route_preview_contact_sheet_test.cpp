@@ -3,6 +3,7 @@
 // preview shows there (its enabled pieces) with a frame and a label, written as a DXF (audited
 // with the run's other drawings) and a PNG to look at.
 #include "route_preview_fixture.h"
+#include "sheet_picture.h"
 
 #include "host/base/paths.h"
 #include "host/db/database.h"
@@ -10,7 +11,6 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/dxf/dxf_file.h"
-#include "host/editor/canvas_world_draw.h"
 #include "host/ui/image.h"
 
 #include <gtest/gtest.h>
@@ -116,15 +116,7 @@ TEST_F(RoutePreviewContactSheet, OneFramePerSituationInSingleAndDoubleLineDrawin
     const std::filesystem::path dxf = Root() / "route_preview_contact_sheet.dxf";
     ASSERT_TRUE(host::dxf::Write(Db(), dxf));
     const std::filesystem::path png = Root() / "route_preview_contact_sheet.png";
-    {
-        auto reference = host::OpenForRead<host::Entity>(
-            host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds().back());
-        host::EntityPicture picture;
-        picture.size = {1800, 1200};
-        picture.db = &Db();
-        picture.dragging = false;
-        ASSERT_TRUE(host::Succeeded(host::RenderEntityPng(*reference, picture, png)));
-    }
+    ASSERT_NO_FATAL_FAILURE(RenderSheetPicture(Db(), png, 1800, 1200));
 
     // The file reads back with the sheet holding every frame, label and piece copy, and every
     // copied reference finds its definition.
