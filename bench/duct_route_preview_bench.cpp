@@ -27,6 +27,8 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
+#include "host/ui/button.h"
+#include "host/ui/button.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
 
