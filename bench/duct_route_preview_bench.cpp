@@ -28,7 +28,6 @@
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/button.h"
-#include "host/ui/button.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
 
