@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/text.h"
 #include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/db/dxf_record.h"
@@ -146,12 +147,27 @@ TEST_F(BlockReferenceCount, FollowsAnObjectHandedOverInItsSlot)
     EXPECT_EQ(Count(second), 1u);
 }
 
-TEST_F(BlockReferenceCount, CountsDeepClonedCopies)
+TEST_F(BlockReferenceCount, CountsCopiesInThisDrawingAndInAWrittenOne)
 {
     const ObjectId a = Place(first);
+    const ObjectId b = Place(second);
     IdMapping mapping;
     ASSERT_EQ(db.DeepCloneObjects({a}, db.ModelSpaceId(), mapping), Status::Ok);
     EXPECT_EQ(Count(first), 2u);
+
+    auto written = db.Wblock({a, b}, Point3d());
+    ASSERT_TRUE(written) << static_cast<int>(written.status());
+    auto table = written->OpenForRead<BlockTable>(written->BlockTableId());
+    for (const wchar_t* name : {L"FIRST", L"SECOND"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        auto id = table->GetId(name);
+        ASSERT_TRUE(id);
+        auto copied = written->OpenForRead<BlockRecord>(*id);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(copied->ReferenceCount(), 1u);
+        EXPECT_EQ(copied->BlockReferenceIds(true).size(), 1u);
+    }
+    EXPECT_EQ(Count(first), 2u);  // the source keeps its own
 }
 
 TEST_F(BlockReferenceCount, IsZeroOutsideADrawingAndForAReferenceOutsideOne)

@@ -97,9 +97,7 @@ int DuctCore_MakeStandEndPreview(PreviewSlots& slots, double& length, int shape,
                                  PieceTableNames* names)
 {
     using namespace tarvo::duct;
-    ClearPreviewSlots(slots);
-    length = 0.0;
-    const double directionDeg = RoundedDirection(routePoint, directionPoint);
+    const double directionDeg = StartComposer(slots, length, routePoint, directionPoint);
     DuctCore_SetRouteAttrKind(0);
     std::unique_ptr<host::BlockReference> riser;
     (void)DuctCore_MakeRiserSymbol(riser, shape, 0, branchForm, whisker, upDown, directionDeg,
@@ -122,9 +120,7 @@ int DuctCore_MakeSlopeEndPreview(PreviewSlots& slots, double& length, int shape,
                                  PieceTableNames* names)
 {
     using namespace tarvo::duct;
-    ClearPreviewSlots(slots);
-    length = 0.0;
-    const double directionDeg = RoundedDirection(routePoint, directionPoint);
+    const double directionDeg = StartComposer(slots, length, routePoint, directionPoint);
     std::unique_ptr<host::BlockReference> slope;
     (void)DuctCore_MakeSlopeSymbol(slope, shape, 0, branchForm, whisker, upDown, directionDeg,
                                    routePoint, points.symbol[0], points.symbol[1], doubleLine,
@@ -150,9 +146,7 @@ int DuctCore_MakeReducerEndPreview(PreviewSlots& slots, double& length, int shap
                                    PieceTableNames* names)
 {
     using namespace tarvo::duct;
-    ClearPreviewSlots(slots);
-    length = 0.0;
-    const double directionDeg = RoundedDirection(routePoint, directionPoint);
+    const double directionDeg = StartComposer(slots, length, routePoint, directionPoint);
     DuctCore_SetRouteAttrKind(0);
     AskRiserBranchTable(names, shape, branchForm, riserOption);
     const host::Point3d reference = points.symbol[2];
@@ -199,15 +193,8 @@ int DuctCore_Make90RiseDropPreview(PreviewSlots& slots, double& length, int shap
     DuctCore_SetRouteAttrKind(0);
     // Only the corner's elbow is shown: the reducer and the two 45-degree pieces the corner
     // symbols make beside it go at once, with the definitions nothing else uses.
-    PreviewSlots corner;
-    ArmEnds cornerEnds{};
-    (void)DuctCore_MakeCornerSymbols(corner, shape, branchForm, whisker, legPoint1, routePoint,
-                                     legPoint2, cornerEnds, drawingMode, material, nullptr);
-    slots[0] = std::move(corner[0]);
-    for (int i = 1; i < kPreviewSlotCount; ++i)
-        DropPreviewPiece(corner[i]);
-    points.symbol[0] = cornerEnds[0];
-    points.symbol[1] = cornerEnds[1];
+    MakeCornerElbowOnly(slots[0], shape, branchForm, whisker, legPoint1, routePoint, legPoint2,
+                        points.symbol[0], points.symbol[1], drawingMode, material);
     AskElbowTableFor(names, 0, shape, 180.0, 270.0, 0);
 
     std::unique_ptr<host::BlockReference> drop;

@@ -67,41 +67,11 @@ void MakeInclineElbow(std::unique_ptr<host::Entity>& slot, bool upward, int shap
     slot = std::move(made);
 }
 
-// The directions of the upward and downward incline elbows of a corner.
-struct ElbowDirections {
-    double upDeg = 0.0;
-    double downDeg = 0.0;
-};
-
-ElbowDirections CornerElbowDirections(int shape, bool descending, bool oblique, double alpha,
-                                      double beta, const LevelChangeContext& context)
+// Legs that meet at neither 0, 90, 180 nor 270 degrees.
+bool AreOblique(double differenceDeg)
 {
-    const bool round = shape == 0;
-    const bool twoLegKind = context.routePointKind == 4;
-    // The pair as it is when descending; ascending takes it the other way round.
-    ElbowDirections pair;
-    if (context.reverseSide) {
-        if (round && !twoLegKind)
-            pair = {beta + 180.0, alpha + 180.0};
-        else if (!round && oblique)
-            pair = {beta, beta + 180.0};
-        else
-            pair = {beta, alpha};
-    } else {
-        if (round && context.swap)
-            pair = {beta, alpha};
-        else if (round && twoLegKind)
-            pair = {alpha, beta};
-        else if (round)
-            pair = {beta + 180.0, alpha + 180.0};
-        else if (oblique)
-            pair = {alpha + 180.0, alpha};
-        else
-            pair = {beta, alpha};
-    }
-    if (!descending)
-        std::swap(pair.upDeg, pair.downDeg);
-    return {FoldedDeg(pair.upDeg), FoldedDeg(pair.downDeg)};
+    return differenceDeg > 0.0 && differenceDeg < 360.0 && differenceDeg != 90.0 &&
+           differenceDeg != 180.0 && differenceDeg != 270.0;
 }
 
 // 1 when the legs are in line, 2 when they are square, 0 otherwise; during a height change a
@@ -126,7 +96,7 @@ bool SizeChangesAtCorner()
 // The reducer behind the incline elbows of a rectangular corner whose size changes.
 void PlaceCornerReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                         bool descending, const host::Point3d& joint,
-                        const ElbowDirections& directions, LevelArmEnds& armEnds,
+                        const InclineElbowDirections& directions, LevelArmEnds& armEnds,
                         int drawingMode, int material, int branchStyle,
                         const LevelChangeContext& context, PieceTableNames* names)
 {
@@ -266,6 +236,38 @@ int MakeJunctionPieces(PreviewSlots& slots, int shape, int junctionShape, int wh
 
 }  // namespace
 
+InclineElbowDirections CornerInclineDirections(int shape, bool descending, double alpha,
+                                               double beta, const LevelChangeContext& context)
+{
+    const bool oblique = AreOblique(std::abs(alpha - beta));
+    const bool round = shape == 0;
+    const bool twoLegKind = context.routePointKind == 4;
+    // The pair as it is when descending; ascending takes it the other way round.
+    InclineElbowDirections pair;
+    if (context.reverseSide) {
+        if (round && !twoLegKind)
+            pair = {beta + 180.0, alpha + 180.0};
+        else if (!round && oblique)
+            pair = {beta, beta + 180.0};
+        else
+            pair = {beta, alpha};
+    } else {
+        if (round && context.swap)
+            pair = {beta, alpha};
+        else if (round && twoLegKind)
+            pair = {alpha, beta};
+        else if (round)
+            pair = {beta + 180.0, alpha + 180.0};
+        else if (oblique)
+            pair = {alpha + 180.0, alpha};
+        else
+            pair = {beta, alpha};
+    }
+    if (!descending)
+        std::swap(pair.upDeg, pair.downDeg);
+    return {FoldedDeg(pair.upDeg), FoldedDeg(pair.downDeg)};
+}
+
 }  // namespace tarvo::duct
 
 using tarvo::duct::LevelArmEnds;
@@ -332,23 +334,14 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
     const int legClass = LegAngleClass(alpha, beta, difference, context.heightChange);
     const bool down = descending != 0;
 
-    // Only the corner symbols' elbow is wanted here; the other three pieces go at once, with
-    // their definitions, so a preview redrawn at every move leaves none behind.
-    PreviewSlots corner;
-    ArmEnds cornerEnds{};
-    (void)DuctCore_MakeCornerSymbols(corner, shape, junctionShape, whisker, legPoint1, joint,
-                                     legPoint2, cornerEnds, drawingMode, material, nullptr);
-    slots[0] = std::move(corner[0]);
-    for (int i = 1; i < kPreviewSlotCount; ++i)
-        DropPreviewPiece(corner[i]);
-    armEnds[0] = cornerEnds[0];
-    armEnds[1] = cornerEnds[1];
+    // Only the corner symbols' elbow is wanted here.
+    MakeCornerElbowOnly(slots[0], shape, junctionShape, whisker, legPoint1, joint, legPoint2,
+                        armEnds[0], armEnds[1], drawingMode, material);
     AskElbowTableFor(names, 0, shape, alpha, beta, material);
 
-    const bool oblique = difference > 0.0 && difference < 360.0 && difference != 90.0 &&
-                         difference != 180.0 && difference != 270.0;
-    const ElbowDirections directions =
-        CornerElbowDirections(shape, down, oblique, alpha, beta, context);
+    const bool oblique = AreOblique(difference);
+    const InclineElbowDirections directions =
+        CornerInclineDirections(shape, down, alpha, beta, context);
     if (shape != 0 && oblique) {
         // The level change moves off the corner along the second leg.
         if (drawingMode == kSingleLine) {
@@ -356,7 +349,7 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
         } else {
             double reach = 0.0;
             (void)DuctCore_CalcVerticalElbowReach(shape, material, reach);
-            joint = PointAlong(cornerEnds[1], reach, beta);
+            joint = PointAlong(armEnds[1], reach, beta);
         }
         movedJoint = 1;
     }

@@ -21,6 +21,19 @@ struct LevelChangeContext;
 // move up by one; see each routine).
 using LevelArmEnds = std::array<host::Point3d, 10>;
 
+// The directions of the upward and downward incline elbows of a corner, degrees in [0, 360).
+struct InclineElbowDirections {
+    double upDeg = 0.0;
+    double downDeg = 0.0;
+};
+
+// The corner rule: by the reverse-side switch, the shape (0 round), the legs alpha (first) and
+// beta (second), oblique unless they differ by 0, 90, 180 or 270, and for a round duct the swap
+// switch and the route-point kind. A descending corner takes the pair as the rule gives it, an
+// ascending one the other way round.
+InclineElbowDirections CornerInclineDirections(int shape, bool descending, double alphaDeg,
+                                               double betaDeg, const LevelChangeContext& context);
+
 }  // namespace tarvo::duct
 
 // A level change on the one leg from joint towards legPoint (the drag's kinds 16 and 17). In

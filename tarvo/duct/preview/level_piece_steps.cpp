@@ -1,12 +1,19 @@
 // Directions, points and elbow table names of the level-change and end pieces.
 #include "tarvo/duct/preview/level_piece_steps.h"
 
+#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/preview/placement_steps.h"
+#include "tarvo/duct/preview/route_point_symbols.h"
 
 #include "kxcomn/data/points_angles.h"
 
+#include "host/db/entity.h"
 #include "host/geom/point_vector.h"
+
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace tarvo::duct {
 
@@ -27,6 +34,30 @@ void AskElbowTableFor(PieceTableNames* names, int slot, int shape, double angleA
 {
     if (std::wstring* name = SlotName(names, slot))
         (void)DuctCore_GetElbowTableName(shape, angleADeg, angleBDeg, name, material);
+}
+
+void MakeCornerElbowOnly(std::unique_ptr<host::Entity>& slot, int shape, int junctionShape,
+                         int whisker, const host::Point3d& legPoint1, const host::Point3d& joint,
+                         const host::Point3d& legPoint2, host::Point3d& armEnd1,
+                         host::Point3d& armEnd2, int drawingMode, int material)
+{
+    PreviewSlots corner;
+    ArmEnds ends{};
+    (void)DuctCore_MakeCornerSymbols(corner, shape, junctionShape, whisker, legPoint1, joint,
+                                     legPoint2, ends, drawingMode, material, nullptr);
+    slot = std::move(corner[0]);
+    for (int i = 1; i < kPreviewSlotCount; ++i)
+        DropPreviewPiece(corner[i]);
+    armEnd1 = ends[0];
+    armEnd2 = ends[1];
+}
+
+double StartComposer(PreviewSlots& slots, double& length, const host::Point3d& routePoint,
+                     const host::Point3d& directionPoint)
+{
+    ClearPreviewSlots(slots);
+    length = 0.0;
+    return DuctCore_Round3(DirectionFrom(routePoint, directionPoint));
 }
 
 }  // namespace tarvo::duct

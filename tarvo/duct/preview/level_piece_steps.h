@@ -17,4 +17,17 @@ host::Point3d PointAlong(const host::Point3d& origin, double distance, double an
 void AskElbowTableFor(PieceTableNames* names, int slot, int shape, double angleADeg,
                       double angleBDeg, int material);
 
+// The corner symbols' elbow alone into slot, the other pieces they make beside it (the reducer
+// or round joint and the two 45-degree halves) dropped at once with the definitions nothing else
+// uses. The elbow's arm ends go to armEnd1 and armEnd2.
+void MakeCornerElbowOnly(std::unique_ptr<host::Entity>& slot, int shape, int junctionShape,
+                         int whisker, const host::Point3d& legPoint1, const host::Point3d& joint,
+                         const host::Point3d& legPoint2, host::Point3d& armEnd1,
+                         host::Point3d& armEnd2, int drawingMode, int material);
+
+// The start of a composer: its slots cleared, its out length 0, and the direction from the
+// route point to the direction point rounded to three decimals.
+double StartComposer(PreviewSlots& slots, double& length, const host::Point3d& routePoint,
+                     const host::Point3d& directionPoint);
+
 }  // namespace tarvo::duct

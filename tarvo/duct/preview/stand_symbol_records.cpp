@@ -106,7 +106,7 @@ host::ObjectId DuctCore_MakeSymbolAttributes(host::ObjectId& symbol, host::Objec
                                              host::StringList& attrs, host::StringList& paraList,
                                              int turnFlag)
 {
-    // Equipment has no position of its own on the route: the stand goes to the other part.
+    // A stand between equipment and a route part sits at the route part.
     const host::ObjectId placedAt =
         DuctCore_GetPartKindDetail(firstPart) == kEquipmentPartKind ? secondPart : firstPart;
     Point3d insertion;

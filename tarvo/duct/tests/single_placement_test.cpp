@@ -2,12 +2,11 @@
 // the band's reach, the cases that leave the symbol alone, and the 単線空角度 item.
 #include "tarvo/duct/preview/single_placement.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "stand_symbol_fixture.h"
-#include "stand_symbol_block_fixture_values.h"
+#include "stand_symbol_test_values.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -25,7 +24,6 @@ namespace tarvo::testing {
 namespace {
 
 using host::Point3d;
-
 
 struct StandSpec {
     int rectangular = 1;
@@ -45,8 +43,8 @@ protected:
     host::ObjectId Stand(const StandSpec& spec)
     {
         std::unique_ptr<host::BlockReference> reference;
-        EXPECT_EQ(DuctCore_MakeStandBlock(reference, spec.rectangular, kNoStandPattern, 0, Point3d(),
-                                          0.0, spec.atDuctSize, spec.size, spec.height),
+        EXPECT_EQ(DuctCore_MakeStandBlock(reference, spec.rectangular, kNoStandPattern, 0,
+                                          Point3d(), 0.0, spec.atDuctSize, spec.size, spec.height),
                   0);
         if (reference)
             (void)reference->SetRotationRad(host::DegToRad(spec.rotationDeg));

@@ -3,7 +3,7 @@
 #include "tarvo/duct/preview/stand_symbol_block.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "stand_symbol_block_fixture_values.h"
+#include "stand_symbol_test_values.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/preview/dropped_pieces.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"

@@ -87,7 +87,17 @@ TEST_F(StandSymbolRecords, LevelDifferenceAndFirstLevelByThePrecision)
         EXPECT_EQ(Attr(symbol, L"S401"), c.s401);
         // The caller's list is edited in place and is what the symbol carries.
         EXPECT_EQ(Record(symbol, kxcomn::kAttributeApp), attrs);
+        EXPECT_EQ(Attr(symbol, L"SELV"), L"");  // elevation items are not kept
     }
+}
+
+TEST_F(StandSymbolRecords, ElevationFollowsTheFirstPartWhenItemsAreKept)
+{
+    tarvo::duct::DuctOptions().elRoute = true;
+    const host::ObjectId first = duct->PartAt(L"RT-A", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
+                                              {{L"S401", L"1500"}, {L"SELV", L"11500.5"}});
+    const host::ObjectId symbol = Place(first, Piece(L"RT-B", {0, 0, 0}, L"3000"), 0, 1);
+    EXPECT_EQ(Record(symbol, kxcomn::kAttributeApp).back(), L"SELV|11500.5|6|1|99|1|");
 }
 
 TEST_F(StandSymbolRecords, PlacedAtTheFirstPartUnlessThatIsEquipment)
@@ -208,9 +218,13 @@ TEST_F(StandSymbolRecords, NoSymbolMeansNothingWrittenAndANullId)
 
 TEST_F(StandSymbolRecords, PartStandAtTheOriginAlongThePartTurnedBack)
 {
-    const host::ObjectId part =
-        duct->PartAt(L"RT-A", {0, 0, 0}, {{0, 0, 0}, {0, 1000, 0}}, 2,
-                     {{L"S401", L"2500"}, {L"S304", L"900"}, {L"S120", L"0"}, {L"S016", L"MARU"}});
+    tarvo::duct::DuctOptions().elRoute = true;
+    const host::ObjectId part = duct->PartAt(L"RT-A", {0, 0, 0}, {{0, 0, 0}, {0, 1000, 0}}, 2,
+                                             {{L"S401", L"2500"},
+                                              {L"S304", L"900"},
+                                              {L"S120", L"0"},
+                                              {L"S016", L"MARU"},
+                                              {L"SELV", L"12500.5"}});
     duct->SetDuctPara(part, {L"丸ダクト", L"材質:5"});
     host::ObjectId symbol;
     ASSERT_FALSE(DuctCore_InsertPartStandSymbol(symbol, group, part, 0, 0, 0).IsNull());
@@ -221,6 +235,8 @@ TEST_F(StandSymbolRecords, PartStandAtTheOriginAlongThePartTurnedBack)
     EXPECT_EQ(Attr(symbol, L"S304"), L"100");
     EXPECT_EQ(Attr(symbol, L"S401"), L"0");
     EXPECT_EQ(Attr(symbol, L"S120"), L"250");
+    // The elevation keeps the part's height above its level.
+    EXPECT_EQ(Attr(symbol, L"SELV"), L"10000.5");
     // The part runs along 90: the stand's arm along 270.
     EXPECT_EQ(Para(symbol, L"ARM1:"), L"270.000000");
     EXPECT_EQ(Para(symbol, L"材質:"), L"5");
