@@ -111,6 +111,7 @@ protected:
         UseRound(false);
         UseDoubleLine(false);
         SetChecked(ids::kHopperElbowCheck, false);
+        SetChecked(ids::kElbowKindCheck, false);
         UseOptions("REDUCER=ON");
     }
 
@@ -256,6 +257,36 @@ TEST_F(RoutePreviewCases, HopperFittingsCarryTheRouteReferenceOnTheirStubs)
         {"offset elbow, joined, single-line", 20, joined, kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
          {{L"HLS", PieceRef::Rect, 1}, {L"RT", PieceRef::Route, 1}, {L"HXX", PieceRef::Rect, 1}}},
     });
+}
+
+TEST_F(RoutePreviewCases, TheSameSizeElbowSwitchCountsOnlyInTheRvmVariant)
+{
+    const auto joined = [this](bool rvm, bool doubleLine) {
+        return [this, rvm, doubleLine] {
+            duct::DuctEngine().routeJoin = true;
+            SetChecked(ids::kElbowKindCheck, true);
+            UseDoubleLine(doubleLine);
+            UseOptions(rvm ? "REDUCER=ON\n[CUSTOM]\nCUSTOMNAME=RVM" : "REDUCER=ON");
+        };
+    };
+    const PieceRef rect = PieceRef::Rect;
+    const PieceRef route = PieceRef::Route;
+    Run({
+        {"joined, switch without the variant: stub and hopper hidden", 6, joined(false, false),
+         kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"HLX", rect, 1}, {L"RT", route, 0}, {L"HXX", rect, 0}}},
+        {"joined, double-line, without the variant: the line hidden too", 6, joined(false, true),
+         kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"HLX", rect, 1}, {L"RT", route, 0}, {L"RT", route, 0}, {L"HXX", rect, 0}}},
+        {"joined, RVM, single-line: the hopper shown", 6, joined(true, false), kPreviewJoint,
+         kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"HLX", rect, 1}, {L"RT", route, 0}, {L"HXX", rect, 1}}},
+        {"joined, RVM, double-line: the hopper at index 3 shown", 6, joined(true, true),
+         kPreviewJoint, kPreviewBack, PreviewLeg(90), {}, {},
+         {{L"HLX", rect, 1}, {L"RT", route, 0}, {L"RT", route, 0}, {L"HXX", rect, 1}}},
+    });
+    // The working flag holds only while situation 6 builds.
+    EXPECT_EQ(duct::DuctEngine().preview.sameSizeElbow, 0);
 }
 
 TEST_F(RoutePreviewCases, TransitionsTakeTheOtherShapesFolder)
