@@ -503,6 +503,25 @@ TEST_F(RoutePreviewCases, BranchModeIsPrintedForARectangularForkedBranch)
     EXPECT_EQ(host::Transcript::Get().Text().find(L"分岐"), std::wstring::npos);
 }
 
+TEST_F(RoutePreviewCases, OnlySituation5MarksTheThreeWayModeThree)
+{
+    auto& flag = duct::DuctEngine().preview.threeWayMode3;
+    Palette().m_nBranchMode = 7;  // modulo 4: 3
+    for (const int situation : {21, 22}) {
+        ASSERT_EQ(Draw(situation, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
+        EXPECT_EQ(flag, 0) << situation;
+    }
+    UseRound(true);
+    ASSERT_EQ(Draw(5, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
+    EXPECT_EQ(flag, 0);  // rectangular ducts only
+    UseRound(false);
+    ASSERT_EQ(Draw(5, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
+    EXPECT_EQ(flag, 1);
+    Palette().m_nBranchMode = 0;  // another mode leaves the flag as it is
+    ASSERT_EQ(Draw(5, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
+    EXPECT_EQ(flag, 1);
+}
+
 TEST_F(RoutePreviewCases, TheParameterListsAreRefilledForTheNewPieces)
 {
     auto& engine = duct::DuctEngine();
