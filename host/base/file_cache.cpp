@@ -39,6 +39,7 @@ constexpr auto kSettleTime = std::chrono::seconds(1);
 struct DecodedFileCache {
     std::mutex mutex;
     std::map<std::filesystem::path, CachedFileEntry> entries;
+    std::size_t reads = 0;  // files read from disk, under the mutex
 };
 
 DecodedFileCache& TheDecodedFileCache()
@@ -69,6 +70,7 @@ Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
             return &found->second;
     }
     auto decoded = ReadTextFile(path);
+    ++cache.reads;
     cache.entries.erase(path);
     if (!decoded)
         return decoded.error();
@@ -120,6 +122,13 @@ std::size_t CachedFileCount()
     DecodedFileCache& cache = TheDecodedFileCache();
     std::lock_guard lock(cache.mutex);
     return cache.entries.size();
+}
+
+std::size_t CachedFileReadCount()
+{
+    DecodedFileCache& cache = TheDecodedFileCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.reads;
 }
 
 namespace detail {

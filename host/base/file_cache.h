@@ -28,5 +28,9 @@ HOST_API void ForgetCachedFile(const std::filesystem::path& path);
 HOST_API void ClearFileCache();
 // The number of files kept (for tests).
 HOST_API std::size_t CachedFileCount();
+// How many times a file was read from disk and decoded for the cache since the program started
+// (a read served from the cache does not count): a caller that must not parse its files again
+// compares it before and after.
+HOST_API std::size_t CachedFileReadCount();
 
 }  // namespace host

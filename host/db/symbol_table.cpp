@@ -55,8 +55,12 @@ Status SymbolRecord::SetName(std::wstring_view name)
     if (existing && *existing != Id())
         return Status::DuplicateKey;
     std::wstring oldName = std::exchange(m_name, std::move(*numbered));
-    if (!IsErased())
+    if (!IsErased()) {
         table->Reindex(oldName, *this);
+    } else {
+        table->NoteErasedName(oldName, -1);
+        table->NoteErasedName(m_name, 1);
+    }
     return Status::Ok;
 }
 
@@ -77,10 +81,12 @@ Status SymbolRecord::OnErasing(bool erasing)
         return Status::Ok;
     if (erasing) {
         table->Unindex(*this);
+        table->NoteErasedName(m_name, 1);
     } else {
         if (table->Has(m_name))
             return Status::DuplicateKey;
         table->Index(*this);
+        table->NoteErasedName(m_name, -1);
     }
     return Status::Ok;
 }
@@ -122,7 +128,7 @@ Result<ObjectId> SymbolTable::GetId(std::wstring_view name, bool includeErased) 
     auto it = m_byName.find(name);
     if (it != m_byName.end())
         return it->second;
-    if (includeErased) {
+    if (includeErased && m_erasedNames.find(name) != m_erasedNames.end()) {
         detail::DatabaseImpl* db = DatabaseInternals();
         for (auto id = m_records.rbegin(); db != nullptr && id != m_records.rend(); ++id) {
             const auto* record = db->PeekAs<SymbolRecord>(*id);
@@ -236,6 +242,19 @@ void SymbolTable::Unindex(const SymbolRecord& record)
     auto it = m_byName.find(std::wstring_view(record.Name()));
     if (it != m_byName.end() && it->second == record.Id())
         m_byName.erase(it);
+}
+
+void SymbolTable::NoteErasedName(const std::wstring& name, int change)
+{
+    auto it = m_erasedNames.find(std::wstring_view(name));
+    if (it == m_erasedNames.end()) {
+        if (change > 0)
+            m_erasedNames.emplace(name, change);
+        return;
+    }
+    it->second += change;
+    if (it->second <= 0)
+        m_erasedNames.erase(it);
 }
 
 void SymbolTable::Reindex(const std::wstring& oldName, const SymbolRecord& record)

@@ -108,8 +108,14 @@ private:
         }
     };
 
+    // Erased records keep their names out of new anonymous names; counting them by name lets a
+    // look-up that includes erased records skip the walk over every record for a name no erased
+    // record has (the usual case when a drawing makes and drops many blocks).
+    void NoteErasedName(const std::wstring& name, int change);
+
     ObjectIdList m_records;
     std::unordered_map<std::wstring, ObjectId, NameHash, NameEqual> m_byName;  // live records
+    std::unordered_map<std::wstring, int, NameHash, NameEqual> m_erasedNames;  // erased, by name
 };
 
 // The table for a DXF table name ("LAYER" ...); null for an unknown name. The caller owns it.

@@ -45,5 +45,5 @@ namespace hostutil::drag {
 // Disposes of one preview entity as the list does: a null entry prints "\nERROR"; an entity
 // that has since joined a drawing is left to it; otherwise it is deleted and, with eraseBlock,
 // the block definition of a preview block reference is erased when nothing references it.
-void DisposePreviewEntity(host::Entity* entity, int eraseBlock);
+HOSTUTIL_API void DisposePreviewEntity(host::Entity* entity, int eraseBlock);
 }  // namespace hostutil::drag

@@ -157,6 +157,17 @@ inline constexpr unsigned kRiserShoeTop = 1479;          // ひょっとこ上�
 inline constexpr unsigned kRiserSideBranchDown = 1480;   // 片分岐立下がり
 inline constexpr unsigned kRiserSideBranchUp = 1481;     // 片分岐立上がり
 inline constexpr unsigned kDuctRoutePlacePrompt = 1537;  // ダクト経路配置 with its options
+// Duct route preview: the fitting folders ("%s" the standard-parts folder), the branch-mode
+// messages and the drag prompt printed after them.
+inline constexpr unsigned kRectFittingFolderFormat = 1466;     // 角ダクト継手 folder
+inline constexpr unsigned kBusDuctFittingFolderFormat = 934;   // バスダクト継手 角ダクト継手 folder
+inline constexpr unsigned kRoundFittingFolderFormat = 1467;    // 丸ダクト継手 folder
+inline constexpr unsigned kFlexFittingFolderFormat = 1468;     // フレキシブルダクト継手 folder
+inline constexpr unsigned kSilencedFlexFittingFolderFormat = 1469;  // 消音フレキシブルダクト継手 folder
+inline constexpr unsigned kBranchSideBottom = 1470;            // 片側分岐 底面:
+inline constexpr unsigned kBranchSidePlane = 1471;             // 片側分岐 平面:
+inline constexpr unsigned kBranchBothPlane = 1472;             // 両側分岐 平面:
+inline constexpr unsigned kDuctRouteDragPrompt = 1473;         // ダクト経路配置 with the lock options
 // Duct engine: part classification, record readers and connection points.
 inline constexpr unsigned kSquareEndPlate = 1260;        // 角閉止板
 inline constexpr unsigned kRoundEndPlate = 1261;         // 丸閉止板

@@ -31,10 +31,12 @@ TEST(FileCache, ASettledFileIsDecodedOnceAndReadAgainWhenItChanges)
     const fs::path file = host::test::FreshFolder() / "table.csv";
     WriteRaw(file, "A|1\n");
     Settle(file);
+    const std::size_t reads = host::CachedFileReadCount();
     const auto first = host::ReadTextFileCached(file);
     const auto second = host::ReadTextFileCached(file);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->get(), second->get());  // the same decoded text, shared
+    EXPECT_EQ(host::CachedFileReadCount(), reads + 1);  // the second from the cache
     EXPECT_EQ((*first)->text, L"A|1\n");
 
     WriteRaw(file, "A|12\n");  // another size, behind the cache's back
@@ -42,6 +44,7 @@ TEST(FileCache, ASettledFileIsDecodedOnceAndReadAgainWhenItChanges)
     const auto changed = host::ReadTextFileCached(file);
     ASSERT_TRUE(changed);
     EXPECT_EQ((*changed)->text, L"A|12\n");
+    EXPECT_EQ(host::CachedFileReadCount(), reads + 2);
     EXPECT_EQ((*first)->text, L"A|1\n");  // a holder keeps its copy
 }
 
@@ -50,9 +53,11 @@ TEST(FileCache, AFileChangedJustNowIsReadOnEveryCall)
     host::ClearFileCache();
     const fs::path file = host::test::FreshFolder() / "recent.ini";
     WriteRaw(file, "[S]\nK=1\n");
+    const std::size_t reads = host::CachedFileReadCount();
     EXPECT_EQ(host::ReadProfileString(file, L"S", L"K", L""), L"1");
     WriteRaw(file, "[S]\nK=2\n");  // same size, and likely the same time stamp
     EXPECT_EQ(host::ReadProfileString(file, L"S", L"K", L""), L"2");
+    EXPECT_EQ(host::CachedFileReadCount(), reads + 2);
 }
 
 TEST(FileCache, WritesThroughTheHostForgetTheFileAndMissingFilesAreNotKept)

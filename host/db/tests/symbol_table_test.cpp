@@ -11,6 +11,9 @@
 #include "host/db/linetype_record.h"
 #include "host/db/tests/db_test_support.h"
 
+#include <string>
+#include <vector>
+
 namespace host {
 namespace {
 
@@ -88,6 +91,49 @@ TEST(SymbolTable, ErasedRecordsFreeTheirNames)
     ASSERT_TRUE(again);
     table.Close();
     EXPECT_EQ(OpenForWrite(old, true)->Erase(false), Status::DuplicateKey);  // name taken meanwhile
+}
+
+TEST(SymbolTable, LookUpsWithErasedRecordsFollowErasingRenamingAndUnerasing)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId old = test::AddLayer(db, L"Temp");
+    ASSERT_EQ(OpenForWrite(old)->Erase(), Status::Ok);
+    {
+        auto record = OpenForWrite<LayerRecord>(old, true);
+        ASSERT_EQ(record->SetName(L"Gone"), Status::Ok);  // renamed while erased
+    }
+    auto table = db.OpenForRead<LayerTable>(db.LayerTableId());
+    EXPECT_FALSE(table->GetId(L"Temp", true));
+    EXPECT_EQ(*table->GetId(L"gone", true), old);
+    EXPECT_FALSE(table->GetId(L"Gone"));
+    table.Close();
+    ASSERT_EQ(OpenForWrite(old, true)->Erase(false), Status::Ok);
+    table = db.OpenForRead<LayerTable>(db.LayerTableId());
+    EXPECT_EQ(*table->GetId(L"Gone"), old);
+    EXPECT_EQ(*table->GetId(L"Gone", true), old);
+    table.Close();
+    ASSERT_EQ(OpenForWrite(old)->Erase(), Status::Ok);
+    table = db.OpenForRead<LayerTable>(db.LayerTableId());
+    EXPECT_EQ(*table->GetId(L"Gone", true), old);
+}
+
+TEST(BlockTable, AnonymousNumbersSkipTheNamesOfErasedBlocks)
+{
+    Database db = Database::CreateDefault();
+    auto blocks = db.OpenForWrite<BlockTable>(db.BlockTableId());
+    auto ahead = blocks->Add(std::make_unique<BlockRecord>(L"*U3"));  // as a file may hold it
+    ASSERT_TRUE(ahead);
+    blocks.Close();
+    ASSERT_EQ(OpenForWrite(*ahead)->Erase(), Status::Ok);
+    std::vector<std::wstring> names;
+    blocks = db.OpenForWrite<BlockTable>(db.BlockTableId());
+    for (int i = 0; i < 4; ++i) {
+        auto added = blocks->Add(std::make_unique<BlockRecord>(L"*U"));
+        ASSERT_TRUE(added);
+        names.push_back(OpenForRead<BlockRecord>(*added)->Name());
+    }
+    // *U3 stays the erased block's, so that undoing its erase finds its name free.
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"*U1", L"*U2", L"*U4", L"*U5"}));
 }
 
 TEST(SymbolTable, RecordsTheDrawingNeedsCannotBeErased)

@@ -311,8 +311,12 @@ TEST_F(PartVariablesTest, DuctElbowRecordByBendAngle)
         const std::wstring joined = host::Join(out, L"\n");
         EXPECT_NE(joined.find(std::wstring(L"S016|") + c.code + L"|"), std::wstring::npos) << host::ToUtf8(joined);
     }
+    host::StringList round;
+    ASSERT_EQ(KxceComn_ReadDuctElbowRecord(45.0, true, round), 1);  // the round folder's table
+    EXPECT_NE(host::Join(round, L"\n").find(L"S016|MARU|"), std::wstring::npos);
+    fs::remove(Installation() / "Parts" / fs::u8path("経路部品/ダクト継手/丸ダクト継手/エルボ４５゜.csv"));
     host::StringList none;
-    EXPECT_EQ(KxceComn_ReadDuctElbowRecord(45.0, true, none), -1);  // no round elbow tables
+    EXPECT_EQ(KxceComn_ReadDuctElbowRecord(45.0, true, none), -1);  // no such table
     EXPECT_TRUE(none.empty());
 }
 

@@ -58,12 +58,41 @@ struct DuctSizeTexts {
 
 inline constexpr int kDuctParaListCount = 6;
 
-// The base points of the running duct drag's route end that the palette read-outs give: the
-// centre and the two edge points. (The drag mode, shape and heights are in the route record.)
+// What the drag callbacks keep of the running duct drag: the start shape taken from the
+// palette's list 404 at the drag start (some situations set it to 1), whether the route is
+// rectangular, the three base points of the route end (the centre end point and the end point
+// moved by half the palette's size left and right of the last piece; also the drag's base point
+// for the palette's base choices 2, 1 and 3) and the route's start and current heights.
 struct DuctDragState {
+    int startShapeIndex = 0;
+    int routeRectangular = 1;  // 1 rectangular, 0 round
     host::Point3d centrePoint;
     host::Point3d leftPoint;
     host::Point3d rightPoint;
+    double startHeight = 0.0;    // S401 of the part the drag started from
+    double currentHeight = 0.0;
+};
+
+// The route engine's parameter record: the current straight length of the fitting insertion
+// (600 at its start), read by the bend factors.
+struct DuctEngineParams {
+    double straightLength = 0.0;
+};
+
+// The route preview's engine values: what the preview leaves for the drag callbacks, the piece
+// builders and the commit, and the flags of the joining step and the accepted corners it reads.
+struct DuctPreviewState {
+    int situation = 0;         // the current preview situation (0 to 26; others build nothing)
+    int lastBranchMode = 0;    // the branch mode last shown to the user
+    int sameSizeElbow = 0;     // working flag, 0 outside situations 4 and 6
+    int threeWayMode3 = 0;     // set in situation 5 for a rectangular duct in branch mode 3
+    int levelFlag = 0;         // set with the route-join flag: which way the vertical pieces run
+    int sideFlag = 0;          // the in/out flag the joining step leaves
+    bool hopperCorner = false;  // the previous accepted corner was a small turn drawn as a hopper
+    bool smallTurn = false;     // the current corner is one
+    // The reference of the last enabled piece the previous commit processed: the route
+    // reference of situations 9 to 11.
+    std::wstring routePieceReference;
 };
 
 // The sizes of the fitting a route continues from: its first and second port (-1 unknown).
@@ -172,8 +201,7 @@ struct DuctEngineState {
     int levelChangeSelection = 0;
     int levelChangeDirection = 0;    // the leg drawn: 2 the fall, 1 the leg to the port
     int levelChangePreviewKind = 0;  // 12 a 45-degree rise, 13 a 45-degree drop
-    // The fitting insertion's current straight length, read by the bend factors.
-    double straightLength = 0.0;
+    DuctEngineParams params;
     // Base length of symbol legs and fitting arms (ARML): 0 until the engine sets it, 200 after a
     // reset.
     double symbolLength = 0.0;
@@ -307,6 +335,10 @@ struct DuctEngineState {
     // number of riser sequences whose hidden lines were redone.
     int hatchClipOff = 0;
     int riserSequencesHidden = 0;
+    // Set to 1 by the route engines while they work for a linked section drawing, held at 0
+    // while they replace a route: the duct piece drawing then takes fixed annotation choices.
+    int DuctPieceModeFlag = 0;
+    DuctPreviewState preview;
 
     // Route attribute settings, hatch names, the route elevation and the part-table choosers.
     RouteAttrLists routeAttrLists;

@@ -180,7 +180,7 @@ int DuctCore_GetBendFactors(int angleDeg, double a, double b, double& p, double&
     const auto row = std::find_if(kBendRows.begin(), kBendRows.end(),
                                   [&](const BendRow& r) { return r.angleDeg == angleDeg; });
     const BendRow& factors = row != kBendRows.end() ? *row : kBendRows.back();
-    const double straight = tarvo::duct::DuctEngine().straightLength;
+    const double straight = tarvo::duct::DuctEngine().params.straightLength;
     p = factors.p;
     q = factors.q;
     x = a * q + straight + b;

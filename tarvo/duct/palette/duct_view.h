@@ -296,6 +296,9 @@ public:
     // prompt was last printed.
     int m_nRiserConnect = 0;
     int m_nRiserConnectShown = 0;
+    // The branch-mode counter (advanced by button 429, back to 0 at 60, reset at a drag start);
+    // the route preview takes it modulo 2, 3 or 4.
+    int m_nBranchMode = 0;
     // Column 0 of the use list 402: the use code of each row, by the row's item data (row data
     // k + 1 names entry k); list 402 shows column 1, the use name.
     host::StringList m_useCodes;

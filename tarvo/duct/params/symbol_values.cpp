@@ -1,6 +1,7 @@
 // The display factor, its saved copy and base, and the elbow side in the engine state.
 #include "tarvo/duct/params/symbol_values.h"
 
+#include "tarvo/app/drawing_scale.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "kxcomn/data/one_turn_steps.h"
 
@@ -20,6 +21,17 @@ void DuctCore_ScaleDisplayFromBase(double factor)
 {
     tarvo::duct::DuctRouteState& route = tarvo::duct::DuctEngine().route;
     route.DisplayFactor = route.BaseDisplayFactor * factor;
+}
+
+void DuctCore_SetDisplayScaleFromDrawing(double drawingScale, double symbolFactor)
+{
+    tarvo::duct::DuctRouteState& route = tarvo::duct::DuctEngine().route;
+    // tarvo::DisplayFactor gives band factor x scale.
+    route.BaseDisplayFactor = tarvo::DisplayFactor(drawingScale) / 100.0;
+    route.ScaleBandFactor =
+        drawingScale != 0.0 ? tarvo::DisplayFactor(drawingScale) / drawingScale : 0.8;
+    route.DisplayFactor = route.BaseDisplayFactor * symbolFactor;
+    route.SavedDisplayFactor = route.DisplayFactor;
 }
 
 double DuctCore_ResetDisplayScale()

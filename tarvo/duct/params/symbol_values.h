@@ -9,6 +9,11 @@ double DuctCore_GetDisplayScale();
 void DuctCore_SetDisplayScale(double factor);
 // Display factor = base display factor (set by the engine set-up) x factor.
 void DuctCore_ScaleDisplayFromBase(double factor);
+// The engine set-up's base display-factor rule: the drawing scale's band factor (1 for scales 1
+// to below 30, 1.25 for 30 to below 100, 1 for 100 to below 200, else 0.8) becomes the scale
+// class factor, the base display factor is it times scale / 100, and the display factor and its
+// saved copy are the base times the palette's symbol factor.
+void DuctCore_SetDisplayScaleFromDrawing(double drawingScale, double symbolFactor);
 // Saves the display factor for a later DuctCore_GetDisplayScale and returns it, unchanged.
 double DuctCore_ResetDisplayScale();
 // The elbow side the plain-elbow writer writes.

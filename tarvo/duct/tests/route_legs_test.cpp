@@ -201,7 +201,7 @@ class BendFactorsTest : public TarvoTest {};
 
 TEST_F(BendFactorsTest, FactorsByAngleWithTheStraightLength)
 {
-    duct::DuctEngine().straightLength = 600;
+    duct::DuctEngine().params.straightLength = 600;
     struct Case {
         int angleDeg;
         double p, q, sinDeg;

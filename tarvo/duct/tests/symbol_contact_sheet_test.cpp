@@ -4,6 +4,7 @@
 // double-line outlines from the shape library's reducer and elbow), written as a DXF (audited
 // with the run's other drawings) and a PNG to look at.
 #include "outline_calculator.h"
+#include "sheet_picture.h"
 #include "symbol_block_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -314,17 +315,8 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
     const std::filesystem::path dxf = Root() / "symbol_contact_sheet.dxf";
     ASSERT_TRUE(host::dxf::Write(Db(), dxf));
     const std::filesystem::path png = Root() / "symbol_contact_sheet.png";
-    {
-        auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
-        const auto ids = model->EntityIds();
-        ASSERT_EQ(ids.size(), 1u);
-        auto reference = host::OpenForRead<host::Entity>(ids.front());
-        host::EntityPicture picture;
-        picture.size = {960, 4000};
-        picture.db = &Db();
-        picture.dragging = false;
-        ASSERT_TRUE(host::Succeeded(host::RenderEntityPng(*reference, picture, png)));
-    }
+    ASSERT_EQ(host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(RenderSheetPicture(Db(), png, 960, 4000));
 
     // The file reads back with one definition per symbol, shape and angle, each drawn and
     // carrying its connection points, all referenced by the sheet.

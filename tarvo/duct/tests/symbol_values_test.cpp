@@ -41,5 +41,28 @@ TEST_F(SymbolValuesTest, InclineAnglesTurnByTheShapeTheSideAndTheRouteJoin)
     }
 }
 
+TEST_F(SymbolValuesTest, TheDrawingScaleSetsTheBaseAndTheDisplayFactor)
+{
+    struct Case {
+        double scale;
+        double bandFactor;
+        double baseFactor;
+    };
+    const Case cases[] = {
+        {1.0, 1.0, 0.01},     {20.0, 1.0, 0.2},   {30.0, 1.25, 0.375}, {50.0, 1.25, 0.625},
+        {99.0, 1.25, 1.2375}, {100.0, 1.0, 1.0},  {150.0, 1.0, 1.5},   {200.0, 0.8, 1.6},
+        {500.0, 0.8, 4.0},    {0.5, 0.8, 0.004},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        DuctCore_SetDisplayScaleFromDrawing(c.scale, 2.0);
+        const duct::DuctRouteState& route = duct::DuctEngine().route;
+        EXPECT_DOUBLE_EQ(route.ScaleBandFactor, c.bandFactor);
+        EXPECT_DOUBLE_EQ(route.BaseDisplayFactor, c.baseFactor);
+        EXPECT_DOUBLE_EQ(route.DisplayFactor, 2.0 * c.baseFactor);
+        EXPECT_DOUBLE_EQ(DuctCore_GetDisplayScale(), 2.0 * c.baseFactor);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -1,0 +1,142 @@
+// The route preview's fixture: the duct palette beside a drawing holding the sample duct run, the
+// sample fitting tables copied into the installation's parts folder, the options REDUCER,
+// SDUCT_SYMBOL and 3DRAISESPECIALLY, a drag whose preview list the preview fills, and readings
+// of that list (tag, reference and enabled flag of every piece, in order).
+#pragma once
+
+#include "duct_palette_drawing_fixture.h"
+#include "symbol_block_fixture.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/preview/route_preview.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+inline std::string Utf8(const std::wstring& text)
+{
+    return host::ToUtf8(text);
+}
+
+// One piece of the preview list as the commit reads it back.
+struct PreviewPiece {
+    std::wstring tag;
+    std::wstring reference;
+    int enabled = 0;
+};
+
+class RoutePreviewTest : public DuctPaletteDrawingTest {
+protected:
+    // The standard-parts folder of the fixture's settings and the fitting folders below it.
+    static constexpr const wchar_t* kRectFolder = L"C:\\kx\\Parts\\経路部品\\ダクト継手\\角ダクト継手\\";
+    static constexpr const wchar_t* kRoundFolder = L"C:\\kx\\Parts\\経路部品\\ダクト継手\\丸ダクト継手\\";
+    static constexpr const wchar_t* kFlexFolder =
+        L"C:\\kx\\Parts\\経路部品\\ダクト継手\\フレキシブルダクト継手\\";
+    static constexpr const wchar_t* kBusDuctFolder =
+        L"C:\\kx\\Parts\\経路部品\\バスダクト継手\\角ダクト継手\\";
+    static constexpr const wchar_t* kSizeTable =
+        L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\低圧\\亜鉛鉄板\\亜鉛鉄板.csv";
+    static constexpr const wchar_t* kRoutePieceReference =
+        L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\一般.csv";
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DuctPaletteDrawingTest::SetUp());
+        UseOptions("REDUCER=ON");
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("経路部品"),
+                 Installation() / "Parts" / fs::u8path("経路部品"), fs::copy_options::recursive);
+        for (const std::wstring& layer : {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER, KXARRANGE_LAYER})
+            ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
+        run = tarvo_test::BuildSampleDuctRun(*duct);
+        UseDisplayFactor(1.0);
+        DuctCore_ResetSymbolLength();
+        Show(0, 2, L"2500");
+        Palette().m_strSizeW = L"400";
+        Palette().m_strSizeD = L"200";
+        Palette().m_strPartsTable = kSizeTable;
+        auto& engine = duct::DuctEngine();
+        engine.preview.routePieceReference = kRoutePieceReference;
+        engine.fittingSizeSet = {400.0, 300.0, 200.0, 400.0, 300.0, 200.0, 0.0};
+        engine.sizeTexts = {L"400", L"300", L"200"};
+        drag = std::make_unique<CDrag>();
+    }
+    void TearDown() override
+    {
+        drag.reset();
+        DuctPaletteDrawingTest::TearDown();
+    }
+
+    // The [ｵﾌﾟｼｮﾝ] section of the settings file: the sample's three switches and these lines.
+    void UseOptions(const std::string& lines)
+    {
+        UseSettingsText("", "SDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\n" + lines);
+        host::ClearFileCache();
+    }
+    // Division row 0 rectangular, 1 round.
+    void UseRound(bool round) { Choose(ids::kDivisionList, round ? 1 : 0); }
+    void UseDoubleLine(bool on) { SetChecked(ids::kSingleDoubleCheck, on); }
+
+    int Draw(int situation, host::Point3d a, host::Point3d b = {}, host::Point3d c = {},
+             host::Point3d d = {}, host::Point3d e = {})
+    {
+        return DuctCore_DrawRoutePreview(situation, drag.get(), a, b, c, d, e, &Palette());
+    }
+
+    std::vector<PreviewPiece> Pieces() const
+    {
+        std::vector<PreviewPiece> pieces;
+        for (int i = 0; i < drag->Length(); ++i) {
+            PreviewPiece piece;
+            std::wstring text;
+            (void)drag->At(i, &piece.enabled, &text);
+            const std::size_t blank = text.find(L' ');
+            piece.tag = text.substr(0, blank);
+            piece.reference = blank == std::wstring::npos ? L"" : text.substr(blank + 1);
+            pieces.push_back(piece);
+        }
+        return pieces;
+    }
+
+    // Live block definitions of the drawing, leaving out the host's standard arrowhead blocks
+    // ("_DatumBlank", ...) that the drag's readout dimensions make once per drawing.
+    std::size_t BlockCount()
+    {
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        std::size_t count = 0;
+        for (const host::ObjectId id : table->Records()) {
+            auto record = host::OpenForRead<host::BlockRecord>(id);
+            count += record->Name().rfind(L"_", 0) == 0 ? 0 : 1;
+        }
+        return count;
+    }
+
+    // The names of the live block definitions, for a failure message.
+    std::string BlockNames()
+    {
+        std::wstring names;
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        for (const host::ObjectId id : table->Records()) {
+            auto record = host::OpenForRead<host::BlockRecord>(id);
+            names += record->Name() + L" ";
+        }
+        return Utf8(names);
+    }
+
+    tarvo_test::SampleDuctRun run;
+    std::unique_ptr<CDrag> drag;
+};
+
+}  // namespace tarvo::testing
