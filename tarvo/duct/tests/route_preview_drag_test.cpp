@@ -130,8 +130,9 @@ TEST_F(RoutePreviewDrag, EverySituationIsRebuiltAtTheCursorAndReadBackAtTheAccep
         drag->RemoveAll(1);
         EXPECT_EQ(BlockCount(), blocks) << BlockNames();
         // Situation 24 and the ones whose builders make nothing here leave the list empty.
-        if (situation == 24)
+        if (situation == 24) {
             EXPECT_TRUE(last.empty());
+        }
     }
 }
 

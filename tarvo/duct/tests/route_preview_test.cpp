@@ -125,8 +125,9 @@ protected:
         for (const PreviewCase& c : cases) {
             SCOPED_TRACE(c.what);
             ASSERT_NO_FATAL_FAILURE(ResetRow());
-            if (c.prepare)
+            if (c.prepare) {
                 ASSERT_NO_FATAL_FAILURE(c.prepare());
+            }
             EXPECT_EQ(Draw(c.situation, c.a, c.b, c.c, c.d, c.e), 0);
             EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
             ExpectPieces(c.pieces);
