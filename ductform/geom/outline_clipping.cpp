@@ -356,6 +356,9 @@ struct RingSegment {
     int leftSide = 0;    // the inside test there: 0 inside, -1 outside
     Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
     double length = 0.0;
+    // The side points lie on their own sides of the segment beyond any rounding (see
+    // SidesPlain), so each parallel's side is known without testing its point.
+    bool plainSides = false;
 
     kxcomn::esg::Line line() const { return {start, end}; }
 };
@@ -1087,6 +1090,24 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 
 namespace ductform::geom {
 
+namespace {
+
+// Whether the side points of the segment (the unit of the project factor off its middle, square
+// to its direction by Esg_get_angle) lie on their own sides by the parallels' side test beyond
+// any doubt. That direction is off the segment's by less than 45 degrees (it snaps to the
+// vertical only while the x difference is at most 0.1 and the y difference more), so the test's
+// cross product is at least 0.7 of the length times the factor; with every coordinate below 1e12
+// and the factor at least 1, what rounding adds to it stays far below that.
+bool SidesPlain(const Segment& segment, double factor)
+{
+    constexpr double kPlainReach = 1e12;
+    const auto plain = [](double v) { return std::fabs(v) < kPlainReach; };
+    return factor >= 1.0 && plain(segment.start.x) && plain(segment.start.y) &&
+           plain(segment.end.x) && plain(segment.end.y);
+}
+
+}  // namespace
+
 std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 {
     using ductform::kKindLine;
@@ -1225,12 +1246,12 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             const Line line{segment.start, segment.end};
             if (IsDegenerate(line))
                 return base;
-            const std::optional<Point> unit = UnitVector(line);
-            const std::optional<double> length = LineLength(line);
-            if (!unit || !length)
+            double length = 0.0;
+            const std::optional<Point> unit = UnitVector(line, length);
+            if (!unit)
                 return base;
-            base->segments.push_back(
-                {segment.start, segment.end, middle, angle, left, where, *unit, *length});
+            base->segments.push_back({segment.start, segment.end, middle, angle, left, where,
+                                      *unit, length, SidesPlain(segment, factor)});
         }
     }
     base->made = true;
@@ -1241,15 +1262,20 @@ namespace {
 
 // Esg_parallel_line of the base's segment at the distance towards the side point, from the
 // segment's own unit vector and length: the same values, worked out once for every offset.
+// The parallel at the distance on the left of the segment's direction, or on its right.
+kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
+{
+    const Point normal = left ? Point{-s.unit.y, s.unit.x} : Point{s.unit.y, -s.unit.x};
+    const Point start = Add(s.start, Scale(normal, distance));
+    return {start, Add(start, Scale(s.unit, s.length))};
+}
+
 kxcomn::esg::Line ParallelOf(const RingSegment& s, Point side, double distance)
 {
-    const Line& line = s.line();
     // The side test of the shape library's parallels (no band), as Esg_side_p2l makes it.
     const Point run = Scale(s.unit, s.length);
-    const double cross = run.x * (side.y - line.start.y) - run.y * (side.x - line.start.x);
-    const Point normal = cross > 0.0 ? Point{-s.unit.y, s.unit.x} : Point{s.unit.y, -s.unit.x};
-    const Point start = Add(line.start, Scale(normal, distance));
-    return {start, Add(start, Scale(s.unit, s.length))};
+    const double cross = run.x * (side.y - s.start.y) - run.y * (side.x - s.start.x);
+    return ParallelOn(s, cross > 0.0, distance);
 }
 
 }  // namespace
@@ -1282,6 +1308,10 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
         for (const RingSegment& s : base.segments) {
             const bool right =
                 (offset > 0.0 && s.leftSide == 0) || (offset < 0.0 && s.leftSide == -1);
+            if (s.plainSides) {
+                shifted.push_back(ParallelOn(s, !right, distance));
+                continue;
+            }
             const Point side =
                 right ? Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), factor)) : s.left;
             shifted.push_back(ParallelOf(s, side, distance));

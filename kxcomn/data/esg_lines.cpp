@@ -18,10 +18,17 @@ std::optional<double> LineLength(const Line& line)
 
 std::optional<Point> UnitVector(const Line& line)
 {
+    double length = 0.0;
+    return UnitVector(line, length);
+}
+
+std::optional<Point> UnitVector(const Line& line, double& length)
+{
     if (IsDegenerate(line))
         return std::nullopt;
     const Point start = line.start;
     const Point end = line.end;
+    length = Distance(start, end);
     double angleRad = 0.0;
     // Axis-parallel lines take their exact angle, so their vectors carry no drift.
     if (end.x == start.x) {
@@ -29,7 +36,7 @@ std::optional<Point> UnitVector(const Line& line)
     } else if (end.y == start.y) {
         angleRad = end.x > start.x ? 0.0 : host::kPi;
     } else {
-        angleRad = std::acos((end.x - start.x) / Distance(start, end));
+        angleRad = std::acos((end.x - start.x) / length);
         if (end.y < start.y)
             angleRad = host::kTwoPi - angleRad;
     }
