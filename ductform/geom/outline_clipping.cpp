@@ -1021,6 +1021,7 @@ public:
         }
         std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        pairs.reserve(ends.size());
         for (std::size_t a = 0; a < ends.size(); ++a) {
             for (std::size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x < same; ++b) {
                 if (ends[a].line != ends[b].line && std::fabs(ends[a].y - ends[b].y) < same)
@@ -1180,7 +1181,9 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
     }
     {
         // The ring: each pass takes the lowest free segment touching the one taken last.
-        std::vector<Segment> chain{segments[0]};
+        std::vector<Segment> chain;
+        chain.reserve(segments.size());
+        chain.push_back(segments[0]);
         std::vector<bool> taken(segments.size(), false);
         taken[0] = true;
         std::size_t lastTaken = 0;
@@ -1305,6 +1308,7 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
             return -1;  // Esg_parallel_line draws no parallel at no distance
         std::vector<kxcomn::esg::Line> shifted;
         shifted.reserve(base.segments.size());
+        corners.reserve(base.segments.size() + 1);
         for (const RingSegment& s : base.segments) {
             const bool right =
                 (offset > 0.0 && s.leftSide == 0) || (offset < 0.0 && s.leftSide == -1);
