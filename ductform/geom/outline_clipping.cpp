@@ -1263,8 +1263,6 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 
 namespace {
 
-// Esg_parallel_line of the base's segment at the distance towards the side point, from the
-// segment's own unit vector and length: the same values, worked out once for every offset.
 // The parallel at the distance on the left of the segment's direction, or on its right.
 kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
 {
@@ -1273,6 +1271,8 @@ kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
     return {start, Add(start, Scale(s.unit, s.length))};
 }
 
+// Esg_parallel_line of the base's segment at the distance towards the side point, from the
+// segment's own unit vector and length: the same values, worked out once for every offset.
 kxcomn::esg::Line ParallelOf(const RingSegment& s, Point side, double distance)
 {
     // The side test of the shape library's parallels (no band), as Esg_side_p2l makes it.
