@@ -1000,9 +1000,9 @@ struct Segment {
 };
 
 // For each line, the lines with an end near one of its ends by the near test (|dx| and |dy|
-// below the tolerance), found by one sweep over every end sorted by x. For a fixed end the x
-// difference to the ends after it only grows, so the sweep stops at the first difference the test
-// itself refuses and no pair is missed. The lists may repeat a line; they never hold the line
+// below the tolerance), found through buckets along x, or far out by one sweep over every end
+// sorted by x. For a fixed end the x difference to the ends after it only grows, so the sweep
+// stops at the first difference the test itself refuses and no pair is missed. The lists may repeat a line; they never hold the line
 // itself. Finite ends only.
 class NearEnds {
 public:
@@ -1019,13 +1019,16 @@ public:
             ends.push_back({lines[i].start.x, lines[i].start.y, line});
             ends.push_back({lines[i].end.x, lines[i].end.y, line});
         }
-        std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
         pairs.reserve(ends.size());
-        for (std::size_t a = 0; a < ends.size(); ++a) {
-            for (std::size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x < same; ++b) {
-                if (ends[a].line != ends[b].line && std::fabs(ends[a].y - ends[b].y) < same)
-                    pairs.emplace_back(ends[a].line, ends[b].line);
+        if (!PairsByBuckets(ends, same, pairs)) {
+            std::sort(ends.begin(), ends.end(),
+                      [](const End& a, const End& b) { return a.x < b.x; });
+            for (std::size_t a = 0; a < ends.size(); ++a) {
+                for (std::size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x < same; ++b) {
+                    if (ends[a].line != ends[b].line && std::fabs(ends[a].y - ends[b].y) < same)
+                        pairs.emplace_back(ends[a].line, ends[b].line);
+                }
             }
         }
         m_start.assign(lines.size() + 1, 0);
@@ -1049,6 +1052,58 @@ public:
     }
 
 private:
+    // The pairs of the sweep, each pair of ends once, found through buckets of twice the distance
+    // along x: two ends closer than the distance fall into one bucket or into neighbouring ones
+    // (rounding moves a bucket's reading by far less than half a bucket while the numbers stay
+    // below 1e15), and each end is paired with the ends listed before it. False, with nothing
+    // written, where an end lies too far out for that.
+    template <class End>
+    static bool PairsByBuckets(const std::vector<End>& ends, double same,
+                               std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs)
+    {
+        constexpr double kMostBucket = 1e15;
+        const double width = 2.0 * same;
+        for (const End& end : ends) {
+            if (!(std::fabs(end.x) / width < kMostBucket))
+                return false;
+        }
+        // An open-addressed table from bucket number to the last end listed in it; the ends
+        // of one bucket are linked through next.
+        std::size_t capacity = 16;
+        int bits = 4;
+        while (capacity < 2 * ends.size()) {
+            capacity *= 2;
+            ++bits;
+        }
+        std::vector<std::int64_t> keys(capacity);
+        std::vector<std::int32_t> heads(capacity, -1);
+        std::vector<std::int32_t> next(ends.size(), -1);
+        const auto slotOf = [&](std::int64_t key) {
+            std::size_t slot = static_cast<std::size_t>(
+                (static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+            while (heads[slot] >= 0 && keys[slot] != key)
+                slot = (slot + 1) & (capacity - 1);
+            return slot;
+        };
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const End& end = ends[i];
+            const auto bucket = static_cast<std::int64_t>(std::floor(end.x / width));
+            for (std::int64_t near = bucket - 1; near <= bucket + 1; ++near) {
+                for (std::int32_t j = heads[slotOf(near)]; j >= 0; j = next[static_cast<std::size_t>(j)]) {
+                    const End& other = ends[static_cast<std::size_t>(j)];
+                    if (other.line != end.line && std::fabs(other.x - end.x) < same &&
+                        std::fabs(other.y - end.y) < same)
+                        pairs.emplace_back(other.line, end.line);
+                }
+            }
+            const std::size_t slot = slotOf(bucket);
+            keys[slot] = bucket;
+            next[i] = heads[slot];
+            heads[slot] = static_cast<std::int32_t>(i);
+        }
+        return true;
+    }
+
     std::vector<std::uint32_t> m_start;  // line i's lines are m_lines[m_start[i] .. m_start[i + 1])
     std::vector<std::uint32_t> m_lines;
 };
