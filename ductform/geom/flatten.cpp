@@ -135,6 +135,17 @@ bool FlattenCurves(int n, const KXGroup* group, std::vector<KXEntity>& items)
     items.clear();
     if (n < 2 || n > kMaxSegments || group == nullptr)
         return false;
+    // Room for every item at once: a curve gives n segments, anything else at most one item.
+    std::size_t most = 0;
+    for (const KXGroup* node = group->head; node != nullptr; node = node->next) {
+        const KXEntity* item = node->item;
+        if (item != nullptr)
+            most += item->kind == kKindCircle || item->kind == kKindArc ||
+                            item->kind == kKindEllipse
+                        ? static_cast<std::size_t>(n)
+                        : 1;
+    }
+    items.reserve(most);
     ForFlattened(n, group, Sampled::CirclesArcsEllipses, [&](const KXEntity& item) {
         items.push_back(item);
         return true;

@@ -356,6 +356,9 @@ struct RingSegment {
     int leftSide = 0;    // the inside test there: 0 inside, -1 outside
     Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
     double length = 0.0;
+    // The side points lie on their own sides of the segment beyond any rounding (see
+    // SidesPlain), so each parallel's side is known without testing its point.
+    bool plainSides = false;
 
     kxcomn::esg::Line line() const { return {start, end}; }
 };
@@ -997,9 +1000,9 @@ struct Segment {
 };
 
 // For each line, the lines with an end near one of its ends by the near test (|dx| and |dy|
-// below the tolerance), found by one sweep over every end sorted by x. For a fixed end the x
-// difference to the ends after it only grows, so the sweep stops at the first difference the test
-// itself refuses and no pair is missed. The lists may repeat a line; they never hold the line
+// below the tolerance), found through buckets along x, or far out by one sweep over every end
+// sorted by x. For a fixed end the x difference to the ends after it only grows, so the sweep
+// stops at the first difference the test itself refuses and no pair is missed. The lists may repeat a line; they never hold the line
 // itself. Finite ends only.
 class NearEnds {
 public:
@@ -1016,12 +1019,16 @@ public:
             ends.push_back({lines[i].start.x, lines[i].start.y, line});
             ends.push_back({lines[i].end.x, lines[i].end.y, line});
         }
-        std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-        for (std::size_t a = 0; a < ends.size(); ++a) {
-            for (std::size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x < same; ++b) {
-                if (ends[a].line != ends[b].line && std::fabs(ends[a].y - ends[b].y) < same)
-                    pairs.emplace_back(ends[a].line, ends[b].line);
+        pairs.reserve(ends.size());
+        if (!PairsByBuckets(ends, same, pairs)) {
+            std::sort(ends.begin(), ends.end(),
+                      [](const End& a, const End& b) { return a.x < b.x; });
+            for (std::size_t a = 0; a < ends.size(); ++a) {
+                for (std::size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x < same; ++b) {
+                    if (ends[a].line != ends[b].line && std::fabs(ends[a].y - ends[b].y) < same)
+                        pairs.emplace_back(ends[a].line, ends[b].line);
+                }
             }
         }
         m_start.assign(lines.size() + 1, 0);
@@ -1045,6 +1052,58 @@ public:
     }
 
 private:
+    // The pairs of the sweep, each pair of ends once, found through buckets of twice the distance
+    // along x: two ends closer than the distance fall into one bucket or into neighbouring ones
+    // (rounding moves a bucket's reading by far less than half a bucket while the numbers stay
+    // below 1e15), and each end is paired with the ends listed before it. False, with nothing
+    // written, where an end lies too far out for that.
+    template <class End>
+    static bool PairsByBuckets(const std::vector<End>& ends, double same,
+                               std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs)
+    {
+        constexpr double kMostBucket = 1e15;
+        const double width = 2.0 * same;
+        for (const End& end : ends) {
+            if (!(std::fabs(end.x) / width < kMostBucket))
+                return false;
+        }
+        // An open-addressed table from bucket number to the last end listed in it; the ends
+        // of one bucket are linked through next.
+        std::size_t capacity = 16;
+        int bits = 4;
+        while (capacity < 2 * ends.size()) {
+            capacity *= 2;
+            ++bits;
+        }
+        std::vector<std::int64_t> keys(capacity);
+        std::vector<std::int32_t> heads(capacity, -1);
+        std::vector<std::int32_t> next(ends.size(), -1);
+        const auto slotOf = [&](std::int64_t key) {
+            std::size_t slot = static_cast<std::size_t>(
+                (static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+            while (heads[slot] >= 0 && keys[slot] != key)
+                slot = (slot + 1) & (capacity - 1);
+            return slot;
+        };
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const End& end = ends[i];
+            const auto bucket = static_cast<std::int64_t>(std::floor(end.x / width));
+            for (std::int64_t near = bucket - 1; near <= bucket + 1; ++near) {
+                for (std::int32_t j = heads[slotOf(near)]; j >= 0; j = next[static_cast<std::size_t>(j)]) {
+                    const End& other = ends[static_cast<std::size_t>(j)];
+                    if (other.line != end.line && std::fabs(other.x - end.x) < same &&
+                        std::fabs(other.y - end.y) < same)
+                        pairs.emplace_back(other.line, end.line);
+                }
+            }
+            const std::size_t slot = slotOf(bucket);
+            keys[slot] = bucket;
+            next[i] = heads[slot];
+            heads[slot] = static_cast<std::int32_t>(i);
+        }
+        return true;
+    }
+
     std::vector<std::uint32_t> m_start;  // line i's lines are m_lines[m_start[i] .. m_start[i + 1])
     std::vector<std::uint32_t> m_lines;
 };
@@ -1086,6 +1145,24 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 }
 
 namespace ductform::geom {
+
+namespace {
+
+// Whether the side points of the segment (the unit of the project factor off its middle, square
+// to its direction by Esg_get_angle) lie on their own sides by the parallels' side test beyond
+// any doubt. That direction is off the segment's by less than 45 degrees (it snaps to the
+// vertical only while the x difference is at most 0.1 and the y difference more), so the test's
+// cross product is at least 0.7 of the length times the factor; with every coordinate below 1e12
+// and the factor at least 1, what rounding adds to it stays far below that.
+bool SidesPlain(const Segment& segment, double factor)
+{
+    constexpr double kPlainReach = 1e12;
+    const auto plain = [](double v) { return std::fabs(v) < kPlainReach; };
+    return factor >= 1.0 && plain(segment.start.x) && plain(segment.start.y) &&
+           plain(segment.end.x) && plain(segment.end.y);
+}
+
+}  // namespace
 
 std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 {
@@ -1159,7 +1236,9 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
     }
     {
         // The ring: each pass takes the lowest free segment touching the one taken last.
-        std::vector<Segment> chain{segments[0]};
+        std::vector<Segment> chain;
+        chain.reserve(segments.size());
+        chain.push_back(segments[0]);
         std::vector<bool> taken(segments.size(), false);
         taken[0] = true;
         std::size_t lastTaken = 0;
@@ -1225,12 +1304,12 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             const Line line{segment.start, segment.end};
             if (IsDegenerate(line))
                 return base;
-            const std::optional<Point> unit = UnitVector(line);
-            const std::optional<double> length = LineLength(line);
-            if (!unit || !length)
+            double length = 0.0;
+            const std::optional<Point> unit = UnitVector(line, length);
+            if (!unit)
                 return base;
-            base->segments.push_back(
-                {segment.start, segment.end, middle, angle, left, where, *unit, *length});
+            base->segments.push_back({segment.start, segment.end, middle, angle, left, where,
+                                      *unit, length, SidesPlain(segment, factor)});
         }
     }
     base->made = true;
@@ -1239,17 +1318,22 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 
 namespace {
 
+// The parallel at the distance on the left of the segment's direction, or on its right.
+kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
+{
+    const Point normal = left ? Point{-s.unit.y, s.unit.x} : Point{s.unit.y, -s.unit.x};
+    const Point start = Add(s.start, Scale(normal, distance));
+    return {start, Add(start, Scale(s.unit, s.length))};
+}
+
 // Esg_parallel_line of the base's segment at the distance towards the side point, from the
 // segment's own unit vector and length: the same values, worked out once for every offset.
 kxcomn::esg::Line ParallelOf(const RingSegment& s, Point side, double distance)
 {
-    const Line& line = s.line();
     // The side test of the shape library's parallels (no band), as Esg_side_p2l makes it.
     const Point run = Scale(s.unit, s.length);
-    const double cross = run.x * (side.y - line.start.y) - run.y * (side.x - line.start.x);
-    const Point normal = cross > 0.0 ? Point{-s.unit.y, s.unit.x} : Point{s.unit.y, -s.unit.x};
-    const Point start = Add(line.start, Scale(normal, distance));
-    return {start, Add(start, Scale(s.unit, s.length))};
+    const double cross = run.x * (side.y - s.start.y) - run.y * (side.x - s.start.x);
+    return ParallelOn(s, cross > 0.0, distance);
 }
 
 }  // namespace
@@ -1279,9 +1363,14 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
             return -1;  // Esg_parallel_line draws no parallel at no distance
         std::vector<kxcomn::esg::Line> shifted;
         shifted.reserve(base.segments.size());
+        corners.reserve(base.segments.size() + 1);
         for (const RingSegment& s : base.segments) {
             const bool right =
                 (offset > 0.0 && s.leftSide == 0) || (offset < 0.0 && s.leftSide == -1);
+            if (s.plainSides) {
+                shifted.push_back(ParallelOn(s, !right, distance));
+                continue;
+            }
             const Point side =
                 right ? Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), factor)) : s.left;
             shifted.push_back(ParallelOf(s, side, distance));

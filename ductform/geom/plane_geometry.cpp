@@ -90,6 +90,7 @@ bool SampleEllipse(std::span<Point> points, const EllipseArc& ellipse, int n)
                                                      : 360.0 - ellipse.start + ellipse.end;
     const double a = ellipse.a;
     const double b = ellipse.b;
+    const double rotation = host::DegToRad(ellipse.rotation);
     for (int i = 0; i <= n; ++i) {
         // Polar angles from the axis of a, not the ellipse's parameter.
         const double thetaDeg = i == n ? ellipse.start + sweep : ellipse.start + sweep * i / n;
@@ -97,9 +98,17 @@ bool SampleEllipse(std::span<Point> points, const EllipseArc& ellipse, int n)
         const double sine = std::sin(theta);
         const double cosine = std::cos(theta);
         const double radius = a * b / std::sqrt(a * a * sine * sine + b * b * cosine * cosine);
-        const double turned = theta + host::DegToRad(ellipse.rotation);
-        points[static_cast<std::size_t>(i)] = {ellipse.center.x + radius * std::cos(turned),
-                                               ellipse.center.y + radius * std::sin(turned)};
+        const double turned = theta + rotation;
+        // An unturned ellipse (every circle and arc) points where the radius was measured: the
+        // same angle, bit for bit, has the same sine and cosine.
+        double turnedCosine = cosine;
+        double turnedSine = sine;
+        if (turned != theta || std::signbit(turned) != std::signbit(theta)) {
+            turnedCosine = std::cos(turned);
+            turnedSine = std::sin(turned);
+        }
+        points[static_cast<std::size_t>(i)] = {ellipse.center.x + radius * turnedCosine,
+                                               ellipse.center.y + radius * turnedSine};
     }
     return true;
 }

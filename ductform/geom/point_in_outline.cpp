@@ -709,6 +709,10 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
     ClearTable(flat);
     if (outline == nullptr || outline->head == nullptr)
         return false;
+    std::size_t most = 0;
+    for (const KXGroup* node = outline->head; node != nullptr; node = node->next)
+        most += node->item != nullptr ? 1 : 0;
+    flat.items.reserve(most);
     for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
         const KXEntity* item = node->item;
         if (item != nullptr && (!drawnOnly || item->kind == kKindLine ||

@@ -389,4 +389,71 @@ TEST(OutlineClipping, OffsetOutlineChainsSegmentsInAnyOrderAndDirectionAndDropsR
     }
 }
 
+// The crossings of the parallels of a counter-clockwise polygon's edges at the offset, outwards
+// (offset > 0) or inwards: the corners its grown or shrunk outline must have.
+std::vector<std::pair<double, double>> ParallelCorners(
+    const std::vector<std::pair<double, double>>& polygon, double offset)
+{
+    struct Carrier {
+        double px, py, dx, dy;
+    };
+    std::vector<Carrier> carriers;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const auto [x1, y1] = polygon[i];
+        const auto [x2, y2] = polygon[(i + 1) % polygon.size()];
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        // The outward normal of a counter-clockwise edge is its direction turned right.
+        const double nx = (y2 - y1) / length;
+        const double ny = -(x2 - x1) / length;
+        carriers.push_back({x1 + nx * offset, y1 + ny * offset, x2 - x1, y2 - y1});
+    }
+    std::vector<std::pair<double, double>> corners;
+    for (std::size_t i = 0; i < carriers.size(); ++i) {
+        const Carrier& a = carriers[i];
+        const Carrier& b = carriers[(i + 1) % carriers.size()];
+        const double t = ((b.px - a.px) * b.dy - (b.py - a.py) * b.dx) / (a.dx * b.dy - a.dy * b.dx);
+        corners.emplace_back(a.px + a.dx * t, a.py + a.dy * t);
+    }
+    return corners;
+}
+
+TEST(OutlineClipping, OffsetOutlineMovesEveryEdgeToItsSideWhereItsDirectionSnapsAndFarOut)
+{
+    // A counter-clockwise quadrilateral whose short edge (0.1 across, 0.15 up) reads as vertical
+    // by the angle rule, 34 degrees off its run; the same a thousand times larger far out, below
+    // and past 1e12; at both project factors (the side points stand one unit of the factor off
+    // the edges).
+    struct Case {
+        double scale, shift, tolerance;
+    };
+    const Case cases[] = {{1, 0, 1e-9}, {1000, 1e11, 1e-3}, {1000, -3e12, 0.05}};
+    for (const int project : {1, 2}) {
+        KXSetProject(project);
+        for (const Case& c : cases) {
+            std::vector<std::pair<double, double>> corners;
+            for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.1, 0.15}, {0.0, 50.0}})
+                corners.emplace_back(c.shift + c.scale * x, c.shift + c.scale * y);
+            const dt::List outline = dt::Polygon(corners);
+            for (const double offset : {2.0, -2.0}) {
+                SCOPED_TRACE(testing::Message() << "project " << project << " shift " << c.shift
+                                                << " offset " << offset);
+                KXGroup* ring = nullptr;
+                int one = -1;
+                ASSERT_EQ(KXOffsetOutline(offset, outline.group(), &ring, &one), 0);
+                const auto found = RingCorners(ring);
+                KXFreeGroupAll(&ring);
+                const auto expected = ParallelCorners(corners, offset);
+                ASSERT_EQ(found.size(), expected.size());
+                for (const auto& [x, y] : expected) {
+                    double nearest = 1e300;
+                    for (const auto& [fx, fy] : found)
+                        nearest = std::min(nearest, std::hypot(fx - x, fy - y));
+                    EXPECT_LE(nearest, c.tolerance) << x << ", " << y;
+                }
+            }
+        }
+    }
+    KXSetProject(1);
+}
+
 }  // namespace

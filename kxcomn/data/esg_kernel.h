@@ -14,6 +14,8 @@ namespace kxcomn::esg {
 std::optional<double> LineLength(const Line& line);
 // Unit vector from start to end (axis-parallel lines exactly); none for a degenerate line.
 std::optional<Point> UnitVector(const Line& line);
+// The same, with the line's length (LineLength's value) into length when there is one.
+std::optional<Point> UnitVector(const Line& line, double& length);
 // Direction from -> to in degrees as Esg_get_angle gives it; none when both coordinate
 // differences are at most 0.1.
 std::optional<double> AngleDeg(Point from, Point to);

@@ -16,12 +16,18 @@ std::optional<double> LineLength(const Line& line)
     return Distance(line.start, line.end);
 }
 
-std::optional<Point> UnitVector(const Line& line)
+namespace {
+
+// UnitVector, with the length into *length when that is asked for; an axis-parallel line needs
+// no root for its vector alone.
+std::optional<Point> UnitVectorOf(const Line& line, double* length)
 {
     if (IsDegenerate(line))
         return std::nullopt;
     const Point start = line.start;
     const Point end = line.end;
+    if (length != nullptr)
+        *length = Distance(start, end);
     double angleRad = 0.0;
     // Axis-parallel lines take their exact angle, so their vectors carry no drift.
     if (end.x == start.x) {
@@ -29,11 +35,24 @@ std::optional<Point> UnitVector(const Line& line)
     } else if (end.y == start.y) {
         angleRad = end.x > start.x ? 0.0 : host::kPi;
     } else {
-        angleRad = std::acos((end.x - start.x) / Distance(start, end));
+        const double run = length != nullptr ? *length : Distance(start, end);
+        angleRad = std::acos((end.x - start.x) / run);
         if (end.y < start.y)
             angleRad = host::kTwoPi - angleRad;
     }
     return Point{std::cos(angleRad), std::sin(angleRad)};
+}
+
+}  // namespace
+
+std::optional<Point> UnitVector(const Line& line)
+{
+    return UnitVectorOf(line, nullptr);
+}
+
+std::optional<Point> UnitVector(const Line& line, double& length)
+{
+    return UnitVectorOf(line, &length);
 }
 
 std::optional<double> AngleDeg(Point from, Point to)

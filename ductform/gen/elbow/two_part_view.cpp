@@ -131,7 +131,8 @@ KXGroup* Cut(double offset, int rule, const KXGroup* outline, const KXGroup* tar
     return out;
 }
 
-// The ends of a line or an arc piece.
+}  // namespace
+
 bool PieceEnds(const KXEntity* e, Xy& first, Xy& second)
 {
     if (e == nullptr)
@@ -150,6 +151,21 @@ bool PieceEnds(const KXEntity* e, Xy& first, Xy& second)
     }
     return false;
 }
+
+// The distance is never below either leg, so a leg at or past the tolerance decides without it.
+bool ChainNear(Xy p, Xy q, double tolerance, double* distance)
+{
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance)
+        return false;
+    const double d = std::hypot(dx, dy);
+    if (distance != nullptr)
+        *distance = d;
+    return d < tolerance;
+}
+
+namespace {
 
 struct ChainPiece {
     const KXGroup* node;
@@ -200,19 +216,9 @@ struct LoopSearch {
         return next;
     }
 
-    // Whether the points lie within the tolerance of each other; distance, when given, receives
-    // how far apart they are when they do. The distance is never below either leg, so a leg at
-    // or past the tolerance decides without it.
     bool Near(Xy p, Xy q, double* distance = nullptr) const
     {
-        const double dx = p.x - q.x;
-        const double dy = p.y - q.y;
-        if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance)
-            return false;
-        const double d = std::hypot(dx, dy);
-        if (distance != nullptr)
-            *distance = d;
-        return d < tolerance;
+        return ChainNear(p, q, tolerance, distance);
     }
 
     bool Visited(Xy p) const

@@ -115,6 +115,38 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
+// Whether every piece the count takes has both ends within the chain tolerance of an end of
+// another line or arc piece, as the loop search measures it: a run closing through all of them
+// enters each piece at an end the piece before it left and leaves it where the next one starts.
+bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
+{
+    struct Ends {
+        bool counted;
+        elbow::Xy a, b;
+    };
+    std::vector<Ends> pieces;
+    for (const KXGroup* node = list; node != nullptr; node = node->next) {
+        elbow::Xy a, b;
+        if (!elbow::PieceEnds(node->item, a, b))
+            continue;
+        double x = 0, y = 0, nx = 0, ny = 0;
+        pieces.push_back({PieceMiddle(node->item, x, y, nx, ny), a, b});
+    }
+    const auto met = [&](std::size_t i, elbow::Xy end) {
+        for (std::size_t j = 0; j < pieces.size(); ++j) {
+            if (j != i && (elbow::ChainNear(pieces[j].a, end, tolerance) ||
+                           elbow::ChainNear(pieces[j].b, end, tolerance)))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].counted && (!met(i, pieces[i].a) || !met(i, pieces[i].b)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -265,10 +297,18 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     if (mask == nullptr)
         return nullptr;
     // The library's chaining drops pieces shorter than its tolerance; the loop search keeps
-    // them and passes each corner once, so both cut copies of a shared edge are left out.
+    // them and passes each corner once, so both cut copies of a shared edge are left out. Where
+    // a piece's end meets no other, no run closes through every piece, and the search, which
+    // would spend its whole budget looking, is left until the union's boundary fails.
     bool closed = false;
-    KXGroup* chained = groups.Keep(ChainPieces(mask, closed));
-    bool whole = chained != nullptr && closed && PieceCount(chained) == PieceCount(mask);
+    KXGroup* chained = nullptr;
+    bool searched = false;
+    bool whole = false;
+    if (EveryEndMeetsAnother(mask, State().chainTolerance)) {
+        chained = groups.Keep(ChainPieces(mask, closed));
+        searched = true;
+        whole = chained != nullptr && closed && PieceCount(chained) == PieceCount(mask);
+    }
     if (whole) {
         JoinNearEnds(chained);
         whole = MeetsEndToEnd(chained);
@@ -285,6 +325,8 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
             KXSetMean(united, kMeanHiding);
             return united;
         }
+        if (!searched)
+            chained = groups.Keep(ChainPieces(mask, closed));
     }
     if (chained != nullptr && (chain || !closed))
         mask = chained;

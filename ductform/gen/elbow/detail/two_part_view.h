@@ -286,6 +286,13 @@ bool PlanTwoPartElbowView(std::uint32_t type, TwoPartView& out, Enter enter, Vie
 // caller frees. False when the builder gave nothing.
 bool BuildPlacedPart(const PartCall& call, KXGroup** drawing, KXGroup** outline);
 
+// The ends of a line or an arc piece, as the loop search of ChainPieces reads them; false for other
+// kinds and null.
+bool PieceEnds(const KXEntity* e, Xy& first, Xy& second);
+// Whether the points lie within the tolerance of each other, as the loop search measures it;
+// distance, when given, receives how far apart they are when they do.
+bool ChainNear(Xy p, Xy q, double tolerance, double* distance = nullptr);
+
 // The silhouette's pieces in the order of one closed run from the first piece: every next piece
 // has an end within the chain tolerance of the end reached, each corner is passed once (so of
 // the two cut copies of an edge that outlines share only the way round without them closes), and
