@@ -35,14 +35,14 @@ void Reader::NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record)
 }
 
 // Reads the fields now when every reference resolves, else once all objects exist.
-void Reader::Finish(ObjectId id, RawRecord& record)
+void Reader::Finish(ObjectId id, RawRecord& record, const std::wstring* plainLayer)
 {
     NoteIdentity(id, record);
     if (record.hasReferences && !ResolveReferences(record.fields, nullptr)) {
         m_pending.push_back({id, std::move(record)});
         return;
     }
-    Apply(id, record);
+    Apply(id, record, plainLayer);
 }
 
 // Turns reference handles into ids; false when one names no object yet. With warnOn set,
@@ -106,7 +106,7 @@ Opened<DbObject> Reader::OpenToApply(ObjectId id)
     return m_db.OpenForWrite(id);
 }
 
-void Reader::Apply(ObjectId id, RawRecord& record)
+void Reader::Apply(ObjectId id, RawRecord& record, const std::wstring* plainLayer)
 {
     ObjectId unlocked;
     auto object = OpenToApply(id);
@@ -114,7 +114,7 @@ void Reader::Apply(ObjectId id, RawRecord& record)
         unlocked = UnlockLayerOf(id);
         object = m_db.OpenForWrite(id);
     }
-    ApplyTo(object, record);
+    ApplyTo(object, record, plainLayer);
     object.Close();
     if (!unlocked.IsNull())
         if (auto layer = m_db.OpenForWrite<LayerRecord>(unlocked))
@@ -122,15 +122,21 @@ void Reader::Apply(ObjectId id, RawRecord& record)
 }
 
 // Reads the record's fields and extended data into the object opened for them.
-void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record)
+void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const std::wstring* plainLayer)
 {
     if (!object) {
         Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
         return;
     }
-    DxfRecord fields(std::move(record.fields));
-    const Status read = object->ReadDxfFields(fields);
-    record.fields = fields.TakeGroups();
+    Status read = Status::Ok;
+    if (plainLayer != nullptr) {
+        // An entity read the short way holds its own fields already.
+        read = static_cast<Entity&>(*object).ReadPooledLayer(*plainLayer);
+    } else {
+        DxfRecord fields(std::move(record.fields));
+        read = object->ReadDxfFields(fields);
+        record.fields = fields.TakeGroups();
+    }
     if (read != Status::Ok)
         Warn(record, L"fields not taken (" + std::wstring(StatusName(read)) + L")");
     if (!record.xdata.empty()) {

@@ -38,6 +38,9 @@ public:
     // the record read before: the text of its fields is reused, so a reader that hands the same
     // record back each time reads without allocating for most values.
     bool ReadRecord(const Group& typeGroup, RawRecord& out);
+    // The extended data from its first group (code 1000 or above) up to the next "0" (pushed
+    // back), read over the values out holds. False on an error.
+    bool ReadXData(const Group& first, CodedList& out);
     // One value (with the y and z of a point), for header variables.
     bool ReadValue(const Group& first, CodedValue& out);
     std::wstring Decode(std::string_view bytes) const { return DecodeDxfText(bytes, m_page); }

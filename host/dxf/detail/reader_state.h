@@ -3,6 +3,7 @@
 // its own reader_*.cpp; only those files include this.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     Reader(std::string_view data, std::wstring name, bool mapped);
 
     Result<ReadOutcome> Run();
+    // No short way through records of a plain form (the tests compare the two ways).
+    void TakeEveryRecordTheGeneralWay() { m_plainEntities = false; }
 
 private:
     static std::string_view Trimmed(std::string_view s)
@@ -112,6 +115,17 @@ private:
     std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record);
     Status PrepareToAppend(Entity& entity);
     void AddEntity(ObjectId block, RawRecord& record);
+    // Appends a made entity to block and reads the rest of its record into it (plainLayer as for
+    // Finish).
+    void AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Entity> entity,
+                      const std::wstring* plainLayer);
+
+    // Entities of the form most writers give the common kinds, read straight into their objects:
+    // false, with the reading position back at the record's first group, for any other form.
+    bool ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type);
+    // The pooled name of a layer the table holds, by the bytes of a record's group 8; null when
+    // the table lacks it or the bytes are no text.
+    const std::wstring* PooledLayerFor(std::string_view bytes);
 
     // OBJECTS
     bool ReadObjects();
@@ -120,11 +134,13 @@ private:
     // Fields, extended data, references
     void NoteIdentity(ObjectId id, const RawRecord& record);
     void NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record);
-    void Finish(ObjectId id, RawRecord& record);
+    // plainLayer: for an entity read the short way, which holds its own fields already, the
+    // pooled name of its layer (null for every other record).
+    void Finish(ObjectId id, RawRecord& record, const std::wstring* plainLayer = nullptr);
     bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
     Opened<DbObject> OpenToApply(ObjectId id);
-    void Apply(ObjectId id, RawRecord& record);
-    void ApplyTo(Opened<DbObject>& object, RawRecord& record);
+    void Apply(ObjectId id, RawRecord& record, const std::wstring* plainLayer = nullptr);
+    void ApplyTo(Opened<DbObject>& object, RawRecord& record, const std::wstring* plainLayer);
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
     // Extended data of table records read before the APPID table: set once it has been read.
@@ -172,6 +188,16 @@ private:
     std::vector<std::pair<ObjectId, RawRecord>> m_lateXData;  // type, line and xdata only
     std::vector<Diagnostic> m_warnings;  // what the read got past
     RawRecord m_entity;  // read into for each entity, so its storage is reused
+    bool m_plainEntities = true;
+    RawRecord m_plain;   // the handle, owner and extended data of an entity read the short way
+    // The layers PooledLayerFor answered last, by their bytes in the file: a drawing's entities
+    // name few layers, over and over. The table only gains records while entities are read.
+    struct KnownLayer {
+        std::string bytes;
+        const std::wstring* pooled = nullptr;
+    };
+    std::array<KnownLayer, 8> m_knownLayers;
+    std::size_t m_nextKnownLayer = 0;
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.
