@@ -224,7 +224,7 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
 }
 
 void Reader::AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Entity> entity,
-                          const std::wstring* plainLayer)
+                          const PlainRead* plain)
 {
     auto owner = m_db.OpenForWrite<BlockRecord>(block);
     if (!owner) {
@@ -245,7 +245,7 @@ void Reader::AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Ent
     owner.Close();
     const bool ownsSequence = record.type == kPolylineType || record.type == kInsertType;
     m_sequenceOwner = ownsSequence ? *added : ObjectId{};
-    Finish(*added, record, plainLayer);
+    Finish(*added, record, plain);
 }
 
 }  // namespace host::dxf::detail

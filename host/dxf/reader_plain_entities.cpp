@@ -69,41 +69,121 @@ const std::wstring* Reader::PooledLayerFor(std::string_view bytes)
     return slot.pooled;
 }
 
+namespace {
+
+// A kind read the short way with its own groups still in a list, read by the kind as ever, but
+// with none of the common groups the general way gathers and looks through.
+struct ListedKind {
+    std::string_view type;
+    std::wstring_view wideType;
+    std::string_view marker;
+    bool (*takes)(int code);  // the kind's groups a plain form may hold
+    bool markedTwice;         // a second, empty section of the same marker may close the fields
+};
+
+constexpr ListedKind kListedKinds[] = {
+    {"TEXT", L"TEXT", "AcDbText",
+     [](int code) { return code == 10 || code == 40 || code == 1 || code == 50; }, true},
+    {"INSERT", L"INSERT", "AcDbBlockReference",
+     [](int code) { return code == 2 || code == 10 || (code >= 41 && code <= 43) || code == 50; },
+     false},
+    {"LWPOLYLINE", L"LWPOLYLINE", "AcDbPolyline",
+     [](int code) { return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43); },
+     false},
+};
+
+const ListedKind* ListedKindOf(std::string_view type)
+{
+    for (const ListedKind& kind : kListedKinds) {
+        if (kind.type == type)
+            return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The groups every entity of a plain form begins with: its handle, owner, the entity's marker,
+// its layer and its own marker.
+bool Reader::ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer)
+{
+    PlainGroups groups(m_groups);
+    return groups.TakeHandle(5, record.handle) && record.handle != 0 &&
+           groups.TakeHandle(330, record.owner) && groups.TakeMarker("AcDbEntity") &&
+           groups.Take(8, layer) && groups.TakeMarker(marker);
+}
+
+// After the fields, with g the group that ended them: the extended data up to the next record.
+bool Reader::ReadPlainTail(const Group& g, RawRecord& record)
+{
+    if (g.code >= 1000)
+        return m_input.ReadXData(g, record.xdata);
+    if (g.code != 0)
+        return false;
+    m_groups.PushBack(g);
+    record.xdata.clear();
+    return true;
+}
+
 bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type)
 {
-    if (!m_plainEntities || type != "LINE" || !m_groups.CanMark())
+    if (!m_plainEntities || !m_groups.CanMark())
+        return false;
+    const bool line = type == "LINE";
+    const ListedKind* listed = line ? nullptr : ListedKindOf(type);
+    if (!line && listed == nullptr)
         return false;
     const GroupReader::Mark start = m_groups.Position();
     RawRecord& record = m_plain;
-    PlainGroups groups(m_groups);
     Group layer;
-    Point3d from, to;
-    bool plain = groups.TakeHandle(5, record.handle) && record.handle != 0 &&
-                 groups.TakeHandle(330, record.owner) && groups.TakeMarker("AcDbEntity") &&
-                 groups.Take(8, layer) && groups.TakeMarker("AcDbLine") &&
-                 groups.TakePoint(10, from) && groups.TakePoint(11, to);
-    // Up to the next record, with the extended data in between.
     Group g;
-    plain = plain && m_groups.Next(g);
-    if (plain && g.code >= 1000) {
-        plain = m_input.ReadXData(g, record.xdata);
-    } else if (plain && g.code == 0) {
-        m_groups.PushBack(g);
-        record.xdata.clear();
-    } else {
-        plain = false;
+    Point3d from, to;
+    bool plain = false;
+    if (line) {
+        PlainGroups groups(m_groups);
+        plain = ReadPlainHead("AcDbLine", record, layer) && groups.TakePoint(10, from) &&
+                groups.TakePoint(11, to) && m_groups.Next(g) && ReadPlainTail(g, record);
+        record.fields.clear();
+    } else if (ReadPlainHead(listed->marker, record, layer)) {
+        ReusedValues fields(record.fields);
+        bool closed = false;  // by the second marker
+        bool ended = false;   // by the next record or the extended data
+        plain = true;
+        while (plain && !ended && m_groups.Next(g)) {
+            if (g.code == 0 || g.code >= 1000)
+                ended = true;
+            else if (g.code == 100 && listed->markedTwice && !closed && g.text == listed->marker)
+                closed = true;
+            else
+                plain = !closed && listed->takes(g.code) && m_input.ReadValue(g, fields.Next());
+        }
+        plain = plain && ended && ReadPlainTail(g, record);
     }
     const std::wstring* pooledLayer = plain ? PooledLayerFor(layer.text) : nullptr;
     if (pooledLayer == nullptr) {
         m_groups.Rewind(start);
         return false;
     }
-    if (record.type != L"LINE")
-        record.type = L"LINE";
+    const std::wstring_view wideType = line ? std::wstring_view(L"LINE") : listed->wideType;
+    if (record.type != wideType)
+        record.type = wideType;
     record.line = typeGroup.line;
     if (block.IsNull())
         block = SpaceFor(record);
-    AppendEntity(block, record, std::make_unique<Line>(from, to), pooledLayer);
+    std::unique_ptr<Entity> entity;
+    if (line) {
+        entity = std::make_unique<Line>(from, to);
+    } else {
+        const ClassInfo* cls = ClassFor(record.type);
+        std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
+        if (Cast<Entity>(created.get()) == nullptr) {
+            m_groups.Rewind(start);
+            return false;
+        }
+        entity.reset(static_cast<Entity*>(created.release()));
+    }
+    const PlainRead read{pooledLayer, line};
+    AppendEntity(block, record, std::move(entity), &read);
     return true;
 }
 

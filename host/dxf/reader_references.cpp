@@ -35,14 +35,14 @@ void Reader::NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record)
 }
 
 // Reads the fields now when every reference resolves, else once all objects exist.
-void Reader::Finish(ObjectId id, RawRecord& record, const std::wstring* plainLayer)
+void Reader::Finish(ObjectId id, RawRecord& record, const PlainRead* plain)
 {
     NoteIdentity(id, record);
     if (record.hasReferences && !ResolveReferences(record.fields, nullptr)) {
         m_pending.push_back({id, std::move(record)});
         return;
     }
-    Apply(id, record, plainLayer);
+    Apply(id, record, plain);
 }
 
 // Turns reference handles into ids; false when one names no object yet. With warnOn set,
@@ -106,7 +106,7 @@ Opened<DbObject> Reader::OpenToApply(ObjectId id)
     return m_db.OpenForWrite(id);
 }
 
-void Reader::Apply(ObjectId id, RawRecord& record, const std::wstring* plainLayer)
+void Reader::Apply(ObjectId id, RawRecord& record, const PlainRead* plain)
 {
     ObjectId unlocked;
     auto object = OpenToApply(id);
@@ -114,7 +114,7 @@ void Reader::Apply(ObjectId id, RawRecord& record, const std::wstring* plainLaye
         unlocked = UnlockLayerOf(id);
         object = m_db.OpenForWrite(id);
     }
-    ApplyTo(object, record, plainLayer);
+    ApplyTo(object, record, plain);
     object.Close();
     if (!unlocked.IsNull())
         if (auto layer = m_db.OpenForWrite<LayerRecord>(unlocked))
@@ -122,17 +122,17 @@ void Reader::Apply(ObjectId id, RawRecord& record, const std::wstring* plainLaye
 }
 
 // Reads the record's fields and extended data into the object opened for them.
-void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const std::wstring* plainLayer)
+void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRead* plain)
 {
     if (!object) {
         Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
         return;
     }
-    Status read = Status::Ok;
-    if (plainLayer != nullptr) {
-        // An entity read the short way holds its own fields already.
-        read = static_cast<Entity&>(*object).ReadPooledLayer(*plainLayer);
-    } else {
+    // An entity read the short way: the layer its group 8 named, already looked up, and taken
+    // first, as the general way takes the common groups before the kind's own.
+    Status read = plain != nullptr ? static_cast<Entity&>(*object).ReadPooledLayer(*plain->layer)
+                                   : Status::Ok;
+    if (read == Status::Ok && (plain == nullptr || !plain->fieldsTaken)) {
         DxfRecord fields(std::move(record.fields));
         read = object->ReadDxfFields(fields);
         record.fields = fields.TakeGroups();

@@ -205,35 +205,6 @@ void RecordInput::Recycle(RawRecord& record)
     record.hasReferences = false;
 }
 
-namespace {
-
-// The values of a list read over one by one: the record read before left its values (and the
-// storage of its texts) in place, so a record like it reads without allocating. The list is cut to
-// the values read when the scope ends.
-class ReusedValues {
-public:
-    explicit ReusedValues(CodedList& list) : m_list(list) {}
-    ~ReusedValues()
-    {
-        if (m_used < m_list.size())  // records like the one before leave nothing to cut
-            m_list.resize(m_used);
-    }
-    ReusedValues(const ReusedValues&) = delete;
-    ReusedValues& operator=(const ReusedValues&) = delete;
-
-    CodedValue& Next()
-    {
-        CodedValue& value = m_used < m_list.size() ? m_list[m_used] : m_list.emplace_back();
-        ++m_used;
-        return value;
-    }
-
-private:
-    CodedList& m_list;
-    std::size_t m_used = 0;
-};
-
-}  // namespace
 
 bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
 {

@@ -28,6 +28,13 @@
 
 namespace host::dxf::detail {
 
+// What reading an entity the short way gave beside its record: the pooled name of its layer, and
+// whether the entity holds its own fields already (else they are in the record's list).
+struct PlainRead {
+    const std::wstring* layer = nullptr;
+    bool fieldsTaken = false;
+};
+
 struct Pending {
     ObjectId id;
     RawRecord record;
@@ -115,14 +122,16 @@ private:
     std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record);
     Status PrepareToAppend(Entity& entity);
     void AddEntity(ObjectId block, RawRecord& record);
-    // Appends a made entity to block and reads the rest of its record into it (plainLayer as for
+    // Appends a made entity to block and reads the rest of its record into it (plain as for
     // Finish).
     void AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Entity> entity,
-                      const std::wstring* plainLayer);
+                      const PlainRead* plain);
 
     // Entities of the form most writers give the common kinds, read straight into their objects:
     // false, with the reading position back at the record's first group, for any other form.
     bool ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type);
+    bool ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer);
+    bool ReadPlainTail(const Group& g, RawRecord& record);
     // The pooled name of a layer the table holds, by the bytes of a record's group 8; null when
     // the table lacks it or the bytes are no text.
     const std::wstring* PooledLayerFor(std::string_view bytes);
@@ -134,13 +143,12 @@ private:
     // Fields, extended data, references
     void NoteIdentity(ObjectId id, const RawRecord& record);
     void NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record);
-    // plainLayer: for an entity read the short way, which holds its own fields already, the
-    // pooled name of its layer (null for every other record).
-    void Finish(ObjectId id, RawRecord& record, const std::wstring* plainLayer = nullptr);
+    // plain: for an entity read the short way (null for every other record).
+    void Finish(ObjectId id, RawRecord& record, const PlainRead* plain = nullptr);
     bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
     Opened<DbObject> OpenToApply(ObjectId id);
-    void Apply(ObjectId id, RawRecord& record, const std::wstring* plainLayer = nullptr);
-    void ApplyTo(Opened<DbObject>& object, RawRecord& record, const std::wstring* plainLayer);
+    void Apply(ObjectId id, RawRecord& record, const PlainRead* plain = nullptr);
+    void ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRead* plain);
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
     // Extended data of table records read before the APPID table: set once it has been read.

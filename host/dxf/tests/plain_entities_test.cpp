@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/base/text.h"
@@ -154,6 +155,10 @@ TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
                                              "  8\nPIPE\n100\nAcDbLine\n")},
         {"an application not registered", Replaced(text, "1001\nKX_PLAIN\n", "1001\nKX_OTHER\n")},
         {"extended data out of order", Replaced(text, "1040\n1.5\n", "1040\n1.5\n 62\n1\n")},
+        {"a text of no height", Replaced(text, "100\nAcDbText\n 10\n", "100\nAcDbText\n 40\n0.0\n 10\n", 2)},
+        {"a text closed twice", Replaced(text, "100\nAcDbText\n", "100\nAcDbText\n 73\n2\n", 3)},
+        {"a reference to a block the table lacks", Replaced(text, "  2\nFITTING\n 10\n", "  2\nNOBLOCK\n 10\n", 1)},
+        {"a polyline vertex with a z", Replaced(text, "100\nAcDbPolyline\n", "100\nAcDbPolyline\n 10\n1.0\n 20\n2.0\n 30\n3.0\n", 2)},
         {"a value that is no number", Replaced(text, plain + " 10\n", plain + " 10\n1.2.3\n 99\n", 4)},
         {"a handle that is no handle",
          Replaced(text, "  0\nLINE\n  5\n", "  0\nLINE\n  5\nXYZ\n999\n", 5)},
@@ -186,8 +191,12 @@ TEST(DxfPlainEntities, PlainLineKeepsItsFieldsLayerSpaceAndExtendedData)
     ASSERT_EQ(paper->EntityIds().size(), 1u);
     auto line = read->db.OpenForRead<Line>(paper->EntityIds().front());
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->Start(), from);
-    EXPECT_EQ(line->End(), to);
+    // Exactly as written: the same conversion as the general way.
+    for (const auto& [read, written] : {std::pair(line->Start(), from), std::pair(line->End(), to)}) {
+        EXPECT_EQ(read.x, written.x);
+        EXPECT_EQ(read.y, written.y);
+        EXPECT_EQ(read.z, written.z);
+    }
     EXPECT_EQ(line->Layer(), L"DUCT");
     EXPECT_EQ(line->LayerId(), *read->db.OpenForRead<SymbolTable>(read->db.LayerTableId())
                                     ->GetId(L"DUCT"));
