@@ -4,6 +4,8 @@
 // first group the general way, which gives the same entity, warnings and errors.
 #include "host/dxf/detail/reader_state.h"
 
+#include <cmath>
+
 #include "host/db/entities/line.h"
 #include "host/dxf/text_decoder.h"
 
@@ -41,12 +43,23 @@ public:
     // The x, y and z groups of a point at code.
     bool TakePoint(int code, Point3d& out)
     {
-        return TakeReal(code, out.x) && TakeReal(code + 10, out.y) && TakeReal(code + 20, out.z);
+        return TakeReal(code, out.x) && TakeRestOfPoint(code, out);
+    }
+    // The y and z groups of a point whose x group was read already.
+    bool TakeRestOfPoint(int code, Point3d& out)
+    {
+        return TakeReal(code + 10, out.y) && TakeReal(code + 20, out.z);
     }
 
 private:
     GroupReader& m_groups;
 };
+
+// Exactly (0, 0, 1): a negative zero would be kept as it is read.
+bool IsWorldZ(const Point3d& p)
+{
+    return p.x == 0.0 && !std::signbit(p.x) && p.y == 0.0 && !std::signbit(p.y) && p.z == 1.0;
+}
 
 }  // namespace
 
@@ -83,12 +96,17 @@ struct ListedKind {
 
 constexpr ListedKind kListedKinds[] = {
     {"TEXT", L"TEXT", "AcDbText",
-     [](int code) { return code == 10 || code == 40 || code == 1 || code == 50; }, true},
+     [](int code) { return code == 10 || code == 40 || code == 1 || code == 50 || code == 210; },
+     true},
     {"INSERT", L"INSERT", "AcDbBlockReference",
-     [](int code) { return code == 2 || code == 10 || (code >= 41 && code <= 43) || code == 50; },
+     [](int code) {
+         return code == 2 || code == 10 || (code >= 41 && code <= 43) || code == 50 || code == 210;
+     },
      false},
     {"LWPOLYLINE", L"LWPOLYLINE", "AcDbPolyline",
-     [](int code) { return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43); },
+     [](int code) {
+         return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43) || code == 210;
+     },
      false},
 };
 
@@ -142,7 +160,15 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     if (line) {
         PlainGroups groups(m_groups);
         plain = ReadPlainHead("AcDbLine", record, layer) && groups.TakePoint(10, from) &&
-                groups.TakePoint(11, to) && m_groups.Next(g) && ReadPlainTail(g, record);
+                groups.TakePoint(11, to) && m_groups.Next(g);
+        // The normal, as writers give it even when it is the world's z axis: only that one
+        // here, which a line has from the start.
+        if (plain && g.code == 210) {
+            Point3d normal;
+            plain = m_groups.ReadReal(g, normal.x) && groups.TakeRestOfPoint(210, normal) &&
+                    IsWorldZ(normal) && m_groups.Next(g);
+        }
+        plain = plain && ReadPlainTail(g, record);
         record.fields.clear();
     } else if (ReadPlainHead(listed->marker, record, layer)) {
         ReusedValues fields(record.fields);

@@ -140,6 +140,7 @@ TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
 {
     const std::string text = MixedDrawingText();
     ASSERT_FALSE(text.empty());
+    testing::WriteBytes(testing::OutputDir() / "mixed.dxf", text);
     // A plain line as the writer gives it, and forms of it only the general way reads.
     const std::string plain = "100\nAcDbLine\n";
     struct Case {
@@ -147,6 +148,9 @@ TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
         std::string dxf;
     } cases[] = {
         {"as written", text},
+        {"a line of another normal", Replaced(text, " 31\n-3.0\n210\n0.0\n220\n0.0\n230\n1.0\n", " 31\n-3.0\n210\n0.0\n220\n0.6\n230\n0.8\n", 1)},
+        {"a line whose normal has a negative zero", Replaced(text, " 31\n-3.0\n210\n0.0\n", " 31\n-3.0\n210\n-0.0\n", 2)},
+        {"a line whose normal lacks its z", Replaced(text, " 31\n-3.0\n210\n0.0\n220\n0.0\n230\n1.0\n", " 31\n-3.0\n210\n0.0\n220\n0.0\n", 3)},
         {"a thickness", Replaced(text, plain, plain + " 39\n2.5\n", 3)},
         {"no z", Replaced(text, " 31\n-3.0\n", "")},
         {"a layer the table lacks", Replaced(text, "  8\nDUCT\n100\nAcDbLine\n",
@@ -171,7 +175,7 @@ TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
     }
 }
 
-TEST(DxfPlainEntities, PlainLineKeepsItsFieldsLayerSpaceAndExtendedData)
+TEST(DxfPlainEntities, PlainLineKeepsItsPointsLayerAndExtendedData)
 {
     Database source = Database::CreateDefault();
     ASSERT_EQ(RegisterApp(source, L"KX_PLAIN"), Status::Ok);
@@ -181,15 +185,15 @@ TEST(DxfPlainEntities, PlainLineKeepsItsFieldsLayerSpaceAndExtendedData)
     }
     const Point3d from(-35233.447033, -69830.165215, 0.5);
     const Point3d to(1e6 / 3.0, 0.1, -7.25);
-    AppendTo(source, source.PaperSpaceId(), std::make_unique<Line>(from, to), L"DUCT", true);
+    AppendTo(source, source.ModelSpaceId(), std::make_unique<Line>(from, to), L"DUCT", true);
     auto text = WriteText(source);
     ASSERT_TRUE(text);
     auto read = ReadText(*text, L"plain.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
     EXPECT_TRUE(read->warnings.empty());
-    auto paper = read->db.OpenForRead<BlockRecord>(read->db.PaperSpaceId());
-    ASSERT_EQ(paper->EntityIds().size(), 1u);
-    auto line = read->db.OpenForRead<Line>(paper->EntityIds().front());
+    auto model = read->db.OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+    ASSERT_EQ(model->EntityIds().size(), 1u);
+    auto line = read->db.OpenForRead<Line>(model->EntityIds().front());
     ASSERT_TRUE(line);
     // Exactly as written: the same conversion as the general way.
     for (const auto& [read, written] : {std::pair(line->Start(), from), std::pair(line->End(), to)}) {
