@@ -63,20 +63,21 @@ bool IsWorldZ(const Point3d& p)
 
 }  // namespace
 
-const std::wstring* Reader::PooledLayerFor(std::string_view bytes)
+const std::wstring* Reader::PooledNameFor(DatabaseRoot table, std::string_view bytes,
+                                          KnownNames& known)
 {
-    for (const KnownLayer& known : m_knownLayers) {
-        if (known.pooled != nullptr && known.bytes == bytes)
-            return known.pooled;
+    for (const KnownName& name : known.names) {
+        if (name.pooled != nullptr && name.bytes == bytes)
+            return name.pooled;
     }
     std::wstring name;
     if (!DecodeDxfText(bytes, m_input.GetCodePage(), name))
         return nullptr;
-    const auto found = m_db.Internals().RecordAndPooledName(DatabaseRoot::LayerTable, name);
+    const auto found = m_db.Internals().RecordAndPooledName(table, name);
     if (found.record == nullptr)
-        return nullptr;  // the general way adds the layer
-    KnownLayer& slot = m_knownLayers[m_nextKnownLayer];
-    m_nextKnownLayer = (m_nextKnownLayer + 1) % m_knownLayers.size();
+        return nullptr;  // the general way adds the record or tells of it
+    KnownName& slot = known.names[known.next];
+    known.next = (known.next + 1) % known.names.size();
     slot.bytes.assign(bytes);
     slot.pooled = found.pooledName;
     return slot.pooled;
@@ -132,15 +133,79 @@ bool Reader::ReadPlainHead(std::string_view marker, RawRecord& record, Group& la
 }
 
 // After the fields, with g the group that ended them: the extended data up to the next record.
-bool Reader::ReadPlainTail(const Group& g, RawRecord& record)
+// Data of one application is packed straight away (packed), and must be of a plain form too.
+bool Reader::ReadPlainTail(const Group& g, RawRecord& record, bool& packed)
 {
+    record.xdata.clear();
+    packed = g.code == 1001;
+    if (packed)
+        return ReadPlainXData(g);
     if (g.code >= 1000)
         return m_input.ReadXData(g, record.xdata);
     if (g.code != 0)
         return false;
     m_groups.PushBack(g);
-    record.xdata.clear();
     return true;
+}
+
+namespace {
+
+// Text the decoder would widen as it is, in every code page: ASCII without escapes.
+bool IsPlainAscii(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// One registered application's texts, reals and integers up to the next record. False for
+// anything else: the general way reads the record then, from its first group.
+bool Reader::ReadPlainXData(const Group& app)
+{
+    const std::wstring* pooled = PooledNameFor(DatabaseRoot::RegAppTable, app.text, m_knownApps);
+    if (pooled == nullptr)
+        return false;
+    m_plainXData.Start(pooled);
+    Group g;
+    while (m_groups.Next(g)) {
+        switch (g.code) {
+        case 0:
+            m_groups.PushBack(g);
+            return m_plainXData.HasGroups();
+        case 1000:
+            if (!IsPlainAscii(g.text))
+                return false;
+            m_plainXData.AddAsciiText(g.code, g.text);
+            break;
+        case 1040:
+        case 1041:
+        case 1042: {
+            double value = 0.0;
+            if (!m_groups.ReadReal(g, value))
+                return false;
+            m_plainXData.AddReal(g.code, value);
+            break;
+        }
+        case 1070:
+        case 1071: {
+            std::int64_t value = 0;  // in the code's range, or refused
+            if (!m_groups.ReadInt(g, value))
+                return false;
+            if (g.code == 1070)
+                m_plainXData.AddInt16(g.code, static_cast<std::int16_t>(value));
+            else
+                m_plainXData.AddInt32(g.code, static_cast<std::int32_t>(value));
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
 }
 
 bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type)
@@ -157,6 +222,7 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     Group g;
     Point3d from, to;
     bool plain = false;
+    bool packed = false;  // the extended data
     if (line) {
         PlainGroups groups(m_groups);
         plain = ReadPlainHead("AcDbLine", record, layer) && groups.TakePoint(10, from) &&
@@ -168,7 +234,7 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
             plain = m_groups.ReadReal(g, normal.x) && groups.TakeRestOfPoint(210, normal) &&
                     IsWorldZ(normal) && m_groups.Next(g);
         }
-        plain = plain && ReadPlainTail(g, record);
+        plain = plain && ReadPlainTail(g, record, packed);
         record.fields.clear();
     } else if (ReadPlainHead(listed->marker, record, layer)) {
         ReusedValues fields(record.fields);
@@ -183,9 +249,10 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
             else
                 plain = !closed && listed->takes(g.code) && m_input.ReadValue(g, fields.Next());
         }
-        plain = plain && ended && ReadPlainTail(g, record);
+        plain = plain && ended && ReadPlainTail(g, record, packed);
     }
-    const std::wstring* pooledLayer = plain ? PooledLayerFor(layer.text) : nullptr;
+    const std::wstring* pooledLayer = plain ? PooledNameFor(DatabaseRoot::LayerTable, layer.text, m_knownLayers)
+                                              : nullptr;
     if (pooledLayer == nullptr) {
         m_groups.Rewind(start);
         return false;
@@ -208,7 +275,7 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
         }
         entity.reset(static_cast<Entity*>(created.release()));
     }
-    const PlainRead read{pooledLayer, line};
+    const PlainRead read{pooledLayer, line, packed ? &m_plainXData : nullptr};
     AppendEntity(block, record, std::move(entity), &read);
     return true;
 }

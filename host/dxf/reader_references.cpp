@@ -139,7 +139,10 @@ void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRea
     }
     if (read != Status::Ok)
         Warn(record, L"fields not taken (" + std::wstring(StatusName(read)) + L")");
-    if (!record.xdata.empty()) {
+    if (plain != nullptr && plain->xdata != nullptr) {
+        RetryXData(*object, record,
+                   host::detail::ObjectAccess::TakePackedXData(*object, plain->xdata->Bytes()));
+    } else if (!record.xdata.empty()) {
         // The values move into the object; the list keeps them after a refusal, for the retry.
         Status s = object->SetXData(std::move(record.xdata));
         if (s == Status::NotRegistered && m_db.RegAppTableId().IsNull()) {

@@ -20,6 +20,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/object_arena.h"
+#include "host/db/detail/xdata_packer.h"
 #include "host/db/entity.h"
 #include "host/dxf/detail/heap_growth.h"
 #include "host/dxf/dxf_file.h"
@@ -33,6 +34,8 @@ namespace host::dxf::detail {
 struct PlainRead {
     const std::wstring* layer = nullptr;
     bool fieldsTaken = false;
+    // The extended data packed already; null when it is in the record's list.
+    const host::detail::XDataPacker* xdata = nullptr;
 };
 
 struct Pending {
@@ -131,10 +134,22 @@ private:
     // false, with the reading position back at the record's first group, for any other form.
     bool ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type);
     bool ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer);
-    bool ReadPlainTail(const Group& g, RawRecord& record);
-    // The pooled name of a layer the table holds, by the bytes of a record's group 8; null when
-    // the table lacks it or the bytes are no text.
-    const std::wstring* PooledLayerFor(std::string_view bytes);
+    bool ReadPlainTail(const Group& g, RawRecord& record, bool& packed);
+    bool ReadPlainXData(const Group& app);
+    // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
+    // name few layers and applications, over and over. The tables only gain records while
+    // entities are read.
+    struct KnownName {
+        std::string bytes;
+        const std::wstring* pooled = nullptr;
+    };
+    struct KnownNames {
+        std::array<KnownName, 8> names;
+        std::size_t next = 0;
+    };
+    // The pooled name of a record the table holds, by the bytes of the group that names it; null
+    // when the table lacks it or the bytes are no text.
+    const std::wstring* PooledNameFor(DatabaseRoot table, std::string_view bytes, KnownNames& known);
 
     // OBJECTS
     bool ReadObjects();
@@ -198,14 +213,9 @@ private:
     RawRecord m_entity;  // read into for each entity, so its storage is reused
     bool m_plainEntities = true;
     RawRecord m_plain;   // the handle, owner and extended data of an entity read the short way
-    // The layers PooledLayerFor answered last, by their bytes in the file: a drawing's entities
-    // name few layers, over and over. The table only gains records while entities are read.
-    struct KnownLayer {
-        std::string bytes;
-        const std::wstring* pooled = nullptr;
-    };
-    std::array<KnownLayer, 8> m_knownLayers;
-    std::size_t m_nextKnownLayer = 0;
+    KnownNames m_knownLayers;
+    KnownNames m_knownApps;
+    host::detail::XDataPacker m_plainXData;
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.
