@@ -71,8 +71,9 @@ std::string MixedDrawingText()
         const bool xdata = i % 2 == 0;
         const ObjectId space = i % 5 == 4 ? db.PaperSpaceId() : db.ModelSpaceId();
         auto line = std::make_unique<Line>(p, Point3d(p.x + 100.5, p.y - 20.25, -3.0));
-        if (i % 6 == 5)
+        if (i % 6 == 5) {
             EXPECT_EQ(line->SetColorIndex(3), Status::Ok);  // a group the short way does not take
+        }
         AppendTo(db, space, std::move(line), layer, xdata);
         AppendTo(db, space, std::make_unique<Text>(p, L"DUCT-" + std::to_wstring(i), 2.5), layer,
                  xdata);
@@ -158,6 +159,17 @@ TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
         {"a layer spelt otherwise", Replaced(text, "  8\nPipe\n100\nAcDbLine\n",
                                              "  8\nPIPE\n100\nAcDbLine\n")},
         {"an application not registered", Replaced(text, "1001\nKX_PLAIN\n", "1001\nKX_OTHER\n")},
+        {"extended data of every plain kind",
+         Replaced(text, "1040\n1.5\n", "1040\n1.5\n1041\n-2.5e-3\n1042\n7\n1071\n-70000\n1000\n\n")},
+        {"extended data of two applications",
+         Replaced(text, "1070\n3\n", "1070\n3\n1001\nACAD\n1000\nsecond\n", 1)},
+        {"extended data naming no group", Replaced(text, "1001\nKX_PLAIN\n1000\nsize 200x100\n1040\n1.5\n1070\n3\n", "1001\nKX_PLAIN\n", 2)},
+        {"extended data with a point", Replaced(text, "1040\n1.5\n", "1010\n1.0\n1020\n2.0\n1030\n3.0\n", 3)},
+        {"extended data with braces", Replaced(text, "1040\n1.5\n", "1002\n{\n1040\n1.5\n1002\n}\n", 4)},
+        {"extended text of other characters", Replaced(text, "1000\nsize 200x100\n", "1000\nsize \xC3\xA9 \\U+00E9\n", 5)},
+        {"extended data out of range", Replaced(text, "1070\n3\n", "1070\n40000\n", 6)},
+        {"extended data that is no number", Replaced(text, "1040\n1.5\n", "1040\nabc\n", 7)},
+        {"extended data of an application spelt otherwise", Replaced(text, "1001\nKX_PLAIN\n", "1001\nkx_plain\n", 8)},
         {"extended data out of order", Replaced(text, "1040\n1.5\n", "1040\n1.5\n 62\n1\n")},
         {"a text of no height", Replaced(text, "100\nAcDbText\n 10\n", "100\nAcDbText\n 40\n0.0\n 10\n", 2)},
         {"a text closed twice", Replaced(text, "100\nAcDbText\n", "100\nAcDbText\n 73\n2\n", 3)},
