@@ -5,6 +5,7 @@
 #include "host/dxf/detail/reader_state.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "host/db/entities/line.h"
 #include "host/dxf/text_decoder.h"
@@ -12,6 +13,13 @@
 namespace host::dxf::detail {
 
 namespace {
+
+// Text equal to a name: the sizes first, then the bytes in one inlined compare. Every entity
+// asks this several times, where a call of the general compare costs more than the answer.
+bool IsName(std::string_view text, std::string_view name)
+{
+    return text.size() == name.size() && std::memcmp(text.data(), name.data(), name.size()) == 0;
+}
 
 // The groups of one record, taken in the order a plain form has them.
 class PlainGroups {
@@ -33,7 +41,7 @@ public:
     bool TakeMarker(std::string_view name)
     {
         Group g;
-        return Take(100, g) && g.text == name;
+        return Take(100, g) && IsName(g.text, name);
     }
     bool TakeReal(int code, double& out)
     {
@@ -114,7 +122,7 @@ constexpr ListedKind kListedKinds[] = {
 const ListedKind* ListedKindOf(std::string_view type)
 {
     for (const ListedKind& kind : kListedKinds) {
-        if (kind.type == type)
+        if (IsName(type, kind.type))
             return &kind;
     }
     return nullptr;
@@ -212,7 +220,7 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
 {
     if (!m_plainEntities || !m_groups.CanMark())
         return false;
-    const bool line = type == "LINE";
+    const bool line = IsName(type, "LINE");
     const ListedKind* listed = line ? nullptr : ListedKindOf(type);
     if (!line && listed == nullptr)
         return false;
@@ -244,7 +252,7 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
         while (plain && !ended && m_groups.Next(g)) {
             if (g.code == 0 || g.code >= 1000)
                 ended = true;
-            else if (g.code == 100 && listed->markedTwice && !closed && g.text == listed->marker)
+            else if (g.code == 100 && listed->markedTwice && !closed && IsName(g.text, listed->marker))
                 closed = true;
             else
                 plain = !closed && listed->takes(g.code) && m_input.ReadValue(g, fields.Next());
