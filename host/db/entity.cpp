@@ -309,6 +309,14 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     return Status::Ok;
 }
 
+Status Entity::ReadPooledLayer(const std::wstring& pooledName)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_layer = &pooledName;
+    return Status::Ok;
+}
+
 bool IsCommonEntityCode(int code)
 {
     // Asked for every group of every entity a file holds: a switch, not a search.

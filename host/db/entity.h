@@ -25,6 +25,9 @@ public:
     // outside one any name is kept (the layer is created when the entity is appended).
     const std::wstring& Layer() const { return *m_layer; }
     Status SetLayer(std::wstring_view name);
+    // For a file's reader, as reading the record's layer group: the name as the drawing's name
+    // pool holds it (what Layer() answered for another entity of this drawing), so no look-up.
+    Status ReadPooledLayer(const std::wstring& pooledName);
     // The layer record; null outside a database or when missing.
     ObjectId LayerId() const;
     const Color& GetColor() const { return m_color; }

@@ -14,6 +14,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/name_pool.h"
+#include "host/db/detail/xdata_packer.h"
 #include "host/db/object.h"
 #include "host/db/symbol_table.h"
 
@@ -465,5 +466,71 @@ Status DbObject::SetXData(CodedList&& list)
     m_xdataModifiedInOpen = true;
     return Status::Ok;
 }
+
+namespace detail {
+
+void XDataPacker::Start(const std::wstring* app)
+{
+    m_bytes.resize(kPackedAppSize);
+    unsigned char* out = m_bytes.data();
+    PackApp(out, app);
+    m_groups = 0;
+}
+
+void XDataPacker::AddAsciiText(int code, std::string_view chars)
+{
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + 3 + 4 + chars.size());
+    unsigned char* out = m_bytes.data() + at;
+    // As PackGroup packs text whose characters all lie below U+0100.
+    Put<std::uint16_t>(out, static_cast<std::uint16_t>(code));
+    Put<std::uint8_t>(out, kNarrowTextKind);
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(chars.size()));
+    if (!chars.empty())
+        std::memcpy(out, chars.data(), chars.size());
+    ++m_groups;
+}
+
+template <class T>
+void XDataPacker::AddValue(int code, const T& value)
+{
+    const CodedValue group{code, value};
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + PackedSize(group));
+    unsigned char* out = m_bytes.data() + at;
+    PackGroup(out, group);
+    ++m_groups;
+}
+
+void XDataPacker::AddReal(int code, double value)
+{
+    AddValue(code, value);
+}
+
+void XDataPacker::AddInt16(int code, std::int16_t value)
+{
+    AddValue(code, value);
+}
+
+void XDataPacker::AddInt32(int code, std::int32_t value)
+{
+    AddValue(code, value);
+}
+
+Status ObjectAccess::TakePackedXData(DbObject& o, std::span<const unsigned char> packed)
+{
+    if (o.m_xdata != nullptr || packed.size() <= kPackedAppSize)
+        return Status::InvalidInput;
+    if (Status s = o.PrepareToModify(); s != Status::Ok)
+        return s;
+    unsigned char* out = nullptr;
+    DbObject::PackedXData buffer(NewPacked(packed.size(), out));
+    std::memcpy(out, packed.data(), packed.size());
+    o.m_xdata = std::move(buffer);
+    o.m_xdataModifiedInOpen = true;
+    return Status::Ok;
+}
+
+}  // namespace detail
 
 }  // namespace host

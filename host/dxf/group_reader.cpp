@@ -196,6 +196,15 @@ void GroupReader::PushBack(const Group& group)
     m_hasPushedBack = true;
 }
 
+void GroupReader::Rewind(const Mark& mark)
+{
+    m_pos = mark.pos;
+    m_line = mark.line;
+    m_hasPushedBack = false;
+    m_failed = false;
+    m_error = Error{};
+}
+
 bool GroupReader::ReadLine(std::string_view& line)
 {
     if (m_pos >= m_data.size())

@@ -52,6 +52,18 @@ public:
     }
     // Puts the group back so that the next call of Next gives it again (one level).
     void PushBack(const Group& group);
+
+    // A reading position to come back to: a reader that tries a shorter way through a record of
+    // a form it knows goes back and reads the record the general way when it is not of that form.
+    struct Mark {
+        std::size_t pos = 0;
+        std::size_t line = 0;
+    };
+    // Only in a text file, with no group put back and no error.
+    bool CanMark() const { return !m_binary && !m_hasPushedBack && !m_failed; }
+    Mark Position() const { return {m_pos, m_line}; }
+    // Back to a position CanMark allowed; an error set since is forgotten, a group put back too.
+    void Rewind(const Mark& mark);
     bool Failed() const { return m_failed; }
     const Error& LastError() const { return m_error; }
 

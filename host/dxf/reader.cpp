@@ -3,6 +3,7 @@
 #include "host/base/text.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
+#include "host/dxf/detail/general_read.h"
 #include "host/dxf/detail/reader_state.h"
 #include "host/dxf/mapped_read.h"
 
@@ -211,6 +212,17 @@ Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name)
                                        std::wstring(name) + L": cannot be read"),
                    [&]() -> Result<ReadOutcome> {
                        return detail::Reader(dxf, std::wstring(name), false).Run();
+                   });
+}
+
+Result<ReadOutcome> detail::ReadTextTheGeneralWay(std::string_view dxf, std::wstring_view name)
+{
+    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
+                                       std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<ReadOutcome> {
+                       detail::Reader reader(dxf, std::wstring(name), false);
+                       reader.TakeEveryRecordTheGeneralWay();
+                       return reader.Run();
                    });
 }
 

@@ -48,6 +48,8 @@ bool Reader::ReadEntities(ObjectId block, std::string_view endType)
             return false;
         }
         m_heap.Check();
+        if (ReadPlainEntity(block, g, type))
+            continue;
         RawRecord& record = m_entity;
         if (!m_input.ReadRecord(g, record))
             return false;
@@ -218,6 +220,12 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
         GatherCommonEntityGroups(record.fields);
     if (AddAttribute(record, entity))
         return;
+    AppendEntity(block, record, std::move(entity), nullptr);
+}
+
+void Reader::AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Entity> entity,
+                          const PlainRead* plain)
+{
     auto owner = m_db.OpenForWrite<BlockRecord>(block);
     if (!owner) {
         Warn(record, L"no block to hold the entity: skipped");
@@ -237,7 +245,7 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
     owner.Close();
     const bool ownsSequence = record.type == kPolylineType || record.type == kInsertType;
     m_sequenceOwner = ownsSequence ? *added : ObjectId{};
-    Finish(*added, record);
+    Finish(*added, record, plain);
 }
 
 }  // namespace host::dxf::detail

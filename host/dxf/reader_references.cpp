@@ -35,14 +35,14 @@ void Reader::NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record)
 }
 
 // Reads the fields now when every reference resolves, else once all objects exist.
-void Reader::Finish(ObjectId id, RawRecord& record)
+void Reader::Finish(ObjectId id, RawRecord& record, const PlainRead* plain)
 {
     NoteIdentity(id, record);
     if (record.hasReferences && !ResolveReferences(record.fields, nullptr)) {
         m_pending.push_back({id, std::move(record)});
         return;
     }
-    Apply(id, record);
+    Apply(id, record, plain);
 }
 
 // Turns reference handles into ids; false when one names no object yet. With warnOn set,
@@ -106,7 +106,7 @@ Opened<DbObject> Reader::OpenToApply(ObjectId id)
     return m_db.OpenForWrite(id);
 }
 
-void Reader::Apply(ObjectId id, RawRecord& record)
+void Reader::Apply(ObjectId id, RawRecord& record, const PlainRead* plain)
 {
     ObjectId unlocked;
     auto object = OpenToApply(id);
@@ -114,7 +114,7 @@ void Reader::Apply(ObjectId id, RawRecord& record)
         unlocked = UnlockLayerOf(id);
         object = m_db.OpenForWrite(id);
     }
-    ApplyTo(object, record);
+    ApplyTo(object, record, plain);
     object.Close();
     if (!unlocked.IsNull())
         if (auto layer = m_db.OpenForWrite<LayerRecord>(unlocked))
@@ -122,18 +122,27 @@ void Reader::Apply(ObjectId id, RawRecord& record)
 }
 
 // Reads the record's fields and extended data into the object opened for them.
-void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record)
+void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRead* plain)
 {
     if (!object) {
         Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
         return;
     }
-    DxfRecord fields(std::move(record.fields));
-    const Status read = object->ReadDxfFields(fields);
-    record.fields = fields.TakeGroups();
+    // An entity read the short way: the layer its group 8 named, already looked up, and taken
+    // first, as the general way takes the common groups before the kind's own.
+    Status read = plain != nullptr ? static_cast<Entity&>(*object).ReadPooledLayer(*plain->layer)
+                                   : Status::Ok;
+    if (read == Status::Ok && (plain == nullptr || !plain->fieldsTaken)) {
+        DxfRecord fields(std::move(record.fields));
+        read = object->ReadDxfFields(fields);
+        record.fields = fields.TakeGroups();
+    }
     if (read != Status::Ok)
         Warn(record, L"fields not taken (" + std::wstring(StatusName(read)) + L")");
-    if (!record.xdata.empty()) {
+    if (plain != nullptr && plain->xdata != nullptr) {
+        RetryXData(*object, record,
+                   host::detail::ObjectAccess::TakePackedXData(*object, plain->xdata->Bytes()));
+    } else if (!record.xdata.empty()) {
         // The values move into the object; the list keeps them after a refusal, for the retry.
         Status s = object->SetXData(std::move(record.xdata));
         if (s == Status::NotRegistered && m_db.RegAppTableId().IsNull()) {

@@ -205,66 +205,25 @@ void RecordInput::Recycle(RawRecord& record)
     record.hasReferences = false;
 }
 
-namespace {
-
-// The values of a list read over one by one: the record read before left its values (and the
-// storage of its texts) in place, so a record like it reads without allocating. The list is cut to
-// the values read when the scope ends.
-class ReusedValues {
-public:
-    explicit ReusedValues(CodedList& list) : m_list(list) {}
-    ~ReusedValues()
-    {
-        if (m_used < m_list.size())  // records like the one before leave nothing to cut
-            m_list.resize(m_used);
-    }
-    ReusedValues(const ReusedValues&) = delete;
-    ReusedValues& operator=(const ReusedValues&) = delete;
-
-    CodedValue& Next()
-    {
-        CodedValue& value = m_used < m_list.size() ? m_list[m_used] : m_list.emplace_back();
-        ++m_used;
-        return value;
-    }
-
-private:
-    CodedList& m_list;
-    std::size_t m_used = 0;
-};
-
-}  // namespace
 
 bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
 {
     Recycle(out);
     out.fields.reserve(24);  // most records fit: one allocation, kept when the record is reused
     ReusedValues fields(out.fields);
-    ReusedValues xdata(out.xdata);
     (void)DecodeDxfText(Trim(typeGroup.text), m_page, out.type);  // invalid bytes as U+FFFD
     out.line = typeGroup.line;
     bool sawMarker = false;
-    bool inXData = false;
     bool sawOwner = false;
     Group g;
     while (m_reader.Next(g)) {
         if (g.code == 0) {
             m_reader.PushBack(g);
+            out.xdata.clear();
             return true;
         }
-        if (g.code >= 1000) {
-            inXData = true;
-        }
-        if (inXData) {
-            if (g.code < 1000) {
-                m_reader.Fail(g, "a group below 1000 inside extended data");
-                return false;
-            }
-            // Read in place: a value moved into the list would cost a move and a destruction.
-            if (!ReadValue(g, xdata.Next()))
-                return false;
-            continue;
-        }
+        if (g.code >= 1000)
+            return ReadXData(g, out.xdata);
         if ((g.code == 5 || g.code == 105) && out.handle == 0 && !sawMarker) {
             if (!ReadHandle(g, out.handle))
                 return false;
@@ -308,6 +267,27 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
         if (kind == GroupKind::Id)
             out.hasReferences = true;
     }
+    out.xdata.clear();
+    return !m_reader.Failed();
+}
+
+bool RecordInput::ReadXData(const Group& first, CodedList& out)
+{
+    ReusedValues xdata(out);
+    Group g = first;
+    do {
+        if (g.code == 0) {
+            m_reader.PushBack(g);
+            return true;
+        }
+        if (g.code < 1000) {
+            m_reader.Fail(g, "a group below 1000 inside extended data");
+            return false;
+        }
+        // Read in place: a value moved into the list would cost a move and a destruction.
+        if (!ReadValue(g, xdata.Next()))
+            return false;
+    } while (m_reader.Next(g));
     return !m_reader.Failed();
 }
 

@@ -26,6 +26,32 @@ struct RawRecord {
     bool hasReferences = false;
 };
 
+// The values of a list read over one by one: the record read before left its values (and the
+// storage of its texts) in place, so a record like it reads without allocating. The list is cut to
+// the values read when the scope ends.
+class ReusedValues {
+public:
+    explicit ReusedValues(CodedList& list) : m_list(list) {}
+    ~ReusedValues()
+    {
+        if (m_used < m_list.size())  // records like the one before leave nothing to cut
+            m_list.resize(m_used);
+    }
+    ReusedValues(const ReusedValues&) = delete;
+    ReusedValues& operator=(const ReusedValues&) = delete;
+
+    CodedValue& Next()
+    {
+        CodedValue& value = m_used < m_list.size() ? m_list[m_used] : m_list.emplace_back();
+        ++m_used;
+        return value;
+    }
+
+private:
+    CodedList& m_list;
+    std::size_t m_used = 0;
+};
+
 class RecordInput {
 public:
     explicit RecordInput(GroupReader& reader) : m_reader(reader) {}
@@ -38,6 +64,9 @@ public:
     // the record read before: the text of its fields is reused, so a reader that hands the same
     // record back each time reads without allocating for most values.
     bool ReadRecord(const Group& typeGroup, RawRecord& out);
+    // The extended data from its first group (code 1000 or above) up to the next "0" (pushed
+    // back), read over the values out holds. False on an error.
+    bool ReadXData(const Group& first, CodedList& out);
     // One value (with the y and z of a point), for header variables.
     bool ReadValue(const Group& first, CodedValue& out);
     std::wstring Decode(std::string_view bytes) const { return DecodeDxfText(bytes, m_page); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,7 +87,7 @@ public:
         SymbolRecord* record = nullptr;
         const std::wstring* pooledName = nullptr;  // null with the record
     };
-    NamedRecord RecordAndPooledName(DatabaseRoot root, std::wstring_view name) const;
+    HOST_API NamedRecord RecordAndPooledName(DatabaseRoot root, std::wstring_view name) const;
     // The layer record of that name, added with default properties when it is missing (files and
     // callers may name layers the table lacks). source says whose name it is (symbol_table.h).
     Result<const SymbolRecord*> EnsureLayerRecord(std::wstring_view name,
@@ -194,6 +195,9 @@ struct ObjectAccess {
     static int ReactorIndex(const DbObject& o, const ObjectReactor* reactor);
     // The notifications of closing a write open, and the state reset.
     static void FinishWrite(DbObject& o);
+    // For a file's reader: packed extended data (XDataPacker) for an object open for write that
+    // has none yet. InvalidInput when it has some, or packed holds no group.
+    HOST_API static Status TakePackedXData(DbObject& o, std::span<const unsigned char> packed);
     static void FreeHandedOver(DbObject& o);
     // For undo: earlier takes live's place (id, handle, owner, extension dictionary, reactors),
     // with the erased state given; live must not be open.

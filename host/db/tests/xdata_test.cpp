@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/detail/xdata_packer.h"
 #include "host/db/entities/line.h"
 #include "host/db/tests/db_test_support.h"
 
@@ -193,6 +195,50 @@ TEST_F(XDataTest, ObjectsOutsideADatabaseTakeAnyApplication)
     EXPECT_EQ(free.SetXData({Text(1001, L"ANY"), Text(1000, L"x")}), Status::Ok);
     auto copy = free.Clone();
     EXPECT_EQ(copy->XData(L"ANY").size(), 2u);  // copies keep extended data
+}
+
+// What a file's reader packs straight away reads back as the same groups set as a list would.
+TEST_F(XDataTest, PackedByAReaderAsSetFromAList)
+{
+    const CodedList list{Text(1001, L"KX_ATTR"), Text(1000, L"size 200x100"), Text(1000, L""),
+                         {1040, -0.1},  {1041, 1e300},   {1042, 0.0},
+                         {1070, std::int16_t{-32768}}, {1071, std::int32_t{2147483647}}};
+    const ObjectId other = AppendToModelSpace(db, std::make_unique<Line>());
+    ASSERT_EQ(Set(list), Status::Ok);
+    const std::wstring* app = nullptr;
+    {
+        auto found = db.Internals().RecordAndPooledName(DatabaseRoot::RegAppTable, L"kx_attr");
+        ASSERT_NE(found.record, nullptr);
+        app = found.pooledName;
+    }
+    detail::XDataPacker packer;
+    packer.Start(app);
+    EXPECT_FALSE(packer.HasGroups());
+    packer.AddAsciiText(1000, "size 200x100");
+    packer.AddAsciiText(1000, "");
+    packer.AddReal(1040, -0.1);
+    packer.AddReal(1041, 1e300);
+    packer.AddReal(1042, 0.0);
+    packer.AddInt16(1070, -32768);
+    packer.AddInt32(1071, 2147483647);
+    {
+        auto opened = OpenForWrite(other);
+        ASSERT_EQ(detail::ObjectAccess::TakePackedXData(*opened, packer.Bytes()), Status::Ok);
+        EXPECT_TRUE(opened->IsXDataModified());
+        // Only for an object without data: a second time is refused, as is no group at all.
+        EXPECT_EQ(detail::ObjectAccess::TakePackedXData(*opened, packer.Bytes()),
+                  Status::InvalidInput);
+    }
+    EXPECT_EQ(OpenForRead(other)->XData(), Get());
+    EXPECT_EQ(OpenForRead(other)->XData(L"KX_ATTR"), list);
+    // Packing starts again for each object: the reader reuses one packer.
+    packer.Start(app);
+    const ObjectId third = AppendToModelSpace(db, std::make_unique<Line>());
+    auto opened = OpenForWrite(third);
+    EXPECT_EQ(detail::ObjectAccess::TakePackedXData(*opened, packer.Bytes()), Status::InvalidInput);
+    packer.AddInt16(1070, 7);
+    ASSERT_EQ(detail::ObjectAccess::TakePackedXData(*opened, packer.Bytes()), Status::Ok);
+    EXPECT_EQ(opened->XData(), (CodedList{Text(1001, L"KX_ATTR"), {1070, std::int16_t{7}}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its own reader_*.cpp; only those files include this.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/object_arena.h"
+#include "host/db/detail/xdata_packer.h"
 #include "host/db/entity.h"
 #include "host/dxf/detail/heap_growth.h"
 #include "host/dxf/dxf_file.h"
@@ -26,6 +28,15 @@
 #include "host/dxf/record_input.h"
 
 namespace host::dxf::detail {
+
+// What reading an entity the short way gave beside its record: the pooled name of its layer, and
+// whether the entity holds its own fields already (else they are in the record's list).
+struct PlainRead {
+    const std::wstring* layer = nullptr;
+    bool fieldsTaken = false;
+    // The extended data packed already; null when it is in the record's list.
+    const host::detail::XDataPacker* xdata = nullptr;
+};
 
 struct Pending {
     ObjectId id;
@@ -38,6 +49,8 @@ public:
     Reader(std::string_view data, std::wstring name, bool mapped);
 
     Result<ReadOutcome> Run();
+    // No short way through records of a plain form (the tests compare the two ways).
+    void TakeEveryRecordTheGeneralWay() { m_plainEntities = false; }
 
 private:
     static std::string_view Trimmed(std::string_view s)
@@ -112,6 +125,31 @@ private:
     std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record);
     Status PrepareToAppend(Entity& entity);
     void AddEntity(ObjectId block, RawRecord& record);
+    // Appends a made entity to block and reads the rest of its record into it (plain as for
+    // Finish).
+    void AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Entity> entity,
+                      const PlainRead* plain);
+
+    // Entities of the form most writers give the common kinds, read straight into their objects:
+    // false, with the reading position back at the record's first group, for any other form.
+    bool ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type);
+    bool ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer);
+    bool ReadPlainTail(const Group& g, RawRecord& record, bool& packed);
+    bool ReadPlainXData(const Group& app);
+    // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
+    // name few layers and applications, over and over. The tables only gain records while
+    // entities are read.
+    struct KnownName {
+        std::string bytes;
+        const std::wstring* pooled = nullptr;
+    };
+    struct KnownNames {
+        std::array<KnownName, 8> names;
+        std::size_t next = 0;
+    };
+    // The pooled name of a record the table holds, by the bytes of the group that names it; null
+    // when the table lacks it or the bytes are no text.
+    const std::wstring* PooledNameFor(DatabaseRoot table, std::string_view bytes, KnownNames& known);
 
     // OBJECTS
     bool ReadObjects();
@@ -120,11 +158,12 @@ private:
     // Fields, extended data, references
     void NoteIdentity(ObjectId id, const RawRecord& record);
     void NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record);
-    void Finish(ObjectId id, RawRecord& record);
+    // plain: for an entity read the short way (null for every other record).
+    void Finish(ObjectId id, RawRecord& record, const PlainRead* plain = nullptr);
     bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
     Opened<DbObject> OpenToApply(ObjectId id);
-    void Apply(ObjectId id, RawRecord& record);
-    void ApplyTo(Opened<DbObject>& object, RawRecord& record);
+    void Apply(ObjectId id, RawRecord& record, const PlainRead* plain = nullptr);
+    void ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRead* plain);
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
     // Extended data of table records read before the APPID table: set once it has been read.
@@ -172,6 +211,11 @@ private:
     std::vector<std::pair<ObjectId, RawRecord>> m_lateXData;  // type, line and xdata only
     std::vector<Diagnostic> m_warnings;  // what the read got past
     RawRecord m_entity;  // read into for each entity, so its storage is reused
+    bool m_plainEntities = true;
+    RawRecord m_plain;   // the handle, owner and extended data of an entity read the short way
+    KnownNames m_knownLayers;
+    KnownNames m_knownApps;
+    host::detail::XDataPacker m_plainXData;
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.

@@ -1,0 +1,291 @@
+// Entities of the common kinds in the form most writers give them, read group by group straight
+// into their objects: no list of values in between and no search through one. A record of any
+// other form (another group, another order, a value that does not read) is read again from its
+// first group the general way, which gives the same entity, warnings and errors.
+#include "host/dxf/detail/reader_state.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "host/db/entities/line.h"
+#include "host/dxf/text_decoder.h"
+
+namespace host::dxf::detail {
+
+namespace {
+
+// Text equal to a name: the sizes first, then the bytes in one inlined compare. Every entity
+// asks this several times, where a call of the general compare costs more than the answer.
+bool IsName(std::string_view text, std::string_view name)
+{
+    return text.size() == name.size() && std::memcmp(text.data(), name.data(), name.size()) == 0;
+}
+
+// The groups of one record, taken in the order a plain form has them.
+class PlainGroups {
+public:
+    explicit PlainGroups(GroupReader& groups) : m_groups(groups) {}
+
+    // The next group, when it has this code.
+    bool Take(int code, Group& g) { return m_groups.Next(g) && g.code == code; }
+    bool TakeHandle(int code, std::uint64_t& out)
+    {
+        Group g;
+        if (!Take(code, g))
+            return false;
+        const auto handle = ParseHandle(g.text);
+        out = handle.value_or(0);
+        return handle.has_value();
+    }
+    // A subclass marker, spelt exactly as the general reader compares it.
+    bool TakeMarker(std::string_view name)
+    {
+        Group g;
+        return Take(100, g) && IsName(g.text, name);
+    }
+    bool TakeReal(int code, double& out)
+    {
+        Group g;
+        return Take(code, g) && m_groups.ReadReal(g, out);
+    }
+    // The x, y and z groups of a point at code.
+    bool TakePoint(int code, Point3d& out)
+    {
+        return TakeReal(code, out.x) && TakeRestOfPoint(code, out);
+    }
+    // The y and z groups of a point whose x group was read already.
+    bool TakeRestOfPoint(int code, Point3d& out)
+    {
+        return TakeReal(code + 10, out.y) && TakeReal(code + 20, out.z);
+    }
+
+private:
+    GroupReader& m_groups;
+};
+
+// Exactly (0, 0, 1): a negative zero would be kept as it is read.
+bool IsWorldZ(const Point3d& p)
+{
+    return p.x == 0.0 && !std::signbit(p.x) && p.y == 0.0 && !std::signbit(p.y) && p.z == 1.0;
+}
+
+}  // namespace
+
+const std::wstring* Reader::PooledNameFor(DatabaseRoot table, std::string_view bytes,
+                                          KnownNames& known)
+{
+    for (const KnownName& name : known.names) {
+        if (name.pooled != nullptr && name.bytes == bytes)
+            return name.pooled;
+    }
+    std::wstring name;
+    if (!DecodeDxfText(bytes, m_input.GetCodePage(), name))
+        return nullptr;
+    const auto found = m_db.Internals().RecordAndPooledName(table, name);
+    if (found.record == nullptr)
+        return nullptr;  // the general way adds the record or tells of it
+    KnownName& slot = known.names[known.next];
+    known.next = (known.next + 1) % known.names.size();
+    slot.bytes.assign(bytes);
+    slot.pooled = found.pooledName;
+    return slot.pooled;
+}
+
+namespace {
+
+// A kind read the short way with its own groups still in a list, read by the kind as ever, but
+// with none of the common groups the general way gathers and looks through.
+struct ListedKind {
+    std::string_view type;
+    std::wstring_view wideType;
+    std::string_view marker;
+    bool (*takes)(int code);  // the kind's groups a plain form may hold
+    bool markedTwice;         // a second, empty section of the same marker may close the fields
+};
+
+constexpr ListedKind kListedKinds[] = {
+    {"TEXT", L"TEXT", "AcDbText",
+     [](int code) { return code == 10 || code == 40 || code == 1 || code == 50 || code == 210; },
+     true},
+    {"INSERT", L"INSERT", "AcDbBlockReference",
+     [](int code) {
+         return code == 2 || code == 10 || (code >= 41 && code <= 43) || code == 50 || code == 210;
+     },
+     false},
+    {"LWPOLYLINE", L"LWPOLYLINE", "AcDbPolyline",
+     [](int code) {
+         return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43) || code == 210;
+     },
+     false},
+};
+
+const ListedKind* ListedKindOf(std::string_view type)
+{
+    for (const ListedKind& kind : kListedKinds) {
+        if (IsName(type, kind.type))
+            return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The groups every entity of a plain form begins with: its handle, owner, the entity's marker,
+// its layer and its own marker.
+bool Reader::ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer)
+{
+    PlainGroups groups(m_groups);
+    return groups.TakeHandle(5, record.handle) && record.handle != 0 &&
+           groups.TakeHandle(330, record.owner) && groups.TakeMarker("AcDbEntity") &&
+           groups.Take(8, layer) && groups.TakeMarker(marker);
+}
+
+// After the fields, with g the group that ended them: the extended data up to the next record.
+// Data of one application is packed straight away (packed), and must be of a plain form too.
+bool Reader::ReadPlainTail(const Group& g, RawRecord& record, bool& packed)
+{
+    record.xdata.clear();
+    packed = g.code == 1001;
+    if (packed)
+        return ReadPlainXData(g);
+    if (g.code >= 1000)
+        return m_input.ReadXData(g, record.xdata);
+    if (g.code != 0)
+        return false;
+    m_groups.PushBack(g);
+    return true;
+}
+
+namespace {
+
+// Text the decoder would widen as it is, in every code page: ASCII without escapes.
+bool IsPlainAscii(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// One registered application's texts, reals and integers up to the next record. False for
+// anything else: the general way reads the record then, from its first group.
+bool Reader::ReadPlainXData(const Group& app)
+{
+    const std::wstring* pooled = PooledNameFor(DatabaseRoot::RegAppTable, app.text, m_knownApps);
+    if (pooled == nullptr)
+        return false;
+    m_plainXData.Start(pooled);
+    Group g;
+    while (m_groups.Next(g)) {
+        switch (g.code) {
+        case 0:
+            m_groups.PushBack(g);
+            return m_plainXData.HasGroups();
+        case 1000:
+            if (!IsPlainAscii(g.text))
+                return false;
+            m_plainXData.AddAsciiText(g.code, g.text);
+            break;
+        case 1040:
+        case 1041:
+        case 1042: {
+            double value = 0.0;
+            if (!m_groups.ReadReal(g, value))
+                return false;
+            m_plainXData.AddReal(g.code, value);
+            break;
+        }
+        case 1070:
+        case 1071: {
+            std::int64_t value = 0;  // in the code's range, or refused
+            if (!m_groups.ReadInt(g, value))
+                return false;
+            if (g.code == 1070)
+                m_plainXData.AddInt16(g.code, static_cast<std::int16_t>(value));
+            else
+                m_plainXData.AddInt32(g.code, static_cast<std::int32_t>(value));
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string_view type)
+{
+    if (!m_plainEntities || !m_groups.CanMark())
+        return false;
+    const bool line = IsName(type, "LINE");
+    const ListedKind* listed = line ? nullptr : ListedKindOf(type);
+    if (!line && listed == nullptr)
+        return false;
+    const GroupReader::Mark start = m_groups.Position();
+    RawRecord& record = m_plain;
+    Group layer;
+    Group g;
+    Point3d from, to;
+    bool plain = false;
+    bool packed = false;  // the extended data
+    if (line) {
+        PlainGroups groups(m_groups);
+        plain = ReadPlainHead("AcDbLine", record, layer) && groups.TakePoint(10, from) &&
+                groups.TakePoint(11, to) && m_groups.Next(g);
+        // The normal, as writers give it even when it is the world's z axis: only that one
+        // here, which a line has from the start.
+        if (plain && g.code == 210) {
+            Point3d normal;
+            plain = m_groups.ReadReal(g, normal.x) && groups.TakeRestOfPoint(210, normal) &&
+                    IsWorldZ(normal) && m_groups.Next(g);
+        }
+        plain = plain && ReadPlainTail(g, record, packed);
+        record.fields.clear();
+    } else if (ReadPlainHead(listed->marker, record, layer)) {
+        ReusedValues fields(record.fields);
+        bool closed = false;  // by the second marker
+        bool ended = false;   // by the next record or the extended data
+        plain = true;
+        while (plain && !ended && m_groups.Next(g)) {
+            if (g.code == 0 || g.code >= 1000)
+                ended = true;
+            else if (g.code == 100 && listed->markedTwice && !closed && IsName(g.text, listed->marker))
+                closed = true;
+            else
+                plain = !closed && listed->takes(g.code) && m_input.ReadValue(g, fields.Next());
+        }
+        plain = plain && ended && ReadPlainTail(g, record, packed);
+    }
+    const std::wstring* pooledLayer = plain ? PooledNameFor(DatabaseRoot::LayerTable, layer.text, m_knownLayers)
+                                              : nullptr;
+    if (pooledLayer == nullptr) {
+        m_groups.Rewind(start);
+        return false;
+    }
+    const std::wstring_view wideType = line ? std::wstring_view(L"LINE") : listed->wideType;
+    if (record.type != wideType)
+        record.type = wideType;
+    record.line = typeGroup.line;
+    if (block.IsNull())
+        block = SpaceFor(record);
+    std::unique_ptr<Entity> entity;
+    if (line) {
+        entity = std::make_unique<Line>(from, to);
+    } else {
+        const ClassInfo* cls = ClassFor(record.type);
+        std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
+        if (Cast<Entity>(created.get()) == nullptr) {
+            m_groups.Rewind(start);
+            return false;
+        }
+        entity.reset(static_cast<Entity*>(created.release()));
+    }
+    const PlainRead read{pooledLayer, line, packed ? &m_plainXData : nullptr};
+    AppendEntity(block, record, std::move(entity), &read);
+    return true;
+}
+
+}  // namespace host::dxf::detail

@@ -1,0 +1,227 @@
+// Entities of a plain form are read the short way; every file must read to the same drawing,
+// warnings and errors as when every record is read the general way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/detail/general_read.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/tests/dxf_test_support.h"
+
+namespace host::dxf {
+namespace {
+
+ObjectId AppendTo(Database& db, ObjectId block, std::unique_ptr<Entity> entity,
+                  std::wstring_view layer = L"0", bool withXData = false)
+{
+    EXPECT_EQ(entity->SetLayer(layer), Status::Ok);
+    auto record = db.OpenForWrite<BlockRecord>(block);
+    auto id = record->AppendEntity(std::move(entity));
+    EXPECT_TRUE(id);
+    if (!id)
+        return {};
+    record.Close();
+    if (withXData) {
+        auto opened = db.OpenForWrite(*id);
+        EXPECT_EQ(opened->SetXData({{1001, std::wstring(L"KX_PLAIN")},
+                                    {1000, std::wstring(L"size 200x100")},
+                                    {1040, 1.5},
+                                    {1070, std::int16_t{3}}}),
+                  Status::Ok);
+    }
+    return *id;
+}
+
+// Lines of the plain form and others in model space, paper space and a block, beside the other
+// common kinds, on an unlocked and a locked layer.
+std::string MixedDrawingText()
+{
+    Database db = Database::CreateDefault();
+    EXPECT_EQ(RegisterApp(db, L"KX_PLAIN"), Status::Ok);
+    {
+        auto layers = db.OpenForWrite<SymbolTable>(db.LayerTableId());
+        EXPECT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"DUCT")));
+        EXPECT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"Pipe")));
+        auto locked = std::make_unique<LayerRecord>(L"LOCKED");
+        EXPECT_EQ(locked->SetLocked(true), Status::Ok);
+        EXPECT_TRUE(layers->Add(std::move(locked)));
+    }
+    ObjectId block;
+    {
+        auto blocks = db.OpenForWrite<SymbolTable>(db.BlockTableId());
+        block = *blocks->Add(std::make_unique<BlockRecord>(L"FITTING"));
+    }
+    AppendTo(db, block, std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(1, 0, 0)), L"DUCT");
+    const wchar_t* layers[] = {L"0", L"DUCT", L"Pipe", L"LOCKED"};
+    for (int i = 0; i < 24; ++i) {
+        const Point3d p(i * 10.25, -i * 0.125, i % 3 == 0 ? 0.0 : 1.5);
+        const std::wstring_view layer = layers[i % 4];
+        const bool xdata = i % 2 == 0;
+        const ObjectId space = i % 5 == 4 ? db.PaperSpaceId() : db.ModelSpaceId();
+        auto line = std::make_unique<Line>(p, Point3d(p.x + 100.5, p.y - 20.25, -3.0));
+        if (i % 6 == 5) {
+            EXPECT_EQ(line->SetColorIndex(3), Status::Ok);  // a group the short way does not take
+        }
+        AppendTo(db, space, std::move(line), layer, xdata);
+        AppendTo(db, space, std::make_unique<Text>(p, L"DUCT-" + std::to_wstring(i), 2.5), layer,
+                 xdata);
+        AppendTo(db, space, std::make_unique<BlockReference>(p, block), layer, xdata);
+        auto polyline = std::make_unique<Polyline>();
+        for (int v = 0; v < 3; ++v)
+            (void)polyline->AddVertexAt(v, Point2d(p.x + v, p.y - v));
+        AppendTo(db, space, std::move(polyline), layer, xdata);
+    }
+    auto text = WriteText(db);
+    EXPECT_TRUE(text);
+    return text ? *text : std::string();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to,
+                     std::size_t nth = 0)
+{
+    std::size_t at = text.find(from);
+    for (std::size_t i = 0; i < nth && at != std::string::npos; ++i)
+        at = text.find(from, at + 1);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Both ways: the same error, or the same saved drawing and the same warnings.
+void ExpectSameBothWays(const std::string& dxf)
+{
+    auto shortWay = ReadText(dxf, L"plain.dxf");
+    auto generalWay = detail::ReadTextTheGeneralWay(dxf, L"plain.dxf");
+    ASSERT_EQ(bool(shortWay), bool(generalWay));
+    if (!shortWay) {
+        EXPECT_EQ(ToUtf8(shortWay.error().message), ToUtf8(generalWay.error().message));
+        return;
+    }
+    ASSERT_EQ(shortWay->warnings.size(), generalWay->warnings.size());
+    for (std::size_t i = 0; i < shortWay->warnings.size(); ++i) {
+        const Diagnostic& a = shortWay->warnings[i];
+        const Diagnostic& b = generalWay->warnings[i];
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.groupCode, b.groupCode);
+        EXPECT_EQ(ToUtf8(a.message), ToUtf8(b.message));
+    }
+    auto savedShort = WriteText(shortWay->db);
+    auto savedGeneral = WriteText(generalWay->db);
+    ASSERT_TRUE(savedShort && savedGeneral);
+    EXPECT_EQ(*savedShort, *savedGeneral);
+}
+
+TEST(DxfPlainEntities, EveryFixtureReadsTheSameBothWays)
+{
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testing::DataDir())) {
+        if (entry.path().extension() != ".dxf")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ExpectSameBothWays(testing::ReadBytes(entry.path()));
+        ++files;
+    }
+    EXPECT_GT(files, 5u);
+}
+
+TEST(DxfPlainEntities, MixedDrawingReadsTheSameBothWaysInEveryForm)
+{
+    const std::string text = MixedDrawingText();
+    ASSERT_FALSE(text.empty());
+    testing::WriteBytes(testing::OutputDir() / "mixed.dxf", text);
+    // A plain line as the writer gives it, and forms of it only the general way reads.
+    const std::string plain = "100\nAcDbLine\n";
+    struct Case {
+        const char* name;
+        std::string dxf;
+    } cases[] = {
+        {"as written", text},
+        {"a line of another normal", Replaced(text, " 31\n-3.0\n210\n0.0\n220\n0.0\n230\n1.0\n", " 31\n-3.0\n210\n0.0\n220\n0.6\n230\n0.8\n", 1)},
+        {"a line whose normal has a negative zero", Replaced(text, " 31\n-3.0\n210\n0.0\n", " 31\n-3.0\n210\n-0.0\n", 2)},
+        {"a line whose normal lacks its z", Replaced(text, " 31\n-3.0\n210\n0.0\n220\n0.0\n230\n1.0\n", " 31\n-3.0\n210\n0.0\n220\n0.0\n", 3)},
+        {"a thickness", Replaced(text, plain, plain + " 39\n2.5\n", 3)},
+        {"no z", Replaced(text, " 31\n-3.0\n", "")},
+        {"a layer the table lacks", Replaced(text, "  8\nDUCT\n100\nAcDbLine\n",
+                                             "  8\nNOWHERE\n100\nAcDbLine\n", 2)},
+        {"a layer spelt otherwise", Replaced(text, "  8\nPipe\n100\nAcDbLine\n",
+                                             "  8\nPIPE\n100\nAcDbLine\n")},
+        {"an application not registered", Replaced(text, "1001\nKX_PLAIN\n", "1001\nKX_OTHER\n")},
+        {"extended data of every plain kind",
+         Replaced(text, "1040\n1.5\n", "1040\n1.5\n1041\n-2.5e-3\n1042\n7\n1071\n-70000\n1000\n\n")},
+        {"extended data of two applications",
+         Replaced(text, "1070\n3\n", "1070\n3\n1001\nACAD\n1000\nsecond\n", 1)},
+        {"extended data naming no group", Replaced(text, "1001\nKX_PLAIN\n1000\nsize 200x100\n1040\n1.5\n1070\n3\n", "1001\nKX_PLAIN\n", 2)},
+        {"extended data with a point", Replaced(text, "1040\n1.5\n", "1010\n1.0\n1020\n2.0\n1030\n3.0\n", 3)},
+        {"extended data with braces", Replaced(text, "1040\n1.5\n", "1002\n{\n1040\n1.5\n1002\n}\n", 4)},
+        {"extended text of other characters", Replaced(text, "1000\nsize 200x100\n", "1000\nsize \xC3\xA9 \\U+00E9\n", 5)},
+        {"extended data out of range", Replaced(text, "1070\n3\n", "1070\n40000\n", 6)},
+        {"extended data that is no number", Replaced(text, "1040\n1.5\n", "1040\nabc\n", 7)},
+        {"extended data of an application spelt otherwise", Replaced(text, "1001\nKX_PLAIN\n", "1001\nkx_plain\n", 8)},
+        {"extended data out of order", Replaced(text, "1040\n1.5\n", "1040\n1.5\n 62\n1\n")},
+        {"a text of no height", Replaced(text, "100\nAcDbText\n 10\n", "100\nAcDbText\n 40\n0.0\n 10\n", 2)},
+        {"a text closed twice", Replaced(text, "100\nAcDbText\n", "100\nAcDbText\n 73\n2\n", 3)},
+        {"a reference to a block the table lacks", Replaced(text, "  2\nFITTING\n 10\n", "  2\nNOBLOCK\n 10\n", 1)},
+        {"a polyline vertex with a z", Replaced(text, "100\nAcDbPolyline\n", "100\nAcDbPolyline\n 10\n1.0\n 20\n2.0\n 30\n3.0\n", 2)},
+        {"a value that is no number", Replaced(text, plain + " 10\n", plain + " 10\n1.2.3\n 99\n", 4)},
+        {"a handle that is no handle",
+         Replaced(text, "  0\nLINE\n  5\n", "  0\nLINE\n  5\nXYZ\n999\n", 5)},
+        {"no handle", Replaced(text, "  0\nLINE\n  5\n", "  0\nLINE\n999\n", 6)},
+        {"the file ends inside a line", text.substr(0, text.find(plain + " 10\n") + plain.size() + 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSameBothWays(c.dxf);
+    }
+}
+
+TEST(DxfPlainEntities, PlainLineKeepsItsPointsLayerAndExtendedData)
+{
+    Database source = Database::CreateDefault();
+    ASSERT_EQ(RegisterApp(source, L"KX_PLAIN"), Status::Ok);
+    {
+        auto layers = source.OpenForWrite<SymbolTable>(source.LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"DUCT")));
+    }
+    const Point3d from(-35233.447033, -69830.165215, 0.5);
+    const Point3d to(1e6 / 3.0, 0.1, -7.25);
+    AppendTo(source, source.ModelSpaceId(), std::make_unique<Line>(from, to), L"DUCT", true);
+    auto text = WriteText(source);
+    ASSERT_TRUE(text);
+    auto read = ReadText(*text, L"plain.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_TRUE(read->warnings.empty());
+    auto model = read->db.OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+    ASSERT_EQ(model->EntityIds().size(), 1u);
+    auto line = read->db.OpenForRead<Line>(model->EntityIds().front());
+    ASSERT_TRUE(line);
+    // Exactly as written: the same conversion as the general way.
+    for (const auto& [read, written] : {std::pair(line->Start(), from), std::pair(line->End(), to)}) {
+        EXPECT_EQ(read.x, written.x);
+        EXPECT_EQ(read.y, written.y);
+        EXPECT_EQ(read.z, written.z);
+    }
+    EXPECT_EQ(line->Layer(), L"DUCT");
+    EXPECT_EQ(line->LayerId(), *read->db.OpenForRead<SymbolTable>(read->db.LayerTableId())
+                                    ->GetId(L"DUCT"));
+    const CodedList xdata = line->XData(L"KX_PLAIN");
+    ASSERT_EQ(xdata.size(), 4u);
+    EXPECT_EQ(TextOf(xdata[1].value), L"size 200x100");
+    EXPECT_EQ(RealOf(xdata[2].value), 1.5);
+    EXPECT_EQ(IntOf(xdata[3].value), 3);
+}
+
+}  // namespace
+}  // namespace host::dxf
