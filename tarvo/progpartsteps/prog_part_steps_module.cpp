@@ -22,7 +22,6 @@
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/format.h"
-#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -127,14 +126,9 @@ void PlaceElbow()
         return;
     const host::ObjectId block = *added;
     host::StringList record = kElbowRecord;
-    {
-        auto definition = host::OpenForWrite<host::BlockRecord>(block);
-        if (!definition || KxceComn_BuildProgPartBtr(*definition, &LJD420, record,
-                                                     tarvo::progparts::kElbowParameterCount,
-                                                     kPlanView, true, true) != 0) {
-            Report(kElbowCommand, L"the elbow could not be drawn");
-            return;
-        }
+    if (!tarvo::progparts::DrawRoundElbow(block, record, kPlanView, true)) {
+        Report(kElbowCommand, L"the elbow could not be drawn");
+        return;
     }
     auto reference = std::make_unique<host::BlockReference>(*at, block);
     (void)reference->SetRotationRad(host::DegToRad(angle.value));
