@@ -12,6 +12,7 @@
 //  KXPROGSINGLE  redraws both as single-line symbols for the views they show.
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
@@ -22,6 +23,7 @@
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/format.h"
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -41,8 +43,6 @@ constexpr wchar_t kGroup[] = L"KXPROGPARTSTEPS";
 constexpr wchar_t kElbowCommand[] = L"KXPROGELBOW";
 constexpr wchar_t kSectionCommand[] = L"KXPROGSECTION";
 constexpr wchar_t kSingleCommand[] = L"KXPROGSINGLE";
-constexpr wchar_t kLinkApp[] = L"KX_LINK";
-constexpr wchar_t kAttributeApp[] = L"KX_ATTR";
 constexpr wchar_t kElbowPrefix[] = L"RBL";
 constexpr int kPlanView = 1;
 
@@ -101,8 +101,8 @@ host::ObjectId AddPart(std::unique_ptr<host::BlockReference> reference, const st
         (void)reference.release();  // the drawing took it, or freed it
     if (added != 0)
         return {};
-    (void)hostutil::WriteXDataStrings(id, kLinkApp, {link});
-    (void)hostutil::WriteXDataStrings(id, kAttributeApp, attributes);
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, {link});
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attributes);
     return id;
 }
 
@@ -146,10 +146,7 @@ std::wstring SectionLink(const std::wstring& viewCode)
     host::StringList fields = host::Split(kPlanLink, L"|");
     if (fields.size() > 5)
         fields[5] = viewCode;
-    std::wstring link;
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
-        link += fields[i] + L"|";
-    return link;
+    return host::Join(fields, L"|");
 }
 
 void PlaceSection()
@@ -179,7 +176,7 @@ void PlaceSection()
         return;
     }
     (void)reference->SetRotationRad(host::DegToRad(angleDeg));
-    const auto attributes = hostutil::XDataStrings(plan, kAttributeApp);
+    const auto attributes = hostutil::XDataStrings(plan, kxcomn::kAttributeApp);
     Steps().section =
         AddPart(std::move(reference), SectionLink(viewCode), attributes.value_or(kElbowAttributes));
     Report(kSectionCommand, host::Format(L"view %s of [%s] at %.*g degrees", viewCode.c_str(),
