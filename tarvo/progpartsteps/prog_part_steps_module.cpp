@@ -13,13 +13,13 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/format.h"
@@ -95,11 +95,8 @@ std::optional<host::Point3d> AskPoint(const wchar_t* prompt)
 host::ObjectId AddPart(std::unique_ptr<host::BlockReference> reference, const std::wstring& link,
                        const host::StringList& attributes)
 {
-    host::ObjectId id;
-    const int added = RuleComn_addEntity(reference.get(), &id);
-    if (added != -1 && added != -2)
-        (void)reference.release();  // the drawing took it, or freed it
-    if (added != 0)
+    const host::ObjectId id = tarvo::AppendThroughRouteRules(std::move(reference));
+    if (id.IsNull())
         return {};
     (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, {link});
     (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attributes);
