@@ -6,6 +6,7 @@
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_part_makers.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
@@ -167,12 +168,8 @@ std::optional<host::ObjectId> PlaceViewPart(host::ObjectId elementId, const Elem
                                             const host::Point3d& point)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return std::nullopt;
-    std::optional<host::ObjectId> block;
-    if (auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId()))
-        if (auto id = table->GetId(blockName))
-            block = *id;
+    const std::optional<host::ObjectId> block =
+        db != nullptr ? BlockIn(*db, blockName) : std::nullopt;
     if (!block)
         return std::nullopt;
     double rotationRad = angleDeg * kDegToRad;
