@@ -12,17 +12,18 @@
 //  KXPROGSINGLE  redraws both as single-line symbols for the views they show.
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/format.h"
-#include "host/db/block_record.h"
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -42,8 +43,6 @@ constexpr wchar_t kGroup[] = L"KXPROGPARTSTEPS";
 constexpr wchar_t kElbowCommand[] = L"KXPROGELBOW";
 constexpr wchar_t kSectionCommand[] = L"KXPROGSECTION";
 constexpr wchar_t kSingleCommand[] = L"KXPROGSINGLE";
-constexpr wchar_t kLinkApp[] = L"KX_LINK";
-constexpr wchar_t kAttributeApp[] = L"KX_ATTR";
 constexpr wchar_t kElbowPrefix[] = L"RBL";
 constexpr int kPlanView = 1;
 
@@ -96,14 +95,11 @@ std::optional<host::Point3d> AskPoint(const wchar_t* prompt)
 host::ObjectId AddPart(std::unique_ptr<host::BlockReference> reference, const std::wstring& link,
                        const host::StringList& attributes)
 {
-    host::ObjectId id;
-    const int added = RuleComn_addEntity(reference.get(), &id);
-    if (added != -1 && added != -2)
-        (void)reference.release();  // the drawing took it, or freed it
-    if (added != 0)
+    const host::ObjectId id = tarvo::AppendThroughRouteRules(std::move(reference));
+    if (id.IsNull())
         return {};
-    (void)hostutil::WriteXDataStrings(id, kLinkApp, {link});
-    (void)hostutil::WriteXDataStrings(id, kAttributeApp, attributes);
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, {link});
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attributes);
     return id;
 }
 
@@ -127,14 +123,9 @@ void PlaceElbow()
         return;
     const host::ObjectId block = *added;
     host::StringList record = kElbowRecord;
-    {
-        auto definition = host::OpenForWrite<host::BlockRecord>(block);
-        if (!definition || KxceComn_BuildProgPartBtr(*definition, &LJD420, record,
-                                                     tarvo::progparts::kElbowParameterCount,
-                                                     kPlanView, true, true) != 0) {
-            Report(kElbowCommand, L"the elbow could not be drawn");
-            return;
-        }
+    if (!tarvo::progparts::DrawRoundElbow(block, record, kPlanView, true)) {
+        Report(kElbowCommand, L"the elbow could not be drawn");
+        return;
     }
     auto reference = std::make_unique<host::BlockReference>(*at, block);
     (void)reference->SetRotationRad(host::DegToRad(angle.value));
@@ -152,10 +143,7 @@ std::wstring SectionLink(const std::wstring& viewCode)
     host::StringList fields = host::Split(kPlanLink, L"|");
     if (fields.size() > 5)
         fields[5] = viewCode;
-    std::wstring link;
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
-        link += fields[i] + L"|";
-    return link;
+    return host::Join(fields, L"|");
 }
 
 void PlaceSection()
@@ -185,7 +173,7 @@ void PlaceSection()
         return;
     }
     (void)reference->SetRotationRad(host::DegToRad(angleDeg));
-    const auto attributes = hostutil::XDataStrings(plan, kAttributeApp);
+    const auto attributes = hostutil::XDataStrings(plan, kxcomn::kAttributeApp);
     Steps().section =
         AddPart(std::move(reference), SectionLink(viewCode), attributes.value_or(kElbowAttributes));
     Report(kSectionCommand, host::Format(L"view %s of [%s] at %.*g degrees", viewCode.c_str(),

@@ -170,6 +170,23 @@ TEST_F(BlockReferenceCount, CountsCopiesInThisDrawingAndInAWrittenOne)
     EXPECT_EQ(Count(first), 2u);  // the source keeps its own
 }
 
+TEST_F(BlockReferenceCount, CountsReferencesBroughtInByAnInsertAndItsRedefinition)
+{
+    Database source = Database::CreateDefault();
+    const ObjectId part = AddBlock(source, L"PART", OneLine());
+    for (int i = 0; i < 2; ++i)
+        AppendTo(source, source.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(), part));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "a new block" : "the block redefined");
+        ASSERT_TRUE(db.Insert(L"HOLDER", source));
+        auto table = OpenForRead<BlockTable>(db.BlockTableId());
+        const auto copied = table->GetId(L"PART");
+        ASSERT_TRUE(copied);
+        table.Close();
+        EXPECT_EQ(Count(*copied), 2u) << "the copies inside HOLDER, not those it replaced";
+    }
+}
+
 TEST_F(BlockReferenceCount, IsZeroOutsideADrawingAndForAReferenceOutsideOne)
 {
     BlockRecord loose(L"LOOSE");

@@ -33,15 +33,6 @@ std::optional<host::ObjectId> AddEmptyBlock(const std::wstring& name)
     return db != nullptr ? AddBlockTo(*db, name) : std::nullopt;
 }
 
-// The definition drawn as the round elbow's view from the record; false when it cannot be opened
-// for write or the generator fails.
-bool DrawElbow(host::ObjectId definition, host::StringList& record, bool doubleLine, int view)
-{
-    auto block = host::OpenForWrite<host::BlockRecord>(definition);
-    return block && KxceComn_BuildProgPartBtr(*block, &LJD420, record, kElbowParameterCount, view,
-                                              doubleLine, true) == 0;
-}
-
 // The fall-back: the drawing read into the block by the DXF reader; the reader's status.
 int ReadDrawingIntoBlock(const std::wstring& path, const std::wstring& blockName, bool replace,
                          bool doubleLine, int option)
@@ -71,7 +62,7 @@ int KxceComn_DefinePartBlock(const std::wstring& path, const std::wstring& block
             for (std::wstring& element : record)
                 if (tarvo::BeginsWith(element, kViewKey))
                     element = kViewKey + std::to_wstring(view);
-            if (DrawElbow(*block, record, doubleLine, view))
+            if (DrawRoundElbow(*block, record, view, doubleLine))
                 return 0;
         }
     }
@@ -91,7 +82,7 @@ int KxceComn_DefinePartBlockFromRef(host::ObjectId part, const std::wstring& pat
             record[*found] = kViewKey + std::to_wstring(view);
         const std::optional<host::ObjectId> known = FindBlock(blockName);
         const std::optional<host::ObjectId> block = known ? known : AddEmptyBlock(blockName);
-        if (block && DrawElbow(*block, record, doubleLine, view))
+        if (block && DrawRoundElbow(*block, record, view, doubleLine))
             return 0;
         // Only a definition added here goes: one that stood before may have references.
         if (block && !known)

@@ -4,10 +4,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_texts.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/pipe/part_file_insert.h"
 
 #include "host/base/paths.h"
@@ -89,13 +89,8 @@ std::optional<host::ObjectId> Append(std::unique_ptr<host::BlockReference> part,
         auto id = record->AppendEntity(std::move(part));
         return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
     }
-    host::ObjectId id;
-    const int added = RuleComn_addEntity(part.get(), &id);
-    // Refused entities are freed by the append; one model space never saw stays ours.
-    if (added == -1 || added == -2)
-        return std::nullopt;
-    (void)part.release();
-    return added == 0 ? std::optional<host::ObjectId>(id) : std::nullopt;
+    const host::ObjectId id = tarvo::AppendThroughRouteRules(std::move(part));
+    return id.IsNull() ? std::nullopt : std::optional<host::ObjectId>(id);
 }
 
 void WriteRecords(host::ObjectId part, const PipePartRequest& request,

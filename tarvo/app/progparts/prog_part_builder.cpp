@@ -95,6 +95,15 @@ int Rebuild(host::ObjectId reference, KXFittingGenerator generator, host::String
 }
 
 }  // namespace
+
+bool DrawRoundElbow(host::ObjectId definition, host::StringList& record, int view,
+                    bool doubleLine)
+{
+    auto block = host::OpenForWrite<host::BlockRecord>(definition);
+    return block && Build(*block, &LJD420, record, kElbowParameterCount, view, doubleLine, true,
+                          nullptr) == 0;
+}
+
 }  // namespace tarvo::progparts
 
 int KxceComn_BuildProgPartBtr(host::BlockRecord& record, KXFittingGenerator generator,

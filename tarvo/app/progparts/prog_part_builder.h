@@ -20,6 +20,12 @@ namespace tarvo::progparts {
 // How many KX_PROG_PARTS elements are the round elbow's numbers (D1 to A2).
 inline constexpr int kElbowParameterCount = 7;
 
+// The round elbow (LJD420 on the record's first kElbowParameterCount elements) drawn for the view
+// into the definition, opened here for write, its members erased first; false when it cannot be
+// opened or the generator fails.
+bool DrawRoundElbow(host::ObjectId definition, host::StringList& record, int view,
+                    bool doubleLine);
+
 }  // namespace tarvo::progparts
 
 // Draws the view into the definition (open) with the generator that view asks for: views 7 to

@@ -120,18 +120,14 @@ int KxceComn_InsertProgPartDxf(host::ObjectId source,
     SetElementAt(record, 1, L"D2:" + diameter);
     const int view = DrawingViewNumber(path);
     SetElementAt(record, kViewIndex, kViewKey + std::to_wstring(view));
-    auto definition = host::OpenForWrite<host::BlockRecord>(regenerated->BlockRecordId());
-    const bool drawn =
-        definition && KxceComn_BuildProgPartBtr(*definition, &LJD420, record, kElbowParameterCount,
-                                                view, doubleLine, true) == 0;
+    const host::ObjectId definition = regenerated->BlockRecordId();
     // An empty stand-in that could not be drawn is no part: it goes, the insertion's failure
     // stands.
-    if (!drawn && inserted != 0) {
-        if (definition)
-            (void)definition->Erase();
+    if (!DrawRoundElbow(definition, record, view, doubleLine) && inserted != 0) {
+        if (auto block = host::OpenForWrite<host::BlockRecord>(definition))
+            (void)block->Erase();
         return inserted;
     }
-    definition.Close();
     reference = std::move(regenerated);
     return 0;
 }

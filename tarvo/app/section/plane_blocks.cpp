@@ -6,6 +6,8 @@
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_part_makers.h"
+#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -15,7 +17,6 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 
@@ -167,12 +168,8 @@ std::optional<host::ObjectId> PlaceViewPart(host::ObjectId elementId, const Elem
                                             const host::Point3d& point)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return std::nullopt;
-    std::optional<host::ObjectId> block;
-    if (auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId()))
-        if (auto id = table->GetId(blockName))
-            block = *id;
+    const std::optional<host::ObjectId> block =
+        db != nullptr ? BlockIn(*db, blockName) : std::nullopt;
     if (!block)
         return std::nullopt;
     double rotationRad = angleDeg * kDegToRad;
@@ -186,11 +183,8 @@ std::optional<host::ObjectId> PlaceViewPart(host::ObjectId elementId, const Elem
     } else {
         (void)reference->SetScaleFactors(element.scale);
     }
-    host::ObjectId made;
-    const int added = RuleComn_addEntity(reference.get(), &made);
-    if (added != -2 && added != -1)
-        (void)reference.release();  // the drawing took it (or freed it)
-    if (added != 0)
+    const host::ObjectId made = AppendThroughRouteRules(std::move(reference));
+    if (made.IsNull())
         return std::nullopt;
     KxComn_ExChangeProperties(made, 0);
     (void)hostutil::WriteXDataStrings(made, kxcomn::kLinkApp,

@@ -5,6 +5,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "new_drawing_fixture.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/result.h"
@@ -12,7 +13,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +58,6 @@ protected:
                     count += entity->Layer() == layer ? 1 : 0;
         return count;
     }
-    static std::optional<host::ObjectId> CachedBlock(const std::wstring& key)
-    {
-        auto table = host::OpenForRead<host::BlockTable>(Shell().sideDatabase->BlockTableId());
-        auto id = table->GetId(key);
-        return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
-    }
 };
 
 TEST_F(PartFileInsertTest, ADrawingBecomesAReferenceToANewBlockAtThePoint)
@@ -107,7 +101,7 @@ TEST_F(PartFileInsertTest, TheCacheReadsEachFileOnceAndHandsOutCopies)
     KxComn_SetCurLayer(L"PIPE", 0);
     std::unique_ptr<host::BlockReference> first;
     ASSERT_EQ(PipeComn_InsertPartFile(first, kDrawing, L"RBL", {0, 0, 0}, true, 1, nullptr), 0);
-    const auto cached = CachedBlock(L"CkxPartsELB02dxf");
+    const auto cached = BlockIn(*Shell().sideDatabase, L"CkxPartsELB02dxf");
     ASSERT_TRUE(cached) << "kept under the path without separators, dots and hyphens";
     EXPECT_EQ(MemberCount(*cached), MemberCount(first->BlockRecordId()));
 

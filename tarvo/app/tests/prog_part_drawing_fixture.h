@@ -5,6 +5,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/shared/named_blocks.h"
 #include "new_drawing_fixture.h"
 #include "prog_part_fixture.h"
 
@@ -58,12 +59,7 @@ protected:
     host::ObjectId Elbow(const std::wstring& blockName, const std::wstring& link,
                          const std::wstring& size, const host::StringList* record)
     {
-        host::ObjectId block;
-        {
-            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-            auto known = table->GetId(blockName);
-            block = known ? *known : *table->Add(std::make_unique<host::BlockRecord>(blockName));
-        }
+        const host::ObjectId block = *BlockOrNewIn(Db(), blockName);
         if (record != nullptr) {
             EXPECT_EQ(hostutil::WriteXDataStrings(block, L"KX_PROG_PARTS", *record),
                       hostutil::XDataWrite::Written);
@@ -100,12 +96,7 @@ protected:
                     count += layer.empty() || entity->Layer() == layer ? 1 : 0;
         return count;
     }
-    std::optional<host::ObjectId> Block(const std::wstring& name)
-    {
-        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-        auto id = table->GetId(name);
-        return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
-    }
+    std::optional<host::ObjectId> Block(const std::wstring& name) { return BlockIn(Db(), name); }
 };
 
 }  // namespace tarvo::testing
