@@ -26,6 +26,8 @@
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <optional>
