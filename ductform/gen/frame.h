@@ -20,7 +20,8 @@
 namespace ductform::gen {
 
 // The length of the longest record (the rectangular cross's), so that an array of it holds any
-// code's record. The dispatcher hands each generator a zero-filled buffer of its own length.
+// code's record. The dispatcher hands each generator the values of its own record length, zeros
+// after them.
 inline constexpr int kMaxRecordLength = 28;
 // The largest count a generator derives from a double (seams, rings, segments).
 inline constexpr std::int64_t kMaxDerivedCount = 10000;
