@@ -19,8 +19,9 @@
 
 namespace ductform::gen {
 
-// The record length the dispatcher zero-fills for every code, whatever its own layout (the
-// longest record, the rectangular cross's).
+// The length of the longest record (the rectangular cross's), so that an array of it holds any
+// code's record. The dispatcher hands each generator the values of its own record length, zeros
+// after them.
 inline constexpr int kMaxRecordLength = 28;
 // The largest count a generator derives from a double (seams, rings, segments).
 inline constexpr std::int64_t kMaxDerivedCount = 10000;

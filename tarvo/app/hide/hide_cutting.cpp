@@ -112,21 +112,28 @@ bool IsFineOrOthers(const std::wstring& layer)
     return IsLayerName(layer, KXSLENDER_LAYER) || IsLayerName(layer, KXOTHERS_LAYER);
 }
 
-// The fields of [ｵﾌﾟｼｮﾝ] HIGE_LAYER applied to a fine-line piece: colour, weight, line type. A line
-// type the drawing lacks is not given: the drawing would refuse the piece, and the hidden line
-// would be lost.
-void ApplyFineLineOption(host::Entity& piece, const std::wstring& option, const host::Database& db)
+// The fields of [ｵﾌﾟｼｮﾝ] HIGE_LAYER for fine-line pieces: colour, weight, line type. A line type
+// the drawing lacks is dropped: the drawing would refuse the piece, and the hidden line would be
+// lost. Read once for all the pieces of a cut.
+host::StringList FineLineFields(const host::Database& db)
 {
-    const host::StringList fields = host::Split(option, L",");
+    host::StringList fields = host::Split(ReadOption(L"HIGE_LAYER"), L",");
+    if (fields.size() > 2 && !fields[2].empty()) {
+        auto linetypes = host::OpenForRead<host::LinetypeTable>(db.LinetypeTableId());
+        if (!linetypes || !linetypes->Has(fields[2]))
+            fields[2].clear();
+    }
+    return fields;
+}
+
+void ApplyFineLineOption(host::Entity& piece, const host::StringList& fields)
+{
     if (fields.size() > 0 && !fields[0].empty())
         (void)piece.SetColorIndex(host::WtoI(fields[0]));
     if (fields.size() > 1 && !fields[1].empty())
         (void)piece.SetLineWeight(static_cast<host::LineWeight>(host::WtoI(fields[1])));
-    if (fields.size() > 2 && !fields[2].empty()) {
-        auto linetypes = host::OpenForRead<host::LinetypeTable>(db.LinetypeTableId());
-        if (linetypes && linetypes->Has(fields[2]))
-            (void)piece.SetLinetype(fields[2]);
-    }
+    if (fields.size() > 2 && !fields[2].empty())
+        (void)piece.SetLinetype(fields[2]);
 }
 
 // Writes the pieces into the lower part's definition (see KxceComn_MakeHideLines).
@@ -192,7 +199,7 @@ void WritePieces(host::ObjectId lower, const KXGroup* result, const host::Object
         if (auto member = host::OpenForWrite<host::Entity>(id))
             (void)member->SetLayer(KXPRIMARY_LAYER);
     }
-    const std::wstring fineLineOption = ReadOption(L"HIGE_LAYER");
+    const host::StringList fineLineFields = FineLineFields(*db);
     auto record = host::OpenForWrite<host::BlockRecord>(block);
     if (!record)
         return;
@@ -209,8 +216,7 @@ void WritePieces(host::ObjectId lower, const KXGroup* result, const host::Object
             (void)piece->SetLinetype(L"ByLayer");
             (void)piece->SetLineWeight(host::LineWeight::ByLayer);
         } else if (IsLayerName(layer, KXSLENDER_LAYER)) {
-            if (const host::Database* db = record->GetDatabase())
-                ApplyFineLineOption(*piece, fineLineOption, *db);
+            ApplyFineLineOption(*piece, fineLineFields);
         } else if (!IsScaleLayer(layer) && !bodyLayer.empty()) {
             (void)piece->SetLayer(bodyLayer);
         }

@@ -26,11 +26,11 @@
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -245,7 +245,7 @@ public:
         AppendNodes(m_nodes.circles, m_circles, &DuctCore_DrawFittingCircles);
         AppendNodes(m_nodes.lines, m_lines, &DuctCore_DrawFittingLines);
         if (m_pointsMet == 0) {
-            AppendEquipmentOrigin();
+            AppendOrigin();
             m_pointsMet = 1;
         }
         for (std::size_t i = m_pointsMet - 1; i < m_nodes.points.size(); ++i) {
@@ -257,7 +257,7 @@ public:
         }
         AppendNodes(m_nodes.ellipses, m_ellipses, &DuctCore_DrawFittingEllipses);
         if (!m_originPresent)
-            AppendEquipmentOrigin();
+            AppendOrigin();
     }
 
 private:
@@ -327,11 +327,9 @@ private:
         }
     }
 
-    void AppendEquipmentOrigin()
+    void AppendOrigin()
     {
-        auto point = std::make_unique<host::PointEntity>(kBlockOrigin);
-        MakeEquipmentOrigin(*point);
-        (void)m_record.AppendEntity(std::move(point));
+        AppendEquipmentOrigin(m_record);
         m_originPresent = true;
     }
 

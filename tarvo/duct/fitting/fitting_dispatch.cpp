@@ -51,9 +51,16 @@ bool DrawsBusDuctVariant(FittingEngine engine)
 // The generator's buffer: no generator reads more than the caller's record holds.
 using GeneratorBuffer = std::array<double, kFittingSizeSlots>;
 
+// A message of the dispatch with the code; the code read from the drawing is an argument, never
+// the format.
+void PrintWithCode(unsigned id, std::wstring_view code)
+{
+    host::Print(host::Format(LoadText(id), std::wstring(code)));
+}
+
 int RunGenerator(const DispatchRow& row, int type, const FittingSizeRecord& source,
                  GeneratorBuffer& buffer, int length, KXGroup*& groups,
-                 FittingGenerators& generators, const std::wstring& faultText)
+                 FittingGenerators& generators, std::wstring_view code)
 {
     buffer.fill(0.0);
     std::copy_n(source.begin(), length, buffer.begin());
@@ -65,7 +72,7 @@ int RunGenerator(const DispatchRow& row, int type, const FittingSizeRecord& sour
         return generators.Run(row.generator, type, buffer.data(), &groups);
     } catch (...) {
         // C++ exceptions only: a hardware fault inside a generator is not resumable.
-        host::Print(faultText);
+        PrintWithCode(res::kGeneratorFault, code);
         return kShapeFault;
     }
 }
@@ -75,9 +82,6 @@ int RunGenerator(const DispatchRow& row, int type, const FittingSizeRecord& sour
 int DispatchFittingShape(FittingEngine engine, std::wstring_view code, int type,
                          FittingSizeRecord& record, KXGroup*& groups, FittingGenerators& generators)
 {
-    const std::wstring codeText(code);
-    // The code read from the drawing is an argument, never the format.
-    const std::wstring faultText = host::Format(LoadText(res::kGeneratorFault), codeText);
     VariantFlagScope variant(generators, DrawsBusDuctVariant(engine));
 
     const DispatchRow* row = FindDispatchRow(engine, code);
@@ -85,7 +89,7 @@ int DispatchFittingShape(FittingEngine engine, std::wstring_view code, int type,
         row != nullptr ? std::min(generators.RecordLength(row->generator), kFittingSizeSlots) : 0;
     // A known code whose generator is not built answers as an unknown one.
     if (length <= 0) {
-        host::Print(host::Format(LoadText(res::kUndefinedGenerator), codeText));
+        PrintWithCode(res::kUndefinedGenerator, code);
         return kShapeUnknownCode;
     }
     const RecordRule rule = row->RuleFor(engine);
@@ -96,7 +100,7 @@ int DispatchFittingShape(FittingEngine engine, std::wstring_view code, int type,
     GeneratorBuffer buffer{};
     const FittingSizeRecord& source = outcome.usesCopy ? outcome.copy : record;
     const int result =
-        RunGenerator(*row, type, source, buffer, length, groups, generators, faultText);
+        RunGenerator(*row, type, source, buffer, length, groups, generators, code);
     // What the generator wrote into its record (radii, shares it worked out) reaches the caller.
     if (!outcome.usesCopy)
         std::copy_n(buffer.begin(), length, record.begin());

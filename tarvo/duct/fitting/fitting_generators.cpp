@@ -8,6 +8,8 @@
 #include "host/base/modules.h"
 
 #include <array>
+#include <cstdint>
+#include <utility>
 
 namespace tarvo::duct {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "host/base/format.h"
 #include "host/base/status.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tarvo::duct {
 namespace {

@@ -1,6 +1,8 @@
 // The reducer length rules.
 #include "tarvo/duct/fitting/reducer_lengths.h"
 
+#include "tarvo/duct/core/angle_routines.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +25,8 @@ double TwoSizeLength(double sizeA, double sizeB, double offset, double oneSidedF
 {
     const double difference = std::fabs(sizeA - sizeB);
     if (IsOneSided(difference, offset))
-        return std::min(RoundUpTo50(oneSidedFactor * difference), kLongestTwoSizeReducer);
-    return std::clamp(RoundUpTo50(otherFactor * difference), kShortestReducer,
+        return std::min(DuctCore_RoundUpTo50(oneSidedFactor * difference), kLongestTwoSizeReducer);
+    return std::clamp(DuctCore_RoundUpTo50(otherFactor * difference), kShortestReducer,
                       kLongestTwoSizeReducer);
 }
 
@@ -34,18 +36,11 @@ double FourSizeLength(double sizeA1, double sizeA2, double sizeB1, double sizeB2
     const double offsetDifference = std::fabs(sizeA1 - sizeA2);  // d1
     const double larger = std::max(offsetDifference, std::fabs(sizeB1 - sizeB2));
     const double factor = IsOneSided(offsetDifference, offset) ? oneSidedFactor : otherFactor;
-    return std::clamp(RoundUpTo50(factor * larger), kShortestReducer, kLongestFourSizeReducer);
+    return std::clamp(DuctCore_RoundUpTo50(factor * larger), kShortestReducer,
+                      kLongestFourSizeReducer);
 }
 
 }  // namespace
-
-double RoundUpTo50(double value)
-{
-    const long long whole = static_cast<long long>(std::trunc(value));
-    if (whole % 50 == 0)
-        return static_cast<double>(whole);
-    return static_cast<double>(whole / 50 * 50 + 50);
-}
 
 }  // namespace tarvo::duct
 

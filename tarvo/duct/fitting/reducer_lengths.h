@@ -15,11 +15,3 @@ double DuctCore_CalcReducerLength4(double sizeA1, double sizeA2, double sizeB1, 
 // As DuctCore_CalcReducerLength4 with half the factors (2 and 1).
 double DuctCore_CalcShortReducerLength4(double sizeA1, double sizeA2, double sizeB1, double sizeB2,
                                         double offset);
-
-namespace tarvo::duct {
-
-// The value cut to a whole number towards zero and raised to the next multiple of 50 unless it
-// is one already.
-double RoundUpTo50(double value);
-
-}  // namespace tarvo::duct

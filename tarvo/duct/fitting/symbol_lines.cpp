@@ -10,6 +10,7 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace {

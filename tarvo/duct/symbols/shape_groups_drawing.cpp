@@ -37,14 +37,6 @@ void Append(host::BlockRecord& record, std::unique_ptr<host::Entity> entity)
         (void)record.AppendEntity(std::move(entity));
 }
 
-// The equipment-origin mark at the block origin.
-void AppendOriginMark(host::BlockRecord& record)
-{
-    auto mark = std::make_unique<host::PointEntity>(host::Point3d(0.0, 0.0, 0.0));
-    MakeEquipmentOrigin(*mark);
-    Append(record, std::move(mark));
-}
-
 // What a new entity takes from the working drawing before the node's styles are applied: its
 // current layer (kept by nodes of no known layer) and linetype scale. Read once per list, since
 // asking the drawing for them at every entity costs more than drawing it.
@@ -158,6 +150,13 @@ void MakeEquipmentOrigin(host::PointEntity& point)
     (void)point.SetLineWeight(host::LineWeight::W000);
 }
 
+void AppendEquipmentOrigin(host::BlockRecord& record)
+{
+    auto mark = std::make_unique<host::PointEntity>(host::Point3d(0.0, 0.0, 0.0));
+    MakeEquipmentOrigin(*mark);
+    Append(record, std::move(mark));
+}
+
 }  // namespace tarvo::duct
 
 int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
@@ -169,7 +168,7 @@ int DuctCore_DrawShapeGroups(host::BlockRecord& record, const KXGroup* groups,
         return -1;
     if (connectPoints != nullptr)
         connectPoints->clear();
-    duct::AppendOriginMark(record);
+    duct::AppendEquipmentOrigin(record);
     const duct::EntityDefaults defaults;
     std::vector<host::Point3d> markers;
     for (const KXGroup* node = first; node != nullptr; node = node->next)

@@ -31,5 +31,7 @@ namespace tarvo::duct {
 // Makes the point the block's equipment-origin mark: at (0, 0, 0) on KXARRANGE_LAYER (made in the
 // working drawing when missing), linetype "CONTINUOUS", line weight 0.00 mm.
 void MakeEquipmentOrigin(host::PointEntity& point);
+// Appends a new equipment-origin mark (MakeEquipmentOrigin) to the record.
+void AppendEquipmentOrigin(host::BlockRecord& record);
 
 }  // namespace tarvo::duct

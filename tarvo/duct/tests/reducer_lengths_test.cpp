@@ -1,5 +1,6 @@
 // The reducer length rules: the standard and the short rules for two sizes and for two pairs, the
 // one-sided test, the rounding up to 50 and the limits.
+#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/fitting/reducer_lengths.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(ReducerLengths, RoundingCutsToAWholeNumberThenRaisesToTheNextFifty)
     const double cases[][2] = {{250, 250}, {250.9, 250}, {251, 300}, {0, 0}, {49.99, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
-        EXPECT_DOUBLE_EQ(duct::RoundUpTo50(c[0]), c[1]);
+        EXPECT_DOUBLE_EQ(DuctCore_RoundUpTo50(c[0]), c[1]);
     }
 }
 
