@@ -194,7 +194,11 @@ void SpatialIndex::CollectChanged(ObjectId id, std::vector<ObjectId>& entities,
     if (!object)
         return;
     if (const auto* block = Cast<BlockRecord>(object.get())) {
-        // A definition changed: its references (and those of blocks that nest it) change.
+        // A definition changed: its references (and those of blocks that nest it) change. Most
+        // changed definitions are fresh or unused ones, which the reference count answers
+        // without a walk over the drawing.
+        if (!block->HasReferences())
+            return;
         const ObjectIdList references = block->BlockReferenceIds();
         object.Close();
         for (ObjectId reference : references)
