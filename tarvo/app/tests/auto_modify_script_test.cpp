@@ -4,7 +4,7 @@
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace tarvo::testing {
@@ -37,12 +37,10 @@ TEST_F(AutoModifyScriptTest, OnlyAPickedPumpIsHandedToTheRejoinJob)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(CountOccurrences(run.out, "KX_REJOB1 is not available yet"), 1) << run.out;
 
-    const std::string audit =
-        "/usr/bin/python3 " +
-        host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
-        host::test::ShellQuoted((Root() / "out").string()) + " > " +
-        host::test::ShellQuoted((Root() / "audit.txt").string());
-    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+    EXPECT_EQ(host::test::RunReaderScript(std::filesystem::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,12 +30,10 @@ protected:
     }
     void ExpectAuditClean()
     {
-        const std::string audit =
-            "/usr/bin/python3 " +
-            host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
-            host::test::ShellQuoted((Root() / "out").string()) + " > " +
-            host::test::ShellQuoted((Root() / "audit.txt").string());
-        EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+        EXPECT_EQ(host::test::RunReaderScript(std::filesystem::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                              {(Root() / "out").string()}, Root() / "audit.txt"),
+                  0)
+            << ReadBytes(Root() / "audit.txt");
     }
     // Each line appears in the transcript after the one before it.
     static void ExpectInOrder(const std::string& transcript, const std::vector<std::string>& lines)

@@ -21,7 +21,7 @@
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 
-#include <cstdlib>
+#include <filesystem>
 
 namespace tarvo::testing {
 namespace {
@@ -121,12 +121,10 @@ TEST_F(WiringCommandsTest, TheSecondRunTakesTheKindOfTheFirst)
 
     fs::create_directories(Root() / "out");
     ASSERT_TRUE(host::dxf::Write(Db(), Root() / "out" / "wire_unity.dxf"));
-    const std::string audit =
-        "/usr/bin/python3 " +
-        host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
-        host::test::ShellQuoted((Root() / "out").string()) + " > " +
-        host::test::ShellQuoted((Root() / "audit.txt").string());
-    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+    EXPECT_EQ(host::test::RunReaderScript(std::filesystem::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
 }
 
 TEST_F(WiringCommandsTest, ACancelledPickChangesNothing)
