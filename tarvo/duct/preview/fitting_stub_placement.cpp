@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/height_step.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/preview/placement_steps.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
@@ -350,7 +351,7 @@ int DuctCore_PlaceShiftedElbowWithReducer(duct::PreviewSlots& slots, int shape, 
     // The engine holds neither switch on while a route is drawn.
     return duct::PlaceShiftedElbowWithReducer(
         slots, shape, junctionShape, whisker, joint, leg1Point, leg2Point, armEnds, drawingMode,
-        material, branchStyle, palette, duct::CornerShiftSwitches{}, names);
+        material, branchStyle, palette, duct::LevelChangeContext{}, names);
 }
 
 namespace tarvo::duct {
@@ -390,7 +391,7 @@ int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionSha
                                  host::Point3d& joint, const host::Point3d& leg1Point,
                                  const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
                                  int material, int branchStyle, const CDuctView* /*palette*/,
-                                 const CornerShiftSwitches& switches, PieceTableNames* names)
+                                 const LevelChangeContext& switches, PieceTableNames* names)
 {
     ClearPreviewSlots(slots);
     const double d1 = LegDirection(leg1Point, joint);
