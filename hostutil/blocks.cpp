@@ -205,6 +205,13 @@ BlockErasing EraseBlockIfUnused(std::wstring_view blockName)
         }));
 }
 
+void EraseBlockIfUnreferenced(host::ObjectId definition)
+{
+    auto record = host::OpenForWrite<host::BlockRecord>(definition);
+    if (record && !record->HasReferences())
+        (void)record->Erase();
+}
+
 BlockUse FindBlockUse(std::wstring_view blockName)
 {
     return static_cast<BlockUse>(

@@ -35,6 +35,10 @@ enum class BlockErasing : int { Done = 0, NoBlockTable = 1, NoBlock = 2 };
 // Erases the definition when no reference to it is left anywhere (model space, paper space or
 // inside another definition); Done also when a reference keeps it.
 HOSTUTIL_API BlockErasing EraseBlockIfUnused(std::wstring_view blockName);
+// Erases a definition the caller made when nothing refers to it (its reference count is 0), so
+// that a maker that hands no reference of it on leaves no definition behind. Nothing happens for
+// a definition something refers to or one that cannot be opened for write.
+HOSTUTIL_API void EraseBlockIfUnreferenced(host::ObjectId definition);
 
 enum class BlockUse : int { Unreferenced = 0, Referenced = 1, NoBlockTable = -1, NoBlock = -2 };
 // Whether model space, else paper space, holds a direct reference of the block.

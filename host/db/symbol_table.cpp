@@ -257,6 +257,22 @@ void SymbolTable::NoteErasedName(const std::wstring& name, int change)
         m_erasedNames.erase(it);
 }
 
+void SymbolTable::ForgetName(const SymbolRecord& record)
+{
+    if (record.IsErased())
+        NoteErasedName(record.Name(), -1);
+    else
+        Unindex(record);
+}
+
+void SymbolTable::NoteName(const SymbolRecord& record)
+{
+    if (record.IsErased())
+        NoteErasedName(record.Name(), 1);
+    else
+        Index(record);
+}
+
 void SymbolTable::Reindex(const std::wstring& oldName, const SymbolRecord& record)
 {
     auto it = m_byName.find(std::wstring_view(oldName));
@@ -264,6 +280,24 @@ void SymbolTable::Reindex(const std::wstring& oldName, const SymbolRecord& recor
         m_byName.erase(it);
     Index(record);
 }
+
+namespace detail {
+
+void ObjectAccess::LeaveTableNames(const DbObject& object)
+{
+    const auto* record = Cast<SymbolRecord>(static_cast<const TypedObject*>(&object));
+    if (SymbolTable* table = record != nullptr ? OwningTable(*record) : nullptr)
+        table->ForgetName(*record);
+}
+
+void ObjectAccess::JoinTableNames(const DbObject& object)
+{
+    const auto* record = Cast<SymbolRecord>(static_cast<const TypedObject*>(&object));
+    if (SymbolTable* table = record != nullptr ? OwningTable(*record) : nullptr)
+        table->NoteName(*record);
+}
+
+}  // namespace detail
 
 // ---- BlockTable naming
 

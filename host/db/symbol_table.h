@@ -88,6 +88,7 @@ protected:
 
 private:
     friend class SymbolRecord;
+    friend struct detail::ObjectAccess;
     void Reindex(const std::wstring& oldName, const SymbolRecord& record);
     void Unindex(const SymbolRecord& record);
     void Index(const SymbolRecord& record);
@@ -112,6 +113,11 @@ private:
     // look-up that includes erased records skip the walk over every record for a name no erased
     // record has (the usual case when a drawing makes and drops many blocks).
     void NoteErasedName(const std::wstring& name, int change);
+    // The record's name leaves or joins the table's names as its state stands: the live names
+    // when it is not erased, the erased ones when it is. Undo, which puts a record's state back
+    // without erasing or renaming it, brackets the change with the two.
+    void ForgetName(const SymbolRecord& record);
+    void NoteName(const SymbolRecord& record);
 
     ObjectIdList m_records;
     std::unordered_map<std::wstring, ObjectId, NameHash, NameEqual> m_byName;  // live records

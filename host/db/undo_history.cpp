@@ -72,19 +72,23 @@ void Restore(DatabaseImpl& db, UndoStep& step)
         }
         if (it->before == nullptr) {
             CountBlockReference(db, slot.get(), -1);
+            ObjectAccess::LeaveTableNames(*slot);
             ObjectAccess::SetErasedDirect(*slot, true);
+            ObjectAccess::JoinTableNames(*slot);
             db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, true); });
             continue;
         }
         const bool wasErasedNow = slot->IsErased();
         DbObject& earlier = *it->before;
         CountBlockReference(db, slot.get(), -1);
+        ObjectAccess::LeaveTableNames(*slot);
         ObjectAccess::TakePlace(*slot, earlier, it->wasErased);
         auto* liveRef = Cast<BlockReference>(static_cast<TypedObject*>(slot.get()));
         auto* earlierRef = Cast<BlockReference>(static_cast<TypedObject*>(&earlier));
         if (liveRef != nullptr && earlierRef != nullptr)
             ObjectAccess::MoveAttributes(*liveRef, *earlierRef);
         slot = std::move(it->before);
+        ObjectAccess::JoinTableNames(*slot);
         CountBlockReference(db, slot.get(), +1);
         if (wasErasedNow != it->wasErased)
             db.ForEachReactor(

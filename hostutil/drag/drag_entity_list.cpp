@@ -13,18 +13,6 @@
 
 namespace hostutil::drag {
 
-namespace {
-
-// Erases an anonymous definition with no direct references left.
-void EraseUnusedAnonymousBlock(host::ObjectId blockId)
-{
-    auto record = host::OpenForWrite<host::BlockRecord>(blockId);
-    if (record && !record->HasReferences())
-        (void)record->Erase();
-}
-
-}  // namespace
-
 void DisposePreviewEntity(host::Entity* entity, int eraseBlock)
 {
     if (entity == nullptr) {
@@ -45,7 +33,7 @@ void DisposePreviewEntity(host::Entity* entity, int eraseBlock)
     if (eraseBlock == 0 || blockName.empty())
         return;
     if (blockName[0] == L'*')
-        EraseUnusedAnonymousBlock(blockId);
+        EraseBlockIfUnreferenced(blockId);
     else
         (void)hostutil::EraseBlockIfUnused(blockName);
 }

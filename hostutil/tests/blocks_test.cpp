@@ -70,6 +70,20 @@ TEST_F(BlockDefinitions, EraseKeepsBlocksReferencedAnywhere)
     EXPECT_EQ(ApiComn_FindBlock(L"INNER"), 0);
 }
 
+TEST_F(BlockDefinitions, UnreferencedDefinitionGoesByItsId)
+{
+    const auto placed = MakeBlock(L"PLACED", UnitLine());
+    AppendTo(Db().ModelSpaceId(), Reference(placed, {1, 1, 0}));
+    const auto inner = MakeBlock(L"INNER", UnitLine());
+    MakeBlock(L"OUTER", Reference(inner, {0, 0, 0}));
+    const auto unused = MakeBlock(L"FREE", UnitLine());
+    for (const host::ObjectId id : {placed, inner, unused, host::ObjectId()})
+        EraseBlockIfUnreferenced(id);
+    EXPECT_EQ(ApiComn_FindBlock(L"PLACED"), 1);
+    EXPECT_EQ(ApiComn_FindBlock(L"INNER"), 1);  // a reference inside another definition keeps it
+    EXPECT_EQ(ApiComn_FindBlock(L"FREE"), 0);
+}
+
 TEST_F(BlockDefinitions, ReferenceQueryAnswersOneNotACount)
 {
     const auto part = MakeBlock(L"PART", UnitLine());

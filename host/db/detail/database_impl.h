@@ -212,6 +212,10 @@ struct ObjectAccess {
     // What the object does when it is erased or unerased (a symbol record leaves or rejoins its
     // table's names), without the recording and notices of DbObject::Erase.
     static Status PrepareErasedState(DbObject& o, bool erased) { return o.OnErasing(erased); }
+    // Around a state undo puts back: a symbol record's name leaves its table's names as the
+    // record stands, and joins them again as it stands afterwards. Other objects are left alone.
+    static void LeaveTableNames(const DbObject& o);
+    static void JoinTableNames(const DbObject& o);
     // A reference's attributes belong to it, not to a copy of it.
     static void MoveAttributes(BlockReference& from, BlockReference& to);
 };

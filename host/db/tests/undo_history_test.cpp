@@ -101,6 +101,44 @@ TEST_F(UndoHistoryTest, ErasedBlockDefinitionComesBackWithItsName)
     EXPECT_EQ(ModelSpaceCount(), 2u);
 }
 
+// A layer put back by undo (not a block: its whole state is copied back) takes its table name
+// as it was: live under its old name, or among the erased records.
+TEST_F(UndoHistoryTest, UndoneLayerChangesPutTheTableNamesBack)
+{
+    const ObjectId layer = test::AddLayer(db, L"Temp");
+    auto names = [&] { return OpenForRead<LayerTable>(db.LayerTableId()); };
+
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite<LayerRecord>(layer)->SetName(L"Renamed"), Status::Ok);
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite(layer)->Erase(), Status::Ok);
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite(layer, true)->Erase(false), Status::Ok);
+
+    EXPECT_EQ(UndoSteps(db, 1), 1u);  // the un-erase: erased again
+    EXPECT_FALSE(names()->Has(L"Renamed"));
+    EXPECT_EQ(*names()->GetId(L"renamed", true), layer);
+
+    EXPECT_EQ(UndoSteps(db, 1), 1u);  // the erase: live again
+    EXPECT_EQ(*names()->GetId(L"Renamed"), layer);
+
+    EXPECT_EQ(UndoSteps(db, 1), 1u);  // the rename
+    EXPECT_EQ(*names()->GetId(L"Temp"), layer);
+    EXPECT_FALSE(names()->GetId(L"Renamed", true));
+}
+
+TEST_F(UndoHistoryTest, UndoneLayerAddFreesItsName)
+{
+    BeginUndoStep(db);
+    const ObjectId added = test::AddLayer(db, L"New");
+    EXPECT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_TRUE(Erased(added));
+    auto table = OpenForWrite<LayerTable>(db.LayerTableId());
+    EXPECT_FALSE(table->Has(L"New"));
+    EXPECT_EQ(*table->GetId(L"New", true), added);
+    EXPECT_TRUE(table->Add(std::make_unique<LayerRecord>(L"New")));
+}
+
 TEST_F(UndoHistoryTest, ErasureWithoutUndoRecordingStaysErased)
 {
     BeginUndoStep(db);

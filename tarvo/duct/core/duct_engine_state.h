@@ -58,14 +58,13 @@ struct DuctSizeTexts {
 
 inline constexpr int kDuctParaListCount = 6;
 
-// What the drag callbacks keep of the running duct drag: the start shape taken from the
-// palette's list 404 at the drag start (some situations set it to 1), whether the route is
-// rectangular, the three base points of the route end (the centre end point and the end point
-// moved by half the palette's size left and right of the last piece; also the drag's base point
-// for the palette's base choices 2, 1 and 3) and the route's start and current heights.
+// What the drag callbacks keep of the running duct drag: the three base points of the route end
+// (the centre end point and the end point moved by half the palette's size left and right of the
+// last piece; also the drag's base point for the palette's base choices 2, 1 and 3) and the
+// route's start and current heights, which the part-table read sets to the part's level. (The
+// start shape of list 404 and whether the route is rectangular are the route record's DragMode
+// and RectangularShape.)
 struct DuctDragState {
-    int startShapeIndex = 0;
-    int routeRectangular = 1;  // 1 rectangular, 0 round
     host::Point3d centrePoint;
     host::Point3d leftPoint;
     host::Point3d rightPoint;

@@ -120,7 +120,8 @@ int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double he
                                      {division, kind, type, material, material}, L".csv");
     if (!tablePath)
         return -1;
-    tarvo::duct::PartTableValues& values = tarvo::duct::DuctEngine().partTable;
+    tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
+    tarvo::duct::PartTableValues& values = engine.partTable;
     values.tablePath = *tablePath;
     values.linkText = link.front();
     if (shape != 0) {
@@ -129,8 +130,8 @@ int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double he
     } else {
         values.diameterB = diameter;
     }
-    values.startHeight = level;
-    values.currentHeight = level;
+    engine.dragState.startHeight = level;
+    engine.dragState.currentHeight = level;
     return 0;
 }
 

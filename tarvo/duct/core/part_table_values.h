@@ -6,17 +6,15 @@
 
 namespace tarvo::duct {
 
-// Set by DuctCore_ReadPartTable for the fitting code and the drag callbacks: the part's size
-// table path and KX_LINK text, size set B of the part's sizes, and the route's start and
-// current heights (both the part's level).
+// Set by DuctCore_ReadPartTable for the fitting code: the part's size table path and KX_LINK
+// text and size set B of the part's sizes. The route's start and current heights it sets are
+// the drag state's (DuctDragState).
 struct PartTableValues {
     std::wstring tablePath;
     std::wstring linkText;
     double widthB = 0.0;
     double heightB = 0.0;
     double diameterB = 0.0;
-    double startHeight = 0.0;
-    double currentHeight = 0.0;
 };
 
 // The level search of RouteEdit_GetConnectBlocks, set by the duct height change: while the two

@@ -41,12 +41,6 @@ void AskRiserBranchTable(PieceTableNames* names, int shape, int branchForm, int 
                                           name);
 }
 
-void AskReducerTable(PieceTableNames* names, int shape)
-{
-    if (std::wstring* name = SlotName(names, 2))
-        (void)DuctCore_GetReducerTableName(shape, name);
-}
-
 // The straight piece and the reducer symbol behind a route-end symbol: slot 1 the piece from Q,
 // the point at the distance of referencePoint from the route point along the direction, for half
 // the reducer length + 100 (slot 3 its double-line line); slot 2 the reducer symbol at its end.
@@ -109,7 +103,7 @@ int DuctCore_MakeStandEndPreview(PreviewSlots& slots, double& length, int shape,
     // symbol whatever the route point.
     AddPieceAndReducer(slots, shape, branchForm, whisker, routePoint, directionDeg,
                        points.symbol[2], WideFlag(), points, doubleLine, hopperOption);
-    AskReducerTable(names, shape);
+    AskReducerTableFor(names, 2, shape);
     return 0;
 }
 
@@ -135,7 +129,7 @@ int DuctCore_MakeSlopeEndPreview(PreviewSlots& slots, double& length, int shape,
     AddPieceAndReducer(slots, 0, branchForm, whisker, routePoint, directionDeg, points.symbol[1],
                        sizes.diameterB > sizes.diameterA ? 1 : 0, points, doubleLine,
                        hopperOption);
-    AskReducerTable(names, 0);
+    AskReducerTableFor(names, 2, 0);
     return 0;
 }
 
@@ -152,7 +146,7 @@ int DuctCore_MakeReducerEndPreview(PreviewSlots& slots, double& length, int shap
     const host::Point3d reference = points.symbol[2];
     AddPieceAndReducer(slots, shape, branchForm, whisker, routePoint, directionDeg, reference,
                        WideFlag(), points, doubleLine, hopperOption);
-    AskReducerTable(names, shape);
+    AskReducerTableFor(names, 2, shape);
     return 0;
 }
 

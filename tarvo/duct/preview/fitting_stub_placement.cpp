@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/height_step.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/preview/placement_steps.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
@@ -87,22 +88,10 @@ std::unique_ptr<host::BlockReference> MakeEndTransition(int shape, int junctionS
     return transition;
 }
 
-void AskReducerName(duct::PieceTableNames* names, int shape)
-{
-    if (std::wstring* name = duct::SlotName(names, 2))
-        (void)DuctCore_GetReducerTableName(shape, name);
-}
-
 void AskTransitionName(duct::PieceTableNames* names, int shape)
 {
     if (std::wstring* name = duct::SlotName(names, 2))
         (void)DuctCore_GetTransitionTableName(shape, name);
-}
-
-void AskElbowName(duct::PieceTableNames* names, int shape, double d1, double d2, int material)
-{
-    if (std::wstring* name = duct::SlotName(names, 0))
-        (void)DuctCore_GetElbowTableName(shape, d1, d2, name, material);
 }
 
 // Clears the slots and makes the tee at the joint in slot 0 from the three legs; returns the
@@ -171,7 +160,7 @@ ElbowStub ElbowAndStub(duct::PreviewSlots& slots, int elbowShape, int shape, int
     stub.d2 = LegDirection(leg2Point, joint);
     MakeMainElbow(slots, elbowShape, junctionShape, whisker, joint, stub.d1, stub.d2, armEnds,
                   drawingMode, material);
-    AskElbowName(names, shape, stub.d1, stub.d2, material);
+    duct::AskElbowTableFor(names, 0, shape, stub.d1, stub.d2, material);
     const duct::StubRun run =
         duct::CommonStub(drawingMode, joint, stub.d2, armEnds[1], endPiece, shape, material);
     stub.end = duct::DrawStub(slots, shape, drawingMode, run, sizeKind, armEnds[1]);
@@ -208,7 +197,7 @@ int DuctCore_PlaceJunctionWithReducer(duct::PreviewSlots& slots, int shape, int 
                                                duct::EndPiece::Reducer, shape, material);
     const host::Point3d end = duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[2]);
     PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, end, d3, drawingMode, 0, 0));
-    AskReducerName(names, shape);
+    duct::AskReducerTableFor(names, 2, shape);
     joint = end;
     return 0;
 }
@@ -262,7 +251,7 @@ int DuctCore_PlaceCrossWithReducer(duct::PreviewSlots& slots, int shape, int jun
     run.start = Toward(joint, d4, duct::ScaledSymbolLength());
     (void)duct::DrawStub(slots, shape, drawingMode, run, 0, armEnds[3]);
     PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, joint, d4, drawingMode, 0, 0));
-    AskReducerName(names, shape);
+    duct::AskReducerTableFor(names, 2, shape);
     return 0;
 }
 
@@ -297,7 +286,7 @@ int DuctCore_PlaceElbowWithReducer(duct::PreviewSlots& slots, int shape, int jun
                      armEnds, drawingMode, material, duct::EndPiece::Reducer, 0, names);
     PutEndPiece(
         slots, MakeEndReducer(shape, junctionShape, whisker, stub.end, stub.d2, drawingMode, 0, 3));
-    AskReducerName(names, shape);
+    duct::AskReducerTableFor(names, 2, shape);
     return 0;
 }
 
@@ -350,7 +339,7 @@ int DuctCore_PlaceShiftedElbowWithReducer(duct::PreviewSlots& slots, int shape, 
     // The engine holds neither switch on while a route is drawn.
     return duct::PlaceShiftedElbowWithReducer(
         slots, shape, junctionShape, whisker, joint, leg1Point, leg2Point, armEnds, drawingMode,
-        material, branchStyle, palette, duct::CornerShiftSwitches{}, names);
+        material, branchStyle, palette, duct::LevelChangeContext{}, names);
 }
 
 namespace tarvo::duct {
@@ -390,14 +379,14 @@ int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionSha
                                  host::Point3d& joint, const host::Point3d& leg1Point,
                                  const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
                                  int material, int branchStyle, const CDuctView* /*palette*/,
-                                 const CornerShiftSwitches& switches, PieceTableNames* names)
+                                 const LevelChangeContext& switches, PieceTableNames* names)
 {
     ClearPreviewSlots(slots);
     const double d1 = LegDirection(leg1Point, joint);
     const double theta = LegDirection(leg2Point, joint);
     MakeMainElbow(slots, shape, junctionShape, whisker, joint, d1, theta, armEnds, drawingMode,
                   material);
-    AskElbowName(names, shape, d1, theta, material);
+    duct::AskElbowTableFor(names, 0, shape, d1, theta, material);
 
     const double currentWidth = DuctCore_GetHopperSize(2);
     const double nextWidth = DuctCore_GetHopperSize(3);
@@ -443,7 +432,7 @@ int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionSha
     }
     PutEndPiece(slots, MakeEndReducer(shape, junctionShape, whisker, at, reducerDeg, drawingMode,
                                       reducerSide, 0));
-    AskReducerName(names, shape);
+    duct::AskReducerTableFor(names, 2, shape);
     return 0;
 }
 

@@ -103,19 +103,15 @@ inline constexpr auto& DuctCore_MakeOffsetElbowPieces = DuctCore_PlaceElbowWithO
 
 namespace tarvo::duct {
 
-// The two switches of the route engine the shifted elbow reads: side shift (the corner and the
-// reducer shifted sideways by half the width difference, rectangular ducts only) and reverse
-// side (the reducer turned by 180 and the branch style mirrored 1 <-> 2).
-struct CornerShiftSwitches {
-    bool sideShift = false;
-    bool reverseSide = false;
-};
+struct LevelChangeContext;
 
-// DuctCore_PlaceShiftedElbowWithReducer under the given switches.
+// DuctCore_PlaceShiftedElbowWithReducer under the route engine's switches; it reads two: side
+// shift (the corner and the reducer shifted sideways by half the width difference, rectangular
+// ducts only) and reverse side (the reducer turned by 180 and the branch style mirrored 1 <-> 2).
 int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                                  host::Point3d& joint, const host::Point3d& leg1Point,
                                  const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
                                  int material, int branchStyle, const CDuctView* palette,
-                                 const CornerShiftSwitches& switches, PieceTableNames* names);
+                                 const LevelChangeContext& switches, PieceTableNames* names);
 
 }  // namespace tarvo::duct

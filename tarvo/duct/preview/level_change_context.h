@@ -1,7 +1,8 @@
 // The route-engine switches the level-change pieces read besides the sizes: they choose the
 // directions of the incline elbows, whether a reducer follows them and how a junction's riser is
-// drawn. The drag and the rebuild fill one from their own state and pass it in, so the pieces
-// depend on nothing hidden; a default one has every switch off.
+// drawn; the shifted elbow with a reducer reads the side-shift and reverse-side switches. The drag
+// and the rebuild fill one from their own state and pass it in, so the pieces depend on nothing
+// hidden; a default one has every switch off.
 #pragma once
 
 namespace tarvo::duct {

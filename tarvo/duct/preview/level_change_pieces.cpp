@@ -123,8 +123,7 @@ void PlaceCornerReducer(PreviewSlots& slots, int shape, int junctionShape, int w
     (void)DuctCore_MakeHopperSymbol(made, shape, junctionShape, whisker, 0, at, directionDeg, first,
                                     second, drawingMode, 0, side, 0);
     slots[3] = std::move(made);
-    if (std::wstring* name = SlotName(names, 3))
-        (void)DuctCore_GetReducerTableName(shape, name);
+    AskReducerTableFor(names, 3, shape);
 }
 
 // The six current sizes, put back when the junction ends.

@@ -1,9 +1,7 @@
-// Directions, points and elbow table names of the level-change and end pieces.
+// Directions, points, the corner elbow and the composer start of the level-change and end pieces.
 #include "tarvo/duct/preview/level_piece_steps.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/route_table_names.h"
-#include "tarvo/duct/preview/placement_steps.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 
 #include "kxcomn/data/points_angles.h"
@@ -12,7 +10,6 @@
 #include "host/geom/point_vector.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace tarvo::duct {
@@ -27,13 +24,6 @@ host::Point3d PointAlong(const host::Point3d& origin, double distance, double an
     host::Point3d point;
     RootComn_PointRotation2(origin, distance, angleDeg, point);
     return point;
-}
-
-void AskElbowTableFor(PieceTableNames* names, int slot, int shape, double angleADeg,
-                      double angleBDeg, int material)
-{
-    if (std::wstring* name = SlotName(names, slot))
-        (void)DuctCore_GetElbowTableName(shape, angleADeg, angleBDeg, name, material);
 }
 
 void MakeCornerElbowOnly(std::unique_ptr<host::Entity>& slot, int shape, int junctionShape,

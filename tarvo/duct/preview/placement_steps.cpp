@@ -2,6 +2,7 @@
 #include "tarvo/duct/preview/placement_steps.h"
 
 #include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
@@ -9,6 +10,7 @@
 #include "host/geom/point_vector.h"
 
 #include <cmath>
+#include <string>
 
 namespace tarvo::duct {
 
@@ -28,6 +30,19 @@ double DefaultSymbolLength(EndPiece piece)
 std::wstring* SlotName(PieceTableNames* names, int slot)
 {
     return names == nullptr ? nullptr : &(*names)[static_cast<std::size_t>(slot)];
+}
+
+void AskElbowTableFor(PieceTableNames* names, int slot, int shape, double angleADeg,
+                      double angleBDeg, int material)
+{
+    if (std::wstring* name = SlotName(names, slot))
+        (void)DuctCore_GetElbowTableName(shape, angleADeg, angleBDeg, name, material);
+}
+
+void AskReducerTableFor(PieceTableNames* names, int slot, int shape)
+{
+    if (std::wstring* name = SlotName(names, slot))
+        (void)DuctCore_GetReducerTableName(shape, name);
 }
 
 int JunctionTeeKind(int shape, int junctionShape, int teeKind)

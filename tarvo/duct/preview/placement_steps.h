@@ -11,6 +11,14 @@ namespace tarvo::duct {
 // The name of that slot when names are asked, else null.
 std::wstring* SlotName(PieceTableNames* names, int slot);
 
+// Into slot of names, when names are asked: the elbow table for the two angles (an incline
+// symbol asks for a 90-degree or a straight elbow).
+void AskElbowTableFor(PieceTableNames* names, int slot, int shape, double angleADeg,
+                      double angleBDeg, int material);
+
+// Into slot of names, when names are asked: the reducer table for the shape.
+void AskReducerTableFor(PieceTableNames* names, int slot, int shape);
+
 // A rectangular duct (shape not 0) with the direct junction shape (0) always gets the tee kind 2
 // ("RBTH"); otherwise teeKind.
 int JunctionTeeKind(int shape, int junctionShape, int teeKind);

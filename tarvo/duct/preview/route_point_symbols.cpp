@@ -49,8 +49,7 @@ int DuctCore_PlaceElbow45Symbol(duct::PreviewSlots& slots, int shape, int juncti
     (void)DuctCore_MakeElbow45Symbol(elbow, shape, junctionShape, whisker, 0, 0, joint, alpha, beta,
                                      armEnds[0], armEnds[1], drawingMode, material);
     slots[0] = std::move(elbow);
-    if (std::wstring* name = duct::SlotName(names, 0))
-        (void)DuctCore_GetElbowTableName(shape, alpha, beta, name, material);
+    duct::AskElbowTableFor(names, 0, shape, alpha, beta, material);
     return 0;
 }
 
@@ -117,8 +116,7 @@ int DuctCore_MakeCornerSymbols(duct::PreviewSlots& slots, int shape, int junctio
     (void)DuctCore_MakeElbowSymbol(piece, shape, junctionShape, whisker, joint, alpha, beta,
                                    armEnds[0], armEnds[1], drawingMode, material);
     slots[0] = std::move(piece);
-    if (std::wstring* name = duct::SlotName(names, 0))
-        (void)DuctCore_GetElbowTableName(shape, alpha, beta, name, material);
+    duct::AskElbowTableFor(names, 0, shape, alpha, beta, material);
 
     DuctCore_SetRouteAttrKind(1);
     int result = 0;
@@ -150,8 +148,7 @@ int DuctCore_MakeCornerSymbols(duct::PreviewSlots& slots, int shape, int junctio
                                        beta, at, leg2Point, first, second, drawingMode, material,
                                        0);
         slots[static_cast<std::size_t>(slot)] = std::move(piece);
-        if (std::wstring* name = duct::SlotName(names, slot))
-            (void)DuctCore_GetElbowTableName(pieceShape, 0.0, 0.0, name, material);
+        duct::AskElbowTableFor(names, slot, pieceShape, 0.0, 0.0, material);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // Shared steps of the stand symbol inserters.
 #include "tarvo/duct/preview/stand_symbol_support.h"
 
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr int kNoBlockTable = -1;
 constexpr int kNoModelSpace = -2;
 
-void EraseStandDefinitionIfUnreferenced(host::ObjectId definition)
-{
-    auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (record && !record->HasReferences())
-        (void)record->Erase();
-}
-
 }  // namespace
 
 host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> reference)
@@ -45,7 +39,7 @@ host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> refer
     reference.reset();
     if (added == 0 && !id.IsNull())
         return id;
-    EraseStandDefinitionIfUnreferenced(definition);
+    hostutil::EraseBlockIfUnreferenced(definition);
     return {};
 }
 

@@ -44,15 +44,6 @@ std::optional<host::ObjectId> AddDefinition(const std::wstring& name)
     return *added;
 }
 
-// A definition the maker made but could not hand a reference of goes again, so that a failed
-// maker leaves the drawing as it found it; one something refers to by now stays.
-void EraseUnreferenced(host::ObjectId definition)
-{
-    auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (record && !record->HasReferences())
-        (void)record->Erase();
-}
-
 // The fill, run with the definition open for write; nullopt when it cannot be opened. A fill
 // that throws takes its definition with it before the exception goes on to the caller.
 std::optional<double> Fill(host::ObjectId definition, const SymbolFill& fill)
@@ -63,7 +54,7 @@ std::optional<double> Fill(host::ObjectId definition, const SymbolFill& fill)
             return std::nullopt;
         return fill(*record);
     } catch (...) {
-        EraseUnreferenced(definition);
+        hostutil::EraseBlockIfUnreferenced(definition);
         throw;
     }
 }
@@ -124,7 +115,7 @@ int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBloc
         hostutil::MakeInsert(reference, *filledName, request.insertion, 0.0, host::Scale3d(1.0)) !=
             hostutil::InsertMaking::Made ||
         reference->ReferencedBlockId() != *definition) {
-        EraseUnreferenced(*definition);
+        hostutil::EraseBlockIfUnreferenced(*definition);
         return -1;
     }
 

@@ -4,6 +4,7 @@
 #include "tarvo/duct/preview/fitting_stub_placement.h"
 
 #include "placement_fixture.h"
+#include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 
@@ -324,7 +325,7 @@ TEST_F(FittingStubPlacement, ShiftedElbowSideShiftMovesTheReducerByHalfTheWidthS
         Point3d joint = kJoint;
         EXPECT_EQ(duct::PlaceShiftedElbowWithReducer(
                       slots, 1, 0, 0, joint, kWest, kNorth, ends, 0, 0, c.branchStyle, nullptr,
-                      duct::CornerShiftSwitches{true, c.reverseSide}, nullptr),
+                      duct::LevelChangeContext{.sideShift = true, .reverseSide = c.reverseSide}, nullptr),
                   0);
         // Current width 600 over next 400: 100 sideways, then the 75 of the stub along the leg.
         const Point3d base = c.sideDeg < 0.0 ? armEnd : Along(armEnd, c.sideDeg, 100.0);

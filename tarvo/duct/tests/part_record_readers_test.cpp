@@ -136,8 +136,8 @@ TEST_F(PartTableTest, KeepsThePathLinkSizesAndHeights)
     EXPECT_EQ(Values().widthB, 400);
     EXPECT_EQ(Values().heightB, 300);
     EXPECT_EQ(Values().diameterB, 0);
-    EXPECT_EQ(Values().startHeight, 2500);
-    EXPECT_EQ(Values().currentHeight, 2500);
+    EXPECT_EQ(tarvo::duct::DuctEngine().dragState.startHeight, 2500);
+    EXPECT_EQ(tarvo::duct::DuctEngine().dragState.currentHeight, 2500);
     EXPECT_EQ(tarvo::duct::DuctEngine().route.RouteFolder, L"\\経路\\ダクト");
 
     tarvo::duct::DuctPaletteGlobals().busDuctMode = 1;
@@ -146,7 +146,7 @@ TEST_F(PartTableTest, KeepsThePathLinkSizesAndHeights)
               L"C:\\kx\\Parts\\経路\\バスダクト\\角ダクト\\一般\\標準\\亜鉛\\亜鉛.csv");
     EXPECT_EQ(Values().diameterB, 250);
     EXPECT_EQ(Values().widthB, 400);  // a round part leaves the widths
-    EXPECT_EQ(Values().currentHeight, 1800);
+    EXPECT_EQ(tarvo::duct::DuctEngine().dragState.currentHeight, 1800);
 }
 
 TEST_F(PartTableTest, RefusesPathComponentsThatLeaveTheLibrary)

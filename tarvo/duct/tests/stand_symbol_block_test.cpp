@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "stand_symbol_test_values.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/preview/dropped_pieces.h"
+#include "tarvo/duct/preview/preview_pieces.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 
 #include "host/db/entities/block_reference.h"
