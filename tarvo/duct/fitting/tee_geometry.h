@@ -1,0 +1,35 @@
+// The tee calculator: from three arm directions, whether they form a tee the shape library draws,
+// which arm is the run and which the branch, the side, the shape-program code, the sizes of the
+// three ends and the block rotation; then the fitting shape dispatch. Main thread only.
+#pragma once
+
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
+
+namespace tarvo::duct {
+
+// The options of a tee beside the common calculator input, filled by the engine from its state.
+struct TeeOptions {
+    bool rectangular = false;
+    int split = 0;             // 0 a direct branch, any other value a split
+    int material = 0;          // 0-3; 2 drawn 50 larger
+    bool roundBranch = false;  // a rectangular tee with a round branch (LJD461)
+    int teeKind = 0;           // 0, 1 or 2
+    int teeStyle = 0;          // round tees: 0 LJD440, other LJD461
+    int heightReference = 3;   // the palette's height reference, 1-based
+    int startPieceKind = 0;    // 2: the drag started from an elbow symbol
+    int connectedType = 0;     // the representation type of the fitting the drag started from
+    // The drag's two recorded bottom and top levels (customer variant RVM).
+    double bottomLevel1 = 0.0, bottomLevel2 = 0.0;
+    double topLevel1 = 0.0, topLevel2 = 0.0;
+    double storedThirdHeight = 0.0;  // of the fitting being rebuilt
+};
+
+}  // namespace tarvo::duct
+
+// Rounds the three arm angles in place to three decimals and fills out: the dispatch's result, or
+// -1 without a dispatch when the arms form no tee or the material code is outside 0-3, and 1 when
+// a lateral's branch angle cannot be found. A failed dispatch leaves the side and the rotation at
+// 0 (the round LJD461 keeps both). The caller frees out.groups.
+int DuctCore_CalcTeeGeometry(const tarvo::duct::FittingCalcInput& input,
+                             const tarvo::duct::TeeOptions& tee, double (&arms)[3],
+                             tarvo::duct::FittingCalcResult& out);
