@@ -96,6 +96,15 @@ double TeeArmAngle(const TeeGaps& gaps, TeeArm arm)
     }
 }
 
+double ReduceTurn(double angle)
+{
+    while (angle < 0.0)
+        angle += 360.0;
+    while (angle >= 360.0)
+        angle -= 360.0;
+    return angle;
+}
+
 int TeePositionOf(const TeeGaps& gaps, const TeeArm (&ends)[3])
 {
     for (int i = 0; i < 3; ++i) {
@@ -109,15 +118,8 @@ int TeePositionOf(const TeeGaps& gaps, const TeeArm (&ends)[3])
 
 int DuctCore_GetBranchAngle(double a, double b, double& p, double& q, double& r, double& s)
 {
-    const auto reduce = [](double angle) {
-        while (angle < 0.0)
-            angle += 360.0;
-        while (angle >= 360.0)
-            angle -= 360.0;
-        return angle;
-    };
-    p = reduce(a - 90.0);
-    q = reduce(b + 90.0);
+    p = tarvo::duct::ReduceTurn(a - 90.0);
+    q = tarvo::duct::ReduceTurn(b + 90.0);
     r = q - p;
     s = p - q;
     if (r > 0.0 && r <= 90.0)

@@ -35,6 +35,9 @@ TeeArm TeeNextArm(TeeArm arm);
 // The arm's angle relative to the first arm (0 for the first).
 double TeeArmAngle(const TeeGaps& gaps, TeeArm arm);
 
+// angle reduced into [0, 360).
+double ReduceTurn(double angle);
+
 // The position (1-3) of the caller's third arm among ends, 0 when it is none of them.
 int TeePositionOf(const TeeGaps& gaps, const TeeArm (&ends)[3]);
 

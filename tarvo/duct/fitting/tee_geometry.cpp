@@ -243,7 +243,7 @@ void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const T
 }
 
 // The three end sizes of a split tee.
-void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const TeeShape& shape,
+void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& shape,
                bool rightAngleCode, EndSize (&e)[3])
 {
     const FittingCalcSizes& s = input.sizes;
@@ -290,7 +290,7 @@ void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const TeeSh
 }
 
 // Members 9 and 10 of a split tee: the vertical offsets of ends 2 and 3 from end 1.
-void SplitOffsets(const FittingCalcInput& input, const TeeOptions& tee, const TeeShape& shape,
+void SplitOffsets(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& shape,
                   bool rightAngleCode, const EndSize (&e)[3], FittingSizeRecord& m)
 {
     if (input.options.ContinuingFromPart())
@@ -318,7 +318,7 @@ void SplitOffsets(const FittingCalcInput& input, const TeeOptions& tee, const Te
         m[9] += RvmBottomCorrection(input, tee);
 }
 
-void FillSplitTee(const FittingCalcInput& input, const TeeOptions& tee, const TeeShape& shape,
+void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& shape,
                   bool rightAngleCode, FittingSizeRecord& m)
 {
     EndSize e[3];
@@ -347,16 +347,14 @@ void FillSplitTee(const FittingCalcInput& input, const TeeOptions& tee, const Te
         m[i] = 25.0;
 }
 
-double ReduceTurn(double angle)
+}  // namespace
+
+void FillSplitTeeRecord(const FittingCalcInput& input, const TeeOptions& tee,
+                        const SplitTeePlace& place, bool rightAngleCode, FittingSizeRecord& record)
 {
-    while (angle < 0.0)
-        angle += 360.0;
-    while (angle >= 360.0)
-        angle -= 360.0;
-    return angle;
+    FillSplitTeeEnds(input, tee, place, rightAngleCode, record);
 }
 
-}  // namespace
 }  // namespace tarvo::duct
 
 int DuctCore_CalcTeeGeometry(const tarvo::duct::FittingCalcInput& input,
@@ -407,7 +405,7 @@ int DuctCore_CalcTeeGeometry(const tarvo::duct::FittingCalcInput& input,
     } else if (tee.split == 0) {
         FillDirectTee(input, tee, shape, m);
     } else {
-        FillSplitTee(input, tee, shape, out.code == L"LJD150", m);
+        FillSplitTeeRecord(input, tee, {shape.side, shape.a, shape.v}, out.code == L"LJD150", m);
     }
 
     const int side = out.type;

@@ -24,6 +24,19 @@ struct TeeOptions {
     double storedThirdHeight = 0.0;  // of the fitting being rebuilt
 };
 
+// Where a split tee lies: its side, the position code of the caller's third arm and the branch
+// angle.
+struct SplitTeePlace {
+    int side = 0;
+    int a = 0;
+    double v = 90.0;
+};
+
+// Members 0-21 of a split tee (LJD150 when rightAngleCode, else LJD140): the sizes of its three
+// ends, the vertical offsets, the branch span and the split lengths.
+void FillSplitTeeRecord(const FittingCalcInput& input, const TeeOptions& tee,
+                        const SplitTeePlace& place, bool rightAngleCode, FittingSizeRecord& record);
+
 }  // namespace tarvo::duct
 
 // Rounds the three arm angles in place to three decimals and fills out: the dispatch's result, or
