@@ -105,6 +105,11 @@ double ReduceTurn(double angle)
     return angle;
 }
 
+double TeeBranchOffset(int teeKind)
+{
+    return teeKind == 1 ? 75.0 : teeKind == 2 ? -75.0 : 0.0;
+}
+
 int TeePositionOf(const TeeGaps& gaps, const TeeArm (&ends)[3])
 {
     for (int i = 0; i < 3; ++i) {

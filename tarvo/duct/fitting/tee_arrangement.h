@@ -38,6 +38,9 @@ double TeeArmAngle(const TeeGaps& gaps, TeeArm arm);
 // angle reduced into [0, 360).
 double ReduceTurn(double angle);
 
+// The branch offset of a direct tee by tee kind: 75 for kind 1, -75 for kind 2, else 0.
+double TeeBranchOffset(int teeKind);
+
 // The position (1-3) of the caller's third arm among ends, 0 when it is none of them.
 int TeePositionOf(const TeeGaps& gaps, const TeeArm (&ends)[3]);
 

@@ -191,11 +191,6 @@ double RvmBottomCorrection(const FittingCalcInput& input, const TeeOptions& tee)
     return 0.0;
 }
 
-double BranchOffsetByKind(int kind)
-{
-    return kind == 1 ? 75.0 : kind == 2 ? -75.0 : 0.0;
-}
-
 void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const TeeShape& shape,
                    FittingSizeRecord& m)
 {
@@ -230,7 +225,7 @@ void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const T
     }
     m[7] = e2.w + 150.0;
     m[8] = e1.h;
-    m[9] = BranchOffsetByKind(tee.teeKind);
+    m[9] = TeeBranchOffset(tee.teeKind);
     m[10] = 0.0;
     m[11] = 225.0;
     m[12] = 25.0;

@@ -4,6 +4,7 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
+#include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/tee_arrangement.h"
 
@@ -21,11 +22,6 @@ bool RectangularMaterial(int material)
 bool AnyMaterial(int material)
 {
     return material >= 0 && material <= 3;
-}
-
-double BranchOffsetByKind(int kind)
-{
-    return kind == 1 ? 75.0 : kind == 2 ? -75.0 : 0.0;
 }
 
 // The right-angle round tee's members (LJD440, LJD440X): D1, D2, the 25 allowances, A2 = 90 and
@@ -54,7 +50,7 @@ void FillRiserDirectTee(const FittingCalcInput& input, const TeeOptions& tee, Fi
     m[3] = s.h2;
     m[7] = m[2] + 150.0;
     m[8] = s.h1;
-    m[9] = BranchOffsetByKind(tee.teeKind);
+    m[9] = TeeBranchOffset(tee.teeKind);
     m[10] = 0.0;
     m[11] = 150.0;
     m[12] = 25.0;

@@ -4,6 +4,7 @@
 #include "tarvo/duct/fitting/tee_geometry.h"
 
 #include "fake_fitting_generators.h"
+#include "tee_test_options.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/tee_arrangement.h"
@@ -20,6 +21,7 @@ using duct::FittingCalcInput;
 using duct::FittingCalcResult;
 using duct::TeeOptions;
 using tarvo_test::FakeFittingGenerators;
+using tarvo_test::RectangularTee;
 
 class TeeGeometry : public TarvoTest {
 protected:
@@ -52,14 +54,6 @@ protected:
     FittingCalcResult out;
 };
 
-TeeOptions Rect(int split, int kind = 0)
-{
-    TeeOptions tee;
-    tee.rectangular = true;
-    tee.split = split;
-    tee.teeKind = kind;
-    return tee;
-}
 
 TEST_F(TeeGeometry, ClassificationTable)
 {
@@ -80,14 +74,14 @@ TEST_F(TeeGeometry, ClassificationTable)
         {"round lateral 135/45/180", round, 0, 135, 180, 0, 1, L"LJD440", 180},
         {"round lateral 45/135/180 based on hi", round, 0, 45, 180, 0, 2, L"LJD440", 0},
         {"round 60 degrees is no tee", round, 0, 60, 180, -1, 0, L"", 0},
-        {"direct config 1", Rect(0), 0, 90, 180, 0, 1, L"LJD141", 180},
-        {"direct 45 degree branch refused", Rect(0), 0, 135, 180, -1, 0, L"", 0},
-        {"split lateral 45", Rect(1), 0, 135, 180, 0, 1, L"LJD140", 180},
-        {"split 180.006 tries the laterals", Rect(1), 0, 90, 180.006, -1, 0, L"", 0},
-        {"split kind 0 based on hi", Rect(1, 0), 0, 90, 180, 0, 2, L"LJD140", 0},
-        {"split kind 1 based on the first arm", Rect(1, 1), 0, 90, 180, 0, 1, L"LJD140", 180},
-        {"split kind 2 right angle", Rect(1, 2), 0, 90, 180, 0, 1, L"LJD150", 270},
-        {"split kind 2 lateral", Rect(1, 2), 0, 135, 180, 0, 1, L"LJD140", 180},
+        {"direct config 1", RectangularTee(0), 0, 90, 180, 0, 1, L"LJD141", 180},
+        {"direct 45 degree branch refused", RectangularTee(0), 0, 135, 180, -1, 0, L"", 0},
+        {"split lateral 45", RectangularTee(1), 0, 135, 180, 0, 1, L"LJD140", 180},
+        {"split 180.006 tries the laterals", RectangularTee(1), 0, 90, 180.006, -1, 0, L"", 0},
+        {"split kind 0 based on hi", RectangularTee(1, 0), 0, 90, 180, 0, 2, L"LJD140", 0},
+        {"split kind 1 based on the first arm", RectangularTee(1, 1), 0, 90, 180, 0, 1, L"LJD140", 180},
+        {"split kind 2 right angle", RectangularTee(1, 2), 0, 90, 180, 0, 1, L"LJD150", 270},
+        {"split kind 2 lateral", RectangularTee(1, 2), 0, 135, 180, 0, 1, L"LJD140", 180},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +175,7 @@ TEST_F(TeeGeometry, RoundStyledTeeTakesTheMainDuctOutsideRebuild)
 
 TEST_F(TeeGeometry, RoundBranchRectangularTee)
 {
-    TeeOptions tee = Rect(0);
+    TeeOptions tee = RectangularTee(0);
     tee.roundBranch = true;
     tee.material = 2;
     input.options.sideOffset = 40.0;
@@ -227,7 +221,7 @@ TEST_F(TeeGeometry, DirectTeeEndsAndMembers)
         SCOPED_TRACE(c.what);
         input.options.startedFromPart = c.continuing;
         input.options.customerRvm = c.rvm;
-        TeeOptions tee = Rect(0, c.kind);
+        TeeOptions tee = RectangularTee(0, c.kind);
         tee.heightReference = c.heightReference;
         // Arms 0, 180 and the third: the branch at 90 lies counter-clockwise of the first arm.
         ASSERT_EQ(0, Run(tee, 0, c.a3 == 90 ? 180 : 90, c.a3));
@@ -243,7 +237,7 @@ TEST_F(TeeGeometry, DirectTeeFromAnElbowSymbol)
     input.sizes.h3 = 350.0;
     input.sizes.w4 = 450.0;
     input.sizes.h4 = 320.0;
-    TeeOptions tee = Rect(0);
+    TeeOptions tee = RectangularTee(0);
     tee.startPieceKind = 2;
     const struct {
         int type;
@@ -265,7 +259,7 @@ TEST_F(TeeGeometry, DirectTeeFromAnElbowSymbol)
 TEST_F(TeeGeometry, SplitTeeMembers)
 {
     // Kind 1, arms 0, 90, 180 with the branch (90) as the third arm: ends first, branch, hi.
-    ASSERT_EQ(0, Run(Rect(1, 1), 0, 180, 90));
+    ASSERT_EQ(0, Run(RectangularTee(1, 1), 0, 180, 90));
     EXPECT_EQ(L"LJD140", out.code);
     const double ends[] = {400, 300, 250, 200, 400, 300};
     for (int i = 0; i < 6; ++i)
@@ -283,7 +277,7 @@ TEST_F(TeeGeometry, SplitTeeMembers)
     EXPECT_EQ(0.0, out.record[19]);
 
     // Kind 2 right angle: the branch is end 1.
-    ASSERT_EQ(0, Run(Rect(1, 2), 0, 180, 90));
+    ASSERT_EQ(0, Run(RectangularTee(1, 2), 0, 180, 90));
     EXPECT_EQ(L"LJD150", out.code);
     EXPECT_EQ(250.0, out.record[0]);
     EXPECT_EQ(200.0, out.record[1]);
@@ -299,12 +293,12 @@ TEST_F(TeeGeometry, SplitTeeMembers)
 
     // Continuing from a part exchanges width and height at every end.
     input.options.startedFromPart = true;
-    ASSERT_EQ(0, Run(Rect(1, 1), 0, 180, 90));
+    ASSERT_EQ(0, Run(RectangularTee(1, 1), 0, 180, 90));
     EXPECT_EQ(300.0, out.record[0]);
     EXPECT_EQ(200.0, out.record[2]);
     EXPECT_EQ(0.0, out.record[9]);
     input.options.partTurned = true;
-    ASSERT_EQ(0, Run(Rect(1, 1), 0, 180, 90));
+    ASSERT_EQ(0, Run(RectangularTee(1, 1), 0, 180, 90));
     EXPECT_EQ(400.0, out.record[0]);
     EXPECT_EQ(200.0, out.record[2]);
     EXPECT_EQ(400.0, out.record[4]);
@@ -312,11 +306,11 @@ TEST_F(TeeGeometry, SplitTeeMembers)
 
 TEST_F(TeeGeometry, SplitLateralAngleAndRebuildSide)
 {
-    ASSERT_EQ(0, Run(Rect(1, 1), 0, 120, 180));
+    ASSERT_EQ(0, Run(RectangularTee(1, 1), 0, 120, 180));
     EXPECT_NEAR(60.0, out.record[11], 1e-9);
     input.options.rebuild.active = true;
     input.options.rebuild.storedVsNo = 1;
-    ASSERT_EQ(0, Run(Rect(1, 0), 0, 90, 180));
+    ASSERT_EQ(0, Run(RectangularTee(1, 0), 0, 90, 180));
     EXPECT_EQ(1, out.type);
 }
 
@@ -326,7 +320,7 @@ TEST_F(TeeGeometry, FailedDispatchClearsSideAndRotation)
                                                      FakeFittingGenerators::Answer::Throws};
     for (const auto answer : answers) {
         fake->scripts["LJD141"].answer = answer;
-        EXPECT_NE(0, Run(Rect(0), 0, 90, 180));
+        EXPECT_NE(0, Run(RectangularTee(0), 0, 90, 180));
         EXPECT_EQ(0, out.type);
         EXPECT_EQ(0.0, out.rotationDeg);
         EXPECT_EQ(L"LJD141", out.code);

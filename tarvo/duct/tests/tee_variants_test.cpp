@@ -3,6 +3,7 @@
 #include "tarvo/duct/fitting/tee_variants.h"
 
 #include "fake_fitting_generators.h"
+#include "tee_test_options.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 
@@ -18,6 +19,7 @@ using duct::FittingCalcResult;
 using duct::RiserTeeFlags;
 using duct::TeeOptions;
 using tarvo_test::FakeFittingGenerators;
+using tarvo_test::RectangularTee;
 
 class TeeVariants : public TarvoTest {
 protected:
@@ -48,14 +50,6 @@ protected:
     FittingCalcResult out;
 };
 
-TeeOptions Rect(int split, int kind = 0)
-{
-    TeeOptions tee;
-    tee.rectangular = true;
-    tee.split = split;
-    tee.teeKind = kind;
-    return tee;
-}
 
 TEST_F(TeeVariants, RiserTeeHandsOverToTheInclinedElbow)
 {
@@ -73,7 +67,7 @@ TEST_F(TeeVariants, RiserTeeHandsOverToTheInclinedElbow)
 
 TEST_F(TeeVariants, RiserTeeTable)
 {
-    TeeOptions roundBranch = Rect(0);
+    TeeOptions roundBranch = RectangularTee(0);
     roundBranch.roundBranch = true;
     const struct {
         const char* what;
@@ -89,13 +83,13 @@ TEST_F(TeeVariants, RiserTeeTable)
         {"round up", TeeOptions{}, {true, false}, 0, false, 0, 0, 6, L"LJD440", 0},
         {"round down", TeeOptions{}, {false, true}, 0, false, 0, 0, 5, L"LJD440", 0},
         {"round styled", TeeOptions{}, {false, true}, 1, false, 0, 0, 5, L"LJD461", 0},
-        {"direct", Rect(0), {true, false}, 0, false, 0, 0, 6, L"LJD141", 0},
+        {"direct", RectangularTee(0), {true, false}, 0, false, 0, 0, 6, L"LJD141", 0},
         {"round branch", roundBranch, {true, false}, 0, false, 0, 0, 6, L"LJD461", 0},
-        {"split kind 0 plan", Rect(1, 0), {true, false}, 0, false, 0, 0, 1, L"LJD140", 0},
-        {"split kind 1 plan", Rect(1, 1), {true, false}, 0, false, 0, 0, 2, L"LJD140", 180},
-        {"split kind 1 section", Rect(1, 1), {true, false}, 0, true, 0, 0, 6, L"LJD140", 180},
-        {"split kind 2 plan", Rect(1, 2), {false, true}, 0, false, 0, 0, 1, L"LJD150", 90},
-        {"rectangular material 1", Rect(0), {true, false}, 0, false, 1, -1, 0, L"", 0},
+        {"split kind 0 plan", RectangularTee(1, 0), {true, false}, 0, false, 0, 0, 1, L"LJD140", 0},
+        {"split kind 1 plan", RectangularTee(1, 1), {true, false}, 0, false, 0, 0, 2, L"LJD140", 180},
+        {"split kind 1 section", RectangularTee(1, 1), {true, false}, 0, true, 0, 0, 6, L"LJD140", 180},
+        {"split kind 2 plan", RectangularTee(1, 2), {false, true}, 0, false, 0, 0, 1, L"LJD150", 90},
+        {"rectangular material 1", RectangularTee(0), {true, false}, 0, false, 1, -1, 0, L"", 0},
         {"round material 4", TeeOptions{}, {true, false}, 0, false, 4, -1, 0, L"", 0},
     };
     for (const auto& c : cases) {
@@ -120,21 +114,21 @@ TEST_F(TeeVariants, RiserTeeMembers)
         EXPECT_EQ(styled[i], out.record[i]) << i;
 
     Reset();
-    ASSERT_EQ(0, duct::CalcRiserTee(input, Rect(0, 1), {true, false}, 0, out));
+    ASSERT_EQ(0, duct::CalcRiserTee(input, RectangularTee(0, 1), {true, false}, 0, out));
     const double direct[] = {400, 300, 250, 200, 0, 0, 0, 400, 300, 75, 0, 150, 25};
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(direct[i], out.record[i]) << i;
 
     Reset();
     input.options.rebuild.active = true;
-    ASSERT_EQ(0, duct::CalcRiserTee(input, Rect(0, 1), {true, false}, 0, out));
+    ASSERT_EQ(0, duct::CalcRiserTee(input, RectangularTee(0, 1), {true, false}, 0, out));
     EXPECT_EQ(300.0, out.record[0]);
     EXPECT_EQ(400.0, out.record[1]);
 
     // Kind 1 lists the branch second: end 2 takes the second size.
     Reset();
     input.options.rebuild.active = false;
-    ASSERT_EQ(0, duct::CalcRiserTee(input, Rect(1, 1), {true, false}, 0, out));
+    ASSERT_EQ(0, duct::CalcRiserTee(input, RectangularTee(1, 1), {true, false}, 0, out));
     EXPECT_EQ(400.0, out.record[0]);
     EXPECT_EQ(250.0, out.record[2]);
     EXPECT_EQ(200.0, out.record[3]);
@@ -143,7 +137,7 @@ TEST_F(TeeVariants, RiserTeeMembers)
     // A failing dispatch clears the side and the rectangular rotation.
     Reset();
     fake->scripts["LJD140"].answer = FakeFittingGenerators::Answer::Throws;
-    EXPECT_NE(0, duct::CalcRiserTee(input, Rect(1, 1), {true, false}, 0, out));
+    EXPECT_NE(0, duct::CalcRiserTee(input, RectangularTee(1, 1), {true, false}, 0, out));
     EXPECT_EQ(0, out.type);
     EXPECT_EQ(0.0, out.rotationDeg);
 }
@@ -159,12 +153,12 @@ TEST_F(TeeVariants, RouteTee)
         const wchar_t* code;
         double m0, m1, m2, m3;
     } cases[] = {
-        {"direct along 0", Rect(0, 1), 0, 0, 3, L"LJD141", 400, 300, 250, 200},
-        {"direct across 90", Rect(0, 1), 0, 90, 3, L"LJD141", 300, 400, 200, 250},
-        {"split kind 1", Rect(1, 1), 0, 180, 4, L"LJD140", 400, 300, 200, 250},
-        {"split kind 2", Rect(1, 2), 0, 0, 3, L"LJD140", 400, 300, 200, 250},
-        {"split kind 3 keeps the side", Rect(1, 3), 4, 0, 4, L"LJD140", 400, 300, 200, 250},
-        {"split kind 3 without a side", Rect(1, 3), 0, 0, 0, L"", 0, 0, 0, 0},
+        {"direct along 0", RectangularTee(0, 1), 0, 0, 3, L"LJD141", 400, 300, 250, 200},
+        {"direct across 90", RectangularTee(0, 1), 0, 90, 3, L"LJD141", 300, 400, 200, 250},
+        {"split kind 1", RectangularTee(1, 1), 0, 180, 4, L"LJD140", 400, 300, 200, 250},
+        {"split kind 2", RectangularTee(1, 2), 0, 0, 3, L"LJD140", 400, 300, 200, 250},
+        {"split kind 3 keeps the side", RectangularTee(1, 3), 4, 0, 4, L"LJD140", 400, 300, 200, 250},
+        {"split kind 3 without a side", RectangularTee(1, 3), 0, 0, 0, L"", 0, 0, 0, 0},
         {"round", TeeOptions{}, 0, 0, 3, L"LJD440", 300, 300, 0, 0},
     };
     for (const auto& c : cases) {
@@ -181,13 +175,13 @@ TEST_F(TeeVariants, RouteTee)
     }
 
     Reset();
-    ASSERT_EQ(0, duct::CalcRouteTee(input, Rect(0, 3), 0, 0, out));
+    ASSERT_EQ(0, duct::CalcRouteTee(input, RectangularTee(0, 3), 0, 0, out));
     const double direct[] = {400, 300, 250, 200, 0, 0, 0, 400, 300, -75, 0, 150, 25};
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(direct[i], out.record[i]) << i;
 
     Reset();
-    ASSERT_EQ(0, duct::CalcRouteTee(input, Rect(1, 1), 0, 0, out));
+    ASSERT_EQ(0, duct::CalcRouteTee(input, RectangularTee(1, 1), 0, 0, out));
     EXPECT_EQ(-99999.0, out.record[6]);
     EXPECT_EQ(DuctCore_CalcBranchSpan(400, 200, 250, 90, 400, 300), out.record[8]);
     EXPECT_EQ(90.0, out.record[11]);
@@ -203,7 +197,7 @@ TEST_F(TeeVariants, RouteTee)
     EXPECT_EQ(250.0, fake->calls.at(0).record[1]);
     EXPECT_EQ(350.0, fake->calls.at(0).record[8]);
     Reset();
-    TeeOptions rectOne = Rect(0, 1);
+    TeeOptions rectOne = RectangularTee(0, 1);
     rectOne.material = 1;
     EXPECT_EQ(0, duct::CalcRouteTee(input, rectOne, 0, 0, out));
     EXPECT_EQ(0, out.type);
@@ -271,8 +265,10 @@ TEST_F(TeeVariants, XTee)
         EXPECT_EQ(c.view, out.xyView);
         EXPECT_EQ(c.rotation, out.rotationDeg);
         EXPECT_EQ(c.result == 0 ? 1u : 0u, fake->calls.size());
-        if (c.result == 0)
-            EXPECT_EQ("LJD440X", fake->calls[0].name);
+        if (c.result == 0) {
+            EXPECT_EQ(L"LJD440X", out.code);
+            EXPECT_EQ("LJD440x", fake->calls[0].name);  // the generator the code dispatches to
+        }
     }
 
     Reset();
