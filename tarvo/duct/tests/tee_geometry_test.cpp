@@ -3,9 +3,7 @@
 // dispatch failures, with the recording fake generators.
 #include "tarvo/duct/fitting/tee_geometry.h"
 
-#include "fake_fitting_generators.h"
-#include "tee_test_options.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tee_calc_fixture.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/tee_arrangement.h"
 
@@ -17,41 +15,18 @@
 namespace tarvo::testing {
 namespace {
 
-using duct::FittingCalcInput;
-using duct::FittingCalcResult;
 using duct::TeeOptions;
 using tarvo_test::FakeFittingGenerators;
 using tarvo_test::RectangularTee;
 
-class TeeGeometry : public TarvoTest {
+class TeeGeometry : public tarvo_test::TeeCalcTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        fake = FakeFittingGenerators::Install();
-        input.sizes.w1 = 400.0;
-        input.sizes.h1 = 300.0;
-        input.sizes.d1 = 300.0;
-        input.sizes.w2 = 250.0;
-        input.sizes.h2 = 200.0;
-        input.sizes.d2 = 200.0;
-    }
-    void TearDown() override
-    {
-        KXFreeGroupAll(&out.groups);
-        TarvoTest::TearDown();
-    }
     int Run(const TeeOptions& tee, double a1, double a2, double a3)
     {
-        KXFreeGroupAll(&out.groups);
-        fake->calls.clear();
+        Reset();
         double arms[3] = {a1, a2, a3};
         return DuctCore_CalcTeeGeometry(input, tee, arms, out);
     }
-
-    std::shared_ptr<FakeFittingGenerators> fake;
-    FittingCalcInput input;
-    FittingCalcResult out;
 };
 
 

@@ -2,9 +2,7 @@
 // side, members, rotation and what each dispatched.
 #include "tarvo/duct/fitting/tee_variants.h"
 
-#include "fake_fitting_generators.h"
-#include "tee_test_options.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tee_calc_fixture.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 
 #include <gtest/gtest.h>
@@ -14,42 +12,12 @@
 namespace tarvo::testing {
 namespace {
 
-using duct::FittingCalcInput;
-using duct::FittingCalcResult;
 using duct::RiserTeeFlags;
 using duct::TeeOptions;
 using tarvo_test::FakeFittingGenerators;
 using tarvo_test::RectangularTee;
 
-class TeeVariants : public TarvoTest {
-protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        fake = FakeFittingGenerators::Install();
-        input.sizes.w1 = 400.0;
-        input.sizes.h1 = 300.0;
-        input.sizes.d1 = 300.0;
-        input.sizes.w2 = 250.0;
-        input.sizes.h2 = 200.0;
-        input.sizes.d2 = 200.0;
-    }
-    void TearDown() override
-    {
-        KXFreeGroupAll(&out.groups);
-        TarvoTest::TearDown();
-    }
-    void Reset()
-    {
-        KXFreeGroupAll(&out.groups);
-        fake->calls.clear();
-    }
-
-    std::shared_ptr<FakeFittingGenerators> fake;
-    FittingCalcInput input;
-    FittingCalcResult out;
-};
-
+class TeeVariants : public tarvo_test::TeeCalcTest {};
 
 TEST_F(TeeVariants, RiserTeeHandsOverToTheInclinedElbow)
 {
