@@ -10,6 +10,10 @@
 namespace tarvo::duct {
 namespace {
 
+// The start-piece kinds of the route drag that choose the end sizes.
+constexpr int kElbowSymbolStart = 2;
+constexpr int kHopperSymbolStart = 10;
+
 struct EndSize {
     double w = 0.0, h = 0.0;
 };
@@ -198,7 +202,7 @@ void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const T
     const FittingCalcOptions& o = input.options;
     const bool branchEnd = shape.a == 2;
     EndSize e1, e2;
-    if (tee.startPieceKind == 2) {
+    if (tee.startPieceKind == kElbowSymbolStart) {
         if (tee.connectedType == 1 || tee.connectedType == 3) {
             e1 = {s.w3, s.h3};
             e2 = branchEnd ? EndSize{s.w2, s.h2} : EndSize{s.w4, s.h4};
@@ -237,6 +241,62 @@ void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const T
     }
 }
 
+// The ends of a split tee after a hopper symbol: by the lateral case, or by the configuration
+// and the tee kind.
+void HopperEnds(const FittingCalcSizes& s, const TeeOptions& tee, const SplitTeePlace& place,
+                bool rightAngleCode, EndSize (&e)[3])
+{
+    const EndSize one{s.w1, s.h1}, two{s.w2, s.h2}, three{s.w3, s.h3}, four{s.w4, s.h4};
+    const auto set = [&e](const EndSize& e1, const EndSize& e2, const EndSize& e3) {
+        e[0] = e1, e[1] = e2, e[2] = e3;
+    };
+    set(one, one, one);
+    if (rightAngleCode) {
+        if (place.config == 1)
+            set(two, four, three);
+        else if (place.config == 3)
+            set(two, three, four);
+        return;
+    }
+    const int l = place.lateral;
+    if (l == 1 || l == 6)
+        set(three, two, four);
+    else if (l == 2 || l == 5)
+        set(four, two, three);
+    else if (l == 0 && (place.config == 1 || place.config == 3)) {
+        const int fourFirstKind = place.config == 1 ? 0 : 1;
+        if (tee.teeKind == fourFirstKind)
+            set(four, two, three);
+        else
+            set(three, two, four);
+    }
+}
+
+// The vertical offsets of a split tee after a hopper symbol: LJD150 the side-1 values of the
+// end heights, LJD140 the drag's recorded offsets signed by the side and the end-1 size.
+void HopperOffsets(const FittingCalcInput& input, const TeeOptions& tee,
+                   const SplitTeePlace& place, bool rightAngleCode, const EndSize (&e)[3],
+                   FittingSizeRecord& m)
+{
+    if (rightAngleCode) {
+        const double sign = tee.heightReference == 1 ? -1.0 : tee.heightReference == 2 ? 0.0 : 1.0;
+        m[9] = sign * (e[1].h - e[0].h) * 0.5;
+        m[10] = sign * (e[2].h - e[0].h) * 0.5;
+        return;
+    }
+    const FittingCalcSizes& s = input.sizes;
+    const bool sideOne = place.side == 1;
+    if (e[0].w == s.w3 && e[0].h == s.h3) {
+        m[9] = sideOne ? -tee.hopperE1 : tee.hopperE1;
+        m[10] = sideOne ? tee.hopperE3 : -tee.hopperE3;
+    } else {
+        const double first = m[7] != 0.0 ? -tee.hopperE1 : tee.hopperE1;
+        m[9] = sideOne ? first : -first;
+        m[10] = sideOne ? -tee.hopperE3 : tee.hopperE3;
+    }
+    m[9] += RvmBottomCorrection(input, tee);
+}
+
 // The three end sizes of a split tee.
 void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& shape,
                bool rightAngleCode, EndSize (&e)[3])
@@ -245,7 +305,11 @@ void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const Split
     const FittingCalcOptions& o = input.options;
     const EndSize one{s.w1, s.h1}, two{s.w2, s.h2}, three{s.w3, s.h3}, four{s.w4, s.h4};
     const int byA = shape.a <= 1 ? 0 : shape.a - 1;
-    if (tee.startPieceKind == 2 && !rightAngleCode) {
+    if (tee.startPieceKind == kHopperSymbolStart) {
+        HopperEnds(s, tee, shape, rightAngleCode, e);
+        return;
+    }
+    if (tee.startPieceKind == kElbowSymbolStart && !rightAngleCode) {
         e[0] = e[1] = e[2] = one;
         e[byA] = two;
         const int t = tee.connectedType;
@@ -258,7 +322,7 @@ void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const Split
         }
         return;
     }
-    if (tee.startPieceKind == 2) {
+    if (tee.startPieceKind == kElbowSymbolStart) {
         const int t = tee.connectedType;
         if (t != 1 && t != 2) {
             e[0] = e[1] = e[2] = one;
@@ -288,9 +352,13 @@ void SplitEnds(const FittingCalcInput& input, const TeeOptions& tee, const Split
 void SplitOffsets(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& shape,
                   bool rightAngleCode, const EndSize (&e)[3], FittingSizeRecord& m)
 {
+    if (tee.startPieceKind == kHopperSymbolStart) {
+        HopperOffsets(input, tee, shape, rightAngleCode, e, m);
+        return;
+    }
     if (input.options.ContinuingFromPart())
         return;
-    const bool started = tee.startPieceKind == 2 || tee.connectedType != 0;
+    const bool started = tee.startPieceKind == kElbowSymbolStart || tee.connectedType != 0;
     bool offsets;
     if (rightAngleCode)
         offsets = shape.a >= 2 || !started;
@@ -313,8 +381,8 @@ void SplitOffsets(const FittingCalcInput& input, const TeeOptions& tee, const Sp
         m[9] += RvmBottomCorrection(input, tee);
 }
 
-void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& shape,
-                  bool rightAngleCode, FittingSizeRecord& m)
+void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee,
+                      const SplitTeePlace& shape, bool rightAngleCode, FittingSizeRecord& m)
 {
     EndSize e[3];
     SplitEnds(input, tee, shape, rightAngleCode, e);
@@ -322,6 +390,8 @@ void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee, cons
         m[i * 2] = e[i].w;
         m[i * 2 + 1] = e[i].h;
     }
+    if (!rightAngleCode && tee.startPieceKind == kHopperSymbolStart)
+        m[7] = shape.side == 1 ? tee.hopperOffset : -tee.hopperOffset;
     SplitOffsets(input, tee, shape, rightAngleCode, e, m);
     if (rightAngleCode) {
         m[6] = m[7] = m[8] = kNotGiven;
@@ -334,7 +404,6 @@ void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee, cons
         return;
     }
     m[6] = kNotGiven;
-    m[7] = 0.0;
     m[8] = DuctCore_CalcBranchSpan(e[0].w, e[1].w, e[1].h, shape.v, e[2].w, e[2].h);
     m[11] = shape.v;
     m[12] = DuctCore_SplitLengthByArea(e[0].w, e[1].w, e[1].h, e[2].w, e[2].h) - 25.0;
@@ -400,7 +469,8 @@ int DuctCore_CalcTeeGeometry(const tarvo::duct::FittingCalcInput& input,
     } else if (tee.split == 0) {
         FillDirectTee(input, tee, shape, m);
     } else {
-        FillSplitTeeRecord(input, tee, {shape.side, shape.a, shape.v}, out.code == L"LJD150", m);
+        FillSplitTeeRecord(input, tee, {shape.side, shape.a, shape.v, shape.config, shape.lateral},
+                           out.code == L"LJD150", m);
     }
 
     const int side = out.type;

@@ -16,11 +16,14 @@ struct TeeOptions {
     int teeKind = 0;           // 0, 1 or 2
     int teeStyle = 0;          // round tees: 0 LJD440, other LJD461
     int heightReference = 3;   // the palette's height reference, 1-based
-    int startPieceKind = 0;    // 2: the drag started from an elbow symbol
+    int startPieceKind = 0;    // 2: the drag started from an elbow symbol, 10 from a hopper symbol
     int connectedType = 0;     // the representation type of the fitting the drag started from
     // The drag's two recorded bottom and top levels (customer variant RVM).
     double bottomLevel1 = 0.0, bottomLevel2 = 0.0;
     double topLevel1 = 0.0, topLevel2 = 0.0;
+    // The drag's recorded branch side offset and vertical offsets E1 and E3 after a hopper symbol.
+    double hopperOffset = 0.0;
+    double hopperE1 = 0.0, hopperE3 = 0.0;
     double storedThirdHeight = 0.0;  // of the fitting being rebuilt
 };
 
@@ -30,6 +33,8 @@ struct SplitTeePlace {
     int side = 0;
     int a = 0;
     double v = 90.0;
+    int config = 0;   // right-angle configuration 1-3, 0 for a lateral
+    int lateral = 0;  // lateral case 1-6, 0 for a right angle
 };
 
 // Members 0-21 of a split tee (LJD150 when rightAngleCode, else LJD140): the sizes of its three

@@ -83,14 +83,14 @@ int CalcRiserTee(const FittingCalcInput& input, const TeeOptions& tee, RiserTeeF
     const int viewSide = flags.first ? 6 : 5;
     const bool split = tee.rectangular && !tee.roundBranch && tee.split != 0;
     out.type = viewSide;
-    SplitTeePlace place{viewSide, 2, 90.0};
+    SplitTeePlace place{viewSide, 2, 90.0, 1, 0};
     if (split) {
         const int kind = tee.teeKind;
         out.rotationDeg = kind == 0 ? 0.0 : kind == 1 ? 180.0 : 90.0;
         if (!input.options.sectionDrawing && !input.options.rebuild.active)
             out.type = kind == 1 ? 2 : 1;
         // End orders of the split tee: kind 0 and 1 list the branch second, kind 2 first.
-        place = {out.type, kind >= 2 ? 1 : 2, 90.0};
+        place = {out.type, kind >= 2 ? 1 : 2, 90.0, 1, 0};
     }
 
     const FittingCalcSizes& s = input.sizes;

@@ -289,6 +289,50 @@ TEST_F(TeeGeometry, SplitLateralAngleAndRebuildSide)
     EXPECT_EQ(1, out.type);
 }
 
+TEST_F(TeeGeometry, SplitTeeAfterAHopperSymbol)
+{
+    input.sizes.w3 = 500.0;
+    input.sizes.h3 = 350.0;
+    input.sizes.w4 = 450.0;
+    input.sizes.h4 = 320.0;
+    input.options.startedFromPart = true;  // the hopper is a placed part: its sizes still rule
+    TeeOptions tee = RectangularTee(1, 1);
+    tee.startPieceKind = 10;
+    tee.hopperOffset = 60.0;
+    tee.hopperE1 = 30.0;
+    tee.hopperE3 = 40.0;
+    const struct {
+        const char* what;
+        int kind;
+        double a1, a2, a3;
+        const wchar_t* code;
+        double ends[6];
+        double m7, m9, m10;
+    } cases[] = {
+        // Config 1, kind 1: (W3, H3), (W2, H2), (W4, H4); end 1 is the third size on side 1.
+        {"config 1 kind 1", 1, 0, 90, 180, L"LJD140", {500, 350, 250, 200, 450, 320}, 60, -30, 40},
+        // Config 1, kind 0 (side 2): (W4, H4) first; the offset of end 2 flips with member 7.
+        {"config 1 kind 0", 0, 0, 90, 180, L"LJD140", {450, 320, 250, 200, 500, 350}, -60, 30, 40},
+        // Lateral case 1: (W3, H3), (W2, H2), (W4, H4).
+        {"lateral case 1", 1, 0, 135, 180, L"LJD140", {500, 350, 250, 200, 450, 320}, 60, -30, 40},
+        // Config 2 keeps the main size at every end; a branch side offset turns E1 round.
+        {"config 2", 1, 0, 90, 270, L"LJD140", {400, 300, 400, 300, 400, 300}, 60, -30, -40},
+        // LJD150 config 1: (W2, H2), (W4, H4), (W3, H3) with the side-1 height offsets.
+        {"kind 2 config 1", 2, 0, 90, 180, L"LJD150", {250, 200, 450, 320, 500, 350}, -99999, 60, 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tee.teeKind = c.kind;
+        ASSERT_EQ(0, Run(tee, c.a1, c.a2, c.a3));
+        EXPECT_EQ(c.code, out.code);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(c.ends[i], out.record[i]) << i;
+        EXPECT_EQ(c.m7, out.record[7]);
+        EXPECT_EQ(c.m9, out.record[9]);
+        EXPECT_EQ(c.m10, out.record[10]);
+    }
+}
+
 TEST_F(TeeGeometry, FailedDispatchClearsSideAndRotation)
 {
     const FakeFittingGenerators::Answer answers[] = {FakeFittingGenerators::Answer::Refused,
