@@ -195,6 +195,21 @@ double RvmBottomCorrection(const FittingCalcInput& input, const TeeOptions& tee)
     return 0.0;
 }
 
+// The centre-height difference of the two recorded route pieces by the stored level-change
+// kind and the side; none for the other kinds.
+bool RebuildHeightDifference(const TeeRebuild& r, int side, double& difference)
+{
+    const int k = r.storedLevelChangeKind;
+    const bool riseKinds = (k >= 7 && k <= 9) || k == 17 || k == 18;
+    const bool dropKinds = k == 10 || k == 11;
+    if (!riseKinds && !dropKinds)
+        return false;
+    const double firstMinusSecond = r.pieces[0].centre - r.pieces[1].centre;
+    const bool firstFirst = (riseKinds && side == 1) || (dropKinds && side == 2);
+    difference = firstFirst ? firstMinusSecond : -firstMinusSecond;
+    return true;
+}
+
 void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const TeeShape& shape,
                    FittingSizeRecord& m)
 {
@@ -239,6 +254,20 @@ void FillDirectTee(const FittingCalcInput& input, const TeeOptions& tee, const T
         m[10] = m[4];
         m[11] = 200.0;
     }
+    if (!o.rebuild.active)
+        return;
+    const TeeRebuild& r = tee.rebuild;
+    const RebuildPiece& piece = r.pieces[r.storedFittingKind == 20203 ? 0 : 1];
+    m[0] = m[5] = piece.width;
+    m[1] = m[6] = piece.height;
+    double difference = 0.0;
+    if (RebuildHeightDifference(r, shape.side, difference)) {
+        m[4] = difference;
+        if (o.customerRvm)
+            m[10] = difference;
+    }
+    if (o.rebuild.storedCode == L"LJD141")
+        m[9] = r.storedBranchOffset;
 }
 
 // The ends of a split tee after a hopper symbol: by the lateral case, or by the configuration
@@ -381,6 +410,26 @@ void SplitOffsets(const FittingCalcInput& input, const TeeOptions& tee, const Sp
         m[9] += RvmBottomCorrection(input, tee);
 }
 
+// A rebuilt LJD140 takes the stored sizes (width and height exchanged at ends 1 and 3 of the
+// right-angle configurations) and, from a stored LJD140 or LJD14A, the stored offsets.
+void RebuildSplitTee(const FittingRebuild& stored, const TeeRebuild& r, const SplitTeePlace& place,
+                     FittingSizeRecord& m)
+{
+    double difference = 0.0;
+    if (RebuildHeightDifference(r, place.side, difference))
+        m[9] = difference;
+    const bool exchange = place.config != 0;
+    for (int end = 0; end < 3; ++end) {
+        const bool turned = exchange && end != 1;
+        m[end * 2] = r.storedSizes[end * 2 + (turned ? 1 : 0)];
+        m[end * 2 + 1] = r.storedSizes[end * 2 + (turned ? 0 : 1)];
+    }
+    if (stored.storedCode == L"LJD140" || stored.storedCode == L"LJD14A") {
+        m[7] = r.storedSideOffset;
+        m[10] = r.storedMember10;
+    }
+}
+
 void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee,
                       const SplitTeePlace& shape, bool rightAngleCode, FittingSizeRecord& m)
 {
@@ -409,6 +458,8 @@ void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee,
     m[12] = DuctCore_SplitLengthByArea(e[0].w, e[1].w, e[1].h, e[2].w, e[2].h) - 25.0;
     for (int i = 13; i <= 18; ++i)
         m[i] = 25.0;
+    if (input.options.rebuild.active)
+        RebuildSplitTee(input.options.rebuild, tee.rebuild, shape, m);
 }
 
 }  // namespace

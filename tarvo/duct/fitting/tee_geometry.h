@@ -7,6 +7,23 @@
 
 namespace tarvo::duct {
 
+// A route piece a rebuild records beside the fitting: its width (S121), height (S122) and centre
+// height (S401 plus half the height).
+struct RebuildPiece {
+    double width = 0.0, height = 0.0, centre = 0.0;
+};
+
+// What a rebuild keeps of a tee beyond the common rebuild record.
+struct TeeRebuild {
+    RebuildPiece pieces[2];
+    int storedFittingKind = 0;      // 20401, 20203, 30203, 30401 ...
+    int storedLevelChangeKind = 0;
+    double storedSizes[6] = {};     // W1, H1, W2, H2, W3, H3 of the stored list
+    double storedBranchOffset = 0.0;  // member 9 of a stored LJD141
+    double storedSideOffset = 0.0;    // member 7 of a stored LJD140 or LJD14A
+    double storedMember10 = 0.0;
+};
+
 // The options of a tee beside the common calculator input, filled by the engine from its state.
 struct TeeOptions {
     bool rectangular = false;
@@ -25,6 +42,7 @@ struct TeeOptions {
     double hopperOffset = 0.0;
     double hopperE1 = 0.0, hopperE3 = 0.0;
     double storedThirdHeight = 0.0;  // of the fitting being rebuilt
+    TeeRebuild rebuild;               // read only in rebuild mode
 };
 
 // Where a split tee lies: its side, the position code of the caller's third arm and the branch

@@ -60,8 +60,11 @@ void FillRiserDirectTee(const FittingCalcInput& input, const TeeOptions& tee, Fi
         m[8] = m[3];
         m[11] = 200.0;
     }
-    if (input.options.rebuild.active)
+    if (input.options.rebuild.active) {
         std::swap(m[0], m[1]);
+        if (input.options.rebuild.storedCode == L"LJD141")
+            m[9] = tee.rebuild.storedBranchOffset;
+    }
 }
 
 }  // namespace
@@ -99,10 +102,13 @@ int CalcRiserTee(const FittingCalcInput& input, const TeeOptions& tee, RiserTeeF
     if (!tee.rectangular) {
         if (roundStyle == 1) {
             out.code = L"LJD461";
-            m[0] = m[5] = s.h1;
+            const bool fromPiece =
+                input.options.rebuild.active && tee.rebuild.storedFittingKind == 30203;
+            const RebuildPiece& first = tee.rebuild.pieces[0];
+            m[0] = m[5] = fromPiece ? first.height : s.h1;
             m[1] = s.d2;
             m[2] = 25.0;
-            m[3] = m[6] = s.w1;
+            m[3] = m[6] = fromPiece ? first.width : s.w1;
         } else {
             out.code = L"LJD440";
             enlarged = FillRightAngleRoundTee(s.d1, s.d2, tee.material, m);

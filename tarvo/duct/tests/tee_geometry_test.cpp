@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -331,6 +332,62 @@ TEST_F(TeeGeometry, SplitTeeAfterAHopperSymbol)
         EXPECT_EQ(c.m9, out.record[9]);
         EXPECT_EQ(c.m10, out.record[10]);
     }
+}
+
+TEST_F(TeeGeometry, RebuiltTeesTakeTheRecordedPieces)
+{
+    input.options.rebuild.active = true;
+    TeeOptions tee = RectangularTee(0, 1);
+    tee.rebuild.pieces[0] = {500, 250, 2125};
+    tee.rebuild.pieces[1] = {450, 200, 2000};
+    tee.rebuild.storedBranchOffset = 33;
+    const struct {
+        const char* what;
+        int fittingKind, levelChangeKind;
+        const wchar_t* storedCode;
+        double m0, m1, m4, m9;
+    } direct[] = {
+        {"second piece, rise kind", 0, 8, L"LJD140", 450, 200, 125, 75},
+        {"first piece for 20203, drop kind", 20203, 10, L"LJD141", 500, 250, -125, 33},
+        {"other level-change kinds keep the computed offset", 0, 3, L"", 450, 200, 50, 75},
+    };
+    for (const auto& c : direct) {
+        SCOPED_TRACE(c.what);
+        tee.rebuild.storedFittingKind = c.fittingKind;
+        tee.rebuild.storedLevelChangeKind = c.levelChangeKind;
+        input.options.rebuild.storedCode = c.storedCode;
+        tee.heightReference = 1;
+        // The third arm is the branch: end 2 = (250, 200), so the computed offset is 50.
+        ASSERT_EQ(0, Run(tee, 0, 180, 90));
+        EXPECT_EQ(c.m0, out.record[0]);
+        EXPECT_EQ(c.m1, out.record[1]);
+        EXPECT_EQ(c.m0, out.record[5]);
+        EXPECT_EQ(c.m1, out.record[6]);
+        EXPECT_EQ(c.m4, out.record[4]);
+        EXPECT_EQ(c.m9, out.record[9]);
+    }
+
+    // A rebuilt split tee takes the stored sizes, exchanged at ends 1 and 3 of a right angle.
+    TeeOptions split = RectangularTee(1, 1);
+    split.rebuild = tee.rebuild;
+    const double stored[6] = {610, 410, 320, 220, 630, 430};
+    std::copy(stored, stored + 6, split.rebuild.storedSizes);
+    split.rebuild.storedSideOffset = 12;
+    split.rebuild.storedMember10 = 14;
+    split.rebuild.storedLevelChangeKind = 8;
+    input.options.rebuild.storedCode = L"LJD14A";
+    ASSERT_EQ(0, Run(split, 0, 90, 180));
+    const double rightAngle[6] = {410, 610, 320, 220, 430, 630};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(rightAngle[i], out.record[i]) << i;
+    EXPECT_EQ(12.0, out.record[7]);
+    EXPECT_EQ(125.0, out.record[9]);
+    EXPECT_EQ(14.0, out.record[10]);
+    input.options.rebuild.storedCode = L"LJD150";
+    ASSERT_EQ(0, Run(split, 0, 135, 180));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(stored[i], out.record[i]) << i;
+    EXPECT_EQ(0.0, out.record[7]);
 }
 
 TEST_F(TeeGeometry, FailedDispatchClearsSideAndRotation)

@@ -89,9 +89,24 @@ TEST_F(TeeVariants, RiserTeeMembers)
 
     Reset();
     input.options.rebuild.active = true;
-    ASSERT_EQ(0, duct::CalcRiserTee(input, RectangularTee(0, 1), {true, false}, 0, out));
+    input.options.rebuild.storedCode = L"LJD141";
+    TeeOptions rebuilt = RectangularTee(0, 1);
+    rebuilt.rebuild.storedBranchOffset = 33.0;
+    rebuilt.rebuild.pieces[0] = {500, 250, 2125};
+    ASSERT_EQ(0, duct::CalcRiserTee(input, rebuilt, {true, false}, 0, out));
     EXPECT_EQ(300.0, out.record[0]);
     EXPECT_EQ(400.0, out.record[1]);
+    EXPECT_EQ(33.0, out.record[9]);
+
+    // The round-styled riser tee rebuilt from a stored 30203 takes the first recorded piece.
+    Reset();
+    rebuilt.rectangular = false;
+    rebuilt.rebuild.storedFittingKind = 30203;
+    ASSERT_EQ(0, duct::CalcRiserTee(input, rebuilt, {false, true}, 1, out));
+    EXPECT_EQ(250.0, out.record[0]);
+    EXPECT_EQ(500.0, out.record[3]);
+    EXPECT_EQ(250.0, out.record[5]);
+    EXPECT_EQ(500.0, out.record[6]);
 
     // Kind 1 lists the branch second: end 2 takes the second size.
     Reset();
