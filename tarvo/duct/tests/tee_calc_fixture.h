@@ -38,6 +38,15 @@ protected:
         KXFreeGroupAll(&out.groups);
         TarvoTest::TearDown();
     }
+    // The third and fourth sizes, read from the fitting the drag started from: 500 x 350 and
+    // 450 x 320.
+    void GiveConnectedSizes()
+    {
+        input.sizes.w3 = 500.0;
+        input.sizes.h3 = 350.0;
+        input.sizes.w4 = 450.0;
+        input.sizes.h4 = 320.0;
+    }
     // Frees the last result's groups and forgets the recorded calls before the next case.
     void Reset()
     {

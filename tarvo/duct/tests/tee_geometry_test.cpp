@@ -209,10 +209,7 @@ TEST_F(TeeGeometry, DirectTeeEndsAndMembers)
 
 TEST_F(TeeGeometry, DirectTeeFromAnElbowSymbol)
 {
-    input.sizes.w3 = 500.0;
-    input.sizes.h3 = 350.0;
-    input.sizes.w4 = 450.0;
-    input.sizes.h4 = 320.0;
+    GiveConnectedSizes();
     TeeOptions tee = RectangularTee(0);
     tee.startPieceKind = 2;
     const struct {
@@ -292,10 +289,7 @@ TEST_F(TeeGeometry, SplitLateralAngleAndRebuildSide)
 
 TEST_F(TeeGeometry, SplitTeeAfterAHopperSymbol)
 {
-    input.sizes.w3 = 500.0;
-    input.sizes.h3 = 350.0;
-    input.sizes.w4 = 450.0;
-    input.sizes.h4 = 320.0;
+    GiveConnectedSizes();
     input.options.startedFromPart = true;  // the hopper is a placed part: its sizes still rule
     TeeOptions tee = RectangularTee(1, 1);
     tee.startPieceKind = 10;
