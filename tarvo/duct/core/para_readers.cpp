@@ -94,6 +94,12 @@ std::wstring DuctCore_GetDoubleLineProgram(host::ObjectId id)
     return value;
 }
 
+bool IsDuctBranchTeePart(host::ObjectId id)
+{
+    const std::wstring code = DuctCore_GetDoubleLineProgram(id);
+    return code == L"LJD141" || code == L"LJD461";
+}
+
 void DuctCore_GetSymbolSideOffset(const std::wstring& side, host::ObjectId id,
                                   host::Point3d& offset)
 {

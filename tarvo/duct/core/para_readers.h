@@ -33,6 +33,9 @@ std::wstring DuctCore_GetHatchName(host::ObjectId id);
 // The item "複線PG:" (the fitting code of the shape library, "LJD110"); empty when absent.
 std::wstring DuctCore_GetDoubleLineProgram(host::ObjectId id);
 
+// True when the part's "複線PG:" is a branch tee's code: LJD141 (direct) or LJD461 (round branch).
+bool IsDuctBranchTeePart(host::ObjectId id);
+
 // The shift of a riser-type symbol's connection toward section side side ("A" to "D"): only for
 // "RBST" and "RBT" symbols, side A with VsNo 5 or 6 and sides B, C, D with VsNo 1 to 6; then the
 // vector (0, Z2) turned by the block's rotation (rounded to a whole degree) for 0, 90, 180 and 270

@@ -102,6 +102,23 @@ TEST_F(ParaReadersTest, EachReaderKeepsItsOwnMatchingRule)
 
     const host::ObjectId bare = builder->Place({.name = L"RBE-004", .at = {0, 0, 0}});
     EXPECT_EQ(DuctCore_GetDoubleLineProgram(bare), L"") << "no record";
+    EXPECT_FALSE(IsDuctBranchTeePart(bare));
+}
+
+// Branch tees by their double-line program: the direct and the round-branch tee codes only.
+TEST_F(ParaReadersTest, BranchTeePartsByProgram)
+{
+    const struct {
+        const wchar_t* program;
+        bool branchTee;
+    } cases[] = {{L"複線PG:LJD141", true},  {L"複線PG:LJD461", true}, {L"複線PG:LJD140", false},
+                 {L"複線PG:LJD1410", false}, {L"複線PG:ljd141", false}, {L"VsNo:1", false}};
+    const host::ObjectId tee = builder->Place({.name = L"RBT-005", .at = {0, 0, 0}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        ASSERT_TRUE(tarvo::duct::StoreDuctParaRecord(tee, {L"角T管", c.program}));
+        EXPECT_EQ(c.branchTee, IsDuctBranchTeePart(tee));
+    }
 }
 
 // The side shift of riser-type symbols: only RBST and RBT symbols, by side and VsNo, turned by
