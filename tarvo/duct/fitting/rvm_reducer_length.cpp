@@ -1,0 +1,44 @@
+// The customer variant's reducer length over the plan drawing code's reducer rules.
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
+
+#include "tarvo/duct/fitting/reducer_lengths.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+
+namespace tarvo::duct {
+namespace {
+
+constexpr double kStandardReducerLength = 450.0;
+constexpr int kEnlargeRadio = 458;
+constexpr int kReduceRadio = 459;
+
+bool PaletteChoosesReducing()
+{
+    const CDuctView* palette = DuctPalette();
+    if (palette == nullptr)
+        return false;
+    return controls::IsChecked(palette->Item(kReduceRadio)) &&
+           !controls::IsChecked(palette->Item(kEnlargeRadio));
+}
+
+}  // namespace
+
+double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c,
+                        double d, double offset)
+{
+    if (!customerRvm)
+        return kStandardReducerLength;
+    // e = |a - c| is the difference the offset refers to, f = |b - d| the other one.
+    return reducingRule ? DuctCore_CalcShortReducerLength4(a, c, b, d, offset)
+                        : DuctCore_CalcReducerLength4(a, c, b, d, offset);
+}
+
+}  // namespace tarvo::duct
+
+double DuctCore_RvmReducerLength(double a, double b, double c, double d, double offset)
+{
+    const bool rvm = tarvo::duct::DuctOptions().rvmEngineVariant;
+    return tarvo::duct::RvmReducerLength(rvm, rvm && tarvo::duct::PaletteChoosesReducing(), a, b,
+                                         c, d, offset);
+}
