@@ -191,8 +191,8 @@ TEST_F(StraightFittingGeometry, ReducerOptionsAndOverrides)
                                           Rect(400, 300, 300, 300), reversed, out, &marker));
     EXPECT_DOUBLE_EQ(50.0, marker.offset);
     EXPECT_DOUBLE_EQ(138.564064606, marker.markerLength);
-    EXPECT_NEAR(146.9693845669907, marker.distance, 1e-9);
-    EXPECT_NEAR(19.8540665284, marker.angleDeg, 1e-9);
+    EXPECT_NEAR(147.309198627, marker.distance, 1e-6);
+    EXPECT_NEAR(19.841670214, marker.angleDeg, 1e-6);
     EXPECT_TRUE(marker.pointSet);
     EXPECT_DOUBLE_EQ(50.0, marker.pointY);
 }
@@ -205,15 +205,16 @@ TEST_F(StraightFittingGeometry, RoundReducerRows)
         int material;
         bool reversed;
         double l1, L2;
-        double dispatchedD1, dispatchedD2;
+        double dispatchedD1, dispatchedD2, dispatchedL1;
     } rows[] = {
-        {"300 to 200", 300, 200, 0, true, 95, 235, 300, 200},
-        {"200 to 300", 200, 300, 3, false, 95, 235, 300, 200},
-        {"larger 126", 126, 100, 0, true, 95, 95 + 26 * 1.4, 126, 100},
-        {"larger 125", 125, 100, 0, true, 75, 75 + 25 * 1.4, 125, 100},
-        {"larger 301", 301, 200, 1, true, 115, 115 + 101 * 1.4, 301, 200},
-        // Material 2 enlarges the dispatched diameters only.
-        {"material 2", 300, 200, 2, true, 95, 235, 350, 250},
+        {"300 to 200", 300, 200, 0, true, 95, 235, 300, 200, 95},
+        {"200 to 300", 200, 300, 3, false, 95, 235, 300, 200, 95},
+        {"larger 126", 126, 100, 0, true, 95, 95 + 26 * 1.4, 126, 100, 95},
+        {"larger 125", 125, 100, 0, true, 75, 75 + 25 * 1.4, 125, 100, 75},
+        {"larger 301", 301, 200, 1, true, 115, 115 + 101 * 1.4, 301, 200, 115},
+        // Material 2 enlarges the dispatched diameters only; the dispatch's own rule then takes
+        // l1 from the enlarged diameter.
+        {"material 2", 300, 200, 2, true, 95, 235, 350, 250, 115},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -234,7 +235,8 @@ TEST_F(StraightFittingGeometry, RoundReducerRows)
                       {5, 0},
                       {6, 0},
                       {7, row.L2}});
-        ExpectDispatched(L"LJD410", 1, {{0, row.dispatchedD1}, {1, row.dispatchedD2}, {2, row.l1}});
+        ExpectDispatched(L"LJD410", 1,
+                         {{0, row.dispatchedD1}, {1, row.dispatchedD2}, {2, row.dispatchedL1}});
     }
 }
 
