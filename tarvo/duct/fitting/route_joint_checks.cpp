@@ -4,8 +4,12 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/palette/duct_view.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -30,6 +34,7 @@ namespace {
 constexpr double kRayLength = 100000.0;
 constexpr double kRayStepDeg = 5.0;
 constexpr double kSamePointTolerance = 1.0;
+constexpr int kArrowControl = 265;
 
 double Radians(double deg)
 {
@@ -42,10 +47,16 @@ host::Point3d Polar(const host::Point3d& from, double angleDeg, double distance)
                          from.y + distance * std::sin(Radians(angleDeg)), from.z);
 }
 
+// The angle rounded half up to whole degrees and normalised.
+double RoundedAngle(double angleDeg)
+{
+    return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
+}
+
 // The direction from a to b, rounded half up to whole degrees and normalised.
 double RoundedDirection(const host::Point3d& a, const host::Point3d& b)
 {
-    return KXComn_AngleAptitude(KxComn_C4O5I(RootComn_Get2PointAngle(b, a)));
+    return RoundedAngle(RootComn_Get2PointAngle(b, a));
 }
 
 double Opposite(double angleDeg)
@@ -126,7 +137,41 @@ int ClassifyBranchSide(const host::Point3d& corner, const host::Point3d& point1,
     return 0;
 }
 
+bool RiserArrowAligned(const std::wstring& arrow, double riserRotationDeg, bool placedSingly,
+                       double lineDirectionDeg, double directionDeg)
+{
+    const double rot = RoundedAngle(riserRotationDeg);
+    const double c = RoundedAngle(directionDeg - RoundedAngle(lineDirectionDeg));
+    const bool alongLine = c == 0.0 || c == 180.0;
+    const bool testU = (rot == 90.0 || rot == 270.0) && alongLine;
+    const bool testV = (rot == 0.0 || rot == 180.0) && alongLine;
+    if (arrow == LoadText(res::kPaletteArrowUp) || arrow == LoadText(res::kPaletteArrowDown))
+        return placedSingly ? testV : testU;
+    if (arrow == LoadText(res::kPaletteArrowRight) || arrow == LoadText(res::kPaletteArrowLeft))
+        return placedSingly ? testU : testV;
+    return false;
+}
+
 }  // namespace tarvo::duct
+
+bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,
+                                  host::ObjectId line, double directionDeg)
+{
+    using namespace tarvo::duct;
+    if (palette == nullptr)
+        return false;
+    auto reference = host::OpenForRead<host::BlockReference>(riser);
+    if (!reference)
+        return false;
+    const double rotationDeg = reference->RotationRad() * 180.0 / std::numbers::pi;
+    reference.Close();
+    double lineDeg = 0.0;
+    if (auto segment = host::OpenForRead<host::Line>(line))
+        lineDeg = RootComn_Get2PointAngle(segment->End(), segment->Start());
+    const bool single = host::WtoI(DuctCore_GetDuctParaByKey(riser, L"単独配置:")) != 0;
+    return RiserArrowAligned(palette->Item(kArrowControl).Text(), rotationDeg, single, lineDeg,
+                             directionDeg);
+}
 
 int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d& point, int world)
 {

@@ -7,6 +7,8 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
+#include <string>
+
 namespace tarvo::duct {
 
 // The side a branch leaves a corner on, from the rounded directions from the corner to the three
@@ -17,7 +19,22 @@ int ClassifyBranchSide(const host::Point3d& corner, const host::Point3d& point1,
                        const host::Point3d& point2, const host::Point3d& point3,
                        int branchSideSetting);
 
+// Whether a riser symbol lines up with the palette's view arrow: rot the riser's rotation and c
+// the direction less the line's direction (0 without a line), each rounded to whole degrees and
+// normalised. For the up and down arrows a riser not placed singly needs rot 90 or 270, one
+// placed singly rot 0 or 180; the left and right arrows the other way round; c must be 0 or 180.
+// Any other arrow text gives false.
+bool RiserArrowAligned(const std::wstring& arrow, double riserRotationDeg, bool placedSingly,
+                       double lineDirectionDeg, double directionDeg);
+
 }  // namespace tarvo::duct
+
+class CDuctView;
+
+// RiserArrowAligned with the text of the palette's control 265, the riser's rotation and its
+// "単独配置:" item and the direction of line (none: 0). false without a palette or riser.
+bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,
+                                  host::ObjectId line, double directionDeg);
 
 // 1 when the point lies outside or on the outline of the fitting's block (one of 72 rays at
 // 5-degree steps meets nothing, or meets it only at the point itself within 1.0), 0 when every

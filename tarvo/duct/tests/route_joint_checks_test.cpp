@@ -150,5 +150,35 @@ TEST(RouteJointGeometry, ClassifyBranchSide)
     }
 }
 
+TEST(RouteJointGeometry, RiserArrowAligned)
+{
+    const struct {
+        const char* what;
+        const wchar_t* arrow;
+        double rotation;
+        bool single;
+        double line, direction;
+        bool expected;
+    } cases[] = {
+        {"up, grouped, turned 90", L"↑", 90, false, 0, 0, true},
+        {"down, grouped, turned 270, opposite", L"↓", 270, false, 30, 210, true},
+        {"up, grouped, turned 0", L"↑", 0, false, 0, 0, false},
+        {"up, single, turned 180", L"↑", 180, true, 0, 0, true},
+        {"up, single, turned 90", L"↑", 90, true, 0, 0, false},
+        {"right, single, turned 90", L"→", 90.4, true, 0, 180, true},
+        {"left, grouped, turned 0", L"←", 359.6, false, 0, 0, true},
+        {"left, grouped, across the line", L"←", 0, false, 0, 90, false},
+        {"right, grouped, direction rounds onto the line", L"→", 0, false, 45.4, 45.2, true},
+        {"another language's arrow", L"A", 90, false, 0, 0, false},
+        {"no arrow", L"", 90, false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.expected,
+                  duct::RiserArrowAligned(c.arrow, c.rotation, c.single, c.line, c.direction));
+    }
+    EXPECT_FALSE(DuctCore_IsRiserArrowAligned(nullptr, host::ObjectId(), host::ObjectId(), 0));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
