@@ -11,7 +11,32 @@ namespace tarvo::duct {
 double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c,
                         double d, double offset);
 
+// What the tees and the split-tee length estimate hand to the customer variant's elbow offset:
+// the first and second widths, the branch size, the two extents the width is shared by, the two
+// widths of the reducer behind the elbow and the tee's sideways offset.
+struct RvmElbowOffsetSizes {
+    double width = 0.0;
+    double secondWidth = 0.0;
+    double size = 0.0;
+    double extent1 = 0.0;
+    double extent2 = 0.0;
+    double reducerWidth = 0.0;
+    double reducerSecondWidth = 0.0;
+    double offset = 0.0;
+};
+
+// The radius and length of the elbow and reducer behind a tee arm under the customer variant: the
+// width's share s (by the extents, else by the sizes), the default elbow radius of s and the
+// size, and the reducer length from s to the second width (one-sided when the tee's offset is
+// half the width step) plus half the radius. Without the variant nothing is written. Returns 0.
+int RvmElbowOffsetLength(bool customerRvm, bool reducingRule, const RvmElbowOffsetSizes& sizes,
+                         double& radius, double& length);
+
 }  // namespace tarvo::duct
+
+// RvmElbowOffsetLength with the engine's variant flag and the palette's rule choice.
+int DuctCore_RvmElbowOffsetLength(const tarvo::duct::RvmElbowOffsetSizes& sizes, double& radius,
+                                  double& length);
 
 // RvmReducerLength for the engine: the variant flag of the duct options, and the reducing rule
 // when the duct palette has "縮小" chosen and "拡大" not (no palette: the enlarging rule).

@@ -310,5 +310,36 @@ TEST(RvmReducerLength, Rules)
     }
 }
 
+TEST_F(FittingLengthEstimates, RvmElbowOffsetLength)
+{
+    duct::RvmElbowOffsetSizes sizes;
+    sizes.width = 600;
+    sizes.secondWidth = 300;
+    sizes.size = 400;
+    sizes.reducerWidth = 300;
+    sizes.reducerSecondWidth = 300;
+    sizes.offset = 150;  // half the width step: one-sided
+    double radius = -1.0;
+    double elbowLength = -1.0;
+    // Without the variant nothing is written.
+    EXPECT_EQ(0, duct::RvmElbowOffsetLength(false, false, sizes, radius, elbowLength));
+    EXPECT_EQ(-1.0, radius);
+    EXPECT_EQ(-1.0, elbowLength);
+
+    duct::DuctOptions().rvmEngineVariant = true;
+    // No extents: the share is 600 x 400 / 700; the one-sided reducer of 42.9 is raised to 300.
+    EXPECT_EQ(0, duct::RvmElbowOffsetLength(true, false, sizes, radius, elbowLength));
+    EXPECT_DOUBLE_EQ(200.0, radius);
+    EXPECT_DOUBLE_EQ(400.0, elbowLength);
+    // Equal extents share the width in half; a height step of 700 leads the enlarging rule.
+    sizes.extent1 = sizes.extent2 = 1;
+    sizes.reducerSecondWidth = 1000;
+    EXPECT_EQ(0, duct::RvmElbowOffsetLength(true, false, sizes, radius, elbowLength));
+    EXPECT_DOUBLE_EQ(1500.0, elbowLength);
+    EXPECT_EQ(0, duct::RvmElbowOffsetLength(true, true, sizes, radius, elbowLength));
+    EXPECT_DOUBLE_EQ(800.0, elbowLength);
+    duct::DuctOptions().rvmEngineVariant = false;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
