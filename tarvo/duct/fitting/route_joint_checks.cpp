@@ -10,6 +10,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "host/base/numbers.h"
+#include "host/geom/angles.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -36,15 +37,11 @@ constexpr double kRayStepDeg = 5.0;
 constexpr double kSamePointTolerance = 1.0;
 constexpr int kArrowControl = 265;
 
-double Radians(double deg)
-{
-    return deg * std::numbers::pi / 180.0;
-}
-
 host::Point3d Polar(const host::Point3d& from, double angleDeg, double distance)
 {
-    return host::Point3d(from.x + distance * std::cos(Radians(angleDeg)),
-                         from.y + distance * std::sin(Radians(angleDeg)), from.z);
+    host::Point3d point;
+    RootComn_PointRotation4(from, distance, angleDeg, point);
+    return point;
 }
 
 // The angle rounded half up to whole degrees and normalised.
