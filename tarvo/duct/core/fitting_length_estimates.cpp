@@ -164,8 +164,8 @@ int DuctCore_CalcReducerLength(int shape, int material, double& length, const in
                 record[4] = (*side == 1 ? 1.0 : -1.0) * (s.w1 - s.w2) * 0.5;  // S2
             record[5] = DuctCore_RvmReducerLength(record[0], record[1], record[2], record[3],
                                                   record[4]);  // L2
-            record[6] = record[7] = kCollar;  // SL1, SL2
-            record[9] = record[10] = kCollar;  // F1, F2
+            record[6] = record[7] = kCollar;                   // SL1, SL2
+            record[9] = record[10] = kCollar;                  // F1, F2
             rectangularLength = record[5];
             drawn = fitting.Draw(L"LJD110", kPlanType, record);
         }
@@ -202,12 +202,12 @@ int DuctCore_CalcOffsetLength(int shape, int mode, double& length)
             record[1] = firstWider ? s.h2 : s.h1;
             record[2] = firstWider ? s.w1 : s.w2;
             record[3] = firstWider ? s.h1 : s.h2;
-            record[4] = record[5] = kCollar;    // SL1, SL2
-            record[6] = record[7] = kNoValue;   // the generator's own radii
-            record[8] = 900.0;                  // LL2
+            record[4] = record[5] = kCollar;   // SL1, SL2
+            record[6] = record[7] = kNoValue;  // the generator's own radii
+            record[8] = 900.0;                 // LL2
             const double offset = DuctEngine().sideOffsetPreset;
             record[10] = firstWider ? -offset : offset;  // Z2
-            record[11] = record[12] = kCollar;  // F1, F2
+            record[11] = record[12] = kCollar;           // F1, F2
             drawn = fitting.Draw(L"LJD11E", kPlanType, record);
         }
     } else if (s.d1 != s.d2 && drawMode) {
@@ -247,8 +247,8 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
         record[2] = s.h2;  // W2
         record[3] = s.w2;  // H2
         record[6] = kNoValue;
-        record[8] = DuctCore_CalcBranchSpan(s.w1, s.h2, s.w2, 90.0, s.w1, s.h1);  // L3
-        record[11] = 90.0;                                                       // A2
+        record[8] = DuctCore_CalcBranchSpan(s.w1, s.h2, s.w2, 90.0, s.w1, s.h1);          // L3
+        record[11] = 90.0;                                                                // A2
         record[12] = DuctCore_SplitLengthByArea(s.w1, s.h2, s.w2, s.w1, s.h1) - kCollar;  // R2
         for (int member = 13; member <= 18; ++member)
             record[member] = kCollar;  // l1-l3, f1-f3

@@ -44,8 +44,8 @@ int ChooseLevelChangeAngle(double radius, double rise, double freeRun, double mi
         const double elbowRise = radius * kRiseFactors[step];
         const double oneRun = radius * halfTan + minimumStraight;
         const double twoRuns = 2.0 * radius * halfTan * kCos15 + 2.0 * radius;
-        const double drop = std::sin(host::DegToRad(angle)) *
-                            (minimumStraight - radius - (radius * halfTan + 5.0));
+        const double drop =
+            std::sin(host::DegToRad(angle)) * (minimumStraight - radius - (radius * halfTan + 5.0));
         if (rise < elbowRise || freeRun < twoRuns)
             return angle - 15;
         if (!(rise > drop || freeRun < oneRun))
@@ -63,8 +63,8 @@ int PlanLevelChangeRoute(const LevelChangeRequest& request, LevelChangePlan& pla
     const double run = NodePlanDistance(request.start, request.end);
     plan = LevelChangePlan{};
     plan.rising = request.endLevel >= request.startLevel;
-    plan.elbowAngleDeg = ChooseLevelChangeAngle(radius, rise, run - request.halfWidth,
-                                                request.minimumStraight);
+    plan.elbowAngleDeg =
+        ChooseLevelChangeAngle(radius, rise, run - request.halfWidth, request.minimumStraight);
     const int angle = plan.elbowAngleDeg;
     const double c = request.directionDeg;
     const auto add = [&plan](int code, const host::Point3d& point) {
@@ -73,13 +73,14 @@ int PlanLevelChangeRoute(const LevelChangeRequest& request, LevelChangePlan& pla
     };
 
     add(kNodeStart, host::Point3d(request.start.x, request.start.y, request.startLevel));
-    const host::Point3d firstBend = NodeAlong(request.start, c, angle == 90 ? radius + 50.0 : radius,
-                                          request.startLevel);
+    const host::Point3d firstBend =
+        NodeAlong(request.start, c, angle == 90 ? radius + 50.0 : radius, request.startLevel);
     add(plan.rising ? kNodeFirstBendRising
                     : (angle < 90 ? kNodeFirstBendFalling : kNodeFirstBendFalling90),
         firstBend);
     // The run in which a slope of α climbs the rise; none for 0 and 90.
-    const double slopeRun = angle == 0 || angle == 90 ? 0.0 : rise / std::tan(host::DegToRad(angle));
+    const double slopeRun =
+        angle == 0 || angle == 90 ? 0.0 : rise / std::tan(host::DegToRad(angle));
     const host::Point3d secondBend = NodeAlong(firstBend, c, slopeRun, request.endLevel);
     const int secondCode = angle < 90
                                ? (plan.rising ? kNodeSecondBendRising : kNodeSecondBendFalling)

@@ -26,7 +26,7 @@ inline constexpr int kNodeEnd = 900;
 struct LevelChangeRequest {
     host::Point3d start;  // P, at startLevel
     double startLevel = 0.0;
-    host::Point3d end;    // Q, at endLevel
+    host::Point3d end;  // Q, at endLevel
     double endLevel = 0.0;
     double directionDeg = 0.0;     // the run's direction c
     double elbowRadius = 0.0;      // R (S120 of the first part)

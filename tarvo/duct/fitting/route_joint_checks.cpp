@@ -10,7 +10,6 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "host/base/numbers.h"
-#include "host/geom/angles.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -18,6 +17,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 #include "host/geom/lines.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"

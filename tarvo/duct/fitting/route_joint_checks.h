@@ -41,8 +41,7 @@ bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser
 // ray meets the outline elsewhere, -1 when the fitting or its definition cannot be opened; 0 for
 // a part that is no block reference. Entities on the connection and hide layers are no outline;
 // with world set the definition's entities are taken through the block transform.
-int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d& point,
-                                     int world);
+int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d& point, int world);
 
 // Moves a and b onto the axis of the line start-end, along the perpendicular, unless the rounded
 // directions a-b, a-end and start-b already all lie along it (then 0 and nothing moves). The

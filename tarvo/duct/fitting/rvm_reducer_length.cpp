@@ -27,8 +27,8 @@ bool PaletteChoosesReducing()
 
 }  // namespace
 
-double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c,
-                        double d, double offset)
+double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c, double d,
+                        double offset)
 {
     if (!customerRvm)
         return kStandardReducerLength;
@@ -68,6 +68,6 @@ int DuctCore_RvmElbowOffsetLength(const tarvo::duct::RvmElbowOffsetSizes& sizes,
 double DuctCore_RvmReducerLength(double a, double b, double c, double d, double offset)
 {
     const bool rvm = tarvo::duct::DuctOptions().rvmEngineVariant;
-    return tarvo::duct::RvmReducerLength(rvm, rvm && tarvo::duct::PaletteChoosesReducing(), a, b,
-                                         c, d, offset);
+    return tarvo::duct::RvmReducerLength(rvm, rvm && tarvo::duct::PaletteChoosesReducing(), a, b, c,
+                                         d, offset);
 }

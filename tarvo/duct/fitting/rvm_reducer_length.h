@@ -8,8 +8,8 @@ namespace tarvo::duct {
 // other and the sideways offset: the enlarging rule (reducingRule false) or the reducing rule of
 // the plan drawing code, from e = |a - c| and f = |b - d|, raised to a multiple of 50 and kept
 // within 300 to 1800.
-double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c,
-                        double d, double offset);
+double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c, double d,
+                        double offset);
 
 // What the tees and the split-tee length estimate hand to the customer variant's elbow offset:
 // the first and second widths, the branch size, the two extents the width is shared by, the two

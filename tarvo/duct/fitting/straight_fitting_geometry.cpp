@@ -11,11 +11,11 @@ namespace {
 
 constexpr int kPlanType = 1;
 constexpr int kContinuingReducerType = 5;
-constexpr double kCollar = 25.0;            // SL1, SL2, F1, F2 of the rectangular pieces
-constexpr double kOffsetRun = 900.0;        // LL2 of the offset piece
+constexpr double kCollar = 25.0;      // SL1, SL2, F1, F2 of the rectangular pieces
+constexpr double kOffsetRun = 900.0;  // LL2 of the offset piece
 constexpr double kMarkerLength = 138.564064606;
 constexpr double kSmallMarkerLength = 14.0;
-constexpr double kRoundTaper = 1.4;         // L2 of the round reducer per unit of diameter change
+constexpr double kRoundTaper = 1.4;  // L2 of the round reducer per unit of diameter change
 constexpr double kRoundBeforeLength = 200.0;
 constexpr double kRoundAfterLength = 175.0;
 constexpr double kJointLength = 30.0;
@@ -159,8 +159,8 @@ int RectangularHopper(const HopperRequest& request, const StraightFittingValues&
     record[F1] = record[F2] = kCollar;
     out.code = L"LJD110";
     if (options.ContinuingFromPart())
-        out.type = values.recordedReducerType != 0 ? values.recordedReducerType
-                                                   : kContinuingReducerType;
+        out.type =
+            values.recordedReducerType != 0 ? values.recordedReducerType : kContinuingReducerType;
     else
         out.type = kPlanType;
     return DispatchFitting(input, record, EnlargedMembers{}, out);

@@ -10,14 +10,14 @@ namespace tarvo::duct {
 
 // The engine values these calculators read besides the contract's sizes and options.
 struct StraightFittingValues {
-    bool verticalStart = false;      // the route starts vertically
+    bool verticalStart = false;       // the route starts vertically
     int recordedHeightReference = 0;  // the drag's recorded height reference; 0 none
     int paletteHeightReference = 0;   // the palette's height reference; 0 without a palette
     int recordedReducerType = 0;      // the drag's recorded reducer type; 0 none
     bool slopeRefresh = false;        // the slope-refresh command is running
     double slopeSecondLength = 0.0;   // the slope record's lengths; 0 none
     double slopeThirdLength = 0.0;
-    double hopperSlopeOverride = 0.0;  // replaces Z2 when not 0
+    double hopperSlopeOverride = 0.0;        // replaces Z2 when not 0
     double transitionRiseRoundBefore = 0.0;  // the transition's vertical offset, round end first
     double transitionRiseRoundAfter = 0.0;   // ... and round end last
     bool paletteSmallMode = false;           // the palette's small mode (marker length 14)

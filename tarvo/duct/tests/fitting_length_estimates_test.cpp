@@ -134,8 +134,18 @@ TEST_F(FittingLengthEstimates, RectangularReducerRecordAndSide)
         EXPECT_EQ(0, DuctCore_CalcReducerLength(1, 0, length, row.side));
         EXPECT_DOUBLE_EQ(row.expected, length);
         ExpectCall(L"LJD110", 1,
-                   {{0, 300}, {1, 300}, {2, 400}, {3, 300}, {4, row.s2}, {5, 450}, {6, 25},
-                    {7, 25}, {8, 0}, {9, 25}, {10, 25}, {11, 0}});
+                   {{0, 300},
+                    {1, 300},
+                    {2, 400},
+                    {3, 300},
+                    {4, row.s2},
+                    {5, 450},
+                    {6, 25},
+                    {7, 25},
+                    {8, 0},
+                    {9, 25},
+                    {10, 25},
+                    {11, 0}});
     }
 }
 
@@ -157,7 +167,9 @@ TEST_F(FittingLengthEstimates, RoundReducerAndFallbacks)
         EXPECT_DOUBLE_EQ(500.0, length);
         // The dispatch takes l1 off L2 again before the generator sees it.
         ExpectCall(L"LJD410", 1,
-                   {{0, std::max(row.d1, row.d2)}, {1, std::min(row.d1, row.d2)}, {2, row.l1},
+                   {{0, std::max(row.d1, row.d2)},
+                    {1, std::min(row.d1, row.d2)},
+                    {2, row.l1},
                     {7, row.L2}});
     }
 
@@ -194,8 +206,19 @@ TEST_F(FittingLengthEstimates, OffsetLengthDrawsInModesZeroAndThree)
         EXPECT_EQ(0, DuctCore_CalcOffsetLength(1, mode, length));
         EXPECT_DOUBLE_EQ(500.0, length);
         ExpectCall(L"LJD11E", 1,
-                   {{0, 300}, {1, 200}, {2, 400}, {3, 250}, {4, 25}, {5, 25}, {6, -99999},
-                    {7, -99999}, {8, 900}, {9, 0}, {10, -40}, {11, 25}, {12, 25}});
+                   {{0, 300},
+                    {1, 200},
+                    {2, 400},
+                    {3, 250},
+                    {4, 25},
+                    {5, 25},
+                    {6, -99999},
+                    {7, -99999},
+                    {8, 900},
+                    {9, 0},
+                    {10, -40},
+                    {11, 25},
+                    {12, 25}});
     }
     // Any other mode draws nothing and gives the fallback length, not -1.
     for (const int mode : {1, 2, 4}) {
@@ -242,13 +265,46 @@ TEST_F(FittingLengthEstimates, TeeLength)
         const wchar_t* code;
         Members record;
     } rows[] = {
-        {"split", 1, 1, L"LJD140",
-         {{0, 500}, {1, 400}, {2, 250}, {3, 300}, {4, 500}, {5, 400}, {6, -99999}, {7, 0},
-          {9, 0}, {10, 0}, {11, 90}, {13, 25}, {18, 25}, {19, 0}, {20, 0}}},
-        {"direct branch", 1, 0, L"LJD141",
-         {{0, 500}, {1, 400}, {2, 300}, {3, 250}, {4, 0}, {5, 0}, {6, 0}, {7, 450}, {8, 400},
-          {9, 0}, {10, 0}, {11, 150}, {12, 25}}},
-        {"round", 0, 1, L"LJD440",
+        {"split",
+         1,
+         1,
+         L"LJD140",
+         {{0, 500},
+          {1, 400},
+          {2, 250},
+          {3, 300},
+          {4, 500},
+          {5, 400},
+          {6, -99999},
+          {7, 0},
+          {9, 0},
+          {10, 0},
+          {11, 90},
+          {13, 25},
+          {18, 25},
+          {19, 0},
+          {20, 0}}},
+        {"direct branch",
+         1,
+         0,
+         L"LJD141",
+         {{0, 500},
+          {1, 400},
+          {2, 300},
+          {3, 250},
+          {4, 0},
+          {5, 0},
+          {6, 0},
+          {7, 450},
+          {8, 400},
+          {9, 0},
+          {10, 0},
+          {11, 150},
+          {12, 25}}},
+        {"round",
+         0,
+         1,
+         L"LJD440",
          {{0, 300}, {1, 200}, {2, 0}, {3, 0}, {4, 0}, {5, 25}, {6, 25}, {7, 90}, {8, 300}}},
     };
     for (const auto& row : rows) {
@@ -304,9 +360,8 @@ TEST(RvmReducerLength, Rules)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_DOUBLE_EQ(row.expected,
-                         duct::RvmReducerLength(row.rvm, row.reducing, row.a, row.b, row.c,
-                                                row.d, row.offset));
+        EXPECT_DOUBLE_EQ(row.expected, duct::RvmReducerLength(row.rvm, row.reducing, row.a, row.b,
+                                                              row.c, row.d, row.offset));
     }
 }
 

@@ -28,12 +28,12 @@ protected:
         const host::Point3d corners[] = {{0, 0, 0}, {400, 0, 0}, {400, 200, 0}, {0, 200, 0}};
         for (int i = 0; i < 4; ++i)
             entities.push_back(std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4]));
-        auto port = std::make_unique<host::Line>(host::Point3d(250, 100, 0),
-                                                 host::Point3d(260, 100, 0));
+        auto port =
+            std::make_unique<host::Line>(host::Point3d(250, 100, 0), host::Point3d(260, 100, 0));
         (void)port->SetLayer(KXCONECT_LAYER);
         entities.push_back(std::move(port));
         auto hidden = std::make_unique<host::Circle>(host::Point3d(200, 100, 0),
-                                                      host::Vector3d(0, 0, 1), 5000.0);
+                                                     host::Vector3d(0, 0, 1), 5000.0);
         (void)hidden->SetLayer(KXHIDE_LAYER);
         entities.push_back(std::move(hidden));
         part = PlacePart(Db(), L"FITTING1", 90.0, std::move(entities));
@@ -112,13 +112,13 @@ TEST(RouteJointGeometry, SetArmEnds)
     EXPECT_EQ(-1.0, angles[0]);
 
     // Not swapped when P is the origin; the angle is cut after adding 0.5 and normalised.
-    EXPECT_EQ(0, DuctCore_SetArmEnds(2, host::Point3d(0, 0, 0), host::Point3d(100, -0.5, 0),
-                                     first, second, angles));
+    EXPECT_EQ(0, DuctCore_SetArmEnds(2, host::Point3d(0, 0, 0), host::Point3d(100, -0.5, 0), first,
+                                     second, angles));
     EXPECT_TRUE(first[2].IsEqualTo(host::Point3d(0, 0, 0)));
     EXPECT_DOUBLE_EQ(0.0, angles[2]);
 
-    EXPECT_EQ(-1, DuctCore_SetArmEnds(3, host::Point3d(1, 0, 0), host::Point3d(), first, second,
-                                      angles));
+    EXPECT_EQ(
+        -1, DuctCore_SetArmEnds(3, host::Point3d(1, 0, 0), host::Point3d(), first, second, angles));
     EXPECT_EQ(-1, DuctCore_SetArmEnds(-1, host::Point3d(1, 0, 0), host::Point3d(), first, second,
                                       angles));
 }
@@ -136,12 +136,9 @@ TEST(RouteJointGeometry, ClassifyBranchSide)
         int setting;
         int expected;
     } cases[] = {
-        {"neither along", up, down, 1, 0},
-        {"second along, setting 1", up, back, 1, 1},
-        {"second along, setting 2", up, back, 2, 2},
-        {"second along, no setting", up, back, 0, 0},
-        {"first along, setting 1", back, up, 1, 2},
-        {"first along, setting 2", along, up, 2, 1},
+        {"neither along", up, down, 1, 0},           {"second along, setting 1", up, back, 1, 1},
+        {"second along, setting 2", up, back, 2, 2}, {"second along, no setting", up, back, 0, 0},
+        {"first along, setting 1", back, up, 1, 2},  {"first along, setting 2", along, up, 2, 1},
         {"first along, setting 3", back, up, 3, 0},
     };
     for (const auto& c : cases) {

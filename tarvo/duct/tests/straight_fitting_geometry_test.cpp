@@ -95,13 +95,35 @@ TEST_F(StraightFittingGeometry, RectangularReducerRows)
         Members record;
     } rows[] = {
         // 400 -> 300 is reversed: the 300 end comes first; alignment 1 shifts by half the step.
-        {"reversed, alignment 1", 400, 300, 300, 300, 1, true,
-         {{0, 300}, {1, 300}, {2, 400}, {3, 300}, {4, 50}, {5, 450}, {6, 25}, {7, 25}, {8, 0},
-          {9, 25}, {10, 25}, {11, 0}}},
+        {"reversed, alignment 1",
+         400,
+         300,
+         300,
+         300,
+         1,
+         true,
+         {{0, 300},
+          {1, 300},
+          {2, 400},
+          {3, 300},
+          {4, 50},
+          {5, 450},
+          {6, 25},
+          {7, 25},
+          {8, 0},
+          {9, 25},
+          {10, 25},
+          {11, 0}}},
         {"reversed, alignment 2", 400, 300, 300, 300, 2, true, {{4, -50}}},
         {"reversed, centred", 400, 300, 300, 300, 0, true, {{4, 0}}},
         // Growing 300 x 200 -> 500 x 400: the palette-less height reference 3 centres the rise.
-        {"growing, heights differ", 300, 200, 500, 400, 1, false,
+        {"growing, heights differ",
+         300,
+         200,
+         500,
+         400,
+         1,
+         false,
          {{0, 300}, {1, 200}, {2, 500}, {3, 400}, {4, -100}, {8, 100}}},
     };
     for (const auto& row : rows) {
@@ -111,8 +133,7 @@ TEST_F(StraightFittingGeometry, RectangularReducerRows)
         HopperRequest request;
         request.alignment = row.alignment;
         EXPECT_EQ(0, duct::CalcHopperGeometry(true, request, values,
-                                              Rect(row.w1, row.h1, row.w2, row.h2), reversed,
-                                              out));
+                                              Rect(row.w1, row.h1, row.w2, row.h2), reversed, out));
         EXPECT_EQ(row.reversed, reversed);
         EXPECT_EQ(L"LJD110", out.code);
         EXPECT_EQ(1, out.type);
@@ -148,8 +169,7 @@ TEST_F(StraightFittingGeometry, ReducerRiseFollowsTheHeightReference)
         input.options.customerRvm = row.rvm;
         input.options.sideOffset = row.sideOffset;
         bool reversed = false;
-        EXPECT_EQ(0, duct::CalcHopperGeometry(true, HopperRequest{}, values, input, reversed,
-                                              out));
+        EXPECT_EQ(0, duct::CalcHopperGeometry(true, HopperRequest{}, values, input, reversed, out));
         EXPECT_DOUBLE_EQ(row.expectedZ2, out.record[8]);
     }
 }
@@ -163,8 +183,8 @@ TEST_F(StraightFittingGeometry, ReducerOptionsAndOverrides)
     explicitRequest.givenOffset = 12;
     explicitRequest.givenLength = 777;
     values.slopeSecondLength = 600;
-    EXPECT_EQ(0, duct::CalcHopperGeometry(true, explicitRequest, values,
-                                          Rect(400, 300, 300, 300), reversed, out));
+    EXPECT_EQ(0, duct::CalcHopperGeometry(true, explicitRequest, values, Rect(400, 300, 300, 300),
+                                          reversed, out));
     ExpectRecord({{4, 12}, {5, 777}});
 
     // Otherwise the slope record's lengths replace the standard one, the third last; the slope
@@ -302,11 +322,30 @@ TEST_F(StraightFittingGeometry, OffsetRows)
         bool reversed;
         Members record;
     } rows[] = {
-        {"narrower end first, reversed", false, 400, 300, 30, true,
-         {{0, 300}, {2, 400}, {4, 25}, {5, 25}, {6, -99999}, {7, -99999}, {8, 900}, {9, 0},
-          {10, -30}, {11, 25}, {12, 25}}},
+        {"narrower end first, reversed",
+         false,
+         400,
+         300,
+         30,
+         true,
+         {{0, 300},
+          {2, 400},
+          {4, 25},
+          {5, 25},
+          {6, -99999},
+          {7, -99999},
+          {8, 900},
+          {9, 0},
+          {10, -30},
+          {11, 25},
+          {12, 25}}},
         {"growing", false, 300, 400, 30, false, {{0, 300}, {2, 400}, {10, 30}}},
-        {"both ends the second size", true, 400, 300, 30, false,
+        {"both ends the second size",
+         true,
+         400,
+         300,
+         30,
+         false,
          {{0, 300}, {1, 250}, {2, 300}, {3, 250}, {10, 30}}},
     };
     for (const auto& row : rows) {
@@ -315,8 +354,8 @@ TEST_F(StraightFittingGeometry, OffsetRows)
         FittingCalcInput input = Rect(row.w1, 200, row.w2, 250);
         input.options.sideOffset = row.sideOffset;
         bool reversed = !row.reversed;
-        EXPECT_EQ(0, duct::CalcSModelGeometry(true, 3, row.bothSecond, values, input, reversed,
-                                              out));
+        EXPECT_EQ(0,
+                  duct::CalcSModelGeometry(true, 3, row.bothSecond, values, input, reversed, out));
         EXPECT_EQ(row.reversed, reversed);
         EXPECT_EQ(L"LJD11E", out.code);
         EXPECT_EQ(1, out.type);
@@ -342,22 +381,60 @@ TEST_F(StraightFittingGeometry, TransitionRows)
         const wchar_t* code;
         Members record;
     } rows[] = {
-        {"round before, alignment 1", true, false, 1, false, L"LJD411",
+        {"round before, alignment 1",
+         true,
+         false,
+         1,
+         false,
+         L"LJD411",
          {{0, 200}, {1, 400}, {2, 300}, {3, 100}, {4, 7}, {5, 200}}},
         {"round before, alignment 2", true, false, 2, false, L"LJD411", {{3, -100}}},
         {"round before, alignment 3", true, false, 3, false, L"LJD411", {{3, -100}}},
         {"round before, centred", true, false, 0, false, L"LJD411", {{3, 0}}},
         {"round before, slope refresh", true, false, 1, true, L"LJD411", {{4, 40}, {5, 650}}},
-        {"round after, alignment 1", false, false, 1, false, L"LJD111",
-         {{0, 500}, {1, 300}, {2, 200}, {3, 175}, {4, -150}, {5, 9}, {6, 25}, {7, 0}, {8, 25},
+        {"round after, alignment 1",
+         false,
+         false,
+         1,
+         false,
+         L"LJD111",
+         {{0, 500},
+          {1, 300},
+          {2, 200},
+          {3, 175},
+          {4, -150},
+          {5, 9},
+          {6, 25},
+          {7, 0},
+          {8, 25},
           {9, 0}}},
-        {"round after, slope refresh", false, false, 0, true, L"LJD111",
+        {"round after, slope refresh",
+         false,
+         false,
+         0,
+         true,
+         L"LJD111",
          {{3, 650}, {4, 0}, {5, 40}}},
-        {"seen from the round side, alignment 1", false, true, 1, true, L"LJD111",
+        {"seen from the round side, alignment 1",
+         false,
+         true,
+         1,
+         true,
+         L"LJD111",
          {{0, 400}, {3, 175}, {4, 0}, {5, 9}, {9, 0}}},
-        {"seen from the round side, alignment 2", false, true, 2, false, L"LJD111",
+        {"seen from the round side, alignment 2",
+         false,
+         true,
+         2,
+         false,
+         L"LJD111",
          {{0, 400}, {4, 100}, {9, -100}}},
-        {"seen from the round side, alignment 3", false, true, 3, false, L"LJD111",
+        {"seen from the round side, alignment 3",
+         false,
+         true,
+         3,
+         false,
+         L"LJD111",
          {{0, 400}, {4, -100}, {9, 100}}},
     };
     for (const auto& row : rows) {
@@ -399,8 +476,7 @@ TEST_F(StraightFittingGeometry, FailingDispatchClearsTheTypeAndKeepsTheRecord)
         Reset();
         bool reversed = false;
         EXPECT_EQ(answer.result, duct::CalcHopperGeometry(true, HopperRequest{}, values,
-                                                          Rect(400, 300, 300, 300), reversed,
-                                                          out));
+                                                          Rect(400, 300, 300, 300), reversed, out));
         EXPECT_EQ(0, out.type);
         EXPECT_EQ(L"LJD110", out.code);
         EXPECT_EQ(300.0, out.record[0]);
@@ -411,9 +487,8 @@ TEST_F(StraightFittingGeometry, FailingDispatchClearsTheTypeAndKeepsTheRecord)
         EXPECT_EQ(0, out.type);
         EXPECT_EQ(235.0, out.record[7]);
         Reset();
-        EXPECT_EQ(answer.result,
-                  duct::CalcSModelGeometry(true, 0, false, values, Rect(400, 300, 300, 300),
-                                           reversed, out));
+        EXPECT_EQ(answer.result, duct::CalcSModelGeometry(true, 0, false, values,
+                                                          Rect(400, 300, 300, 300), reversed, out));
         EXPECT_EQ(0, out.type);
         Reset();
         FittingCalcInput input = Rect(0, 0, 400, 300);
