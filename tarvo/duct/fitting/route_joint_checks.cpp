@@ -15,6 +15,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
@@ -23,6 +24,7 @@
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -194,6 +196,48 @@ int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d
             return 1;
     }
     return 0;
+}
+
+void DuctCore_PruneElbowConnectPoints(host::ObjectId fitting)
+{
+    using namespace tarvo::duct;
+    const std::wstring code =
+        DuctCore_GetDuctParaByKey(fitting, tarvo::LoadText(tarvo::res::kDoubleLineProgramKey));
+    const int variant = host::WtoI(DuctCore_GetDuctParaByKey(fitting, L"VsNo:"));
+    if (!host::EqualCaseless(code, L"LJD121K") || (variant != 1 && variant != 2))
+        return;
+    auto reference = host::OpenForRead<host::BlockReference>(fitting);
+    if (!reference)
+        return;
+    const host::ObjectId definitionId = reference->BlockRecordId();
+    const host::Matrix3d transform = reference->BlockTransform();
+    const host::Point3d position = reference->Position();
+    reference.Close();
+
+    struct Port {
+        host::ObjectId id;
+        double distance = 0.0;
+    };
+    std::vector<Port> ports;
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(definitionId);
+        if (!definition)
+            return;
+        for (const host::ObjectId id : definition->EntityIds()) {
+            auto point = host::OpenForRead<host::PointEntity>(id);
+            if (point && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
+                ports.push_back({id, (transform * point->Position()).DistanceTo(position)});
+        }
+    }
+    if (ports.size() <= 2)
+        return;
+    // Stable: on equal distances the earlier point keeps its place.
+    std::stable_sort(ports.begin(), ports.end(),
+                     [](const Port& a, const Port& b) { return a.distance > b.distance; });
+    for (std::size_t i = 2; i < ports.size(); ++i) {
+        if (auto point = host::OpenForWrite<host::PointEntity>(ports[i].id))
+            (void)point->Erase();
+    }
 }
 
 int DuctCore_ProjectPointsOnLine(const host::Point3d& start, const host::Point3d& end,

@@ -43,6 +43,12 @@ bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser
 // with world set the definition's entities are taken through the block transform.
 int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d& point, int world);
 
+// For an "LJD121K" elbow (its "複線PG:" item) of variant (VsNo) 1 or 2 with more than two
+// connection points: keeps the two farthest from the block's position (the earlier one on equal
+// distances) and erases the other connection-point entities of its definition. Nothing for any
+// other fitting.
+void DuctCore_PruneElbowConnectPoints(host::ObjectId fitting);
+
 // Moves a and b onto the axis of the line start-end, along the perpendicular, unless the rounded
 // directions a-b, a-end and start-b already all lie along it (then 0 and nothing moves). The
 // result is that of the last projection made: 0, or -1 when the perpendicular misses the axis.

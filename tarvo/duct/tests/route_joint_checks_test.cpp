@@ -3,10 +3,12 @@
 // onto a piece's axis, a tee arm's end points and the branch side classification.
 #include "tarvo/duct/fitting/route_joint_checks.h"
 
+#include "duct_route_builder.h"
 #include "hidden_outline_parts.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 
 #include "host/db/entities/circle.h"
+#include "host/db/entities/point_entity.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,64 @@ TEST_F(FittingOutlineTest, EdgeInsideOutsideAndNoBlock)
     ASSERT_TRUE(line);
     space.Close();
     EXPECT_EQ(0, DuctCore_IsPointOnFittingOutline(*line, host::Point3d(5, 0, 0), 0));
+}
+
+// The connection points left in the fitting's definition, in block coordinates.
+std::vector<host::Point3d> ConnectionPoints(host::ObjectId fitting)
+{
+    std::vector<host::Point3d> points;
+    auto reference = host::OpenForRead<host::BlockReference>(fitting);
+    auto definition = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : definition->EntityIds()) {
+        auto point = host::OpenForRead<host::PointEntity>(id);
+        if (point && point->Layer() == KXCONECT_LAYER)
+            points.push_back(point->Position());
+    }
+    return points;
+}
+
+using PruneElbowConnectPoints = NewDrawingTest;
+
+TEST_F(PruneElbowConnectPoints, KeepsTheTwoFarthestOfTheVariantElbow)
+{
+    const host::Point3d at(1000, 0, 0);
+    const std::vector<host::Point3d> ports = {
+        {1100, 0, 0}, {1000, 300, 0}, {1000, 50, 0}, {1300, 0, 0}};
+    const struct {
+        const char* what;
+        host::StringList para;
+        std::vector<host::Point3d> ports;
+        std::size_t kept;
+        std::vector<host::Point3d> expected;  // block coordinates, in definition order
+    } cases[] = {
+        {"variant 1: the two farthest", {L"角エルボ", L"VsNo:1", L"複線PG:LJD121K"}, ports, 2,
+         {{0, 300, 0}, {300, 0, 0}}},
+        {"variant 2, equal distances: the earlier stay",
+         {L"角エルボ", L"VsNo:2", L"複線PG:ljd121k"},
+         {{1200, 0, 0}, {1000, 200, 0}, {800, 0, 0}},
+         2,
+         {{200, 0, 0}, {0, 200, 0}}},
+        {"variant 3 is left alone", {L"角エルボ", L"VsNo:3", L"複線PG:LJD121K"}, ports, 4, {}},
+        {"another elbow is left alone", {L"角エルボ", L"VsNo:1", L"複線PG:LJD121"}, ports, 4, {}},
+        {"two points are left alone",
+         {L"角エルボ", L"VsNo:1", L"複線PG:LJD121K"},
+         {{1100, 0, 0}, {1000, 300, 0}},
+         2,
+         {{100, 0, 0}, {0, 300, 0}}},
+    };
+    tarvo_test::DuctRouteBuilder parts(Db());
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId fitting = parts.Fitting(L"RBL-E" + std::to_wstring(++count), at,
+                                                     c.ports, c.para, 400, 300, 2500);
+        DuctCore_PruneElbowConnectPoints(fitting);
+        const auto left = ConnectionPoints(fitting);
+        ASSERT_EQ(c.kept, left.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_TRUE(left[i].IsEqualTo(c.expected[i])) << i;
+    }
+    DuctCore_PruneElbowConnectPoints(host::ObjectId());  // no fitting: nothing to do
 }
 
 TEST(RouteJointGeometry, ProjectPointsOnLine)
