@@ -365,6 +365,22 @@ TEST(RvmReducerLength, Rules)
     }
 }
 
+TEST_F(FittingLengthEstimates, ConnectedEndWithoutRoutePieces)
+{
+    const host::Point3d a(0, 0, 0);
+    const host::Point3d b(500, 0, 0);
+    const struct {
+        double x, y;
+        bool endA;
+    } cases[] = {{10, 5, true}, {5, 5, false}, {5, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x - c.y);
+        host::Point3d out(-1, -1, -1);
+        DuctCore_ChooseConnectedEnd(host::ObjectId(), a, b, c.x, c.y, out);
+        EXPECT_TRUE(out.IsEqualTo(c.endA ? a : b));
+    }
+}
+
 TEST_F(FittingLengthEstimates, RvmElbowOffsetLength)
 {
     duct::RvmElbowOffsetSizes sizes;

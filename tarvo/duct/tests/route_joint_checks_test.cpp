@@ -105,7 +105,10 @@ TEST_F(PruneElbowConnectPoints, KeepsTheTwoFarthestOfTheVariantElbow)
         std::size_t kept;
         std::vector<host::Point3d> expected;  // block coordinates, in definition order
     } cases[] = {
-        {"variant 1: the two farthest", {L"角エルボ", L"VsNo:1", L"複線PG:LJD121K"}, ports, 2,
+        {"variant 1: the two farthest",
+         {L"角エルボ", L"VsNo:1", L"複線PG:LJD121K"},
+         ports,
+         2,
          {{0, 300, 0}, {300, 0, 0}}},
         {"variant 2, equal distances: the earlier stay",
          {L"角エルボ", L"VsNo:2", L"複線PG:ljd121k"},
@@ -124,8 +127,8 @@ TEST_F(PruneElbowConnectPoints, KeepsTheTwoFarthestOfTheVariantElbow)
     int count = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId fitting = parts.Fitting(L"RBL-E" + std::to_wstring(++count), at,
-                                                     c.ports, c.para, 400, 300, 2500);
+        const host::ObjectId fitting =
+            parts.Fitting(L"RBL-E" + std::to_wstring(++count), at, c.ports, c.para, 400, 300, 2500);
         DuctCore_PruneElbowConnectPoints(fitting);
         const auto left = ConnectionPoints(fitting);
         ASSERT_EQ(c.kept, left.size());
