@@ -3,7 +3,7 @@
 // failed draws and modes that draw nothing.
 #include "tarvo/duct/core/fitting_length_estimates.h"
 
-#include "fake_fitting_generators.h"
+#include "fake_dispatch_checks.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -26,7 +26,7 @@ namespace tarvo::testing {
 namespace {
 
 using tarvo_test::FakeFittingGenerators;
-using Members = std::initializer_list<std::pair<int, double>>;
+using Members = tarvo_test::RecordMembers;
 
 // A generated fitting with connection points at the given places and one outline line.
 KXGroup* FittingWithPorts(std::initializer_list<std::pair<double, double>> ports)
@@ -48,11 +48,6 @@ KXGroup* FittingWithPorts(std::initializer_list<std::pair<double, double>> ports
     return head;
 }
 
-std::string Generator(const wchar_t* code)
-{
-    return std::string(duct::DispatchGeneratorName(duct::FittingEngine::Duct, code));
-}
-
 class FittingLengthEstimates : public TarvoTest {
 protected:
     void SetUp() override
@@ -62,22 +57,18 @@ protected:
         UseDisplayFactor(2.0);
         for (const wchar_t* code : {L"LJD110", L"LJD410", L"LJD11E", L"LJD411", L"LJD111",
                                     L"LJD140", L"LJD141", L"LJD440"})
-            fake->scripts[Generator(code)].groups = [] {
+            fake->scripts[tarvo_test::DuctGeneratorName(code)].groups = [] {
                 return FittingWithPorts({{0, 0}, {300, 400}, {-60, 80}});
             };
     }
 
     void Answer(const wchar_t* code, FakeFittingGenerators::Answer answer)
     {
-        fake->scripts[Generator(code)].answer = answer;
+        fake->scripts[tarvo_test::DuctGeneratorName(code)].answer = answer;
     }
     void ExpectCall(const wchar_t* code, int type, Members members) const
     {
-        ASSERT_EQ(1u, fake->calls.size());
-        EXPECT_EQ(Generator(code), fake->calls[0].name);
-        EXPECT_EQ(type, fake->calls[0].type);
-        for (const auto& [member, value] : members)
-            EXPECT_DOUBLE_EQ(value, fake->calls[0].record[member]) << "member " << member;
+        tarvo_test::ExpectSingleCall(*fake, code, type, members);
     }
 
     std::shared_ptr<FakeFittingGenerators> fake;

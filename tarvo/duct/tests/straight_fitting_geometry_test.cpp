@@ -3,7 +3,7 @@
 // sizes and materials never reach the dispatch, and a failing dispatch clears the type.
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
 
-#include "fake_fitting_generators.h"
+#include "fake_dispatch_checks.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 
@@ -24,7 +24,7 @@ using duct::HopperRequest;
 using duct::StraightFittingValues;
 using tarvo_test::FakeFittingGenerators;
 
-using Members = std::initializer_list<std::pair<int, double>>;
+using Members = tarvo_test::RecordMembers;
 
 class StraightFittingGeometry : public TarvoTest {
 protected:
@@ -68,15 +68,10 @@ protected:
         for (const auto& [member, value] : members)
             EXPECT_DOUBLE_EQ(value, out.record[member]) << "member " << member;
     }
-    // The generator of code was called once with the members as given.
+    // The generator of code was called once with the members as given and drew groups.
     void ExpectDispatched(const wchar_t* code, int type, Members members) const
     {
-        ASSERT_EQ(1u, fake->calls.size());
-        EXPECT_EQ(duct::DispatchGeneratorName(duct::FittingEngine::Duct, code),
-                  fake->calls[0].name);
-        EXPECT_EQ(type, fake->calls[0].type);
-        for (const auto& [member, value] : members)
-            EXPECT_DOUBLE_EQ(value, fake->calls[0].record[member]) << "dispatched " << member;
+        tarvo_test::ExpectSingleCall(*fake, code, type, members);
         EXPECT_NE(nullptr, out.groups);
     }
 
@@ -470,8 +465,7 @@ TEST_F(StraightFittingGeometry, FailingDispatchClearsTheTypeAndKeepsTheRecord)
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.what);
         for (const wchar_t* code : {L"LJD110", L"LJD410", L"LJD11E", L"LJD411"}) {
-            fake->scripts[std::string(duct::DispatchGeneratorName(duct::FittingEngine::Duct, code))]
-                .answer = answer.answer;
+            fake->scripts[tarvo_test::DuctGeneratorName(code)].answer = answer.answer;
         }
         Reset();
         bool reversed = false;
