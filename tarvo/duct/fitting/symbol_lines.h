@@ -29,3 +29,14 @@ int DuctCore_SetSymbolLine(int index, host::Line& line, std::span<const host::Po
 // weight 0.00 mm either way. A frame of fewer than seven points leaves the line as it is.
 // Returns 0.
 int DuctCore_SetSymbolHiddenLine(int index, host::Line& line, std::span<const host::Point3d> frame);
+
+// Kind 0 P1-P2, 1 P1-P3, 2 P2-P3, 3 P4-P5 and 4 P6-P7 (3 and 4 only for an arm count of 1, 2, 4
+// or 5): the line is set to the two points, goes to layer when one is named, and takes line
+// weight, colour and linetype ByBlock. Any other kind, or kinds 3 and 4 with another arm count,
+// collapses the line onto collapse (start = end), line weight 0.00 mm on KXSHELTER_LAYER.
+void DuctCore_SetLineByKind(int kind, host::Line& line, int armCount,
+                            const host::Point3d& collapse, const host::Point3d& p1,
+                            const host::Point3d& p2, const host::Point3d& p3,
+                            const host::Point3d& p4, const host::Point3d& p5,
+                            const host::Point3d& p6, const host::Point3d& p7, int unused,
+                            std::wstring_view layer);

@@ -17,6 +17,7 @@ namespace tarvo::duct {
 // (freed with KXFreeGroupAll, also when no fitting was found).
 struct FittingGeometry {
     int result = 0;  // the routine's own result; for the 45-degree elbow the kind, 0 no fitting
+    int type = 0;    // the representation type, 0 no fitting
     KXGroup* groups = nullptr;
     double doubleLineAngleDeg = 0.0;
     int vsNo = 0;

@@ -129,6 +129,10 @@ TEST_F(FittingGeometryHelpersTest, PerpendicularCorner)
          270,
          0},
         {"parallel", 0, 0, {0, 0, 0}, {100, 0, 0}, -1, {0, 0, 0}, 0.01, 0, 359},
+        {"opposite directions are parallel too", 0, 180, {0, 0, 0}, {100, 50, 0}, -1,
+         {0, 0, 0}, 0.01, 0, 359},
+        {"a normal of 270 + 90 wraps to 0", 270, 0, {0, 0, 0}, {100, -100, 0}, 0, {100, 0, 0},
+         100, 180, 270},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -96,5 +96,50 @@ TEST_F(SymbolLines, HiddenEdgesLieOnTheHideLayerAndSurplusLinesCollapseOntoTheCe
     EXPECT_EQ(line.Layer(), L"0");
 }
 
+TEST_F(SymbolLines, LineByKindJoinsItsPointsOrCollapses)
+{
+    const Point3d p[7] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
+                          {5, 0, 0}, {6, 0, 0}, {7, 0, 0}};
+    const Point3d collapse(50, 60, 0);
+    const struct {
+        const char* what;
+        int kind, armCount;
+        int from, to;  // 0: collapsed
+    } cases[] = {
+        {"kind 0", 0, 3, 1, 2},       {"kind 1", 1, 3, 1, 3},
+        {"kind 2", 2, 0, 2, 3},       {"kind 3, two arms", 3, 2, 4, 5},
+        {"kind 4, five arms", 4, 5, 6, 7}, {"kind 3, one arm", 3, 1, 4, 5},
+        {"kind 4, four arms", 4, 4, 6, 7}, {"kind 3, three arms", 3, 3, 0, 0},
+        {"kind 4, six arms", 4, 6, 0, 0},  {"kind 3, no arms", 3, 0, 0, 0},
+        {"kind 5", 5, 2, 0, 0},       {"kind -1", -1, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Line line({0, 0, 0}, {1, 1, 0});
+        (void)line.SetColorIndex(3);
+        (void)line.SetLineWeight(host::LineWeight::W050);
+        DuctCore_SetLineByKind(c.kind, line, c.armCount, collapse, p[0], p[1], p[2], p[3], p[4],
+                               p[5], p[6], 0, L"DUCT");
+        if (c.from == 0) {
+            EXPECT_TRUE(line.Start().IsEqualTo(collapse));
+            EXPECT_TRUE(line.End().IsEqualTo(collapse));
+            EXPECT_EQ(line.Layer(), std::wstring(KXSHELTER_LAYER));
+            EXPECT_EQ(line.GetLineWeight(), host::LineWeight::W000);
+            continue;
+        }
+        EXPECT_TRUE(line.Start().IsEqualTo(p[c.from - 1]));
+        EXPECT_TRUE(line.End().IsEqualTo(p[c.to - 1]));
+        EXPECT_EQ(line.Layer(), L"DUCT");
+        EXPECT_EQ(line.ColorIndex(), 0);
+        EXPECT_EQ(line.GetLineWeight(), host::LineWeight::ByBlock);
+        EXPECT_EQ(line.Linetype(), L"ByBlock");
+    }
+    // Without a layer the line keeps its own.
+    host::Line line({0, 0, 0}, {1, 1, 0});
+    (void)line.SetLayer(L"KEEP");
+    DuctCore_SetLineByKind(0, line, 0, collapse, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, {});
+    EXPECT_EQ(line.Layer(), L"KEEP");
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -30,6 +30,7 @@ TEST_F(SymbolValuesTest, InclineAnglesTurnByTheShapeTheSideAndTheRouteJoin)
         {"round, down", 0, 1, false, 200.0, 200.0},
         {"brought below 360 once", 0, 0, false, 180.0, 0.0},
         {"only once", 0, 0, false, 600.0, 420.0},
+        {"round, up from 270", 0, 0, false, 270.0, 90.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
