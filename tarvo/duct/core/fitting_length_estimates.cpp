@@ -8,6 +8,8 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/fitting/engine_fitting_calculator.h"
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/rvm_reducer_length.h"
@@ -225,7 +227,7 @@ int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length)
     using namespace tarvo::duct;
     FittingCalcResult out;
     CalcSquareCircleGeometry(shape != 0, false, kind, StraightFittingValuesFromEngine(),
-                             StraightFittingInputFromEngine(), out);
+                             EngineFittingInput(), out);
     length = out.result == kShapeDrawn ? MeasuredDistance(out.groups)
                                        : DisplayFactor() * DuctEngine().transitionLength;
     KXFreeGroupAll(&out.groups);
