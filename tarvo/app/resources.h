@@ -146,6 +146,11 @@ inline constexpr unsigned kDoubleAngleFormat = 1126;      // 複線角度:%f
 inline constexpr unsigned kDoubleScaleItem = 1127;        // 複線倍率:1.0
 inline constexpr unsigned kMoveDistanceFormat = 1500;     // 移動距離:%f
 inline constexpr unsigned kSinglePlacedKey = 1209;        // 単独配置:
+// The duct palette's view arrow (its control 265), as the riser alignment check compares it.
+inline constexpr unsigned kPaletteArrowUp = 1502;          // ↑
+inline constexpr unsigned kPaletteArrowLeft = 1503;        // ←
+inline constexpr unsigned kPaletteArrowDown = 1504;        // ↓
+inline constexpr unsigned kPaletteArrowRight = 1505;       // →
 inline constexpr unsigned kSinglePlacedFormat = 1516;     // 単独配置:%d
 // Riser connection prompts of the duct drag.
 inline constexpr unsigned kRiserDownElbow = 1474;        // 下向きエルボー

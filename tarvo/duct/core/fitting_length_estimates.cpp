@@ -1,11 +1,32 @@
-// Fitting lengths and corner shifts for the current sizes, answered with the engine's fallbacks.
+// Fitting lengths measured on a fitting drawn once for the current sizes, and the engine's
+// fallbacks for the reaches and corner shifts.
 #include "tarvo/duct/core/fitting_length_estimates.h"
 
+#include "ductform/model/entity_model.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/fitting/engine_fitting_calculator.h"
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
+#include "tarvo/duct/fitting/fitting_dispatch.h"
+#include "tarvo/duct/fitting/fitting_shares.h"
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
+#include "tarvo/duct/fitting/straight_fitting_engine.h"
+#include "tarvo/duct/fitting/straight_fitting_geometry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace tarvo::duct {
 
@@ -35,21 +56,256 @@ double NoCornerShift(const host::Point3d& joint, host::Point3d& corner, host::Po
 
 }  // namespace
 
-int DuctCore_CalcReducerLength(int /*shape*/, int /*material*/, double& length, const int* /*side*/)
+namespace tarvo::duct {
+namespace {
+
+constexpr double kCollar = 25.0;
+constexpr double kNoValue = -99999.0;
+constexpr double kFailedTeeLength = 200.0;
+constexpr int kPlanType = 1;
+constexpr int kTeeType = 3;
+
+struct CurrentSizes {
+    double d1 = 0.0, d2 = 0.0, w1 = 0.0, w2 = 0.0, h1 = 0.0, h2 = 0.0;
+};
+
+CurrentSizes ReadCurrentSizes()
 {
-    length = 0.0;
+    CurrentSizes s;
+    DuctCore_GetSixSizes(s.d1, s.d2, s.w1, s.w2, s.h1, s.h2);
+    return s;
+}
+
+double DisplayFactor()
+{
+    return DuctEngine().route.DisplayFactor;
+}
+
+double FallbackFittingLength()
+{
+    return DisplayFactor() * DuctEngine().reducerLength;
+}
+
+bool IsShapeMaterial(int material)
+{
+    return material == 0 || material == 3;
+}
+
+// Draws the code once; the groups are freed by the caller's guard.
+class DrawnFitting {
+public:
+    DrawnFitting() = default;
+    ~DrawnFitting() { KXFreeGroupAll(&m_groups); }
+    DrawnFitting(const DrawnFitting&) = delete;
+    DrawnFitting& operator=(const DrawnFitting&) = delete;
+
+    bool Draw(const wchar_t* code, int type, FittingSizeRecord record)
+    {
+        return DuctCore_DrawFittingShape(code, type, record, m_groups) == kShapeDrawn;
+    }
+    KXGroup*& Groups() { return m_groups; }
+
+private:
+    KXGroup* m_groups = nullptr;
+};
+
+// The round reducer between the two diameters (the dispatch takes l1 off L2 again).
+FittingSizeRecord RoundReducerRecord(double first, double second)
+{
+    const double larger = std::max(first, second);
+    const double smaller = std::min(first, second);
+    FittingSizeRecord record{};
+    record[0] = larger;
+    record[1] = smaller;
+    record[2] = RoundReducerEndLength(larger);
+    record[7] = (larger - smaller) * 1.4 + record[2];
+    return record;
+}
+
+double MeasuredDistance(const KXGroup* groups)
+{
+    std::vector<host::Point3d> points;
+    return DuctCore_GetGroupConnectDistance(groups, points);
+}
+
+}  // namespace
+}  // namespace tarvo::duct
+
+double DuctCore_GetGroupConnectDistance(const KXGroup* groups, std::vector<host::Point3d>& points)
+{
+    points.clear();
+    if (DuctCore_GetGroupConnectPoints(groups, points) != 0)
+        return -1.0;
+    return points.size() < 2 ? 0.0 : points[0].DistanceTo(points[1]);
+}
+
+double DuctCore_GetGroupConnectLength(const KXGroup* groups, int which,
+                                      std::vector<host::Point3d>& points)
+{
+    points.clear();
+    if (DuctCore_GetGroupConnectPoints(groups, points) != 0)
+        return -1.0;
+    if (which < 0 || which > 3 || static_cast<std::size_t>(which) >= points.size())
+        return 0.0;
+    return points[static_cast<std::size_t>(which)].DistanceTo(host::Point3d(0.0, 0.0, 0.0));
+}
+
+int DuctCore_CalcReducerLength(int shape, int material, double& length, const int* side)
+{
+    using namespace tarvo::duct;
+    const CurrentSizes s = ReadCurrentSizes();
+    DrawnFitting fitting;
+    bool drawn = true;
+    double rectangularLength = 0.0;
+    if (shape != 0) {
+        if (IsShapeMaterial(material)) {
+            const bool mainWider = s.w1 > s.w2;
+            FittingSizeRecord record{};
+            record[0] = mainWider ? s.w2 : s.w1;  // W1, H1: the narrower end first
+            record[1] = mainWider ? s.h2 : s.h1;
+            record[2] = mainWider ? s.w1 : s.w2;  // W2, H2
+            record[3] = mainWider ? s.h1 : s.h2;
+            if (side != nullptr)
+                record[4] = (*side == 1 ? 1.0 : -1.0) * (s.w1 - s.w2) * 0.5;  // S2
+            record[5] = DuctCore_RvmReducerLength(record[0], record[1], record[2], record[3],
+                                                  record[4]);  // L2
+            record[6] = record[7] = kCollar;                   // SL1, SL2
+            record[9] = record[10] = kCollar;                  // F1, F2
+            rectangularLength = record[5];
+            drawn = fitting.Draw(L"LJD110", kPlanType, record);
+        }
+    } else {
+        if (s.d1 == s.d2) {
+            length = FallbackFittingLength();
+            return 0;
+        }
+        if (IsShapeMaterial(material))
+            drawn = fitting.Draw(L"LJD410", kPlanType, RoundReducerRecord(s.d1, s.d2));
+    }
+    if (!drawn)
+        length = FallbackFittingLength();
+    else if (side != nullptr && std::trunc(rectangularLength) != 0.0)
+        length = rectangularLength;
+    else
+        length = MeasuredDistance(fitting.Groups());
     return 0;
 }
 
-int DuctCore_CalcOffsetLength(int /*shape*/, int /*material*/, double& length)
+int DuctCore_CalcOffsetLength(int shape, int mode, double& length)
 {
-    length = 0.0;
+    using namespace tarvo::duct;
+    const CurrentSizes s = ReadCurrentSizes();
+    // Only modes 0 and 3 draw; any other mode has no piece to measure and takes the fallback.
+    const bool drawMode = mode == 0 || mode == 3;
+    DrawnFitting fitting;
+    bool drawn = false;
+    if (shape != 0) {
+        if (drawMode) {
+            const bool firstWider = s.w1 > s.w2;
+            FittingSizeRecord record{};
+            record[0] = firstWider ? s.w2 : s.w1;
+            record[1] = firstWider ? s.h2 : s.h1;
+            record[2] = firstWider ? s.w1 : s.w2;
+            record[3] = firstWider ? s.h1 : s.h2;
+            record[4] = record[5] = kCollar;   // SL1, SL2
+            record[6] = record[7] = kNoValue;  // the generator's own radii
+            record[8] = 900.0;                 // LL2
+            const double offset = DuctEngine().sideOffsetPreset;
+            record[10] = firstWider ? -offset : offset;  // Z2
+            record[11] = record[12] = kCollar;           // F1, F2
+            drawn = fitting.Draw(L"LJD11E", kPlanType, record);
+        }
+    } else if (s.d1 != s.d2 && drawMode) {
+        drawn = fitting.Draw(L"LJD410", kPlanType, RoundReducerRecord(s.d1, s.d2));
+    }
+    length = drawn ? MeasuredDistance(fitting.Groups()) : FallbackFittingLength();
     return 0;
 }
 
-int DuctCore_CalcSquareCircleLength(int /*shape*/, int /*material*/, double& length)
+int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length)
 {
-    length = 0.0;
+    using namespace tarvo::duct;
+    FittingCalcResult out;
+    CalcSquareCircleGeometry(shape != 0, false, kind, StraightFittingValuesFromEngine(),
+                             EngineFittingInput(), out);
+    length = out.result == kShapeDrawn ? MeasuredDistance(out.groups)
+                                       : DisplayFactor() * DuctEngine().transitionLength;
+    KXFreeGroupAll(&out.groups);
+    return 0;
+}
+
+void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA,
+                                 const host::Point3d& endB, double x, double y, host::Point3d& out)
+{
+    const CDuctView* palette = tarvo::duct::DuctPalette();
+    if (palette == nullptr || palette->m_routePieceIds.empty()) {
+        out = x > y ? endA : endB;
+        return;
+    }
+    const host::ObjectIdList& pieces = palette->m_routePieceIds;
+    const host::ObjectId group = RuleComn_getGroupID(pieces.back(), 2);
+    const auto connectedAt = [&](const host::Point3d& end) {
+        host::ObjectIdList found;
+        int count = 0;
+        if (group.IsNull())
+            (void)RootComn_GetConnectBlock7(pieces, piece, end, found, &count, 2, 2);
+        else
+            (void)RootComn_GetConnectBlock5(group, piece, end, found, &count, 2, 2);
+        return found.size();
+    };
+    const std::size_t atA = connectedAt(endA);
+    const std::size_t atB = connectedAt(endB);
+    out = atA == 0 && (atB > 0 || x <= y) ? endB : endA;
+}
+
+int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
+{
+    using namespace tarvo::duct;
+    if (!IsShapeMaterial(material)) {
+        length = -1.0;
+        return 0;
+    }
+    const CurrentSizes s = ReadCurrentSizes();
+    FittingSizeRecord record{};
+    const wchar_t* code = L"LJD440";
+    if (shape != 0 && split != 0) {
+        code = L"LJD140";
+        record[0] = record[4] = s.w1;  // W1, W3
+        record[1] = record[5] = s.h1;  // H1, H3
+        // The branch end takes the second size turned, as a tee inserted into a route does.
+        record[2] = s.h2;  // W2
+        record[3] = s.w2;  // H2
+        record[6] = kNoValue;
+        record[8] = DuctCore_CalcBranchSpan(s.w1, s.h2, s.w2, 90.0, s.w1, s.h1);          // L3
+        record[11] = 90.0;                                                                // A2
+        record[12] = DuctCore_SplitLengthByArea(s.w1, s.h2, s.w2, s.w1, s.h1) - kCollar;  // R2
+        for (int member = 13; member <= 18; ++member)
+            record[member] = kCollar;  // l1-l3, f1-f3
+    } else if (shape != 0) {
+        code = L"LJD141";
+        const bool rvm = DuctOptions().rvmEngineVariant;
+        record[0] = s.w1;
+        record[1] = s.h1;
+        record[2] = s.w2;
+        record[3] = s.h2;
+        record[7] = s.w2 + (rvm ? 300.0 : 150.0);  // W4
+        record[8] = rvm ? s.h2 : s.h1;             // H4
+        record[11] = rvm ? 200.0 : 150.0;          // L2
+        record[12] = kCollar;                      // L4
+    } else {
+        record[0] = s.d1;
+        record[1] = s.d2;
+        record[5] = record[6] = kCollar;  // L1, L2
+        record[7] = 90.0;                 // A2
+        record[8] = s.d1;                 // D3
+    }
+    DrawnFitting fitting;
+    if (!fitting.Draw(code, kTeeType, record)) {
+        length = DisplayFactor() * kFailedTeeLength;
+        return 0;
+    }
+    std::vector<host::Point3d> points;
+    length = DuctCore_GetGroupConnectLength(fitting.Groups(), 1, points);
     return 0;
 }
 

@@ -1,8 +1,10 @@
 // The lengths and corner shifts of duct fittings for the engine's current sizes, as the route
 // preview and the fitting placements ask for them, and the two 3D and section-carry queries of
-// the route drag. Until the fitting geometry calculators answer them, each gives the fallback
-// the engine takes when no geometry comes back: no reducer, the display factor x symbol length
-// reach, no offset or transition length, no corner shift, no 3D raise, nothing carried. Main
+// the route drag. The reducer, offset, transition and tee lengths draw the fitting once through
+// the shape dispatch, measure its connection points and free the groups; when nothing can be
+// drawn they fall back to the display factor x a fallback length. The tee and incline elbow
+// reaches, the corner shifts, the 3D raise and the section carry still give the engine's
+// fallbacks: display factor x symbol length, no corner shift, no raise, nothing carried. Main
 // thread only.
 #pragma once
 
@@ -10,21 +12,51 @@
 #include "host/geom/fwd.h"
 
 #include <string>
+#include <vector>
 
 class CDuctView;
 struct dragdata;
+struct KXGroup;
 
 namespace host {
 class Document;
 }  // namespace host
 
-// The reducer between the main and the branch leg size (shape 1 rectangular, 0 round), with its
-// sideways offset on side when side is given: 0, no reducer needed. Returns 0.
+// The connection points of groups (its points on KXCONECT_LAYER, in list order) into points;
+// the distance between the first two, 0 with fewer, -1 without groups (points emptied).
+double DuctCore_GetGroupConnectDistance(const KXGroup* groups, std::vector<host::Point3d>& points);
+// As above; the distance from the origin to connection point which + 1 (which 0-3), 0 when the
+// fitting has fewer points or which is outside 0-3, -1 without groups.
+double DuctCore_GetGroupConnectLength(const KXGroup* groups, int which,
+                                      std::vector<host::Point3d>& points);
+
+// The reducer between the main (before) and the second (after) size, shape 1 rectangular, 0
+// round, made of materials 0 and 3 only. side, when given, shifts the rectangular reducer by half
+// the width step (side 1 one way, any other value the other) and its length is then the L2 it
+// was drawn with. A round reducer between equal diameters and a failed draw give the display
+// factor x the fallback fitting length; materials 1 and 2 draw nothing and give -1. Returns 0.
 int DuctCore_CalcReducerLength(int shape, int material, double& length, const int* side);
 
-// The offset piece and the rectangular/round transition for the current sizes: 0. Return 0.
-int DuctCore_CalcOffsetLength(int shape, int material, double& length);
-int DuctCore_CalcSquareCircleLength(int shape, int material, double& length);
+// The offset piece (rectangular) or the round reducer between the current sizes, drawn in modes
+// 0 and 3: the distance between its connection points. Equal round diameters, a failed draw and
+// every other mode give the display factor x the fallback fitting length. Returns 0.
+int DuctCore_CalcOffsetLength(int shape, int mode, double& length);
+// The rectangular/round transition (shape 1: the round end is the piece before) with alignment
+// kind: the distance between its connection points; a failed draw gives the display factor x
+// the transition length. Returns 0.
+int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length);
+
+// The end of piece that a route continues from: without route pieces in the duct palette, endA
+// when x > y, else endB. Otherwise the blocks connected at each end are counted (within the
+// route group of the palette's last piece, else among the palette's pieces): endB when nothing
+// is connected at endA and something is at endB or x <= y, else endA.
+void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA,
+                                 const host::Point3d& endB, double x, double y, host::Point3d& out);
+
+// The tee the drag places (split flag: the split tee "LJD140", else "LJD141"; round "LJD440"):
+// the distance from its origin to its second connection point (0 with fewer), the display factor
+// x 200 when the draw fails, -1 for materials 1 and 2 (nothing drawn). Returns 0.
+int DuctCore_CalcTeeLength(int shape, int split, int material, double& length);
 
 // The shortest reach of the straight-through tee and the largest of the vertical elbow: display
 // factor x symbol length (the factor 0 counts as 1). Return 0.

@@ -3,6 +3,7 @@
 #include "tarvo/duct/preview/end_corner_previews.h"
 
 #include "placement_fixture.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -62,8 +63,11 @@ TEST_F(EndCornerPreviews, StandEndPieceStartsAtTheRiser)
         const double reach = PlanDistance(kEnd, points.symbol[2]);
         EXPECT_LT(reach, 1000.0);
         EXPECT_TRUE(Near(points.pieceStart, Along(kEnd, 0.0, reach)));
-        // Half the reducer length (none for these sizes) + 100.
-        EXPECT_TRUE(Near(points.pieceEnd, Along(kEnd, 0.0, reach + 100.0)));
+        // Half the reducer length estimated for the current sizes + 100.
+        double reducerLength = 0.0;
+        (void)DuctCore_CalcReducerLength(1, 0, reducerLength, nullptr);
+        EXPECT_GT(reducerLength, 0.0);
+        EXPECT_TRUE(Near(points.pieceEnd, Along(kEnd, 0.0, reach + reducerLength * 0.5 + 100.0)));
         EXPECT_TRUE(slots[1] != nullptr);
         EXPECT_TRUE(HoldsBlock(slots, 2, L"RBHP")) << NameIn(slots, 2);
         EXPECT_TRUE(Near(RefIn(slots, 2)->Position(), points.pieceEnd));

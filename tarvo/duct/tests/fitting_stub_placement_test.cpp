@@ -4,6 +4,7 @@
 #include "tarvo/duct/preview/fitting_stub_placement.h"
 
 #include "placement_fixture.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_values.h"
@@ -113,8 +114,11 @@ TEST_F(FittingStubPlacement, JunctionWithReducerDoubleLineStubStartsAtTheArmEnd)
     const double reach = std::hypot(armEnd.x - kJoint.x, armEnd.y - kJoint.y);
     ASSERT_GT(reach, 1.0);
     const Point3d start(1000, 500 + reach, 0);
-    // No reducer length for these sizes: the stub runs 0 / 2 + 100.
-    const Point3d end(1000, 500 + reach + 100, 0);
+    // The stub runs half the reducer length estimated for the current sizes + 100.
+    double reducerLength = 0.0;
+    (void)DuctCore_CalcReducerLength(1, 0, reducerLength, nullptr);
+    EXPECT_GT(reducerLength, 0.0);
+    const Point3d end(1000, 500 + reach + reducerLength * 0.5 + 100, 0);
     EXPECT_TRUE(HoldsBlock(slots, 1, L"RTM")) << NameIn(slots, 1);
     const auto* line = dynamic_cast<const host::Line*>(slots[3].get());
     ASSERT_NE(line, nullptr);
@@ -133,7 +137,7 @@ TEST_F(FittingStubPlacement, JunctionWithTransitionBranchesFromTheOtherShape)
         int teeKindAfter;
         const wchar_t* teePrefix;
         const wchar_t* teeTable;
-        double length;  // from the joint to the transition
+        double length;  // from the joint to the transition, past half the transition
         const wchar_t* transitionTable;
     };
     const Case cases[] = {
@@ -157,7 +161,11 @@ TEST_F(FittingStubPlacement, JunctionWithTransitionBranchesFromTheOtherShape)
         EXPECT_EQ(teeKind, c.teeKindAfter);
         EXPECT_TRUE(HoldsBlock(slots, 0, c.teePrefix)) << NameIn(slots, 0);
         EXPECT_EQ(names[0], c.teeTable);
-        const Point3d at(1000, 500 + c.length, 0);
+        // Half the transition length estimated for the current sizes goes before the rest.
+        double transitionLength = 0.0;
+        (void)DuctCore_CalcSquareCircleLength(c.shape, 0, transitionLength);
+        EXPECT_GT(transitionLength, 0.0);
+        const Point3d at(1000, 500 + transitionLength * 0.5 + c.length, 0);
         EXPECT_TRUE(HoldsBlock(slots, 2, L"RBVA")) << NameIn(slots, 2);
         EXPECT_TRUE(Near(RefIn(slots, 2)->Position(), at));
         EXPECT_TRUE(Near(joint, at));
@@ -177,11 +185,15 @@ TEST_F(FittingStubPlacement, CrossWithReducerKeepsTheJointAndPutsTheReducerThere
                                              ends, 1, 0, &names),
               0);
     EXPECT_TRUE(HoldsBlock(slots, 0, L"RBC")) << NameIn(slots, 0);
-    // A symbol length out on the fourth leg in double-line drawing too, then 100.
+    // A symbol length out on the fourth leg in double-line drawing too, then half the reducer
+    // length estimated for the current sizes + 100.
+    double reducerLength = 0.0;
+    (void)DuctCore_CalcReducerLength(1, 0, reducerLength, nullptr);
+    EXPECT_GT(reducerLength, 0.0);
     const auto* line = dynamic_cast<const host::Line*>(slots[3].get());
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(Near(line->Start(), Point3d(1000, 700, 0)));
-    EXPECT_TRUE(Near(line->End(), Point3d(1000, 800, 0)));
+    EXPECT_TRUE(Near(line->End(), Point3d(1000, 800 + reducerLength * 0.5, 0)));
     EXPECT_TRUE(HoldsBlock(slots, 2, L"RBHP")) << NameIn(slots, 2);
     EXPECT_TRUE(Near(RefIn(slots, 2)->Position(), kJoint));
     EXPECT_TRUE(Near(joint, kJoint));
