@@ -73,6 +73,9 @@ void EngineFittingCalculator::CalcElbowGeometry(int shape, int material, double&
     Run(out, [&](const FittingCalcInput& input) {
         return CalcPlanElbow(shape != 0, material, arm1Deg, arm2Deg, input);
     });
+    // The palette shows the angle of the elbow last laid out in plan.
+    if (const ElbowTurn turn = TestElbowTurn(arm1Deg, arm2Deg); turn.type != kNoFitting)
+        DuctEngine().paletteElbowAngleDeg = turn.angleDeg;
 }
 
 void EngineFittingCalculator::CalcElbowGeometryAlt(int shape, int material, int upDown,
