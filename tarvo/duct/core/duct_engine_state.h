@@ -262,6 +262,9 @@ struct DuctEngineState {
     // route writers run (null: the default one, which finds no fitting). The display factor
     // (単線倍率) is route.DisplayFactor.
     int elbowSide = 0;
+    // The duct palette's elbow angle (never negative): the plan elbow leaves its angle here and
+    // a square elbow takes it.
+    double paletteElbowAngleDeg = 0.0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
     // The generators the fitting dispatch calls (null: the shape library's).
     std::shared_ptr<FittingGenerators> fittingGenerators;

@@ -31,6 +31,18 @@ void Run(FittingGeometry& out, Calculate calculate)
     MoveToGeometry(calculate(EngineFittingInput()), out);
 }
 
+// The inclined elbow turning down (second flag set) or up; the parameter angle is the palette's
+// explicit elbow angle.
+void RunIncline(bool down, int shape, int material, int upDown, double paramAngleDeg, int swhType,
+                int inclineOption, FittingGeometry& out)
+{
+    Run(out, [&](FittingCalcInput input) {
+        input.options.paletteElbowAngleDeg = paramAngleDeg;
+        return CalcInclineElbow(shape != 0, material, {upDown != 0, down}, inclineOption,
+                                swhType != 0, input);
+    });
+}
+
 }  // namespace
 
 FittingCalcInput EngineFittingInput()
@@ -73,6 +85,9 @@ void EngineFittingCalculator::CalcElbowGeometry(int shape, int material, double&
     Run(out, [&](const FittingCalcInput& input) {
         return CalcPlanElbow(shape != 0, material, arm1Deg, arm2Deg, input);
     });
+    // The palette shows the angle of the elbow last laid out in plan.
+    if (const ElbowTurn turn = TestElbowTurn(arm1Deg, arm2Deg); turn.type != kNoFitting)
+        DuctEngine().paletteElbowAngleDeg = turn.angleDeg;
 }
 
 void EngineFittingCalculator::CalcElbowGeometryAlt(int shape, int material, int upDown,
@@ -98,22 +113,14 @@ void EngineFittingCalculator::CalcInclineDownElbowGeometry(int shape, int materi
                                                            double& paramAngleDeg, int swhType,
                                                            int inclineOption, FittingGeometry& out)
 {
-    Run(out, [&](FittingCalcInput input) {
-        input.options.paletteElbowAngleDeg = paramAngleDeg;
-        return CalcInclineElbow(shape != 0, material, {upDown != 0, true}, inclineOption,
-                                swhType != 0, input);
-    });
+    RunIncline(true, shape, material, upDown, paramAngleDeg, swhType, inclineOption, out);
 }
 
 void EngineFittingCalculator::CalcInclineUpElbowGeometry(int shape, int material, int upDown,
                                                          double& paramAngleDeg, int swhType,
                                                          int inclineOption, FittingGeometry& out)
 {
-    Run(out, [&](FittingCalcInput input) {
-        input.options.paletteElbowAngleDeg = paramAngleDeg;
-        return CalcInclineElbow(shape != 0, material, {upDown != 0, false}, inclineOption,
-                                swhType != 0, input);
-    });
+    RunIncline(false, shape, material, upDown, paramAngleDeg, swhType, inclineOption, out);
 }
 
 void EngineFittingCalculator::Calc45ElbowGeometry(int shape, int, int material, int upDown,

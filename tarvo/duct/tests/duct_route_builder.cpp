@@ -7,6 +7,7 @@
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
+#include <optional>
+#include <utility>
 
 namespace tarvo_test {
 namespace {
@@ -112,6 +116,46 @@ void DuctRouteBuilder::AddOutline(host::ObjectId part, const std::vector<Outline
         EXPECT_EQ(entity->SetLayer(KXHIDE_LAYER), host::Status::Ok);
         EXPECT_TRUE(definition->AppendEntity(std::move(entity)));
     }
+}
+
+host::ObjectId DuctRouteBuilder::ArmFitting(const std::wstring& name, host::Point3d at,
+                                            double rotationDeg,
+                                            const std::vector<host::Point3d>& armEnds,
+                                            const std::vector<host::Point3d>& blockPorts,
+                                            std::optional<std::pair<double, double>> arcDegs)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = name;
+    spec.at = at;
+    spec.rotationDeg = rotationDeg;
+    spec.connectMarks = blockPorts;
+    for (const host::Point3d& end : armEnds)
+        spec.codeLayerLines.push_back({L"0", end});
+    const host::ObjectId id = Place(spec);
+    if (!arcDegs)
+        return id;
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    EXPECT_TRUE(reference) << "arm fitting";
+    if (!reference)
+        return id;
+    auto definition = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    EXPECT_TRUE(definition) << "arm fitting block";
+    if (!definition)
+        return id;
+    constexpr double kRad = std::numbers::pi / 180.0;
+    EXPECT_TRUE(definition->AppendEntity(std::make_unique<host::Arc>(
+        host::Point3d{}, host::Vector3d(0, 0, 1), 100.0, arcDegs->first * kRad,
+        arcDegs->second * kRad)));
+    return id;
+}
+
+void DuctRouteBuilder::AddBlockLine(host::ObjectId part, host::Point3d from, host::Point3d to)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    ASSERT_TRUE(reference) << "line owner";
+    auto definition = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(definition) << "line block";
+    EXPECT_TRUE(definition->AppendEntity(std::make_unique<host::Line>(from, to)));
 }
 
 void DuctRouteBuilder::SetLink(host::ObjectId part, const std::wstring& record)

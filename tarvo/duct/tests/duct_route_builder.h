@@ -12,6 +12,7 @@
 
 #include <string>
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace tarvo_test {
@@ -46,6 +47,15 @@ public:
                            const host::StringList& ductPara, int width, int height, int level);
     // Appends lines on the hidden-line layer to the part's block definition.
     void AddOutline(host::ObjectId part, const std::vector<OutlineLine>& lines);
+    // A fitting block at `at` turned by rotationDeg: arm lines on layer "0" from the origin to
+    // each arm end, connection marks at the block ports, and (when given) an arc of radius 100
+    // about the origin from startDeg to endDeg.
+    host::ObjectId ArmFitting(const std::wstring& name, host::Point3d at, double rotationDeg,
+                              const std::vector<host::Point3d>& armEnds,
+                              const std::vector<host::Point3d>& blockPorts,
+                              std::optional<std::pair<double, double>> arcDegs);
+    // Appends a line on layer "0" to the part's block definition.
+    void AddBlockLine(host::ObjectId part, host::Point3d from, host::Point3d to);
     // Replaces the part's KX_LINK record with the one string given (and "link").
     void SetLink(host::ObjectId part, const std::wstring& record);
     // Replaces the part's KX_DUCTPARA list (removed when empty).

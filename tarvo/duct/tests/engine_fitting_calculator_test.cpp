@@ -49,6 +49,7 @@ TEST_F(EngineFittingCalculator, PlanElbowFromTheEngineSizes)
     EXPECT_EQ(500.0, geometry.sizes[0]);
     EXPECT_EQ(250.0, geometry.sizes[3]);
     EXPECT_EQ(90.0, geometry.sizes[7]);
+    EXPECT_EQ(90.0, duct::DuctEngine().paletteElbowAngleDeg);
     EXPECT_NE(nullptr, geometry.groups);
     ASSERT_EQ(1u, fake->calls.size());
     EXPECT_EQ("LJD120", fake->calls[0].name);
@@ -70,6 +71,12 @@ TEST_F(EngineFittingCalculator, BusDuctRouteAndPaletteCodeReachTheTail)
     duct::CurrentFittingCalculator().CalcElbowGeometry(1, 0, a1, a2, geometry);
     EXPECT_EQ(L"LJD120T", geometry.code);
     EXPECT_EQ(45.0, geometry.sizes[7]);
+    EXPECT_EQ(45.0, duct::DuctEngine().paletteElbowAngleDeg);
+    // A straight run lays out no elbow and leaves the palette's angle.
+    a1 = 0.0;
+    a2 = 180.0;
+    duct::CurrentFittingCalculator().CalcElbowGeometry(1, 0, a1, a2, geometry);
+    EXPECT_EQ(45.0, duct::DuctEngine().paletteElbowAngleDeg);
 }
 
 TEST_F(EngineFittingCalculator, XYElbowStoresItsViewAndRefusesRectangularDucts)
