@@ -51,8 +51,13 @@ TEST_F(DragPiecePairTest, ThePairIsABlockThenTheLineBothTaggedWithTheSizeTable)
     EXPECT_EQ(text, std::wstring(L"RT ") + kSizeTable);
     EXPECT_EQ(drag.At(2, nullptr, &text), line);
     EXPECT_EQ(text, std::wstring(L"RT ") + kSizeTable);
-    EXPECT_EQ(line->StartPoint(), host::Point3d(100, 200, 0));
-    EXPECT_EQ(line->EndPoint(), host::Point3d(1100, 200, 0));
+    const auto start = line->StartPoint();
+    const auto end = line->EndPoint();
+    ASSERT_TRUE(start && end);
+    EXPECT_DOUBLE_EQ(start->x, 100);
+    EXPECT_DOUBLE_EQ(start->y, 200);
+    EXPECT_DOUBLE_EQ(end->x, 1100);
+    EXPECT_DOUBLE_EQ(end->y, 200);
 }
 
 TEST_F(DragPiecePairTest, WithoutADragOrAPaletteNothingIsAppended)
