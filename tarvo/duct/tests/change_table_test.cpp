@@ -101,7 +101,7 @@ TEST_F(ChangeTableTest, APaletteTextThatWouldLeaveTheLibraryBuildsNoPath)
         L"\\経路\\ダクト\\角ダクト\\一般\\低圧\\亜鉛鉄板\\亜鉛鉄板.chg"));
     AddHighPressure({"亜鉛鉄板"});
     for (const wchar_t* bad : {L"..", L"a\\b", L"a/b", L"c:x"}) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(bad)));
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(bad)));
         Palette().m_strUse = bad;
         EXPECT_EQ(duct::ChangeTablePath(Palette()), std::nullopt);
         DuctCore_ApplyChangeTable(&Palette());
