@@ -59,7 +59,10 @@ TEST(Connect45Plan, RefusalsNameEachReasonThatHolds)
         std::vector<unsigned> messages;
     };
     for (const Case& c : {
-             Case{"same height", 1500, 2700, {kConnect45SameHeight}},
+             Case{"same height, so also below two arms + 10",
+                  1500,
+                  2700,
+                  {kConnect45SameHeight, kConnect45DropTooSmall}},
              Case{"drop 150, below two arms + 10", 1500, 2850, {kConnect45DropTooSmall}},
              Case{"route 100 below the port", 1500, 2600, {kConnect45DropTooSmall}},
              Case{"piece of exactly 600", 600, 3000, {kConnect45PieceTooShort}},
