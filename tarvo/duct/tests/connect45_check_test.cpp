@@ -3,7 +3,6 @@
 
 #include "duct_palette_drawing_fixture.h"
 
-#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/ui/transcript.h"
@@ -55,8 +54,9 @@ TEST_F(Connect45CheckTest, ARefusalPrintsItsReasonsAndStillSetsTheLastRouteHeigh
     const auto plan = duct::CheckConnect45(piece, equipment, kPort);
     ASSERT_TRUE(plan.has_value());
     EXPECT_TRUE(plan->refused);
-    EXPECT_EQ(Printed(), LoadText(res::kConnect45DropTooLarge) +
-                             LoadText(res::kConnect45PieceTooShort));
+    // The transcript keeps each message as a line of its own.
+    EXPECT_EQ(Printed(), L"\n45接続できません。経路 と 機器の接続点の高さの差が大きすぎます。\n"
+                         L"\n45接続できません。機器に繋がる経路の長さが短すぎます。\n");
     EXPECT_EQ(duct::DuctEngine().lastRouteHeight, 3200);
 }
 
