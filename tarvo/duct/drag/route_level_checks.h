@@ -4,9 +4,7 @@
 // engine (DuctEngine().route).
 #pragma once
 
-namespace host {
-struct Point3d;
-}
+#include "host/geom/fwd.h"
 
 // 1 when the part (partRectangular 1 rectangular, 0 round; partHeight its section height,
 // partLevel its level) lies at another level than the route: levels are compared at the bottom,
