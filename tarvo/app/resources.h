@@ -173,6 +173,11 @@ inline constexpr unsigned kBranchSideBottom = 1470;            // 片側分岐 �
 inline constexpr unsigned kBranchSidePlane = 1471;             // 片側分岐 平面:
 inline constexpr unsigned kBranchBothPlane = 1472;             // 両側分岐 平面:
 inline constexpr unsigned kDuctRouteDragPrompt = 1473;         // ダクト経路配置 with the lock options
+// Refusals of the 45-degree connection of a route to a lower equipment port.
+inline constexpr unsigned kConnect45SameHeight = 1453;   // 経路 と 機器の接続点の高さが同じです
+inline constexpr unsigned kConnect45DropTooLarge = 1454; // ... 高さの差が大きすぎます
+inline constexpr unsigned kConnect45DropTooSmall = 1455; // ... 高さの差が小さすぎます
+inline constexpr unsigned kConnect45PieceTooShort = 1456;  // 機器に繋がる経路の長さが短すぎます
 // Duct engine: part classification, record readers and connection points.
 inline constexpr unsigned kSquareEndPlate = 1260;        // 角閉止板
 inline constexpr unsigned kRoundEndPlate = 1261;         // 丸閉止板

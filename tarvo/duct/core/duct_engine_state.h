@@ -287,6 +287,8 @@ struct DuctEngineState {
 
     // Route heights, the palette read-outs and the take-over from picked parts.
     double routeHeight = 0.0;  // the stored height (S401) the drag works with
+    // The whole height of the route before its newest segment, read by the route commit.
+    int lastRouteHeight = 0;
     // Raised by the palette's W and H lists (kept at most 1); a route drag sets it to -1 at its
     // start.
     int sizeChangeMarker = 0;

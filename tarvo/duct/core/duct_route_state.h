@@ -131,6 +131,9 @@ struct DuctRouteState {
     host::ObjectId LocatedObject;  // located for a join; null when none
     int DetailKindMode = 0;        // pieces are classified with the detailed part kinds
     double ReferenceWidth = 0.0;
+    // Section heights of the legs of the last junction, in leg order; the leg-height check reads
+    // the first and the fourth.
+    std::array<double, 5> LegDepths{};
 
     // ---- accepted point ----
     int LocatedRectPiece = 0;  // a located straight piece with S016 "KAKU" is committed
