@@ -14,8 +14,8 @@ namespace {
 
 using duct::PlanConnect45;
 
-constexpr double kTolerance = 0.01;
-const host::Point3d kPort{5000, 2000, 0};
+constexpr double kPlanTolerance = 0.01;
+const host::Point3d kEquipmentPort{5000, 2000, 0};
 
 double RoundArm()
 {
@@ -24,29 +24,29 @@ double RoundArm()
 
 TEST(Connect45Plan, AFallWithinTheReachLiesSixHundredLessOneArmBackFromThePort)
 {
-    ASSERT_NEAR(RoundArm(), 82.84, kTolerance);
-    const auto plan = PlanConnect45(1500, 3000, 2700, RoundArm(), kPort, 180);
+    ASSERT_NEAR(RoundArm(), 82.84, kPlanTolerance);
+    const auto plan = PlanConnect45(1500, 3000, 2700, RoundArm(), kEquipmentPort, 180);
     ASSERT_FALSE(plan.refused);
     EXPECT_TRUE(plan.messages.empty());
-    EXPECT_NEAR(plan.upperBack, 517.16, kTolerance);
-    EXPECT_NEAR(plan.lowerBack, 217.16, kTolerance);
-    EXPECT_NEAR(plan.upper.x, 5000 - 517.16, kTolerance);
-    EXPECT_NEAR(plan.upper.y, 2000, kTolerance);
-    EXPECT_NEAR(plan.lower.x, 5000 - 217.16, kTolerance);
+    EXPECT_NEAR(plan.upperBack, 517.16, kPlanTolerance);
+    EXPECT_NEAR(plan.lowerBack, 217.16, kPlanTolerance);
+    EXPECT_NEAR(plan.upper.x, 5000 - 517.16, kPlanTolerance);
+    EXPECT_NEAR(plan.upper.y, 2000, kPlanTolerance);
+    EXPECT_NEAR(plan.lower.x, 5000 - 217.16, kPlanTolerance);
     // Along another back direction the points follow it.
-    const auto up = PlanConnect45(1500, 3000, 2700, RoundArm(), kPort, 90);
-    EXPECT_NEAR(up.upper.x, 5000, kTolerance);
-    EXPECT_NEAR(up.upper.y, 2000 + 517.16, kTolerance);
+    const auto up = PlanConnect45(1500, 3000, 2700, RoundArm(), kEquipmentPort, 90);
+    EXPECT_NEAR(up.upper.x, 5000, kPlanTolerance);
+    EXPECT_NEAR(up.upper.y, 2000 + 517.16, kPlanTolerance);
 }
 
 TEST(Connect45Plan, ALargerDropStartsItsFallFurtherBack)
 {
-    const auto plan = PlanConnect45(1500, 3000, 2500, RoundArm(), kPort, 0);
+    const auto plan = PlanConnect45(1500, 3000, 2500, RoundArm(), kEquipmentPort, 0);
     ASSERT_FALSE(plan.refused);
     EXPECT_TRUE(plan.messages.empty()) << "a drop past the reach is no refusal by itself";
-    EXPECT_NEAR(plan.upperBack, 675.69, kTolerance);
-    EXPECT_NEAR(plan.lowerBack, 175.69, kTolerance);
-    EXPECT_NEAR(plan.upper.x, 5675.69, kTolerance);
+    EXPECT_NEAR(plan.upperBack, 675.69, kPlanTolerance);
+    EXPECT_NEAR(plan.lowerBack, 175.69, kPlanTolerance);
+    EXPECT_NEAR(plan.upper.x, 5675.69, kPlanTolerance);
 }
 
 TEST(Connect45Plan, RefusalsNameEachReasonThatHolds)
@@ -73,7 +73,7 @@ TEST(Connect45Plan, RefusalsNameEachReasonThatHolds)
              Case{"piece too short for minimum + drop only", 650, 3200, {kConnect45DropTooLarge}},
          }) {
         SCOPED_TRACE(c.what);
-        const auto plan = PlanConnect45(c.pieceLength, c.routeHeight, 2700, RoundArm(), kPort, 0);
+        const auto plan = PlanConnect45(c.pieceLength, c.routeHeight, 2700, RoundArm(), kEquipmentPort, 0);
         EXPECT_TRUE(plan.refused);
         EXPECT_EQ(plan.messages, c.messages);
         EXPECT_DOUBLE_EQ(plan.upperBack, 0.0);
