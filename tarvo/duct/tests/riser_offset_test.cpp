@@ -66,7 +66,9 @@ TEST_F(RiserOffsetTest, ATeeShownInTheSectionGivesZ2TurnedByItsRotation)
     }
     host::Vector3d offset(9, 9, 9);
     DuctCore_GetRiserOffset(host::ObjectId(), L"B", offset);
-    EXPECT_EQ(offset, host::Vector3d(0, 0, 0));
+    EXPECT_EQ(offset.x, 0.0);
+    EXPECT_EQ(offset.y, 0.0);
+    EXPECT_EQ(offset.z, 0.0);
 }
 
 }  // namespace
