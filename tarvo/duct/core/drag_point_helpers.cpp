@@ -9,8 +9,6 @@
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kKeepMode = 1;
@@ -18,7 +16,8 @@ constexpr int kLeftMode = 2;
 constexpr double kRightAngleDeg = 90.0;
 constexpr double kFullTurnDeg = 360.0;
 constexpr double kHalfTurnDeg = 180.0;
-constexpr double kUnitTolerance = 0.01;
+constexpr double kUnitLow = 0.99;
+constexpr double kUnitHigh = 1.01;
 
 host::Point3d ArmEnd(const host::Point3d& start, double angleDeg, double length)
 {
@@ -48,9 +47,9 @@ double DuctCore_ShiftByHalfWidthDifference(host::Point3d& point, double angleDeg
 
 double DuctCore_SnapUnitValue(double ratio)
 {
-    if (std::fabs(ratio - 1.0) <= kUnitTolerance)
+    if (ratio >= kUnitLow && ratio <= kUnitHigh)
         return 1.0;
-    if (std::fabs(ratio + 1.0) <= kUnitTolerance)
+    if (ratio >= -kUnitHigh && ratio <= -kUnitLow)
         return -1.0;
     return ratio;
 }
