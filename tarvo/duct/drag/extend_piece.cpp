@@ -4,7 +4,6 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -12,6 +11,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
 
 #include "host/base/text.h"
@@ -61,7 +61,7 @@ host::Point3d InsertionAt(const host::Point3d& point, host::ObjectId piece, int 
 {
     host::ObjectIdList touching;
     (void)RuleComn_getGroupRootIDs(point, piece, touching, kAnyPartClass, groupKind);
-    if (touching.empty() || kxcomn::PartNameOf(touching.front()).starts_with(L"RT"))
+    if (touching.empty() || tarvo::duct::PartNameOf(touching.front()).starts_with(L"RT"))
         return point;
     return RuleComn_getInsertPos(touching.front());
 }

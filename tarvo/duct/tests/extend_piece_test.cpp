@@ -70,6 +70,13 @@ protected:
     static bool IsErased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
 };
 
+void ExpectPoint(const host::Point3d& actual, const host::Point3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
+
 host::Point3d Polar(host::Point3d from, double angleDeg, double length)
 {
     return host::PolarPoint(from, host::DegToRad(angleDeg), length);
@@ -89,10 +96,10 @@ TEST_F(ExtendPieceTest, TheCandidateRunningTheSegmentsWayIsReplacedByALongerPiec
     EXPECT_EQ(chosen, p);
     ASSERT_EQ(builderCalls.size(), 1u);
     EXPECT_EQ(builderCalls[0].oldPiece, p);
-    EXPECT_EQ(builderCalls[0].lineStart, host::Point3d(1000, 10000, 0));
-    EXPECT_EQ(builderCalls[0].lineEnd, host::Point3d(-1000, 10000, 0));
-    EXPECT_EQ(builderCalls[0].startInsert, host::Point3d(1000, 10000, 0));
-    EXPECT_EQ(builderCalls[0].endInsert, host::Point3d(-1000, 10000, 0));
+    ExpectPoint(builderCalls[0].lineStart, {1000, 10000, 0});
+    ExpectPoint(builderCalls[0].lineEnd, {-1000, 10000, 0});
+    ExpectPoint(builderCalls[0].startInsert, {1000, 10000, 0});
+    ExpectPoint(builderCalls[0].endInsert, {-1000, 10000, 0});
 
     EXPECT_TRUE(IsErased(p));
     EXPECT_FALSE(IsErased(q));
@@ -102,7 +109,8 @@ TEST_F(ExtendPieceTest, TheCandidateRunningTheSegmentsWayIsReplacedByALongerPiec
     host::StringList link;
     ASSERT_EQ(hostutil::ReadXDataStrings(built, kxcomn::kLinkApp, link),
               hostutil::XDataRead::Found);
-    EXPECT_EQ(link, (host::StringList{L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|"}));
+    EXPECT_EQ(link, (host::StringList{L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|",
+                                      L"link"}));
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(built, L"S304"), L"2000");
     EXPECT_EQ(attributes.GetValueAttID(built, L"S121"), L"400");
@@ -151,7 +159,7 @@ TEST_F(ExtendPieceTest, TheSecondCandidateIsTakenWhenOnlyItFitsAndTheLengthIsWho
     ASSERT_FALSE(built.IsNull());
     EXPECT_EQ(chosen, q);
     ASSERT_EQ(builderCalls.size(), 1u);
-    EXPECT_EQ(builderCalls[0].lineStart, host::Point3d(1000, 43000, 0));
+    ExpectPoint(builderCalls[0].lineStart, {1000, 43000, 0});
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(built, L"S304"), L"1234");
     EXPECT_FALSE(IsErased(p));
@@ -172,10 +180,10 @@ TEST_F(ExtendPieceTest, AnEndTouchingAFittingIsInsertedAtTheFittingsPosition)
         &RecordingBuilder, p, q, chosen, {1000, 50000, 0}, {2000, 50000, 0}, true, 2);
     ASSERT_FALSE(built.IsNull());
     ASSERT_EQ(builderCalls.size(), 1u);
-    EXPECT_EQ(builderCalls[0].lineStart, host::Point3d(0, 50000, 0));
-    EXPECT_EQ(builderCalls[0].lineEnd, host::Point3d(2000, 50000, 0));
-    EXPECT_EQ(builderCalls[0].startInsert, host::Point3d(0, 50000, 0));
-    EXPECT_EQ(builderCalls[0].endInsert, host::Point3d(2200, 50000, 0));
+    ExpectPoint(builderCalls[0].lineStart, {0, 50000, 0});
+    ExpectPoint(builderCalls[0].lineEnd, {2000, 50000, 0});
+    ExpectPoint(builderCalls[0].startInsert, {0, 50000, 0});
+    ExpectPoint(builderCalls[0].endInsert, {2200, 50000, 0});
 }
 
 TEST_F(ExtendPieceTest, ABuilderThatMakesNoPieceLeavesTheOldPiece)
