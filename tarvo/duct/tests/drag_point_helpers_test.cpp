@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/tests/annotation_test_support.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@ namespace tarvo::testing {
 namespace {
 
 class DragPointHelpersTest : public TarvoTest {};
-
-void ExpectPoint(const host::Point3d& actual, const host::Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-6);
-    EXPECT_NEAR(actual.y, expected.y, 1e-6);
-    EXPECT_NEAR(actual.z, expected.z, 1e-6);
-}
 
 TEST_F(DragPointHelpersTest, HalfWidthShiftFollowsTheModeAndWhichWidthIsLarger)
 {
@@ -47,7 +41,7 @@ TEST_F(DragPointHelpersTest, HalfWidthShiftFollowsTheModeAndWhichWidthIsLarger)
         DuctCore_SetSizeSetB(c.widthB, 0, 0);
         host::Point3d point{100, 100, 7};
         EXPECT_DOUBLE_EQ(DuctCore_ShiftByHalfWidthDifference(point, c.angleDeg, c.mode), c.result);
-        ExpectPoint(point, c.expected);
+        host::test::ExpectPointNear(point, c.expected);
     }
 }
 
@@ -69,18 +63,18 @@ TEST_F(DragPointHelpersTest, ArmLineRunsFromTheFlatStartAlongTheAngle)
     host::Point3d end;
     host::Point3d endAgain;
     DuctCore_MoveArmLine(&line, {100, 50, 30}, 450, 200, end, endAgain);
-    ExpectPoint(end, {100, 250, 0});
-    ExpectPoint(endAgain, end);
-    ExpectPoint(line.Start(), {100, 50, 0});
-    ExpectPoint(line.End(), end);
+    host::test::ExpectPointNear(end, {100, 250, 0});
+    host::test::ExpectPointNear(endAgain, end);
+    host::test::ExpectPointNear(line.Start(), {100, 50, 0});
+    host::test::ExpectPointNear(line.End(), end);
 
     DuctCore_MoveArmLine(nullptr, {0, 0, 0}, 180, 50, end, endAgain);
-    ExpectPoint(end, {-50, 0, 0});
+    host::test::ExpectPointNear(end, {-50, 0, 0});
 
     DuctCore_SetSymbolLength(300);
     DuctCore_MoveArmLineFixed(&line, {10, 10, 5}, 0, end, endAgain);
-    ExpectPoint(end, {310, 10, 0});
-    ExpectPoint(line.Start(), {10, 10, 0});
+    host::test::ExpectPointNear(end, {310, 10, 0});
+    host::test::ExpectPointNear(line.Start(), {10, 10, 0});
 }
 
 TEST_F(DragPointHelpersTest, SegmentMovesAlongItsFoldedAnglePlusTheGivenAngle)
@@ -89,17 +83,17 @@ TEST_F(DragPointHelpersTest, SegmentMovesAlongItsFoldedAnglePlusTheGivenAngle)
     host::Point3d second;
     // A segment at 0 degrees moved 10 at +90: straight up.
     DuctCore_OffsetSegment({0, 0, 0}, {100, 0, 0}, 10, 90, first, second);
-    ExpectPoint(first, {0, 10, 0});
-    ExpectPoint(second, {100, 10, 0});
+    host::test::ExpectPointNear(first, {0, 10, 0});
+    host::test::ExpectPointNear(second, {100, 10, 0});
     // The same segment drawn backwards is at 180, folded to 0: it moves the same way.
     DuctCore_OffsetSegment({100, 0, 0}, {0, 0, 0}, 10, 90, first, second);
-    ExpectPoint(first, {100, 10, 0});
-    ExpectPoint(second, {0, 10, 0});
+    host::test::ExpectPointNear(first, {100, 10, 0});
+    host::test::ExpectPointNear(second, {0, 10, 0});
     // Translated to another origin, keeping the segment's own vector.
     const host::Point3d origin{500, 500, 0};
     DuctCore_OffsetSegment({0, 0, 0}, {0, 100, 0}, 20, 90, first, second, &origin);
-    ExpectPoint(first, {480, 500, 0});
-    ExpectPoint(second, {480, 600, 0});
+    host::test::ExpectPointNear(first, {480, 500, 0});
+    host::test::ExpectPointNear(second, {480, 600, 0});
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
-#include "host/editor/document.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,35 +13,25 @@
 namespace tarvo::testing {
 namespace {
 
-class DuctCancelRequestTest : public RouteDrawingTest {
-protected:
-    std::vector<std::wstring> TakeQueued()
-    {
-        std::vector<std::wstring> queued;
-        for (const auto& pending : doc->PendingStrings())
-            queued.push_back(pending.text);
-        doc->PendingStrings().clear();
-        return queued;
-    }
-};
+class DuctCancelRequestTest : public RouteDrawingTest {};
 
 TEST_F(DuctCancelRequestTest, ARequestOfOneCancelsTheCommandOnce)
 {
     EXPECT_EQ(duct::DuctCancelRequest(), 0);
     duct::DuctCancelRequest() = 1;
     EXPECT_TRUE(duct::TakeDuctCancelRequest());
-    EXPECT_EQ(TakeQueued(), std::vector<std::wstring>{L"CANCELCMD "});
+    EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{L"CANCELCMD "});
     EXPECT_EQ(duct::DuctCancelRequest(), 0);
 
     EXPECT_FALSE(duct::TakeDuctCancelRequest()) << "taken already";
-    EXPECT_TRUE(TakeQueued().empty());
+    EXPECT_TRUE(TakeSentCommands().empty());
 }
 
 TEST_F(DuctCancelRequestTest, OtherValuesQueueNothingAndTheResetClearsThem)
 {
     duct::DuctCancelRequest() = 2;
     EXPECT_FALSE(duct::TakeDuctCancelRequest());
-    EXPECT_TRUE(TakeQueued().empty());
+    EXPECT_TRUE(TakeSentCommands().empty());
     EXPECT_EQ(duct::DuctCancelRequest(), 2);
     ResetProcessState();
     EXPECT_EQ(duct::DuctCancelRequest(), 0);

@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/tests/annotation_test_support.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
 
@@ -70,13 +71,6 @@ protected:
     static bool IsErased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
 };
 
-void ExpectPoint(const host::Point3d& actual, const host::Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 host::Point3d Polar(host::Point3d from, double angleDeg, double length)
 {
     return host::PolarPoint(from, host::DegToRad(angleDeg), length);
@@ -96,10 +90,10 @@ TEST_F(ExtendPieceTest, TheCandidateRunningTheSegmentsWayIsReplacedByALongerPiec
     EXPECT_EQ(chosen, p);
     ASSERT_EQ(builderCalls.size(), 1u);
     EXPECT_EQ(builderCalls[0].oldPiece, p);
-    ExpectPoint(builderCalls[0].lineStart, {1000, 10000, 0});
-    ExpectPoint(builderCalls[0].lineEnd, {-1000, 10000, 0});
-    ExpectPoint(builderCalls[0].startInsert, {1000, 10000, 0});
-    ExpectPoint(builderCalls[0].endInsert, {-1000, 10000, 0});
+    host::test::ExpectPointNear(builderCalls[0].lineStart, {1000, 10000, 0});
+    host::test::ExpectPointNear(builderCalls[0].lineEnd, {-1000, 10000, 0});
+    host::test::ExpectPointNear(builderCalls[0].startInsert, {1000, 10000, 0});
+    host::test::ExpectPointNear(builderCalls[0].endInsert, {-1000, 10000, 0});
 
     EXPECT_TRUE(IsErased(p));
     EXPECT_FALSE(IsErased(q));
@@ -159,7 +153,7 @@ TEST_F(ExtendPieceTest, TheSecondCandidateIsTakenWhenOnlyItFitsAndTheLengthIsWho
     ASSERT_FALSE(built.IsNull());
     EXPECT_EQ(chosen, q);
     ASSERT_EQ(builderCalls.size(), 1u);
-    ExpectPoint(builderCalls[0].lineStart, {1000, 43000, 0});
+    host::test::ExpectPointNear(builderCalls[0].lineStart, {1000, 43000, 0});
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(built, L"S304"), L"1234");
     EXPECT_FALSE(IsErased(p));
@@ -180,10 +174,10 @@ TEST_F(ExtendPieceTest, AnEndTouchingAFittingIsInsertedAtTheFittingsPosition)
         &RecordingBuilder, p, q, chosen, {1000, 50000, 0}, {2000, 50000, 0}, true, 2);
     ASSERT_FALSE(built.IsNull());
     ASSERT_EQ(builderCalls.size(), 1u);
-    ExpectPoint(builderCalls[0].lineStart, {0, 50000, 0});
-    ExpectPoint(builderCalls[0].lineEnd, {2000, 50000, 0});
-    ExpectPoint(builderCalls[0].startInsert, {0, 50000, 0});
-    ExpectPoint(builderCalls[0].endInsert, {2200, 50000, 0});
+    host::test::ExpectPointNear(builderCalls[0].lineStart, {0, 50000, 0});
+    host::test::ExpectPointNear(builderCalls[0].lineEnd, {2000, 50000, 0});
+    host::test::ExpectPointNear(builderCalls[0].startInsert, {0, 50000, 0});
+    host::test::ExpectPointNear(builderCalls[0].endInsert, {2200, 50000, 0});
 }
 
 TEST_F(ExtendPieceTest, ABuilderThatMakesNoPieceLeavesTheOldPiece)
