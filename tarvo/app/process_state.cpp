@@ -40,6 +40,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -91,6 +92,7 @@ void ResetProcessState()
     ResetFittingRealignment();
     duct::ResetDuctPaletteState();
     routeedit::ResetRouteHeightPick();
+    routeedit::ResetRouteEditPreset();
 }
 
 }  // namespace tarvo

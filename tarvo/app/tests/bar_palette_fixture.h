@@ -235,16 +235,6 @@ protected:
         return own;
     }
 
-    // The commands queued for the drawing, each with its trailing blank; the queue is emptied.
-    std::vector<std::wstring> TakeSentCommands()
-    {
-        std::vector<std::wstring> sent;
-        for (const auto& pending : doc->PendingStrings())
-            sent.push_back(pending.text);
-        doc->PendingStrings().clear();
-        return sent;
-    }
-
     CTarvoDlgBar* bar = nullptr;
 
 private:

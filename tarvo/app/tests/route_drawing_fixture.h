@@ -10,6 +10,8 @@
 #include "host/editor/document_manager.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tarvo::testing {
 
@@ -31,6 +33,16 @@ protected:
     }
 
     host::Database& Db() { return doc->GetDatabase(); }
+
+    // The commands queued for the drawing, each with its trailing blank; the queue is emptied.
+    std::vector<std::wstring> TakeSentCommands()
+    {
+        std::vector<std::wstring> sent;
+        for (const auto& pending : doc->PendingStrings())
+            sent.push_back(pending.text);
+        doc->PendingStrings().clear();
+        return sent;
+    }
 
     host::Document* doc = nullptr;
     std::unique_ptr<kxcomn_test::RouteDrawingBuilder> builder;

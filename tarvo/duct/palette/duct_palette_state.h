@@ -86,6 +86,8 @@ struct DuctPaletteValues {
     // folder: a route folder of another mode reloads the palette's top lists.
     int recordedBusDuctMode = 0;
     int linkedSectionState = 0;  // 0, 1 or 2
+    // 1 asks the duct drawing command to end itself (DuctCancelRequest).
+    int cancelRequest = 0;
     double detailFactor = 1.0;
     int ductHatch = 1;           // the duct hatch switch
     bool reducerOff = false;     // the two reducer-off switches (REDUCER "OFF...")

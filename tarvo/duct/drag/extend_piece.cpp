@@ -1,0 +1,129 @@
+// Extending a straight duct piece along a new segment.
+#include "tarvo/duct/drag/extend_piece.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/real_precision.h"
+
+#include "host/base/text.h"
+#include "host/db/entities/line.h"
+
+#include <string>
+
+namespace {
+
+constexpr double kHalfTurnDeg = 180.0;
+constexpr int kAnyPartClass = 0;
+
+int WholeDegrees(const host::Point3d& to, const host::Point3d& from)
+{
+    return static_cast<int>(
+        KXComn_AngleAptitude(KxComn_C4O5I(RootComn_Get2PointAngle(to, from))));
+}
+
+int FoldedDegrees(int angleDeg)
+{
+    return static_cast<int>(KXComn_AngleAptitude(static_cast<double>(angleDeg)));
+}
+
+// Whether the straight piece runs along the direction, either way round.
+bool RunsAlong(host::ObjectId piece, int directionDeg)
+{
+    host::Point3d a;
+    host::Point3d b;
+    if (piece.IsNull() || RuleComn_rootPoint(piece, a, b, false) != 0)
+        return false;
+    const int pieceDeg = WholeDegrees(a, b);
+    return directionDeg == pieceDeg ||
+           directionDeg == FoldedDegrees(pieceDeg + static_cast<int>(kHalfTurnDeg));
+}
+
+host::Point3d FartherEnd(host::ObjectId piece, const host::Point3d& from)
+{
+    host::Point3d a;
+    host::Point3d b;
+    (void)RuleComn_rootPoint(piece, a, b, false);
+    return b.DistanceTo(from) > a.DistanceTo(from) ? b : a;
+}
+
+// A fitting at the point sets where the piece's block is inserted; another straight piece there
+// leaves the point itself.
+host::Point3d InsertionAt(const host::Point3d& point, host::ObjectId piece, int groupKind)
+{
+    host::ObjectIdList touching;
+    (void)RuleComn_getGroupRootIDs(point, piece, touching, kAnyPartClass, groupKind);
+    if (touching.empty() || tarvo::duct::PartNameOf(touching.front()).starts_with(L"RT"))
+        return point;
+    return RuleComn_getInsertPos(touching.front());
+}
+
+std::wstring WholeLengthText(double length)
+{
+    std::wstring text = tarvo::duct::RealPrecisionItem(L"", length);
+    DuctCore_TrimDecimalText(text, true);
+    return text;
+}
+
+}  // namespace
+
+host::ObjectId DuctCore_ExtendPieceAlongSegment(DuctPieceBuilder builder, host::ObjectId first,
+                                                host::ObjectId second, host::ObjectId& chosen,
+                                                const host::Point3d& segmentStart,
+                                                const host::Point3d& segmentEnd, bool farEnd,
+                                                int groupKind)
+{
+    chosen = host::ObjectId();
+    const int segmentDeg = WholeDegrees(segmentStart, segmentEnd);
+    if (RunsAlong(first, segmentDeg))
+        chosen = first;
+    else if (RunsAlong(second, segmentDeg))
+        chosen = second;
+    else
+        return host::ObjectId();
+
+    const host::Point3d start = farEnd ? FartherEnd(chosen, segmentEnd) : segmentStart;
+    const host::Point3d startInsert = InsertionAt(start, chosen, groupKind);
+    const host::Point3d endInsert = InsertionAt(segmentEnd, chosen, groupKind);
+
+    host::ObjectId built;
+    double length = 0.0;
+    {
+        host::Line line(start, segmentEnd);
+        if (builder == nullptr ||
+            builder(chosen, &line, startInsert, endInsert, &built, &length) != 0 ||
+            built.IsNull())
+            return host::ObjectId();
+    }
+
+    host::StringList link;
+    host::StringList attributes;
+    const bool hasLink = hostutil::ReadXDataStrings(chosen, kxcomn::kLinkApp, link) ==
+                         hostutil::XDataRead::Found;
+    const bool hasAttributes =
+        hostutil::ReadXDataStrings(chosen, kxcomn::kAttributeApp, attributes) ==
+        hostutil::XDataRead::Found;
+    const host::ObjectId group = RuleComn_getGroupID(chosen, groupKind);
+    if (!group.IsNull()) {
+        std::wstring groupName;
+        (void)RootComn_AddGroupMember(group, built, groupName);
+    }
+    (void)RuleComn_eraseAll(chosen);
+
+    if (hasLink)
+        (void)hostutil::WriteXDataStrings(built, kxcomn::kLinkApp, link);
+    if (hasAttributes) {
+        CAttributeData attributeData;
+        (void)attributeData.SetAtAtt(&attributes, L"S304", WholeLengthText(length));
+        (void)hostutil::WriteXDataStrings(built, kxcomn::kAttributeApp, attributes);
+    }
+    return built;
+}
