@@ -277,6 +277,61 @@ GroupLineEnds FindGroupLineEnds(const char* p, const char* end)
     return {FindLineEnd(p, end), nullptr};
 }
 
+// Code lines as most writers give them, looked up by the four bytes before their '\n': a code
+// below 1000 right-aligned in three characters after the line end before it ("\n 10"), a code of
+// four digits alone ("1001"). Each slot holds the first code that falls into it; a line not in
+// its slot is parsed.
+struct CodeSlot {
+    std::uint32_t bytes = 0;  // no code line's: '\0' is in none
+    std::int16_t code = 0;
+    std::int16_t length = 0;  // of the code line
+};
+
+constexpr int kCodeSlotBits = 11;
+constexpr std::uint32_t CodeSlotOf(std::uint32_t bytes)
+{
+    // Chosen so that of the codes below 1100 only a few rare ones (900-922, 1007-1009) share a slot.
+    return (bytes * 0x94C48161u) >> (32 - kCodeSlotBits);
+}
+
+struct CodeSlots {
+    CodeSlot slots[1u << kCodeSlotBits];
+};
+
+constexpr CodeSlots MakeCodeSlots()
+{
+    CodeSlots table{};
+    for (int code = 0; code < 1100; ++code) {
+        char text[4] = {'\n', ' ', ' ', ' '};
+        const int length = code < 1000 ? 3 : 4;
+        for (int i = 3, rest = code; rest > 0 || i == 3; --i, rest /= 10)
+            text[i] = static_cast<char>('0' + rest % 10);
+        std::uint32_t bytes = 0;
+        for (int i = 3; i >= 0; --i)
+            bytes = bytes << 8 | static_cast<unsigned char>(text[i]);  // text[0] lowest
+        CodeSlot& slot = table.slots[CodeSlotOf(bytes)];
+        if (slot.bytes == 0)
+            slot = {bytes, static_cast<std::int16_t>(code), static_cast<std::int16_t>(length)};
+    }
+    return table;
+}
+
+constexpr CodeSlots kCodeSlots = MakeCodeSlots();
+
+// The code line between line and codeEnd when it is one of kCodeSlots.
+bool LookUpCode(const char* start, const char* line, const char* codeEnd, int& code)
+{
+    if (codeEnd - start < 4)
+        return false;
+    std::uint32_t bytes;
+    std::memcpy(&bytes, codeEnd - 4, 4);
+    const CodeSlot& slot = kCodeSlots.slots[CodeSlotOf(bytes)];
+    if (slot.bytes != bytes || codeEnd - line != slot.length)
+        return false;
+    code = slot.code;
+    return true;
+}
+
 // The usual code line, at most four characters before its '\n': leading spaces, then digits
 // ("  0", " 10", "1001"). The four bytes before codeEnd are read at once, those of the line
 // before taken as spaces; a space counts as a leading zero. False for any other form (a sign,
@@ -349,7 +404,8 @@ bool GroupReader::NextAscii(Group& group)
     bool negative = false;
     if (!isCode) {
         isCode = ParseCodeLine(p, codeEnd, code);
-    } else if (!ParsePaddedCode(start, p, codeEnd, code)) {
+    } else if (!LookUpCode(start, p, codeEnd, code) &&
+               !ParsePaddedCode(start, p, codeEnd, code)) {
         while (*p == ' ' || *p == '\t')
             ++p;
         negative = *p == '-';

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/base/text.h"
 #include "host/dxf/group_reader.h"
@@ -115,6 +117,32 @@ TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
                     ExpectGroups(reader, expected);
                 }
             }
+        }
+    }
+}
+
+// Every code of the usual range in the widths writers give it, one after another: right-aligned in
+// three or four characters, unpadded, with either line end.
+TEST(DxfGroupReader, ReadsEveryUsualCodeInEveryWidth)
+{
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        for (const char* format : {"%3d", "%4d", "%d"}) {
+            SCOPED_TRACE(::testing::Message() << format << ", CR " << (lineEnd[0] == '\r'));
+            std::string stream = "999\nfirst\n";
+            for (int code = 0; code < 1100; ++code) {
+                char line[16];
+                std::snprintf(line, sizeof line, format, code);
+                stream += std::string(line) + lineEnd + std::to_string(code) + lineEnd;
+            }
+            GroupReader reader(stream, L"a.dxf");
+            std::vector<ExpectedGroup> expected{{999, 1, "first"}};
+            std::vector<std::string> values;
+            values.reserve(1100);
+            for (int code = 0; code < 1100; ++code) {
+                values.push_back(std::to_string(code));
+                expected.push_back({code, 3 + 2 * static_cast<std::size_t>(code), values.back()});
+            }
+            ExpectGroups(reader, expected);
         }
     }
 }
