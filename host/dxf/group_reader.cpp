@@ -251,7 +251,7 @@ bool ParseCodeLine(const char* first, const char* last, int& code)
 }
 
 // The line ends of a group's two lines. Both lines of most groups are a few bytes long: one
-// 16-byte compare usually finds both ends. valueEnd is null when it was not found on the way.
+// 32-byte window usually holds both ends. valueEnd is null when it was not found on the way.
 struct GroupLineEnds {
     const char* codeEnd = nullptr;
     const char* valueEnd = nullptr;
@@ -260,18 +260,113 @@ struct GroupLineEnds {
 GroupLineEnds FindGroupLineEnds(const char* p, const char* end)
 {
 #if defined(__SSE2__)
-    if (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        auto hits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    if (end - p >= 32) {
+        const __m128i newline = _mm_set1_epi8('\n');
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline)))
+                        << 16;
         if (hits == 0)
-            return {FindLineEnd(p + 16, end), nullptr};
+            return {FindLineEnd(p + 32, end), nullptr};
         const char* const codeEnd = p + __builtin_ctz(hits);
         hits &= hits - 1;
         return {codeEnd, hits != 0 ? p + __builtin_ctz(hits) : nullptr};
     }
 #endif
     return {FindLineEnd(p, end), nullptr};
+}
+
+// Code lines as most writers give them, looked up by the four bytes before their '\n': a code
+// below 1000 right-aligned in three characters after the line end before it ("\n 10"), a code of
+// four digits alone ("1001"). Each slot holds the first code that falls into it; a line not in
+// its slot is parsed.
+struct CodeSlot {
+    std::uint32_t bytes = 0;  // no code line's: '\0' is in none
+    std::int16_t code = 0;
+    std::int16_t length = 0;  // of the code line
+};
+
+constexpr int kCodeSlotBits = 11;
+constexpr std::uint32_t CodeSlotOf(std::uint32_t bytes)
+{
+    // Chosen so that of the codes below 1100 only a few rare ones (900-922, 1007-1009) share a slot.
+    return (bytes * 0x94C48161u) >> (32 - kCodeSlotBits);
+}
+
+struct CodeSlots {
+    CodeSlot slots[1u << kCodeSlotBits];
+};
+
+constexpr CodeSlots MakeCodeSlots()
+{
+    CodeSlots table{};
+    for (int code = 0; code < 1100; ++code) {
+        char text[4] = {'\n', ' ', ' ', ' '};
+        const int length = code < 1000 ? 3 : 4;
+        for (int i = 3, rest = code; rest > 0 || i == 3; --i, rest /= 10)
+            text[i] = static_cast<char>('0' + rest % 10);
+        std::uint32_t bytes = 0;
+        for (int i = 3; i >= 0; --i)
+            bytes = bytes << 8 | static_cast<unsigned char>(text[i]);  // text[0] lowest
+        CodeSlot& slot = table.slots[CodeSlotOf(bytes)];
+        if (slot.bytes == 0)
+            slot = {bytes, static_cast<std::int16_t>(code), static_cast<std::int16_t>(length)};
+    }
+    return table;
+}
+
+constexpr CodeSlots kCodeSlots = MakeCodeSlots();
+
+// The code line between line and codeEnd when it is one of kCodeSlots.
+bool LookUpCode(const char* start, const char* line, const char* codeEnd, int& code)
+{
+    if (codeEnd - start < 4)
+        return false;
+    std::uint32_t bytes;
+    std::memcpy(&bytes, codeEnd - 4, 4);
+    const CodeSlot& slot = kCodeSlots.slots[CodeSlotOf(bytes)];
+    if (slot.bytes != bytes || codeEnd - line != slot.length)
+        return false;
+    code = slot.code;
+    return true;
+}
+
+// The usual code line, at most four characters before its '\n': leading spaces, then digits
+// ("  0", " 10", "1001"). The four bytes before codeEnd are read at once, those of the line
+// before taken as spaces; a space counts as a leading zero. False for any other form (a sign,
+// tabs, a '\r', more characters, a line at the very start of the data): the general parse
+// decides those.
+bool ParsePaddedCode(const char* start, const char* line, const char* codeEnd, int& code)
+{
+    const auto length = codeEnd - line;
+    if (length < 1 || length > 4 || codeEnd - start < 4)
+        return false;
+    std::uint32_t word;
+    std::memcpy(&word, codeEnd - 4, 4);  // the line's last character in the highest byte
+    const auto before = static_cast<unsigned>(4 - length) * 8;
+    const auto outside = static_cast<std::uint32_t>((std::uint64_t{1} << before) - 1);
+    word = (word & ~outside) | (0x20202020u & outside);
+    // High bit of each byte set where the byte is no space.
+    const std::uint32_t spaceless = word ^ 0x20202020u;
+    const std::uint32_t nonSpace =
+        (((spaceless & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | spaceless) & 0x80808080u;
+    if ((nonSpace & 0x80000000u) == 0)
+        return false;  // the last character is a space
+    // The spaces must all lead: below the first other byte, every byte a space.
+    const auto firstOther = static_cast<unsigned>(__builtin_ctz(nonSpace)) & ~7u;
+    const std::uint32_t leading = static_cast<std::uint32_t>((std::uint64_t{1} << firstOther) - 1);
+    const std::uint32_t spaces = ~nonSpace & 0x80808080u;
+    if (spaces != (leading & 0x80808080u))
+        return false;
+    std::uint32_t digits = word | (spaces >> 3);  // ' ' | 0x10 is '0'
+    if ((digits & 0xF0F0F0F0u) != 0x30303030u ||
+        ((digits + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return false;
+    digits -= 0x30303030u;
+    digits = digits * 10 + (digits >> 8);  // bytes 0 and 2: the two pairs of digits
+    code = static_cast<int>((digits & 0xFFu) * 100 + ((digits >> 16) & 0xFFu));
+    return true;
 }
 
 }  // namespace
@@ -291,8 +386,9 @@ bool GroupReader::FailMissingValue(int code)
     return false;
 }
 
-// The code line is parsed in place: blanks, an optional '-', digits, blanks (a '\r' included),
-// then its line end. A code line that ends with the data, and anything else, goes the slow way.
+// The code line is parsed in place: the usual padded form at once, else blanks, an optional '-',
+// digits, blanks (a '\r' included), then its line end. A code line that ends with the data, and
+// anything else, goes the slow way.
 bool GroupReader::NextAscii(Group& group)
 {
     const char* const start = m_data.data();
@@ -306,7 +402,10 @@ bool GroupReader::NextAscii(Group& group)
     bool isCode = codeEnd != end;
     int code = 0;
     bool negative = false;
-    if (isCode) {
+    if (!isCode) {
+        isCode = ParseCodeLine(p, codeEnd, code);
+    } else if (!LookUpCode(start, p, codeEnd, code) &&
+               !ParsePaddedCode(start, p, codeEnd, code)) {
         while (*p == ' ' || *p == '\t')
             ++p;
         negative = *p == '-';
@@ -323,9 +422,6 @@ bool GroupReader::NextAscii(Group& group)
         while (*p == ' ' || *p == '\t' || *p == '\r')
             ++p;
         isCode = isCode && p == codeEnd;
-    } else {
-        isCode = ParseCodeLine(p, codeEnd, code);
-        negative = false;
     }
     if (!isCode)
         return FailCodeLine();

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/base/text.h"
 #include "host/dxf/group_reader.h"
@@ -72,37 +74,75 @@ TEST(DxfGroupReader, ReadsAsciiWithEitherLineEndAndBlanksBeforeCodes)
 }
 
 // Code lines of every shape, short and long, inside the data and at its very end, read alike.
+// Each shape alone, at the start of the data, and after a group whose value line of digits lies
+// right before it (the usual short code lines are read together with bytes in front of them).
 TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
 {
     struct Case { const char* line; int code; };  // code -1000: not a group code
     const Case cases[] = {
         {"  0", 0}, {"0", 0}, {" 10", 10}, {"100", 100}, {"1001", 1001}, {"010", 10},
+        {"   0", 0}, {"0009", 9}, {"9", 9}, {"99", 99}, {" 999", 999}, {"  0 ", 0}, {"9 ", 9},
         {"9999999", 9999999}, {"123456789", 123456789}, {"      5", 5}, {"         8", 8},
-        {" 10 ", 10}, {"\t10", 10}, {" 10\t", 10}, {"-5", -5}, {" -1", -1}, {"1 0", -1000},
-        {"", -1000}, {"  ", -1000}, {"1x", -1000}, {"x1", -1000}, {"1234567890", -1000},
-        {"9999999999", -1000},
-        {"/", -1000}, {":", -1000}, {"\xB0", -1000}};
+        {" 10 ", 10}, {"\t10", 10}, {" 10\t", 10}, {"-5", -5}, {" -1", -1}, {"-12", -12},
+        {"1 0", -1000}, {"1 00", -1000}, {"12 3", -1000}, {" 1 2", -1000}, {"", -1000},
+        {"  ", -1000}, {"    ", -1000}, {"1x", -1000}, {"x1", -1000}, {"1234567890", -1000},
+        {"9999999999", -1000}, {" 1/", -1000}, {"/", -1000}, {":", -1000}, {" :10", -1000},
+        {"\xB0", -1000}, {"1\x10", -1000}, {"\x10\x10" "10", -1000}};
     for (const Case& c : cases) {
         for (const char* lineEnd : {"\n", "\r\n"}) {
-            for (const char* after : {"", "  0\nEOF\n"}) {
-                const std::string stream = std::string(c.line) + lineEnd + "v" + lineEnd + after;
-                SCOPED_TRACE(::testing::Message() << '"' << c.line << "\" before "
-                                                  << std::strlen(after) << " bytes, CR "
-                                                  << (lineEnd[0] == '\r'));
-                GroupReader reader(stream, L"a.dxf");
-                Group g;
-                if (c.code == -1000) {
-                    EXPECT_FALSE(reader.Next(g));
-                    EXPECT_TRUE(reader.Failed());
-                    EXPECT_TRUE(ToUtf8(reader.LastError().message)
-                                    .starts_with("a.dxf:1: not a group code"));
-                    continue;
+            for (const char* before : {"", " 999\n9999\n"}) {
+                for (const char* after : {"", "  0\nEOF\n"}) {
+                    const std::string stream = std::string(before) + c.line + lineEnd + "v" +
+                                               lineEnd + after;
+                    const std::size_t line = before[0] != '\0' ? 3 : 1;
+                    SCOPED_TRACE(::testing::Message()
+                                 << '"' << c.line << "\" on line " << line << " before "
+                                 << std::strlen(after) << " bytes, CR " << (lineEnd[0] == '\r'));
+                    GroupReader reader(stream, L"a.dxf");
+                    Group g;
+                    if (before[0] != '\0') {
+                        ASSERT_TRUE(reader.Next(g) && g.code == 999 && g.text == "9999");
+                    }
+                    if (c.code == -1000) {
+                        EXPECT_FALSE(reader.Next(g));
+                        EXPECT_TRUE(reader.Failed());
+                        EXPECT_TRUE(ToUtf8(reader.LastError().message)
+                                        .starts_with("a.dxf:" + std::to_string(line) +
+                                                     ": not a group code"));
+                        continue;
+                    }
+                    std::vector<ExpectedGroup> expected{{c.code, line, "v"}};
+                    if (after[0] != '\0')
+                        expected.push_back({0, line + 2, "EOF"});
+                    ExpectGroups(reader, expected);
                 }
-                std::vector<ExpectedGroup> expected{{c.code, 1, "v"}};
-                if (after[0] != '\0')
-                    expected.push_back({0, 3, "EOF"});
-                ExpectGroups(reader, expected);
             }
+        }
+    }
+}
+
+// Every code of the usual range in the widths writers give it, one after another: right-aligned in
+// three or four characters, unpadded, with either line end.
+TEST(DxfGroupReader, ReadsEveryUsualCodeInEveryWidth)
+{
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        for (const char* format : {"%3d", "%4d", "%d"}) {
+            SCOPED_TRACE(::testing::Message() << format << ", CR " << (lineEnd[0] == '\r'));
+            std::string stream = "999\nfirst\n";
+            for (int code = 0; code < 1100; ++code) {
+                char line[16];
+                std::snprintf(line, sizeof line, format, code);
+                stream += std::string(line) + lineEnd + std::to_string(code) + lineEnd;
+            }
+            GroupReader reader(stream, L"a.dxf");
+            std::vector<ExpectedGroup> expected{{999, 1, "first"}};
+            std::vector<std::string> values;
+            values.reserve(1100);
+            for (int code = 0; code < 1100; ++code) {
+                values.push_back(std::to_string(code));
+                expected.push_back({code, 3 + 2 * static_cast<std::size_t>(code), values.back()});
+            }
+            ExpectGroups(reader, expected);
         }
     }
 }
@@ -229,23 +269,47 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         "2.5e+22", "1e22", "1e23", "1e-22", "1e-23", "9007199254740992", "9007199254740993",
         "123456789012345678", "1234567890123456789", "0.1", "0.3", "3.141592653589793",
         "-69850.415215", "4.9e-324", "1.7976931348623157e308", "inf", "-nan",
-        "0.000000000000000000001", "00000000000000000000001.5"};
+        "0.000000000000000000001", "00000000000000000000001.5", "12345678", "123456789",
+        "1234567", "0.12345678", "0.123456789", "-1234567.12345678", "99999999.99999999",
+        "999999999999999.9", "0.000001", "000000001", "00000000.00000000", "18014398509481984",
+        "9007199254740991.5", "4503599627370497.5", "8.98846567431158e307", "0.1e-22",
+        "123456789012345.6e7", "2.2250738585072014e-308", "-0.000000001"};
     for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        const std::string_view view(text);
-        const char* first = view.data() + (view.front() == '+' ? 1 : 0);
-        double expected = 0.0;
-        const auto [end, ec] = std::from_chars(first, view.data() + view.size(), expected);
-        ASSERT_TRUE(ec == std::errc() && end == view.data() + view.size());
-        const std::string stream = " 10\n" + std::string(text) + "\n";
-        GroupReader reader(stream, L"a.dxf");
-        Group g;
-        double real = 0.0;
-        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
-        if (std::isnan(expected))
-            EXPECT_TRUE(std::isnan(real));
-        else
+        // At the end of the data, and with digits after its line.
+        for (const char* after : {"", " 20\n12345678901234567890\n"}) {
+            SCOPED_TRACE(::testing::Message() << text << " then " << std::strlen(after));
+            const std::string_view view(text);
+            const char* first = view.data() + (view.front() == '+' ? 1 : 0);
+            double expected = 0.0;
+            const auto [end, ec] = std::from_chars(first, view.data() + view.size(), expected);
+            ASSERT_TRUE(ec == std::errc() && end == view.data() + view.size());
+            const std::string stream = " 10\n" + std::string(text) + "\n" + after;
+            GroupReader reader(stream, L"a.dxf");
+            Group g;
+            double real = 0.0;
+            ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(real));
+            else
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(real),
+                          std::bit_cast<std::uint64_t>(expected));
+        }
+    }
+    // A value that is part of the data stops at its own end though digits follow it there.
+    {
+        const std::string data = "12345678901234567890";
+        GroupReader reader(data, L"a.dxf");
+        for (std::size_t length = 1; length <= data.size(); ++length) {
+            SCOPED_TRACE(length);
+            Group g;
+            g.code = 10;
+            g.text = std::string_view(data).substr(0, length);
+            double real = 0.0;
+            double expected = 0.0;
+            std::from_chars(g.text.data(), g.text.data() + g.text.size(), expected);
+            ASSERT_TRUE(reader.ReadReal(g, real));
             EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
+        }
     }
     // Coordinates as writers put them: every one the same double as a full conversion gives.
     std::mt19937_64 random(5);
@@ -263,7 +327,7 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
             text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
         double expected = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
-        const std::string stream = " 10\n" + text + "\n";
+        const std::string stream = " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n");
         GroupReader reader(stream, L"a.dxf");
         Group g;
         double real = 0.0;
