@@ -88,7 +88,6 @@ struct DuctPreviewState {
     int levelFlag = 0;         // set with the route-join flag: which way the vertical pieces run
     int sideFlag = 0;          // the in/out flag the joining step leaves
     bool hopperCorner = false;  // the previous accepted corner was a small turn drawn as a hopper
-    bool smallTurn = false;     // the current corner is one
     // The reference of the last enabled piece the previous commit processed: the route
     // reference of situations 9 to 11.
     std::wstring routePieceReference;
