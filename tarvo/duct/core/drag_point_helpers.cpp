@@ -19,14 +19,6 @@ constexpr double kHalfTurnDeg = 180.0;
 constexpr double kUnitLow = 0.99;
 constexpr double kUnitHigh = 1.01;
 
-host::Point3d ArmEnd(const host::Point3d& start, double angleDeg, double length)
-{
-    if (angleDeg >= kFullTurnDeg)
-        angleDeg -= kFullTurnDeg;
-    const host::Point3d flatStart(start.x, start.y, 0.0);
-    return host::PolarPoint(flatStart, host::DegToRad(angleDeg), length);
-}
-
 }  // namespace
 
 double DuctCore_ShiftByHalfWidthDifference(host::Point3d& point, double angleDeg, int mode)
@@ -57,8 +49,10 @@ double DuctCore_SnapUnitValue(double ratio)
 void DuctCore_MoveArmLine(host::Line* line, const host::Point3d& start, double angleDeg,
                           double length, host::Point3d& end, host::Point3d& endAgain)
 {
+    if (angleDeg >= kFullTurnDeg)
+        angleDeg -= kFullTurnDeg;
     const host::Point3d flatStart(start.x, start.y, 0.0);
-    end = ArmEnd(start, angleDeg, length);
+    end = host::PolarPoint(flatStart, host::DegToRad(angleDeg), length);
     endAgain = end;
     if (line != nullptr) {
         (void)line->SetStart(flatStart);

@@ -17,6 +17,7 @@
 #include "host/base/text.h"
 #include "host/db/entities/line.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,24 +36,27 @@ int FoldedDegrees(int angleDeg)
     return static_cast<int>(KXComn_AngleAptitude(static_cast<double>(angleDeg)));
 }
 
-// Whether the straight piece runs along the direction, either way round.
-bool RunsAlong(host::ObjectId piece, int directionDeg)
-{
+struct PieceEnds {
     host::Point3d a;
     host::Point3d b;
-    if (piece.IsNull() || RuleComn_rootPoint(piece, a, b, false) != 0)
-        return false;
-    const int pieceDeg = WholeDegrees(a, b);
-    return directionDeg == pieceDeg ||
-           directionDeg == FoldedDegrees(pieceDeg + static_cast<int>(kHalfTurnDeg));
+};
+
+// The ends of the straight piece when it runs along the direction, either way round.
+std::optional<PieceEnds> EndsWhenRunningAlong(host::ObjectId piece, int directionDeg)
+{
+    PieceEnds ends;
+    if (piece.IsNull() || RuleComn_rootPoint(piece, ends.a, ends.b, false) != 0)
+        return std::nullopt;
+    const int pieceDeg = WholeDegrees(ends.a, ends.b);
+    if (directionDeg == pieceDeg ||
+        directionDeg == FoldedDegrees(pieceDeg + static_cast<int>(kHalfTurnDeg)))
+        return ends;
+    return std::nullopt;
 }
 
-host::Point3d FartherEnd(host::ObjectId piece, const host::Point3d& from)
+host::Point3d FartherEnd(const PieceEnds& ends, const host::Point3d& from)
 {
-    host::Point3d a;
-    host::Point3d b;
-    (void)RuleComn_rootPoint(piece, a, b, false);
-    return b.DistanceTo(from) > a.DistanceTo(from) ? b : a;
+    return ends.b.DistanceTo(from) > ends.a.DistanceTo(from) ? ends.b : ends.a;
 }
 
 // A fitting at the point sets where the piece's block is inserted; another straight piece there
@@ -83,14 +87,17 @@ host::ObjectId DuctCore_ExtendPieceAlongSegment(DuctPieceBuilder builder, host::
 {
     chosen = host::ObjectId();
     const int segmentDeg = WholeDegrees(segmentStart, segmentEnd);
-    if (RunsAlong(first, segmentDeg))
+    std::optional<PieceEnds> ends = EndsWhenRunningAlong(first, segmentDeg);
+    if (ends) {
         chosen = first;
-    else if (RunsAlong(second, segmentDeg))
+    } else {
+        ends = EndsWhenRunningAlong(second, segmentDeg);
+        if (!ends)
+            return host::ObjectId();
         chosen = second;
-    else
-        return host::ObjectId();
+    }
 
-    const host::Point3d start = farEnd ? FartherEnd(chosen, segmentEnd) : segmentStart;
+    const host::Point3d start = farEnd ? FartherEnd(*ends, segmentEnd) : segmentStart;
     const host::Point3d startInsert = InsertionAt(start, chosen, groupKind);
     const host::Point3d endInsert = InsertionAt(segmentEnd, chosen, groupKind);
 
