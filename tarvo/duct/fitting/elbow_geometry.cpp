@@ -2,6 +2,7 @@
 // of the rectangular elbows and the round elbow records.
 #include "tarvo/duct/fitting/elbow_geometry.h"
 
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -66,15 +67,6 @@ void FillSizes(const SizeOrder& order, const FittingCalcSizes& sizes, FittingSiz
 {
     for (int member = 0; member < 4; ++member)
         record[member] = SizeOf(order[member], sizes);
-}
-
-double BelowFullTurn(double angleDeg)
-{
-    if (angleDeg >= 360.0)
-        return angleDeg - 360.0;
-    if (angleDeg < 0.0)
-        return angleDeg + 360.0;
-    return angleDeg;
 }
 
 bool RectMaterial(int material)
@@ -270,7 +262,7 @@ SizeOrder FortyFiveOrder(int sizeCode)
 
 ElbowTurn TestElbowTurn(double arm1Deg, double arm2Deg)
 {
-    const double turn = BelowFullTurn(arm2Deg - arm1Deg + 180.0);
+    const double turn = kxcomn::OnceIntoFullTurn(arm2Deg - arm1Deg + 180.0);
     if (turn > 0.0 && turn <= 90.0 + kTurnTolerance) {
         const double angle = DuctCore_Round3(turn);
         return angle <= 90.0 ? ElbowTurn{2, angle} : ElbowTurn{};
@@ -393,7 +385,7 @@ FittingCalcResult Calc45Elbow(bool rectangular, int material, ElbowFlags flags, 
                               double neighbour1Deg, double neighbour2Deg,
                               const FittingCalcInput& input)
 {
-    const double opposite = BelowFullTurn(neighbour2Deg + 180.0);
+    const double opposite = kxcomn::OnceIntoFullTurn(neighbour2Deg + 180.0);
     if (neighbour1Deg != neighbour2Deg && neighbour1Deg != opposite)
         return Rejected();
     const FittingCalcOptions& options = input.options;
@@ -426,7 +418,7 @@ FittingCalcResult CalcXYElbow(bool fail, int material, bool upDown, bool swingY,
         return Rejected();
     arm1Deg = DuctCore_Round3(arm1Deg);
     arm2Deg = DuctCore_Round3(arm2Deg);
-    const double turn = BelowFullTurn(arm2Deg - arm1Deg + 180.0);
+    const double turn = kxcomn::OnceIntoFullTurn(arm2Deg - arm1Deg + 180.0);
     FittingCalcResult out;
     double angle = 0.0;
     double rotation = 0.0;

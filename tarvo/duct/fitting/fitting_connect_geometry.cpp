@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -42,13 +43,6 @@ struct BlockWalk {
     std::array<double, kPorts> portAngles{};
     int portCount = 0;
 };
-
-double WrapDeg(double angleDeg)
-{
-    if (angleDeg < 0.0)
-        return angleDeg + 360.0;
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
 
 bool IsWorkLayer(const std::wstring& layer)
 {
@@ -148,8 +142,8 @@ void OrderByMatch(const BlockWalk& walk, double rotationDeg, ConnectOutputs& out
 // A two-arm fitting with an arc: the third arm and the fourth angle from the arc's ends.
 void TakeArcArms(double startDeg, double endDeg, ConnectOutputs& out)
 {
-    const double s = WrapDeg(startDeg - 90.0);
-    const double e = WrapDeg(endDeg + 90.0);
+    const double s = kxcomn::OnceIntoFullTurn(startDeg - 90.0);
+    const double e = kxcomn::OnceIntoFullTurn(endDeg + 90.0);
     auto& a = out.angles;
     if (a[0] == s || a[1] == s) {
         a[2] = e;

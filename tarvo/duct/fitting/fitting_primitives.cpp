@@ -2,6 +2,7 @@
 #include "tarvo/duct/fitting/fitting_primitives.h"
 
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/symbols/symbol_arms.h"
 
@@ -21,11 +22,6 @@ double PositiveDifference(double toDeg, double fromDeg)
     return difference <= 0.0 ? difference + 360.0 : difference;
 }
 
-double BelowFullTurn(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
-
 // Gap numbers run 1, 2, 3 counter-clockwise: the one before 1 is 3.
 int GapBefore(int gap)
 {
@@ -39,7 +35,7 @@ int GapAfter(int gap)
 host::Point3d Beside(const host::Point3d& point, double angleDeg)
 {
     host::Point3d beside;
-    RootComn_PointRotation2(point, kSideDistance, BelowFullTurn(angleDeg), beside);
+    RootComn_PointRotation2(point, kSideDistance, kxcomn::OnceBelowFullTurn(angleDeg), beside);
     beside.z = 0.0;
     return beside;
 }
