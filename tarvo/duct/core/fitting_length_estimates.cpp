@@ -86,11 +86,6 @@ double FallbackFittingLength()
     return DisplayFactor() * DuctEngine().reducerLength;
 }
 
-bool IsShapeMaterial(int material)
-{
-    return material == 0 || material == 3;
-}
-
 // Draws the code once; the groups are freed by the caller's guard.
 class DrawnFitting {
 public:
@@ -158,7 +153,7 @@ int DuctCore_CalcReducerLength(int shape, int material, double& length, const in
     bool drawn = true;
     double rectangularLength = 0.0;
     if (shape != 0) {
-        if (IsShapeMaterial(material)) {
+        if (IsRectangularMaterial(material)) {
             const bool mainWider = s.w1 > s.w2;
             FittingSizeRecord record{};
             record[0] = mainWider ? s.w2 : s.w1;  // W1, H1: the narrower end first
@@ -179,7 +174,7 @@ int DuctCore_CalcReducerLength(int shape, int material, double& length, const in
             length = FallbackFittingLength();
             return 0;
         }
-        if (IsShapeMaterial(material))
+        if (IsRectangularMaterial(material))
             drawn = fitting.Draw(L"LJD410", kPlanType, RoundReducerRecord(s.d1, s.d2));
     }
     if (!drawn)
@@ -261,7 +256,7 @@ void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA
 int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
 {
     using namespace tarvo::duct;
-    if (!IsShapeMaterial(material)) {
+    if (!IsRectangularMaterial(material)) {
         length = -1.0;
         return 0;
     }

@@ -106,4 +106,16 @@ int DispatchFitting(const FittingCalcInput& input, FittingSizeRecord& working,
 inline constexpr double kMaterialTwoAllowance = 50.0;
 inline constexpr int kInsulatedMaterial = 2;
 
+// Materials 0 to 3 are the codes the fittings know.
+constexpr bool IsKnownMaterial(int material)
+{
+    return material >= 0 && material <= 3;
+}
+
+// The rectangular pieces are made only of materials 0 and 3.
+constexpr bool IsRectangularMaterial(int material)
+{
+    return material == 0 || material == 3;
+}
+
 }  // namespace tarvo::duct

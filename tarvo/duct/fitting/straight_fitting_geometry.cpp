@@ -1,6 +1,7 @@
 // Reducer, offset, transition and route joint geometry.
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
 
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
 #include "tarvo/duct/fitting/rvm_reducer_length.h"
 
 #include <cmath>
@@ -40,17 +41,6 @@ constexpr int W1 = 0, H1 = 1, D2 = 2, L2 = 3, S2 = 4, Z2 = 5, L1 = 6, L3 = 7, F1
 }
 namespace rttortm1 {
 constexpr int D1 = 0, D2 = 1, L1 = 2;
-}
-
-bool IsMaterialCode(int material)
-{
-    return material >= 0 && material <= 3;
-}
-
-// The rectangular pieces are made only of materials 0 and 3.
-bool IsRectangularMaterial(int material)
-{
-    return material == 0 || material == 3;
 }
 
 // Alignment 1 keeps the value, 2 (and 3 where it exists) negates it, 0 centres.
@@ -174,7 +164,7 @@ int RoundReducer(int material, const FittingCalcInput& input, bool& reversed,
     const FittingCalcSizes& sizes = input.sizes;
     reversed = sizes.d1 > sizes.d2;
     out.type = kNoFitting;
-    if (sizes.d1 == sizes.d2 || !IsMaterialCode(material))
+    if (sizes.d1 == sizes.d2 || !IsKnownMaterial(material))
         return kArmsRejected;
     const double larger = std::max(sizes.d1, sizes.d2);
     const double smaller = std::min(sizes.d1, sizes.d2);
@@ -298,7 +288,7 @@ int CalcRouteJointGeometry(bool fail, int material, const FittingCalcInput& inpu
     if (fail)
         return out.result;
     out.type = kPlanType;
-    if (!IsMaterialCode(material))
+    if (!IsKnownMaterial(material))
         return out.result;
     using namespace rttortm1;
     FittingSizeRecord record{};

@@ -3,25 +3,15 @@
 
 #include <utility>
 
+#include "kxcomn/data/one_turn_steps.h"
+
 namespace tarvo::duct {
-namespace {
-
-double ReduceOnce(double angle)
-{
-    if (angle < 0.0)
-        return angle + 360.0;
-    if (angle >= 360.0)
-        return angle - 360.0;
-    return angle;
-}
-
-}  // namespace
 
 TeeGaps TeeGapsOf(double a1, double a2, double a3)
 {
     TeeGaps gaps;
-    double r2 = ReduceOnce(a2 - a1);
-    const double r3 = ReduceOnce(a3 - a1);
+    double r2 = kxcomn::OnceIntoFullTurn(a2 - a1);
+    const double r3 = kxcomn::OnceIntoFullTurn(a3 - a1);
     gaps.lo = r2 < r3 ? r2 : r3;
     gaps.hi = r2 < r3 ? r3 : r2;
     gaps.g1 = gaps.lo;

@@ -4,6 +4,7 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/tee_arrangement.h"
@@ -13,16 +14,6 @@
 
 namespace tarvo::duct {
 namespace {
-
-bool RectangularMaterial(int material)
-{
-    return material == 0 || material == 3;
-}
-
-bool AnyMaterial(int material)
-{
-    return material >= 0 && material <= 3;
-}
 
 // The right-angle round tee's members (LJD440, LJD440X): D1, D2, the 25 allowances, A2 = 90 and
 // D3 = D1; material 2 enlarges D1, D2 and D3.
@@ -79,7 +70,7 @@ int CalcRiserTee(const FittingCalcInput& input, const TeeOptions& tee, RiserTeeF
         out.result = kArmsRejected;
         return out.result;
     }
-    if (tee.rectangular ? !RectangularMaterial(tee.material) : !AnyMaterial(tee.material))
+    if (tee.rectangular ? !IsRectangularMaterial(tee.material) : !IsKnownMaterial(tee.material))
         return out.result;
 
     // Arms 180, 0 and 270 form the first right-angle configuration with the branch (270) lo.
@@ -143,11 +134,11 @@ int CalcRouteTee(const FittingCalcInput& input, const TeeOptions& tee, int sideI
     FittingSizeRecord m{};
     EnlargedMembers enlarged;
     if (!tee.rectangular) {
-        if (!AnyMaterial(tee.material))
+        if (!IsKnownMaterial(tee.material))
             return 0;
         out.type = 3;
         out.code = L"LJD440";
-        const double d2 = RectangularMaterial(tee.material) ? s.d1 : std::min(s.d1, s.d2);
+        const double d2 = IsRectangularMaterial(tee.material) ? s.d1 : std::min(s.d1, s.d2);
         enlarged = FillRightAngleRoundTee(s.d1, d2, tee.material, m);
         DispatchFitting(input, m, enlarged, out);
         return 0;
@@ -157,7 +148,7 @@ int CalcRouteTee(const FittingCalcInput& input, const TeeOptions& tee, int sideI
         side = 3;
     else if (tee.teeKind == 1)
         side = 4;
-    if (side == kNoFitting || !RectangularMaterial(tee.material))
+    if (side == kNoFitting || !IsRectangularMaterial(tee.material))
         return 0;
     out.type = side;
     const bool along = routeAngleDeg == 0.0 || routeAngleDeg == 180.0;
@@ -200,7 +191,7 @@ int CalcCross(const FittingCalcInput& input, bool rectangular, int material, dou
     out = FittingCalcResult{};
     for (double& arm : arms)
         arm = DuctCore_Round3(arm);
-    if (rectangular || !RectangularMaterial(material))
+    if (rectangular || !IsRectangularMaterial(material))
         return out.result;
     double rel[3];
     for (int i = 0; i < 3; ++i)
@@ -231,7 +222,7 @@ int CalcXTee(const FittingCalcInput& input, bool fail, int material, int teeStyl
         return out.result;
     const TeeGaps gaps = TeeGapsOf(arms[0], arms[1], arms[2]);
     const int config = TeeRightAngleConfig(gaps, false);
-    if (config == 0 || !AnyMaterial(material))
+    if (config == 0 || !IsKnownMaterial(material))
         return out.result;
     out.type = teeStyle == 0 ? 1 : 6;
     double rotation = TeeArmAngle(gaps, TeeCounterClockwiseBase(config)) + arms[0] - 180.0;
