@@ -3,6 +3,7 @@
 #include "tarvo/duct/fitting/elbow_geometry.h"
 
 #include "kxcomn/data/one_turn_steps.h"
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -67,11 +68,6 @@ void FillSizes(const SizeOrder& order, const FittingCalcSizes& sizes, FittingSiz
 {
     for (int member = 0; member < 4; ++member)
         record[member] = SizeOf(order[member], sizes);
-}
-
-bool RectMaterial(int material)
-{
-    return material == 0 || material == 3;
 }
 
 bool PaletteCodeIsSpecial(const FittingCalcOptions& options)
@@ -288,7 +284,7 @@ FittingCalcResult CalcPlanElbow(bool rectangular, int material, double& arm1Deg,
     FittingCalcResult out;
     out.rotationDeg = ElbowRotation(arm1Deg);
     const ElbowTurn turn = TestElbowTurn(arm1Deg, arm2Deg);
-    if (turn.type == kNoFitting || (rectangular && !RectMaterial(material)))
+    if (turn.type == kNoFitting || (rectangular && !IsRectangularMaterial(material)))
         return out;
     out.type = turn.type;
     const FittingCalcOptions& options = input.options;
@@ -335,7 +331,7 @@ FittingCalcResult CalcSideViewElbow(bool rectangular, int material, ElbowFlags f
     out.type = typeIn;
     if (!options.joinedRoute && flags.first == flags.second)
         out.type = flags.first ? 4 : 3;
-    if (out.type == kNoFitting || !RectMaterial(material))
+    if (out.type == kNoFitting || !IsRectangularMaterial(material))
         return Rejected();
     FittingSizeRecord working{};
     FillSizes(SideViewOrder(sizeCode, options.alternate), input.sizes, working);
@@ -359,7 +355,7 @@ FittingCalcResult CalcInclineElbow(bool rectangular, int material, ElbowFlags fl
         DispatchRoundElbow(material, diameter, angle, 90.0, L"", input, out);
         return out;
     }
-    if (armChoice < 0 || armChoice > 2 || !RectMaterial(material))
+    if (armChoice < 0 || armChoice > 2 || !IsRectangularMaterial(material))
         return Rejected();
     for (const InclineRow& row : kInclineRows) {
         if (row.up != flags.first || row.down != flags.second || row.joined != options.joinedRoute)
@@ -400,7 +396,7 @@ FittingCalcResult Calc45Elbow(bool rectangular, int material, ElbowFlags flags, 
         DispatchRoundElbow(material, input.sizes.d1, angle, angle, L"", input, out);
         return out;
     }
-    if (!RectMaterial(material))
+    if (!IsRectangularMaterial(material))
         return Rejected();
     out.type = flags.first == flags.second ? 5 : 6;
     FittingSizeRecord working{};
