@@ -54,6 +54,20 @@ bool AnyOpen(const DatabaseImpl& db, const UndoStep& step)
     return false;
 }
 
+// The drawing's counts kept by an object's state (its reference to a block, a table record's
+// name): the object leaves them before undo puts another state in its slot and joins them after.
+void LeaveCounts(DatabaseImpl& db, const DbObject& object)
+{
+    CountBlockReference(db, &object, -1);
+    ObjectAccess::LeaveTableNames(object);
+}
+
+void JoinCounts(DatabaseImpl& db, const DbObject& object)
+{
+    ObjectAccess::JoinTableNames(object);
+    CountBlockReference(db, &object, +1);
+}
+
 void Restore(DatabaseImpl& db, UndoStep& step)
 {
     const Database& owner = *db.owner;
@@ -71,25 +85,22 @@ void Restore(DatabaseImpl& db, UndoStep& step)
             continue;
         }
         if (it->before == nullptr) {
-            CountBlockReference(db, slot.get(), -1);
-            ObjectAccess::LeaveTableNames(*slot);
+            LeaveCounts(db, *slot);
             ObjectAccess::SetErasedDirect(*slot, true);
-            ObjectAccess::JoinTableNames(*slot);
+            JoinCounts(db, *slot);
             db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, true); });
             continue;
         }
         const bool wasErasedNow = slot->IsErased();
         DbObject& earlier = *it->before;
-        CountBlockReference(db, slot.get(), -1);
-        ObjectAccess::LeaveTableNames(*slot);
+        LeaveCounts(db, *slot);
         ObjectAccess::TakePlace(*slot, earlier, it->wasErased);
         auto* liveRef = Cast<BlockReference>(static_cast<TypedObject*>(slot.get()));
         auto* earlierRef = Cast<BlockReference>(static_cast<TypedObject*>(&earlier));
         if (liveRef != nullptr && earlierRef != nullptr)
             ObjectAccess::MoveAttributes(*liveRef, *earlierRef);
         slot = std::move(it->before);
-        ObjectAccess::JoinTableNames(*slot);
-        CountBlockReference(db, slot.get(), +1);
+        JoinCounts(db, *slot);
         if (wasErasedNow != it->wasErased)
             db.ForEachReactor(
                 [&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, it->wasErased); });

@@ -206,33 +206,37 @@ std::wstring NameOf(const RawRecord& record)
 
 }  // namespace detail
 
-Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name)
-{
-    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
-                                       std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<ReadOutcome> {
-                       return detail::Reader(dxf, std::wstring(name), false).Run();
-                   });
-}
+namespace {
 
-Result<ReadOutcome> detail::ReadTextTheGeneralWay(std::string_view dxf, std::wstring_view name)
+// A whole read, with any failure the reader did not foresee turned into a refusal of the file.
+Result<ReadOutcome> GuardedRead(std::string_view data, std::wstring_view name, bool mapped,
+                                bool generalWayOnly)
 {
     return Guarded(Result<ReadOutcome>(Status::ReadFailed,
                                        std::wstring(name) + L": cannot be read"),
                    [&]() -> Result<ReadOutcome> {
-                       detail::Reader reader(dxf, std::wstring(name), false);
-                       reader.TakeEveryRecordTheGeneralWay();
+                       detail::Reader reader(data, std::wstring(name), mapped);
+                       if (generalWayOnly)
+                           reader.TakeEveryRecordTheGeneralWay();
                        return reader.Run();
                    });
 }
 
+}  // namespace
+
+Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name)
+{
+    return GuardedRead(dxf, name, false, false);
+}
+
+Result<ReadOutcome> detail::ReadTextTheGeneralWay(std::string_view dxf, std::wstring_view name)
+{
+    return GuardedRead(dxf, name, false, true);
+}
+
 Result<ReadOutcome> ReadMappedText(std::string_view mapped, std::wstring_view name)
 {
-    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
-                                       std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<ReadOutcome> {
-                       return detail::Reader(mapped, std::wstring(name), true).Run();
-                   });
+    return GuardedRead(mapped, name, true, false);
 }
 
 }  // namespace host::dxf

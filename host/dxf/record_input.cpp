@@ -205,7 +205,6 @@ void RecordInput::Recycle(RawRecord& record)
     record.hasReferences = false;
 }
 
-
 bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
 {
     Recycle(out);
