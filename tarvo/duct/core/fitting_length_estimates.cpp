@@ -316,6 +316,11 @@ int DuctCore_CalcVerticalElbowReach(int /*shape*/, int /*material*/, double& len
     return 0;
 }
 
+int DuctCore_GetTeeArmLength(int shape, int dragMode, int material, double& length)
+{
+    return DuctCore_CalcTeeLength(shape, dragMode != 0 ? 1 : 0, material, length);
+}
+
 int DuctCore_GetTeeArmReach(int shape, int material, double& length)
 {
     return DuctCore_CalcTeeMinReach(shape, material, length);
