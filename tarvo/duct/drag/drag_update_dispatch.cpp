@@ -7,7 +7,6 @@
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
@@ -74,31 +73,6 @@ struct Call {
     }
 };
 
-// The start route's shape and levels against the new duct's, as the dispatch reads them.
-struct StartRoute {
-    int shape = -1;  // 0 round, 1 rectangular, -1 unread
-    double level = 0.0;
-    double top = 0.0;
-};
-
-StartRoute ReadStartRoute(host::ObjectId start)
-{
-    StartRoute route;
-    double width = 0.0, height = 0.0, diameter = 0.0;
-    if (DuctCore_GetRouteShapeSize(start, route.shape, width, height, diameter, route.level) != 0)
-        route.shape = -1;
-    route.top = route.level + (route.shape == 0 ? diameter : height);
-    return route;
-}
-
-// The RVM exception of a tee with inclines: a rectangular route and palette, the new duct not
-// below the route and its top not above the route's.
-bool TeeStaysWithinRoute(const StartRoute& route, const DragUpdateInputs& in)
-{
-    return in.rvm && route.shape == 1 && in.rectangular != 0 && in.routeHeight >= route.level &&
-           route.top >= in.routeHeight + in.height;
-}
-
 Handler ForEquipment(const SymbolCounts& n)
 {
     if (n.incline == 0 || DuctEngine().route.RiserChoice == 0)
@@ -111,8 +85,7 @@ Handler ForEquipment(const SymbolCounts& n)
     return nullptr;
 }
 
-int ForRoutePiece(const Call& call, const SymbolCounts& n, const StartRoute& route,
-                  const DragUpdateInputs& in)
+int ForRoutePiece(const Call& call, const SymbolCounts& n, const DragUpdateInputs& in)
 {
     if (n.OthersZero()) {
         if (n.elbow != 0)
@@ -137,7 +110,7 @@ int ForRoutePiece(const Call& call, const SymbolCounts& n, const StartRoute& rou
         return call.Run(n.riser == 0 ? DuctCore_DragBranchFromPiece
                                      : DuctCore_DragRiserTeeOnPiece);
     if (n.incline != 0)
-        return call.Run(TeeStaysWithinRoute(route, in) ? DuctCore_DragTeeOnPiece
+        return call.Run(tarvo::duct::RvmTeeWithinRoute(call.start, in) ? DuctCore_DragTeeOnPiece
                                                        : DuctCore_DragTeeInclineOnPiece);
     if (n.riser != 0)
         return call.Run(DuctCore_DragRiserTeeOnPiece);
@@ -234,7 +207,6 @@ int DuctCore_OnDragUpdate(dragdata* drag, const host::ObjectIdList& startObjects
     const int kind = DuctCore_GetPartKind(start);
     if (!TakenKind(kind))
         return -1;
-    const StartRoute route = ReadStartRoute(start);
     const DragUpdateInputs in = tarvo::duct::ReadDragUpdateInputs(palette);
     DuctCore_ClearParaLists();
     const SymbolCounts n = CountSymbols(drag);
@@ -244,7 +216,7 @@ int DuctCore_OnDragUpdate(dragdata* drag, const host::ObjectIdList& startObjects
         (void)call.Run(ForEquipment(n));
         break;
     case kRoutePiece:
-        (void)ForRoutePiece(call, n, route, in);
+        (void)ForRoutePiece(call, n, in);
         break;
     case kElbowSymbol:
         (void)call.Run(ForElbowSymbol(n));
