@@ -70,6 +70,7 @@ struct DuctDragState {
     host::Point3d rightPoint;
     double startHeight = 0.0;    // S401 of the part the drag started from
     double currentHeight = 0.0;
+    int startFromPiece = 0;      // 1 while the drag started on a picked straight route piece
 };
 
 // The route engine's parameter record: the current straight length of the fitting insertion
