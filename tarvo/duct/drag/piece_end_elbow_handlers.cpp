@@ -1,11 +1,10 @@
 // The continuation from a straight piece's end with an elbow (or, for a small turn of a
 // rectangular duct, a bent reducer) and with a forty-five-degree fitting.
-#include "tarvo/duct/drag/drag_update_handlers.h"
-
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/level_change_selection.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
@@ -42,7 +41,8 @@ PieceRaise ReadPieceRaise(host::ObjectId piece, const PieceEndFrame& frame)
         return raise;
     double pieceRad = 0.0, paletteRad = 0.0, difference = 0.0;
     host::Point3d point;
-    raise.kind = DuctCore_GetPieceRaise3D(piece, pieceRad, paletteRad, difference, point, raise.sign);
+    raise.kind =
+        DuctCore_GetPieceRaise3D(piece, pieceRad, paletteRad, difference, point, raise.sign);
     raise.angleDeg = raise.kind == 1 && raise.sign < 0 ? difference + kHalfTurnDeg : difference;
     return raise;
 }
@@ -81,8 +81,8 @@ void RedrawSmallTurnReducer(dragdata* drag, const DragUpdateInputs& inputs,
                                      inputs.typeNumber, side, kHopperKind0, bend);
 }
 
-void RedrawFortyFivePair(dragdata* drag, const DragUpdateInputs& inputs,
-                         const PieceEndFrame& frame, const PieceRaise& raise)
+void RedrawFortyFivePair(dragdata* drag, const DragUpdateInputs& inputs, const PieceEndFrame& frame,
+                         const PieceRaise& raise)
 {
     const double routeDeg = KXComn_AngleAptitude(raise.angleDeg + frame.routeDeg);
     const double dragDeg = KXComn_AngleAptitude(raise.angleDeg + frame.dragDeg);
@@ -124,7 +124,8 @@ void ShowRectangular(dragdata* drag, const DragUpdateInputs& inputs, const Whole
         ShowStraightEnds(drag, inputs);
         return;
     }
-    const bool small = turn.turnDeg <= kSmallTurnDeg || turn.turnDeg >= kFullTurnDeg - kSmallTurnDeg;
+    const bool small =
+        turn.turnDeg <= kSmallTurnDeg || turn.turnDeg >= kFullTurnDeg - kSmallTurnDeg;
     if (small && !inputs.fifteenDegreeElbow) {
         SetPiecesOn(drag, 0, 1, 0, 0);
         SetPieceOn(drag, 4, false);
@@ -142,8 +143,7 @@ void ShowRound(dragdata* drag, const DragUpdateInputs& inputs, const WholeTurn& 
     const PieceEndDragValues& values = DuctEngine().pieceEnd;
     DuctEngine().preview.hopperCorner = false;
     if (turn.straight) {
-        SetPiecesOn(drag, 0, values.routeJointPrevious != values.routeJointCurrent ? 1 : 0, -1,
-                    -1);
+        SetPiecesOn(drag, 0, values.routeJointPrevious != values.routeJointCurrent ? 1 : 0, -1, -1);
         ShowRaisePair(drag, raise);
     } else {
         SetPiecesOn(drag, 1, 0, 0, 0);
@@ -162,7 +162,7 @@ int TurnClass(double turnDeg)
 }  // namespace
 
 int DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                   host::ObjectId start)
+                          host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame frame = ReadPieceEndFrame(start, line);
@@ -194,8 +194,8 @@ int DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
     return 0;
 }
 
-int DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                              host::ObjectId start, int* forceFirstEnd)
+int DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start,
+                     int* forceFirstEnd)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     int fittingKind = 0;
@@ -224,12 +224,15 @@ int DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line,
 
 }  // namespace tarvo::duct::piece_end_elbow
 
-int DuctCore_DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int DuctCore_DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                                   host::ObjectId start)
 {
     return tarvo::duct::piece_end_elbow::DragElbowFromPieceEnd(drag, palette, line, start);
 }
 
-int DuctCore_DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start, int* forceFirstEnd)
+int DuctCore_DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                              host::ObjectId start, int* forceFirstEnd)
 {
-    return tarvo::duct::piece_end_elbow::DragFromRouteEnd(drag, palette, line, start, forceFirstEnd);
+    return tarvo::duct::piece_end_elbow::DragFromRouteEnd(drag, palette, line, start,
+                                                          forceFirstEnd);
 }

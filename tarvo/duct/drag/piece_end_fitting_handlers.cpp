@@ -1,13 +1,12 @@
 // The continuation from a straight piece's end with an elbow followed by a fitting: a reducer of
 // hopper kind 3 or 0, an offset piece or a rectangular-round transition, straight on or after the
 // corner.
-#include "tarvo/duct/drag/drag_update_handlers.h"
-
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/drag_point_helpers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/height_step.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
@@ -173,8 +172,8 @@ double ElbowReducerStub(const DragUpdateInputs& inputs, int branchMode, bool sam
 
 }  // namespace
 
-int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette,
-                                               host::Line* line, host::ObjectId start)
+int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                                      host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame frame = ReadPieceEndFrame(start, line);
@@ -202,7 +201,7 @@ int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette,
 }
 
 int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                          host::ObjectId start)
+                                 host::ObjectId start)
 {
     DuctEngineState& engine = DuctEngine();
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
@@ -239,11 +238,13 @@ int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line*
     if (turning) {
         PieceEndFrame cornerFrame = frame;
         cornerFrame.start = corner;
-        const host::Point3d outlet = DrawPieceZeroElbow(drag, inputs, cornerFrame, inputs.rectangular);
+        const host::Point3d outlet =
+            DrawPieceZeroElbow(drag, inputs, cornerFrame, inputs.rectangular);
         MovePieceTo(drag, 0, corner);
         const double stub = ElbowReducerStub(inputs, branchMode, sameSize);
         if (sameSize && inputs.rectangular != 0)
-            position = SameSizeReducerStart(outlet, stub, cornerOffset, outletDeg, branchMode, frame);
+            position =
+                SameSizeReducerStart(outlet, stub, cornerOffset, outletDeg, branchMode, frame);
         else
             position = DrawStub(drag, inputs, outlet, stub, frame.dragDeg);
     } else {
@@ -274,7 +275,7 @@ int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line*
 }
 
 int DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
-                                         host::ObjectId start)
+                                host::ObjectId start)
 {
     DuctEngineState& engine = DuctEngine();
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
@@ -315,8 +316,7 @@ int DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* 
     return 0;
 }
 
-int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line,
-                                 host::ObjectId start)
+int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const PieceEndFrame frame = ReadPieceEndFrame(start, line);
@@ -357,22 +357,28 @@ int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line,
 
 }  // namespace tarvo::duct::piece_end_fittings
 
-int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                                               host::ObjectId start)
 {
-    return tarvo::duct::piece_end_fittings::DragElbowKind3ReducerFromPieceEnd(drag, palette, line, start);
+    return tarvo::duct::piece_end_fittings::DragElbowKind3ReducerFromPieceEnd(drag, palette, line,
+                                                                              start);
 }
 
-int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                                          host::ObjectId start)
 {
-    return tarvo::duct::piece_end_fittings::DragElbowReducerFromPieceEnd(drag, palette, line, start);
+    return tarvo::duct::piece_end_fittings::DragElbowReducerFromPieceEnd(drag, palette, line,
+                                                                         start);
 }
 
-int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                                         host::ObjectId start)
 {
     return tarvo::duct::piece_end_fittings::DragElbowOffsetFromPieceEnd(drag, palette, line, start);
 }
 
-int DuctCore_DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line, host::ObjectId start)
+int DuctCore_DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line,
+                                 host::ObjectId start)
 {
     return tarvo::duct::piece_end_fittings::DragElbowTransition(drag, palette, line, start);
 }

@@ -28,20 +28,19 @@ bool Vertical(int wholeDeg)
 
 bool InLinkedSection()
 {
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           kLinkedSectionRole;
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kLinkedSectionRole;
 }
 
 bool SectionChoiceMatches(host::ObjectId piece, CDuctView* palette)
 {
     if (palette == nullptr)
         return false;
-    const std::wstring choice = DuctCore_GetComboSel(palette->Handle(), duct_view::kViewDirectionList);
+    const std::wstring choice =
+        DuctCore_GetComboSel(palette->Handle(), duct_view::kViewDirectionList);
     const bool alone = DuctCore_IsSinglePlacedInDoc(piece) != 0;
     double angleDeg = 0.0;
     (void)DuctCore_GetDoubleLineAngleInDoc(piece, angleDeg);
-    const bool vertical =
-        Vertical(static_cast<int>(KXComn_AngleAptitude(KxComn_C4O5I(angleDeg))));
+    const bool vertical = Vertical(static_cast<int>(KXComn_AngleAptitude(KxComn_C4O5I(angleDeg))));
     if (alone == vertical)
         return choice == L"B" || choice == L"D";
     return choice == L"A" || choice == L"C";

@@ -1,6 +1,8 @@
 // The shared start of the piece-end continuation handlers.
 #include "tarvo/duct/drag/piece_end_start.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
@@ -9,9 +11,6 @@
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/preview/fitting_edge.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
 
 #include "host/db/entities/line.h"
 
@@ -53,7 +52,8 @@ PieceEndFrame ReadPieceEndFrame(host::ObjectId piece, const host::Line* line)
     (void)ReadPieceEnds(piece, frame.first, frame.second);
     DraggedLineEnds(line, frame.start, frame.end);
     frame.routeDeg = AngleSeenFrom(frame.first, frame.second);
-    DuctCore_GetPieceFarEnd(piece, frame.first, frame.second, PlanDistance(frame.start, frame.first),
+    DuctCore_GetPieceFarEnd(piece, frame.first, frame.second,
+                            PlanDistance(frame.start, frame.first),
                             PlanDistance(frame.start, frame.second), frame.farEnd);
     frame.dragDeg = AngleSeenFrom(frame.start, frame.end);
     frame.turnDeg = std::fabs(frame.routeDeg - frame.dragDeg);
@@ -98,7 +98,8 @@ host::Point3d DrawStub(dragdata* drag, const DragUpdateInputs& inputs, const hos
     if (stub == nullptr)
         return PointAlong(from, length, angleDeg);
     SetCurrentPiece(kStubPiece);
-    host::Entity* centreLine = inputs.doubleLine != 0 ? PreviewPiece(drag, kStubLinePiece) : nullptr;
+    host::Entity* centreLine =
+        inputs.doubleLine != 0 ? PreviewPiece(drag, kStubLinePiece) : nullptr;
     double endX = 0.0, endY = 0.0;
     host::Point3d startOut, endOut, end;
     (void)DuctCore_DrawFittingEdge(stub, centreLine, inputs.rectangular, inputs.doubleLine, endX,

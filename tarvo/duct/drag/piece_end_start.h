@@ -13,7 +13,7 @@ namespace tarvo::duct {
 
 // The geometry every piece-end handler starts from.
 struct PieceEndFrame {
-    host::Point3d first;   // the piece's ends P1 and P2
+    host::Point3d first;  // the piece's ends P1 and P2
     host::Point3d second;
     host::Point3d farEnd;  // the end the new duct does not start from
     host::Point3d start;   // the dragged line: S, where the new duct starts, and E, the cursor
@@ -34,7 +34,7 @@ PieceEndFrame ReadPieceEndFrame(host::ObjectId piece, const host::Line* line);
 struct WholeTurn {
     int routeDeg = 0;
     int dragDeg = 0;
-    int turnDeg = 0;   // |route - drag| of the whole-degree angles
+    int turnDeg = 0;        // |route - drag| of the whole-degree angles
     bool straight = false;  // the route runs along the drag either way
 };
 WholeTurn WholeTurnOf(const PieceEndFrame& frame);

@@ -1,6 +1,7 @@
 // The start of a duct route drag on a picked straight route piece.
 #include "tarvo/duct/drag/start_from_piece.h"
 
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -13,8 +14,6 @@
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/preview/route_preview.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -66,8 +65,7 @@ void TakeRouteSizes(host::ObjectId piece)
 
 const host::Point3d& NearerEnd(const PickedPieceEnds& ends, const host::Point3d& point)
 {
-    return ends.second.DistanceTo(point) < ends.first.DistanceTo(point) ? ends.second
-                                                                        : ends.first;
+    return ends.second.DistanceTo(point) < ends.first.DistanceTo(point) ? ends.second : ends.first;
 }
 
 // The end of the piece whose distance to the nearest connection point of member is larger.

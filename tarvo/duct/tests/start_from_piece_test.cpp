@@ -2,11 +2,9 @@
 // from the foot of the cursor, the start values kept, and the first preview.
 #include "tarvo/duct/drag/start_from_piece.h"
 
-#include "route_preview_fixture.h"
-
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "hostutil/drag/drag_data.h"
+#include "route_preview_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 
@@ -70,20 +68,55 @@ TEST_F(StartFromPieceTest, ChoosesContinuationOrBranchByWhatThePieceTouches)
     };
     const Case cases[] = {
         {"alone in its group: the nearer end", 0, {5400, 300, 0}, 1, {5000, 0, 0}, {5000, 0, 0}, 0},
-        {"alone in its group, cursor near the other end", 0, {6900, -80, 0}, 1, {7000, 0, 0},
-         {7000, 0, 0}, 0},
-        {"no route group: the nearer end", 1, {6800, -2960, 0}, 1, {7000, -3000, 0},
-         {7000, -3000, 0}, 0},
-        {"one end connected: the other end, wherever picked", 2, {1900, 2300, 0}, 1,
-         {500, 2200, 0}, {1900, 2200, 0}, 0},
-        {"one end connected, picked near the free end", 2, {600, 2100, 0}, 1, {500, 2200, 0},
-         {600, 2200, 0}, 0},
-        {"both ends connected: a branch at the foot", 3, {1200, 150, 0}, 1, {1200, 0, 0},
-         {1200, 0, 0}, 1},
-        {"allowEndStart 0: a branch though one end is free", 2, {1900, 2300, 0}, 0,
-         {1900, 2200, 0}, {1900, 2200, 0}, 1},
-        {"allowEndStart 0 on a lone grouped piece: a branch", 0, {5400, 300, 0}, 0,
-         {5400, 0, 0}, {5400, 0, 0}, 1},
+        {"alone in its group, cursor near the other end",
+         0,
+         {6900, -80, 0},
+         1,
+         {7000, 0, 0},
+         {7000, 0, 0},
+         0},
+        {"no route group: the nearer end",
+         1,
+         {6800, -2960, 0},
+         1,
+         {7000, -3000, 0},
+         {7000, -3000, 0},
+         0},
+        {"one end connected: the other end, wherever picked",
+         2,
+         {1900, 2300, 0},
+         1,
+         {500, 2200, 0},
+         {1900, 2200, 0},
+         0},
+        {"one end connected, picked near the free end",
+         2,
+         {600, 2100, 0},
+         1,
+         {500, 2200, 0},
+         {600, 2200, 0},
+         0},
+        {"both ends connected: a branch at the foot",
+         3,
+         {1200, 150, 0},
+         1,
+         {1200, 0, 0},
+         {1200, 0, 0},
+         1},
+        {"allowEndStart 0: a branch though one end is free",
+         2,
+         {1900, 2300, 0},
+         0,
+         {1900, 2200, 0},
+         {1900, 2200, 0},
+         1},
+        {"allowEndStart 0 on a lone grouped piece: a branch",
+         0,
+         {5400, 300, 0},
+         0,
+         {5400, 0, 0},
+         {5400, 0, 0},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,10 +124,18 @@ TEST_F(StartFromPieceTest, ChoosesContinuationOrBranchByWhatThePieceTouches)
         duct::DuctEngine().preview.situation = kNoSituation;
         host::ObjectId piece;
         switch (c.piece) {
-        case 0: piece = LonePiece(L"RT-D05", 0, true); break;
-        case 1: piece = LonePiece(L"RT-D06", -3000, false); break;
-        case 2: piece = run.branch; break;
-        default: piece = run.piece1; break;
+            case 0:
+                piece = LonePiece(L"RT-D05", 0, true);
+                break;
+            case 1:
+                piece = LonePiece(L"RT-D06", -3000, false);
+                break;
+            case 2:
+                piece = run.branch;
+                break;
+            default:
+                piece = run.piece1;
+                break;
         }
         Start(piece, c.cursor, c.allowEndStart);
         ExpectAt(start, c.expectedStart.x, c.expectedStart.y);
@@ -106,10 +147,14 @@ TEST_F(StartFromPieceTest, ChoosesContinuationOrBranchByWhatThePieceTouches)
 
 TEST_F(StartFromPieceTest, RecordsTheStartValuesOfThePiece)
 {
-    const host::ObjectId piece =
-        duct->Piece(L"RT-D07", {0, 5000, 0}, {3000, 5000, 0}, 2,
-                    {{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"250"}, {L"S401", L"2700"},
-                     {L"SELV", L"3700"}, {L"SFLN", L"2FL"}, {L"S100", L"1200"}});
+    const host::ObjectId piece = duct->Piece(L"RT-D07", {0, 5000, 0}, {3000, 5000, 0}, 2,
+                                             {{L"S016", L"KAKU"},
+                                              {L"S121", L"500"},
+                                              {L"S122", L"250"},
+                                              {L"S401", L"2700"},
+                                              {L"SELV", L"3700"},
+                                              {L"SFLN", L"2FL"},
+                                              {L"S100", L"1200"}});
     duct->SetLink(piece, tarvo_test::RectangularDuctLink());
     auto& engine = duct::DuctEngine();
     engine.branchQuantity1 = engine.branchQuantity2 = 77;
@@ -160,8 +205,8 @@ TEST_F(StartFromPieceTest, ANonDuctPieceRecordsTheStartButDrawsNoPreview)
 
 TEST_F(StartFromPieceTest, APartWithOneConnectionPointOnlyRecordsTheStart)
 {
-    const host::ObjectId stub = duct->PartAt(L"RBX-S08", {0, 7000, 0}, {{0, 7000, 0}}, 2,
-                                             {{L"S401", L"2100"}});
+    const host::ObjectId stub =
+        duct->PartAt(L"RBX-S08", {0, 7000, 0}, {{0, 7000, 0}}, 2, {{L"S401", L"2100"}});
     Start(stub, {300, 7100, 0});
     EXPECT_EQ(duct::DuctEngine().dragState.startFromPiece, 1);
     EXPECT_DOUBLE_EQ(duct::DuctEngine().dragState.startHeight, 2100);
