@@ -90,10 +90,6 @@ struct DuctPreviewState {
     int levelFlag = 0;         // set with the route-join flag: which way the vertical pieces run
     int sideFlag = 0;          // the in/out flag the joining step leaves
     bool hopperCorner = false;  // the previous accepted corner was a small turn drawn as a hopper
-    // Set around one elbow redraw of the drag: the elbow is drawn as an offset elbow, with its
-    // own height offset (read by the elbow routine) in place of the rise.
-    int offsetElbow = 0;
-    double elbowHeightOffset = 0.0;
     // The reference of the last enabled piece the previous commit processed: the route
     // reference of situations 9 to 11.
     std::wstring routePieceReference;

@@ -6,9 +6,9 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/level_change_selection.h"
-#include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
 
@@ -16,7 +16,6 @@
 #include "hostutil/drag/drag_data.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/ids.h"
 #include "host/geom/angles.h"
@@ -34,34 +33,6 @@ constexpr int kPlainRouteMode = 3;  // branch mode 3: a plain duct route, no tee
 constexpr double kRiserTeeAllowance = 25.0;
 constexpr double kInclineGap = 100.0;
 
-// The start piece and the dragged line: the piece's ends, S, E and the angles.
-struct PieceDrag {
-    Point3d first;
-    Point3d second;
-    Point3d start;  // S
-    Point3d end;    // E
-    double routeAngleDeg = 0.0;  // from the piece's first end to its second
-    double dragAngleDeg = 0.0;
-};
-
-PieceDrag ReadPieceDrag(host::ObjectId piece, const host::Line* line)
-{
-    PieceDrag d;
-    (void)RuleComn_rootPoint(piece, d.first, d.second, false);
-    DraggedLineEnds(line, d.start, d.end);
-    d.routeAngleDeg = AngleSeenFrom(d.first, d.second);
-    d.dragAngleDeg = AngleSeenFrom(d.start, d.end);
-    return d;
-}
-
-Point3d FarEndOf(host::ObjectId piece, const PieceDrag& d)
-{
-    Point3d farEnd;
-    DuctCore_GetPieceFarEnd(piece, d.first, d.second, d.start.DistanceTo(d.first),
-                            d.start.DistanceTo(d.second), farEnd);
-    return farEnd;
-}
-
 DuctClearanceSizes ClearanceSizesOf(const DragUpdateInputs& inputs)
 {
     return {inputs.width, inputs.height, inputs.diameter};
@@ -77,10 +48,10 @@ bool TurnsOffRightAngles(double routeAngleDeg, double dragAngleDeg)
 
 // Piece 0 as the plan elbow from the far end through S to E, drawn as an offset elbow with its
 // own height offset 0; the engine's values are put back right after. The elbow's outlet.
-Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs, const Point3d& farEnd,
-                            const PieceDrag& d)
+Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs,
+                            const PieceEndFrame& d)
 {
-    DuctPreviewState& preview = DuctEngine().preview;
+    PieceEndDragValues& preview = DuctEngine().pieceEnd;
     const int keptFlag = preview.offsetElbow;
     const double keptOffset = preview.elbowHeightOffset;
     preview.offsetElbow = 1;
@@ -89,7 +60,7 @@ Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs, cons
     Point3d outlet;
     Point3d other;
     std::wstring table;
-    (void)DuctCore_DrawElbowPreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), farEnd,
+    (void)DuctCore_DrawElbowPreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.farEnd,
                                     d.start, d.end, outlet, other, inputs.doubleLine,
                                     inputs.typeNumber, &table);
     preview.offsetElbow = keptFlag;
@@ -102,29 +73,28 @@ Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs, cons
 // elbow (rectangular palette, a turn off the right angles) along the drag angle, else from the
 // far end with S as corner. singleLineSteps: the points are always the single-line ones (S moved
 // by once and twice the scaled symbol length). Whether the elbow was drawn.
-bool PlaceFromPieceEnd(dragdata* drag, const DragUpdateInputs& inputs, const PieceDrag& d,
-                       const Point3d& farEnd, bool singleLineSteps, Point3d& first,
-                       Point3d& corner)
+bool PlaceFromPieceEnd(dragdata* drag, const DragUpdateInputs& inputs, const PieceEndFrame& d,
+                       bool singleLineSteps, Point3d& first, Point3d& corner)
 {
-    const bool elbow = inputs.rectangular != 0 && TurnsOffRightAngles(d.routeAngleDeg,
-                                                                      d.dragAngleDeg);
+    const bool elbow = inputs.rectangular != 0 && TurnsOffRightAngles(d.routeDeg,
+                                                                      d.dragDeg);
     if (!elbow) {
         SetPieceOn(drag, 0, false);
-        first = farEnd;
+        first = d.farEnd;
         corner = d.start;
         return false;
     }
-    const Point3d outlet = DrawOffsetPlanElbow(drag, inputs, farEnd, d);
+    const Point3d outlet = DrawOffsetPlanElbow(drag, inputs, d);
     SetPieceOn(drag, 0, true);
     if (inputs.doubleLine != 0 && !singleLineSteps) {
         double reach = 0.0;
         (void)DuctCore_GetInclineElbowReach(inputs.rectangular, inputs.typeNumber, reach);
         first = outlet;
-        corner = host::PolarPoint(outlet, host::DegToRad(d.dragAngleDeg), reach);
+        corner = host::PolarPoint(outlet, host::DegToRad(d.dragDeg), reach);
     } else {
         const double step = ScaledSymbolStep();
-        first = host::PolarPoint(d.start, host::DegToRad(d.dragAngleDeg), step);
-        corner = host::PolarPoint(d.start, host::DegToRad(d.dragAngleDeg), 2.0 * step);
+        first = host::PolarPoint(d.start, host::DegToRad(d.dragDeg), step);
+        corner = host::PolarPoint(d.start, host::DegToRad(d.dragDeg), 2.0 * step);
     }
     return true;
 }
@@ -147,8 +117,8 @@ int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Lin
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const int mode = BranchModeOf(inputs, 4);
     AnnounceBranchMode(mode, inputs);
-    const PieceDrag d = ReadPieceDrag(start, line);
-    const double wholeDragDeg = KXComn_AngleAptitude(KxComn_C4O5I(d.dragAngleDeg));
+    const PieceEndFrame d = ReadPieceEndFrame(start, line);
+    const double wholeDragDeg = KXComn_AngleAptitude(KxComn_C4O5I(d.dragDeg));
     Point3d raisePoint;
     const int raiseKind = PieceRaiseKind(palette, start, raisePoint);
 
@@ -177,7 +147,7 @@ int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Lin
                                       raisePoint, inclineReach, 0.0);
 
     const bool doubleLine = inputs.doubleLine != 0;
-    (void)DrawStub(drag, inputs, d.start, inclineStart, d.dragAngleDeg);
+    (void)DrawStub(drag, inputs, d.start, inclineStart, d.dragDeg);
     SetPieceOn(drag, 1, !plainRoute);
     if (doubleLine)
         SetPieceOn(drag, 2, !plainRoute);
@@ -221,11 +191,10 @@ int DuctCore_DragBranchFromPiece(dragdata* drag, CDuctView* palette, host::Line*
                                  host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
-    const PieceDrag d = ReadPieceDrag(start, line);
-    const Point3d farEnd = FarEndOf(start, d);
+    const PieceEndFrame d = ReadPieceEndFrame(start, line);
     Point3d first;
     Point3d corner;
-    (void)PlaceFromPieceEnd(drag, inputs, d, farEnd, false, first, corner);
+    (void)PlaceFromPieceEnd(drag, inputs, d, false, first, corner);
     const int levelFlag = DuctEngine().preview.levelFlag;
     InclinePair pair;
     pair.firstPiece = 1;
@@ -236,7 +205,7 @@ int DuctCore_DragBranchFromPiece(dragdata* drag, CDuctView* palette, host::Line*
     pair.direction = levelFlag;
     pair.doubleLine = inputs.doubleLine;
     pair.typeNumber = inputs.typeNumber;
-    pair.turnClass = TurnClassOf(d.routeAngleDeg, d.dragAngleDeg);
+    pair.turnClass = TurnClassOf(d.routeDeg, d.dragDeg);
     DrawInclinePair(drag, inputs, levelFlag == 1, pair);
     ShowPieceEndInclines(drag, inputs);
     return 0;
@@ -246,13 +215,12 @@ int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, CDuctView* palette, host::
                                       host::ObjectId start)
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
-    const PieceDrag d = ReadPieceDrag(start, line);
-    const Point3d farEnd = FarEndOf(start, d);
+    const PieceEndFrame d = ReadPieceEndFrame(start, line);
     int riseOrDrop = 0;
     (void)DuctCore_Get90FittingArg(riseOrDrop);
     Point3d first;
     Point3d corner;
-    (void)PlaceFromPieceEnd(drag, inputs, d, farEnd, true, first, corner);
+    (void)PlaceFromPieceEnd(drag, inputs, d, true, first, corner);
     InclinePair pair;
     pair.firstPiece = 1;
     pair.secondPiece = 2;
@@ -272,8 +240,8 @@ int DuctCore_DragRiserTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line*
 {
     const DragUpdateInputs inputs = ReadDragUpdateInputs(palette);
     const int mode = BranchModeOf(inputs, 3);
-    const PieceDrag d = ReadPieceDrag(start, line);
-    const int turnClass = TurnClassOf(d.routeAngleDeg, d.dragAngleDeg);
+    const PieceEndFrame d = ReadPieceEndFrame(start, line);
+    const int turnClass = TurnClassOf(d.routeDeg, d.dragDeg);
     Point3d raisePoint;
     const int raiseKind = PieceRaiseKind(palette, start, raisePoint);
     double inclineReach = 0.0;

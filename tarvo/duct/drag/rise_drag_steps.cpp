@@ -6,22 +6,12 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/preview/fitting_edge.h"
 
 #include "host/db/entity.h"
-#include "host/geom/angles.h"
 
 #include <cmath>
 
 namespace tarvo::duct {
-
-namespace {
-
-constexpr int kStubPiece = 1;
-constexpr int kStubLinePiece = 2;
-constexpr int kStubWidthSize = 0;  // the stub is drawn with the current width
-
-}  // namespace
 
 int TurnClassOf(double routeAngleDeg, double dragAngleDeg)
 {
@@ -55,22 +45,6 @@ void DrawInclinePair(dragdata* drag, const DragUpdateInputs& inputs, bool upFirs
     (void)RedrawInclineElbow(drag, inputs, !upFirst, pair.secondPiece, pair.direction, pair.first,
                              pair.secondCorner, pair.end, pair.doubleLine, pair.typeNumber,
                              pair.turnClass, pair.lastFlag);
-}
-
-host::Point3d DrawStub(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& start,
-                       double length, double angleDeg)
-{
-    host::Entity* line = inputs.doubleLine != 0 ? PreviewPiece(drag, kStubLinePiece) : nullptr;
-    double endX = 0.0;
-    double endY = 0.0;
-    host::Point3d startOut;
-    host::Point3d endOut;
-    host::Point3d farEnd = host::PolarPoint(start, host::DegToRad(angleDeg), length);
-    SetCurrentPiece(kStubPiece);
-    (void)DuctCore_DrawFittingEdge(PreviewPiece(drag, kStubPiece), line, inputs.rectangular,
-                                   inputs.doubleLine, endX, endY, length, angleDeg, start,
-                                   startOut, endOut, start, farEnd, kStubWidthSize);
-    return farEnd;
 }
 
 int RiserConnectionMode(const DragUpdateInputs& inputs)

@@ -1,6 +1,5 @@
 // Steps the rise, drop, incline and riser drag updates share: the turn class of a drag against
-// its route, the pair of incline elbows, the straight stub behind a riser or incline fitting,
-// the riser connection mode, the 3D raise of the start piece and the fitting size set kept around
+// its route, the pair of incline elbows, the riser connection mode, the 3D raise of the start piece and the fitting size set kept around
 // one redraw. Main thread only.
 #pragma once
 
@@ -44,11 +43,6 @@ int RedrawInclineElbow(dragdata* drag, const DragUpdateInputs& inputs, bool up, 
 // upFirst, the other way round otherwise.
 void DrawInclinePair(dragdata* drag, const DragUpdateInputs& inputs, bool upFirst,
                      const InclinePair& pair);
-
-// The straight stub of pieces 1 and (double-line) 2 from start for length along angleDeg,
-// redrawn in place; its far end (where the reducer goes).
-host::Point3d DrawStub(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& start,
-                       double length, double angleDeg);
 
 // The riser-connection counter modulo 3 for a round palette, 4 for a rectangular one with a
 // non-zero drag mode, 5 for a rectangular one in drag mode 0.

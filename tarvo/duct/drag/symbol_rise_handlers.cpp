@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/riser_prompt.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -55,12 +56,6 @@ int PromptConnectionMode(CDuctView* palette, const DragUpdateInputs& inputs)
     return mode;
 }
 
-// The reducer piece after the stub: 2 in single-line drawing, 3 in double-line drawing.
-int ReducerPiece(const DragUpdateInputs& inputs)
-{
-    return inputs.doubleLine != 0 ? 3 : 2;
-}
-
 // The reducer of hopper kind 0 at the stub's end along angleDeg, with width B and height B
 // exchanged for it; the fitting size set is put back afterwards.
 void DrawTurnedReducer(dragdata* drag, const DragUpdateInputs& inputs, const Point3d& base,
@@ -75,7 +70,7 @@ void DrawTurnedReducer(dragdata* drag, const DragUpdateInputs& inputs, const Poi
         const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
         sizes.rise = reference == kReferenceTop ? -half : reference == kReferenceCentre ? 0.0 : half;
     }
-    const int piece = ReducerPiece(inputs);
+    const int piece = ReducerPieceIndex(inputs);
     SetCurrentPiece(piece);
     Point3d out1;
     Point3d out2;

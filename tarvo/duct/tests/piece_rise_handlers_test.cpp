@@ -151,7 +151,7 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
             EXPECT_TRUE(SamePoint(elbows[0].points[2], e));
             EXPECT_EQ(Pieces()[0].reference, L"C:\\kx\\" + LoadText(res::kTableElbow45));
         }
-        EXPECT_EQ(duct::DuctEngine().preview.offsetElbow, 0);
+        EXPECT_EQ(duct::DuctEngine().pieceEnd.offsetElbow, 0);
         const auto inclines = Inclines();
         ASSERT_EQ(inclines.size(), 2u);
         const std::vector<int> flags{0, c.doubleLine, 0, c.turnClass, 0};
