@@ -3,7 +3,6 @@
 
 #include "tarvo/duct/drag/drag_update_handlers.h"
 
-#include "host/geom/angles.h"
 
 #include <string>
 #include <vector>
@@ -38,8 +37,8 @@ TEST_F(EquipmentRiserHandlers, RiseElbowHidesAtTheConnectionHeightAndTurnsByTheH
         UsePreview(3);
         drag->SetEntEnable(0, c.drawn ? 0 : 1);
         host::Line line(kPort, kCursor);
-        EXPECT_EQ(DuctCore_DragEquipmentRiserElbow(Record(), &Palette(), &line, run.fan), 0);
-        EXPECT_EQ(Enabled(), (std::vector<int>{c.drawn ? 1 : 0, 1, 1}));
+        EXPECT_EQ(DuctCore_DragEquipmentRiserElbow(Data(), &Palette(), &line, run.fan), 0);
+        EXPECT_EQ(Flags(), (std::vector<int>{c.drawn ? 1 : 0, 1, 1}));
         const auto elbows = duct::RecordedRedrawsOf("RedrawRiseElbowBlock");
         ASSERT_EQ(elbows.size(), c.drawn ? 1u : 0u);
         if (c.drawn) {
@@ -48,7 +47,7 @@ TEST_F(EquipmentRiserHandlers, RiseElbowHidesAtTheConnectionHeightAndTurnsByTheH
             EXPECT_EQ(elbows[0].flags[3], c.down);
             EXPECT_EQ(elbows[0].flags[4], 1 - c.down);
         }
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
 }
 
@@ -62,8 +61,8 @@ TEST_F(EquipmentRiserHandlers, InclineStartsAfterAShortStubAndTurnsByTheRiserCho
         UsePreview(3);
         drag->SetEntEnable(1, 0);
         host::Line line(kPort, kCursor);
-        EXPECT_EQ(DuctCore_DragEquipmentRiserIncline(Record(), &Palette(), &line, run.fan), 0);
-        EXPECT_EQ(Enabled(), (std::vector<int>{1, 0, 1})) << "no switch changes";
+        EXPECT_EQ(DuctCore_DragEquipmentRiserIncline(Data(), &Palette(), &line, run.fan), 0);
+        EXPECT_EQ(Flags(), (std::vector<int>{1, 0, 1})) << "no switch changes";
         auto* stub = host::Cast<host::BlockReference>(drag->At(0));
         ASSERT_NE(stub, nullptr);
         EXPECT_TRUE(SamePoint(stub->Position(), kPort));
@@ -83,7 +82,7 @@ TEST_F(EquipmentRiserHandlers, InclineStartsAfterAShortStubAndTurnsByTheRiserCho
             EXPECT_EQ(std::vector<int>(call.flags.begin() + 3, call.flags.end()),
                       (std::vector<int>{rises ? 1 : 0, 0, 0, 0, 0}));
         }
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
 }
 

@@ -7,7 +7,6 @@
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 
-#include "host/geom/angles.h"
 
 #include <cmath>
 #include <string>
@@ -22,11 +21,6 @@ using host::Point3d;
 // 2500. The tee and incline elbow reaches are the symbol length, 200, at display factor 1.
 constexpr Point3d kFirstEnd{500, 0, 0};
 constexpr Point3d kSecondEnd{2000, 0, 0};
-
-Point3d Along(const Point3d& p, double angleDeg, double length)
-{
-    return host::PolarPoint(p, host::DegToRad(angleDeg), length);
-}
 
 class PieceRiseHandlers : public RiseDragTest {
 protected:
@@ -85,12 +79,12 @@ TEST_F(PieceRiseHandlers, TeeWithInclinesDropsTheTeeInBranchModeThree)
         duct::DuctEngine().preview.levelFlag = c.levelFlag;
         UsePreview(c.doubleLine != 0 ? 5 : 4);
         host::Line line(s, e);
-        EXPECT_EQ(DuctCore_DragTeeInclineOnPiece(Record(), &Palette(), &line, run.piece1), 0);
+        EXPECT_EQ(DuctCore_DragTeeInclineOnPiece(Data(), &Palette(), &line, run.piece1), 0);
 
         const bool plain = c.counter % 4 == 3;
         EXPECT_EQ(duct::DuctEngine().preview.threeWayMode3, plain ? 1 : 0);
-        EXPECT_EQ(Enabled(), c.enabled);
-        const auto tee = Calls("DrawTeePreview", 1);
+        EXPECT_EQ(Flags(), c.enabled);
+        const auto tee = CallsOf("DrawTeePreview", 1);
         ASSERT_EQ(tee[0].points.size(), 4u);
         EXPECT_TRUE(SamePoint(tee[0].points[0], kFirstEnd));
         EXPECT_TRUE(SamePoint(tee[0].points[1], s));
@@ -107,7 +101,7 @@ TEST_F(PieceRiseHandlers, TeeWithInclinesDropsTheTeeInBranchModeThree)
         ExpectIncline(inclines[0], c.firstWay, first, s, corner, e, flags);
         ExpectIncline(inclines[1], secondWay, first + 1, s, plain ? s : corner, e, flags);
         EXPECT_EQ(host::ToUtf8(Palette().m_strFL), host::ToUtf8(c.fl));
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
 }
 
@@ -140,9 +134,9 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
         UsePreview(5);
         const Point3d e = Along(s, c.dragDeg, 1000);
         host::Line line(s, e);
-        EXPECT_EQ(DuctCore_DragBranchFromPiece(Record(), &Palette(), &line, run.piece1), 0);
+        EXPECT_EQ(DuctCore_DragBranchFromPiece(Data(), &Palette(), &line, run.piece1), 0);
 
-        EXPECT_EQ(Enabled(), c.enabled);
+        EXPECT_EQ(Flags(), c.enabled);
         const auto elbows = duct::RecordedRedrawsOf("DrawElbowPreview");
         ASSERT_EQ(elbows.size(), c.elbow ? 1u : 0u);
         if (c.elbow) {
@@ -157,7 +151,7 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
         const std::vector<int> flags{0, c.doubleLine, 0, c.turnClass, 0};
         ExpectIncline(inclines[0], "Down", 1, c.first, c.corner, e, flags);
         ExpectIncline(inclines[1], "Up", 2, c.first, c.corner, e, flags);
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
 }
 
@@ -188,9 +182,9 @@ TEST_F(PieceRiseHandlers, NinetyDegreeRiseNeverShowsPieceZero)
         UsePreview(5);
         const Point3d e = Along(s, c.dragDeg, 1000);
         host::Line line(s, e);
-        EXPECT_EQ(DuctCore_DragRiseDropFromPieceEnd(Record(), &Palette(), &line, run.piece1), 0);
+        EXPECT_EQ(DuctCore_DragRiseDropFromPieceEnd(Data(), &Palette(), &line, run.piece1), 0);
 
-        EXPECT_EQ(Enabled(), c.enabled);
+        EXPECT_EQ(Flags(), c.enabled);
         EXPECT_EQ(duct::RecordedRedrawsOf("DrawElbowPreview").size(), c.elbow ? 1u : 0u);
         const Point3d first = c.elbow ? Along(s, c.dragDeg, 200) : kFirstEnd;
         const Point3d corner = c.elbow ? Along(s, c.dragDeg, 400) : s;
@@ -200,7 +194,7 @@ TEST_F(PieceRiseHandlers, NinetyDegreeRiseNeverShowsPieceZero)
         const char* secondWay = std::string(c.firstWay) == "Up" ? "Down" : "Up";
         ExpectIncline(inclines[0], c.firstWay, 1, first, corner, e, flags);
         ExpectIncline(inclines[1], secondWay, 2, first, corner, e, flags);
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
     DuctCore_ClearLevelChangeState();
 }
@@ -237,12 +231,12 @@ TEST_F(PieceRiseHandlers, RiserTeeTurnsByTheLevelFlagAndLeavesTheSwitchesAlone)
         UsePreview(4, c.pieceZero);
         drag->SetEntEnable(2, 0);
         host::Line line(s, e);
-        EXPECT_EQ(DuctCore_DragRiserTeeOnPiece(Record(), &Palette(), &line, run.piece1), 0);
+        EXPECT_EQ(DuctCore_DragRiserTeeOnPiece(Data(), &Palette(), &line, run.piece1), 0);
 
         const int mode = c.counter % 3;
         EXPECT_EQ(duct::DuctEngine().preview.threeWayMode3, mode == 0 ? 1 : 0);
-        EXPECT_EQ(Enabled(), (std::vector<int>{1, 1, 0, 1})) << "no switch changes";
-        const auto tee = Calls(std::string("RedrawRiser") + c.tee + "TeeBlock", 1);
+        EXPECT_EQ(Flags(), (std::vector<int>{1, 1, 0, 1})) << "no switch changes";
+        const auto tee = CallsOf(std::string("RedrawRiser") + c.tee + "TeeBlock", 1);
         EXPECT_EQ(tee[0].pieceIndex, 0);
         ASSERT_EQ(tee[0].points.size(), 4u);
         EXPECT_TRUE(SamePoint(tee[0].points[0], kFirstEnd));
@@ -255,7 +249,7 @@ TEST_F(PieceRiseHandlers, RiserTeeTurnsByTheLevelFlagAndLeavesTheSwitchesAlone)
         ASSERT_EQ(inclines.size(), 1u);
         ExpectIncline(inclines[0], c.elbow, 1, Point3d{}, s, e, {c.levelFlag, 0, 0, 0, 1});
         EXPECT_EQ(host::ToUtf8(Palette().m_strFL), host::ToUtf8(c.fl));
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
 }
 
@@ -264,13 +258,13 @@ TEST_F(PieceRiseHandlers, ThreeDimensionalRaiseMarksThePalette)
     UsePreview(4);
     host::Line line(Point3d{1200, 0, 0}, Point3d{1200, 1000, 0});
     Palette().m_n3DRaise = 0;
-    EXPECT_EQ(DuctCore_DragRiserTeeOnPiece(Record(), &Palette(), &line, run.piece1), 0);
+    EXPECT_EQ(DuctCore_DragRiserTeeOnPiece(Data(), &Palette(), &line, run.piece1), 0);
     EXPECT_EQ(Palette().m_n3DRaise, 0) << "option off";
     duct::DuctOptions().raise3dSpecially = 1;
-    EXPECT_EQ(DuctCore_DragTeeInclineOnPiece(Record(), &Palette(), &line, run.piece1), 0);
+    EXPECT_EQ(DuctCore_DragTeeInclineOnPiece(Data(), &Palette(), &line, run.piece1), 0);
     EXPECT_EQ(Palette().m_n3DRaise, 1);
     duct::DuctOptions().raise3dSpecially = 0;
-    ExpectPreviewAndSizesKept();
+    ExpectPreviewKept();
 }
 
 }  // namespace

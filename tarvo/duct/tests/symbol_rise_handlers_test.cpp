@@ -6,7 +6,6 @@
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 
-#include "host/geom/angles.h"
 #include "host/ui/transcript.h"
 
 #include <string>
@@ -19,11 +18,6 @@ using host::Point3d;
 
 constexpr Point3d kSymbol{1000, 1000, 0};  // S: where the new duct leaves the symbol
 
-Point3d Along(const Point3d& p, double angleDeg, double length)
-{
-    return host::PolarPoint(p, host::DegToRad(angleDeg), length);
-}
-
 class SymbolRiseHandlers : public RiseDragTest {
 protected:
     void SetUp() override
@@ -34,9 +28,9 @@ protected:
     // The dragged line runs from S to a stale end; the handlers take the record's cursor.
     int Drag(int (*handler)(dragdata*, CDuctView*, host::Line*, host::ObjectId), double cursorDeg)
     {
-        Record()->point = Along(kSymbol, cursorDeg, 800);
+        Data()->point = Along(kSymbol, cursorDeg, 800);
         host::Line line(kSymbol, Point3d{0, 0, 0});
-        return handler(Record(), &Palette(), &line, host::ObjectId{});
+        return handler(Data(), &Palette(), &line, host::ObjectId{});
     }
     double ReducerLength(int rectangular) const
     {
@@ -75,9 +69,9 @@ TEST_F(SymbolRiseHandlers, RiserSymbolShowsStubAndReducerOnlyAlongItsAxis)
             drag->SetEntEnable(i, i == 0 ? 0 : 1);
         EXPECT_EQ(Drag(&DuctCore_DragAtRiserSymbol, c.cursorDeg), 0);
 
-        EXPECT_EQ(Enabled(), c.enabled);
+        EXPECT_EQ(Flags(), c.enabled);
         const double dragDeg = c.cursorDeg;
-        const auto tee = Calls("RedrawRouteTeeBlock", 1);
+        const auto tee = CallsOf("RedrawRouteTeeBlock", 1);
         EXPECT_EQ(tee[0].pieceIndex, 0);
         EXPECT_TRUE(SamePoint(tee[0].points[0], kSymbol));
         EXPECT_NEAR(tee[0].values[0], dragDeg, 1e-9);
@@ -89,11 +83,11 @@ TEST_F(SymbolRiseHandlers, RiserSymbolShowsStubAndReducerOnlyAlongItsAxis)
             (void)DuctCore_GetTeeArmLength(c.round != 0 ? 0 : 1, c.dragMode, 0, arm);
             stub += arm - 200.0;
         }
-        const auto reducer = Calls("RedrawHopperBlock", 1);
+        const auto reducer = CallsOf("RedrawHopperBlock", 1);
         EXPECT_EQ(reducer[0].pieceIndex, c.doubleLine != 0 ? 3 : 2);
         EXPECT_TRUE(SamePoint(reducer[0].points[1], Along(kSymbol, dragDeg, stub)));
         EXPECT_EQ(reducer[0].flags[6], 0) << "hopper kind 0";
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
 }
 
@@ -128,9 +122,9 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
             drag->SetEntEnable(i, i + 1 == drag->Length() ? 1 : 0);
         EXPECT_EQ(Drag(&DuctCore_DragAtInclineSymbol, 30.0), 0);
 
-        EXPECT_EQ(Enabled(), c.enabled);
+        EXPECT_EQ(Flags(), c.enabled);
         const double angleDeg = c.routeJoin ? 210.0 : 30.0;
-        const auto elbow = Calls("RedrawInclineElbowBlock", 1);
+        const auto elbow = CallsOf("RedrawInclineElbowBlock", 1);
         EXPECT_TRUE(SamePoint(elbow[0].points[0], kSymbol));
         EXPECT_NEAR(elbow[0].values[0], angleDeg, 1e-9);
         const auto reducers = duct::RecordedRedrawsOf("RedrawHopperBlock");
@@ -145,7 +139,7 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
             EXPECT_EQ(reducers[0].pieceIndex, c.doubleLine != 0 ? 3 : 2);
             EXPECT_TRUE(SamePoint(reducers[0].points[1], Along(kSymbol, angleDeg, stub)));
         }
-        ExpectPreviewAndSizesKept();
+        ExpectPreviewKept();
     }
     duct::DuctEngine().routeJoin = false;
 }
