@@ -19,8 +19,8 @@ int DuctCore_SetClearanceHeight(CDuctView* palette, host::ObjectId startObject, 
                                 int /*raiseKind*/, const host::Point3d& /*raisePoint*/,
                                 double /*inclineReach*/, double allowance)
 {
-    const bool passes = rectangular != 0 ? branchMode == kPlainRouteMode
-                                         : branchMode == kRoundPassMode;
+    const bool passes =
+        rectangular != 0 ? branchMode == kPlainRouteMode : branchMode == kRoundPassMode;
     if (!passes || palette == nullptr)
         return 0;
     int shape = 0;
@@ -34,8 +34,8 @@ int DuctCore_SetClearanceHeight(CDuctView* palette, host::ObjectId startObject, 
     const double bottom = shape != 0 ? level : level - diameter / 2.0;
     const double top = shape != 0 ? level + height : level + diameter / 2.0;
     const double ownHeight = rectangular != 0 ? sizes.height : sizes.diameter;
-    const double centre = levelFlag != 0 ? bottom - allowance - ownHeight / 2.0
-                                         : top + allowance + ownHeight / 2.0;
+    const double centre =
+        levelFlag != 0 ? bottom - allowance - ownHeight / 2.0 : top + allowance + ownHeight / 2.0;
     // The palette stores the bottom of a rectangular duct and the centre of a round one.
     const double stored = rectangular != 0 ? centre - ownHeight / 2.0 : centre;
     DuctCore_SetCenterHeight(palette, stored, 1, sizes.height);

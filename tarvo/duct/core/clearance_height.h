@@ -24,5 +24,5 @@ struct DuctClearanceSizes {
 // cannot be read. Returns 0.
 int DuctCore_SetClearanceHeight(CDuctView* palette, host::ObjectId startObject, int levelFlag,
                                 int branchMode, int rectangular, const DuctClearanceSizes& sizes,
-                                int raiseKind, const host::Point3d& raisePoint,
-                                double inclineReach, double allowance);
+                                int raiseKind, const host::Point3d& raisePoint, double inclineReach,
+                                double allowance);

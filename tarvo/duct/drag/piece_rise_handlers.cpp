@@ -1,6 +1,9 @@
 // The drag updates that rise, drop or incline a new duct off a straight route piece: a tee with a
 // pair of incline elbows, an incline pair from the piece's end, a riser tee on the piece and a
 // ninety-degree rise or drop at its end.
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/clearance_height.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -11,11 +14,6 @@
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/db/ids.h"
 #include "host/geom/angles.h"
@@ -48,8 +46,7 @@ bool TurnsOffRightAngles(double routeAngleDeg, double dragAngleDeg)
 
 // Piece 0 as the plan elbow from the far end through S to E, drawn as an offset elbow with its
 // own height offset 0; the engine's values are put back right after. The elbow's outlet.
-Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs,
-                            const PieceEndFrame& d)
+Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs, const PieceEndFrame& d)
 {
     PieceEndDragValues& preview = DuctEngine().pieceEnd;
     const int keptFlag = preview.offsetElbow;
@@ -76,8 +73,7 @@ Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs,
 bool PlaceFromPieceEnd(dragdata* drag, const DragUpdateInputs& inputs, const PieceEndFrame& d,
                        bool singleLineSteps, Point3d& first, Point3d& corner)
 {
-    const bool elbow = inputs.rectangular != 0 && TurnsOffRightAngles(d.routeDeg,
-                                                                      d.dragDeg);
+    const bool elbow = inputs.rectangular != 0 && TurnsOffRightAngles(d.routeDeg, d.dragDeg);
     if (!elbow) {
         SetPieceOn(drag, 0, false);
         first = d.farEnd;
@@ -131,8 +127,8 @@ int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Lin
     Point3d out2;
     Point3d out3;
     std::wstring table;
-    (void)DuctCore_DrawTeePreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.first,
-                                  d.start, d.second, d.end, out1, out2, out3, inputs.doubleLine,
+    (void)DuctCore_DrawTeePreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.first, d.start,
+                                  d.second, d.end, out1, out2, out3, inputs.doubleLine,
                                   inputs.typeNumber, 0, plainRoute ? 0 : mode, &table, 0);
     SetPieceZeroTable(drag, table);
 
@@ -249,24 +245,23 @@ int DuctCore_DragRiserTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line*
     DuctEngineState& engine = DuctEngine();
     const int levelFlag = engine.preview.levelFlag;
     (void)DuctCore_SetClearanceHeight(palette, start, levelFlag, mode, inputs.rectangular,
-                                      ClearanceSizesOf(inputs), raiseKind, raisePoint,
-                                      inclineReach, kRiserTeeAllowance);
+                                      ClearanceSizesOf(inputs), raiseKind, raisePoint, inclineReach,
+                                      kRiserTeeAllowance);
 
     std::wstring text;
     if (drag != nullptr && drag->drag != nullptr)
         (void)drag->drag->At(0, nullptr, &text);
-    const int tCollar = text.find(tarvo::LoadText(tarvo::res::kTableTCollar)) != std::wstring::npos
-                            ? 1
-                            : 0;
+    const int tCollar =
+        text.find(tarvo::LoadText(tarvo::res::kTableTCollar)) != std::wstring::npos ? 1 : 0;
     SetCurrentPiece(0);
-    auto* riserTee = levelFlag == 1 ? &DuctCore_RedrawRiserUpTeeBlock
-                                    : &DuctCore_RedrawRiserDownTeeBlock;
+    auto* riserTee =
+        levelFlag == 1 ? &DuctCore_RedrawRiserUpTeeBlock : &DuctCore_RedrawRiserDownTeeBlock;
     (void)riserTee(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.first, d.second, d.start,
                    d.end, levelFlag, inputs.doubleLine, inputs.typeNumber, tCollar, mode,
                    turnClass);
     engine.preview.threeWayMode3 = mode == 0 ? 1 : 0;
     // The elbow after the riser tee turns the other way.
-    (void)RedrawInclineElbow(drag, inputs, levelFlag != 1, 1, levelFlag, Point3d{}, d.start,
-                             d.end, inputs.doubleLine, inputs.typeNumber, 0, 1);
+    (void)RedrawInclineElbow(drag, inputs, levelFlag != 1, 1, levelFlag, Point3d{}, d.start, d.end,
+                             inputs.doubleLine, inputs.typeNumber, 0, 1);
     return 0;
 }

@@ -32,8 +32,8 @@ int RedrawInclineElbow(dragdata* drag, const DragUpdateInputs& inputs, bool up, 
     host::Point3d out1;
     host::Point3d out2;
     auto* redraw = up ? &DuctCore_RedrawInclineUpElbowBlock : &DuctCore_RedrawInclineDownElbowBlock;
-    return redraw(PreviewPiece(drag, index), RedrawPaletteOf(inputs), direction, first, corner,
-                  end, out1, out2, doubleLine, typeNumber, turnClass, lastFlag);
+    return redraw(PreviewPiece(drag, index), RedrawPaletteOf(inputs), direction, first, corner, end,
+                  out1, out2, doubleLine, typeNumber, turnClass, lastFlag);
 }
 
 void DrawInclinePair(dragdata* drag, const DragUpdateInputs& inputs, bool upFirst,

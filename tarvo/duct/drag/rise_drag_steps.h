@@ -1,6 +1,6 @@
 // Steps the rise, drop, incline and riser drag updates share: the turn class of a drag against
-// its route, the pair of incline elbows, the riser connection mode, the 3D raise of the start piece and the fitting size set kept around
-// one redraw. Main thread only.
+// its route, the pair of incline elbows, the riser connection mode, the 3D raise of the start piece
+// and the fitting size set kept around one redraw. Main thread only.
 #pragma once
 
 #include "tarvo/duct/core/duct_engine_state.h"

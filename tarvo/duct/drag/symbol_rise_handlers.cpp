@@ -1,6 +1,8 @@
 // The drag updates of a new duct that leaves a riser or an incline symbol: the fitting at the
 // symbol (a route tee or an incline elbow), the stub behind it and the reducer to the palette's
 // size, with the riser connection prompt of the connection mode.
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/riser_prompt.h"
@@ -10,10 +12,6 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
 #include "tarvo/duct/palette/duct_view.h"
-
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -68,7 +66,9 @@ void DrawTurnedReducer(dragdata* drag, const DragUpdateInputs& inputs, const Poi
     if (riseByReference) {
         const double half = (sizes.heightA - sizes.heightB) / 2.0;
         const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
-        sizes.rise = reference == kReferenceTop ? -half : reference == kReferenceCentre ? 0.0 : half;
+        sizes.rise = reference == kReferenceTop      ? -half
+                     : reference == kReferenceCentre ? 0.0
+                                                     : half;
     }
     const int piece = ReducerPieceIndex(inputs);
     SetCurrentPiece(piece);
@@ -109,13 +109,12 @@ int DuctCore_DragAtRiserSymbol(dragdata* drag, CDuctView* palette, host::Line* l
             sizes.heightA = sizes.heightB;
         }
         SetCurrentPiece(0);
-        (void)DuctCore_RedrawRouteTeeBlock(PreviewPiece(drag, 0), RedrawPaletteOf(inputs),
-                                           d.start, d.dragAngleDeg, symbolAngleDeg, mode,
-                                           inputs.doubleLine, inputs.typeNumber);
+        (void)DuctCore_RedrawRouteTeeBlock(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.start,
+                                           d.dragAngleDeg, symbolAngleDeg, mode, inputs.doubleLine,
+                                           inputs.typeNumber);
     }
     double reducerLength = 0.0;
-    (void)DuctCore_CalcReducerLength(inputs.rectangular, inputs.typeNumber, reducerLength,
-                                     nullptr);
+    (void)DuctCore_CalcReducerLength(inputs.rectangular, inputs.typeNumber, reducerLength, nullptr);
     double stub = reducerLength / 2.0 + kStubGap;
     if (inputs.doubleLine == 0) {
         double armLength = 0.0;

@@ -1,8 +1,6 @@
 // The drag updates of a new duct leaving equipment through an equipment riser.
 #include "rise_drag_fixture.h"
-
 #include "tarvo/duct/drag/drag_update_handlers.h"
-
 
 #include <string>
 #include <vector>

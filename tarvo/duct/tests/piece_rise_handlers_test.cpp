@@ -2,11 +2,9 @@
 // recorded redraws carry the computed points, the pieces are switched as each situation asks,
 // and no row appends or erases a preview entity or leaves the fitting size set changed.
 #include "rise_drag_fixture.h"
-
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-
 
 #include <cmath>
 #include <string>
@@ -118,10 +116,24 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
         std::vector<int> enabled;
     };
     const Case cases[] = {
-        {"rectangular 45, single-line: symbol steps", 0, 0, 45, true, Along(s, 45, 200),
-         Along(s, 45, 400), 0, {1, 1, 1, 0, 1}},
-        {"rectangular 45, double-line: outlet and incline reach", 0, 1, 45, true, s,
-         Along(s, 45, 200), 0, {1, 1, 1, 1, 0}},
+        {"rectangular 45, single-line: symbol steps",
+         0,
+         0,
+         45,
+         true,
+         Along(s, 45, 200),
+         Along(s, 45, 400),
+         0,
+         {1, 1, 1, 0, 1}},
+        {"rectangular 45, double-line: outlet and incline reach",
+         0,
+         1,
+         45,
+         true,
+         s,
+         Along(s, 45, 200),
+         0,
+         {1, 1, 1, 1, 0}},
         {"rectangular 90: no elbow", 0, 0, 90, false, kFirstEnd, s, 2, {0, 1, 1, 0, 1}},
         {"rectangular straight on", 0, 1, 0, false, kFirstEnd, s, 1, {0, 1, 1, 1, 0}},
         {"round 45: no elbow", 1, 0, 45, false, kFirstEnd, s, 0, {0, 1, 1, 0, 1}},
@@ -168,7 +180,13 @@ TEST_F(PieceRiseHandlers, NinetyDegreeRiseNeverShowsPieceZero)
         std::vector<int> enabled;
     };
     const Case cases[] = {
-        {"rise at 30 degrees, double-line: single-line steps", 4, 1, 30, true, "Up", 1,
+        {"rise at 30 degrees, double-line: single-line steps",
+         4,
+         1,
+         30,
+         true,
+         "Up",
+         1,
          {0, 1, 1, 1, 0}},
         {"drop at 30 degrees, single-line", 3, 0, 30, true, "Down", 0, {0, 1, 1, 0, 1}},
         {"no selection, right angle", 0, 0, 90, false, "Down", 0, {0, 1, 1, 0, 1}},
@@ -218,8 +236,7 @@ TEST_F(PieceRiseHandlers, RiserTeeTurnsByTheLevelFlagAndLeavesTheSwitchesAlone)
         {"rectangular T-collar, above, mode 0", 0, 3, 0, L"RBT C:\\kx\\Ｔカラー（ドン付）.csv",
          "Down", "Up", 1, L"2500"},
         // Round in mode 0: 25 below the piece's bottom, the centre a radius lower.
-        {"round, not above, mode 0", 1, 0, 1, L"RBT C:\\kx\\Ｔ字管.csv", "Up", "Down", 0,
-         L"2375"},
+        {"round, not above, mode 0", 1, 0, 1, L"RBT C:\\kx\\Ｔ字管.csv", "Up", "Down", 0, L"2375"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,11 +5,9 @@
 
 #include "drag_update_fixture.h"
 #include "duct_run_fixture.h"
-
+#include "hostutil/drag/drag.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/db/entities/block_reference.h"
 
@@ -39,8 +37,7 @@ protected:
     }
 
     // The recorded calls of routine; fails the test when there are not count of them.
-    static std::vector<duct::RecordedRedraw> CallsOf(const std::string& routine,
-                                                     std::size_t count)
+    static std::vector<duct::RecordedRedraw> CallsOf(const std::string& routine, std::size_t count)
     {
         std::vector<duct::RecordedRedraw> calls = duct::RecordedRedrawsOf(routine);
         EXPECT_EQ(calls.size(), count) << routine;
