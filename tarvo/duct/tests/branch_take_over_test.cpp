@@ -3,7 +3,6 @@
 #include "tarvo/duct/palette/branch_take_over.h"
 
 #include "duct_palette_drawing_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/tee_branch_side.h"
 
@@ -84,8 +83,9 @@ TEST_F(BranchTakeOver, EqualArmsOrNoPaletteChangeNothing)
 
 TEST_F(BranchTakeOver, HopperBranchSideAndCandidatesNeedASidewaysOffset)
 {
-    const host::ObjectId offsetReducer = duct->Fitting(
-        L"RBHP-R01", {0, 0, 0}, {{-100, 0, 0}, {100, 50, 0}}, {L"レジューサ", L"S2:50"}, 400, 300, 0);
+    const host::ObjectId offsetReducer =
+        duct->Fitting(L"RBHP-R01", {0, 0, 0}, {{-100, 0, 0}, {100, 50, 0}},
+                      {L"レジューサ", L"S2:50"}, 400, 300, 0);
     const host::ObjectId plainReducer = duct->Fitting(
         L"RBHP-R02", {0, 0, 0}, {{-100, 0, 0}, {100, 0, 0}}, {L"レジューサ", L"S2:0"}, 400, 300, 0);
     Point3d base1, base2;

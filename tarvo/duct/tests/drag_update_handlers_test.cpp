@@ -4,12 +4,10 @@
 #include "tarvo/duct/drag/drag_update_handlers.h"
 
 #include "drag_update_fixture.h"
-
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +81,10 @@ TEST_F(DragBranchHandlers, TeeOnPieceShowsTheRvmPiecesByPreviewLengthAndBranchMo
         std::vector<int> flags;
     };
     const Row rows[] = {
-        {7, false, 0, {1, 0, 1}},        // three pieces, single-line: 1 off, 2 on
-        {7, false, 4, {1, 0, 1}},        // branch mode 1
-        {7, false, 2, {1, 1, 1}},        // branch mode 2 changes nothing
-        {6, true, 0, {1, 1, 1, 1}},      // four pieces: no row
+        {7, false, 0, {1, 0, 1}},    // three pieces, single-line: 1 off, 2 on
+        {7, false, 4, {1, 0, 1}},    // branch mode 1
+        {7, false, 2, {1, 1, 1}},    // branch mode 2 changes nothing
+        {6, true, 0, {1, 1, 1, 1}},  // four pieces: no row
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.situation * 100 + row.counter);
@@ -278,8 +276,8 @@ TEST_F(DragBranchHandlers, ElbowAtElbowShowsPieceZeroOnlyOffTheKeptLeg)
     const std::vector<Point3d> legs = PieceZeroPorts();
     ASSERT_GE(legs.size(), 1u);
     const Point3d corner{2200, 0, 0};
-    const Point3d along{corner.x + 2 * (legs[0].x - corner.x), corner.y + 2 * (legs[0].y - corner.y),
-                        0};
+    const Point3d along{corner.x + 2 * (legs[0].x - corner.x),
+                        corner.y + 2 * (legs[0].y - corner.y), 0};
     const Point3d against{corner.x - (legs[0].x - corner.x), corner.y - (legs[0].y - corner.y), 0};
     const Point3d aside{corner.x + (legs[0].y - corner.y), corner.y - (legs[0].x - corner.x), 0};
     struct Row {
@@ -312,8 +310,9 @@ TEST_F(DragBranchHandlers, TeeTransitionDrawsTheOtherShapeWithItsFlagsAndRows)
         std::vector<int> flags;
     };
     const Row rows[] = {
-        {1, false, false, {0, 0, 1}}, {1, false, true, {0, 0, 0}}, {0, false, false, {1, 0, 0}},
-        {1, true, false, {0, 0, 0, 1}}, {0, true, false, {1, 0, 0, 0}},
+        {1, false, false, {0, 0, 1}},   {1, false, true, {0, 0, 0}},
+        {0, false, false, {1, 0, 0}},   {1, true, false, {0, 0, 0, 1}},
+        {0, true, false, {1, 0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.dragMode * 100 + row.doubleLine * 10 + row.reducerOff);

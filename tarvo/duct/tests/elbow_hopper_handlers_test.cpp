@@ -1,12 +1,10 @@
 // The branch handlers that start at an elbow or a reducer symbol of the sample run: the tee's
 // points, the branch side and the rectangular drag-mode-0 stub, the on/off rows, and the tee at a
 // reducer with and without a sideways offset.
-#include "tarvo/duct/drag/drag_update_handlers.h"
-
 #include "drag_update_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +116,7 @@ TEST_F(ElbowHopperHandlers, TeeReducerAtElbowInDragModeZeroStartsTheStubAtTheElb
         const auto hoppers = Calls("RedrawHopperBlock");
         ASSERT_EQ(hoppers.size(), 1u);
         EXPECT_TRUE(NearPoint(hoppers[0].points[0], {2200, 30, 0}, 1e-6));
-        EXPECT_TRUE(
-            NearPoint(hoppers[0].points[1], {2200 + reducer / 2 + 150 + 200, 30, 0}, 1e-6));
+        EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2200 + reducer / 2 + 150 + 200, 30, 0}, 1e-6));
         ExpectPreviewKept();
     }
 }
@@ -175,8 +172,8 @@ TEST_F(ElbowHopperHandlers, TeeAtHopperWithOffsetTakesTheFartherBasePointWhenWid
         engine.fittingSizeSet.widthA = row.widthA;
         Preview(1);
         Data()->point = {4150, 500, 0};
-        (void)DuctCore_DragTeeAtHopper(Data(), &Palette(),
-                                       DragLine({4000, 0, 0}, {4150, 500, 0}), reducer);
+        (void)DuctCore_DragTeeAtHopper(Data(), &Palette(), DragLine({4000, 0, 0}, {4150, 500, 0}),
+                                       reducer);
         const auto tees = Calls("DrawTeePreviewAtHopper");
         ASSERT_EQ(tees.size(), 1u);
         EXPECT_TRUE(NearPoint(tees[0].points[2], row.base, 1e-6));
