@@ -3,7 +3,6 @@
 #include "tarvo/duct/drag/drag_update_dispatch.h"
 
 #include "drag_update_fixture.h"
-
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/preview/route_preview_inputs.h"
@@ -165,9 +164,8 @@ TEST_F(DragUpdateCallback, EmptyStartListAndUntakenKindsAnswerMinusOneAndChangeN
     for (const wchar_t* name : {L"RBC-X01", L"RBR-X01", L"RBE-X01", L"RB4-X01", L"RB9-X01",
                                 L"RBV-X01", L"RBM-X01", L"XX-X01"}) {
         SCOPED_TRACE(Utf8(name));
-        const host::ObjectId part =
-            duct->Fitting(name, {3000, 3000, 0}, {{2900, 3000, 0}, {3100, 3000, 0}}, para, 400,
-                          300, 2500);
+        const host::ObjectId part = duct->Fitting(
+            name, {3000, 3000, 0}, {{2900, 3000, 0}, {3100, 3000, 0}}, para, 400, 300, 2500);
         EXPECT_EQ(DuctCore_OnDragUpdate(Data(), {run.piece1, part}, &Palette(),
                                         DragLine({900, 0, 0}, {900, 700, 0})),
                   -1);
