@@ -102,6 +102,46 @@ TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0)
     }
 }
 
+TEST_F(PieceEndFittingsTest, DoubleLineReducersAndTheBranchSide)
+{
+    // The reducer drawn for the current sizes: plain, and offset to the left (side 1).
+    double plain = 0, offset = 0, round = 0;
+    const int left = 1;
+    (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
+    (void)DuctCore_CalcReducerLength(0, 0, round, nullptr);
+    (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
+    ASSERT_GT(plain, 0);
+    const PieceEndHandler k3 = DuctCore_DragElbowKind3ReducerFromPieceEnd;
+    const PieceEndHandler k0 = DuctCore_DragElbowReducerFromPieceEnd;
+    // clang-format off
+    const FittingCase cases[] = {
+        {"kind 3 straight: the reducer alone", k3, 19, false, true, false, 0, "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}},
+        {"kind 3 turn, rectangular: the elbow alone", k3, 19, false, true, false, 90, "RedrawHopperBlock", {2000, plain / 2 + 100, 0}, {1, 0, 0, 0}},
+        {"kind 0 straight: the reducer alone", k0, 19, false, true, false, 0, "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}},
+        {"kind 0 turn, round: elbow, stub and reducer", k0, 19, true, true, false, 90, "RedrawHopperBlock", {2000, round / 2 + 100, 0}, {1, 1, 0, 1}},
+    };
+    // clang-format on
+    for (const FittingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(c);
+    }
+
+    // Branch mode 1 with a wider second size: the reducer, offset to the left, moves left by
+    // half the widening; a linked-section engine at work forces the branch mode to 0.
+    Palette().m_nBranchMode = 1;
+    duct::DuctEngine().fittingSizeSet.widthB = 600;
+    (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
+    Run({"kind 0 straight, branch mode 1", k0, 19, false, true, false, 0, "RedrawHopperBlock",
+         {2000 + offset / 2, 100, 0}, {0, 0, 0, 1}});
+    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 1) << "side";
+    duct::DuctEngine().DuctPieceModeFlag = 1;
+    (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
+    Run({"kind 0 straight, branch mode forced to 0", k0, 19, false, true, false, 0,
+         "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}});
+    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 0) << "side";
+    EXPECT_EQ(duct::DuctEngine().pieceEnd.verticalDrag, 0) << "cleared at the end";
+}
+
 TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0WithTheSameSizeElbow)
 {
     duct::DuctEngine().preview.sameSizeElbow = 1;
