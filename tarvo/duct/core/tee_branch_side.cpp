@@ -1,9 +1,8 @@
 // The branch side of a tee.
 #include "tarvo/duct/core/tee_branch_side.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 

@@ -2,6 +2,9 @@
 // the start object's kind and the symbol blocks counted among the preview entities.
 #include "tarvo/duct/drag/drag_update_dispatch.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -11,11 +14,6 @@
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/numeric_helpers.h"
 
 namespace tarvo::duct {
 
@@ -127,8 +125,7 @@ H ForRiseSymbol(const DragSymbolCounts& n)
 
 H ForReducerSymbol(const DragSymbolCounts& n)
 {
-    return n.elbow != 0 && n.tee == 0 && n.cross == 0 && n.OthersZero() ? H::TeeAtHopper
-                                                                          : H::None;
+    return n.elbow != 0 && n.tee == 0 && n.cross == 0 && n.OthersZero() ? H::TeeAtHopper : H::None;
 }
 
 using HandlerFunction = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
@@ -136,33 +133,60 @@ using HandlerFunction = int (*)(dragdata*, CDuctView*, host::Line*, host::Object
 HandlerFunction FunctionOf(H handler)
 {
     switch (handler) {
-    case H::TeeOnPiece: return DuctCore_DragTeeOnPiece;
-    case H::TeeKind3ReducerOnPiece: return DuctCore_DragTeeKind3ReducerOnPiece;
-    case H::TeeReducerOnPiece: return DuctCore_DragTeeReducerOnPiece;
-    case H::TeeTransition: return DuctCore_DragTeeTransition;
-    case H::TeeAtTee: return DuctCore_DragTeeAtTee;
-    case H::CrossAtTee: return DuctCore_DragCrossAtTee;
-    case H::CrossKind3ReducerAtTee: return DuctCore_DragCrossKind3ReducerAtTee;
-    case H::CrossReducerAtTee: return DuctCore_DragCrossReducerAtTee;
-    case H::TeeAtElbow: return DuctCore_DragTeeAtElbow;
-    case H::ElbowAtElbow: return DuctCore_DragElbowAtElbow;
-    case H::TeeKind3ReducerAtElbow: return DuctCore_DragTeeKind3ReducerAtElbow;
-    case H::TeeReducerAtElbow: return DuctCore_DragTeeReducerAtElbow;
-    case H::TeeAtHopper: return DuctCore_DragTeeAtHopper;
-    case H::ElbowFromPieceEnd: return DuctCore_DragElbowFromPieceEnd;
-    case H::ElbowKind3ReducerFromPieceEnd: return DuctCore_DragElbowKind3ReducerFromPieceEnd;
-    case H::ElbowReducerFromPieceEnd: return DuctCore_DragElbowReducerFromPieceEnd;
-    case H::ElbowOffsetFromPieceEnd: return DuctCore_DragElbowOffsetFromPieceEnd;
-    case H::ElbowTransition: return DuctCore_DragElbowTransition;
-    case H::TeeInclineOnPiece: return DuctCore_DragTeeInclineOnPiece;
-    case H::BranchFromPiece: return DuctCore_DragBranchFromPiece;
-    case H::RiserTeeOnPiece: return DuctCore_DragRiserTeeOnPiece;
-    case H::RiseDropFromPieceEnd: return DuctCore_DragRiseDropFromPieceEnd;
-    case H::AtRiserSymbol: return DuctCore_DragAtRiserSymbol;
-    case H::AtInclineSymbol: return DuctCore_DragAtInclineSymbol;
-    case H::EquipmentRiserElbow: return DuctCore_DragEquipmentRiserElbow;
-    case H::EquipmentRiserIncline: return DuctCore_DragEquipmentRiserIncline;
-    default: return nullptr;
+        case H::TeeOnPiece:
+            return DuctCore_DragTeeOnPiece;
+        case H::TeeKind3ReducerOnPiece:
+            return DuctCore_DragTeeKind3ReducerOnPiece;
+        case H::TeeReducerOnPiece:
+            return DuctCore_DragTeeReducerOnPiece;
+        case H::TeeTransition:
+            return DuctCore_DragTeeTransition;
+        case H::TeeAtTee:
+            return DuctCore_DragTeeAtTee;
+        case H::CrossAtTee:
+            return DuctCore_DragCrossAtTee;
+        case H::CrossKind3ReducerAtTee:
+            return DuctCore_DragCrossKind3ReducerAtTee;
+        case H::CrossReducerAtTee:
+            return DuctCore_DragCrossReducerAtTee;
+        case H::TeeAtElbow:
+            return DuctCore_DragTeeAtElbow;
+        case H::ElbowAtElbow:
+            return DuctCore_DragElbowAtElbow;
+        case H::TeeKind3ReducerAtElbow:
+            return DuctCore_DragTeeKind3ReducerAtElbow;
+        case H::TeeReducerAtElbow:
+            return DuctCore_DragTeeReducerAtElbow;
+        case H::TeeAtHopper:
+            return DuctCore_DragTeeAtHopper;
+        case H::ElbowFromPieceEnd:
+            return DuctCore_DragElbowFromPieceEnd;
+        case H::ElbowKind3ReducerFromPieceEnd:
+            return DuctCore_DragElbowKind3ReducerFromPieceEnd;
+        case H::ElbowReducerFromPieceEnd:
+            return DuctCore_DragElbowReducerFromPieceEnd;
+        case H::ElbowOffsetFromPieceEnd:
+            return DuctCore_DragElbowOffsetFromPieceEnd;
+        case H::ElbowTransition:
+            return DuctCore_DragElbowTransition;
+        case H::TeeInclineOnPiece:
+            return DuctCore_DragTeeInclineOnPiece;
+        case H::BranchFromPiece:
+            return DuctCore_DragBranchFromPiece;
+        case H::RiserTeeOnPiece:
+            return DuctCore_DragRiserTeeOnPiece;
+        case H::RiseDropFromPieceEnd:
+            return DuctCore_DragRiseDropFromPieceEnd;
+        case H::AtRiserSymbol:
+            return DuctCore_DragAtRiserSymbol;
+        case H::AtInclineSymbol:
+            return DuctCore_DragAtInclineSymbol;
+        case H::EquipmentRiserElbow:
+            return DuctCore_DragEquipmentRiserElbow;
+        case H::EquipmentRiserIncline:
+            return DuctCore_DragEquipmentRiserIncline;
+        default:
+            return nullptr;
     }
 }
 
@@ -221,13 +245,20 @@ DragUpdateHandler SelectDragUpdateHandler(int partKind, const DragSymbolCounts& 
                                           const RoutePreviewInputs& inputs, host::ObjectId start)
 {
     switch (partKind) {
-    case kEquipment: return ForEquipment(counts);
-    case kRoutePiece: return ForRoutePiece(counts, inputs, start);
-    case kElbowSymbol: return ForElbowSymbol(counts);
-    case kTeeSymbol: return ForTeeSymbol(counts);
-    case kRiseSymbol: return ForRiseSymbol(counts);
-    case kReducerSymbol: return ForReducerSymbol(counts);
-    default: return H::None;
+        case kEquipment:
+            return ForEquipment(counts);
+        case kRoutePiece:
+            return ForRoutePiece(counts, inputs, start);
+        case kElbowSymbol:
+            return ForElbowSymbol(counts);
+        case kTeeSymbol:
+            return ForTeeSymbol(counts);
+        case kRiseSymbol:
+            return ForRiseSymbol(counts);
+        case kReducerSymbol:
+            return ForReducerSymbol(counts);
+        default:
+            return H::None;
     }
 }
 

@@ -1,6 +1,12 @@
 // The shared steps of the drag-update handlers.
 #include "tarvo/duct/drag/drag_update_steps.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -8,16 +14,8 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/params/symbol_values.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
+#include "tarvo/duct/preview/fitting_edge.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"

@@ -1,19 +1,16 @@
 // The drag-update handlers that start at an elbow symbol: the elbow turned into a tee (alone or
 // with a stub and a reducer) and the elbow re-formed toward the cursor.
-#include "tarvo/duct/drag/drag_update_handlers.h"
-
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/tee_branch_side.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/branch_take_over.h"
 #include "tarvo/duct/preview/level_piece_steps.h"
-
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/numeric_helpers.h"
 
 #include <vector>
 
@@ -55,8 +52,8 @@ bool ReadElbowTee(dragdata* drag, CDuctView* palette, host::Line* line, host::Ob
 
 void RedrawElbowTee(dragdata* drag, const ElbowTee& t, int branchMode, Point3d& outlet)
 {
-    RedrawTeePiece(drag, t.in, t.symbol.points[0], t.symbol.insertion, t.symbol.points[1],
-                   t.cursor, branchMode, 0, 0, outlet);
+    RedrawTeePiece(drag, t.in, t.symbol.points[0], t.symbol.insertion, t.symbol.points[1], t.cursor,
+                   branchMode, 0, 0, outlet);
 }
 
 bool SizesDiffer()
@@ -93,8 +90,7 @@ int DuctCore_DragTeeAtElbow(dragdata* drag, CDuctView* palette, host::Line* line
     return 0;
 }
 
-int DuctCore_DragElbowAtElbow(dragdata* drag, CDuctView* palette, host::Line*,
-                              host::ObjectId start)
+int DuctCore_DragElbowAtElbow(dragdata* drag, CDuctView* palette, host::Line*, host::ObjectId start)
 {
     const StartSymbol symbol = ReadStartSymbol(start);
     const std::vector<Point3d> legs = PieceConnectPoints(drag, 0);

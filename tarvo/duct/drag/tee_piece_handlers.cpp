@@ -1,15 +1,12 @@
 // The drag-update handlers that branch a new duct off a straight route piece: the tee alone, the
 // tee with a stub and a reducer, and the tee with a stub and a rectangular-round transition.
-#include "tarvo/duct/drag/drag_update_handlers.h"
-
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
-
-#include "kxcomn/data/route/route_line_blocks.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include <vector>
 
@@ -65,25 +62,25 @@ void ShowRvmTeePieces(dragdata* drag, const DragUpdateInputs& in)
 {
     const bool doubleLine = in.doubleLine != 0;
     switch (PreviewPieceCount(drag)) {
-    case 3:
-        SetPieceOn(drag, 1, doubleLine);
-        SetPieceOn(drag, 2, !doubleLine);
-        break;
-    case 6:
-        if (doubleLine)
+        case 3:
+            SetPieceOn(drag, 1, doubleLine);
+            SetPieceOn(drag, 2, !doubleLine);
             break;
-        for (int i = 1; i <= 4; ++i)
-            SetPieceOn(drag, i, false);
-        SetPieceOn(drag, 5, true);
-        break;
-    case 7:
-        for (int i = 1; i <= 4; ++i)
-            SetPieceOn(drag, i, false);
-        SetPieceOn(drag, 5, doubleLine);
-        SetPieceOn(drag, 6, !doubleLine);
-        break;
-    default:
-        break;
+        case 6:
+            if (doubleLine)
+                break;
+            for (int i = 1; i <= 4; ++i)
+                SetPieceOn(drag, i, false);
+            SetPieceOn(drag, 5, true);
+            break;
+        case 7:
+            for (int i = 1; i <= 4; ++i)
+                SetPieceOn(drag, i, false);
+            SetPieceOn(drag, 5, doubleLine);
+            SetPieceOn(drag, 6, !doubleLine);
+            break;
+        default:
+            break;
     }
 }
 
@@ -147,8 +144,8 @@ int DuctCore_DragTeeTransition(dragdata* drag, CDuctView* palette, host::Line* l
         RedrawStub(drag, in, outlet, transitionLength * 0.5 + halfSize, p.dragAngle);
     const int piece = ReducerPiece(in);
     SetCurrentPiece(piece);
-    (void)DuctCore_RedrawSquareCircleBlock(PreviewPiece(drag, piece), RedrawPaletteOf(in),
-                                           position, p.dragAngle, in.doubleLine, in.typeNumber,
+    (void)DuctCore_RedrawSquareCircleBlock(PreviewPiece(drag, piece), RedrawPaletteOf(in), position,
+                                           p.dragAngle, in.doubleLine, in.typeNumber,
                                            DuctEngine().preview.sideFlag);
 
     const bool modeSet = in.dragMode != 0;

@@ -1,12 +1,10 @@
 // The drag-update handlers that start at a tee symbol: the tee's branch re-formed toward the
 // cursor, and the tee turned into a cross, alone or with a stub and a reducer.
+#include "hostutil/drag/drag_data.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include <vector>
 

@@ -3,12 +3,10 @@
 // erased and the fitting size set as it was.
 #pragma once
 
+#include "hostutil/drag/drag_data.h"
 #include "route_preview_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include "host/db/entities/line.h"
 #include "host/ui/transcript.h"

@@ -3,7 +3,6 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
 #include "drag_update_fixture.h"
-
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
@@ -33,9 +32,22 @@ TEST(PreviewTeeTable, FollowsShapeDragModeBranchModeAndArmGaps)
         {"round T", {0, 0, 0}, west, east, north, 0, 0, L"Ｔ字管.csv"},
         {"round T, arms in another order", {0, 1, 0}, north, west, east, 1, 0, L"Ｔ字管.csv"},
         {"round Y", {0, 0, 0}, west, north, northEast, 0, 0, L"Ｙ字管.csv"},
-        {"rect mode 0, table flag 0", {1, 0, 0}, west, east, north, 0, 0,
+        {"rect mode 0, table flag 0",
+         {1, 0, 0},
+         west,
+         east,
+         north,
+         0,
+         0,
          L"直付分岐（ヒョットコ）.csv"},
-        {"rect mode 0, table flag 1", {1, 0, 0}, west, east, north, 0, 1, L"Ｔカラー（ドン付）.csv"},
+        {"rect mode 0, table flag 1",
+         {1, 0, 0},
+         west,
+         east,
+         north,
+         0,
+         1,
+         L"Ｔカラー（ドン付）.csv"},
         {"rect branch mode 2, T", {1, 1, 0}, west, east, north, 2, 0, L"両側分岐.csv"},
         {"rect branch mode 2, Y", {1, 1, 0}, west, north, northEast, 2, 0, L"片側分岐.csv"},
         {"rect branch mode 1, T", {1, 1, 0}, west, east, north, 1, 0, L"片側分岐.csv"},
@@ -92,8 +104,8 @@ TEST(PreviewElbowTable, TurnIsTakenBetweenTheLegsSeenFromTheCorner)
     Point3d o1, o2;
     std::wstring table;
     // Legs west and south-east of the corner: 180 - 315 gives a turn of 135.
-    (void)DuctCore_DrawElbowPreview(nullptr, {0, 0, 0}, {-100, 0, 0}, {0, 0, 0}, {100, -100, 0},
-                                    o1, o2, 0, 0, &table);
+    (void)DuctCore_DrawElbowPreview(nullptr, {0, 0, 0}, {-100, 0, 0}, {0, 0, 0}, {100, -100, 0}, o1,
+                                    o2, 0, 0, &table);
     EXPECT_EQ(table, L"エルボ４５゜.csv");
     (void)DuctCore_DrawElbowPreview(nullptr, {0, 0, 0}, {-100, 0, 0}, {0, 0, 0}, {0, 100, 0}, o1,
                                     o2, 0, 0, &table);
