@@ -35,6 +35,8 @@ constexpr int kRightEdge = 3;
 // at the display factor in single-line drawing.
 double ReducerLength(const DragUpdateInputs& inputs, const int* side = nullptr)
 {
+    if (side != nullptr && *side == 0)
+        side = nullptr;  // no branch side: the reducer is not offset
     if (inputs.doubleLine == 0)
         return ReducerSymbolLength() * DisplayFactor();
     double length = 0.0;

@@ -6,6 +6,7 @@
 #include "route_preview_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
+#include "host/db/entities/block_reference.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,10 @@ TEST_F(StartFromPieceTest, ChoosesContinuationOrBranchByWhatThePieceTouches)
         ExpectAt(start, c.expectedStart.x, c.expectedStart.y);
         ExpectAt(picked, c.expectedPicked.x, c.expectedPicked.y);
         EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
-        EXPECT_GT(drag->Length(), 0) << "the first preview is drawn";
+        ASSERT_GT(drag->Length(), 0) << "the first preview is drawn";
+        const auto* fitting = dynamic_cast<const host::BlockReference*>(drag->At(0));
+        ASSERT_NE(fitting, nullptr);
+        ExpectAt(fitting->Position(), c.expectedStart.x, c.expectedStart.y);  // at the start
     }
 }
 
