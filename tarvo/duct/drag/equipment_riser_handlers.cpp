@@ -54,14 +54,9 @@ int DuctCore_DragEquipmentRiserIncline(dragdata* drag, CDuctView* palette, host:
     SetCurrentPiece(0);
     (void)DuctCore_StretchStraightBlock(PreviewPiece(drag, 0), s, stubEnd);
     const bool rises = DuctEngine().route.RiserChoice == kRiserChoiceUp;
-    InclinePair pair;
-    pair.firstPiece = 1;
-    pair.secondPiece = 2;
-    pair.first = stubEnd;
-    pair.firstCorner = pair.secondCorner =
+    const Point3d inclineStart =
         host::PolarPoint(stubEnd, host::DegToRad(dragAngleDeg), ScaledSymbolStep());
-    pair.end = e;
-    pair.direction = rises ? 1 : 0;
-    DrawInclinePair(drag, inputs, rises, pair);
+    DrawInclinePair(drag, inputs, rises,
+                    PairOnPiecesOneAndTwo(stubEnd, inclineStart, e, rises ? 1 : 0));
     return 0;
 }

@@ -192,13 +192,7 @@ int DuctCore_DragBranchFromPiece(dragdata* drag, CDuctView* palette, host::Line*
     Point3d corner;
     (void)PlaceFromPieceEnd(drag, inputs, d, false, first, corner);
     const int levelFlag = DuctEngine().preview.levelFlag;
-    InclinePair pair;
-    pair.firstPiece = 1;
-    pair.secondPiece = 2;
-    pair.first = first;
-    pair.firstCorner = pair.secondCorner = corner;
-    pair.end = d.end;
-    pair.direction = levelFlag;
+    InclinePair pair = PairOnPiecesOneAndTwo(first, corner, d.end, levelFlag);
     pair.doubleLine = inputs.doubleLine;
     pair.typeNumber = inputs.typeNumber;
     pair.turnClass = TurnClassOf(d.routeDeg, d.dragDeg);
@@ -217,14 +211,8 @@ int DuctCore_DragRiseDropFromPieceEnd(dragdata* drag, CDuctView* palette, host::
     Point3d first;
     Point3d corner;
     (void)PlaceFromPieceEnd(drag, inputs, d, true, first, corner);
-    InclinePair pair;
-    pair.firstPiece = 1;
-    pair.secondPiece = 2;
-    pair.first = first;
-    pair.firstCorner = pair.secondCorner = corner;
-    pair.end = d.end;
-    pair.direction = riseOrDrop;
-    DrawInclinePair(drag, inputs, riseOrDrop != 0, pair);
+    DrawInclinePair(drag, inputs, riseOrDrop != 0,
+                    PairOnPiecesOneAndTwo(first, corner, d.end, riseOrDrop));
     // The ninety-degree change shows no plan elbow, even after one was drawn.
     SetPieceOn(drag, 0, false);
     ShowPieceEndInclines(drag, inputs);

@@ -23,6 +23,19 @@ int TurnClassOf(double routeAngleDeg, double dragAngleDeg)
     return 0;
 }
 
+InclinePair PairOnPiecesOneAndTwo(const host::Point3d& first, const host::Point3d& corner,
+                                  const host::Point3d& end, int direction)
+{
+    InclinePair pair;
+    pair.firstPiece = 1;
+    pair.secondPiece = 2;
+    pair.first = first;
+    pair.firstCorner = pair.secondCorner = corner;
+    pair.end = end;
+    pair.direction = direction;
+    return pair;
+}
+
 int RedrawInclineElbow(dragdata* drag, const DragUpdateInputs& inputs, bool up, int index,
                        int direction, const host::Point3d& first, const host::Point3d& corner,
                        const host::Point3d& end, int doubleLine, int typeNumber, int turnClass,

@@ -33,6 +33,11 @@ struct InclinePair {
     int lastFlag = 0;
 };
 
+// The pair drawn into pieces 1 and 2 at one corner, with the direction flag given and 0 for the
+// single/double-line state, the type number, the turn class and the last flag.
+InclinePair PairOnPiecesOneAndTwo(const host::Point3d& first, const host::Point3d& corner,
+                                  const host::Point3d& end, int direction);
+
 // Redraws the upward (up) or downward incline elbow into preview piece index, the current piece
 // index set to it first. The redraw's result (-1 for a missing piece).
 int RedrawInclineElbow(dragdata* drag, const DragUpdateInputs& inputs, bool up, int index,
