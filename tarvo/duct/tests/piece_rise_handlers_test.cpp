@@ -99,6 +99,12 @@ TEST_F(PieceRiseHandlers, TeeWithInclinesDropsTheTeeInBranchModeThree)
         ExpectIncline(inclines[0], c.firstWay, first, s, corner, e, flags);
         ExpectIncline(inclines[1], secondWay, first + 1, s, plain ? s : corner, e, flags);
         EXPECT_EQ(host::ToUtf8(Palette().m_strFL), host::ToUtf8(c.fl));
+        if (c.doubleLine == 0) {
+            // The single-line stub is stretched from S along the drag.
+            const auto* stub = host::Cast<host::BlockReference>(drag->At(1));
+            ASSERT_NE(stub, nullptr);
+            EXPECT_TRUE(SamePoint(stub->Position(), s));
+        }
         ExpectPreviewKept();
     }
 }
