@@ -205,6 +205,9 @@ struct DuctEngineState {
     double symbolLength = 0.0;
     // Set while a new duct is joined onto a piece of an existing route.
     bool routeJoin = false;
+    // The branch side setting the drag callbacks keep from route to route (1 or 2; 0 none): the
+    // side a branch leaves a corner on when its arms alone do not tell.
+    int branchSideSetting = 0;
     // Set by the continued height change for its run.
     bool continuedChange = false;
     KeptFittingParams keptFitting;

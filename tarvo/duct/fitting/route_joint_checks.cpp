@@ -6,6 +6,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_view.h"
 
@@ -152,6 +153,13 @@ bool RiserArrowAligned(const std::wstring& arrow, double riserRotationDeg, bool 
 }
 
 }  // namespace tarvo::duct
+
+int DuctCore_ClassifyBranchSide(const host::Point3d& corner, const host::Point3d& point1,
+                                const host::Point3d& point2, const host::Point3d& point3)
+{
+    return tarvo::duct::ClassifyBranchSide(corner, point1, point2, point3,
+                                           tarvo::duct::DuctEngine().branchSideSetting);
+}
 
 bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,
                                   host::ObjectId line, double directionDeg)
