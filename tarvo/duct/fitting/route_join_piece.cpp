@@ -92,7 +92,7 @@ void CompareSizes(const JoinTarget& target, RouteJoinFacts& facts)
     }
 }
 
-// The end of the open target L-M the new duct meets.
+// The end of the open target L-M away from the joint: the new duct meets the other one.
 host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const host::Point3d& m,
                             int attachedCount, const host::ObjectIdList& attached)
 {
@@ -101,7 +101,7 @@ host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const 
         (void)DuctCore_GetCornerIntersection(corner, drag, l, m);
         return l.DistanceTo(corner) < m.DistanceTo(corner) ? m : l;
     }
-    // One fitting at the target: the free end is the one it does not touch.
+    // One fitting at the target: the new duct meets the end the fitting leaves free.
     host::Point3d nearest;
     double toL = 0.0, toM = 0.0;
     (void)RootComn_GetNearConnectPoint(attached.front(), l, nearest, toL);

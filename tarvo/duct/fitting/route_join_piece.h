@@ -15,9 +15,9 @@ struct dragdata;
 // (and its part table), decides whether its height differs (in a section drawing by the plan
 // positions across the view direction), takes a different size into W1/H1 or D1 and marks a
 // change of shape; an open located part (a route end with not two fittings attached) gives
-// first = the end the new duct meets (the one farther from the drag's corner on its axis, or the
-// free one when one fitting is attached) and second = G0; a closed one first = L, second = M,
-// third = G0. code gets the joint code, heightDiffers the height test; the level-relation and
+// first = its end away from the joint (the one farther from the drag's corner on its axis, or,
+// with one fitting attached, the end that fitting touches) and second = G0; a closed one
+// first = L, second = M, third = G0. code gets the joint code, heightDiffers the height test; the level-relation and
 // joined-route flags of the engine are set as the joint needs. Missing points or groups leave
 // every output as it was. Always -1: the outputs carry the result.
 int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeIds,
