@@ -4,11 +4,11 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_groups.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/join_level_checks.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/fitting/route_join_code.h"
@@ -37,16 +37,6 @@ std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part)
     if (points.size() < 2)
         return std::nullopt;
     return points;
-}
-
-host::ObjectId FirstRouteGroup(host::ObjectId part)
-{
-    int count = 0;
-    host::ObjectIdList groups;
-    host::StringList names;
-    std::vector<int> kinds;
-    (void)RootComn_GetRootGroups(part, count, groups, names, kinds, kJoinRouteKind, 0);
-    return groups.empty() ? host::ObjectId() : groups.front();
 }
 
 // What the target is: its records as the route holds them.
@@ -147,7 +137,7 @@ int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeI
     const auto ends = TwoConnectPoints(target.id);
     if (!ends)
         return kAlways;
-    const host::ObjectId group = FirstRouteGroup(target.id);
+    const host::ObjectId group = FirstRouteGroupOfKind(target.id, kJoinRouteKind);
     if (group.IsNull())
         return kAlways;
     const host::Point3d g0 = (*ours)[0], l = (*ends)[0], m = (*ends)[1];
