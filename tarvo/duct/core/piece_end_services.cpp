@@ -26,8 +26,7 @@ void DuctCore_RedrawPieceEnd(host::ObjectId piece, host::ObjectId neighbour, dou
 }
 
 void DuctCore_RedrawPieceEnds(host::ObjectId piece, host::ObjectId neighbour1,
-                              host::ObjectId neighbour2, double /*angle1Deg*/,
-                              double /*angle2Deg*/)
+                              host::ObjectId neighbour2, double /*angle1Deg*/, double /*angle2Deg*/)
 {
     tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnds", piece);
     tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnds neighbour", neighbour1);

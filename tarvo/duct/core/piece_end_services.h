@@ -1,8 +1,9 @@
 // The services of straight duct pieces that the joint helpers call: the rebuild of a piece
 // between new points, the joint angle a neighbour meets a piece at, and the redraw of a piece's
 // end marks toward its neighbours. The drawing of straight pieces is not part of this module
-// yet: each call is recorded as a pending call (its routine's name and the piece) and the piece
-// stays as it is. Main thread only.
+// yet: each call is recorded as a pending call (its routine's name and the piece; the redraws
+// record each neighbour after it under the routine's name followed by " neighbour") and the
+// piece stays as it is. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"

@@ -64,7 +64,7 @@ RiserHidePlan PlanRiserHide(bool continuing, int index, const std::vector<RiserR
         return plan;
     const auto idAt = [&](int at) {
         return at >= 0 && static_cast<std::size_t>(at) < parts.size() ? parts[at].id
-                                                                       : host::ObjectId();
+                                                                      : host::ObjectId();
     };
     const host::ObjectId riser = idAt(places->riser);
     const RiserRoutePart& follower = parts[places->follower];

@@ -155,8 +155,8 @@ int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeI
         heightDiffers = DuctCore_GetSectionDirection(routeIds.back(), target.id, side);
         facts.sectionLevelFlag = side != 0;
     } else {
-        heightDiffers = DuctCore_IsTargetLevelDifferent(target.id, target.shape, target.height,
-                                                        target.level);
+        heightDiffers =
+            DuctCore_IsTargetLevelDifferent(target.id, target.shape, target.height, target.level);
     }
     facts.heightDiffers = heightDiffers != 0;
     CompareSizes(target, facts);

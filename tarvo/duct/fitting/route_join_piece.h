@@ -17,9 +17,9 @@ struct dragdata;
 // change of shape; an open located part (a route end with not two fittings attached) gives
 // first = its end away from the joint (the one farther from the drag's corner on its axis, or,
 // with one fitting attached, the end that fitting touches) and second = G0; a closed one
-// first = L, second = M, third = G0. code gets the joint code, heightDiffers the height test; the level-relation and
-// joined-route flags of the engine are set as the joint needs. Missing points or groups leave
-// every output as it was. Always -1: the outputs carry the result.
+// first = L, second = M, third = G0. code gets the joint code, heightDiffers the height test; the
+// level-relation and joined-route flags of the engine are set as the joint needs. Missing points or
+// groups leave every output as it was. Always -1: the outputs carry the result.
 int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeIds,
                                 CDuctView* palette, int spare, int& code,
                                 const host::Point3d& reference, host::Point3d& first,

@@ -48,7 +48,8 @@ TEST_F(PieceEndUpdatesTest, OneEndIsRedrawnOnlyBetweenAPieceAndAnotherPart)
         const host::ObjectIdList neighbour = PendingCallIds(L"DuctCore_RedrawPieceEnd neighbour");
         redrawn.insert(redrawn.end(), neighbour.begin(), neighbour.end());
         EXPECT_EQ(redrawn, c.redrawn);
-        EXPECT_EQ(PendingCallIds(L"DuctCore_MeasureJointAngle").size(), c.redrawn.empty() ? 0u : 1u);
+        EXPECT_EQ(PendingCallIds(L"DuctCore_MeasureJointAngle").size(),
+                  c.redrawn.empty() ? 0u : 1u);
     }
 }
 

@@ -3,10 +3,9 @@
 // riser's single-line angle taken from an upward slope symbol at the route start.
 #include "tarvo/duct/fitting/riser_hide_order.h"
 
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/part_record_readers.h"
-
-#include "hostutil/xdata_core.h"
 
 #include <gtest/gtest.h>
 
@@ -56,24 +55,64 @@ TEST_F(RiserHideOrderTest, TheRiserAndItsFollowerAreOrderedByTheFollowersKind)
         bool turned;
     };
     const Case cases[] = {
-        {"start, upward slope symbol: it lies under the riser and turns it", false, 3,
-         {5, 51, 1}, L"RBSLU-001", {{p1, p0}}, true},
-        {"start, downward slope symbol: the riser lies under it and the next part", false, 3,
-         {5, 51, 1}, L"RBSLD-001", {{p0, p1}, {p0, p2}}, false},
-        {"start at index 2: the riser lies under the symbol only", false, 2, {5, 52, 1},
-         L"RBSTD-001", {{p0, p1}}, false},
-        {"start, riser-top symbol", false, 4, {5, 52, 1}, L"RBSTU-001", {{p0, p1}, {p0, p2}},
+        {"start, upward slope symbol: it lies under the riser and turns it",
+         false,
+         3,
+         {5, 51, 1},
+         L"RBSLU-001",
+         {{p1, p0}},
+         true},
+        {"start, downward slope symbol: the riser lies under it and the next part",
+         false,
+         3,
+         {5, 51, 1},
+         L"RBSLD-001",
+         {{p0, p1}, {p0, p2}},
+         false},
+        {"start at index 2: the riser lies under the symbol only",
+         false,
+         2,
+         {5, 52, 1},
+         L"RBSTD-001",
+         {{p0, p1}},
+         false},
+        {"start, riser-top symbol",
+         false,
+         4,
+         {5, 52, 1},
+         L"RBSTU-001",
+         {{p0, p1}, {p0, p2}},
          false},
         {"start, another riser symbol: nothing", false, 3, {5, 53, 1}, L"RBSX-001", {}, false},
         {"start, no riser first", false, 3, {1, 51, 1}, L"RBSLD-001", {}, false},
         {"start at index 1", false, 1, {5, 51, 1}, L"RBSLD-001", {}, false},
-        {"continuing, the riser two back; the part before it lies above", true, 3,
-         {1, 5, 52}, L"RBSTD-001", {{p1, p2}, {p1, p0}}, false},
-        {"continuing, upward slope symbol: no turn while continuing", true, 3, {1, 5, 51},
-         L"RBSLU-001", {{p2, p1}}, false},
-        {"continuing behind an upper symbol, the riser four back", true, 5, {1, 5, 52, 1, 10},
-         L"RBSTD-001", {{p1, p2}, {p1, p3}}, false},
-        {"continuing, no riser where the rule looks", true, 4, {5, 52, 1, 1}, L"RBSTD-001", {},
+        {"continuing, the riser two back; the part before it lies above",
+         true,
+         3,
+         {1, 5, 52},
+         L"RBSTD-001",
+         {{p1, p2}, {p1, p0}},
+         false},
+        {"continuing, upward slope symbol: no turn while continuing",
+         true,
+         3,
+         {1, 5, 51},
+         L"RBSLU-001",
+         {{p2, p1}},
+         false},
+        {"continuing behind an upper symbol, the riser four back",
+         true,
+         5,
+         {1, 5, 52, 1, 10},
+         L"RBSTD-001",
+         {{p1, p2}, {p1, p3}},
+         false},
+        {"continuing, no riser where the rule looks",
+         true,
+         4,
+         {5, 52, 1, 1},
+         L"RBSTD-001",
+         {},
          false},
     };
     for (const Case& c : cases) {

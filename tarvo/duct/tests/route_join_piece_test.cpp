@@ -6,10 +6,9 @@
 
 #include "duct_route_builder.h"
 #include "duct_run_fixture.h"
+#include "hostutil/drag/drag_data.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +30,8 @@ protected:
         members.push_back(duct->Fitting(L"RBL-E01", {1100, 0, 0}, {{1000, 0, 0}, {1100, 100, 0}},
                                         {}, 400, 200, 2500));
         if (closed)
-            members.push_back(duct->Fitting(L"RBL-E02", {-100, 0, 0},
-                                            {{0, 0, 0}, {-100, 100, 0}}, {}, 400, 200, 2500));
+            members.push_back(duct->Fitting(L"RBL-E02", {-100, 0, 0}, {{0, 0, 0}, {-100, 100, 0}},
+                                            {}, 400, 200, 2500));
         duct->Group(L"*", members);
         last = duct->DuctPiece(L"RT-N01", {1500, 800, 0}, {1500, 1500, 0}, 400, 200, 2500);
 
@@ -82,8 +81,8 @@ TEST_F(RouteJoinPieceTest, JointCodesAtOpenAndClosedTargets)
         bool joined;
     } cases[] = {
         {"open, same height and size: no joint", false, kNone, 0, 0, false},
-        {"open, a rise of 150 between ducts 200 high: the ranges overlap", false, kLevel150, 19,
-         1, true},
+        {"open, a rise of 150 between ducts 200 high: the ranges overlap", false, kLevel150, 19, 1,
+         true},
         {"open, a rise of 1500: two elbows", false, kLevel1500, 4, 1, true},
         {"open, another size", false, kArea, 6, 0, true},
         {"open, a round duct at a rectangular target: shape only", false, kRound, 9, 0, true},
@@ -182,9 +181,9 @@ TEST_F(RouteJoinPieceTest, MissingPointsOrGroupsLeaveTheOutputsAsTheyWere)
     duct::DuctEngine().route.LocatedObject = target;
     Outcome out;
     dragdata drag;
-    EXPECT_EQ(-1, DuctCore_DragJoinRoutePiece(&drag, {}, nullptr, 0, out.code, drag.point,
-                                              out.first, out.second, out.third, 0,
-                                              out.heightDiffers));
+    EXPECT_EQ(-1,
+              DuctCore_DragJoinRoutePiece(&drag, {}, nullptr, 0, out.code, drag.point, out.first,
+                                          out.second, out.third, 0, out.heightDiffers));
     EXPECT_EQ(out.code, -99) << "no route piece yet";
 }
 
