@@ -7,6 +7,8 @@
 #include "duct_route_builder.h"
 #include "duct_run_fixture.h"
 #include "hostutil/drag/drag_data.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
@@ -185,6 +187,64 @@ TEST_F(RouteJoinPieceTest, MissingPointsOrGroupsLeaveTheOutputsAsTheyWere)
               DuctCore_DragJoinRoutePiece(&drag, {}, nullptr, 0, out.code, drag.point, out.first,
                                           out.second, out.third, 0, out.heightDiffers));
     EXPECT_EQ(out.code, -99) << "no route piece yet";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// In a section drawing the height test is the plan comparison across the view direction, and
+// its side gives the level relation.
+class SectionRouteJoinTest : public LinkedDrawingsTest {};
+
+TEST_F(SectionRouteJoinTest, ThePlanPositionsDecideTheHeightAndTheLevelRelation)
+{
+    const struct {
+        const char* what;
+        double lastPlanX, targetPlanX;
+        int heightDiffers, levelFlag;
+    } cases[] = {
+        {"coaxial in the plan", 100, 100, 0, -5},
+        {"the new duct at the smaller x (free direction)", 100, 600, 1, 0},
+        {"the new duct at the larger x", 600, 100, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId target, last;
+        {
+            const EditLocks locks(*this);
+            tarvo_test::DuctRouteBuilder section(sectionA->GetDatabase());
+            target = section.DuctPiece(L"RT-T01", {0, 0, 0}, {1000, 0, 0}, 400, 200, 2500);
+            section.Group(L"*", {target});
+            last = section.DuctPiece(L"RT-N01", {1500, 800, 0}, {1500, 1500, 0}, 400, 200, 2500);
+            const host::ObjectId lastPlan =
+                planParts->Piece(L"RT-001", {c.lastPlanX, 0, 0}, {c.lastPlanX, 0, 0}, 2);
+            const host::ObjectId targetPlan =
+                planParts->Piece(L"RT-002", {c.targetPlanX, 0, 0}, {c.targetPlanX, 0, 0}, 2);
+            ASSERT_EQ(KxceComn_SetPlane(lastPlan, last, nullptr, kPlaneLinkApp), 0);
+            ASSERT_EQ(KxceComn_SetPlane(targetPlan, target, nullptr, kPlaneLinkApp), 0);
+        }
+        duct::DuctEngineState& engine = duct::DuctEngine();
+        engine.route.LocatedObject = target;
+        engine.route.RectangularShape = 1;
+        engine.route.PieceArea = 400 * 200;
+        engine.route.StartHeight = 2500;
+        engine.fittingSizeSet = {400, 200, 0, 400, 200, 0, 0};
+        engine.preview.levelFlag = -5;
+        MakeCurrent(*sectionA);
+        int code = -99, heightDiffers = -99;
+        host::Point3d first, second, third;
+        dragdata drag;
+        EXPECT_EQ(-1, DuctCore_DragJoinRoutePiece(&drag, {last}, nullptr, 0, code, drag.point,
+                                                  first, second, third, 0, heightDiffers));
+        EXPECT_EQ(heightDiffers, c.heightDiffers);
+        EXPECT_EQ(code, c.heightDiffers != 0 ? 19 : 0) << "open, no level step in the section";
+        EXPECT_EQ(engine.preview.levelFlag, c.levelFlag);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+        MakeCurrent(*plan);
+    }
 }
 
 }  // namespace
