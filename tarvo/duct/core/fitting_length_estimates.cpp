@@ -343,6 +343,9 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
         record[12] = DuctCore_SplitLengthByArea(s.w1, s.h2, s.w2, s.w1, s.h1) - kCollar;  // R2
         for (int member = 13; member <= 18; ++member)
             record[member] = kCollar;  // l1-l3, f1-f3
+        // QW2 and QW3 stay 0: the customer variant shares the width by the outlet widths.
+        const bool rvm = DuctOptions().rvmEngineVariant;
+        RewriteSplitTeeForRvm(rvm, rvm && RvmPaletteChoosesReducing(), record);
     } else if (shape != 0) {
         code = L"LJD141";
         const bool rvm = DuctOptions().rvmEngineVariant;

@@ -315,8 +315,13 @@ TEST_F(FittingLengthEstimates, TeeLength)
     EXPECT_DOUBLE_EQ(DuctCore_SplitLengthByArea(500, 250, 300, 500, 400) - 25,
                      fake->calls[0].record[12]);
 
-    // The customer variant widens the direct branch's fourth end.
+    // The customer variant widens the direct branch's fourth end and rewrites the split tee's
+    // elbow radius R2 and branch length L3: the main width shared by the outlet widths (500 and
+    // 250), s = 333.3, radius 200, the reducer from s to 250 at its lower limit 300.
     duct::DuctOptions().rvmEngineVariant = true;
+    fake->calls.clear();
+    EXPECT_EQ(0, DuctCore_CalcTeeLength(1, 1, 0, length));
+    ExpectCall(L"LJD140", 3, {{8, 300.0 + 100.0}, {12, 200.0}, {19, 0}, {20, 0}});
     fake->calls.clear();
     EXPECT_EQ(0, DuctCore_CalcTeeLength(1, 0, 0, length));
     ExpectCall(L"LJD141", 3, {{7, 600}, {8, 250}, {11, 200}});
