@@ -11,11 +11,7 @@
 
 #include "host/editor/document_manager.h"
 
-namespace {
-
-using tarvo::duct::PlaneDocumentFrame;
-
-constexpr int kChangedFor3D = 2;
+namespace tarvo::duct {
 
 host::Document* LinkedDocumentOfCurrent()
 {
@@ -24,6 +20,15 @@ host::Document* LinkedDocumentOfCurrent()
         return nullptr;
     return linked;
 }
+
+}  // namespace tarvo::duct
+
+namespace {
+
+using tarvo::duct::LinkedDocumentOfCurrent;
+using tarvo::duct::PlaneDocumentFrame;
+
+constexpr int kChangedFor3D = 2;
 
 // The linked document locked (reads) or also made current (edits) for one operation.
 class LinkedFrame : public PlaneDocumentFrame {

@@ -9,6 +9,17 @@
 
 #include <string>
 
+namespace host {
+class Document;
+}
+
+namespace tarvo::duct {
+
+// The linked document of the current one (CSecCtrl::GetPlanRecord); null without one.
+host::Document* LinkedDocumentOfCurrent();
+
+}  // namespace tarvo::duct
+
 // Records every object of ids as changed for the 3D view (change kind 2) with the 3D updates
 // suspended around the reports. ids comes back empty in every case.
 void DuctCore_Redraw3DInDoc(host::ObjectIdList& ids);
