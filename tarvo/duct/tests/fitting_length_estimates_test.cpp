@@ -67,6 +67,16 @@ protected:
     {
         fake->scripts[tarvo_test::DuctGeneratorName(code)].answer = answer;
     }
+    // The rectangular and round elbows reach 300 and 400 from their origin; the symbol length
+    // is 150.
+    void ScriptElbows()
+    {
+        DuctCore_SetSymbolLength(150);
+        for (const wchar_t* code : {L"LJD120", L"LJD420"})
+            fake->scripts[tarvo_test::DuctGeneratorName(code)].groups = [] {
+                return FittingWithPorts({{-300, 0}, {0, -400}});
+            };
+    }
     void ExpectCall(const wchar_t* code, int type, Members members) const
     {
         tarvo_test::ExpectSingleCall(*fake, code, type, members);
@@ -388,11 +398,7 @@ TEST_F(FittingLengthEstimates, TeeReachIsTheNearestConnectionPointOfTheSplitTee)
 TEST_F(FittingLengthEstimates, InclineElbowReachIsTheFarthestConnectionPoint)
 {
     DuctCore_SetCurrentSizes(300, 200, 500, 300, 400, 250);
-    DuctCore_SetSymbolLength(150);
-    for (const wchar_t* code : {L"LJD120", L"LJD420"})
-        fake->scripts[tarvo_test::DuctGeneratorName(code)].groups = [] {
-            return FittingWithPorts({{-300, 0}, {0, -400}});
-        };
+    ScriptElbows();
     const struct {
         const char* what;
         int shape, upDown;
@@ -425,11 +431,7 @@ TEST_F(FittingLengthEstimates, InclineElbowReachIsTheFarthestConnectionPoint)
 
 TEST_F(FittingLengthEstimates, ElbowLengthDrawsThePlanElbowOfTheAngle)
 {
-    DuctCore_SetSymbolLength(150);
-    for (const wchar_t* code : {L"LJD120", L"LJD420"})
-        fake->scripts[tarvo_test::DuctGeneratorName(code)].groups = [] {
-            return FittingWithPorts({{-300, 0}, {0, -400}});
-        };
+    ScriptElbows();
     const struct {
         const char* what;
         int shape, upright;
