@@ -386,9 +386,13 @@ TEST_F(FittingLengthEstimates, TeeReachIsTheNearestConnectionPointOfTheSplitTee)
     };
     EXPECT_EQ(0, DuctCore_GetTeeReach(1, 0, length));
     EXPECT_DOUBLE_EQ(0.0, length);
-    Answer(L"LJD140", FakeFittingGenerators::Answer::Refused);
-    EXPECT_EQ(0, DuctCore_GetTeeReach(1, 0, length));
-    EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+    for (const auto answer : {FakeFittingGenerators::Answer::Refused,
+                              FakeFittingGenerators::Answer::Throws}) {
+        Answer(L"LJD140", answer);
+        length = -1.0;
+        EXPECT_EQ(0, DuctCore_GetTeeReach(1, 0, length));
+        EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+    }
     fake->calls.clear();
     EXPECT_EQ(0, DuctCore_GetTeeReach(1, 4, length));
     EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
