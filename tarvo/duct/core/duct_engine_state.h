@@ -306,6 +306,13 @@ struct DuctEngineState {
     DuctDragState dragState;
     int fittingType = 0;  // the type of the fitting the route continues from
     FittingPortSizes portSizes;
+    // Two further sizes the route keeps for the fitting calculators (DuctCore_SetRouteSizes).
+    double routeSizeA = 0.0;
+    double routeSizeB = 0.0;
+    // Set by the route reconstruction around its commits of rebuilt routes joined to a piece and
+    // to a part.
+    int pieceJoinCommit = 0;
+    int partJoinCommit = 0;
     double branchQuantity1 = 0.0;  // the branch-source quantities of the fitting code
     double branchQuantity2 = 0.0;
     double pickedZ2 = 0.0;  // the picked fitting's port offsets and level

@@ -5,6 +5,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "ductform/model/entity_model.h"
@@ -54,6 +55,7 @@ FittingCalcInput EngineFittingInput()
     FittingCalcOptions& o = input.options;
     o.joinedRoute = engine.routeJoin;
     o.customerRvm = tarvo::Settings().rvmCustomer;
+    o.rvmReducingRule = RvmPaletteChoosesReducing();
     o.busDuctRoute = engine.busDuctRoute != 0;
     o.sameSizeElbow = engine.preview.sameSizeElbow != 0;
     o.paletteElbowCode = switches.elbowCode;
