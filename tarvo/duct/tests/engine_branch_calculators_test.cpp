@@ -1,10 +1,8 @@
 // The tees and crosses through the engine's calculator seam: the writers' arguments reach the
 // calculators as their options, the engine's sizes are read, and what comes back (code, type,
 // caller's record, rotation) is what the recording generators were handed.
+#include "engine_calculator_fixture.h"
 #include "fake_dispatch_checks.h"
-#include "fake_fitting_generators.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/fitting_calc_contract.h"
 
@@ -20,7 +18,6 @@ namespace {
 using duct::FittingGeometry;
 using tarvo_test::DuctGeneratorName;
 using tarvo_test::ExpectMembers;
-using tarvo_test::FakeFittingGenerators;
 using tarvo_test::MemberValues;
 
 constexpr double kNotGiven = duct::kNotGiven;
@@ -33,26 +30,13 @@ struct Expected {
     MemberValues members;  // of the caller's record
 };
 
-class EngineBranchCalculators : public TarvoTest {
+class EngineBranchCalculators : public tarvo_test::EngineCalculatorTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        fake = FakeFittingGenerators::Install();
+        EngineCalculatorTest::SetUp();
         // 400 x 300 (D 300) before the fitting, 250 x 200 (D 200) after it.
-        DuctCore_SetSizeSetA(400.0, 300.0, 300.0);
-        DuctCore_SetSizeSetB(250.0, 200.0, 200.0);
-    }
-    void TearDown() override
-    {
-        KXFreeGroupAll(&geometry.groups);
-        TarvoTest::TearDown();
-    }
-    void Clear()
-    {
-        KXFreeGroupAll(&geometry.groups);
-        geometry = FittingGeometry{};
-        fake->calls.clear();
+        SetSizes(400.0, 300.0, 300.0, 250.0, 200.0, 200.0);
     }
     // The answer matches expected, and a fitting was dispatched exactly once in its type.
     void Check(const Expected& expected)
@@ -74,9 +58,6 @@ protected:
         EXPECT_EQ(DuctGeneratorName(expected.code), fake->calls[0].name);
         EXPECT_EQ(expected.type, fake->calls[0].type);
     }
-
-    std::shared_ptr<FakeFittingGenerators> fake;
-    FittingGeometry geometry;
 };
 
 TEST_F(EngineBranchCalculators, TeesFollowTheClassificationAndCodeRules)

@@ -1,10 +1,8 @@
 // The reducer, offset, transition and route joint through the engine's calculator seam: the
 // writers' arguments reach the calculators as their options, the reversal flag comes back, and
 // the caller's record and the dispatched generator are what the rules give.
+#include "engine_calculator_fixture.h"
 #include "fake_dispatch_checks.h"
-#include "fake_fitting_generators.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/fitting_calc_contract.h"
 
@@ -19,29 +17,15 @@ namespace {
 using duct::FittingGeometry;
 using tarvo_test::DuctGeneratorName;
 using tarvo_test::ExpectMembers;
-using tarvo_test::FakeFittingGenerators;
 using tarvo_test::MemberValues;
 
-class EngineStraightCalculators : public TarvoTest {
+class EngineStraightCalculators : public tarvo_test::EngineCalculatorTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        fake = FakeFittingGenerators::Install();
+        EngineCalculatorTest::SetUp();
         // 400 x 300 (D 300) before the fitting, 300 x 250 (D 200) after it.
-        DuctCore_SetSizeSetA(400.0, 300.0, 300.0);
-        DuctCore_SetSizeSetB(300.0, 250.0, 200.0);
-    }
-    void TearDown() override
-    {
-        KXFreeGroupAll(&geometry.groups);
-        TarvoTest::TearDown();
-    }
-    void Clear()
-    {
-        KXFreeGroupAll(&geometry.groups);
-        geometry = FittingGeometry{};
-        fake->calls.clear();
+        SetSizes(400.0, 300.0, 300.0, 300.0, 250.0, 200.0);
     }
     // Drawn as code in type 1, the caller's record holding members.
     void ExpectDrawn(const wchar_t* code, const MemberValues& members)
@@ -64,9 +48,6 @@ protected:
         EXPECT_EQ(nullptr, geometry.groups);
         EXPECT_TRUE(fake->calls.empty());
     }
-
-    std::shared_ptr<FakeFittingGenerators> fake;
-    FittingGeometry geometry;
 };
 
 TEST_F(EngineStraightCalculators, ReducersTakeAlignmentExplicitSizesAndReverse)
