@@ -35,6 +35,8 @@ struct FamilyCall {
     // The family's answer when drawn: the dispatch's result, except where the family says
     // otherwise (the route tee's side, the 45-degree elbow's kind, the hand-over's -1).
     int drawnResult = duct::kShapeDrawn;
+    // The round LJD461 keeps its side when its generator fails.
+    bool keepsSideOnFailure = false;
 };
 
 std::vector<FamilyCall> Families()
@@ -47,10 +49,13 @@ std::vector<FamilyCall> Families()
         {"side-view elbow", 2, [](C& c, G& g) { c.CalcElbowGeometryEx(1, 0, 0, 0, g); }},
         {"incline elbow", 2, [](C& c, G& g) { double a = 0.0; c.CalcInclineUpElbowGeometry(1, 0, 0, a, 0, 0, g); }},
         {"45-degree elbow", 2, [](C& c, G& g) { double a = 0.0; c.Calc45ElbowGeometry(1, 0, 0, 0, 0, 30.0, 210.0, a, 1, g); }, 5},
+        {"X elbow", 2, [](C& c, G& g) { c.CalcXYElbowGeometry(0, 0, 1, 0, 0, 0.0, 270.0, 0, g); }},
         {"Y elbow", 2, [](C& c, G& g) { c.CalcXYElbowGeometry(0, 0, 0, 0, 1, 0.0, 270.0, 0, g); }},
         {"direct tee", 3, [](C& c, G& g) { double a = 0.0, b = 180.0, d = 90.0; c.CalcTeeGeometry(1, 0, 0, 1, a, b, d, 0, 0, 0, g); }},
         {"split tee", 3, [](C& c, G& g) { double a = 0.0, b = 90.0, d = 180.0; c.CalcTeeGeometry(1, 1, 0, 1, a, b, d, 0, 0, 0, g); }},
         {"split right-angle tee", 3, [](C& c, G& g) { double a = 0.0, b = 90.0, d = 180.0; c.CalcTeeGeometry(1, 1, 0, 1, a, b, d, 0, 2, 0, g); }},
+        {"round-branch tee", 3, [](C& c, G& g) { double a = 0.0, b = 90.0, d = 180.0; c.CalcTeeGeometry(1, 0, 0, 1, a, b, d, 1, 0, 0, g); }},
+        {"round tee of style 1", 3, [](C& c, G& g) { double a = 0.0, b = 90.0, d = 180.0; c.CalcTeeGeometry(0, 0, 0, 1, a, b, d, 0, 0, 1, g); }, duct::kShapeDrawn, true},
         {"round tee", 3, [](C& c, G& g) { double a = 0.0, b = 90.0, d = 180.0; c.CalcTeeGeometry(0, 0, 0, 1, a, b, d, 0, 0, 0, g); }},
         {"round cross", 4, [](C& c, G& g) { double a = 0.0, b = 90.0, d = 180.0, e = 270.0; c.CalcCrossGeometry(0, 0, 0, a, b, d, e, g); }},
         {"X tee", 3, [](C& c, G& g) { c.CalcXTeeGeometry(0, 0, 0, 0, 0, 0.0, 90.0, 180.0, 0, g); }},
@@ -121,7 +126,7 @@ TEST_F(EngineCalculatorPaths, EveryFamilyKeepsItsGroupsOnlyWhenDrawn)
                     if (family.drawnResult == duct::kShapeDrawn) {
                         EXPECT_NE(duct::kShapeDrawn, geometry.result);
                     }
-                    EXPECT_EQ(duct::kNoFitting, geometry.type);
+                    EXPECT_EQ(family.keepsSideOnFailure ? 1 : duct::kNoFitting, geometry.type);
                 }
                 // A second question on the same geometry frees what the first left there.
                 family.ask(duct::CurrentFittingCalculator(), geometry);
