@@ -98,7 +98,7 @@ const Ask kFamilies[] = {
         int reve = 0;
         c.CalcSModelGeometry(1, reve, 0, 0, g);
     },
-    [](FittingCalculator& c, FittingGeometry& g) { c.CalcSquareCircleGeometry(1, 0, 0, 1, 0, g); },
+    [](FittingCalculator& c, FittingGeometry& g) { c.CalcSquareCircleGeometry(1, 0, 1, 0, 0, g); },
 };
 
 // The families in a fixed random order.

@@ -67,7 +67,8 @@ public:
     // Reducers, offsets, transitions and joints (engine_straight_calculators.cpp). The reducer's
     // ptcg is its alignment, hflg its explicit mode, hle2 and hle3 the given length and offset;
     // the offset's option set makes both ends the second size; the transition's shape says the
-    // round end comes first, conv that it is seen from the round side, option1 its alignment.
+    // round end comes first, conv that it is seen from the round side, material its alignment
+    // (0-3); its two further options are not read.
     void CalcHopperGeometry(int shape, int& reve, int material, int ptcg, int hflg, double hle2,
                             double hle3, FittingGeometry& out) override;
     void CalcSModelGeometry(int shape, int& reve, int material, int offsetOption,

@@ -52,12 +52,14 @@ void EngineFittingCalculator::CalcSModelGeometry(int shape, int& reve, int mater
     });
 }
 
-void EngineFittingCalculator::CalcSquareCircleGeometry(int shape, int conv, int, int option1, int,
+void EngineFittingCalculator::CalcSquareCircleGeometry(int shape, int conv, int material, int, int,
                                                        FittingGeometry& out)
 {
     RunOnEngineInput(out, [&](const FittingCalcInput& input) {
+        // The transition has no material rule: its options ahead of the outputs are the view
+        // from the round side and the alignment, as the length estimate passes them too.
         FittingCalcResult result;
-        duct::CalcSquareCircleGeometry(shape != 0, conv != 0, option1, EngineStraightValues(),
+        duct::CalcSquareCircleGeometry(shape != 0, conv != 0, material, EngineStraightValues(),
                                        input, result);
         return result;
     });

@@ -67,7 +67,7 @@ std::vector<FamilyCall> Families()
         {"round reducer", 2, [](C& c, G& g) { int r = 0; c.CalcHopperGeometry(0, r, 0, 0, 0, 0.0, 0.0, g); }},
         {"offset", 2, [](C& c, G& g) { int r = 0; c.CalcSModelGeometry(1, r, 0, 0, g); }},
         {"transition", 2, [](C& c, G& g) { c.CalcSquareCircleGeometry(0, 0, 0, 0, 0, g); }},
-        {"round-first transition", 2, [](C& c, G& g) { c.CalcSquareCircleGeometry(1, 0, 0, 1, 0, g); }},
+        {"round-first transition", 2, [](C& c, G& g) { c.CalcSquareCircleGeometry(1, 0, 1, 0, 0, g); }},
     };
 }
 

@@ -154,8 +154,9 @@ TEST_F(EngineStraightCalculators, TransitionsShiftByTheAlignment)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Clear();
+        // The two trailing options are not read.
         duct::CurrentFittingCalculator().CalcSquareCircleGeometry(
-            c.roundBefore, c.fromRoundSide, 0, c.alignment, 0, geometry);
+            c.roundBefore, c.fromRoundSide, c.alignment, 3, 3, geometry);
         ExpectDrawn(c.code, c.members);
     }
 }
