@@ -1,12 +1,11 @@
 // The corner point and the far end of a drag from a straight route piece.
 #include "tarvo/duct/core/piece_end_points.h"
 
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include "host/geom/point_vector.h"
 
@@ -27,8 +26,8 @@ int DuctCore_GetCornerIntersection(host::Point3d& result, const dragdata* drag,
     host::Point3d across;
     RootComn_PointRotation4(cursor, kAcrossLength, acrossDeg, across);
     host::Point3d crossing;
-    result = RootComn_IntersectionLineAndLine(a, b, cursor, across, crossing) == 0 ? crossing
-                                                                                    : cursor;
+    result =
+        RootComn_IntersectionLineAndLine(a, b, cursor, across, crossing) == 0 ? crossing : cursor;
     return 0;
 }
 

@@ -2,7 +2,6 @@
 #include "tarvo/duct/core/piece_end_points.h"
 
 #include "duct_palette_drawing_fixture.h"
-
 #include "hostutil/drag/drag_data.h"
 
 #include "host/geom/point_vector.h"
@@ -20,15 +19,24 @@ TEST(CornerIntersection, IsTheFootOfThePerpendicularFromTheCursor)
     };
     const Case cases[] = {
         {"beside a horizontal piece", {0, 0, 0}, {1000, 0, 0}, {300, 200, 0}, {300, 0, 0}},
-        {"the piece's direction does not matter", {1000, 0, 0}, {0, 0, 0}, {300, -200, 0},
+        {"the piece's direction does not matter",
+         {1000, 0, 0},
+         {0, 0, 0},
+         {300, -200, 0},
          {300, 0, 0}},
-        {"beyond the piece's end: the line has no end", {0, 0, 0}, {1000, 0, 0}, {1500, -40, 0},
+        {"beyond the piece's end: the line has no end",
+         {0, 0, 0},
+         {1000, 0, 0},
+         {1500, -40, 0},
          {1500, 0, 0}},
         {"a diagonal piece", {0, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {500, 500, 0}},
         {"a vertical piece", {200, 0, 0}, {200, 900, 0}, {-50, 450, 0}, {200, 450, 0}},
         {"cursor on the piece's line", {0, 0, 0}, {1000, 500, 0}, {400, 200, 0}, {400, 200, 0}},
         {"cursor on an end", {0, 0, 0}, {1000, 500, 0}, {1000, 500, 0}, {1000, 500, 0}},
-        {"coinciding ends: no crossing, the cursor", {70, 70, 0}, {70, 70, 0}, {10, 20, 0},
+        {"coinciding ends: no crossing, the cursor",
+         {70, 70, 0},
+         {70, 70, 0},
+         {10, 20, 0},
          {10, 20, 0}},
     };
     for (const Case& c : cases) {
@@ -82,8 +90,8 @@ TEST_F(PieceFarEndTest, WithPickedPiecesAConnectedEndIsTheFarEnd)
     Palette().m_routePieceIds = {run.piece2};
     const host::Point3d tee(2000, 2200, 0);  // the branch's end at the tee
     const host::Point3d open(500, 2200, 0);  // its free end
-    const host::ObjectId lone = duct->DuctPiece(L"RT-D09", {5000, 0, 0}, {6000, 0, 0}, 400, 300,
-                                                2500);
+    const host::ObjectId lone =
+        duct->DuctPiece(L"RT-D09", {5000, 0, 0}, {6000, 0, 0}, 400, 300, 2500);
     struct Case {
         const char* what;
         host::ObjectId piece;
@@ -93,9 +101,19 @@ TEST_F(PieceFarEndTest, WithPickedPiecesAConnectedEndIsTheFarEnd)
     } const cases[] = {
         {"connected first end stays, though nearer", run.branch, tee, open, 10, 1000, tee},
         {"connected second end, though nearer", run.branch, open, tee, 1000, 10, tee},
-        {"no end connected: the nearer end is the start", lone, {5000, 0, 0}, {6000, 0, 0}, 10,
-         900, {6000, 0, 0}},
-        {"no end connected, first farther", lone, {5000, 0, 0}, {6000, 0, 0}, 900, 10,
+        {"no end connected: the nearer end is the start",
+         lone,
+         {5000, 0, 0},
+         {6000, 0, 0},
+         10,
+         900,
+         {6000, 0, 0}},
+        {"no end connected, first farther",
+         lone,
+         {5000, 0, 0},
+         {6000, 0, 0},
+         900,
+         10,
          {5000, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -103,8 +121,7 @@ TEST_F(PieceFarEndTest, WithPickedPiecesAConnectedEndIsTheFarEnd)
         host::Point3d farEnd(-1, -1, -1);
         DuctCore_GetPieceFarEnd(c.piece, c.first, c.second, c.firstDistance, c.secondDistance,
                                 farEnd);
-        EXPECT_TRUE(farEnd.IsEqualTo(c.expected))
-            << farEnd.x << "," << farEnd.y;
+        EXPECT_TRUE(farEnd.IsEqualTo(c.expected)) << farEnd.x << "," << farEnd.y;
     }
 }
 
