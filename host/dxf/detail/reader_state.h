@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/base/result.h"
+#include "host/db/block_record.h"
 #include "host/db/class_info.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -116,6 +117,10 @@ private:
 
     // ENTITIES
     bool ReadEntities(ObjectId block, std::string_view endType);
+    bool ReadEntityRecords(ObjectId block, std::string_view endType);
+    // The block record opened for entities to be appended to it; null (with the status kept in
+    // m_appendingTo) when it cannot be opened. The one opened last stays open.
+    BlockRecord* BlockToAppendTo(ObjectId block);
     ObjectId SpaceFor(const RawRecord& record);
     ObjectId SequenceOwner(const RawRecord& record);
     void AddVertex(RawRecord& record);
@@ -190,6 +195,10 @@ private:
     // their fields without a look-up of it. Entities lock and unlock no layer while they are read.
     const std::wstring* m_unlockedLayer = nullptr;
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
+    // The block record entities are appended to, open while the entities of a section or block
+    // are read (nothing else opens a block record then): not opened and closed for each one.
+    Opened<BlockRecord> m_appendingTo;
+    ObjectId m_appendingToId;
     // The block record SpaceFor found last, by its handle (block records stay while a file is
     // read).
     std::uint64_t m_lastSpaceHandle = 0;
