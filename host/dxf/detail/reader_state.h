@@ -141,6 +141,12 @@ private:
     bool ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer);
     bool ReadPlainTail(const Group& g, RawRecord& record, bool& packed);
     bool ReadPlainXData(const Group& app);
+    // A kind's own groups of the usual form straight into a new entity, with end the group
+    // after them; null for any other form. The kinds: TEXT and LWPOLYLINE.
+    std::unique_ptr<Entity> ReadDirectFields(std::string_view type, Group& end);
+    std::unique_ptr<Entity> ReadDirectText(Group& end);
+    std::unique_ptr<Entity> ReadDirectPolyline(Group& end);
+    bool TakeWorldZ(Group& end);
     // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
     // name few layers and applications, over and over. The tables only gain records while
     // entities are read.
@@ -225,6 +231,7 @@ private:
     KnownNames m_knownLayers;
     KnownNames m_knownApps;
     host::detail::XDataPacker m_plainXData;
+    std::wstring m_directText;  // a text read the short way, decoded into the same storage
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.
