@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/record_names.h"
 #include "host/dxf/text_decoder.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
+#include "host/geom/scale3d.h"
 
 namespace host::dxf::detail {
 
@@ -117,7 +120,7 @@ constexpr ListedKind kListedKinds[] = {
      [](int code) {
          return code == 2 || code == 10 || (code >= 41 && code <= 43) || code == 50 || code == 210;
      },
-     false, false},
+     false, true},
     {"LWPOLYLINE", L"LWPOLYLINE", "AcDbPolyline",
      [](int code) {
          return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43) || code == 210;
@@ -320,7 +323,9 @@ bool Reader::TakeWorldZ(Group& end)
 
 std::unique_ptr<Entity> Reader::ReadDirectFields(std::string_view type, Group& end)
 {
-    return IsName(type, "TEXT") ? ReadDirectText(end) : ReadDirectPolyline(end);
+    if (IsName(type, "TEXT"))
+        return ReadDirectText(end);
+    return IsName(type, "INSERT") ? ReadDirectInsert(end) : ReadDirectPolyline(end);
 }
 
 // A TEXT's own groups in their usual form: the position, height and text, perhaps a rotation,
@@ -352,6 +357,53 @@ std::unique_ptr<Entity> Reader::ReadDirectText(Group& end)
     // In the coordinates of the text's plane, the world's here.
     const Point3d position = Matrix3d::PlaneToWorld(Vector3d::kZAxis) * at;
     return std::make_unique<Text>(position, m_directText, height, rotationRad);
+}
+
+// An INSERT's own groups in their usual form: the name of a block the table holds, the
+// position, perhaps scale factors (none of them zero) and a rotation, perhaps the world's z axis
+// as the normal. Null for any other form, a block still to come or a value the kind refuses.
+std::unique_ptr<Entity> Reader::ReadDirectInsert(Group& end)
+{
+    PlainGroups groups(m_groups);
+    Group name;
+    Point3d at;
+    if (!groups.Take(2, name) || !groups.TakePoint(10, at) || !m_groups.Next(end))
+        return nullptr;
+    // A drawing's references name few blocks, over and over; the table only gains records.
+    if (m_knownBlock.IsNull() || m_knownBlockBytes != name.text) {
+        if (!DecodeDxfText(name.text, m_input.GetCodePage(), m_directText))
+            return nullptr;
+        const ObjectId block = records::IdOf(&m_db, DatabaseRoot::BlockTable, m_directText);
+        if (block.IsNull())
+            return nullptr;  // the general way keeps the name to resolve it later
+        m_knownBlock = block;
+        m_knownBlockBytes.assign(name.text);
+    }
+    Scale3d scale;
+    double* const factors[] = {&scale.sx, &scale.sy, &scale.sz};
+    for (int code = 41; code <= 43; ++code) {
+        if (end.code == code && (!m_groups.ReadReal(end, *factors[code - 41]) ||
+                                 *factors[code - 41] == 0.0 || !m_groups.Next(end)))
+            return nullptr;
+    }
+    double rotationRad = 0.0;
+    if (end.code == 50) {
+        double rotationDeg = 0.0;
+        if (!m_groups.ReadReal(end, rotationDeg) || !m_groups.Next(end))
+            return nullptr;
+        rotationRad = DegToRad(rotationDeg);
+    }
+    if (end.code == 210 && !TakeWorldZ(end))
+        return nullptr;
+    if (end.code != 0 && end.code < 1000)
+        return nullptr;
+    // In the coordinates of the reference's plane, the world's here.
+    auto reference = std::make_unique<BlockReference>(
+        Matrix3d::PlaneToWorld(Vector3d::kZAxis) * at, m_knownBlock);
+    if (reference->SetScaleFactors(scale) != Status::Ok ||
+        reference->SetRotationRad(rotationRad) != Status::Ok)
+        return nullptr;
+    return reference;
 }
 
 // An LWPOLYLINE's own groups in their usual form: the vertex count, open or closed, perhaps a

@@ -142,9 +142,10 @@ private:
     bool ReadPlainTail(const Group& g, RawRecord& record, bool& packed);
     bool ReadPlainXData(const Group& app);
     // A kind's own groups of the usual form straight into a new entity, with end the group
-    // after them; null for any other form. The kinds: TEXT and LWPOLYLINE.
+    // after them; null for any other form. The kinds: TEXT, INSERT and LWPOLYLINE.
     std::unique_ptr<Entity> ReadDirectFields(std::string_view type, Group& end);
     std::unique_ptr<Entity> ReadDirectText(Group& end);
+    std::unique_ptr<Entity> ReadDirectInsert(Group& end);
     std::unique_ptr<Entity> ReadDirectPolyline(Group& end);
     bool TakeWorldZ(Group& end);
     // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
@@ -232,6 +233,9 @@ private:
     KnownNames m_knownApps;
     host::detail::XDataPacker m_plainXData;
     std::wstring m_directText;  // a text read the short way, decoded into the same storage
+    // The block a reference read the short way named last, by the bytes of its name.
+    std::string m_knownBlockBytes;
+    ObjectId m_knownBlock;
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.
