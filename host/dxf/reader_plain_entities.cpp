@@ -321,6 +321,20 @@ bool Reader::TakeWorldZ(Group& end)
            IsWorldZ(normal) && m_groups.Next(end);
 }
 
+// With end the group after a kind's own groups before them: perhaps a rotation in degrees,
+// perhaps the world's z axis as the normal. Then end is the group after those; false for any
+// other normal or a rotation that is no number.
+bool Reader::TakeRotationAndNormal(Group& end, double& rotationRad)
+{
+    if (end.code == 50) {
+        double rotationDeg = 0.0;
+        if (!m_groups.ReadReal(end, rotationDeg) || !m_groups.Next(end))
+            return false;
+        rotationRad = DegToRad(rotationDeg);
+    }
+    return end.code != 210 || TakeWorldZ(end);
+}
+
 std::unique_ptr<Entity> Reader::ReadDirectFields(std::string_view type, Group& end)
 {
     if (IsName(type, "TEXT"))
@@ -342,13 +356,7 @@ std::unique_ptr<Entity> Reader::ReadDirectText(Group& end)
         !m_groups.Next(end))
         return nullptr;
     double rotationRad = 0.0;
-    if (end.code == 50) {
-        double rotationDeg = 0.0;
-        if (!m_groups.ReadReal(end, rotationDeg) || !m_groups.Next(end))
-            return nullptr;
-        rotationRad = DegToRad(rotationDeg);
-    }
-    if (end.code == 210 && !TakeWorldZ(end))
+    if (!TakeRotationAndNormal(end, rotationRad))
         return nullptr;
     if (end.code == 100 && (!IsName(end.text, "AcDbText") || !m_groups.Next(end)))
         return nullptr;
@@ -387,13 +395,7 @@ std::unique_ptr<Entity> Reader::ReadDirectInsert(Group& end)
             return nullptr;
     }
     double rotationRad = 0.0;
-    if (end.code == 50) {
-        double rotationDeg = 0.0;
-        if (!m_groups.ReadReal(end, rotationDeg) || !m_groups.Next(end))
-            return nullptr;
-        rotationRad = DegToRad(rotationDeg);
-    }
-    if (end.code == 210 && !TakeWorldZ(end))
+    if (!TakeRotationAndNormal(end, rotationRad))
         return nullptr;
     if (end.code != 0 && end.code < 1000)
         return nullptr;

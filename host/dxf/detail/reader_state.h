@@ -148,6 +148,7 @@ private:
     std::unique_ptr<Entity> ReadDirectInsert(Group& end);
     std::unique_ptr<Entity> ReadDirectPolyline(Group& end);
     bool TakeWorldZ(Group& end);
+    bool TakeRotationAndNormal(Group& end, double& rotationRad);
     // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
     // name few layers and applications, over and over. The tables only gain records while
     // entities are read.

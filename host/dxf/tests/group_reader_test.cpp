@@ -261,6 +261,20 @@ TEST(DxfGroupReader, ParsesNumbersStrictlyButTakesWholeRealsForIntegers)
     EXPECT_EQ(plus, 7);
 }
 
+// The one group of stream, a real, reads to the same double as a full conversion of text (a
+// plus sign aside) gives.
+void ExpectAsFullConversion(const std::string& text, const std::string& stream)
+{
+    const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+    double expected = 0.0;
+    std::from_chars(first, text.data() + text.size(), expected);
+    GroupReader reader(stream, L"a.dxf");
+    Group g;
+    double real = 0.0;
+    ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected)) << text;
+}
+
 // Reals are read to the nearest double whatever their form: short decimals, long ones, exponents,
 // limits of exactness, and text only a full conversion takes.
 TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
@@ -353,15 +367,8 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         }
         if (i % 5 == 0)
             text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
-        double expected = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
-        const std::string stream = " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n");
-        GroupReader reader(stream, L"a.dxf");
-        Group g;
-        double real = 0.0;
-        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected))
-            << text;
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectAsFullConversion(text, " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n")));
     }
     // Runs of 1 to 24 digits, leading zeros among them, with or without a point, sign and
     // exponent: short ones take the exact path, the rest the full conversion.
@@ -378,16 +385,8 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
             text += '.';
         if (i % 4 == 0)
             text += (i % 8 == 0 ? "E" : "e") + std::to_string(static_cast<int>(random() % 61) - 30);
-        const char* first = text.data() + (text.front() == '+' ? 1 : 0);
-        double expected = 0.0;
-        std::from_chars(first, text.data() + text.size(), expected);
-        const std::string stream = " 10\n" + text + "\n 20\n98765432109876543210\n";
-        GroupReader reader(stream, L"a.dxf");
-        Group g;
-        double real = 0.0;
-        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected))
-            << text;
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectAsFullConversion(text, " 10\n" + text + "\n 20\n98765432109876543210\n"));
     }
 }
 
