@@ -343,5 +343,23 @@ TEST_F(DragBranchHandlers, TeeTransitionDrawsTheOtherShapeWithItsFlagsAndRows)
     }
 }
 
+TEST_F(DragBranchHandlers, PiecesBeyondTheShortPreviewAreSkipped)
+{
+    // A tee alone: the stub, its line and the reducer are missing from the list.
+    for (const bool doubleLine : {false, true}) {
+        SCOPED_TRACE(doubleLine);
+        UseDoubleLine(doubleLine);
+        Preview(1);
+        (void)DuctCore_DragTeeReducerOnPiece(Data(), &Palette(), DragLine(s, e), run.piece1);
+        (void)DuctCore_DragTeeKind3ReducerOnPiece(Data(), &Palette(), DragLine(s, e), run.piece1);
+        (void)DuctCore_DragTeeTransition(Data(), &Palette(), DragLine(s, e), run.piece1);
+        const auto hoppers = Calls("RedrawHopperBlock");
+        ASSERT_EQ(hoppers.size(), 2u);
+        EXPECT_EQ(hoppers[0].entity, nullptr);
+        EXPECT_EQ(Flags(), (std::vector<int>{1}));
+        ExpectPreviewKept();
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
