@@ -91,19 +91,9 @@ CKXEditorReactor* Editor()
     return tarvo::Shell().editorReactor.get();
 }
 
-int RoleOf(const host::Document* doc)
+bool ActiveIsSectionDocument()
 {
-    return CSecCtrl::GetDocumentRole(doc);
-}
-
-int CurrentRole()
-{
-    return RoleOf(host::DocumentManager::Get().Current());
-}
-
-int ActiveRole()
-{
-    return RoleOf(host::DocumentManager::Get().MdiActive());
+    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().MdiActive());
 }
 
 std::wstring ReferencedBlockName(const host::DbObject& object)
@@ -127,7 +117,8 @@ std::optional<std::wstring> KxAttributeOf(const host::DbObject& object, const wc
 void NoteAnnotatedText(const host::DbObject& object)
 {
     CKXEditorReactor* editor = Editor();
-    if (editor == nullptr || !editor->enabled || object.Id().IsNull() || CurrentRole() == 2)
+    if (editor == nullptr || !editor->enabled || object.Id().IsNull() ||
+        CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return;
     const auto* text = host::Cast<host::Text>(&object);
     if (text != nullptr && text->Layer().starts_with(L"_KX_"))
@@ -361,7 +352,8 @@ void CarryErasureToSections(const host::DbObject& object)
     if (tarvo::ReadOption(L"断面連動") == L"MDI") {
         SecPlanRecord record;
         host::Document* linked = nullptr;
-        if (RoleOf(current) != 1 || !CSecCtrl::GetPlanRecord(current, linked, &record))
+        if (CSecCtrl::GetDocumentRole(current) != CSecCtrl::kPlanWithSectionsRole ||
+            !CSecCtrl::GetPlanRecord(current, linked, &record))
             return;
         for (std::size_t i = 0; i < record.sectionNames.size() && i < record.sections.size(); ++i) {
             host::StringList plane;
@@ -374,7 +366,9 @@ void CarryErasureToSections(const host::DbObject& object)
     }
     host::StringList plane;
     host::Document* linked = nullptr;
-    if (ApiComn_extractAttributesArray(&object, L"KX_PLANE", &plane) != 0 || ActiveRole() != 1 ||
+    if (ApiComn_extractAttributesArray(&object, L"KX_PLANE", &plane) != 0 ||
+        CSecCtrl::GetDocumentRole(host::DocumentManager::Get().MdiActive()) !=
+            CSecCtrl::kPlanWithSectionsRole ||
         !CSecCtrl::GetPlanRecord(host::DocumentManager::Get().MdiActive(), linked) ||
         linked == nullptr)
         return;
@@ -434,7 +428,7 @@ void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbO
     KxceComn_TrackDocObject(object);
     NoteAnnotatedText(object);
     CKXEditorReactor* editor = Editor();
-    if (editor == nullptr || ActiveRole() == 2 || object.Id().IsNull())
+    if (editor == nullptr || ActiveIsSectionDocument() || object.Id().IsNull())
         return;
     const std::wstring& command = editor->CommandName();
     const auto& copyLike = editor->copyLikeCommands;
@@ -467,7 +461,7 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbO
         return;
     NoteAnnotatedText(object);
     CKXEditorReactor* editor = Editor();
-    if (editor == nullptr || ActiveRole() == 2)
+    if (editor == nullptr || ActiveIsSectionDocument())
         return;
     const auto* reference = host::Cast<host::BlockReference>(&object);
     if (reference == nullptr || ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) != 0)
@@ -490,7 +484,7 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
     if (editor == nullptr)
         return;
     const std::wstring& command = editor->CommandName();
-    if (ActiveRole() == 2) {
+    if (ActiveIsSectionDocument()) {
         if (erased && command == L"ERASE")
             EraseInPlan(object);
         return;
@@ -502,7 +496,7 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
         std::any_of(kRouteDrawing.begin(), kRouteDrawing.end(),
                     [&](const wchar_t* name) { return host::CompareCaseless(command, name) == 0; });
     if (erased && !host::InputPoints().IsDragging() && !drawingRoute &&
-        RoleOf(host::DocumentManager::Get().Of(db)) != 2)
+        !CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Of(db)))
         CarryErasureToSections(object);
     if (!erased)
         return;

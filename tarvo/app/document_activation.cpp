@@ -79,7 +79,7 @@ void ActivateIfOpen(host::Document* doc)
 // Steps 1 to 4 of an activation when no hand-over runs: title, project, frame scale, callback.
 void BringInStep(host::Document& doc)
 {
-    if (CSecCtrl::GetDocumentRole(&doc) == 2)
+    if (CSecCtrl::IsSectionDocument(&doc))
         doc.ViewHandle().SetText(LoadText(res::kSectionDrawingTitle));
     std::wstring project;
     if (KxceComn_GetProject(&project, &doc.GetDatabase()) == 0)
@@ -177,7 +177,7 @@ void DocumentToBeDestroyed(host::Document& doc)
     (void)CSecCtrl::GetPlanRecord(&doc, counterpart);
     const int role = CSecCtrl::RemoveDocument(&doc);
     RemoveSelectionData(doc);
-    if (role == 2)
+    if (role == CSecCtrl::kSectionDrawingRole)
         if (RaDUVezData* plan = SelectionDataOf(counterpart))
             plan->sectionHandles.clear();
     CKXDocReactor* reactor = Shell().docReactor.get();

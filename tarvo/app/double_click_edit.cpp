@@ -328,7 +328,7 @@ void DispatchWithAlt(const ClickedEntity& clicked, int blockKind, const host::Po
     }
     // f. Equipment free of routes in a plan: the parametric editor.
     if (OptionOn(L"PARAMKIKIEDIT", true) &&
-        CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != 2 &&
+        !CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()) &&
         IsRouteUnconnected(object) && PrepareParamKikiEdit(object) == 0) {
         (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE_EDIT", true, true, false);
         DoubleClicks().paramEditRequested = true;

@@ -226,7 +226,7 @@ void RelockLayers(const host::ObjectIdList& layers)
 
 void EraseBlockAndRedrawNeighbours(host::ObjectId id)
 {
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == 2)
+    if (CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return;
     auto entity = host::OpenForWrite<host::Entity>(id);
     if (!entity)

@@ -30,7 +30,6 @@ constexpr wchar_t kOtherViewLine[] = L"\n%s=[視方向=%s][角度=%.*g]\n";     
 constexpr wchar_t kPlanLabel[] = L"平面";                                            // 810
 constexpr wchar_t kSectionLabel[] = L"断面";                                         // 809
 constexpr wchar_t kDragPrompt[] = L"平断部品";                                       // 813
-constexpr int kSectionDocument = 2;
 constexpr int kDigits = 4;
 
 host::ObjectId FirstProgramObject()
@@ -98,7 +97,7 @@ void SectionPartPreview()
     }
     const auto planeData = hostutil::XDataStrings(part, L"KX_PLANE");
     const std::wstring plane = planeData && planeData->size() > 1 ? (*planeData)[1] : L"A";
-    const bool inSection = CSecCtrl::GetDocumentRole(doc) == kSectionDocument;
+    const bool inSection = CSecCtrl::IsSectionDocument(doc);
 
     double otherDeg = 0.0;
     std::wstring drawing;

@@ -79,10 +79,15 @@ void CSecCtrl::RegisterPlan(const SecPlanRecord& record)
 int CSecCtrl::GetDocumentRole(const host::Document* document)
 {
     if (document == nullptr)
-        return 0;
+        return kNoSectionRole;
     if (const SecPlanRecord* plan = PlanOf(document); plan != nullptr && !plan->sections.empty())
-        return 1;
-    return PlanWithSection(document) != nullptr ? 2 : 0;
+        return kPlanWithSectionsRole;
+    return PlanWithSection(document) != nullptr ? kSectionDrawingRole : kNoSectionRole;
+}
+
+bool CSecCtrl::IsSectionDocument(const host::Document* document)
+{
+    return GetDocumentRole(document) == kSectionDrawingRole;
 }
 
 int CSecCtrl::FindPlanOfDocument(SecPlanRecord* record, const host::Document* document,
@@ -125,14 +130,14 @@ bool CSecCtrl::GetPlanRecord(const host::Document* document, host::Document*& li
                              SecPlanRecord* record)
 {
     switch (GetDocumentRole(document)) {
-        case 1: {
+        case kPlanWithSectionsRole: {
             const SecPlanRecord& plan = *PlanOf(document);
             linked = plan.sections.front();
             if (record != nullptr)
                 *record = plan;
             return true;
         }
-        case 2: {
+        case kSectionDrawingRole: {
             const SecPlanRecord& plan = *PlanWithSection(document);
             linked = plan.plan;
             if (record != nullptr)

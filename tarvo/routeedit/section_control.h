@@ -45,9 +45,16 @@ class CSecCtrl {
 public:
     // Records a plan with its section documents; replaces what was recorded for that plan.
     static void RegisterPlan(const SecPlanRecord& record);
-    // 1 for a plan document with section drawings, 2 for a section drawing of a plan, 0 for
-    // neither (null included).
+    // The roles GetDocumentRole returns.
+    static constexpr int kNoSectionRole = 0;
+    static constexpr int kPlanWithSectionsRole = 1;
+    static constexpr int kSectionDrawingRole = 2;
+
+    // kPlanWithSectionsRole for a plan document with section drawings, kSectionDrawingRole for a
+    // section drawing of a plan, kNoSectionRole for neither (null included).
     static int GetDocumentRole(const host::Document* document);
+    // True when the document is a section drawing of a plan (false for null).
+    static bool IsSectionDocument(const host::Document* document);
     // The record that the document belongs to, copied to record when given: 1 when it is the
     // plan of a record (with or without sections), 2 when it is one of a record's section
     // documents (its index, from 0, written to sectionIndex when given), 0 when neither (null

@@ -53,7 +53,6 @@ constexpr int kRoutePiece = 1;
 constexpr int kPlaneBlock = 7;
 constexpr int kNoHideKind = 9;
 constexpr int kNozzleFitting = 8;
-constexpr int kSectionDocument = 2;
 
 bool Contains(const host::ObjectIdList* ids, host::ObjectId id)
 {
@@ -403,8 +402,7 @@ bool Decision::CrossingAngleRule(const PartFacts& o, HideMode mode)
 void Decision::HeightRule(const PartFacts& o)
 {
     bool sameLevel = m_s.level == o.level;
-    if (!sameLevel && CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-                          kSectionDocument)
+    if (!sameLevel && CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         sameLevel = IsJoinedAtPoint(m_s.id, o.id, m_s.routeKind);
     if (!sameLevel) {
         if (o.level > m_s.level) {
@@ -694,11 +692,10 @@ int KxceComn_CheckLevelJoint(host::ObjectId first, host::ObjectId second, int ro
 
 void KxceComn_CheckInterference(host::ObjectId first, host::ObjectId second)
 {
-    using tarvo::autohide::kSectionDocument;
     const std::wstring command = GetCurrentCmdName();
     if (command != L"KX_MAKE_PIPE" && command != L"KX_MAKE_DUCT")
         return;
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDocument)
+    if (CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return;
     if (!tarvo::ReadOption(L"CHECK_INTERFERENCE").starts_with(L"ON"))
         return;

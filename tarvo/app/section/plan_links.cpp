@@ -69,7 +69,8 @@ std::optional<std::wstring> SectionCodeOf(const host::Document* document)
 host::Document* PlanDocumentOf(const host::Database* db)
 {
     for (host::Document* document : host::DocumentManager::Get().All())
-        if (&document->GetDatabase() == db && CSecCtrl::GetDocumentRole(document) == 1)
+        if (&document->GetDatabase() == db &&
+            CSecCtrl::GetDocumentRole(document) == CSecCtrl::kPlanWithSectionsRole)
             return document;
     return nullptr;
 }

@@ -88,7 +88,7 @@ void EraseSectionLadder(host::Database& db)
 void KxceComn_ClearSectionDrawing(int kind, double* lowestLevel, double* highestLevel)
 {
     using namespace tarvo;
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != 2)
+    if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return;
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)

@@ -285,6 +285,6 @@ void KxceComn_FollowSectionObject(host::ObjectId element, host::Document* docume
             interval = PaletteControlText(palette, section_control::kInterval);
             break;
         }
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == 2)
+    if (CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         KxceComn_DrawSectionLevelLine(at, static_cast<int>(at.y), host::WtoF(interval), document);
 }

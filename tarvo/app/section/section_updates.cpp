@@ -134,7 +134,7 @@ void RunUpdater(const Updater& updater, host::ObjectIdList& objects)
     if (listed.empty() || current == nullptr || !CSecCtrl::GetPlanRecord(current, partner, &record) ||
         partner == nullptr)
         return;
-    if (updater.objectSection && CSecCtrl::GetDocumentRole(current) == 2)
+    if (updater.objectSection && CSecCtrl::IsSectionDocument(current))
         return;
 
     SectionDrawing drawing;
@@ -264,7 +264,8 @@ void KxceComn_UpdateWithSections(host::ObjectIdList& objects)
     objects.clear();
     auto& manager = host::DocumentManager::Get();
     host::Document* partner = nullptr;
-    if (listed.empty() || CSecCtrl::GetDocumentRole(manager.MdiActive()) != 1 ||
+    if (listed.empty() ||
+        CSecCtrl::GetDocumentRole(manager.MdiActive()) != CSecCtrl::kPlanWithSectionsRole ||
         !CSecCtrl::GetPlanRecord(manager.Current(), partner) || partner == nullptr)
         return;
     const bool separate = SeparateSectionDocuments();

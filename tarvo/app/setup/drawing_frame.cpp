@@ -113,10 +113,11 @@ std::wstring LinkSectionScale(const std::wstring& scale)
     host::Document* current = host::DocumentManager::Get().Current();
     host::Document* linked = nullptr;
     const int role = CSecCtrl::GetDocumentRole(current);
-    if (role == 0 || !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
+    if (role == CSecCtrl::kNoSectionRole || !CSecCtrl::GetPlanRecord(current, linked) ||
+        linked == nullptr)
         return scale;
     const host::ObjectId linkedFrame = KxceComn_FindFrameBlock(&linked->GetDatabase());
-    if (role == 2) {
+    if (role == CSecCtrl::kSectionDrawingRole) {
         const auto record = hostutil::XDataStrings(linkedFrame, kFrameBlockName);
         return record && !record->empty() ? (*record)[0] : scale;
     }

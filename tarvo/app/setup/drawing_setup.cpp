@@ -64,7 +64,7 @@ bool IsOrmundCustomer()
 
 bool IsSectionDrawing(const host::Document* doc)
 {
-    return CSecCtrl::GetDocumentRole(doc) == 2;
+    return CSecCtrl::IsSectionDocument(doc);
 }
 
 void RegisterPlane(host::Database& db, const wchar_t* app)
@@ -89,7 +89,7 @@ void GiveCurrentStyleBigFont(host::Database& db)
 // Registers a document that is no linked section drawing as a plan (no sections yet).
 void RegisterPlanDocument(host::Document* doc)
 {
-    if (doc != nullptr && CSecCtrl::GetDocumentRole(doc) == 0)
+    if (doc != nullptr && CSecCtrl::GetDocumentRole(doc) == CSecCtrl::kNoSectionRole)
         CSecCtrl::RegisterPlan(SecPlanRecord{doc, {}, {}});
 }
 

@@ -154,7 +154,7 @@ bool InLinkedSectionDrawing()
 {
     const host::Document* doc = host::DocumentManager::Get().Current();
     host::Document* plan = nullptr;
-    return CSecCtrl::GetDocumentRole(doc) == 2 && CSecCtrl::GetPlanRecord(doc, plan) &&
+    return CSecCtrl::IsSectionDocument(doc) && CSecCtrl::GetPlanRecord(doc, plan) &&
            plan != nullptr;
 }
 

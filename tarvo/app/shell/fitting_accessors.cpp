@@ -14,12 +14,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-constexpr int kSectionDocument = 2;
-
-}  // namespace
-
 double GetBlockRotationById(host::ObjectId id, double* xScale)
 {
     auto reference = host::OpenForRead<host::BlockReference>(id);
@@ -67,7 +61,7 @@ int GetDuctParaValueById(host::ObjectId id, const std::wstring& key, std::wstrin
     host::StringList list;
     if (!tarvo::duct::ReadDuctParaRecord(id, list)) {
         // A section drawing's element keeps its parameters on its plan counterpart.
-        if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != kSectionDocument)
+        if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
             return -1;
         host::ObjectId plane;
         if (DuctCore_GetPlaneId(id, plane) != 0 || plane.IsNull() ||

@@ -62,7 +62,7 @@ const std::wstring* CurrentNameOfOldLayer(std::wstring_view name)
 
 bool IsStampedAsSection()
 {
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == 2;
+    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
 }
 
 // Makes the block definition anonymous and keeps its name; false when it is anonymous already

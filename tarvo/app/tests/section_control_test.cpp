@@ -56,6 +56,7 @@ TEST_F(SectionControlTest, AddingRegistersThePlanAndAppendsItsSections)
         EXPECT_EQ(CSecCtrl::FindPlanOfDocument(&record, c.document, &index), c.role);
         EXPECT_EQ(index, c.index);
         EXPECT_EQ(record.plan, c.role != 0 ? plan : nullptr);
+        EXPECT_EQ(CSecCtrl::IsSectionDocument(c.document), c.role == 2);
     }
     SecPlanRecord record;
     ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, plan), 1);

@@ -377,10 +377,7 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
 int DuctCore_GetTeeReach(int shape, int material, double& length)
 {
     using namespace tarvo::duct;
-    TeeOptions tee;
-    tee.rectangular = shape != 0;
-    tee.split = 1;
-    tee.material = material;
+    const TeeOptions tee = EngineTeeOptions(shape != 0, 1, material, 0, 0, 0);
     double arms[3] = {0.0, 180.0, 90.0};
     FittingCalcResult out;
     (void)DuctCore_CalcTeeGeometry(EngineFittingInput(), tee, arms, out);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kRectangular = 1;
-constexpr int kSectionDocument = 2;
 // Plan counterparts that stay: equipment, straight pieces and stand symbols.
 constexpr int kEquipmentKind = 0;
 constexpr int kPieceKind = 1;
@@ -88,7 +87,7 @@ int DuctCore_IsTargetLevelDifferent(host::ObjectId /*target*/, int shape, double
 
 int DuctCore_GetSectionDirection(host::ObjectId first, host::ObjectId second, int& side)
 {
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != kSectionDocument)
+    if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return 0;
     const std::wstring code = PaletteViewDirection();
     tarvo::PartnerDocumentScope plan;

@@ -16,7 +16,8 @@ host::Document* PlaneDocumentOfCurrent()
     SecPlanRecord record;
     switch (CSecCtrl::FindPlanOfDocument(&record, current)) {
         case 1:
-            return CSecCtrl::GetDocumentRole(current) == 1 ? current : nullptr;
+            return CSecCtrl::GetDocumentRole(current) == CSecCtrl::kPlanWithSectionsRole ? current
+                                                                                         : nullptr;
         case 2:
             return record.plan;
         default:
@@ -27,7 +28,8 @@ host::Document* PlaneDocumentOfCurrent()
 host::Document* PlanDocumentIfCurrent()
 {
     host::Document* current = host::DocumentManager::Get().Current();
-    return CSecCtrl::GetDocumentRole(current) == 1 ? current : nullptr;
+    return CSecCtrl::GetDocumentRole(current) == CSecCtrl::kPlanWithSectionsRole ? current
+                                                                                 : nullptr;
 }
 
 PlaneDocumentFrame::PlaneDocumentFrame(host::Document* document, Mode mode)

@@ -18,15 +18,13 @@
 
 namespace {
 
-constexpr int kSectionDocument = 2;
-
 // Written back in this order.
 constexpr std::array<std::wstring_view, 3> k3DRecords = {L"KX_ZDIR3D", L"KX_ROTATE3D",
                                                          L"KX_CONNECT3D"};
 
 bool InSectionDocument()
 {
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDocument;
+    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
 }
 
 host::Point3d ReadPoint(const host::StringList& list, std::size_t at)

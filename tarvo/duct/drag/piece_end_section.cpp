@@ -17,8 +17,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kLinkedSectionRole = 2;
-
 bool Vertical(int wholeDeg)
 {
     return wholeDeg == 90 || wholeDeg == 270;
@@ -28,7 +26,7 @@ bool Vertical(int wholeDeg)
 
 bool InLinkedSection()
 {
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kLinkedSectionRole;
+    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
 }
 
 bool SectionChoiceMatches(host::ObjectId piece, CDuctView* palette)

@@ -19,9 +19,6 @@
 namespace tarvo::duct {
 namespace {
 
-// The role CSecCtrl gives a section drawing of a plan.
-constexpr int kSectionDrawingRole = 2;
-
 FittingCalcSizes EngineSizes()
 {
     const DuctEngineState& engine = DuctEngine();
@@ -68,8 +65,7 @@ FittingCalcInput EngineFittingInput()
     o.rebuild.storedVsNo = engine.keptFitting.vsNo;
     o.rebuild.storedOffset = engine.keptFitting.z3;
     o.rebuild.storedCode = engine.keptFitting.code;
-    o.sectionDrawing =
-        CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDrawingRole;
+    o.sectionDrawing = CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
     return input;
 }
 

@@ -24,7 +24,6 @@ namespace tarvo::duct {
 namespace {
 
 constexpr int kStraightRoutePiece = 1;
-constexpr int kSectionDocument = 2;
 
 std::wstring PatternOr(const wchar_t* pattern)
 {
@@ -59,7 +58,7 @@ void DuctCore_BuildHatchOutline(host::BlockRecord& record, const wchar_t* patter
                                 int /*routePiece*/, double angleDeg)
 {
     using namespace tarvo::duct;
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDocument)
+    if (CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return;
     int lines = 0;
     int arcs = 0;

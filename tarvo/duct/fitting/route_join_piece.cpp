@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kJoinRouteKind = 2;
 constexpr int kRectangularTarget = 1;
-constexpr int kJoinSectionDocument = 2;
 // The look-up of attached blocks leaves out the route pieces.
 constexpr int kWithoutRoutePieces = 1;
 
@@ -148,8 +147,7 @@ int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeI
                                  target.diameter, target.level);
     RouteJoinFacts facts;
     FillLevelFacts(target, facts);
-    facts.sectionDrawing =
-        CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kJoinSectionDocument;
+    facts.sectionDrawing = CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
     if (facts.sectionDrawing) {
         int side = 0;
         heightDiffers = DuctCore_GetSectionDirection(routeIds.back(), target.id, side);

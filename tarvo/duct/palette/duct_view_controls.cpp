@@ -154,9 +154,7 @@ void AnnounceSelection(host::WindowHandle dialog, int listId, host::WindowHandle
 
 bool InSectionDrawing()
 {
-    constexpr int kSectionDocumentRole = 2;
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           kSectionDocumentRole;
+    return CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
 }
 
 }  // namespace tarvo::duct::controls
