@@ -176,6 +176,17 @@ struct SlopeDisposition {
     int transitionChoice = 0;
 };
 
+// The automatic hidden-line settings put aside while the route engine commits a route or draws
+// an offset connection, restored afterwards.
+struct SavedAutoHide {
+    bool saved = false;
+    bool autoHide = false;
+    int erase = 0;
+    double width1 = 0.0;
+    double width2 = 0.0;
+    std::wstring linetype;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -342,6 +353,10 @@ struct DuctEngineState {
     // while they replace a route: the duct piece drawing then takes fixed annotation choices.
     int DuctPieceModeFlag = 0;
     DuctPreviewState preview;
+    // The route drag's adjustments: the point the clearance from the last fitting is measured
+    // from (kept between calls), and the hidden-line settings put aside during a commit.
+    host::Point3d fittingClearanceReference;
+    SavedAutoHide savedAutoHide;
 
     // Route attribute settings, hatch names, the route elevation and the part-table choosers.
     RouteAttrLists routeAttrLists;

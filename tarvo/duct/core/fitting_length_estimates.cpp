@@ -316,6 +316,13 @@ int DuctCore_CalcVerticalElbowReach(int /*shape*/, int /*material*/, double& len
     return 0;
 }
 
+int DuctCore_CalcElbowLength(int /*rectangular*/, int /*material*/, double /*angleDeg*/,
+                             double& length, int /*flag*/)
+{
+    length = tarvo::duct::ScaledSymbolLength();
+    return 0;
+}
+
 int DuctCore_GetTeeArmReach(int shape, int material, double& length)
 {
     return DuctCore_CalcTeeMinReach(shape, material, length);

@@ -62,6 +62,10 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length);
 // factor x symbol length (the factor 0 counts as 1). Return 0.
 int DuctCore_CalcTeeMinReach(int shape, int material, double& length);
 int DuctCore_CalcVerticalElbowReach(int shape, int material, double& length);
+// The arm of a plan elbow of angleDeg for the current sizes (rectangular 1, round 0): the
+// engine's fallback, display factor x symbol length, whatever the angle. Returns 0.
+int DuctCore_CalcElbowLength(int rectangular, int material, double angleDeg, double& length,
+                             int flag);
 // The same two reaches under the names the drag's incline steps use.
 int DuctCore_GetTeeArmReach(int shape, int material, double& length);
 int DuctCore_GetInclineElbowReach(int shape, int material, double& length);
