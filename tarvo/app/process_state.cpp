@@ -37,6 +37,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
@@ -91,6 +92,7 @@ void ResetProcessState()
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
     duct::ResetDuctPaletteState();
+    duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
 }

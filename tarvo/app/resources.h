@@ -173,6 +173,7 @@ inline constexpr unsigned kBranchSideBottom = 1470;            // 片側分岐 �
 inline constexpr unsigned kBranchSidePlane = 1471;             // 片側分岐 平面:
 inline constexpr unsigned kBranchBothPlane = 1472;             // 両側分岐 平面:
 inline constexpr unsigned kDuctRouteDragPrompt = 1473;         // ダクト経路配置 with the lock options
+inline constexpr unsigned kDuctRouteWord = 881;                 // ダクト経路
 // Refusals of the 45-degree connection of a route to a lower equipment port.
 inline constexpr unsigned kConnect45SameHeight = 1453;   // 経路 と 機器の接続点の高さが同じです
 inline constexpr unsigned kConnect45DropTooLarge = 1454; // ... 高さの差が大きすぎます
@@ -242,6 +243,7 @@ inline constexpr unsigned kDoubleScaleKey = 323;         // 複線倍率:
 // Duct engine: route attribute settings and the part-table names of fittings.
 inline constexpr unsigned kRouteAttrFolder = 876;          // 経路属性
 inline constexpr unsigned kTableSideBranch = 1545;         // 片側分岐.csv
+inline constexpr unsigned kTableBothSideBranch = 1546;     // 両側分岐.csv
 inline constexpr unsigned kTableThreeWayBranch = 1547;     // ３方分岐.csv
 inline constexpr unsigned kTableEnlargeReduce = 1548;      // 拡大縮小.csv
 inline constexpr unsigned kTableElbow45 = 1550;            // エルボ４５゜.csv

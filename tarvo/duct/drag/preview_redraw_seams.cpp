@@ -1,0 +1,285 @@
+// The recorded in-place redraws of the drag preview and the table names of its tee and elbow.
+#include "tarvo/duct/drag/preview_redraw_seams.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/route_legs.h"
+#include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+
+#include "kxcomn/data/numeric_helpers.h"
+
+#include "host/base/text.h"
+#include "host/db/class_info.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+namespace res = tarvo::res;
+using host::Point3d;
+using tarvo::duct::RecordedRedraw;
+
+using tarvo::duct::AngleSeenFrom;
+constexpr wchar_t kTrapezoidElbowCode[] = L"LJD120T";
+
+std::vector<RecordedRedraw>& Recorder()
+{
+    static std::vector<RecordedRedraw> calls;
+    return calls;
+}
+
+// Records the call and answers as the redraw would: -1 for a missing entity or one that is no
+// block reference, else 0.
+int Record(const char* routine, host::Entity* preview, const DuctRedrawPalette& palette,
+           std::initializer_list<Point3d> points, std::initializer_list<double> values,
+           std::initializer_list<int> flags)
+{
+    RecordedRedraw call;
+    call.routine = routine;
+    call.entity = preview;
+    call.pieceIndex = tarvo::duct::DuctEngine().ductParaSlot;
+    call.points.assign(points);
+    call.values.assign(values);
+    call.flags = {palette.rectangular, palette.dragMode, palette.dragValue};
+    call.flags.insert(call.flags.end(), flags);
+    Recorder().push_back(std::move(call));
+    if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
+        return -1;
+    return 0;
+}
+
+std::wstring Text(unsigned id)
+{
+    return tarvo::LoadText(id);
+}
+
+bool IsTShaped(double arm1Deg, double arm2Deg, double branchDeg)
+{
+    double g1 = 0.0, g2 = 0.0, g3 = 0.0;
+    (void)DuctCore_OrderLegAngles(KxComn_C4O5I(arm1Deg), KxComn_C4O5I(arm2Deg),
+                                  KxComn_C4O5I(branchDeg), g1, g2, g3);
+    return (g1 == 180 && g2 == 90 && g3 == 90) || (g1 == 90 && g2 == 180 && g3 == 90) ||
+           (g1 == 90 && g2 == 90 && g3 == 180);
+}
+
+}  // namespace
+
+namespace tarvo::duct {
+
+const std::vector<RecordedRedraw>& RecordedRedraws()
+{
+    return Recorder();
+}
+
+std::vector<RecordedRedraw> RecordedRedrawsOf(const std::string& routine)
+{
+    std::vector<RecordedRedraw> found;
+    for (const RecordedRedraw& call : Recorder())
+        if (call.routine == routine)
+            found.push_back(call);
+    return found;
+}
+
+void ResetRecordedRedraws()
+{
+    Recorder().clear();
+}
+
+}  // namespace tarvo::duct
+
+std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg,
+                                   double arm2Deg, double branchDeg, int branchMode, int tableFlag)
+{
+    const bool tShaped = IsTShaped(arm1Deg, arm2Deg, branchDeg);
+    if (palette.rectangular == 0)
+        return Text(tShaped ? res::kTableTPiece : res::kTableYPiece);
+    if (palette.dragMode == 0)
+        return Text(tableFlag == palette.dragMode ? res::kTableMountedBranch : res::kTableTCollar);
+    if (branchMode == 2 && tShaped)
+        return Text(res::kTableBothSideBranch);
+    return Text(res::kTableSideBranch);
+}
+
+std::wstring DuctCore_ElbowTableName(int rectangular, int typeNumber, int turnDeg)
+{
+    const bool rightAngle = turnDeg == 90 || turnDeg == 270;
+    const unsigned byTurn =
+        turnDeg == 135 || turnDeg == 225 ? res::kTableElbow45 : res::kTableElbow90;
+    if (rectangular == 0)
+        return Text(typeNumber == 1 || typeNumber == 2 ? res::kTableElbow : byTurn);
+    if (tarvo::duct::DuctEngine().busDuctRoute != 0)
+        return Text(rightAngle ? res::kTableInnerElbow : byTurn);
+    const std::wstring& code = tarvo::duct::DuctOptions().elbowCode;
+    if (host::EqualCaseless(code, kTrapezoidElbowCode))
+        return Text(res::kTableTrapezoidDuct);
+    if (!code.empty() && rightAngle)
+        return Text(res::kTableInnerElbow);
+    return Text(byTurn);
+}
+
+int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& palette,
+                            const Point3d& arm1, const Point3d& centre, const Point3d& arm2,
+                            const Point3d& branch, Point3d& out1, Point3d& out2, Point3d& out3,
+                            int doubleLine, int typeNumber, int transition, int branchMode,
+                            std::wstring* tableName, int tableFlag)
+{
+    out1 = out2 = out3 = centre;
+    if (tableName != nullptr)
+        *tableName = DuctCore_TeeTableName(palette, AngleSeenFrom(centre, arm1),
+                                           AngleSeenFrom(centre, arm2),
+                                           AngleSeenFrom(centre, branch), branchMode, tableFlag);
+    return Record("DrawTeePreview", preview, palette, {arm1, centre, arm2, branch}, {},
+                  {doubleLine, typeNumber, transition, branchMode, tableFlag});
+}
+
+int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
+                                    const Point3d& arm1, const Point3d& position,
+                                    const Point3d& base, const Point3d& arm2,
+                                    const Point3d& cursor, int doubleLine, int typeNumber,
+                                    int branchMode, std::wstring* tableName)
+{
+    if (tableName != nullptr)
+        *tableName =
+            DuctCore_TeeTableName(palette, AngleSeenFrom(base, arm1), AngleSeenFrom(base, arm2),
+                                  AngleSeenFrom(base, cursor), branchMode, 0);
+    return Record("DrawTeePreviewAtHopper", preview, palette, {arm1, position, base, arm2, cursor},
+                  {}, {doubleLine, typeNumber, branchMode});
+}
+
+int DuctCore_DrawElbowPreview(host::Entity* preview, const DuctRedrawPalette& palette,
+                              const Point3d& farPoint, const Point3d& corner,
+                              const Point3d& endPoint, Point3d& out1, Point3d& out2,
+                              int doubleLine, int typeNumber, std::wstring* tableName)
+{
+    out1 = out2 = corner;
+    if (tableName != nullptr) {
+        const double turn =
+            std::fabs(AngleSeenFrom(corner, farPoint) - AngleSeenFrom(corner, endPoint));
+        *tableName = DuctCore_ElbowTableName(palette.rectangular, typeNumber,
+                                             static_cast<int>(KxComn_C4O5I(turn)));
+    }
+    return Record("DrawElbowPreview", preview, palette, {farPoint, corner, endPoint}, {},
+                  {doubleLine, typeNumber});
+}
+
+int DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& palette,
+                              const Point3d (&arms)[4], const double (&armAnglesDeg)[4],
+                              const Point3d& centre, int doubleLine, int typeNumber)
+{
+    return Record("DrawCrossPreview", preview, palette, {arms[0], arms[1], arms[2], arms[3], centre},
+                  {armAnglesDeg[0], armAnglesDeg[1], armAnglesDeg[2], armAnglesDeg[3]},
+                  {doubleLine, typeNumber});
+}
+
+int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                               const Point3d& base, const Point3d& position, double angleDeg,
+                               Point3d& out1, Point3d& out2, int doubleLine, int typeNumber,
+                               int side, int hopperKind, const DuctHopperBend& bend)
+{
+    out1 = out2 = position;
+    return Record("RedrawHopperBlock", preview, palette, {base, position},
+                  {angleDeg, bend.length, bend.offset, bend.angleDeg},
+                  {doubleLine, typeNumber, side, hopperKind, bend.bend});
+}
+
+int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                const Point3d& point, double routeAngleDeg, double dragAngleDeg,
+                                int fittingKind, int secondFlag, int doubleLine, int typeNumber,
+                                int turnClass, int raiseKind)
+{
+    return Record("Redraw45ElbowBlock", preview, palette, {point}, {routeAngleDeg, dragAngleDeg},
+                  {fittingKind, secondFlag, doubleLine, typeNumber, turnClass, raiseKind});
+}
+
+int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                   const Point3d& point, double angleDeg, int doubleLine,
+                                   int typeNumber)
+{
+    return Record("RedrawRouteJointBlock", preview, palette, {point}, {angleDeg},
+                  {doubleLine, typeNumber});
+}
+
+int DuctCore_RedrawSModelBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                               const Point3d& point, double angleDeg, int doubleLine,
+                               int typeNumber)
+{
+    return Record("RedrawSModelBlock", preview, palette, {point}, {angleDeg},
+                  {doubleLine, typeNumber});
+}
+
+int DuctCore_RedrawSquareCircleBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                     const Point3d& point, double angleDeg, int doubleLine,
+                                     int typeNumber, int sideFlag)
+{
+    return Record("RedrawSquareCircleBlock", preview, palette, {point}, {angleDeg},
+                  {doubleLine, typeNumber, sideFlag});
+}
+
+int DuctCore_RedrawInclineElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                     const Point3d& point, double angleDeg, int flag,
+                                     int doubleLine, int typeNumber)
+{
+    return Record("RedrawInclineElbowBlock", preview, palette, {point}, {angleDeg},
+                  {flag, doubleLine, typeNumber});
+}
+
+int DuctCore_RedrawRiseElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                  const Point3d& point, double angleDeg, int down, int up,
+                                  int doubleLine, int typeNumber)
+{
+    return Record("RedrawRiseElbowBlock", preview, palette, {point}, {angleDeg},
+                  {down, up, doubleLine, typeNumber});
+}
+
+int DuctCore_RedrawRouteTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                 const Point3d& point, double angleDeg, double symbolAngleDeg,
+                                 int connectionMode, int doubleLine, int typeNumber)
+{
+    return Record("RedrawRouteTeeBlock", preview, palette, {point}, {angleDeg, symbolAngleDeg},
+                  {connectionMode, doubleLine, typeNumber});
+}
+
+int DuctCore_RedrawInclineUpElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                       int direction, const Point3d& first, const Point3d& corner,
+                                       const Point3d& end, Point3d& out1, Point3d& out2,
+                                       int doubleLine, int typeNumber, int turnClass, int lastFlag)
+{
+    out1 = out2 = corner;
+    return Record("RedrawInclineUpElbowBlock", preview, palette, {first, corner, end}, {},
+                  {direction, doubleLine, typeNumber, turnClass, lastFlag});
+}
+
+int DuctCore_RedrawInclineDownElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                         int direction, const Point3d& first,
+                                         const Point3d& corner, const Point3d& end, Point3d& out1,
+                                         Point3d& out2, int doubleLine, int typeNumber,
+                                         int turnClass, int lastFlag)
+{
+    out1 = out2 = corner;
+    return Record("RedrawInclineDownElbowBlock", preview, palette, {first, corner, end}, {},
+                  {direction, doubleLine, typeNumber, turnClass, lastFlag});
+}
+
+int DuctCore_RedrawRiserUpTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                   const Point3d& end1, const Point3d& end2, const Point3d& start,
+                                   const Point3d& lineEnd, int levelFlag, int doubleLine,
+                                   int typeNumber, int tCollar, int branchMode, int turnClass)
+{
+    return Record("RedrawRiserUpTeeBlock", preview, palette, {end1, end2, start, lineEnd}, {},
+                  {levelFlag, doubleLine, typeNumber, tCollar, branchMode, turnClass});
+}
+
+int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                     const Point3d& end1, const Point3d& end2,
+                                     const Point3d& start, const Point3d& lineEnd, int levelFlag,
+                                     int doubleLine, int typeNumber, int tCollar, int branchMode,
+                                     int turnClass)
+{
+    return Record("RedrawRiserDownTeeBlock", preview, palette, {end1, end2, start, lineEnd}, {},
+                  {levelFlag, doubleLine, typeNumber, tCollar, branchMode, turnClass});
+}

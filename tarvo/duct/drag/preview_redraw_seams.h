@@ -1,0 +1,151 @@
+// The in-place redraws of the drag preview that the drag-update handlers call. Until the fitting
+// regeneration provides them, each one records its call (the computed points, angles, flags and
+// the engine's current piece index) in one process-wide recorder and answers -1 for a missing
+// preview entity or one that is no block reference, else 0. The out points of a redraw are the
+// fitting's insertion point (its centre, corner or position), so a stub drawn from them starts
+// there. The tee and elbow previews also name the fitting table that applies.
+#pragma once
+
+#include "host/db/fwd.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::duct {
+
+// One recorded redraw: the routine's name (without the DuctCore_ prefix), the preview entity it
+// was handed, the engine's current piece index, and its inputs in argument order (the flags
+// begin with the palette read-outs: rectangular flag, drag mode, its second value).
+struct RecordedRedraw {
+    std::string routine;
+    const host::Entity* entity = nullptr;
+    int pieceIndex = 0;
+    std::vector<host::Point3d> points;
+    std::vector<double> values;  // angles (degrees), lengths and offsets
+    std::vector<int> flags;      // flags, modes, kinds and numbers
+};
+
+const std::vector<RecordedRedraw>& RecordedRedraws();
+// The recorded calls of one routine, in call order.
+std::vector<RecordedRedraw> RecordedRedrawsOf(const std::string& routine);
+void ResetRecordedRedraws();
+
+}  // namespace tarvo::duct
+
+// The palette read-outs every redraw takes first: the rectangular flag, the drag mode and its
+// second value.
+struct DuctRedrawPalette {
+    int rectangular = 1;
+    int dragMode = 0;
+    int dragValue = 0;
+};
+
+// A tee from the arm directions seen from centre. With tableName given, the tee's table: round
+// "Ｔ字管.csv" for T-shaped arm gaps (180, 90, 90 in any turn), else "Ｙ字管.csv"; rectangular in
+// drag mode 0 "直付分岐（ヒョットコ）.csv" when tableFlag equals the drag mode, else
+// "Ｔカラー（ドン付）.csv"; in branch mode 2 "両側分岐.csv" for T-shaped gaps, else "片側分岐.csv".
+int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& palette,
+                            const host::Point3d& arm1, const host::Point3d& centre,
+                            const host::Point3d& arm2, const host::Point3d& branch,
+                            host::Point3d& out1, host::Point3d& out2, host::Point3d& out3,
+                            int doubleLine, int typeNumber, int transition, int branchMode,
+                            std::wstring* tableName, int tableFlag);
+// The tee formed at a reducer: arm points, the reducer's position, the base point (the tee's
+// centre) and the cursor as the branch; the table as DuctCore_DrawTeePreview (table flag 0).
+int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
+                                    const host::Point3d& arm1, const host::Point3d& position,
+                                    const host::Point3d& base, const host::Point3d& arm2,
+                                    const host::Point3d& cursor, int doubleLine, int typeNumber,
+                                    int branchMode, std::wstring* tableName);
+// An elbow through corner between the legs to farPoint and endPoint; its table from the turn m
+// between the legs seen from the corner (whole degrees): see DuctCore_ElbowTableName.
+int DuctCore_DrawElbowPreview(host::Entity* preview, const DuctRedrawPalette& palette,
+                              const host::Point3d& farPoint, const host::Point3d& corner,
+                              const host::Point3d& endPoint, host::Point3d& out1,
+                              host::Point3d& out2, int doubleLine, int typeNumber,
+                              std::wstring* tableName);
+// A cross from four arm end points with their angles and the centre.
+int DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& palette,
+                              const host::Point3d (&arms)[4], const double (&armAnglesDeg)[4],
+                              const host::Point3d& centre, int doubleLine, int typeNumber);
+
+// The small-turn bend of a reducer: length Q, sideways offset R and the bend angle; bend 0 when
+// the reducer is no small-turn bend.
+struct DuctHopperBend {
+    int bend = 0;
+    double length = 0.0;
+    double offset = 0.0;
+    double angleDeg = 0.0;
+};
+// A reducer of hopperKind between size sets A and B at position along angleDeg (base the point
+// the reducer is measured from; side the branch side).
+int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                               const host::Point3d& base, const host::Point3d& position,
+                               double angleDeg, host::Point3d& out1, host::Point3d& out2,
+                               int doubleLine, int typeNumber, int side, int hopperKind,
+                               const DuctHopperBend& bend);
+// A forty-five-degree elbow at point between the route and drag angles: fitting kind (first or
+// second of a pair, or the level change's kind), the second flag, the turn class and the raise
+// kind of a 3D raise.
+int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                const host::Point3d& point, double routeAngleDeg,
+                                double dragAngleDeg, int fittingKind, int secondFlag,
+                                int doubleLine, int typeNumber, int turnClass, int raiseKind);
+// Fittings redrawn at a point along an angle: the round route joint, the offset (S model) piece,
+// the rectangular-round transition (with the engine's side flag), the incline elbow at an incline
+// symbol (flag 1 for a connection mode other than 0), the rise elbow (turning down or up) and the
+// tee at a riser symbol (symbol angle, connection mode).
+int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                   const host::Point3d& point, double angleDeg, int doubleLine,
+                                   int typeNumber);
+int DuctCore_RedrawSModelBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                               const host::Point3d& point, double angleDeg, int doubleLine,
+                               int typeNumber);
+int DuctCore_RedrawSquareCircleBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                     const host::Point3d& point, double angleDeg, int doubleLine,
+                                     int typeNumber, int sideFlag);
+int DuctCore_RedrawInclineElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                     const host::Point3d& point, double angleDeg, int flag,
+                                     int doubleLine, int typeNumber);
+int DuctCore_RedrawRiseElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                  const host::Point3d& point, double angleDeg, int down, int up,
+                                  int doubleLine, int typeNumber);
+int DuctCore_RedrawRouteTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                 const host::Point3d& point, double angleDeg,
+                                 double symbolAngleDeg, int connectionMode, int doubleLine,
+                                 int typeNumber);
+// The incline elbows at corner between first and end: the down routine takes its direction from
+// the corner to the end point when direction is set and to the first point when it is clear, the
+// up routine the other way round.
+int DuctCore_RedrawInclineUpElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                       int direction, const host::Point3d& first,
+                                       const host::Point3d& corner, const host::Point3d& end,
+                                       host::Point3d& out1, host::Point3d& out2, int doubleLine,
+                                       int typeNumber, int turnClass, int lastFlag);
+int DuctCore_RedrawInclineDownElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                         int direction, const host::Point3d& first,
+                                         const host::Point3d& corner, const host::Point3d& end,
+                                         host::Point3d& out1, host::Point3d& out2, int doubleLine,
+                                         int typeNumber, int turnClass, int lastFlag);
+// The riser tees turning up or down, from the piece's two ends, the drag start and the line end.
+int DuctCore_RedrawRiserUpTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                   const host::Point3d& end1, const host::Point3d& end2,
+                                   const host::Point3d& start, const host::Point3d& lineEnd,
+                                   int levelFlag, int doubleLine, int typeNumber, int tCollar,
+                                   int branchMode, int turnClass);
+int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
+                                     const host::Point3d& end1, const host::Point3d& end2,
+                                     const host::Point3d& start, const host::Point3d& lineEnd,
+                                     int levelFlag, int doubleLine, int typeNumber, int tCollar,
+                                     int branchMode, int turnClass);
+
+// The table-name rules of the tee and elbow previews (arm directions in degrees).
+std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg,
+                                   double arm2Deg, double branchDeg, int branchMode,
+                                   int tableFlag);
+// Rectangular: the inner-elbow setting on gives "内角エルボ.csv" for m 90 or 270; off, the current
+// elbow code "LJD120T" gives "台形ダクト.csv" and another non-empty code "内角エルボ.csv" for m 90
+// or 270; else "エルボ４５゜.csv" for m 135 or 225, "エルボ９０゜.csv" otherwise. Round: "エルボ.csv"
+// for the type numbers 1 and 2, else by the same 135/225 test.
+std::wstring DuctCore_ElbowTableName(int rectangular, int typeNumber, int turnDeg);
