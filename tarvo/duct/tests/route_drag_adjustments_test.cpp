@@ -17,7 +17,7 @@
 namespace tarvo::testing {
 namespace {
 
-void ExpectPoint(const host::Point3d& actual, const host::Point3d& expected)
+void ExpectAdjustedPoint(const host::Point3d& actual, const host::Point3d& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
@@ -46,7 +46,7 @@ TEST_F(RouteDragAdjustmentsTest, TheCursorKeepsToWholeLevels)
         CDrag drag;
         drag.Append(new host::Line(c.lineStart, {c.lineStart.x + 1, c.lineStart.y, 0}));
         drag.Data().point = c.cursor;
-        ExpectPoint(DuctCore_SnapCursorLevel(&drag.Data()), c.expected);
+        ExpectAdjustedPoint(DuctCore_SnapCursorLevel(&drag.Data()), c.expected);
     }
 }
 
@@ -54,8 +54,8 @@ TEST_F(RouteDragAdjustmentsTest, WithoutAPreviewLineTheCursorStaysAsItIs)
 {
     CDrag drag;
     drag.Data().point = {10.4, 20.6, 0};
-    ExpectPoint(DuctCore_SnapCursorLevel(&drag.Data()), {10.4, 20.6, 0});
-    ExpectPoint(DuctCore_SnapCursorLevel(nullptr), {0, 0, 0});
+    ExpectAdjustedPoint(DuctCore_SnapCursorLevel(&drag.Data()), {10.4, 20.6, 0});
+    ExpectAdjustedPoint(DuctCore_SnapCursorLevel(nullptr), {0, 0, 0});
 }
 
 class FittingClearanceTest : public DuctPaletteDrawingTest {
@@ -81,8 +81,8 @@ TEST_F(FittingClearanceTest, ACursorNearTheLastFittingIsHeldAnArmAndAnElbowAway)
     EXPECT_DOUBLE_EQ(Limit().fittingArm, 200.0);
     EXPECT_DOUBLE_EQ(Limit().elbowArm, 200.0);
     EXPECT_DOUBLE_EQ(Limit().limitDistance, 400.0);
-    ExpectPoint(Limit().basePoint, {2200, 0, 0});
-    ExpectPoint(Limit().limitPoint, {1800, 0, 0});
+    ExpectAdjustedPoint(Limit().basePoint, {2200, 0, 0});
+    ExpectAdjustedPoint(Limit().limitPoint, {1800, 0, 0});
     EXPECT_EQ(Limit().limitAngle, 0.0);
     // The reference point is kept: a later call without flag 1 measures from it again.
     DuctCore_SetFittingClearance(0, {piece, elbow}, {0, 0, 0});
@@ -94,7 +94,7 @@ TEST_F(FittingClearanceTest, AFarCursorOrAFittingWithoutArmsLeavesTheLimitOff)
     DuctCore_SetFittingClearance(1, {elbow}, {1700, 0, 0});
     EXPECT_EQ(Limit().active, 0);
     EXPECT_DOUBLE_EQ(Limit().limitDistance, 400.0);
-    ExpectPoint(Limit().basePoint, {0, 0, 0});
+    ExpectAdjustedPoint(Limit().basePoint, {0, 0, 0});
 
     const host::ObjectId bare =
         duct->Fitting(L"RBL-E02", {2200, 0, 0}, {{2200, 0, 0}}, {}, 400, 300, 2500);
