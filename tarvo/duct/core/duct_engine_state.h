@@ -216,6 +216,13 @@ struct DuctEngineState {
     double symbolLength = 0.0;
     // Set while a new duct is joined onto a piece of an existing route.
     bool routeJoin = false;
+    // Set while the join of an offset connection onto the last piece is worked out from the
+    // far side of that piece.
+    bool reverseSideJoin = false;
+    // The level pair (drag height, palette centre height) of the last height change of the
+    // route engine's point step.
+    double levelPairFirst = 0.0;
+    double levelPairSecond = 0.0;
     // Set by the continued height change for its run.
     bool continuedChange = false;
     KeptFittingParams keptFitting;
