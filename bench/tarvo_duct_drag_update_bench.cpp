@@ -4,6 +4,7 @@
 // in-place redraws recorded as the drag records them. Reported per sample: the mean. A run fails
 // when a handler appended or erased a preview entity or left the fitting size set changed.
 #include "bench_targets.h"
+#include "duct_bench_palette.h"
 #include "tarvo_bench_root.h"
 
 #include "duct_route_builder.h"
@@ -127,25 +128,10 @@ struct DragUpdateBench {
             (void)host::FindOrAddLayer(db, layer);
         tarvo_test::DuctRouteBuilder builder(db);
         run = tarvo_test::BuildSampleDuctRun(builder);
-        const host::StringList para{L"角ダクト", L"VsNo:1", L"W1:400", L"H1:300"};
-        reducer = builder.Fitting(L"RBH-H01", {4000, 0, 0}, {{3800, 0, 0}, {4200, 0, 0}}, para,
-                                  400, 300, 2500);
-        riser = builder.Fitting(L"RBS-S01", {4000, 2000, 0}, {{4000, 2000, 0}}, para, 400, 300,
-                                2500);
-        (void)frame.Create({.style = host::style::kPopup, .rect = {0, 0, 600, 300}});
-        palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
-        (void)palette->CreateModeless(&frame);
-        palette->m_strSizeW = L"400";
-        palette->m_strSizeH = L"300";
-        palette->m_strSizeD = L"200";
-        palette->m_strFL = L"2500";
-        palette->m_strPartsTable = L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\一般.csv";
-        auto& engine = tarvo::duct::DuctEngine();
-        engine.fittingSizeSet = {400.0, 300.0, 200.0, 400.0, 300.0, 200.0, 0.0};
-        engine.sizeTexts = {L"400", L"300", L"200"};
-        DuctCore_SetDisplayScale(1.0);
-        (void)DuctCore_ResetDisplayScale();
-        DuctCore_ResetSymbolLength();
+        const tarvo_test::SampleDuctSymbols symbols = tarvo_test::BuildSampleDuctSymbols(builder);
+        reducer = symbols.reducer;
+        riser = symbols.riser;
+        palette = kx_bench::OpenBenchDuctPalette(frame);
     }
     ~DragUpdateBench() { fs::remove_all(root); }
 
@@ -251,7 +237,7 @@ void BM_DragUpdate(benchmark::State& state, const HandlerRun* entry)
         }
         state.SetIterationTime(ms / 1000.0);
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kSamples);
 }
 
 std::vector<kx_bench::Target> RegisterRuns()

@@ -41,11 +41,9 @@ protected:
             ASSERT_TRUE(host::FindOrAddLayer(drawing, layer));
         tarvo_test::DuctRouteBuilder builder(drawing);
         run = tarvo_test::BuildSampleDuctRun(builder);
-        const host::StringList para{L"角ダクト", L"VsNo:1", L"W1:400", L"H1:300"};
-        reducer = builder.Fitting(L"RBH-H01", {4000, 0, 0}, {{3800, 0, 0}, {4200, 0, 0}}, para,
-                                  400, 300, 2500);
-        riser = builder.Fitting(L"RBS-S01", {4000, 2000, 0}, {{4000, 2000, 0}}, para, 400, 300,
-                                2500);
+        const tarvo_test::SampleDuctSymbols symbols = tarvo_test::BuildSampleDuctSymbols(builder);
+        reducer = symbols.reducer;
+        riser = symbols.riser;
         for (const host::ObjectId id : {run.fan, run.piece1, run.elbow, run.piece2, run.tee,
                                         reducer, riser})
             handles[id] = host::ToUtf8(id.GetHandle().ToText());

@@ -89,8 +89,9 @@ TEST_F(OffsetConnectionTest, AnAngledDropCommitsEachStepAtItsPoint)
         EXPECT_EQ(commits[i].points.at(0).y, steps[i].at.y);
         EXPECT_EQ(commits[i].points.at(0).z, 0.0);
         EXPECT_EQ(commits[i].flags.at(0), steps[i].join);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(commits[i].flags.at(6), steps[i].kind);
+        }
     }
     // The first riser step commits from the start height, the second from the lengthening
     // point's whole height; after the corner the drag runs at that height.
