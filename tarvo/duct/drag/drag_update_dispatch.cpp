@@ -1,26 +1,25 @@
 // The drag-update callback of the duct route drag: which handler a cursor sample goes to, from
 // the start object's kind and the symbol blocks counted among the preview entities.
-#include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/drag/drag_update_dispatch.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/numeric_helpers.h"
+namespace tarvo::duct {
 
 namespace {
 
-using tarvo::duct::DragUpdateInputs;
-using tarvo::duct::DuctEngine;
+using H = DragUpdateHandler;
 
 // The part kinds the dispatch takes.
 enum : int {
@@ -32,189 +31,193 @@ enum : int {
     kReducerSymbol = 10,
 };
 
-// The preview's symbol counts (DuctCore_CountDragSymbols).
-struct SymbolCounts {
-    int elbow = 0;
-    int tee = 0;
-    int cross = 0;
-    int incline = 0;
-    int riser = 0;
-    int hopper0 = 0;
-    int transition = 0;
-    int fortyFive = 0;
-    int ninety = 0;
-    int offset = 0;
-    int hopper3 = 0;
-
-    bool OthersZero() const
-    {
-        return incline == 0 && riser == 0 && hopper0 == 0 && hopper3 == 0 && transition == 0 &&
-               fortyFive == 0 && ninety == 0 && offset == 0;
-    }
-};
-
-SymbolCounts CountSymbols(const dragdata* drag)
-{
-    int c[11] = {};
-    (void)DuctCore_CountDragSymbols(drag, c);
-    return {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]};
-}
-
-using Handler = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
-
-struct Call {
-    dragdata* drag;
-    CDuctView* palette;
-    host::Line* line;
-    host::ObjectId start;
-
-    int Run(Handler handler) const
-    {
-        return handler != nullptr ? handler(drag, palette, line, start) : 0;
-    }
-};
-
-// The start route's shape and levels against the new duct's, as the dispatch reads them.
-struct StartRoute {
-    int shape = -1;  // 0 round, 1 rectangular, -1 unread
-    double level = 0.0;
-    double top = 0.0;
-};
-
-StartRoute ReadStartRoute(host::ObjectId start)
-{
-    StartRoute route;
-    double width = 0.0, height = 0.0, diameter = 0.0;
-    if (DuctCore_GetRouteShapeSize(start, route.shape, width, height, diameter, route.level) != 0)
-        route.shape = -1;
-    route.top = route.level + (route.shape == 0 ? diameter : height);
-    return route;
-}
-
-// The RVM exception of a tee with inclines: a rectangular route and palette, the new duct not
-// below the route and its top not above the route's.
-bool TeeStaysWithinRoute(const StartRoute& route, const DragUpdateInputs& in)
-{
-    return in.rvm && route.shape == 1 && in.rectangular != 0 && in.routeHeight >= route.level &&
-           route.top >= in.routeHeight + in.height;
-}
-
-Handler ForEquipment(const SymbolCounts& n)
+H ForEquipment(const DragSymbolCounts& n)
 {
     if (n.incline == 0 || DuctEngine().route.RiserChoice == 0)
-        return nullptr;
+        return H::None;
     const int situation = DuctEngine().preview.situation;
     if (situation == 16)
-        return DuctCore_DragEquipmentRiserElbow;
-    if (situation == 17)
-        return DuctCore_DragEquipmentRiserIncline;
-    return nullptr;
+        return H::EquipmentRiserElbow;
+    return situation == 17 ? H::EquipmentRiserIncline : H::None;
 }
 
-int ForRoutePiece(const Call& call, const SymbolCounts& n, const StartRoute& route,
-                  const DragUpdateInputs& in)
+H ForRoutePiece(const DragSymbolCounts& n, const RoutePreviewInputs& in, host::ObjectId start)
 {
     if (n.OthersZero()) {
         if (n.elbow != 0)
-            return call.Run(DuctCore_DragElbowFromPieceEnd);
-        return call.Run(n.tee != 0 ? DuctCore_DragTeeOnPiece : nullptr);
+            return H::ElbowFromPieceEnd;
+        return n.tee != 0 ? H::TeeOnPiece : H::None;
     }
     if (n.elbow != 0 && n.incline == 0 && n.riser == 0 && n.hopper0 == 0 && n.transition == 0 &&
-        n.fortyFive == 2) {
-        const bool plain = n.ninety == 0 && n.hopper3 == 0 && n.offset == 0;
-        if (plain)
-            return call.Run(DuctCore_DragElbowFromPieceEnd);
-        int* firstEnd = nullptr;
-        return DuctCore_DragFromRouteEnd(call.drag, call.palette, call.line, call.start, firstEnd);
-    }
-    if (n.fortyFive != 0) {
-        int* firstEnd = nullptr;
-        return DuctCore_DragFromRouteEnd(call.drag, call.palette, call.line, call.start, firstEnd);
-    }
+        n.fortyFive == 2)
+        return n.ninety == 0 && n.hopper3 == 0 && n.offset == 0 ? H::ElbowFromPieceEnd
+                                                                : H::FromRouteEnd;
+    if (n.fortyFive != 0)
+        return H::FromRouteEnd;
     if (n.ninety != 0)
-        return call.Run(DuctCore_DragRiseDropFromPieceEnd);
+        return H::RiseDropFromPieceEnd;
     if (n.incline != 0 && n.tee == 0)
-        return call.Run(n.riser == 0 ? DuctCore_DragBranchFromPiece
-                                     : DuctCore_DragRiserTeeOnPiece);
+        return n.riser == 0 ? H::BranchFromPiece : H::RiserTeeOnPiece;
     if (n.incline != 0)
-        return call.Run(TeeStaysWithinRoute(route, in) ? DuctCore_DragTeeOnPiece
-                                                       : DuctCore_DragTeeInclineOnPiece);
+        return RvmTeeWithinRoute(start, in) ? H::TeeOnPiece : H::TeeInclineOnPiece;
     if (n.riser != 0)
-        return call.Run(DuctCore_DragRiserTeeOnPiece);
-    if (n.hopper0 != 0 && n.elbow != 0) {
-        int& sameSize = DuctEngine().preview.sameSizeElbow;
-        sameSize = in.rvm && in.sameSizeElbowSwitch ? 1 : 0;
-        const int result = call.Run(DuctCore_DragElbowReducerFromPieceEnd);
-        sameSize = 0;
-        return result;
-    }
+        return H::RiserTeeOnPiece;
+    if (n.hopper0 != 0 && n.elbow != 0)
+        return H::ElbowReducerFromPieceEnd;
     if (n.hopper3 != 0 && n.elbow != 0)
-        return call.Run(DuctCore_DragElbowKind3ReducerFromPieceEnd);
+        return H::ElbowKind3ReducerFromPieceEnd;
     if (n.offset != 0 && n.elbow != 0)
-        return call.Run(DuctCore_DragElbowOffsetFromPieceEnd);
+        return H::ElbowOffsetFromPieceEnd;
     if (n.hopper0 != 0 && n.tee != 0)
-        return call.Run(DuctCore_DragTeeReducerOnPiece);
+        return H::TeeReducerOnPiece;
     if (n.hopper3 != 0 && n.tee != 0)
-        return call.Run(DuctCore_DragTeeKind3ReducerOnPiece);
+        return H::TeeKind3ReducerOnPiece;
+    if (n.offset != 0 && n.tee != 0)
+        return H::None;
     if (n.transition != 0) {
         if (n.elbow != 0)
-            return call.Run(DuctCore_DragElbowTransition);
-        return call.Run(n.tee != 0 ? DuctCore_DragTeeTransition : nullptr);
+            return H::ElbowTransition;
+        return n.tee != 0 ? H::TeeTransition : H::None;
     }
-    return 0;
+    return H::None;
 }
 
-Handler ForElbowSymbol(const SymbolCounts& n)
+H ForElbowSymbol(const DragSymbolCounts& n)
 {
     if (n.OthersZero())
-        return n.elbow != 0 ? DuctCore_DragElbowAtElbow : DuctCore_DragTeeAtElbow;
+        return n.elbow != 0 ? H::ElbowAtElbow : H::TeeAtElbow;
     if (n.hopper0 != 0 && n.tee != 0)
-        return DuctCore_DragTeeReducerAtElbow;
+        return H::TeeReducerAtElbow;
     if (n.hopper3 != 0 && n.tee != 0)
-        return DuctCore_DragTeeKind3ReducerAtElbow;
+        return H::TeeKind3ReducerAtElbow;
     if (n.offset != 0 && n.tee != 0)
-        return nullptr;
+        return H::None;
     if (n.transition != 0) {
         if (n.elbow != 0)
-            return DuctCore_DragElbowTransition;
-        return n.tee != 0 ? DuctCore_DragTeeTransition : DuctCore_DragTeeAtElbow;
+            return H::ElbowTransition;
+        return n.tee != 0 ? H::TeeTransition : H::TeeAtElbow;
     }
-    return DuctCore_DragTeeAtElbow;
+    return H::TeeAtElbow;
 }
 
-Handler ForTeeSymbol(const SymbolCounts& n)
+H ForTeeSymbol(const DragSymbolCounts& n)
 {
     if (n.OthersZero()) {
         if (n.elbow != 0)
-            return DuctCore_DragElbowAtElbow;
-        return n.tee != 0 ? DuctCore_DragTeeAtTee : DuctCore_DragCrossAtTee;
+            return H::ElbowAtElbow;
+        return n.tee != 0 ? H::TeeAtTee : H::CrossAtTee;
     }
     if (n.hopper0 != 0 && n.cross != 0)
-        return DuctCore_DragCrossReducerAtTee;
+        return H::CrossReducerAtTee;
     if (n.hopper3 != 0 && n.cross != 0)
-        return DuctCore_DragCrossKind3ReducerAtTee;
+        return H::CrossKind3ReducerAtTee;
     if (n.transition != 0 && (n.tee != 0 || n.cross != 0))
-        return DuctCore_DragTeeTransition;
-    return DuctCore_DragCrossAtTee;
+        return H::TeeTransition;
+    return H::CrossAtTee;
 }
 
-// Keeps the rise symbol's rotation as the symbol angle: less 90 and brought into one turn when
-// the symbol is not marked as placed alone.
-Handler ForRiseSymbol(const SymbolCounts& n, host::ObjectId start)
+H ForRiseSymbol(const DragSymbolCounts& n)
+{
+    if (n.incline != 0)
+        return H::AtInclineSymbol;
+    return n.riser != 0 ? H::AtRiserSymbol : H::None;
+}
+
+H ForReducerSymbol(const DragSymbolCounts& n)
+{
+    return n.elbow != 0 && n.tee == 0 && n.cross == 0 && n.OthersZero() ? H::TeeAtHopper : H::None;
+}
+
+using HandlerFunction = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
+
+HandlerFunction FunctionOf(H handler)
+{
+    switch (handler) {
+        case H::TeeOnPiece:
+            return DuctCore_DragTeeOnPiece;
+        case H::TeeKind3ReducerOnPiece:
+            return DuctCore_DragTeeKind3ReducerOnPiece;
+        case H::TeeReducerOnPiece:
+            return DuctCore_DragTeeReducerOnPiece;
+        case H::TeeTransition:
+            return DuctCore_DragTeeTransition;
+        case H::TeeAtTee:
+            return DuctCore_DragTeeAtTee;
+        case H::CrossAtTee:
+            return DuctCore_DragCrossAtTee;
+        case H::CrossKind3ReducerAtTee:
+            return DuctCore_DragCrossKind3ReducerAtTee;
+        case H::CrossReducerAtTee:
+            return DuctCore_DragCrossReducerAtTee;
+        case H::TeeAtElbow:
+            return DuctCore_DragTeeAtElbow;
+        case H::ElbowAtElbow:
+            return DuctCore_DragElbowAtElbow;
+        case H::TeeKind3ReducerAtElbow:
+            return DuctCore_DragTeeKind3ReducerAtElbow;
+        case H::TeeReducerAtElbow:
+            return DuctCore_DragTeeReducerAtElbow;
+        case H::TeeAtHopper:
+            return DuctCore_DragTeeAtHopper;
+        case H::ElbowFromPieceEnd:
+            return DuctCore_DragElbowFromPieceEnd;
+        case H::ElbowKind3ReducerFromPieceEnd:
+            return DuctCore_DragElbowKind3ReducerFromPieceEnd;
+        case H::ElbowReducerFromPieceEnd:
+            return DuctCore_DragElbowReducerFromPieceEnd;
+        case H::ElbowOffsetFromPieceEnd:
+            return DuctCore_DragElbowOffsetFromPieceEnd;
+        case H::ElbowTransition:
+            return DuctCore_DragElbowTransition;
+        case H::TeeInclineOnPiece:
+            return DuctCore_DragTeeInclineOnPiece;
+        case H::BranchFromPiece:
+            return DuctCore_DragBranchFromPiece;
+        case H::RiserTeeOnPiece:
+            return DuctCore_DragRiserTeeOnPiece;
+        case H::RiseDropFromPieceEnd:
+            return DuctCore_DragRiseDropFromPieceEnd;
+        case H::AtRiserSymbol:
+            return DuctCore_DragAtRiserSymbol;
+        case H::AtInclineSymbol:
+            return DuctCore_DragAtInclineSymbol;
+        case H::EquipmentRiserElbow:
+            return DuctCore_DragEquipmentRiserElbow;
+        case H::EquipmentRiserIncline:
+            return DuctCore_DragEquipmentRiserIncline;
+        default:
+            return nullptr;
+    }
+}
+
+void RunHandler(H handler, dragdata* drag, CDuctView* palette, host::Line* line,
+                host::ObjectId start, const RoutePreviewInputs& in)
+{
+    if (handler == H::FromRouteEnd) {
+        (void)DuctCore_DragFromRouteEnd(drag, palette, line, start, nullptr);
+        return;
+    }
+    const HandlerFunction function = FunctionOf(handler);
+    if (function == nullptr)
+        return;
+    // The same-size-elbow working flag holds the palette's elbow-size switch for the one call
+    // (customer variant RVM only).
+    int& sameSize = DuctEngine().preview.sameSizeElbow;
+    if (handler == H::ElbowReducerFromPieceEnd)
+        sameSize = in.rvm && in.sameSizeElbowSwitch ? 1 : 0;
+    (void)function(drag, palette, line, start);
+    if (handler == H::ElbowReducerFromPieceEnd)
+        sameSize = 0;
+}
+
+// Keeps a rise symbol's rotation as the symbol angle: less 90 and brought into one turn when the
+// symbol is not marked as placed alone.
+void KeepSymbolAngle(host::ObjectId start)
 {
     double angle = GetBlockRotationDegrees(start);
     if (DuctCore_IsSinglePlaced(start) == 0)
         angle = KXComn_AngleAptitude(angle - 90.0);
     DuctEngine().route.SymbolAngle = angle;
-    if (n.incline != 0)
-        return DuctCore_DragAtInclineSymbol;
-    return n.riser != 0 ? DuctCore_DragAtRiserSymbol : nullptr;
-}
-
-Handler ForReducerSymbol(const SymbolCounts& n)
-{
-    return n.elbow != 0 && n.tee == 0 && n.cross == 0 && n.OthersZero() ? DuctCore_DragTeeAtHopper
-                                                                          : nullptr;
 }
 
 bool TakenKind(int kind)
@@ -225,40 +228,59 @@ bool TakenKind(int kind)
 
 }  // namespace
 
+bool DragSymbolCounts::OthersZero() const
+{
+    return incline == 0 && riser == 0 && hopper0 == 0 && hopper3 == 0 && transition == 0 &&
+           fortyFive == 0 && ninety == 0 && offset == 0;
+}
+
+DragSymbolCounts CountDragSymbolsOf(const dragdata* drag)
+{
+    int c[11] = {};
+    (void)DuctCore_CountDragSymbols(drag, c);
+    return {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]};
+}
+
+DragUpdateHandler SelectDragUpdateHandler(int partKind, const DragSymbolCounts& counts,
+                                          const RoutePreviewInputs& inputs, host::ObjectId start)
+{
+    switch (partKind) {
+        case kEquipment:
+            return ForEquipment(counts);
+        case kRoutePiece:
+            return ForRoutePiece(counts, inputs, start);
+        case kElbowSymbol:
+            return ForElbowSymbol(counts);
+        case kTeeSymbol:
+            return ForTeeSymbol(counts);
+        case kRiseSymbol:
+            return ForRiseSymbol(counts);
+        case kReducerSymbol:
+            return ForReducerSymbol(counts);
+        default:
+            return H::None;
+    }
+}
+
+}  // namespace tarvo::duct
+
 int DuctCore_OnDragUpdate(dragdata* drag, const host::ObjectIdList& startObjects,
                           CDuctView* palette, host::Line* line)
 {
+    using namespace tarvo::duct;
     if (startObjects.empty())
         return -1;
     const host::ObjectId start = startObjects.back();
     const int kind = DuctCore_GetPartKind(start);
     if (!TakenKind(kind))
         return -1;
-    const StartRoute route = ReadStartRoute(start);
-    const DragUpdateInputs in = tarvo::duct::ReadDragUpdateInputs(palette);
+    const DragUpdateInputs in = ReadDragUpdateInputs(palette);
     DuctCore_ClearParaLists();
-    const SymbolCounts n = CountSymbols(drag);
-    const Call call{drag, palette, line, start};
-    switch (kind) {
-    case kEquipment:
-        (void)call.Run(ForEquipment(n));
-        break;
-    case kRoutePiece:
-        (void)ForRoutePiece(call, n, route, in);
-        break;
-    case kElbowSymbol:
-        (void)call.Run(ForElbowSymbol(n));
-        break;
-    case kTeeSymbol:
-        (void)call.Run(ForTeeSymbol(n));
-        break;
-    case kRiseSymbol:
-        (void)call.Run(ForRiseSymbol(n, start));
-        break;
-    default:
-        (void)call.Run(ForReducerSymbol(n));
-        break;
-    }
+    if (kind == kRiseSymbol)
+        KeepSymbolAngle(start);
+    const DragUpdateHandler handler =
+        SelectDragUpdateHandler(kind, CountDragSymbolsOf(drag), in, start);
+    RunHandler(handler, drag, palette, line, start, in);
     if (drag != nullptr && drag->drag != nullptr)
         DuctCore_SetDragColor(*drag->drag, DuctEngine().route.RouteColor);
     return 0;

@@ -62,8 +62,8 @@ int DuctCore_DragTeeAtHopper(dragdata* drag, CDuctView* palette, host::Line* lin
 // the piece's first end the far end.
 int DuctCore_DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
                                    host::ObjectId start);
-int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette,
-                                               host::Line* line, host::ObjectId start);
+int DuctCore_DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
+                                               host::ObjectId start);
 int DuctCore_DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
                                           host::ObjectId start);
 int DuctCore_DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,

@@ -1,18 +1,21 @@
 // The shared steps of the drag-update handlers.
 #include "tarvo/duct/drag/drag_update_steps.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/params/symbol_values.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-
-#include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/duct/preview/fitting_edge.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
@@ -122,6 +125,79 @@ void SetPieceZeroTable(dragdata* drag, const std::wstring& name)
     if (name.empty() || PreviewPieceCount(drag) == 0)
         return;
     (void)DuctCore_SetDragAttribute(drag->drag, 0, name);
+}
+
+StartSymbol ReadStartSymbol(host::ObjectId start)
+{
+    StartSymbol symbol{RuleComn_getInsertPos(start), {}};
+    (void)KxComn_GetConnectPoint(start, symbol.points, KXCONECT_LAYER.c_str(), nullptr);
+    return symbol;
+}
+
+host::Point3d DragCursor(const dragdata* drag)
+{
+    return drag != nullptr ? drag->point : host::Point3d{};
+}
+
+std::vector<host::Point3d> PieceConnectPoints(dragdata* drag, int index)
+{
+    std::vector<host::Point3d> points;
+    if (host::Entity* piece = PreviewPiece(drag, index))
+        (void)KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+host::Point3d RedrawStub(dragdata* drag, const DragUpdateInputs& inputs,
+                         const host::Point3d& outlet, double length, double angleDeg)
+{
+    host::Entity* line = inputs.doubleLine != 0 ? PreviewPiece(drag, 2) : nullptr;
+    double endX = 0.0, endY = 0.0;
+    host::Point3d startOut, endOut, farEnd;
+    (void)DuctCore_DrawFittingEdge(PreviewPiece(drag, 1), line, inputs.rectangular,
+                                   inputs.doubleLine, endX, endY, length, angleDeg, outlet,
+                                   startOut, endOut, outlet, farEnd, 0);
+    return farEnd;
+}
+
+int ReducerPiece(const DragUpdateInputs& inputs)
+{
+    return inputs.doubleLine != 0 ? 3 : 2;
+}
+
+void RedrawReducer(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& base,
+                   const host::Point3d& position, double angleDeg, int hopperKind)
+{
+    const int piece = ReducerPiece(inputs);
+    SetCurrentPiece(piece);
+    host::Point3d out1, out2;
+    (void)DuctCore_RedrawHopperBlock(PreviewPiece(drag, piece), RedrawPaletteOf(inputs), base,
+                                     position, angleDeg, out1, out2, inputs.doubleLine,
+                                     inputs.typeNumber, 0, hopperKind, DuctHopperBend{});
+}
+
+void RedrawTeePiece(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& arm1,
+                    const host::Point3d& centre, const host::Point3d& arm2,
+                    const host::Point3d& branch, int branchMode, int transition, int tableFlag,
+                    host::Point3d& outlet)
+{
+    SetCurrentPiece(0);
+    host::Point3d out1, out2;
+    std::wstring table;
+    (void)DuctCore_DrawTeePreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), arm1, centre,
+                                  arm2, branch, out1, out2, outlet, inputs.doubleLine,
+                                  inputs.typeNumber, transition, branchMode, &table, tableFlag);
+    SetPieceZeroTable(drag, table);
+}
+
+bool RvmTeeWithinRoute(host::ObjectId start, const DragUpdateInputs& inputs)
+{
+    if (!inputs.rvm || inputs.rectangular == 0)
+        return false;
+    int shape = -1;
+    double width = 0.0, height = 0.0, diameter = 0.0, level = 0.0;
+    if (DuctCore_GetRouteShapeSize(start, shape, width, height, diameter, level) != 0 || shape != 1)
+        return false;
+    return inputs.routeHeight >= level && level + height >= inputs.routeHeight + inputs.height;
 }
 
 void ApplyRuleR(dragdata* drag, const DragUpdateInputs& inputs)

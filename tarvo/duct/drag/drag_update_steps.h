@@ -6,9 +6,11 @@
 #include "tarvo/duct/preview/route_preview_inputs.h"
 
 #include "host/db/fwd.h"
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 class CDuctView;
 struct dragdata;
@@ -53,6 +55,42 @@ void SetPieceOn(dragdata* drag, int index, bool on);
 void SetCurrentPiece(int index);
 // Piece 0's reference names the fitting table name (nothing for an empty name).
 void SetPieceZeroTable(dragdata* drag, const std::wstring& name);
+
+// A start symbol's insertion point and its connection points on the connection layer.
+struct StartSymbol {
+    host::Point3d insertion;
+    std::vector<host::Point3d> points;
+};
+StartSymbol ReadStartSymbol(host::ObjectId start);
+// The cursor point kept in the drag record (the origin without one): the symbol handlers take
+// it in place of the dragged line's end.
+host::Point3d DragCursor(const dragdata* drag);
+// The connection points of preview piece index (none beyond the list).
+std::vector<host::Point3d> PieceConnectPoints(dragdata* drag, int index);
+
+// The stub: pieces 1 and (double-line) 2 redrawn from outlet for length along angleDeg; the far
+// end, where the reducer sits.
+host::Point3d RedrawStub(dragdata* drag, const DragUpdateInputs& inputs,
+                         const host::Point3d& outlet, double length, double angleDeg);
+// The reducer's piece: 2 in single-line drawing, 3 in double-line drawing.
+int ReducerPiece(const DragUpdateInputs& inputs);
+// The reducer of hopperKind redrawn at position along angleDeg (base: where the stub starts),
+// with the current piece index set to its piece.
+void RedrawReducer(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& base,
+                   const host::Point3d& position, double angleDeg, int hopperKind);
+
+// Piece 0 as a tee: the current piece index set to 0, the tee redrawn from the arm points, its
+// centre and the branch point, its table name put into piece 0's text. outlet gets the tee's
+// branch outlet.
+void RedrawTeePiece(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& arm1,
+                    const host::Point3d& centre, const host::Point3d& arm2,
+                    const host::Point3d& branch, int branchMode, int transition, int tableFlag,
+                    host::Point3d& outlet);
+
+// The customer variant RVM with the start route and the palette rectangular and the new duct
+// within the route's vertical extent: its level not below the route's, its top (level plus
+// height) not above the route's top.
+bool RvmTeeWithinRoute(host::ObjectId start, const DragUpdateInputs& inputs);
 
 // Rule R of the fitting-and-reducer handlers: double-line rectangular 1, 2, 3 off, round 1 on, 2
 // off, 3 on; single-line rectangular or reducer option off 1 and 2 off, else on.

@@ -1,13 +1,12 @@
 // The recorded in-place redraws of the drag preview and the table names of its tee and elbow.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-
-#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/base/text.h"
 #include "host/db/class_info.h"
@@ -97,8 +96,8 @@ void AppendRecordedRedraw(RecordedRedraw call)
 
 }  // namespace tarvo::duct
 
-std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg,
-                                   double arm2Deg, double branchDeg, int branchMode, int tableFlag)
+std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg, double arm2Deg,
+                                   double branchDeg, int branchMode, int tableFlag)
 {
     const bool tShaped = IsTShaped(arm1Deg, arm2Deg, branchDeg);
     if (palette.rectangular == 0)
@@ -135,18 +134,18 @@ int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& pale
 {
     out1 = out2 = out3 = centre;
     if (tableName != nullptr)
-        *tableName = DuctCore_TeeTableName(palette, AngleSeenFrom(centre, arm1),
-                                           AngleSeenFrom(centre, arm2),
-                                           AngleSeenFrom(centre, branch), branchMode, tableFlag);
+        *tableName =
+            DuctCore_TeeTableName(palette, AngleSeenFrom(centre, arm1), AngleSeenFrom(centre, arm2),
+                                  AngleSeenFrom(centre, branch), branchMode, tableFlag);
     return Record("DrawTeePreview", preview, palette, {arm1, centre, arm2, branch}, {},
                   {doubleLine, typeNumber, transition, branchMode, tableFlag});
 }
 
 int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
                                     const Point3d& arm1, const Point3d& position,
-                                    const Point3d& base, const Point3d& arm2,
-                                    const Point3d& cursor, int doubleLine, int typeNumber,
-                                    int branchMode, std::wstring* tableName)
+                                    const Point3d& base, const Point3d& arm2, const Point3d& cursor,
+                                    int doubleLine, int typeNumber, int branchMode,
+                                    std::wstring* tableName)
 {
     if (tableName != nullptr)
         *tableName =
@@ -158,8 +157,8 @@ int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalet
 
 int DuctCore_DrawElbowPreview(host::Entity* preview, const DuctRedrawPalette& palette,
                               const Point3d& farPoint, const Point3d& corner,
-                              const Point3d& endPoint, Point3d& out1, Point3d& out2,
-                              int doubleLine, int typeNumber, std::wstring* tableName)
+                              const Point3d& endPoint, Point3d& out1, Point3d& out2, int doubleLine,
+                              int typeNumber, std::wstring* tableName)
 {
     out1 = out2 = corner;
     if (tableName != nullptr) {
@@ -176,7 +175,8 @@ int DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& pa
                               const Point3d (&arms)[4], const double (&armAnglesDeg)[4],
                               const Point3d& centre, int doubleLine, int typeNumber)
 {
-    return Record("DrawCrossPreview", preview, palette, {arms[0], arms[1], arms[2], arms[3], centre},
+    return Record("DrawCrossPreview", preview, palette,
+                  {arms[0], arms[1], arms[2], arms[3], centre},
                   {armAnglesDeg[0], armAnglesDeg[1], armAnglesDeg[2], armAnglesDeg[3]},
                   {doubleLine, typeNumber});
 }
@@ -260,10 +260,10 @@ int DuctCore_RedrawInclineUpElbowBlock(host::Entity* preview, const DuctRedrawPa
 }
 
 int DuctCore_RedrawInclineDownElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                                         int direction, const Point3d& first,
-                                         const Point3d& corner, const Point3d& end, Point3d& out1,
-                                         Point3d& out2, int doubleLine, int typeNumber,
-                                         int turnClass, int lastFlag)
+                                         int direction, const Point3d& first, const Point3d& corner,
+                                         const Point3d& end, Point3d& out1, Point3d& out2,
+                                         int doubleLine, int typeNumber, int turnClass,
+                                         int lastFlag)
 {
     out1 = out2 = corner;
     return Record("RedrawInclineDownElbowBlock", preview, palette, {first, corner, end}, {},
@@ -280,10 +280,9 @@ int DuctCore_RedrawRiserUpTeeBlock(host::Entity* preview, const DuctRedrawPalett
 }
 
 int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                                     const Point3d& end1, const Point3d& end2,
-                                     const Point3d& start, const Point3d& lineEnd, int levelFlag,
-                                     int doubleLine, int typeNumber, int tCollar, int branchMode,
-                                     int turnClass)
+                                     const Point3d& end1, const Point3d& end2, const Point3d& start,
+                                     const Point3d& lineEnd, int levelFlag, int doubleLine,
+                                     int typeNumber, int tCollar, int branchMode, int turnClass)
 {
     return Record("RedrawRiserDownTeeBlock", preview, palette, {end1, end2, start, lineEnd}, {},
                   {levelFlag, doubleLine, typeNumber, tCollar, branchMode, turnClass});

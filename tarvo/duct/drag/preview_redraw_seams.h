@@ -114,9 +114,8 @@ int DuctCore_RedrawRiseElbowBlock(host::Entity* preview, const DuctRedrawPalette
                                   const host::Point3d& point, double angleDeg, int down, int up,
                                   int doubleLine, int typeNumber);
 int DuctCore_RedrawRouteTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                                 const host::Point3d& point, double angleDeg,
-                                 double symbolAngleDeg, int connectionMode, int doubleLine,
-                                 int typeNumber);
+                                 const host::Point3d& point, double angleDeg, double symbolAngleDeg,
+                                 int connectionMode, int doubleLine, int typeNumber);
 // The incline elbows at corner between first and end: the down routine takes its direction from
 // the corner to the end point when direction is set and to the first point when it is clear, the
 // up routine the other way round.
@@ -143,11 +142,10 @@ int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPale
                                      int branchMode, int turnClass);
 
 // The table-name rules of the tee and elbow previews (arm directions in degrees).
-std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg,
-                                   double arm2Deg, double branchDeg, int branchMode,
-                                   int tableFlag);
+std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg, double arm2Deg,
+                                   double branchDeg, int branchMode, int tableFlag);
 // Rectangular: the inner-elbow setting on gives "内角エルボ.csv" for m 90 or 270; off, the current
 // elbow code "LJD120T" gives "台形ダクト.csv" and another non-empty code "内角エルボ.csv" for m 90
-// or 270; else "エルボ４５゜.csv" for m 135 or 225, "エルボ９０゜.csv" otherwise. Round: "エルボ.csv"
-// for the type numbers 1 and 2, else by the same 135/225 test.
+// or 270; else "エルボ４５゜.csv" for m 135 or 225, "エルボ９０゜.csv" otherwise. Round:
+// "エルボ.csv" for the type numbers 1 and 2, else by the same 135/225 test.
 std::wstring DuctCore_ElbowTableName(int rectangular, int typeNumber, int turnDeg);

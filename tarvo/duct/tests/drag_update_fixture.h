@@ -1,0 +1,111 @@
+// The drag-update handlers' fixture: the route preview's fixture with the recorded redraws
+// emptied, a dragged line, and the check every handler row makes: no preview entity appended or
+// erased and the fitting size set as it was.
+#pragma once
+
+#include "hostutil/drag/drag_data.h"
+#include "route_preview_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/drag/preview_redraw_seams.h"
+
+#include "host/db/entities/line.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+inline bool SameSizes(const duct::FittingSizeSet& a, const duct::FittingSizeSet& b)
+{
+    return a.widthA == b.widthA && a.heightA == b.heightA && a.diameterA == b.diameterA &&
+           a.widthB == b.widthB && a.heightB == b.heightB && a.diameterB == b.diameterB &&
+           a.rise == b.rise;
+}
+
+inline bool NearPoint(const host::Point3d& a, const host::Point3d& b, double tol = 1e-6)
+{
+    return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol &&
+           std::fabs(a.z - b.z) <= tol;
+}
+
+// The point at length from p along angleDeg, worked out here from the angle.
+inline host::Point3d Along(const host::Point3d& p, double angleDeg, double length)
+{
+    const double rad = angleDeg * 3.14159265358979323846 / 180.0;
+    return {p.x + length * std::cos(rad), p.y + length * std::sin(rad), p.z};
+}
+
+class DragUpdateTest : public RoutePreviewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
+        duct::ResetRecordedRedraws();
+        host::Transcript::Get().Clear();
+    }
+
+    dragdata* Data() { return &drag->Data(); }
+
+    // The preview of situation with the route end's joint a, its leg b and the cursor c.
+    void Preview(int situation, host::Point3d a = {2000, 0, 0}, host::Point3d b = {500, 0, 0},
+                 host::Point3d c = {2000, 1500, 0})
+    {
+        drag->RemoveAll(1);
+        (void)Draw(situation, a, b, c, {2000, -1500, 0}, {3500, 0, 0});
+        duct::ResetRecordedRedraws();
+        Remember();
+    }
+
+    // What the handler must leave as it was.
+    void Remember()
+    {
+        entities.clear();
+        for (int i = 0; i < drag->Length(); ++i)
+            entities.push_back(drag->At(i));
+        sizes = duct::DuctEngine().fittingSizeSet;
+    }
+    void ExpectPreviewKept() const
+    {
+        ASSERT_EQ(drag->Length(), static_cast<int>(entities.size()));
+        for (int i = 0; i < drag->Length(); ++i)
+            EXPECT_EQ(drag->At(i), entities[static_cast<std::size_t>(i)]) << "piece " << i;
+        EXPECT_TRUE(SameSizes(duct::DuctEngine().fittingSizeSet, sizes));
+    }
+
+    std::vector<int> Flags() const
+    {
+        std::vector<int> flags;
+        for (const PreviewPiece& piece : Pieces())
+            flags.push_back(piece.enabled != 0 ? 1 : 0);
+        return flags;
+    }
+    void SetAllFlags(int on)
+    {
+        for (int i = 0; i < drag->Length(); ++i)
+            drag->SetEntEnable(i, on);
+    }
+
+    static std::vector<duct::RecordedRedraw> Calls(const char* routine)
+    {
+        return duct::RecordedRedrawsOf(routine);
+    }
+    static std::wstring Printed() { return host::Transcript::Get().Text(); }
+
+    // The dragged line S-E.
+    host::Line* DragLine(host::Point3d s, host::Point3d e)
+    {
+        (void)line.SetStart(s);
+        (void)line.SetEnd(e);
+        return &line;
+    }
+
+    host::Line line;
+    std::vector<host::Entity*> entities;
+    duct::FittingSizeSet sizes;
+};
+
+}  // namespace tarvo::testing
