@@ -66,19 +66,34 @@ TEST_F(DuctDragFramesScriptTest, OneFramePerHandlerFamily)
         const char* startPoint;
         const char* moves[2];
         const char* accepted;
+        const char* handler;  // the handler the dispatch chooses for the preview and start
     };
+    // The corner preview (situation 0) holds an elbow and two 45-degree symbols; the tee preview
+    // (1) a tee alone; the cross preview (3) a cross alone.
     const Frame frames[] = {
-        {"tee-on-piece", 1, run.piece2, "2200,1000", {"3000,1100", "3200,1400"}, "3400,1000"},
-        {"tee-at-tee", 1, run.tee, "2200,2200", {"3000,2300", "3200,2600"}, "3400,2200"},
-        {"cross-at-tee", 3, run.tee, "2200,2200", {"3000,2300", "3200,2600"}, "3400,2200"},
-        {"elbow-at-elbow", 0, run.elbow, "2200,0", {"2300,-800", "2600,-1000"}, "2200,-1200"},
-        {"tee-at-elbow", 1, run.elbow, "2200,0", {"3000,100", "3200,300"}, "3400,0"},
-        {"piece-end", 0, run.piece1, "2000,0", {"2800,700", "3000,900"}, "3500,1200"},
-        {"forty-five", 12, run.piece1, "2000,0", {"2800,800", "3000,1000"}, "3200,1200"},
-        {"reducer", 7, reducer, "4000,0", {"4100,800", "4300,1000"}, "4000,1200"},
-        {"rise", 14, riser, "4000,2000", {"4800,2100", "5000,2300"}, "5200,2000"},
-        {"incline", 16, riser, "4000,2000", {"4800,2600", "5000,2800"}, "5200,3000"},
-        {"equipment", 14, run.fan, "500,0", {"500,-800", "700,-1000"}, "500,-1200"},
+        {"tee-on-piece", 1, run.piece2, "2200,1000", {"3000,1100", "3200,1400"}, "3400,1000",
+         "DragTeeOnPiece"},
+        {"tee-at-tee", 1, run.tee, "2200,2200", {"3000,2300", "3200,2600"}, "3400,2200",
+         "DragTeeAtTee"},
+        {"cross-at-tee", 3, run.tee, "2200,2200", {"3000,2300", "3200,2600"}, "3400,2200",
+         "DragCrossAtTee"},
+        // An elbow symbol with more than an elbow in the preview is turned into a tee.
+        {"corner-at-elbow", 0, run.elbow, "2200,0", {"2300,-800", "2600,-1000"}, "2200,-1200",
+         "DragTeeAtElbow"},
+        {"tee-at-elbow", 1, run.elbow, "2200,0", {"3000,100", "3200,300"}, "3400,0",
+         "DragTeeAtElbow"},
+        {"piece-end", 0, run.piece1, "2000,0", {"2800,700", "3000,900"}, "3500,1200",
+         "DragElbowFromPieceEnd"},
+        {"forty-five", 12, run.piece1, "2000,0", {"2800,800", "3000,1000"}, "3200,1200",
+         "DragFromRouteEnd"},
+        {"rise-drop", 14, run.piece1, "2000,0", {"2800,100", "3000,300"}, "3200,0",
+         "DragRiseDropFromPieceEnd"},
+        {"incline-branch", 16, run.piece1, "2000,0", {"2800,600", "3000,800"}, "3200,1000",
+         "DragBranchFromPiece"},
+        {"incline", 17, riser, "4000,2000", {"4800,2600", "5000,2800"}, "5200,3000",
+         "DragAtInclineSymbol"},
+        {"equipment", 16, run.fan, "500,0", {"500,-800", "700,-1000"}, "500,-1200",
+         "DragEquipmentRiserElbow"},
     };
     const fs::path out = Root() / "out";
     fs::create_directories(out);
@@ -99,7 +114,8 @@ TEST_F(DuctDragFramesScriptTest, OneFramePerHandlerFamily)
         Root() / "stderr.txt");
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
 
-    const std::regex line("KXTEST_DUCT_DRAG: (\\d+) updates, preview (\\d+) -> (\\d+), (-?\\d+) shown");
+    const std::regex line(
+        "KXTEST_DUCT_DRAG: (\\d+) updates by (\\w+), preview (\\d+) -> (\\d+), (-?\\d+) shown");
     auto it = std::sregex_iterator(result.out.begin(), result.out.end(), line);
     std::size_t index = 0;
     for (; it != std::sregex_iterator() && index < std::size(frames); ++it, ++index) {
@@ -107,9 +123,10 @@ TEST_F(DuctDragFramesScriptTest, OneFramePerHandlerFamily)
         SCOPED_TRACE(f.family);
         const std::smatch& m = *it;
         EXPECT_GE(std::stoi(m[1]), 2) << "every cursor sample was handled";
-        EXPECT_GT(std::stoi(m[2]), 0);
-        EXPECT_EQ(m[2], m[3]) << "no preview entity appended or erased";
-        EXPECT_GE(std::stoi(m[4]), 1) << "the frame shows the preview";
+        EXPECT_EQ(m[2], f.handler) << m[0];
+        EXPECT_GT(std::stoi(m[3]), 0);
+        EXPECT_EQ(m[3], m[4]) << "no preview entity appended or erased";
+        EXPECT_GE(std::stoi(m[5]), 1) << "the frame shows the preview";
         const fs::path picture = out / (std::string(f.family) + ".png");
         ASSERT_TRUE(fs::exists(picture));
         EXPECT_GT(fs::file_size(picture), 1000u);

@@ -4,10 +4,15 @@
 // open, builds the route preview there with its drag line, and runs a drag whose every cursor
 // sample goes through the duct drag-update dispatch. When a point is accepted, the preview
 // pieces then shown are pictured with the drawing into the file, and the counts of the run are
-// printed: updates, preview entities before and after, pieces shown.
+// printed: updates, the handler the dispatch chose at the first sample ("and others" when a later
+// sample went elsewhere), preview entities before and after, pieces shown.
 #include "tarvo/app/entry.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/drag/drag_update_dispatch.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
@@ -29,6 +34,7 @@
 #include "host/geom/point_vector.h"
 #include "host/ui/frame_window.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -47,16 +53,64 @@ struct DragRun {
     host::Database* db = nullptr;
     std::wstring file;
     int updates = 0;
+    tarvo::duct::DragUpdateHandler handler = tarvo::duct::DragUpdateHandler::None;
+    bool handlerChanged = false;  // a later sample went to another handler
     int atAccept = 0;
     int shown = -1;
 };
 
 int WriteFrame(host::Database& db, const CDrag& drag, const std::wstring& file);
 
+// The handlers' names, in the order of DragUpdateHandler.
+constexpr const wchar_t* kHandlerNames[] = {
+    L"none",
+    L"DragTeeOnPiece",
+    L"DragTeeKind3ReducerOnPiece",
+    L"DragTeeReducerOnPiece",
+    L"DragTeeTransition",
+    L"DragTeeAtTee",
+    L"DragCrossAtTee",
+    L"DragCrossKind3ReducerAtTee",
+    L"DragCrossReducerAtTee",
+    L"DragTeeAtElbow",
+    L"DragElbowAtElbow",
+    L"DragTeeKind3ReducerAtElbow",
+    L"DragTeeReducerAtElbow",
+    L"DragTeeAtHopper",
+    L"DragElbowFromPieceEnd",
+    L"DragElbowKind3ReducerFromPieceEnd",
+    L"DragElbowReducerFromPieceEnd",
+    L"DragElbowOffsetFromPieceEnd",
+    L"DragElbowTransition",
+    L"DragFromRouteEnd",
+    L"DragTeeInclineOnPiece",
+    L"DragBranchFromPiece",
+    L"DragRiserTeeOnPiece",
+    L"DragRiseDropFromPieceEnd",
+    L"DragAtRiserSymbol",
+    L"DragAtInclineSymbol",
+    L"DragEquipmentRiserElbow",
+    L"DragEquipmentRiserIncline",
+};
+
+std::wstring HandlerName(tarvo::duct::DragUpdateHandler handler)
+{
+    const auto index = static_cast<std::size_t>(handler);
+    return index < std::size(kHandlerNames) ? kHandlerNames[index] : L"?";
+}
+
 void FollowCursor(dragdata* data)
 {
     auto* run = static_cast<DragRun*>(data->userData);
     (void)run->line->SetEnd(data->point);
+    const host::ObjectId start = run->startObjects.back();
+    const auto handler = tarvo::duct::SelectDragUpdateHandler(
+        DuctCore_GetPartKind(start), tarvo::duct::CountDragSymbolsOf(data),
+        tarvo::duct::ReadDragUpdateInputs(run->palette), start);
+    if (run->updates == 0)
+        run->handler = handler;
+    else if (handler != run->handler)
+        run->handlerChanged = true;
     if (DuctCore_OnDragUpdate(data, run->startObjects, run->palette, run->line) == 0)
         ++run->updates;
 }
@@ -151,8 +205,12 @@ void RunScriptedDrag()
     run.file = file.value;
     const host::Point3d s = at.value;
     CDrag drag;
+    // A corner at s: the route comes in along x and the new duct leaves along y. From
+    // equipment, the equipment riser is taken as chosen, as the inclines there need it.
+    if (DuctCore_GetPartKind(start.value.entity) == 0)
+        tarvo::duct::DuctEngine().route.RiserChoice = 1;
     (void)DuctCore_DrawRoutePreview(situation.value, &drag, s, {s.x - 1500, s.y, 0},
-                                    {s.x + 1500, s.y, 0}, {}, {}, run.palette);
+                                    {s.x, s.y + 1500, 0}, {}, {}, run.palette);
     run.line = DuctCore_MakeDragLine(s, {s.x + 1500, s.y, 0}, &drag.Data(), run.palette);
     if (run.line == nullptr) {
         host::Print(L"\nKXTEST_DUCT_DRAG: no drag line\n");
@@ -161,7 +219,9 @@ void RunScriptedDrag()
     const int before = drag.Length();
     (void)drag.Dynamic(L"Cursor: ", &EndAtPoint, nullptr, &FollowCursor, nullptr, &run, nullptr);
     drag.RemoveAll(1);
-    host::Print(L"\nKXTEST_DUCT_DRAG: " + std::to_wstring(run.updates) + L" updates, preview " +
+    host::Print(L"\nKXTEST_DUCT_DRAG: " + std::to_wstring(run.updates) + L" updates by " +
+                HandlerName(run.handler) + (run.handlerChanged ? L" and others" : L"") +
+                L", preview " +
                 std::to_wstring(before) + L" -> " + std::to_wstring(run.atAccept) + L", " +
                 std::to_wstring(run.shown) + L" shown\n");
 }
