@@ -70,6 +70,8 @@ struct DuctDragState {
     host::Point3d rightPoint;
     double startHeight = 0.0;    // S401 of the part the drag started from
     double currentHeight = 0.0;
+    int startFromPiece = 0;      // 1 while the drag started on a picked straight route piece
+    double edgeAngleDeg = 0.0;   // the direction of the last piece, kept with the edge points
 };
 
 // The route engine's parameter record: the current straight length of the fitting insertion
@@ -91,6 +93,21 @@ struct DuctPreviewState {
     // The reference of the last enabled piece the previous commit processed: the route
     // reference of situations 9 to 11.
     std::wstring routePieceReference;
+};
+
+// The engine values the continuation from a piece end reads, or changes around one redraw and
+// restores.
+struct PieceEndDragValues {
+    int smallTurn = 0;       // set while the small-turn hopper is shown; read by the commit
+    int routeJointPrevious = 0;  // the route-joint values the drag callbacks keep: the round
+    int routeJointCurrent = 0;   // duct's joint piece is on only while they differ
+    int sectionView = 0;     // the section-view flag, set for one elbow redraw
+    double elbowHeightOffset = 0.0;  // the elbow's own height offset
+    int offsetElbow = 0;     // set around the elbow redraw of an elbow and offset piece
+    int verticalDrag = 0;    // the vertical-drag marker the reducer geometry reads
+    int hopperForm = 0;      // the reducer's hopper form in a linked section drawing (1 or 5)
+    int reducerAlignment = 0;  // vertical alignment of the reducer: 1 left, 2 right, 0 none
+    int linkedDrawingBusy = 0;  // set while the linked drawing is being brought up to date
 };
 
 // The sizes of the fitting a route continues from: its first and second port (-1 unknown).
@@ -364,6 +381,7 @@ struct DuctEngineState {
     // from (kept between calls), and the hidden-line settings put aside during a commit.
     host::Point3d fittingClearanceReference;
     SavedAutoHide savedAutoHide;
+    PieceEndDragValues pieceEnd;
 
     // Route attribute settings, hatch names, the route elevation and the part-table choosers.
     RouteAttrLists routeAttrLists;

@@ -286,6 +286,11 @@ public:
     host::StringList m_floorHeights;
     double m_dFloorLevel = 0.0;
     std::wstring m_strEL;
+    // Carried over for the route drag: the two stored 3D rotation values, the stored vertical
+    // offset and the reference side of the duct (1 left edge, 2 centre, 3 right edge).
+    double m_stored3dRotation[2] = {0.0, 0.0};
+    double m_dStoredVerticalOffset = 0.0;
+    int m_nReferenceSide = 2;
     // The duct system records of the project: names, keys, layers, colours, heights and three
     // further columns.
     host::StringList m_systemNames;

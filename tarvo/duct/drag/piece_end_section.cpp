@@ -1,0 +1,67 @@
+// The linked section drawing seen from the piece-end continuation.
+#include "tarvo/duct/drag/piece_end_section.h"
+
+#include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/in_doc_readers.h"
+#include "tarvo/duct/drag/piece_end_start.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/editor/document_manager.h"
+
+#include <string>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr int kLinkedSectionRole = 2;
+
+bool Vertical(int wholeDeg)
+{
+    return wholeDeg == 90 || wholeDeg == 270;
+}
+
+}  // namespace
+
+bool InLinkedSection()
+{
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kLinkedSectionRole;
+}
+
+bool SectionChoiceMatches(host::ObjectId piece, CDuctView* palette)
+{
+    if (palette == nullptr)
+        return false;
+    const std::wstring choice =
+        DuctCore_GetComboSel(palette->Handle(), duct_view::kViewDirectionList);
+    const bool alone = DuctCore_IsSinglePlacedInDoc(piece) != 0;
+    double angleDeg = 0.0;
+    (void)DuctCore_GetDoubleLineAngleInDoc(piece, angleDeg);
+    const bool vertical = Vertical(static_cast<int>(KXComn_AngleAptitude(KxComn_C4O5I(angleDeg))));
+    if (alone == vertical)
+        return choice == L"B" || choice == L"D";
+    return choice == L"A" || choice == L"C";
+}
+
+SectionViewForElbow::SectionViewForElbow(host::ObjectId piece, CDuctView* palette,
+                                         const PieceEndFrame& frame)
+{
+    if (!InLinkedSection() || !Vertical(WholeTurnOf(frame).routeDeg) ||
+        !SectionChoiceMatches(piece, palette))
+        return;
+    int& flag = DuctEngine().pieceEnd.sectionView;
+    m_previous = flag;
+    flag = 1;
+    m_set = true;
+}
+
+SectionViewForElbow::~SectionViewForElbow()
+{
+    if (m_set)
+        DuctEngine().pieceEnd.sectionView = m_previous;
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,214 @@
+// The drag-update handlers that continue a duct route from a piece end with an elbow and a
+// fitting after it (reducer of hopper kind 3 or 0, offset piece, transition): where the fitting
+// goes, straight on and after the corner, and which pieces show. The route is the sample's first
+// piece, (500, 0) to (2000, 0); the new duct starts at S = (2000, 0); display factor 1.
+#include "drag_update_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/drag/drag_update_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using PieceEndHandler = int (*)(dragdata*, CDuctView*, host::Line*, host::ObjectId);
+
+const host::Point3d kNewDuctStart{2000, 0, 0};
+constexpr double kHalfReducerSymbol = 138.564064606 / 2;
+
+struct FittingCase {
+    const char* what;
+    PieceEndHandler handler;
+    int situation;
+    bool round;
+    bool doubleLine;
+    bool reducerOff;
+    double angleDeg;
+    const char* routine;     // the fitting's redraw
+    host::Point3d position;  // where the fitting is redrawn
+    std::vector<int> flags;
+};
+
+class PieceEndFittingsTest : public DragUpdateTest {
+protected:
+    void Run(const FittingCase& c)
+    {
+        UseOptions(c.reducerOff ? "REDUCER=OFF" : "REDUCER=ON");
+        UseRound(c.round);
+        UseDoubleLine(c.doubleLine);
+        Preview(c.situation);
+        SetAllFlags(1);
+        const host::Point3d end = Along(kNewDuctStart, c.angleDeg, 1000);
+        EXPECT_EQ(c.handler(Data(), &Palette(), DragLine(kNewDuctStart, end), run.piece1), 0);
+        ExpectPreviewKept();
+        EXPECT_EQ(Flags(), c.flags);
+        const auto fittings = Calls(c.routine);
+        ASSERT_EQ(fittings.size(), 1u);
+        const int index = c.doubleLine ? 3 : 2;
+        EXPECT_EQ(fittings[0].pieceIndex, index);
+        EXPECT_EQ(fittings[0].entity, drag->At(index));
+        const host::Point3d at = fittings[0].points[fittings[0].points.size() > 1 ? 1 : 0];
+        EXPECT_TRUE(NearPoint(at, c.position, 1e-6)) << at.x << ", " << at.y;
+        EXPECT_NEAR(fittings[0].values[0], c.angleDeg, 1e-9) << "along the drag";
+        const auto elbows = Calls("DrawElbowPreview");
+        ASSERT_EQ(elbows.size(), c.angleDeg == 0 ? 0u : 1u);
+        if (!elbows.empty()) {
+            EXPECT_EQ(elbows[0].pieceIndex, 0);
+            EXPECT_TRUE(NearPoint(elbows[0].points[0], {500, 0, 0}));
+            EXPECT_TRUE(NearPoint(elbows[0].points[1], kNewDuctStart));
+            EXPECT_TRUE(NearPoint(elbows[0].points[2], end));
+        }
+    }
+};
+
+TEST_F(PieceEndFittingsTest, ReducerOfHopperKind3)
+{
+    const PieceEndHandler h = DuctCore_DragElbowKind3ReducerFromPieceEnd;
+    // clang-format off
+    const FittingCase cases[] = {
+        // what, handler, situation, round, double-line, REDUCER OFF, drag angle, redraw, position, flags
+        {"straight: centred half a reducer on", h, 19, false, false, false, 0, "RedrawHopperBlock", {2000 + kHalfReducerSymbol, 0, 0}, {0, 0, 1}},
+        {"straight, round with REDUCER OFF: no reducer", h, 19, true, false, true, 0, "RedrawHopperBlock", {2000 + kHalfReducerSymbol, 0, 0}, {0, 0, 0}},
+        {"turn, rectangular: the elbow alone", h, 19, false, false, false, 90, "RedrawHopperBlock", {2000, kHalfReducerSymbol + 100, 0}, {1, 0, 0}},
+        {"turn, round: elbow, stub and reducer", h, 19, true, false, false, 90, "RedrawHopperBlock", {2000, kHalfReducerSymbol + 100, 0}, {1, 1, 1}},
+        {"turn, round, REDUCER OFF: the elbow alone", h, 19, true, false, true, 90, "RedrawHopperBlock", {2000, kHalfReducerSymbol + 100, 0}, {1, 0, 0}},
+    };
+    // clang-format on
+    for (const FittingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(c);
+        EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 3) << "hopper kind";
+    }
+}
+
+TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0)
+{
+    const PieceEndHandler h = DuctCore_DragElbowReducerFromPieceEnd;
+    // clang-format off
+    const FittingCase cases[] = {
+        {"straight: reducer and stub shown", h, 19, false, false, false, 0, "RedrawHopperBlock", {2000 + kHalfReducerSymbol, 0, 0}, {0, 1, 1}},
+        {"straight, round with REDUCER OFF: nothing", h, 19, true, false, true, 0, "RedrawHopperBlock", {2000 + kHalfReducerSymbol, 0, 0}, {0, 0, 0}},
+        {"turn, rectangular: no 100 after the elbow, the elbow alone", h, 19, false, false, false, 90, "RedrawHopperBlock", {2000, kHalfReducerSymbol, 0}, {1, 0, 0}},
+        {"turn, round: the stub has its 100", h, 19, true, false, false, 270, "RedrawHopperBlock", {2000, -kHalfReducerSymbol - 100, 0}, {1, 1, 1}},
+    };
+    // clang-format on
+    for (const FittingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(c);
+        EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 0) << "hopper kind";
+    }
+}
+
+TEST_F(PieceEndFittingsTest, DoubleLineReducersAndTheBranchSide)
+{
+    // The reducer drawn for the current sizes: plain, and offset to the left (side 1).
+    double plain = 0, offset = 0, round = 0;
+    const int left = 1;
+    (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
+    (void)DuctCore_CalcReducerLength(0, 0, round, nullptr);
+    (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
+    ASSERT_GT(plain, 0);
+    const PieceEndHandler k3 = DuctCore_DragElbowKind3ReducerFromPieceEnd;
+    const PieceEndHandler k0 = DuctCore_DragElbowReducerFromPieceEnd;
+    // clang-format off
+    const FittingCase cases[] = {
+        {"kind 3 straight: the reducer alone", k3, 19, false, true, false, 0, "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}},
+        {"kind 3 turn, rectangular: the elbow alone", k3, 19, false, true, false, 90, "RedrawHopperBlock", {2000, plain / 2 + 100, 0}, {1, 0, 0, 0}},
+        {"kind 0 straight: the reducer alone", k0, 19, false, true, false, 0, "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}},
+        {"kind 0 turn, round: elbow, stub and reducer", k0, 19, true, true, false, 90, "RedrawHopperBlock", {2000, round / 2 + 100, 0}, {1, 1, 0, 1}},
+    };
+    // clang-format on
+    for (const FittingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(c);
+    }
+
+    // Branch mode 1 with a wider second size: the reducer, offset to the left, moves left by
+    // half the widening; a linked-section engine at work forces the branch mode to 0.
+    Palette().m_nBranchMode = 1;
+    duct::DuctEngine().fittingSizeSet.widthB = 600;
+    (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
+    Run({"kind 0 straight, branch mode 1", k0, 19, false, true, false, 0, "RedrawHopperBlock",
+         {2000 + offset / 2, 100, 0}, {0, 0, 0, 1}});
+    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 1) << "side";
+    duct::DuctEngine().DuctPieceModeFlag = 1;
+    (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
+    Run({"kind 0 straight, branch mode forced to 0", k0, 19, false, true, false, 0,
+         "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}});
+    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 0) << "side";
+    EXPECT_EQ(duct::DuctEngine().pieceEnd.verticalDrag, 0) << "cleared at the end";
+}
+
+TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0WithTheSameSizeElbow)
+{
+    duct::DuctEngine().preview.sameSizeElbow = 1;
+    // clang-format off
+    Run({"turn, rectangular, same-size elbow: stub and reducer shown",
+         DuctCore_DragElbowReducerFromPieceEnd, 19, false, false, false, 90, "RedrawHopperBlock",
+         {2000, kHalfReducerSymbol, 0}, {1, 1, 1}});
+    // clang-format on
+}
+
+TEST_F(PieceEndFittingsTest, OffsetPiece)
+{
+    const PieceEndHandler h = DuctCore_DragElbowOffsetFromPieceEnd;
+    double length = 0;  // the offset piece of the current sizes
+    (void)DuctCore_CalcOffsetLength(1, 0, length);
+    ASSERT_GT(length, 0);
+    // clang-format off
+    const FittingCase cases[] = {
+        {"single-line turn: 150 x 0.5 + 100 after the elbow", h, 20, false, false, false, 90, "RedrawSModelBlock", {2000, 175, 0}, {1, 1, 1}},
+        {"single-line straight: centred half the piece on", h, 20, false, false, false, 0, "RedrawSModelBlock", {2000 + length / 2, 0, 0}, {0, 0, 1}},
+    };
+    // clang-format on
+    for (const FittingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctEngine().fittingSizeSet.rise = 40;
+        Remember();
+        Run(c);
+        EXPECT_EQ(duct::DuctEngine().pieceEnd.offsetElbow, 0);
+    }
+}
+
+TEST_F(PieceEndFittingsTest, Transition)
+{
+    const PieceEndHandler h = DuctCore_DragElbowTransition;
+    double length = 0;  // the transition of the current sizes
+    (void)DuctCore_CalcSquareCircleLength(1, 0, length);
+    ASSERT_GT(length, 0);
+    // clang-format off
+    const FittingCase cases[] = {
+        {"single-line turn: 200 x 0.5 + 100 after the elbow", h, 9, false, false, false, 90, "RedrawSquareCircleBlock", {2000, 200, 0}, {1, 1, 1}},
+        {"single-line turn with REDUCER OFF: no transition", h, 9, false, false, true, 90, "RedrawSquareCircleBlock", {2000, 200, 0}, {1, 1, 0}},
+        {"single-line straight: centred half the transition on", h, 9, false, false, false, 0, "RedrawSquareCircleBlock", {2000 + length / 2, 0, 0}, {0, 0, 1}},
+    };
+    // clang-format on
+    for (const FittingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(c);
+        const auto elbows = Calls("DrawElbowPreview");
+        if (!elbows.empty())
+            EXPECT_EQ(elbows[0].flags[0], 0) << "the elbow in the other shape: round";
+    }
+}
+
+TEST_F(PieceEndFittingsTest, TransitionWithA3DRotationTakesHalfTheHeightAsVerticalOffset)
+{
+    Palette().m_stored3dRotation[1] = 0.5;
+    Palette().m_strSizeH = L"300";
+    Preview(9);
+    (void)DuctCore_DragElbowTransition(Data(), &Palette(), DragLine(kNewDuctStart, {2000, 900, 0}),
+                                       run.piece1);
+    EXPECT_DOUBLE_EQ(Palette().m_dStoredVerticalOffset, -150);
+    UseRound(true);
+    Palette().m_strSizeH = L"300";
+    (void)DuctCore_DragElbowTransition(Data(), &Palette(), DragLine(kNewDuctStart, {2000, 900, 0}),
+                                       run.piece1);
+    EXPECT_DOUBLE_EQ(Palette().m_dStoredVerticalOffset, 150);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
