@@ -32,7 +32,7 @@ int HeightDecimals()
     return text.empty() ? kDefaultDecimals : host::WtoI(text);
 }
 
-std::wstring HeightText(double height)
+std::wstring PortHeightText(double height)
 {
     const int decimals = HeightDecimals();
     if (decimals <= 0)
@@ -101,7 +101,7 @@ int DuctCore_GetConnectPointDuctSize(host::ObjectId id, int index, std::wstring 
         return 0;
     const double level =
         host::WtoF(tarvo::AttributeValue(attributes, kxcomn::kHeightId).value_or(L""));
-    out = tarvo::duct::HeightText(level + tarvo::duct::PortHeightOffset(offset, attributes));
+    out = tarvo::duct::PortHeightText(level + tarvo::duct::PortHeightOffset(offset, attributes));
     return 0;
 }
 

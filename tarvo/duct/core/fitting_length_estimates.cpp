@@ -323,6 +323,11 @@ int DuctCore_CalcElbowLength(int /*rectangular*/, int /*material*/, double /*ang
     return 0;
 }
 
+int DuctCore_GetTeeArmLength(int shape, int dragMode, int material, double& length)
+{
+    return DuctCore_CalcTeeLength(shape, dragMode != 0 ? 1 : 0, material, length);
+}
+
 int DuctCore_GetTeeArmReach(int shape, int material, double& length)
 {
     return DuctCore_CalcTeeMinReach(shape, material, length);

@@ -57,6 +57,10 @@ void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA
 // the distance from its origin to its second connection point (0 with fewer), the display factor
 // x 200 when the draw fails, -1 for materials 1 and 2 (nothing drawn). Returns 0.
 int DuctCore_CalcTeeLength(int shape, int split, int material, double& length);
+// The arm length of the tee a riser connection places: the direct-branch tee "LJD141" in drag
+// mode 0, the split tee "LJD140" in any other drag mode, "LJD440" for a round duct (shape 0);
+// measured and with the fallbacks of DuctCore_CalcTeeLength. Returns 0.
+int DuctCore_GetTeeArmLength(int shape, int dragMode, int material, double& length);
 
 // The shortest reach of the straight-through tee and the largest of the vertical elbow: display
 // factor x symbol length (the factor 0 counts as 1). Return 0.

@@ -60,3 +60,8 @@ void DuctCore_ShiftByHalfHeightStep(host::Point3d& point, double angleDeg, int s
     }
     point = host::PolarPoint(point, host::DegToRad(DuctCore_Round3(directionDeg)), shift);
 }
+
+void DuctCore_ShiftByHalfHeightDifference(host::Point3d& point, double angleDeg, int side)
+{
+    DuctCore_ShiftByHalfHeightStep(point, angleDeg, side);
+}

@@ -15,3 +15,6 @@ double DuctCore_GetHeightRefOffset(const CDuctView* palette);
 // Moves point by |H2 - H1| / 2 at right angles to angleDeg: +90 degrees for every side kind but
 // 2, -90 degrees for side kind 2. Equal heights leave it where it is.
 void DuctCore_ShiftByHalfHeightStep(host::Point3d& point, double angleDeg, int sideKind);
+// The same shift under the name the reducer placements of the route drag call it by: side 2
+// moves to the right of angleDeg, side 1 and every other side to the left.
+void DuctCore_ShiftByHalfHeightDifference(host::Point3d& point, double angleDeg, int side);

@@ -315,6 +315,9 @@ public:
     // prompt was last printed.
     int m_nRiserConnect = 0;
     int m_nRiserConnectShown = 0;
+    // Set by the drag updates on a route piece while 3DRAISESPECIALLY is on: the route being
+    // drawn is raised by a 3D rotation.
+    int m_n3DRaise = 0;
     // The branch-mode counter (advanced by button 429, back to 0 at 60, reset at a drag start);
     // the route preview takes it modulo 2, 3 or 4.
     int m_nBranchMode = 0;

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace tarvo::testing {
 namespace {
@@ -261,15 +262,22 @@ TEST_F(EngineStateTest, AHalfHeightStepShiftsThePointAtRightAnglesToTheRoute)
         {"-90 wrapped to 0 or more", 300, 200, 45, 2, {100 + 35.35533906, 100 - 35.35533906, 5}},
         {"+90 wrapped below 360", 400, 200, 300, 1, {100 + 86.60254038, 100 + 50, 5}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DuctCore_SetSizeSetA(0, c.heightA, 0);
-        DuctCore_SetSizeSetB(0, c.heightB, 0);
-        host::Point3d point{100, 100, 5};
-        DuctCore_ShiftByHalfHeightStep(point, c.angleDeg, c.sideKind);
-        EXPECT_NEAR(point.x, c.expected.x, 1e-6);
-        EXPECT_NEAR(point.y, c.expected.y, 1e-6);
-        EXPECT_EQ(point.z, c.expected.z);
+    // The reducer placements call the same shift as the height-difference shift.
+    using Shift = void (*)(host::Point3d&, double, int);
+    const std::pair<const char*, Shift> entries[] = {
+        {"height step", &DuctCore_ShiftByHalfHeightStep},
+        {"height difference", &DuctCore_ShiftByHalfHeightDifference}};
+    for (const auto& [entry, shift] : entries) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(entry) + ": " + c.what);
+            DuctCore_SetSizeSetA(0, c.heightA, 0);
+            DuctCore_SetSizeSetB(0, c.heightB, 0);
+            host::Point3d point{100, 100, 5};
+            shift(point, c.angleDeg, c.sideKind);
+            EXPECT_NEAR(point.x, c.expected.x, 1e-6);
+            EXPECT_NEAR(point.y, c.expected.y, 1e-6);
+            EXPECT_EQ(point.z, c.expected.z);
+        }
     }
 }
 

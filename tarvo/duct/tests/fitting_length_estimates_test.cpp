@@ -331,6 +331,28 @@ TEST_F(FittingLengthEstimates, TeeLength)
     EXPECT_DOUBLE_EQ(2.0 * 200.0, length);
 }
 
+TEST_F(FittingLengthEstimates, TeeArmLengthTakesTheTeeOfTheDragMode)
+{
+    DuctCore_SetCurrentSizes(300, 200, 500, 300, 400, 250);
+    const struct {
+        int shape, dragMode;
+        const wchar_t* code;
+    } rows[] = {{1, 0, L"LJD141"}, {1, 1, L"LJD140"}, {1, 2, L"LJD140"}, {0, 0, L"LJD440"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(host::ToUtf8(row.code));
+        fake->calls.clear();
+        length = 0.0;
+        EXPECT_EQ(0, DuctCore_GetTeeArmLength(row.shape, row.dragMode, 0, length));
+        EXPECT_DOUBLE_EQ(500.0, length);
+        ASSERT_EQ(1u, fake->calls.size());
+        EXPECT_EQ(tarvo_test::DuctGeneratorName(row.code), fake->calls[0].name);
+    }
+    fake->calls.clear();
+    EXPECT_EQ(0, DuctCore_GetTeeArmLength(1, 0, 2, length));
+    EXPECT_EQ(-1.0, length) << "materials 1 and 2 make no tee";
+    EXPECT_TRUE(fake->calls.empty());
+}
+
 TEST(RvmReducerLength, Rules)
 {
     const struct {

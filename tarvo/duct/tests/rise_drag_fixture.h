@@ -1,0 +1,49 @@
+// The rise, drop, incline and riser drag updates' fixture: the drag-update fixture with a preview
+// of straight piece blocks standing in for the pieces the route preview made, so that each row
+// chooses how many pieces there are and which text piece 0 carries.
+#pragma once
+
+#include "drag_update_fixture.h"
+#include "duct_run_fixture.h"
+#include "hostutil/drag/drag.h"
+#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/preview/straight_piece_blocks.h"
+
+#include "host/db/entities/block_reference.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+class RiseDragTest : public DragUpdateTest {
+protected:
+    // A preview of count straight pieces, all on; piece 0's text is pieceZeroText. What the
+    // handler must leave as it was is remembered, and the recorded redraws emptied.
+    void UsePreview(int count, const std::wstring& pieceZeroText = L"RBT C:\\kx\\片側分岐.csv")
+    {
+        drag->RemoveAll(1);
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<host::BlockReference> piece;
+            ASSERT_EQ(DuctCore_MakeStraightPiece(piece, {0, 0, 0}, {100, 0, 0}), 0);
+            const std::wstring text = i == 0 ? pieceZeroText : L"RT " + std::to_wstring(i);
+            ASSERT_EQ(drag->Append(piece.release(), text.c_str(), 1), 1);
+        }
+        Remember();
+        duct::ResetRecordedRedraws();
+    }
+
+    // The recorded calls of routine; fails the test when there are not count of them.
+    static std::vector<duct::RecordedRedraw> CallsOf(const std::string& routine, std::size_t count)
+    {
+        std::vector<duct::RecordedRedraw> calls = duct::RecordedRedrawsOf(routine);
+        EXPECT_EQ(calls.size(), count) << routine;
+        calls.resize(count);
+        return calls;
+    }
+};
+
+}  // namespace tarvo::testing
