@@ -4,7 +4,7 @@
 // double-line drawing. Reported per sample: the mean and, as a second run, the 99th percentile.
 // A run fails when the drag leaves a block definition behind or the settings file is read again.
 #include "bench_targets.h"
-#include "duct_bench_palette.h"
+#include "duct_bench_setup.h"
 #include "tarvo_bench_root.h"
 
 #include "tarvo/app/process_state.h"
@@ -70,17 +70,9 @@ struct PreviewBench {
 
     PreviewBench()
     {
-        root = kx_bench::MakeSettingsRoot("bench_route_preview");
-        kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
-                             L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n"
-                             L"[ｵﾌﾟｼｮﾝ]\r\nREDUCER=ON\r\nSDUCT_SYMBOL=ON\r\n"
-                             L"3DRAISESPECIALLY=OFF\r\n");
-        host::ClearFileCache();
-        tarvo::ResetProcessState();
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        document = kx_bench::OpenDuctBenchDrawing("bench_route_preview", root);
         if (document == nullptr)
             return;
-        host::SetWorkingDatabase(&document->GetDatabase());
         FillDrawing(document->GetDatabase());
         palette = kx_bench::OpenBenchDuctPalette(frame);
     }

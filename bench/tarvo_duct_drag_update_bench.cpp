@@ -4,7 +4,7 @@
 // in-place redraws recorded as the drag records them. Reported per sample: the mean. A run fails
 // when a handler appended or erased a preview entity or left the fitting size set changed.
 #include "bench_targets.h"
-#include "duct_bench_palette.h"
+#include "duct_bench_setup.h"
 #include "tarvo_bench_root.h"
 
 #include "duct_route_builder.h"
@@ -111,18 +111,10 @@ struct DragUpdateBench {
 
     DragUpdateBench()
     {
-        root = kx_bench::MakeSettingsRoot("bench_drag_update");
-        kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
-                             L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n"
-                             L"[ｵﾌﾟｼｮﾝ]\r\nREDUCER=ON\r\nSDUCT_SYMBOL=ON\r\n"
-                             L"3DRAISESPECIALLY=OFF\r\n");
-        host::ClearFileCache();
-        tarvo::ResetProcessState();
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        document = kx_bench::OpenDuctBenchDrawing("bench_drag_update", root);
         if (document == nullptr)
             return;
         host::Database& db = document->GetDatabase();
-        host::SetWorkingDatabase(&db);
         for (const std::wstring& layer :
              {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER, KXARRANGE_LAYER})
             (void)host::FindOrAddLayer(db, layer);
