@@ -99,5 +99,39 @@ TEST_F(Connect45EquipmentTest, ARefusedDropDrawsNothing)
     }
 }
 
+// The palette of the sample library's 角ダクト / 一般 / 低圧 / 亜鉛鉄板, whose change table names
+// "高圧|亜鉛鉄板"; 高圧 offers the same material.
+class Connect45ChangeTableTest : public Connect45EquipmentTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Connect45EquipmentTest::SetUp());
+        CopySampleLibrary();
+        const fs::path kind = Installation() / "Parts" / "経路" / "ダクト" / "角ダクト" / "一般";
+        fs::create_directories(kind / "高圧" / "亜鉛鉄板");
+        for (const char* ext : {".csv", ".pro", ".tpy"})
+            fs::copy_file(kind / "低圧" / "亜鉛鉄板" / (std::string("亜鉛鉄板") + ext),
+                          kind / "高圧" / "亜鉛鉄板" / (std::string("亜鉛鉄板") + ext));
+        Palette().m_strDivision = L"角ダクト";
+        Palette().m_strUse = L"一般";
+        Fill(ids::kTypeList, {L"低圧", L"高圧"});
+        Choose(ids::kTypeList, 0);
+        Fill(ids::kMaterialList, {L"亜鉛鉄板"});
+        Choose(ids::kMaterialList, 0);
+        Palette().m_strType = L"低圧";
+        Palette().m_strMaterial = L"亜鉛鉄板";
+    }
+};
+
+TEST_F(Connect45ChangeTableTest, TheDropSwitchesThePaletteByTheChangeTableARefusalDoesNot)
+{
+    ASSERT_EQ(Connect(0, 2850), 0);  // drop 150: refused
+    EXPECT_EQ(Palette().m_strType, L"低圧");
+    ASSERT_EQ(Connect(0, 3000), 0);
+    EXPECT_EQ(duct::RecordedRedrawsOf("CommitRoute").size(), 2u);
+    EXPECT_EQ(Palette().m_strType, L"高圧");
+    EXPECT_EQ(Palette().m_strMaterial, L"亜鉛鉄板");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
