@@ -4,6 +4,7 @@
 // list of 300 nodes (fixed seed) into the 300 entities an earlier refit left.
 #include "bench_targets.h"
 #include "duct_group_lists.h"
+#include "null_fitting_generators.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
@@ -35,33 +36,17 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_RefitFittingBlock/300", 0.2),
 };
 
-// Every generator is built, reads a whole record and draws nothing: what is timed is the dispatch.
-class NullGenerators final : public tarvo::duct::FittingGenerators {
-public:
-    int RecordLength(std::string_view) const override { return tarvo::duct::kFittingSizeSlots; }
-    int Run(std::string_view, int, double* record, KXGroup**) override
-    {
-        benchmark::DoNotOptimize(record[0]);
-        return 0;
-    }
-    void SetVariantFlag(int) override {}
-};
-
 void SetUpEngine()
 {
-    static const bool ready = [] {
-        (void)kx_bench::MakeSettingsRoot("bench_fitting_dispatch");
-        tarvo::ResetProcessState();
-        return true;
-    }();
-    (void)ready;
+    kx_bench::SetUpDuctEngine("bench_fitting_dispatch");
 }
 
 // 0: the first row (LJD120T), 1: the last (D001), 2: the branch collar's copy (LJD461).
 void BM_DispatchFittingShape(benchmark::State& state)
 {
     SetUpEngine();
-    NullGenerators generators;
+    // What is timed is the dispatch.
+    kx_bench::NullFittingGenerators generators;
     const wchar_t* codes[] = {L"LJD120T", L"D001", L"LJD461"};
     const std::wstring code = codes[state.range(0)];
     tarvo::duct::FittingSizeRecord record{};

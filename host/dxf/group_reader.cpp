@@ -9,9 +9,11 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "host/base/text.h"
@@ -53,58 +55,64 @@ const char* FindLineEnd(const char* p, const char* end)
     return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
-// Plain decimal text ("-35233.447033", "1.5e3") whose digits, read as a whole number, stay below
-// 2^53 and whose power of ten is at most 22 in size: both are exact doubles, so one multiplication
-// or division rounds exactly as a full conversion does. Most reals of a drawing take this path;
-// anything else (more digits, "inf", a stray character) is left to from_chars. [first, last) is
-// trimmed and without a plus sign.
-bool ReadShortDecimal(const char* first, const char* last, double& out)
+// Eight bytes of text from p, each less '0', as one little-endian word: the first character in
+// the lowest byte. A digit's byte is then below 10.
+std::uint64_t LoadDigitBytes(const char* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word - 0x3030303030303030u;
+}
+
+// The top bit of each of the eight bytes that is no digit. A borrow or carry of the byte
+// arithmetic only moves upwards, past the first byte that is no digit, so that one is marked
+// right; bytes above it may be marked wrong.
+std::uint64_t OtherThanDigitBytes(std::uint64_t digitBytes)
+{
+    return (digitBytes | (digitBytes + 0x7676767676767676u)) & 0x8080808080808080u;
+}
+
+// How many of the eight bytes from the lowest up are digits.
+int DigitRunLength(std::uint64_t digitBytes)
+{
+    return std::countr_zero(OtherThanDigitBytes(digitBytes)) / 8;
+}
+
+// The eight-digit number eight digit bytes spell, the lowest byte the first digit: pairs, fours
+// and the eight combined by multiplication.
+std::uint64_t DigitsValue(std::uint64_t digitBytes)
+{
+    const std::uint64_t pairs = digitBytes * 10 + (digitBytes >> 8);
+    constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+    return ((pairs & kPairs) * (100 + (1000000ull << 32)) +
+            ((pairs >> 16) & kPairs) * (1 + (10000ull << 32))) >>
+           32;
+}
+
+// The number the lowest count (0 to 8) digit bytes spell: shifted up so that the bytes left
+// below are leading zeros.
+std::uint64_t DigitsValue(std::uint64_t digitBytes, int count)
+{
+    return count == 0 ? 0 : DigitsValue(digitBytes << (8 * (8 - count)));
+}
+
+constexpr std::uint64_t kScalesOfTen[] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
+
+// The end of a decimal value read up to p into a whole number and a power of ten: an exponent,
+// then the value as the whole number at that power when both are exact doubles (the whole
+// number at most 2^53, the power at most 22 in size), so that one multiplication or division
+// rounds exactly as a full conversion does. False for anything else.
+bool FinishDecimal(const char* p, const char* last, std::uint64_t whole, int scale, bool negative,
+                   double& out)
 {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
-    constexpr int kMostDigits = 18;  // below 10^18: no overflow of the whole number
-    const char* p = first;
-    const bool negative = p != last && *p == '-';
-    if (negative)
-        ++p;
-    std::uint64_t whole = 0;
-    // Digits are counted from where their runs end, not one by one; four at a time while four
-    // are left.
-    auto readDigits = [&] {
-        while (last - p >= 4) {
-            std::uint32_t four;
-            std::memcpy(&four, p, 4);  // the first digit in the lowest byte
-            // All four in '0'..'9': high halves 3, and none past 9 once 6 is added.
-            if ((four & 0xF0F0F0F0u) != 0x30303030u ||
-                ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
-                break;
-            four -= 0x30303030u;
-            four = four * 10 + (four >> 8);  // bytes 0 and 2: the two pairs of digits
-            whole = whole * 10000 + (four & 0xFFu) * 100 + ((four >> 16) & 0xFFu);
-            p += 4;
-        }
-        for (; p != last; ++p) {
-            const auto digit = static_cast<unsigned>(*p - '0');
-            if (digit >= 10)
-                break;
-            whole = whole * 10 + digit;
-        }
-    };
-    const char* const wholeDigits = p;
-    readDigits();
-    auto digits = p - wholeDigits;
-    int scale = 0;  // the power of ten the whole number is to be taken at
-    if (p != last && *p == '.') {
-        const char* const fraction = ++p;
-        readDigits();
-        digits += p - fraction;
-        scale = -static_cast<int>(p - fraction);
-    }
-    if (digits == 0 || digits > kMostDigits)
-        return false;
-    if (p != last && (*p == 'e' || *p == 'E')) {
+    if (p != last) {
+        if (*p != 'e' && *p != 'E')
+            return false;
         ++p;
         const bool negativeExponent = p != last && *p == '-';
         if (p != last && (*p == '-' || *p == '+'))
@@ -113,14 +121,104 @@ bool ReadShortDecimal(const char* first, const char* last, double& out)
         int exponentDigits = 0;
         for (; p != last && *p >= '0' && *p <= '9' && exponentDigits < 4; ++p, ++exponentDigits)
             exponent = exponent * 10 + (*p - '0');
-        if (exponentDigits == 0)
+        if (exponentDigits == 0 || p != last)
             return false;
         scale += negativeExponent ? -exponent : exponent;
     }
-    if (p != last || whole > kExactLimit || scale < -22 || scale > 22)
+    if (whole > kExactLimit || scale < -22 || scale > 22)
         return false;
     double value = static_cast<double>(whole);
     value = scale < 0 ? value / kPowersOfTen[-scale] : value * kPowersOfTen[scale];
+    out = negative ? -value : value;
+    return true;
+}
+
+// Decimal text with runs of digits of any length, read into a whole number of at most 19
+// digits (below 10^19: no overflow) eight digits at a time, none at or past last.
+bool ReadDecimalInRuns(const char* first, const char* last, const char* readable, double& out)
+{
+    constexpr int kMostDigits = 19;
+    const char* p = first;
+    const bool negative = p != last && *p == '-';
+    if (p != last && (*p == '-' || *p == '+'))
+        ++p;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    // Adds the run of digits at p to the whole number and answers its length; -1 where the
+    // whole number would grow past its digits or the text is too near the end to read ahead.
+    auto readRun = [&] {
+        int length = 0;
+        int count = 8;
+        while (count == 8) {
+            if (readable - p < 8)
+                return -1;
+            const std::uint64_t digitBytes = LoadDigitBytes(p);
+            count = static_cast<int>(
+                std::min<std::ptrdiff_t>(DigitRunLength(digitBytes), last - p));
+            digits += count;
+            if (digits > kMostDigits)
+                return -1;
+            whole = whole * kScalesOfTen[count] + DigitsValue(digitBytes, count);
+            length += count;
+            p += count;
+        }
+        return length;
+    };
+    if (readRun() < 0)
+        return false;
+    int scale = 0;  // the power of ten the whole number is to be taken at
+    if (p != last && *p == '.') {
+        ++p;
+        const int fractionDigits = readRun();
+        if (fractionDigits < 0)
+            return false;
+        scale = -fractionDigits;
+    }
+    return digits > 0 && FinishDecimal(p, last, whole, scale, negative, out);
+}
+
+// How many bytes a plain decimal (ReadPlainDecimal) needs readable from its start.
+constexpr std::size_t kPlainDecimalReach = 17;
+
+// Most reals of a drawing have this form: a sign, at most seven digits, a point and at most seven
+// more, and nothing else ("-35233.447033", "0.0", "+.5", "12"). Read in one pass with two loads
+// of eight bytes: kPlainDecimalReach bytes from first must be readable. The whole part followed
+// by the fraction taken as eight digits (padded with zeros) is a whole number below 10^15, to be
+// taken at the power of ten -8 (0 without a point): both exact doubles, so one division rounds
+// exactly as a full conversion does. False for any other form.
+[[gnu::always_inline]] inline bool ReadPlainDecimal(const char* first, const char* last,
+                                                    double& out)
+{
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const std::uint64_t wholeBytes = LoadDigitBytes(p);
+    const int wholeDigits = DigitRunLength(wholeBytes);
+    if (wholeDigits == 8)
+        return false;
+    // Shifted up so that the bytes left below are leading zeros; in two steps, since a shift by
+    // all 64 bits (no digits) is not defined.
+    std::uint64_t whole = DigitsValue((wholeBytes << (56 - 8 * wholeDigits)) << 8);
+    p += wholeDigits;
+    double value = 0.0;
+    if (p == last) {
+        if (wholeDigits == 0)
+            return false;
+        value = static_cast<double>(whole);
+    } else {
+        if (*p != '.')
+            return false;
+        const std::uint64_t fractionBytes = LoadDigitBytes(++p);
+        const std::uint64_t others = OtherThanDigitBytes(fractionBytes);
+        const int fractionDigits = std::countr_zero(others) / 8;
+        if (p + fractionDigits != last || fractionDigits == 8 || wholeDigits + fractionDigits == 0)
+            return false;
+        // The digits only: the bytes below the lowest that is none (its top bit is set).
+        const std::uint64_t digitsOnly = ((others & (0 - others)) >> 7) - 1;
+        whole = whole * 100000000 + DigitsValue(fractionBytes & digitsOnly);
+        value = static_cast<double>(whole) / 1e8;
+    }
     out = negative ? -value : value;
     return true;
 }
@@ -537,24 +635,43 @@ bool GroupReader::NextBinary(Group& group)
 
 bool GroupReader::ReadReal(const Group& group, double& out)
 {
+    // Most reals stand alone on their line in plain form: read ahead within the data. The rest
+    // apart, so that this path keeps to a few registers.
+    const char* const first = group.text.data();
+    const auto offset = reinterpret_cast<std::uintptr_t>(first) -
+                        reinterpret_cast<std::uintptr_t>(m_data.data());
+    if (!group.isBinaryNumber && m_data.size() >= kPlainDecimalReach &&
+        offset <= m_data.size() - kPlainDecimalReach &&
+        ReadPlainDecimal(first, first + group.text.size(), out))
+        return true;
+    return ReadOtherReal(group, out);
+}
+
+bool GroupReader::ReadOtherReal(const Group& group, double& out)
+{
     if (group.isBinaryNumber) {
         out = TypeOfGroupCode(group.code) == GroupType::Real ? group.real
                                                              : static_cast<double>(group.integer);
         return true;
     }
-    // Most reals stand alone on their line: tried as they are before any trimming.
-    if (ReadShortDecimal(group.text.data(), group.text.data() + group.text.size(), out))
+    // A value of the data may be read ahead to the data's end; one from elsewhere only to its
+    // own.
+    const char* const textEnd = group.text.data() + group.text.size();
+    const char* const dataEnd = m_data.data() + m_data.size();
+    const bool inData = std::greater_equal<const char*>()(group.text.data(), m_data.data()) &&
+                        std::less_equal<const char*>()(textEnd, dataEnd);
+    const char* const readable = inData ? dataEnd : textEnd;
+    if (ReadDecimalInRuns(group.text.data(), textEnd, readable, out))
         return true;
     const std::string_view t = TrimBlanks(group.text);
     const char* first = t.data();
     const char* last = t.data() + t.size();
+    // Tried again only when trimming left other text: the same text failed above.
+    const bool trimmed = first != group.text.data() || last != textEnd;
+    if (trimmed && ReadDecimalInRuns(first, last, readable, out))
+        return true;
     if (first != last && *first == '+')
         ++first;  // from_chars takes no plus sign
-    // Tried again only when trimming left other text: the same text failed above.
-    const bool trimmed =
-        first != group.text.data() || last != group.text.data() + group.text.size();
-    if (trimmed && ReadShortDecimal(first, last, out))
-        return true;
     auto [end, ec] = std::from_chars(first, last, out);
     if (t.empty() || ec != std::errc() || end != last) {
         FailValue(group, "not a number");

@@ -93,6 +93,9 @@ private:
     // The next line without its line end; false at the end of the data.
     bool ReadLine(std::string_view& line);
     void ReleaseReadPages();
+    // ReadReal for a binary number, a value of another form than most or one held apart from
+    // the data.
+    bool ReadOtherReal(const Group& group, double& out);
     bool ReadWholeReal(const Group& group, double real, std::int64_t& out);
     bool CheckIntRange(const Group& group, std::int64_t value);
 

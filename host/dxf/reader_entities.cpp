@@ -22,7 +22,7 @@ constexpr std::wstring_view kInsertType = L"INSERT";
 }  // namespace
 
 // Entities up to the end marker; each into block, or (block null) into the space its owner
-// or group 67 names.
+// or group 67 names. The block record entities were appended to last stays open until the end.
 bool Reader::ReadEntities(ObjectId block, std::string_view endType)
 {
     EnsureEntityDefaults();
@@ -30,9 +30,27 @@ bool Reader::ReadEntities(ObjectId block, std::string_view endType)
     // Most of a large file is its model space: its list of entities is made once, where growing
     // it would copy it again and again into fresh memory.
     if (block.IsNull()) {
-        if (auto model = m_db.OpenForWrite<BlockRecord>(m_db.ModelSpaceId()))
+        if (BlockRecord* model = BlockToAppendTo(m_db.ModelSpaceId()))
             model->ReserveEntities(m_recordsAtMost);
     }
+    const bool read = ReadEntityRecords(block, endType);
+    m_appendingTo.Close();
+    m_appendingToId = ObjectId{};
+    return read;
+}
+
+BlockRecord* Reader::BlockToAppendTo(ObjectId block)
+{
+    if (block != m_appendingToId || !m_appendingTo) {
+        m_appendingTo.Close();
+        m_appendingTo = m_db.OpenForWrite<BlockRecord>(block);
+        m_appendingToId = m_appendingTo ? block : ObjectId{};
+    }
+    return m_appendingTo ? &*m_appendingTo : nullptr;
+}
+
+bool Reader::ReadEntityRecords(ObjectId block, std::string_view endType)
+{
     Group g;
     while (m_input.NextType(g)) {
         m_lastLine = g.line;
@@ -75,7 +93,9 @@ ObjectId Reader::SpaceFor(const RawRecord& record)
         if (record.owner == m_lastSpaceHandle)
             return m_lastSpace;
         if (auto owner = m_db.IdFromHandle(Handle(record.owner))) {
-            if (m_db.OpenForRead<BlockRecord>(*owner)) {
+            // Looked at, not opened: the block record entities go to stays open for them.
+            const auto* space = m_db.Internals().PeekAs<BlockRecord>(*owner);
+            if (space != nullptr && !space->IsErased()) {
                 m_lastSpaceHandle = record.owner;
                 m_lastSpace = *owner;
                 return *owner;
@@ -226,8 +246,8 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
 void Reader::AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Entity> entity,
                           const PlainRead* plain)
 {
-    auto owner = m_db.OpenForWrite<BlockRecord>(block);
-    if (!owner) {
+    BlockRecord* owner = BlockToAppendTo(block);
+    if (owner == nullptr) {
         Warn(record, L"no block to hold the entity: skipped");
         return;
     }
@@ -242,7 +262,6 @@ void Reader::AppendEntity(ObjectId block, RawRecord& record, std::unique_ptr<Ent
         Warn(record, L"entity not added (" + std::wstring(StatusName(added.status())) + L")");
         return;
     }
-    owner.Close();
     const bool ownsSequence = record.type == kPolylineType || record.type == kInsertType;
     m_sequenceOwner = ownsSequence ? *added : ObjectId{};
     Finish(*added, record, plain);

@@ -7,8 +7,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
+#include "host/db/entities/record_names.h"
 #include "host/dxf/text_decoder.h"
+#include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+#include "host/geom/point_vector.h"
+#include "host/geom/scale3d.h"
 
 namespace host::dxf::detail {
 
@@ -101,22 +109,23 @@ struct ListedKind {
     std::string_view marker;
     bool (*takes)(int code);  // the kind's groups a plain form may hold
     bool markedTwice;         // a second, empty section of the same marker may close the fields
+    bool direct;  // the kind's own groups in their usual form go straight into the entity
 };
 
 constexpr ListedKind kListedKinds[] = {
     {"TEXT", L"TEXT", "AcDbText",
      [](int code) { return code == 10 || code == 40 || code == 1 || code == 50 || code == 210; },
-     true},
+     true, true},
     {"INSERT", L"INSERT", "AcDbBlockReference",
      [](int code) {
          return code == 2 || code == 10 || (code >= 41 && code <= 43) || code == 50 || code == 210;
      },
-     false},
+     false, true},
     {"LWPOLYLINE", L"LWPOLYLINE", "AcDbPolyline",
      [](int code) {
          return code == 90 || code == 70 || code == 10 || (code >= 40 && code <= 43) || code == 210;
      },
-     false},
+     false, true},
 };
 
 const ListedKind* ListedKindOf(std::string_view type)
@@ -229,7 +238,9 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     Group layer;
     Group g;
     Point3d from, to;
+    std::unique_ptr<Entity> direct;  // a kind's entity with its own groups read
     bool plain = false;
+    bool fieldsTaken = line;
     bool packed = false;  // the extended data
     if (line) {
         PlainGroups groups(m_groups);
@@ -237,27 +248,37 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
                 groups.TakePoint(11, to) && m_groups.Next(g);
         // The normal, as writers give it even when it is the world's z axis: only that one
         // here, which a line has from the start.
-        if (plain && g.code == 210) {
-            Point3d normal;
-            plain = m_groups.ReadReal(g, normal.x) && groups.TakeRestOfPoint(210, normal) &&
-                    IsWorldZ(normal) && m_groups.Next(g);
-        }
+        if (plain && g.code == 210)
+            plain = TakeWorldZ(g);
         plain = plain && ReadPlainTail(g, record, packed);
         record.fields.clear();
-    } else if (ReadPlainHead(listed->marker, record, layer)) {
-        ReusedValues fields(record.fields);
-        bool closed = false;  // by the second marker
-        bool ended = false;   // by the next record or the extended data
-        plain = true;
-        while (plain && !ended && m_groups.Next(g)) {
-            if (g.code == 0 || g.code >= 1000)
-                ended = true;
-            else if (g.code == 100 && listed->markedTwice && !closed && IsName(g.text, listed->marker))
-                closed = true;
-            else
-                plain = !closed && listed->takes(g.code) && m_input.ReadValue(g, fields.Next());
+    } else {
+        // The kind's own groups straight into the entity where the kind has a way and the
+        // record its usual form; else in a short list the kind reads.
+        if (listed->direct) {
+            plain = fieldsTaken = ReadPlainHead(listed->marker, record, layer) &&
+                                  (direct = ReadDirectFields(type, g)) != nullptr &&
+                                  ReadPlainTail(g, record, packed);
+            record.fields.clear();
+            if (!plain)
+                m_groups.Rewind(start);
         }
-        plain = plain && ended && ReadPlainTail(g, record, packed);
+        if (!plain && ReadPlainHead(listed->marker, record, layer)) {
+            ReusedValues fields(record.fields);
+            bool closed = false;  // by the second marker
+            bool ended = false;   // by the next record or the extended data
+            plain = true;
+            while (plain && !ended && m_groups.Next(g)) {
+                if (g.code == 0 || g.code >= 1000)
+                    ended = true;
+                else if (g.code == 100 && listed->markedTwice && !closed &&
+                         IsName(g.text, listed->marker))
+                    closed = true;
+                else
+                    plain = !closed && listed->takes(g.code) && m_input.ReadValue(g, fields.Next());
+            }
+            plain = plain && ended && ReadPlainTail(g, record, packed);
+        }
     }
     const std::wstring* pooledLayer = plain ? PooledNameFor(DatabaseRoot::LayerTable, layer.text, m_knownLayers)
                                               : nullptr;
@@ -274,6 +295,8 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     std::unique_ptr<Entity> entity;
     if (line) {
         entity = std::make_unique<Line>(from, to);
+    } else if (fieldsTaken) {
+        entity = std::move(direct);
     } else {
         const ClassInfo* cls = ClassFor(record.type);
         std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
@@ -283,9 +306,160 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
         }
         entity.reset(static_cast<Entity*>(created.release()));
     }
-    const PlainRead read{pooledLayer, line, packed ? &m_plainXData : nullptr};
+    const PlainRead read{pooledLayer, fieldsTaken, packed ? &m_plainXData : nullptr};
     AppendEntity(block, record, std::move(entity), &read);
     return true;
+}
+
+// A normal that is the world's z axis, as writers give it though an entity has it from the
+// start, with end at its x group; then end is the group after it. False for any other normal.
+bool Reader::TakeWorldZ(Group& end)
+{
+    PlainGroups groups(m_groups);
+    Point3d normal;
+    return m_groups.ReadReal(end, normal.x) && groups.TakeRestOfPoint(210, normal) &&
+           IsWorldZ(normal) && m_groups.Next(end);
+}
+
+// With end the group after a kind's own groups before them: perhaps a rotation in degrees,
+// perhaps the world's z axis as the normal. Then end is the group after those; false for any
+// other normal or a rotation that is no number.
+bool Reader::TakeRotationAndNormal(Group& end, double& rotationRad)
+{
+    if (end.code == 50) {
+        double rotationDeg = 0.0;
+        if (!m_groups.ReadReal(end, rotationDeg) || !m_groups.Next(end))
+            return false;
+        rotationRad = DegToRad(rotationDeg);
+    }
+    return end.code != 210 || TakeWorldZ(end);
+}
+
+std::unique_ptr<Entity> Reader::ReadDirectFields(std::string_view type, Group& end)
+{
+    if (IsName(type, "TEXT"))
+        return ReadDirectText(end);
+    return IsName(type, "INSERT") ? ReadDirectInsert(end) : ReadDirectPolyline(end);
+}
+
+// A TEXT's own groups in their usual form: the position, height and text, perhaps a rotation,
+// perhaps the world's z axis as the normal, perhaps the second, empty AcDbText section. Placed as the
+// kind's own reading places them; null for any other form or a value the kind refuses.
+std::unique_ptr<Entity> Reader::ReadDirectText(Group& end)
+{
+    PlainGroups groups(m_groups);
+    Point3d at;
+    double height = 0.0;
+    Group text;
+    if (!groups.TakePoint(10, at) || !groups.TakeReal(40, height) || !(height > 0.0) ||
+        !groups.Take(1, text) || !DecodeDxfText(text.text, m_input.GetCodePage(), m_directText) ||
+        !m_groups.Next(end))
+        return nullptr;
+    double rotationRad = 0.0;
+    if (!TakeRotationAndNormal(end, rotationRad))
+        return nullptr;
+    if (end.code == 100 && (!IsName(end.text, "AcDbText") || !m_groups.Next(end)))
+        return nullptr;
+    if (end.code != 0 && end.code < 1000)
+        return nullptr;
+    // In the coordinates of the text's plane, the world's here.
+    const Point3d position = Matrix3d::PlaneToWorld(Vector3d::kZAxis) * at;
+    return std::make_unique<Text>(position, m_directText, height, rotationRad);
+}
+
+// An INSERT's own groups in their usual form: the name of a block the table holds, the
+// position, perhaps scale factors (none of them zero) and a rotation, perhaps the world's z axis
+// as the normal. Null for any other form, a block still to come or a value the kind refuses.
+std::unique_ptr<Entity> Reader::ReadDirectInsert(Group& end)
+{
+    PlainGroups groups(m_groups);
+    Group name;
+    Point3d at;
+    if (!groups.Take(2, name) || !groups.TakePoint(10, at) || !m_groups.Next(end))
+        return nullptr;
+    // A drawing's references name few blocks, over and over; the table only gains records.
+    if (m_knownBlock.IsNull() || m_knownBlockBytes != name.text) {
+        if (!DecodeDxfText(name.text, m_input.GetCodePage(), m_directText))
+            return nullptr;
+        const ObjectId block = records::IdOf(&m_db, DatabaseRoot::BlockTable, m_directText);
+        if (block.IsNull())
+            return nullptr;  // the general way keeps the name to resolve it later
+        m_knownBlock = block;
+        m_knownBlockBytes.assign(name.text);
+    }
+    Scale3d scale;
+    double* const factors[] = {&scale.sx, &scale.sy, &scale.sz};
+    for (int code = 41; code <= 43; ++code) {
+        if (end.code == code && (!m_groups.ReadReal(end, *factors[code - 41]) ||
+                                 *factors[code - 41] == 0.0 || !m_groups.Next(end)))
+            return nullptr;
+    }
+    double rotationRad = 0.0;
+    if (!TakeRotationAndNormal(end, rotationRad))
+        return nullptr;
+    if (end.code != 0 && end.code < 1000)
+        return nullptr;
+    // In the coordinates of the reference's plane, the world's here.
+    auto reference = std::make_unique<BlockReference>(
+        Matrix3d::PlaneToWorld(Vector3d::kZAxis) * at, m_knownBlock);
+    if (reference->SetScaleFactors(scale) != Status::Ok ||
+        reference->SetRotationRad(rotationRad) != Status::Ok)
+        return nullptr;
+    return reference;
+}
+
+// An LWPOLYLINE's own groups in their usual form: the vertex count, open or closed, perhaps a
+// constant width, the vertices (each perhaps with a height, widths and a bulge), perhaps the
+// world's z axis as the normal. Null for any other form or a value the kind refuses.
+std::unique_ptr<Entity> Reader::ReadDirectPolyline(Group& end)
+{
+    PlainGroups groups(m_groups);
+    constexpr std::int64_t kClosed = 1;
+    std::int64_t count = 0;
+    std::int64_t flags = 0;
+    if (!groups.Take(90, end) || !m_groups.ReadInt(end, count) || count < 0 ||
+        !groups.Take(70, end) || !m_groups.ReadInt(end, flags) || (flags & ~kClosed) != 0 ||
+        !m_groups.Next(end))
+        return nullptr;
+    auto polyline = std::make_unique<Polyline>();
+    if (end.code == 43) {
+        double width = 0.0;
+        if (!m_groups.ReadReal(end, width) || polyline->SetConstantWidth(width) != Status::Ok ||
+            !m_groups.Next(end))
+            return nullptr;
+    }
+    polyline->ReserveVertices(static_cast<std::size_t>(std::min<std::int64_t>(count, 1 << 16)));
+    while (end.code == 10) {
+        Point2d point;
+        double startWidth = 0.0;
+        double endWidth = 0.0;
+        double bulge = 0.0;
+        if (!m_groups.ReadReal(end, point.x) || !groups.TakeReal(20, point.y) ||
+            !m_groups.Next(end))
+            return nullptr;
+        // A height some writers give each vertex: read, as the kind's own reading reads it,
+        // and not kept.
+        double height = 0.0;
+        if (end.code == 30 && (!m_groups.ReadReal(end, height) || !m_groups.Next(end)))
+            return nullptr;
+        if (end.code == 40 && (!m_groups.ReadReal(end, startWidth) ||
+                               !groups.TakeReal(41, endWidth) || !m_groups.Next(end)))
+            return nullptr;
+        if (end.code == 42 && (!m_groups.ReadReal(end, bulge) || !m_groups.Next(end)))
+            return nullptr;
+        if (polyline->AddVertexAt(polyline->NumVerts(), point, bulge, startWidth, endWidth) !=
+            Status::Ok)
+            return nullptr;
+    }
+    if (polyline->NumVerts() != count)
+        return nullptr;
+    if (end.code == 210 && !TakeWorldZ(end))
+        return nullptr;
+    if (end.code != 0 && end.code < 1000)
+        return nullptr;
+    if ((flags & kClosed) != 0)
+        (void)polyline->SetClosed(true);
+    return polyline;
 }
 
 }  // namespace host::dxf::detail

@@ -38,6 +38,7 @@
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
@@ -89,6 +90,8 @@ void ResetProcessState()
     ResetDrawingAids();
     CSecCtrl::Clear();
     duct::ResetDuctEngineState();
+    // The engine's state starts without a calculator; the plug-in always runs the real one.
+    duct::InstallEngineFittingCalculator();
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
     duct::ResetDuctPaletteState();

@@ -2,6 +2,7 @@
 // elevation, open or closed.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/db/curve.h"
@@ -32,6 +33,8 @@ public:
     // below 0 or an index out of range are InvalidInput.
     Status AddVertexAt(int index, const Point2d& point, double bulge = 0.0,
                        double startWidth = 0.0, double endWidth = 0.0);
+    // Room for count vertices in all, for a reader that knows how many follow.
+    void ReserveVertices(std::size_t count) { m_vertices.reserve(count); }
     // InvalidInput for an index out of range.
     Status RemoveVertexAt(int index);
     // The vertex in world coordinates; InvalidInput for an index out of range.

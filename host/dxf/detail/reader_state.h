@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/base/result.h"
+#include "host/db/block_record.h"
 #include "host/db/class_info.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -116,6 +117,10 @@ private:
 
     // ENTITIES
     bool ReadEntities(ObjectId block, std::string_view endType);
+    bool ReadEntityRecords(ObjectId block, std::string_view endType);
+    // The block record opened for entities to be appended to it; null (with the status kept in
+    // m_appendingTo) when it cannot be opened. The one opened last stays open.
+    BlockRecord* BlockToAppendTo(ObjectId block);
     ObjectId SpaceFor(const RawRecord& record);
     ObjectId SequenceOwner(const RawRecord& record);
     void AddVertex(RawRecord& record);
@@ -136,6 +141,14 @@ private:
     bool ReadPlainHead(std::string_view marker, RawRecord& record, Group& layer);
     bool ReadPlainTail(const Group& g, RawRecord& record, bool& packed);
     bool ReadPlainXData(const Group& app);
+    // A kind's own groups of the usual form straight into a new entity, with end the group
+    // after them; null for any other form. The kinds: TEXT, INSERT and LWPOLYLINE.
+    std::unique_ptr<Entity> ReadDirectFields(std::string_view type, Group& end);
+    std::unique_ptr<Entity> ReadDirectText(Group& end);
+    std::unique_ptr<Entity> ReadDirectInsert(Group& end);
+    std::unique_ptr<Entity> ReadDirectPolyline(Group& end);
+    bool TakeWorldZ(Group& end);
+    bool TakeRotationAndNormal(Group& end, double& rotationRad);
     // The names PooledNameFor answered last, by their bytes in the file: a drawing's entities
     // name few layers and applications, over and over. The tables only gain records while
     // entities are read.
@@ -190,6 +203,10 @@ private:
     // their fields without a look-up of it. Entities lock and unlock no layer while they are read.
     const std::wstring* m_unlockedLayer = nullptr;
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
+    // The block record entities are appended to, open while the entities of a section or block
+    // are read (nothing else opens a block record then): not opened and closed for each one.
+    Opened<BlockRecord> m_appendingTo;
+    ObjectId m_appendingToId;
     // The block record SpaceFor found last, by its handle (block records stay while a file is
     // read).
     std::uint64_t m_lastSpaceHandle = 0;
@@ -216,6 +233,10 @@ private:
     KnownNames m_knownLayers;
     KnownNames m_knownApps;
     host::detail::XDataPacker m_plainXData;
+    std::wstring m_directText;  // a text read the short way, decoded into the same storage
+    // The block a reference read the short way named last, by the bytes of its name.
+    std::string m_knownBlockBytes;
+    ObjectId m_knownBlock;
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.

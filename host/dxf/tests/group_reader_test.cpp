@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -260,6 +261,20 @@ TEST(DxfGroupReader, ParsesNumbersStrictlyButTakesWholeRealsForIntegers)
     EXPECT_EQ(plus, 7);
 }
 
+// The one group of stream, a real, reads to the same double as a full conversion of text (a
+// plus sign aside) gives.
+void ExpectAsFullConversion(const std::string& text, const std::string& stream)
+{
+    const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+    double expected = 0.0;
+    std::from_chars(first, text.data() + text.size(), expected);
+    GroupReader reader(stream, L"a.dxf");
+    Group g;
+    double real = 0.0;
+    ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected)) << text;
+}
+
 // Reals are read to the nearest double whatever their form: short decimals, long ones, exponents,
 // limits of exactness, and text only a full conversion takes.
 TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
@@ -273,7 +288,12 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         "1234567", "0.12345678", "0.123456789", "-1234567.12345678", "99999999.99999999",
         "999999999999999.9", "0.000001", "000000001", "00000000.00000000", "18014398509481984",
         "9007199254740991.5", "4503599627370497.5", "8.98846567431158e307", "0.1e-22",
-        "123456789012345.6e7", "2.2250738585072014e-308", "-0.000000001"};
+        "123456789012345.6e7", "2.2250738585072014e-308", "-0.000000001", "+1", "+.5", "1.",
+        "-0", "+0.0", "-0.0e5", "-.0", "123456789012345", "1234567890123456", "12345678901234567",
+        "9999999999999999999", "99999999999999999999", "0.0000000000000000001",
+        "00000000000000000001", "1.00000000000000000000", "123.456e-10", "1.5E+03", "7e-22",
+        "7e22", "9007199254740993e-5", "12345678.12345678e2", "87654321.87654321",
+        "-1e0", "1e-0", "5e-324"};
     for (const char* text : texts) {
         // At the end of the data, and with digits after its line.
         for (const char* after : {"", " 20\n12345678901234567890\n"}) {
@@ -311,6 +331,28 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
         }
     }
+    // A value at the very end of the data, or held apart from it, is read no further than its
+    // own end: allocations of exactly their size, so that reading past them is caught.
+    for (const char* text : {"1.5", "-35233.447033", "12345678", ".5", "-0.0"}) {
+        SCOPED_TRACE(text);
+        const std::size_t length = std::strlen(text);
+        double expected = 0.0;
+        std::from_chars(text, text + length, expected);
+        const std::string stream = " 10\n" + std::string(text);
+        const std::unique_ptr<char[]> data(new char[stream.size()]);
+        std::memcpy(data.get(), stream.data(), stream.size());
+        GroupReader reader(std::string_view(data.get(), stream.size()), L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
+        const std::unique_ptr<char[]> apart(new char[length]);
+        std::memcpy(apart.get(), text, length);
+        g.text = std::string_view(apart.get(), length);
+        real = 0.0;
+        ASSERT_TRUE(reader.ReadReal(g, real));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
+    }
     // Coordinates as writers put them: every one the same double as a full conversion gives.
     std::mt19937_64 random(5);
     for (int i = 0; i < 20000; ++i) {
@@ -325,15 +367,26 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         }
         if (i % 5 == 0)
             text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
-        double expected = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
-        const std::string stream = " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n");
-        GroupReader reader(stream, L"a.dxf");
-        Group g;
-        double real = 0.0;
-        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected))
-            << text;
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectAsFullConversion(text, " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n")));
+    }
+    // Runs of 1 to 24 digits, leading zeros among them, with or without a point, sign and
+    // exponent: short ones take the exact path, the rest the full conversion.
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = i % 3 == 0 ? "-" : i % 3 == 1 ? "+" : "";
+        const int length = 1 + static_cast<int>(random() % 24);
+        const int point = static_cast<int>(random() % (length + 2)) - 1;  // -1: no point
+        for (int d = 0; d < length; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + (random() % 4 == 0 ? 0 : random() % 10));
+        }
+        if (point == length)
+            text += '.';
+        if (i % 4 == 0)
+            text += (i % 8 == 0 ? "E" : "e") + std::to_string(static_cast<int>(random() % 61) - 30);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectAsFullConversion(text, " 10\n" + text + "\n 20\n98765432109876543210\n"));
     }
 }
 

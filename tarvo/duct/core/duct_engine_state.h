@@ -240,6 +240,9 @@ struct DuctEngineState {
     // route engine's point step.
     double levelPairFirst = 0.0;
     double levelPairSecond = 0.0;
+    // The branch side setting the drag callbacks keep from route to route (1 or 2; 0 none): the
+    // side a branch leaves a corner on when its arms alone do not tell.
+    int branchSideSetting = 0;
     // Set by the continued height change for its run.
     bool continuedChange = false;
     KeptFittingParams keptFitting;
@@ -338,6 +341,13 @@ struct DuctEngineState {
     DuctDragState dragState;
     int fittingType = 0;  // the type of the fitting the route continues from
     FittingPortSizes portSizes;
+    // Two further sizes the route keeps for the fitting calculators (DuctCore_SetRouteSizes).
+    double routeSizeA = 0.0;
+    double routeSizeB = 0.0;
+    // Set by the route reconstruction around its commits of rebuilt routes joined to a piece and
+    // to a part.
+    int pieceJoinCommit = 0;
+    int partJoinCommit = 0;
     double branchQuantity1 = 0.0;  // the branch-source quantities of the fitting code
     double branchQuantity2 = 0.0;
     double pickedZ2 = 0.0;  // the picked fitting's port offsets and level

@@ -129,6 +129,8 @@ struct DuctRouteState {
     int TwoStepTurn = 0;
     int TwoStepTurnNext = 0;
     host::ObjectId LocatedObject;  // located for a join; null when none
+    // Set by a join to a route part of the other shape: the opposite of RectangularShape.
+    int ShapeSwitch = 0;
     int DetailKindMode = 0;        // pieces are classified with the detailed part kinds
     double ReferenceWidth = 0.0;
     // Section heights of the legs of the last junction, in leg order; the leg-height check reads

@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/fitting/elbow_geometry.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/fitting_calc_contract.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
@@ -15,6 +16,7 @@
 #include "tarvo/duct/fitting/rvm_reducer_length.h"
 #include "tarvo/duct/fitting/straight_fitting_engine.h"
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
+#include "tarvo/duct/fitting/tee_geometry.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
@@ -24,6 +26,7 @@
 #include "host/geom/point_vector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -122,6 +125,70 @@ double MeasuredDistance(const KXGroup* groups)
     std::vector<host::Point3d> points;
     return DuctCore_GetGroupConnectDistance(groups, points);
 }
+
+// Which connection point a reach is measured to.
+enum class ReachOf { Nearest, Farthest };
+
+// The distance from the fitting's origin to its nearest or farthest connection point (0 when it
+// has none), or the display factor x symbol length when the calculator gave no fitting.
+double ConnectReach(const FittingCalcResult& out, ReachOf which)
+{
+    if (out.type == kNoFitting)
+        return ScaledSymbolLength();
+    std::vector<host::Point3d> points;
+    (void)DuctCore_GetGroupConnectPoints(out.groups, points);
+    if (points.empty())
+        return 0.0;
+    const host::Point3d origin(0.0, 0.0, 0.0);
+    // The nearest starts from 10000, as far as any fitting reaches.
+    double reach = which == ReachOf::Nearest ? 10000.0 : 0.0;
+    for (const host::Point3d& point : points) {
+        const double distance = point.DistanceTo(origin);
+        reach = which == ReachOf::Nearest ? std::min(reach, distance) : std::max(reach, distance);
+    }
+    return reach;
+}
+
+// The material the reach of an incline elbow is measured in when none is given.
+constexpr int kStandardMaterial = 0;
+
+// The largest reach of the incline elbow with the first up/down flag, the second clear, arm
+// choice 0 and the first diameter.
+int InclineElbowReach(int shape, int material, int upDown, double& length)
+{
+    FittingCalcResult out = CalcInclineElbow(shape != 0, material, {upDown != 0, false}, 0, false,
+                                             EngineFittingInput());
+    length = ConnectReach(out, ReachOf::Farthest);
+    KXFreeGroupAll(&out.groups);
+    return 0;
+}
+
+// Keeps W1, H1, W2 and H2 of the current sizes (rectangular pieces only) and puts them back at
+// the end of the scope, whatever the calculation did.
+class SavedRectangularSizes {
+public:
+    explicit SavedRectangularSizes(bool rectangular) : m_active(rectangular)
+    {
+        const FittingSizeSet& set = DuctEngine().fittingSizeSet;
+        m_sizes = {set.widthA, set.heightA, set.widthB, set.heightB};
+    }
+    ~SavedRectangularSizes()
+    {
+        if (!m_active)
+            return;
+        FittingSizeSet& set = DuctEngine().fittingSizeSet;
+        set.widthA = m_sizes[0];
+        set.heightA = m_sizes[1];
+        set.widthB = m_sizes[2];
+        set.heightB = m_sizes[3];
+    }
+    SavedRectangularSizes(const SavedRectangularSizes&) = delete;
+    SavedRectangularSizes& operator=(const SavedRectangularSizes&) = delete;
+
+private:
+    bool m_active;
+    std::array<double, 4> m_sizes{};
+};
 
 }  // namespace
 }  // namespace tarvo::duct
@@ -276,6 +343,9 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
         record[12] = DuctCore_SplitLengthByArea(s.w1, s.h2, s.w2, s.w1, s.h1) - kCollar;  // R2
         for (int member = 13; member <= 18; ++member)
             record[member] = kCollar;  // l1-l3, f1-f3
+        // QW2 and QW3 stay 0: the customer variant shares the width by the outlet widths.
+        const bool rvm = DuctOptions().rvmEngineVariant;
+        RewriteSplitTeeForRvm(rvm, rvm && RvmPaletteChoosesReducing(), record);
     } else if (shape != 0) {
         code = L"LJD141";
         const bool rvm = DuctOptions().rvmEngineVariant;
@@ -304,23 +374,36 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
     return 0;
 }
 
-int DuctCore_CalcTeeMinReach(int /*shape*/, int /*material*/, double& length)
+int DuctCore_GetTeeReach(int shape, int material, double& length)
 {
-    length = tarvo::duct::ScaledSymbolLength();
+    using namespace tarvo::duct;
+    TeeOptions tee;
+    tee.rectangular = shape != 0;
+    tee.split = 1;
+    tee.material = material;
+    double arms[3] = {0.0, 180.0, 90.0};
+    FittingCalcResult out;
+    (void)DuctCore_CalcTeeGeometry(EngineFittingInput(), tee, arms, out);
+    length = ConnectReach(out, ReachOf::Nearest);
+    KXFreeGroupAll(&out.groups);
     return 0;
 }
 
-int DuctCore_CalcVerticalElbowReach(int /*shape*/, int /*material*/, double& length)
+int DuctCore_GetInclineElbowReach(int shape, int upDown, double& length)
 {
-    length = tarvo::duct::ScaledSymbolLength();
-    return 0;
+    using namespace tarvo::duct;
+    return InclineElbowReach(shape, kStandardMaterial, upDown, length);
 }
 
-int DuctCore_CalcElbowLength(int /*rectangular*/, int /*material*/, double /*angleDeg*/,
-                             double& length, int /*flag*/)
+int DuctCore_CalcTeeMinReach(int shape, int material, double& length)
 {
-    length = tarvo::duct::ScaledSymbolLength();
-    return 0;
+    return DuctCore_GetTeeReach(shape, material, length);
+}
+
+int DuctCore_CalcVerticalElbowReach(int shape, int material, double& length)
+{
+    using namespace tarvo::duct;
+    return InclineElbowReach(shape, material, 0, length);
 }
 
 int DuctCore_GetTeeArmLength(int shape, int dragMode, int material, double& length)
@@ -330,12 +413,30 @@ int DuctCore_GetTeeArmLength(int shape, int dragMode, int material, double& leng
 
 int DuctCore_GetTeeArmReach(int shape, int material, double& length)
 {
-    return DuctCore_CalcTeeMinReach(shape, material, length);
+    return DuctCore_GetTeeReach(shape, material, length);
 }
 
-int DuctCore_GetInclineElbowReach(int shape, int material, double& length)
+int DuctCore_CalcElbowLength(int shape, int kind, double angleDeg, double& length, int upright)
 {
-    return DuctCore_CalcVerticalElbowReach(shape, material, length);
+    using namespace tarvo::duct;
+    FittingCalcResult out;
+    {
+        const SavedRectangularSizes saved(shape != 0);
+        if (shape != 0 && upright == 0) {
+            // A flat elbow is measured with both pieces laid on their side.
+            FittingSizeSet& set = DuctEngine().fittingSizeSet;
+            const double width = set.heightB;
+            const double height = set.widthB;
+            set.widthA = set.widthB = width;
+            set.heightA = set.heightB = height;
+        }
+        double arm1Deg = 0.0;
+        double arm2Deg = 180.0 - angleDeg;
+        out = CalcPlanElbow(shape != 0, kind, arm1Deg, arm2Deg, EngineFittingInput());
+    }
+    length = ConnectReach(out, ReachOf::Farthest);
+    KXFreeGroupAll(&out.groups);
+    return 0;
 }
 
 double DuctCore_CalcCornerOffset(int /*shape*/, const host::Point3d& /*point1*/,

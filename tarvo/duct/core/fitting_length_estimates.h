@@ -1,11 +1,10 @@
 // The lengths and corner shifts of duct fittings for the engine's current sizes, as the route
 // preview and the fitting placements ask for them, and the two 3D and section-carry queries of
-// the route drag. The reducer, offset, transition and tee lengths draw the fitting once through
-// the shape dispatch, measure its connection points and free the groups; when nothing can be
-// drawn they fall back to the display factor x a fallback length. The tee and incline elbow
-// reaches, the corner shifts, the 3D raise and the section carry still give the engine's
-// fallbacks: display factor x symbol length, no corner shift, no raise, nothing carried. Main
-// thread only.
+// the route drag. The reducer, offset, transition, tee and elbow lengths and the reaches draw the
+// fitting once through the shape dispatch or a fitting calculator, measure its connection points
+// and free the groups; when nothing can be drawn they fall back to the display factor x a
+// fallback length. The corner shifts, the 3D raise and the section carry give the engine's
+// fallbacks: no corner shift, no raise, nothing carried. Main thread only.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -62,17 +61,27 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length);
 // measured and with the fallbacks of DuctCore_CalcTeeLength. Returns 0.
 int DuctCore_GetTeeArmLength(int shape, int dragMode, int material, double& length);
 
-// The shortest reach of the straight-through tee and the largest of the vertical elbow: display
-// factor x symbol length (the factor 0 counts as 1). Return 0.
+// The smallest distance from the origin to a connection point of the split tee with arms at 0,
+// 180 and 90 degrees (DuctCore_CalcTeeGeometry; shape 1 rectangular) for the current sizes, 0
+// when it has no connection point; the display factor x symbol length when it gives no fitting.
+// Returns 0.
+int DuctCore_GetTeeReach(int shape, int material, double& length);
+// The largest distance from the origin to a connection point of the incline elbow
+// (CalcInclineElbow with the up/down flag, the second flag clear, arm choice 0, the first
+// diameter, material 0), 0 without connection points; the display factor x symbol length when
+// it gives no fitting. Returns 0.
+int DuctCore_GetInclineElbowReach(int shape, int upDown, double& length);
+// The same reaches under the names the route drag uses: the tee's (material given) and the
+// incline elbow's in the given material, turning up.
 int DuctCore_CalcTeeMinReach(int shape, int material, double& length);
-int DuctCore_CalcVerticalElbowReach(int shape, int material, double& length);
-// The arm of a plan elbow of angleDeg for the current sizes (rectangular 1, round 0): the
-// engine's fallback, display factor x symbol length, whatever the angle. Returns 0.
-int DuctCore_CalcElbowLength(int rectangular, int material, double angleDeg, double& length,
-                             int flag);
-// The same two reaches under the names the drag's incline steps use.
 int DuctCore_GetTeeArmReach(int shape, int material, double& length);
-int DuctCore_GetInclineElbowReach(int shape, int material, double& length);
+int DuctCore_CalcVerticalElbowReach(int shape, int material, double& length);
+
+// The arm length of a plan elbow of angleDeg (kind: its material code) for the current sizes:
+// the largest distance from its origin to a connection point (0 without any), the display
+// factor x symbol length when no elbow results. A rectangular elbow that is not upright is
+// measured with both pieces of width H2 and height W2; the current sizes are kept. Returns 0.
+int DuctCore_CalcElbowLength(int shape, int kind, double angleDeg, double& length, int upright);
 
 // The corner of two runs of the current and next widths through point1, joint and point3, and
 // the shift between them: corner and point at the joint, direction 0, shift 0. Returns the

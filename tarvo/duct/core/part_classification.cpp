@@ -188,10 +188,19 @@ int DuctCore_SetAttrInt(host::ObjectId id, double value, const std::wstring& att
 
 host::ObjectId DuctCore_GetRouteGroup(host::ObjectId id)
 {
+    return tarvo::duct::FirstRouteGroupOfKind(id, 0);
+}
+
+namespace tarvo::duct {
+
+host::ObjectId FirstRouteGroupOfKind(host::ObjectId id, int routeKind)
+{
     int count = 0;
     host::ObjectIdList groups;
     host::StringList names;
     std::vector<int> kinds;
-    (void)RootComn_GetRootGroups(id, count, groups, names, kinds, 0, 0);
+    (void)RootComn_GetRootGroups(id, count, groups, names, kinds, routeKind, 0);
     return groups.empty() ? host::ObjectId() : groups.front();
 }
+
+}  // namespace tarvo::duct

@@ -44,6 +44,10 @@ host::ObjectId DuctCore_GetRouteGroup(host::ObjectId id);
 
 namespace tarvo::duct {
 
+// The first route group holding the part whose kind is routeKind (0: any, as
+// RootComn_GetRootGroups takes it); null when there is none.
+host::ObjectId FirstRouteGroupOfKind(host::ObjectId id, int routeKind);
+
 // The part name of a placed part (the KX_ELEMENT name of its block, else the block's name);
 // empty for anything else or an id that cannot be opened.
 std::wstring PartNameOf(host::ObjectId id);

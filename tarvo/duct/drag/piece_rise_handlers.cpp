@@ -84,7 +84,7 @@ bool PlaceFromPieceEnd(dragdata* drag, const DragUpdateInputs& inputs, const Pie
     SetPieceOn(drag, 0, true);
     if (inputs.doubleLine != 0 && !singleLineSteps) {
         double reach = 0.0;
-        (void)DuctCore_GetInclineElbowReach(inputs.rectangular, inputs.typeNumber, reach);
+        (void)DuctCore_CalcVerticalElbowReach(inputs.rectangular, inputs.typeNumber, reach);
         first = outlet;
         corner = host::PolarPoint(outlet, host::DegToRad(d.dragDeg), reach);
     } else {
@@ -135,7 +135,7 @@ int DuctCore_DragTeeInclineOnPiece(dragdata* drag, CDuctView* palette, host::Lin
     double teeReach = 0.0;
     double inclineReach = 0.0;
     (void)DuctCore_GetTeeArmReach(inputs.rectangular, inputs.typeNumber, teeReach);
-    (void)DuctCore_GetInclineElbowReach(inputs.rectangular, inputs.typeNumber, inclineReach);
+    (void)DuctCore_CalcVerticalElbowReach(inputs.rectangular, inputs.typeNumber, inclineReach);
     // A: from the tee's centre past its arm and a gap to where the incline elbow reaches.
     const double inclineStart = teeReach + kInclineGap + inclineReach;
     (void)DuctCore_SetClearanceHeight(palette, start, engine.preview.levelFlag, mode,
@@ -229,7 +229,7 @@ int DuctCore_DragRiserTeeOnPiece(dragdata* drag, CDuctView* palette, host::Line*
     Point3d raisePoint;
     const int raiseKind = PieceRaiseKind(palette, start, raisePoint);
     double inclineReach = 0.0;
-    (void)DuctCore_GetInclineElbowReach(inputs.rectangular, inputs.typeNumber, inclineReach);
+    (void)DuctCore_CalcVerticalElbowReach(inputs.rectangular, inputs.typeNumber, inclineReach);
     DuctEngineState& engine = DuctEngine();
     const int levelFlag = engine.preview.levelFlag;
     (void)DuctCore_SetClearanceHeight(palette, start, levelFlag, mode, inputs.rectangular,

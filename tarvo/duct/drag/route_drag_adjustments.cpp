@@ -105,7 +105,8 @@ void DuctCore_SetFittingClearance(int flag, const host::ObjectIdList& parts,
     int typeNumber = 0;
     DuctCore_GetPaletteSizes(palette, rectangular, width, height, diameter, routeHeight,
                              typeNumber);
-    DuctCore_CalcElbowLength(rectangular, 0, limit.elbowAngleDeg, limit.elbowArm, 0);
+    // A plan elbow, standing as the route is drawn.
+    DuctCore_CalcElbowLength(rectangular, 0, limit.elbowAngleDeg, limit.elbowArm, 1);
     if (limit.fittingArm == 0.0)
         return;
     limit.limitDistance = limit.fittingArm + limit.elbowArm;

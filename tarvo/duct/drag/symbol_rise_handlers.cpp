@@ -161,7 +161,7 @@ int DuctCore_DragAtInclineSymbol(dragdata* drag, CDuctView* palette, host::Line*
     double stub = reducerLength / 2.0 + kStubGap;
     if (inputs.doubleLine == 0) {
         double reach = 0.0;
-        (void)DuctCore_GetInclineElbowReach(0, inputs.typeNumber, reach);
+        (void)DuctCore_CalcVerticalElbowReach(0, inputs.typeNumber, reach);
         stub += reach - kSymbolArmAllowance * DisplayFactor();
     }
     const Point3d stubEnd = DrawStub(drag, inputs, d.start, stub, angleDeg);

@@ -4,8 +4,13 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/fitting/detail/engine_calculation.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/editor/document_manager.h"
 
 #include "ductform/model/entity_model.h"
 
@@ -13,6 +18,9 @@
 
 namespace tarvo::duct {
 namespace {
+
+// The role CSecCtrl gives a section drawing of a plan.
+constexpr int kSectionDrawingRole = 2;
 
 FittingCalcSizes EngineSizes()
 {
@@ -23,20 +31,14 @@ FittingCalcSizes EngineSizes()
             set.diameterB, port.width1, port.height1,  port.width2, port.height2};
 }
 
-// Runs calculate on the engine's input and moves its result into out, freeing what out held.
-template <typename Calculate>
-void Run(FittingGeometry& out, Calculate calculate)
-{
-    KXFreeGroupAll(&out.groups);
-    MoveToGeometry(calculate(EngineFittingInput()), out);
-}
+using detail::RunOnEngineInput;
 
 // The inclined elbow turning down (second flag set) or up; the parameter angle is the palette's
 // explicit elbow angle.
 void RunIncline(bool down, int shape, int material, int upDown, double paramAngleDeg, int swhType,
                 int inclineOption, FittingGeometry& out)
 {
-    Run(out, [&](FittingCalcInput input) {
+    RunOnEngineInput(out, [&](FittingCalcInput input) {
         input.options.paletteElbowAngleDeg = paramAngleDeg;
         return CalcInclineElbow(shape != 0, material, {upDown != 0, down}, inclineOption,
                                 swhType != 0, input);
@@ -54,6 +56,7 @@ FittingCalcInput EngineFittingInput()
     FittingCalcOptions& o = input.options;
     o.joinedRoute = engine.routeJoin;
     o.customerRvm = tarvo::Settings().rvmCustomer;
+    o.rvmReducingRule = RvmPaletteChoosesReducing();
     o.busDuctRoute = engine.busDuctRoute != 0;
     o.sameSizeElbow = engine.preview.sameSizeElbow != 0;
     o.paletteElbowCode = switches.elbowCode;
@@ -65,6 +68,8 @@ FittingCalcInput EngineFittingInput()
     o.rebuild.storedVsNo = engine.keptFitting.vsNo;
     o.rebuild.storedOffset = engine.keptFitting.z3;
     o.rebuild.storedCode = engine.keptFitting.code;
+    o.sectionDrawing =
+        CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDrawingRole;
     return input;
 }
 
@@ -82,7 +87,7 @@ void MoveToGeometry(FittingCalcResult&& result, FittingGeometry& geometry)
 void EngineFittingCalculator::CalcElbowGeometry(int shape, int material, double& arm1Deg,
                                                 double& arm2Deg, FittingGeometry& out)
 {
-    Run(out, [&](const FittingCalcInput& input) {
+    RunOnEngineInput(out, [&](const FittingCalcInput& input) {
         return CalcPlanElbow(shape != 0, material, arm1Deg, arm2Deg, input);
     });
     // The palette shows the angle of the elbow last laid out in plan.
@@ -93,7 +98,7 @@ void EngineFittingCalculator::CalcElbowGeometry(int shape, int material, double&
 void EngineFittingCalculator::CalcElbowGeometryAlt(int shape, int material, int upDown,
                                                    int option, FittingGeometry& out)
 {
-    Run(out, [&](FittingCalcInput input) {
+    RunOnEngineInput(out, [&](FittingCalcInput input) {
         input.options.alternate = true;
         return CalcSideViewElbow(shape != 0, material, {upDown != 0, DuctEngine().upDown != 0},
                                  option, kNoFitting, input);
@@ -103,7 +108,7 @@ void EngineFittingCalculator::CalcElbowGeometryAlt(int shape, int material, int 
 void EngineFittingCalculator::CalcElbowGeometryEx(int shape, int material, int upDown, int option,
                                                   FittingGeometry& out)
 {
-    Run(out, [&](const FittingCalcInput& input) {
+    RunOnEngineInput(out, [&](const FittingCalcInput& input) {
         return CalcSideViewElbow(shape != 0, material, {upDown != 0, DuctEngine().upDown != 0},
                                  option, kNoFitting, input);
     });
@@ -128,7 +133,7 @@ void EngineFittingCalculator::Calc45ElbowGeometry(int shape, int, int material, 
                                                   double& doubleAngleDeg, int swhType,
                                                   FittingGeometry& out)
 {
-    Run(out, [&](FittingCalcInput input) {
+    RunOnEngineInput(out, [&](FittingCalcInput input) {
         input.options.insertingElbowAngleDeg = doubleAngleDeg;
         return Calc45Elbow(shape != 0, material, {upDown != 0, swingNo != 0}, swhType, arm1Deg,
                            arm2Deg, input);
@@ -141,7 +146,7 @@ void EngineFittingCalculator::CalcXYElbowGeometry(int shape, int, int material, 
                                                   int swingNo, double arm1, double arm2, int,
                                                   FittingGeometry& out)
 {
-    Run(out, [&](const FittingCalcInput& input) {
+    RunOnEngineInput(out, [&](const FittingCalcInput& input) {
         // The X and Y variants are round elbows: a rectangular duct has none.
         return CalcXYElbow(shape != 0, material, upDown != 0, swingNo != 0, arm1, arm2, input);
     });

@@ -40,9 +40,54 @@ public:
                              FittingGeometry& out) override;
     void CalcXYElbowGeometry(int shape, int branchForm, int material, int upDown, int swingNo,
                              double arm1, double arm2, int swhType, FittingGeometry& out) override;
+
+    // Tees and crosses (engine_branch_calculators.cpp). The tee options are the round-branch
+    // flag, the tee kind and the tee style; the riser tees' two options the round-branch flag and
+    // the tee kind, the third their round style; the route tee's option its tee kind (1-3), and
+    // out.result carries its side in and out, as the riser writers read it.
+    void CalcTeeGeometry(int shape, int branchForm, int material, int mode, double& arm1Deg,
+                         double& arm2Deg, double& arm3Deg, int teeOption1, int teeOption2,
+                         int teeOption3, FittingGeometry& out) override;
+    void CalcCrossGeometry(int shape, int branchForm, int material, double& arm1Deg,
+                           double& arm2Deg, double& arm3Deg, double& arm4Deg,
+                           FittingGeometry& out) override;
+    // shape is the X tee's fail flag (a rectangular duct has none), upDown its tee style.
+    void CalcXTeeGeometry(int shape, int branchForm, int material, int upDown, int swingNo,
+                          double arm1Deg, double arm2Deg, double arm3Deg, int swhType,
+                          FittingGeometry& out) override;
+    void CalcRiserDownTeeGeometry(int shape, int branchForm, int material, int upDown,
+                                  double& doubleAngleDeg, int riserOption1, int riserOption2,
+                                  int swhType, int& riserOption3, FittingGeometry& out) override;
+    void CalcRiserUpTeeGeometry(int shape, int branchForm, int material, int upDown,
+                                double& doubleAngleDeg, int riserOption1, int riserOption2,
+                                int swhType, int& riserOption3, FittingGeometry& out) override;
+    void CalcRouteTeeGeometry(int shape, int branchForm, int material, int riserOption,
+                              double& branchAngleDeg, FittingGeometry& out) override;
+
+    // Reducers, offsets, transitions and joints (engine_straight_calculators.cpp). The reducer's
+    // ptcg is its alignment, hflg its explicit mode, hle2 and hle3 the given length and offset;
+    // the offset's option set makes both ends the second size; the transition's shape says the
+    // round end comes first, conv that it is seen from the round side, material its alignment
+    // (0-3); its two further options are not read.
+    void CalcHopperGeometry(int shape, int& reve, int material, int ptcg, int hflg, double hle2,
+                            double hle3, FittingGeometry& out) override;
+    void CalcSModelGeometry(int shape, int& reve, int material, int offsetOption,
+                            FittingGeometry& out) override;
+    void CalcSquareCircleGeometry(int shape, int conv, int material, int option1, int option2,
+                                  FittingGeometry& out) override;
+    void CalcRouteJointGeometry(int shape, int material, FittingGeometry& out) override;
 };
 
-// Makes the real calculator the engine's.
+struct TeeOptions;
+
+// The tee options of a call from the engine's state: the palette's height reference (3 without
+// a palette or a choice); the drag's start piece and the rebuild store are not kept by the
+// engine and stay clear.
+TeeOptions EngineTeeOptions(bool rectangular, int split, int material, int roundBranch,
+                            int teeKind, int teeStyle);
+
+// Makes the real calculator the engine's: at the plug-in's start-up and after every reset of its
+// process state.
 void InstallEngineFittingCalculator();
 
 }  // namespace tarvo::duct

@@ -52,6 +52,7 @@ struct FittingCalcOptions {
     bool sectionDrawing = false;   // the current document is a section drawing
     bool alternate = false;        // the side-view elbow's alternate size choice
     bool secondOffsetFlag = false;  // the drag's second-offset flag
+    bool rvmReducingRule = false;   // the customer variant's reducing rule ("縮小") is chosen
     std::wstring paletteElbowCode;  // empty by default
     std::wstring busDuctElbowCode = L"LJD121K";
     double sideOffset = 0.0;        // the sideways offset of the new duct's axis

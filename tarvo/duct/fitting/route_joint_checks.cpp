@@ -6,6 +6,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_view.h"
 
@@ -19,6 +20,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+#include "host/geom/extents.h"
 #include "host/geom/lines.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
@@ -94,11 +96,17 @@ host::Point3d PointInBlock(const host::BlockReference& reference, const host::Po
 }
 
 // The definition's outline entities, transformed into the world when asked.
-std::vector<std::unique_ptr<host::Entity>> OutlineEntities(const host::BlockRecord& definition,
-                                                           const host::BlockReference& reference,
-                                                           bool world)
+// An outline entity with its plan box, widened by the point tolerance, when it has one.
+struct OutlinePiece {
+    std::unique_ptr<host::Entity> shape;
+    bool boxed = false;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+};
+
+std::vector<OutlinePiece> OutlineEntities(const host::BlockRecord& definition,
+                                          const host::BlockReference& reference, bool world)
 {
-    std::vector<std::unique_ptr<host::Entity>> outline;
+    std::vector<OutlinePiece> outline;
     for (const host::ObjectId id : definition.EntityIds()) {
         auto entity = host::OpenForRead<host::Entity>(id);
         if (!entity)
@@ -107,12 +115,41 @@ std::vector<std::unique_ptr<host::Entity>> OutlineEntities(const host::BlockReco
         if (host::EqualCaseless(layer, KXCONECT_LAYER) || host::EqualCaseless(layer, KXHIDE_LAYER))
             continue;
         std::unique_ptr<host::DbObject> copy = entity->Clone();
-        std::unique_ptr<host::Entity> shape(static_cast<host::Entity*>(copy.release()));
+        OutlinePiece piece;
+        piece.shape.reset(static_cast<host::Entity*>(copy.release()));
         if (world)
-            (void)shape->TransformBy(reference.BlockTransform());
-        outline.push_back(std::move(shape));
+            (void)piece.shape->TransformBy(reference.BlockTransform());
+        if (const auto box = piece.shape->GeomExtents(); box && box->IsValid()) {
+            piece.boxed = true;
+            piece.minX = box->Min().x - kSamePointTolerance;
+            piece.minY = box->Min().y - kSamePointTolerance;
+            piece.maxX = box->Max().x + kSamePointTolerance;
+            piece.maxY = box->Max().y + kSamePointTolerance;
+        }
+        outline.push_back(std::move(piece));
     }
     return outline;
+}
+
+// False only when the segment from a to b passes wholly outside the piece's plan box, so that
+// the intersection is not worth computing (the clipping of the segment by the box's slabs).
+bool MayMeet(const host::Point3d& a, const host::Point3d& b, const OutlinePiece& piece)
+{
+    if (!piece.boxed)
+        return true;
+    double enter = 0.0, leave = 1.0;
+    const auto clip = [&](double from, double delta, double low, double high) {
+        if (delta == 0.0)
+            return from >= low && from <= high;
+        double t0 = (low - from) / delta, t1 = (high - from) / delta;
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        return enter <= leave;
+    };
+    return clip(a.x, b.x - a.x, piece.minX, piece.maxX) &&
+           clip(a.y, b.y - a.y, piece.minY, piece.maxY);
 }
 
 }  // namespace
@@ -153,6 +190,13 @@ bool RiserArrowAligned(const std::wstring& arrow, double riserRotationDeg, bool 
 
 }  // namespace tarvo::duct
 
+int DuctCore_ClassifyBranchSide(const host::Point3d& corner, const host::Point3d& point1,
+                                const host::Point3d& point2, const host::Point3d& point3)
+{
+    return tarvo::duct::ClassifyBranchSide(corner, point1, point2, point3,
+                                           tarvo::duct::DuctEngine().branchSideSetting);
+}
+
 bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,
                                   host::ObjectId line, double directionDeg)
 {
@@ -188,8 +232,11 @@ int DuctCore_IsPointOnFittingOutline(host::ObjectId fitting, const host::Point3d
     for (double angle = 0.0; angle < 360.0; angle += kRayStepDeg) {
         const host::Line ray(inBlock, Polar(inBlock, angle, kRayLength));
         std::vector<host::Point3d> hits;
-        for (const auto& entity : outline)
-            (void)host::IntersectWith(ray, *entity, host::Intersect::OnBothOperands, hits);
+        const host::Point3d end = ray.End();
+        for (const OutlinePiece& piece : outline)
+            if (MayMeet(inBlock, end, piece))
+                (void)host::IntersectWith(ray, *piece.shape, host::Intersect::OnBothOperands,
+                                          hits);
         if (hits.empty())
             return 1;
         if (hits.size() == 1 && hits[0].DistanceTo(inBlock) <= kSamePointTolerance)

@@ -31,6 +31,10 @@ bool RiserArrowAligned(const std::wstring& arrow, double riserRotationDeg, bool 
 
 class CDuctView;
 
+// ClassifyBranchSide with the engine's branch side setting.
+int DuctCore_ClassifyBranchSide(const host::Point3d& corner, const host::Point3d& point1,
+                                const host::Point3d& point2, const host::Point3d& point3);
+
 // RiserArrowAligned with the text of the palette's control 265, the riser's rotation and its
 // "単独配置:" item and the direction of line (none: 0). false without a palette or riser.
 bool DuctCore_IsRiserArrowAligned(const CDuctView* palette, host::ObjectId riser,

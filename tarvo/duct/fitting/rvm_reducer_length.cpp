@@ -16,7 +16,9 @@ constexpr double kStandardReducerLength = 450.0;
 constexpr int kEnlargeRadio = 458;
 constexpr int kReduceRadio = 459;
 
-bool PaletteChoosesReducing()
+}  // namespace
+
+bool RvmPaletteChoosesReducing()
 {
     const CDuctView* palette = DuctPalette();
     if (palette == nullptr)
@@ -24,8 +26,6 @@ bool PaletteChoosesReducing()
     return controls::IsChecked(palette->Item(kReduceRadio)) &&
            !controls::IsChecked(palette->Item(kEnlargeRadio));
 }
-
-}  // namespace
 
 double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c, double d,
                         double offset)
@@ -61,13 +61,13 @@ int DuctCore_RvmElbowOffsetLength(const tarvo::duct::RvmElbowOffsetSizes& sizes,
                                   double& length)
 {
     const bool rvm = tarvo::duct::DuctOptions().rvmEngineVariant;
-    return tarvo::duct::RvmElbowOffsetLength(rvm, rvm && tarvo::duct::PaletteChoosesReducing(),
+    return tarvo::duct::RvmElbowOffsetLength(rvm, rvm && tarvo::duct::RvmPaletteChoosesReducing(),
                                              sizes, radius, length);
 }
 
 double DuctCore_RvmReducerLength(double a, double b, double c, double d, double offset)
 {
     const bool rvm = tarvo::duct::DuctOptions().rvmEngineVariant;
-    return tarvo::duct::RvmReducerLength(rvm, rvm && tarvo::duct::PaletteChoosesReducing(), a, b, c,
+    return tarvo::duct::RvmReducerLength(rvm, rvm && tarvo::duct::RvmPaletteChoosesReducing(), a, b, c,
                                          d, offset);
 }

@@ -11,6 +11,9 @@ namespace tarvo::duct {
 double RvmReducerLength(bool customerRvm, bool reducingRule, double a, double b, double c, double d,
                         double offset);
 
+// True when the duct palette has "縮小" (459) chosen and "拡大" (458) not; false without a palette.
+bool RvmPaletteChoosesReducing();
+
 // What the tees and the split-tee length estimate hand to the customer variant's elbow offset:
 // the first and second widths, the branch size, the two extents the width is shared by, the two
 // widths of the reducer behind the elbow and the tee's sideways offset.

@@ -3,8 +3,10 @@
 
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
+#include "tarvo/duct/fitting/rvm_reducer_length.h"
 #include "tarvo/duct/fitting/tee_arrangement.h"
 
+#include <cstddef>
 #include <string>
 
 namespace tarvo::duct {
@@ -430,6 +432,21 @@ void RebuildSplitTee(const FittingRebuild& stored, const TeeRebuild& r, const Sp
     }
 }
 
+// Two of the arms' air flows, normally C then B (A then B for LJD150 when the caller's third
+// arm is end 1), into members 19 and 20 of LJD140, or 22 and 23 of LJD150 and of LJD140 of tee
+// kind 2 after a hopper symbol.
+void FillAirFlows(const FittingCalcInput& input, const TeeOptions& tee, const SplitTeePlace& place,
+                  bool rightAngleCode, FittingSizeRecord& m)
+{
+    if (!input.options.customerRvm && !tee.quantityWind)
+        return;
+    const bool laterMembers =
+        rightAngleCode || (tee.teeKind == 2 && tee.startPieceKind == kHopperSymbolStart);
+    const std::size_t first = laterMembers ? 22 : 19;
+    m[first] = rightAngleCode && place.a <= 1 ? tee.airFlowA : tee.airFlowC;
+    m[first + 1] = tee.airFlowB;
+}
+
 void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee,
                       const SplitTeePlace& shape, bool rightAngleCode, FittingSizeRecord& m)
 {
@@ -450,6 +467,7 @@ void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee,
         m[15] = 0.0;
         for (int i = 16; i <= 21; ++i)
             m[i] = 25.0;
+        FillAirFlows(input, tee, shape, rightAngleCode, m);
         return;
     }
     m[6] = kNotGiven;
@@ -458,11 +476,26 @@ void FillSplitTeeEnds(const FittingCalcInput& input, const TeeOptions& tee,
     m[12] = DuctCore_SplitLengthByArea(e[0].w, e[1].w, e[1].h, e[2].w, e[2].h) - 25.0;
     for (int i = 13; i <= 18; ++i)
         m[i] = 25.0;
+    FillAirFlows(input, tee, shape, rightAngleCode, m);
+    RewriteSplitTeeForRvm(input.options.customerRvm, input.options.rvmReducingRule, m);
     if (input.options.rebuild.active)
         RebuildSplitTee(input.options.rebuild, tee.rebuild, shape, m);
 }
 
 }  // namespace
+
+void RewriteSplitTeeForRvm(bool customerRvm, bool reducingRule, FittingSizeRecord& record)
+{
+    RvmElbowOffsetSizes sizes;
+    sizes.width = record[0];
+    sizes.secondWidth = record[2];
+    sizes.size = record[4];
+    sizes.extent1 = record[19];
+    sizes.extent2 = record[20];
+    sizes.reducerWidth = sizes.reducerSecondWidth = record[5];
+    sizes.offset = record[7];
+    (void)RvmElbowOffsetLength(customerRvm, reducingRule, sizes, record[12], record[8]);
+}
 
 void FillSplitTeeRecord(const FittingCalcInput& input, const TeeOptions& tee,
                         const SplitTeePlace& place, bool rightAngleCode, FittingSizeRecord& record)

@@ -42,6 +42,11 @@ struct TeeOptions {
     double hopperOffset = 0.0;
     double hopperE1 = 0.0, hopperE3 = 0.0;
     double storedThirdHeight = 0.0;  // of the fitting being rebuilt
+    // The air flows of the arms (S100 of the two connected pieces, A and B, and of the new one,
+    // C); the split tees record two of them under the customer variant or with quantityWind
+    // (the option QUANTITYWIND).
+    bool quantityWind = false;
+    double airFlowA = 0.0, airFlowB = 0.0, airFlowC = 0.0;
     TeeRebuild rebuild;               // read only in rebuild mode
 };
 
@@ -59,6 +64,14 @@ struct SplitTeePlace {
 // ends, the vertical offsets, the branch span and the split lengths.
 void FillSplitTeeRecord(const FittingCalcInput& input, const TeeOptions& tee,
                         const SplitTeePlace& place, bool rightAngleCode, FittingSizeRecord& record);
+
+// Under the customer variant: the elbow radius (member 12) and the branch length (member 8) of
+// a split tee (LJD140) from its first width (member 0), the second width (2), the third width
+// and height (4, 5), the branch side offset (7) and the air flows of members 19 and 20, which
+// share the first width between the outlets (by the outlet widths when both are 0); the
+// reducer behind the elbow keeps the third height at both ends. Without the variant nothing
+// changes.
+void RewriteSplitTeeForRvm(bool customerRvm, bool reducingRule, FittingSizeRecord& record);
 
 }  // namespace tarvo::duct
 

@@ -163,6 +163,7 @@ int CalcRouteTee(const FittingCalcInput& input, const TeeOptions& tee, int sideI
         m[12] = DuctCore_SplitLengthByArea(f, s.h2, s.w2, f, e) - 25.0;
         for (int i = 13; i <= 18; ++i)
             m[i] = 25.0;
+        RewriteSplitTeeForRvm(input.options.customerRvm, input.options.rvmReducingRule, m);
     } else {
         out.code = L"LJD141";
         m[0] = along ? s.w1 : s.h1;

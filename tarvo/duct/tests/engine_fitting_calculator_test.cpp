@@ -119,13 +119,28 @@ TEST_F(EngineFittingCalculator, InclineElbowsTakeTheirDirectionAndTheParameterAn
     EXPECT_EQ(60.0, geometry.sizes[7]);
 }
 
-TEST_F(EngineFittingCalculator, ResetGoesBackToNoFitting)
+TEST_F(EngineFittingCalculator, TheProcessResetRunsTheRealCalculatorAndTheEngineResetNone)
 {
-    ResetProcessState();
+    // The engine's own reset leaves the default, which finds no fitting.
+    duct::ResetDuctEngineState();
+    fake = FakeFittingGenerators::Install();
+    DuctCore_SetFittingParams(500.0, 400.0, 300.0, 250.0, 200.0, 300.0, 0.0);
     double a1 = 90.0, a2 = 0.0;
     duct::CurrentFittingCalculator().CalcElbowGeometry(1, 0, a1, a2, geometry);
     EXPECT_EQ(0, geometry.type);
     EXPECT_TRUE(geometry.code.empty());
+    EXPECT_TRUE(fake->calls.empty());
+
+    // The plug-in's process reset installs the real one again.
+    ResetProcessState();
+    fake = FakeFittingGenerators::Install();
+    DuctCore_SetFittingParams(500.0, 400.0, 300.0, 250.0, 200.0, 300.0, 0.0);
+    a1 = 90.0;
+    a2 = 0.0;
+    duct::CurrentFittingCalculator().CalcElbowGeometry(1, 0, a1, a2, geometry);
+    EXPECT_EQ(2, geometry.type);
+    EXPECT_EQ(L"LJD120", geometry.code);
+    ASSERT_EQ(1u, fake->calls.size());
 }
 
 }  // namespace

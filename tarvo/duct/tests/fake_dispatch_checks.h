@@ -10,11 +10,22 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tarvo_test {
 
 // Record members and their values.
 using RecordMembers = std::initializer_list<std::pair<int, double>>;
+
+// Members of a record and their values, as a table row holds them.
+using MemberValues = std::vector<std::pair<int, double>>;
+
+// record holds each member's value.
+inline void ExpectMembers(const tarvo::duct::FittingSizeRecord& record, const MemberValues& members)
+{
+    for (const auto& [member, value] : members)
+        EXPECT_DOUBLE_EQ(value, record[member]) << "member " << member;
+}
 
 // The duct engine's generator name for code.
 inline std::string DuctGeneratorName(const wchar_t* code)

@@ -37,6 +37,7 @@ public:
 
     std::vector<Call> calls;
     std::map<std::string, Script, std::less<>> scripts;
+    Script fallback;  // the answer of every generator without a script of its own
     std::map<std::string, int, std::less<>> recordLengths;  // 0: the generator is not built
     int variantFlag = 0;
     int variantFlagChanges = 0;
@@ -61,7 +62,7 @@ public:
         calls.push_back(
             {std::string(name), type, std::vector<double>(record, record + length), variantFlag});
         const auto found = scripts.find(name);
-        const Script script = found != scripts.end() ? found->second : Script{};
+        const Script script = found != scripts.end() ? found->second : fallback;
         for (const auto& [member, value] : script.writeBack)
             record[member] = value;
         if (script.answer == Answer::Throws)

@@ -7,6 +7,7 @@
 #include "symbol_block_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
@@ -65,6 +66,16 @@ protected:
     void Answer(const wchar_t* code, FakeFittingGenerators::Answer answer)
     {
         fake->scripts[tarvo_test::DuctGeneratorName(code)].answer = answer;
+    }
+    // The rectangular and round elbows reach 300 and 400 from their origin; the symbol length
+    // is 150.
+    void ScriptElbows()
+    {
+        DuctCore_SetSymbolLength(150);
+        for (const wchar_t* code : {L"LJD120", L"LJD420"})
+            fake->scripts[tarvo_test::DuctGeneratorName(code)].groups = [] {
+                return FittingWithPorts({{-300, 0}, {0, -400}});
+            };
     }
     void ExpectCall(const wchar_t* code, int type, Members members) const
     {
@@ -314,8 +325,13 @@ TEST_F(FittingLengthEstimates, TeeLength)
     EXPECT_DOUBLE_EQ(DuctCore_SplitLengthByArea(500, 250, 300, 500, 400) - 25,
                      fake->calls[0].record[12]);
 
-    // The customer variant widens the direct branch's fourth end.
+    // The customer variant widens the direct branch's fourth end and rewrites the split tee's
+    // elbow radius R2 and branch length L3: the main width shared by the outlet widths (500 and
+    // 250), s = 333.3, radius 200, the reducer from s to 250 at its lower limit 300.
     duct::DuctOptions().rvmEngineVariant = true;
+    fake->calls.clear();
+    EXPECT_EQ(0, DuctCore_CalcTeeLength(1, 1, 0, length));
+    ExpectCall(L"LJD140", 3, {{8, 300.0 + 100.0}, {12, 200.0}, {19, 0}, {20, 0}});
     fake->calls.clear();
     EXPECT_EQ(0, DuctCore_CalcTeeLength(1, 0, 0, length));
     ExpectCall(L"LJD141", 3, {{7, 600}, {8, 250}, {11, 200}});
@@ -351,6 +367,134 @@ TEST_F(FittingLengthEstimates, TeeArmLengthTakesTheTeeOfTheDragMode)
     EXPECT_EQ(0, DuctCore_GetTeeArmLength(1, 0, 2, length));
     EXPECT_EQ(-1.0, length) << "materials 1 and 2 make no tee";
     EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_F(FittingLengthEstimates, TeeReachIsTheNearestConnectionPointOfTheSplitTee)
+{
+    DuctCore_SetCurrentSizes(300, 200, 500, 300, 400, 250);
+    DuctCore_SetSymbolLength(150);
+    for (const wchar_t* code : {L"LJD140", L"LJD440"})
+        fake->scripts[tarvo_test::DuctGeneratorName(code)].groups = [] {
+            return FittingWithPorts({{-400, 0}, {400, 0}, {0, 250}});
+        };
+    const struct {
+        const char* what;
+        int shape;
+        const wchar_t* code;
+        int type;  // the split tee with its branch at 90 lies on side 2, the round tee on side 1
+    } rows[] = {{"rectangular", 1, L"LJD140", 2}, {"round", 0, L"LJD440", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fake->calls.clear();
+        length = -1.0;
+        EXPECT_EQ(0, DuctCore_GetTeeReach(row.shape, 0, length));
+        EXPECT_DOUBLE_EQ(250.0, length);
+        ASSERT_EQ(1u, fake->calls.size());
+        EXPECT_EQ(tarvo_test::DuctGeneratorName(row.code), fake->calls[0].name);
+        EXPECT_EQ(row.type, fake->calls[0].type);
+        // The drag's names for the same reach.
+        double other = -1.0;
+        EXPECT_EQ(0, DuctCore_CalcTeeMinReach(row.shape, 0, other));
+        EXPECT_DOUBLE_EQ(250.0, other);
+        other = -1.0;
+        EXPECT_EQ(0, DuctCore_GetTeeArmReach(row.shape, 0, other));
+        EXPECT_DOUBLE_EQ(250.0, other);
+    }
+
+    // A tee without connection points reaches 0; a refused draw and an unknown material give
+    // the display factor x symbol length.
+    fake->scripts[tarvo_test::DuctGeneratorName(L"LJD140")].groups = [] {
+        return FittingWithPorts({});
+    };
+    EXPECT_EQ(0, DuctCore_GetTeeReach(1, 0, length));
+    EXPECT_DOUBLE_EQ(0.0, length);
+    for (const auto answer : {FakeFittingGenerators::Answer::Refused,
+                              FakeFittingGenerators::Answer::Throws}) {
+        Answer(L"LJD140", answer);
+        length = -1.0;
+        EXPECT_EQ(0, DuctCore_GetTeeReach(1, 0, length));
+        EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+    }
+    fake->calls.clear();
+    EXPECT_EQ(0, DuctCore_GetTeeReach(1, 4, length));
+    EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+    EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_F(FittingLengthEstimates, InclineElbowReachIsTheFarthestConnectionPoint)
+{
+    DuctCore_SetCurrentSizes(300, 200, 500, 300, 400, 250);
+    ScriptElbows();
+    const struct {
+        const char* what;
+        int shape, upDown;
+        const wchar_t* code;
+        int type;
+    } rows[] = {{"rectangular, down", 1, 0, L"LJD120", 3},
+                {"rectangular, up", 1, 1, L"LJD120", 6},
+                {"round", 0, 0, L"LJD420", 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fake->calls.clear();
+        length = -1.0;
+        EXPECT_EQ(0, DuctCore_GetInclineElbowReach(row.shape, row.upDown, length));
+        EXPECT_DOUBLE_EQ(400.0, length);
+        ASSERT_EQ(1u, fake->calls.size());
+        EXPECT_EQ(tarvo_test::DuctGeneratorName(row.code), fake->calls[0].name);
+        EXPECT_EQ(row.type, fake->calls[0].type);
+    }
+    // The vertical elbow's name takes a material: a rectangular elbow of material 1 is none.
+    fake->calls.clear();
+    EXPECT_EQ(0, DuctCore_CalcVerticalElbowReach(1, 0, length));
+    EXPECT_DOUBLE_EQ(400.0, length);
+    EXPECT_EQ(0, DuctCore_CalcVerticalElbowReach(1, 1, length));
+    EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+    EXPECT_EQ(1u, fake->calls.size());
+    Answer(L"LJD120", FakeFittingGenerators::Answer::Throws);
+    EXPECT_EQ(0, DuctCore_GetInclineElbowReach(1, 0, length));
+    EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+}
+
+TEST_F(FittingLengthEstimates, ElbowLengthDrawsThePlanElbowOfTheAngle)
+{
+    ScriptElbows();
+    const struct {
+        const char* what;
+        int shape, upright;
+        double angleDeg;
+        const wchar_t* code;  // none: no elbow
+        Members record;
+    } rows[] = {
+        {"upright", 1, 1, 90, L"LJD120", {{0, 500}, {1, 400}, {2, 300}, {3, 250}}},
+        {"laid flat: both pieces H2 x W2", 1, 0, 90, L"LJD120",
+         {{0, 250}, {1, 300}, {2, 250}, {3, 300}}},
+        {"45 degrees", 1, 1, 45, L"LJD120", {{0, 500}, {1, 400}}},
+        {"round", 0, 1, 90, L"LJD420", {{0, 300}, {1, 300}}},
+        {"straight: no elbow", 1, 1, 0, nullptr, {}},
+        {"beyond 90: no elbow", 1, 1, 120, nullptr, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DuctCore_SetCurrentSizes(300, 200, 500, 300, 400, 250);
+        fake->calls.clear();
+        length = -1.0;
+        EXPECT_EQ(0, DuctCore_CalcElbowLength(row.shape, 0, row.angleDeg, length, row.upright));
+        if (row.code == nullptr) {
+            EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
+            EXPECT_TRUE(fake->calls.empty());
+        } else {
+            EXPECT_DOUBLE_EQ(400.0, length);
+            ExpectCall(row.code, 1, row.record);  // the turn to the right
+        }
+        double d1, d2, w1, w2, h1, h2;
+        DuctCore_GetSixSizes(d1, d2, w1, w2, h1, h2);
+        EXPECT_EQ(std::vector<double>({300, 200, 500, 300, 400, 250}),
+                  std::vector<double>({d1, d2, w1, w2, h1, h2}))
+            << "the current sizes are kept";
+    }
+    Answer(L"LJD120", FakeFittingGenerators::Answer::Refused);
+    EXPECT_EQ(0, DuctCore_CalcElbowLength(1, 0, 90, length, 1));
+    EXPECT_DOUBLE_EQ(2.0 * 150.0, length);
 }
 
 TEST(RvmReducerLength, Rules)

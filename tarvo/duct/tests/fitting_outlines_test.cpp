@@ -7,6 +7,8 @@
 #include "outline_calculator.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
@@ -369,6 +371,51 @@ TEST_F(FittingOutlines, WithTheDefaultCalculatorTheSingleLineSymbolIsDrawn)
         EXPECT_TRUE(Near(a, sa));
         EXPECT_TRUE(Near(b, sb));
     }
+}
+
+TEST_F(FittingOutlines, ThePlugInsCalculatorDrawsTheShapeLibrarysTeeAndReducer)
+{
+    // What the plug-in's start-up and process reset install.
+    duct::InstallEngineFittingCalculator();
+    DuctCore_SetSizeSetA(400.0, 300.0, 300.0);
+    DuctCore_SetSizeSetB(300.0, 250.0, 200.0);
+
+    // The tee at 180, 90 and 0 is a direct tee based on the run end at 0, from which the branch
+    // is the next arm counter-clockwise: LJD141 turned by 180.
+    Point3d end1, end2, end3;
+    double rotation = -1;
+    const auto tee = DrawBlock([&](host::BlockRecord& r) {
+        EXPECT_EQ(DuctCore_DrawTeeShape(r, 1, 0, 0, 0, 180.0, 90.0, 0.0, end1, end2, end3, 0, 0,
+                                        0, 0, rotation),
+                  0);
+    });
+    duct::FittingGeometry expected;
+    duct::GeometryGroupsGuard freeExpected(expected);
+    double a1 = 180.0, a2 = 90.0, a3 = 0.0;
+    duct::CurrentFittingCalculator().CalcTeeGeometry(1, 0, 0, 1, a1, a2, a3, 0, 0, 0, expected);
+    ASSERT_EQ(L"LJD141", expected.code);
+    ASSERT_NE(nullptr, expected.groups);
+    EXPECT_EQ(Curves(tee), DrawnCurves(expected.groups));
+    EXPECT_EQ(OnLayer(KXCONECT_LAYER).size(), 3u);
+    EXPECT_DOUBLE_EQ(rotation, 180.0);
+    // The ends are sorted onto the arms: the first lies on the 180 arm, the branch on 90.
+    EXPECT_LT(end1.x, 0.0);
+    EXPECT_NEAR(end1.y, 0.0, 1e-6);
+    EXPECT_GT(end2.y, 0.0);
+    EXPECT_GT(end3.x, 0.0);
+
+    // The reducer from 400 to 300, as its true outline.
+    Point3d r1, r2;
+    const auto reducer = DrawBlock([&](host::BlockRecord& r) {
+        EXPECT_EQ(DuctCore_DrawReducerShape(r, 1, 0, 0, 0, 1, 30.0, r1, r2, 1, 0, 0, rotation), 0);
+    });
+    duct::FittingGeometry hopper;
+    duct::GeometryGroupsGuard freeHopper(hopper);
+    int reve = 1;
+    duct::CurrentFittingCalculator().CalcHopperGeometry(1, reve, 0, 1, 0, 0.0, 0.0, hopper);
+    ASSERT_EQ(L"LJD110", hopper.code);
+    EXPECT_EQ(Curves(reducer), DrawnCurves(hopper.groups));
+    EXPECT_GT(Curves(reducer), 0u);
 }
 
 TEST_F(FittingOutlines, TheReducerDoesNotNarrowByAreaOrDiameter)

@@ -131,15 +131,50 @@ TEST_F(PieceEndFittingsTest, DoubleLineReducersAndTheBranchSide)
     Palette().m_nBranchMode = 1;
     duct::DuctEngine().fittingSizeSet.widthB = 600;
     (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
-    Run({"kind 0 straight, branch mode 1", k0, 19, false, true, false, 0, "RedrawHopperBlock",
-         {2000 + offset / 2, 100, 0}, {0, 0, 0, 1}});
+    Run({"kind 0 straight, branch mode 1",
+         k0,
+         19,
+         false,
+         true,
+         false,
+         0,
+         "RedrawHopperBlock",
+         {2000 + offset / 2, 100, 0},
+         {0, 0, 0, 1}});
     EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 1) << "side";
     duct::DuctEngine().DuctPieceModeFlag = 1;
     (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
-    Run({"kind 0 straight, branch mode forced to 0", k0, 19, false, true, false, 0,
-         "RedrawHopperBlock", {2000 + plain / 2, 0, 0}, {0, 0, 0, 1}});
+    Run({"kind 0 straight, branch mode forced to 0",
+         k0,
+         19,
+         false,
+         true,
+         false,
+         0,
+         "RedrawHopperBlock",
+         {2000 + plain / 2, 0, 0},
+         {0, 0, 0, 1}});
     EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 0) << "side";
     EXPECT_EQ(duct::DuctEngine().pieceEnd.verticalDrag, 0) << "cleared at the end";
+}
+
+TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0FromAnEdgeOfTheDuct)
+{
+    // The left edge's point and angle stored by the drag callbacks replace the line's start and
+    // angle: the drag runs straight on from the edge point.
+    Palette().m_nReferenceSide = 1;
+    duct::DuctEngine().dragState.leftPoint = {2000, 200, 0};
+    duct::DuctEngine().dragState.edgeAngleDeg = 0;
+    Preview(19);
+    (void)DuctCore_DragElbowReducerFromPieceEnd(
+        Data(), &Palette(), DragLine(kNewDuctStart, {2600, 900, 0}), run.piece1);
+    ExpectPreviewKept();
+    const auto hoppers = Calls("RedrawHopperBlock");
+    ASSERT_EQ(hoppers.size(), 1u);
+    EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2000 + kHalfReducerSymbol, 200, 0}));
+    EXPECT_NEAR(hoppers[0].values[0], 0, 1e-9);
+    EXPECT_TRUE(Calls("DrawElbowPreview").empty()) << "straight on from the edge";
+    EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1}));
 }
 
 TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0WithTheSameSizeElbow)

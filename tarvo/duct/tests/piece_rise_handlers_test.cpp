@@ -3,6 +3,7 @@
 // and no row appends or erases a preview entity or leaves the fitting size set changed.
 #include "rise_drag_fixture.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 
@@ -16,7 +17,7 @@ namespace {
 using host::Point3d;
 
 // The sample run's first piece runs from (500, 0) to (2000, 0), 400 x 300 with its bottom at
-// 2500. The tee and incline elbow reaches are the symbol length, 200, at display factor 1.
+// 2500. The symbol length is 200 at display factor 1.
 constexpr Point3d kFirstEnd{500, 0, 0};
 constexpr Point3d kSecondEnd{2000, 0, 0};
 
@@ -41,6 +42,19 @@ protected:
         EXPECT_TRUE(SamePoint(call.points[2], end));
         EXPECT_EQ(std::vector<int>(call.flags.begin() + 3, call.flags.end()), flags);
     }
+    // The reaches of the tee and of the incline elbow for the palette's rectangular duct.
+    static double TeeReach()
+    {
+        double reach = 0.0;
+        (void)DuctCore_GetTeeArmReach(1, 0, reach);
+        return reach;
+    }
+    static double InclineReach()
+    {
+        double reach = 0.0;
+        (void)DuctCore_CalcVerticalElbowReach(1, 0, reach);
+        return reach;
+    }
     std::vector<duct::RecordedRedraw> Inclines() const
     {
         std::vector<duct::RecordedRedraw> calls;
@@ -55,7 +69,10 @@ TEST_F(PieceRiseHandlers, TeeWithInclinesDropsTheTeeInBranchModeThree)
 {
     const Point3d s{1200, 0, 0};
     const Point3d e{1200, 1000, 0};
-    const Point3d corner{1200, 500, 0};  // A = 200 + 100 + 200 along the drag
+    // A: the tee's reach, a gap of 100 and the incline elbow's reach along the drag.
+    const double a = TeeReach() + 100.0 + InclineReach();
+    ASSERT_GT(a, 100.0);
+    const Point3d corner{1200, a, 0};
     struct Case {
         const char* what;
         int counter, doubleLine, levelFlag;
@@ -137,7 +154,7 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
          45,
          true,
          s,
-         Along(s, 45, 200),
+         Along(s, 45, InclineReach()),
          0,
          {1, 1, 1, 1, 0}},
         {"rectangular 90: no elbow", 0, 0, 90, false, kFirstEnd, s, 2, {0, 1, 1, 0, 1}},

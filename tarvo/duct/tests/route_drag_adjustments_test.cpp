@@ -76,24 +76,25 @@ protected:
 TEST_F(FittingClearanceTest, ACursorNearTheLastFittingIsHeldAnArmAndAnElbowAway)
 {
     Limit().limitAngle = 33.0;
-    DuctCore_SetFittingClearance(1, {piece, elbow, piece}, {1900, 0, 0});
+    DuctCore_SetFittingClearance(1, {piece, elbow, piece}, {2100, 0, 0});
     EXPECT_EQ(Limit().active, 1);
-    EXPECT_DOUBLE_EQ(Limit().fittingArm, 200.0);
-    EXPECT_DOUBLE_EQ(Limit().elbowArm, 200.0);
-    EXPECT_DOUBLE_EQ(Limit().limitDistance, 400.0);
+    EXPECT_DOUBLE_EQ(Limit().fittingArm, 200.0);  // to the port (2000,0) nearest the cursor
+    EXPECT_GT(Limit().elbowArm, 0.0);
+    const double reach = 200.0 + Limit().elbowArm;
+    EXPECT_DOUBLE_EQ(Limit().limitDistance, reach);
     ExpectAdjustedPoint(Limit().basePoint, {2200, 0, 0});
-    ExpectAdjustedPoint(Limit().limitPoint, {1800, 0, 0});
+    ExpectAdjustedPoint(Limit().limitPoint, {2200 - reach, 0, 0});
     EXPECT_EQ(Limit().limitAngle, 0.0);
     // The reference point is kept: a later call without flag 1 measures from it again.
-    DuctCore_SetFittingClearance(0, {piece, elbow}, {0, 0, 0});
+    DuctCore_SetFittingClearance(0, {piece, elbow}, {-9000, 0, 0});
     EXPECT_EQ(Limit().active, 1);
 }
 
 TEST_F(FittingClearanceTest, AFarCursorOrAFittingWithoutArmsLeavesTheLimitOff)
 {
-    DuctCore_SetFittingClearance(1, {elbow}, {1700, 0, 0});
+    DuctCore_SetFittingClearance(1, {elbow}, {-5000, 0, 0});
     EXPECT_EQ(Limit().active, 0);
-    EXPECT_DOUBLE_EQ(Limit().limitDistance, 400.0);
+    EXPECT_DOUBLE_EQ(Limit().limitDistance, 200.0 + Limit().elbowArm);
     ExpectAdjustedPoint(Limit().basePoint, {0, 0, 0});
 
     const host::ObjectId bare =

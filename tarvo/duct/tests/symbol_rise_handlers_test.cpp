@@ -132,7 +132,7 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
             double stub = ReducerLength(0) / 2.0 + 100.0;
             if (c.doubleLine == 0) {
                 double reach = 0.0;
-                (void)DuctCore_GetInclineElbowReach(0, 0, reach);
+                (void)DuctCore_CalcVerticalElbowReach(0, 0, reach);
                 stub += reach - 200.0;
             }
             EXPECT_EQ(reducers[0].pieceIndex, c.doubleLine != 0 ? 3 : 2);

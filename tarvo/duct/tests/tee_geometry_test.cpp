@@ -277,6 +277,79 @@ TEST_F(TeeGeometry, SplitTeeMembers)
     EXPECT_EQ(400.0, out.record[4]);
 }
 
+TEST_F(TeeGeometry, SplitTeeAirFlowsAndTheCustomerVariantsElbowAndBranchLength)
+{
+    input.sizes.w1 = 1600.0;
+    const double span = DuctCore_CalcBranchSpan(1600, 250, 200, 90, 1600, 300);
+    const double split = DuctCore_SplitLengthByArea(1600, 250, 200, 1600, 300) - 25.0;
+    const struct {
+        const char* what;
+        bool rvm, quantityWind, reducing, flows;
+        double m19, m20, m8, m12;
+    } rows[] = {
+        {"neither option", false, false, false, true, 0, 0, span, split},
+        {"QUANTITYWIND records C, then B", false, true, false, true, 3, 1, span, split},
+        // Without flows the width is shared by the outlet widths: s = 1600 x 1600 / 1850;
+        // radius max(s / 2, 200), reducer 2 x (s - 250) raised to 1800, plus half the radius.
+        {"variant, no flows", true, false, false, false, 0, 0, 1800 + 1600.0 * 1600 / 1850 / 4,
+         1600.0 * 1600 / 1850 / 2},
+        // By the flows 3 : 1: s = 1200, radius 600, reducer 2 x 950 = 1900 limited to 1800.
+        {"variant, flows", true, false, false, true, 3, 1, 1800 + 300, 600},
+        // The reducing rule: max(e, f) = 950, already a multiple of 50.
+        {"variant, reducing rule", true, false, true, true, 3, 1, 950 + 300, 600},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        input.options.customerRvm = row.rvm;
+        input.options.rvmReducingRule = row.reducing;
+        TeeOptions tee = RectangularTee(1, 1);
+        tee.quantityWind = row.quantityWind;
+        if (row.flows) {
+            tee.airFlowA = 5;
+            tee.airFlowB = 1;
+            tee.airFlowC = 3;
+        }
+        // Kind 1 with the branch as the third arm: ends (1600, 300), (250, 200), (1600, 300).
+        ASSERT_EQ(0, Run(tee, 0, 180, 90));
+        ASSERT_EQ(L"LJD140", out.code);
+        EXPECT_EQ(row.m19, out.record[19]);
+        EXPECT_EQ(row.m20, out.record[20]);
+        EXPECT_DOUBLE_EQ(row.m8, out.record[8]) << "the branch length";
+        EXPECT_DOUBLE_EQ(row.m12, out.record[12]) << "the elbow radius";
+        ASSERT_EQ(1u, fake->calls.size());
+        EXPECT_DOUBLE_EQ(row.m8, fake->calls[0].record[8]) << "dispatched as recorded";
+        EXPECT_DOUBLE_EQ(row.m12, fake->calls[0].record[12]);
+    }
+}
+
+TEST_F(TeeGeometry, RightAngleSplitTeeRecordsItsAirFlowsLaterAndKeepsItsLengths)
+{
+    input.options.customerRvm = true;
+    TeeOptions tee = RectangularTee(1, 2);
+    tee.airFlowA = 5;
+    tee.airFlowB = 1;
+    tee.airFlowC = 3;
+    const struct {
+        const char* what;
+        double a1, a2, a3;
+        double m22;
+    } rows[] = {
+        {"the third arm is the branch, end 1: A, then B", 0, 180, 90, 5},
+        {"the third arm is end 2: C, then B", 0, 90, 180, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(0, Run(tee, row.a1, row.a2, row.a3));
+        ASSERT_EQ(L"LJD150", out.code);
+        EXPECT_EQ(row.m22, out.record[22]);
+        EXPECT_EQ(1.0, out.record[23]);
+        EXPECT_EQ(25.0, out.record[19]);
+        EXPECT_EQ(25.0, out.record[20]);
+        EXPECT_EQ(-99999.0, out.record[8]) << "no rewrite of LJD150";
+        EXPECT_EQ(90.0, out.record[12]);
+    }
+}
+
 TEST_F(TeeGeometry, SplitLateralAngleAndRebuildSide)
 {
     ASSERT_EQ(0, Run(RectangularTee(1, 1), 0, 120, 180));

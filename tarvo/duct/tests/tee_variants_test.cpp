@@ -169,6 +169,14 @@ TEST_F(TeeVariants, RouteTee)
     EXPECT_EQ(DuctCore_CalcBranchSpan(400, 200, 250, 90, 400, 300), out.record[8]);
     EXPECT_EQ(90.0, out.record[11]);
     EXPECT_EQ(DuctCore_SplitLengthByArea(400, 200, 250, 400, 300) - 25.0, out.record[12]);
+    // The customer variant's elbow and branch length: the width shared by the outlet widths,
+    // s = 400 x 400 / 600; radius 200, the reducer's 2 x (s - 200) raised to its lower limit 300.
+    Reset();
+    input.options.customerRvm = true;
+    ASSERT_EQ(0, duct::CalcRouteTee(input, RectangularTee(1, 1), 0, 0, out));
+    EXPECT_DOUBLE_EQ(300.0 + 100.0, out.record[8]);
+    EXPECT_DOUBLE_EQ(200.0, out.record[12]);
+    input.options.customerRvm = false;
 
     // The round tee with material 2 takes the smaller second diameter and is drawn 50 larger;
     // a rectangular tee of material 1 is no fitting, and the result stays 0.

@@ -1,0 +1,112 @@
+// Height checks of a duct drag against the route part it reaches.
+#include "tarvo/duct/core/join_level_checks.h"
+
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/section/direction_code.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kRectangular = 1;
+constexpr int kSectionDocument = 2;
+// Plan counterparts that stay: equipment, straight pieces and stand symbols.
+constexpr int kEquipmentKind = 0;
+constexpr int kPieceKind = 1;
+constexpr int kStandKind = 5;
+
+// The two heights a target and the drag are compared at.
+struct ComparedLevels {
+    double target = 0.0;
+    double drag = 0.0;
+};
+
+ComparedLevels LevelsToCompare(int shape, double height, double level)
+{
+    using namespace tarvo::duct;
+    const DuctEngineState& engine = DuctEngine();
+    const double start = engine.route.StartHeight;
+    const double routeHeight = engine.fittingSizeSet.heightB;
+    const bool rectangularRoute = engine.route.RectangularShape != 0;
+    const bool rectangularTarget = shape == kRectangular;
+    if (rectangularRoute && rectangularTarget) {
+        const CDuctView* palette = DuctPalette();
+        const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
+        if (reference == kReferenceTop)
+            return {level + height, start + routeHeight};
+        if (reference == kReferenceCentre)
+            return {level + height / 2.0, start + routeHeight / 2.0};
+        return {level, start};
+    }
+    if (rectangularTarget)
+        return {level + height / 2.0, start};
+    if (rectangularRoute)
+        return {level - routeHeight / 2.0, start};
+    return {level, start};
+}
+
+std::optional<host::Point3d> PlanPointOf(host::ObjectId id, host::Document& plan,
+                                         host::ObjectId& linked)
+{
+    host::Point3d point;
+    if (KxceComn_GetPlaneLink(id, plan, &point, &linked) != 0)
+        return std::nullopt;
+    return point;
+}
+
+std::wstring PaletteViewDirection()
+{
+    const CDuctView* palette = tarvo::duct::DuctPalette();
+    return tarvo::DirectionCodeOf(
+        palette != nullptr ? palette->Item(tarvo::duct::duct_view::kViewDirectionList).Text()
+                           : std::wstring());
+}
+
+}  // namespace
+
+int DuctCore_IsTargetLevelDifferent(host::ObjectId /*target*/, int shape, double height,
+                                    double level)
+{
+    const ComparedLevels levels = LevelsToCompare(shape, height, level);
+    return levels.target != levels.drag ? 1 : 0;
+}
+
+int DuctCore_GetSectionDirection(host::ObjectId first, host::ObjectId second, int& side)
+{
+    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != kSectionDocument)
+        return 0;
+    const std::wstring code = PaletteViewDirection();
+    tarvo::PartnerDocumentScope plan;
+    if (!plan.IsOpen())
+        return 0;
+    host::ObjectId firstPlan, secondPlan;
+    const std::optional<host::Point3d> a = PlanPointOf(first, *plan.Partner(), firstPlan);
+    const std::optional<host::Point3d> b = PlanPointOf(second, *plan.Partner(), secondPlan);
+    if (!a || !b)
+        return 0;
+    const bool acrossY = code == L"A" || code == L"C";
+    const double c = std::trunc(acrossY ? a->y : a->x);
+    const double d = std::trunc(acrossY ? b->y : b->x);
+    const bool differ = c != d;
+    if (differ)
+        side = (code == L"A" || code == L"B") ? (c < d) : !(c < d);
+    const int kind = DuctCore_GetPartKind(firstPlan);
+    if (kind != kEquipmentKind && kind != kPieceKind && kind != kStandKind)
+        (void)RuleComn_eraseAll(firstPlan);
+    return differ ? 1 : 0;
+}
