@@ -4,6 +4,7 @@
 // double-line drawing. Reported per sample: the mean and, as a second run, the 99th percentile.
 // A run fails when the drag leaves a block definition behind or the settings file is read again.
 #include "bench_targets.h"
+#include "duct_bench_setup.h"
 #include "tarvo_bench_root.h"
 
 #include "tarvo/app/process_state.h"
@@ -69,32 +70,11 @@ struct PreviewBench {
 
     PreviewBench()
     {
-        root = kx_bench::MakeSettingsRoot("bench_route_preview");
-        kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
-                             L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n"
-                             L"[ｵﾌﾟｼｮﾝ]\r\nREDUCER=ON\r\nSDUCT_SYMBOL=ON\r\n"
-                             L"3DRAISESPECIALLY=OFF\r\n");
-        host::ClearFileCache();
-        tarvo::ResetProcessState();
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        document = kx_bench::OpenDuctBenchDrawing("bench_route_preview", root);
         if (document == nullptr)
             return;
-        host::SetWorkingDatabase(&document->GetDatabase());
         FillDrawing(document->GetDatabase());
-        (void)frame.Create({.style = host::style::kPopup, .rect = {0, 0, 600, 300}});
-        palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
-        (void)palette->CreateModeless(&frame);
-        palette->m_strSizeW = L"400";
-        palette->m_strSizeH = L"300";
-        palette->m_strSizeD = L"200";
-        palette->m_strFL = L"2500";
-        palette->m_strPartsTable = L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\一般.csv";
-        auto& engine = tarvo::duct::DuctEngine();
-        engine.fittingSizeSet = {400.0, 300.0, 200.0, 400.0, 300.0, 200.0, 0.0};
-        engine.sizeTexts = {L"400", L"300", L"200"};
-        DuctCore_SetDisplayScale(1.0);
-        (void)DuctCore_ResetDisplayScale();
-        DuctCore_ResetSymbolLength();
+        palette = kx_bench::OpenBenchDuctPalette(frame);
     }
     ~PreviewBench() { fs::remove_all(root); }
 

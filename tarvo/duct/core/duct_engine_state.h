@@ -193,6 +193,17 @@ struct SlopeDisposition {
     int transitionChoice = 0;
 };
 
+// The automatic hidden-line settings put aside while the route engine commits a route or draws
+// an offset connection, restored afterwards.
+struct SavedAutoHide {
+    bool saved = false;
+    bool autoHide = false;
+    int erase = 0;
+    double width1 = 0.0;
+    double width2 = 0.0;
+    std::wstring linetype;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -222,6 +233,13 @@ struct DuctEngineState {
     double symbolLength = 0.0;
     // Set while a new duct is joined onto a piece of an existing route.
     bool routeJoin = false;
+    // Set while the join of an offset connection onto the last piece is worked out from the
+    // far side of that piece.
+    bool reverseSideJoin = false;
+    // The level pair (drag height, palette centre height) of the last height change of the
+    // route engine's point step.
+    double levelPairFirst = 0.0;
+    double levelPairSecond = 0.0;
     // The branch side setting the drag callbacks keep from route to route (1 or 2; 0 none): the
     // side a branch leaves a corner on when its arms alone do not tell.
     int branchSideSetting = 0;
@@ -369,6 +387,10 @@ struct DuctEngineState {
     // while they replace a route: the duct piece drawing then takes fixed annotation choices.
     int DuctPieceModeFlag = 0;
     DuctPreviewState preview;
+    // The route drag's adjustments: the point the clearance from the last fitting is measured
+    // from (kept between calls), and the hidden-line settings put aside during a commit.
+    host::Point3d fittingClearanceReference;
+    SavedAutoHide savedAutoHide;
     PieceEndDragValues pieceEnd;
 
     // Route attribute settings, hatch names, the route elevation and the part-table choosers.

@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 
 #include "hostutil/xdata_core.h"
@@ -44,6 +45,14 @@ double DuctCore_GetAttrReal(host::ObjectId id, std::wstring attributeId)
 void DuctCore_GetHeight(host::ObjectId id, double& height)
 {
     height = DuctCore_GetAttrReal(id, kxcomn::kHeightId);
+}
+
+double DuctCore_GetCenterHeight(host::ObjectId piece)
+{
+    double height = DuctCore_GetAttrReal(piece, kxcomn::kHeightId);
+    if (DuctCore_IsRoundShape(piece) == 0)
+        height += DuctCore_GetAttrReal(piece, L"S122") / 2.0;
+    return height;
 }
 
 void DuctCore_GetElevation(host::ObjectId id, double& elevation)

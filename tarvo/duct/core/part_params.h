@@ -13,6 +13,8 @@
 double DuctCore_GetAttrReal(host::ObjectId id, std::wstring attributeId);
 // S401 as a real.
 void DuctCore_GetHeight(host::ObjectId id, double& height);
+// The centre height of a duct piece: S401, plus half of S122 for a rectangular duct.
+double DuctCore_GetCenterHeight(host::ObjectId piece);
 // SELV as a real.
 void DuctCore_GetElevation(host::ObjectId id, double& elevation);
 // rectangular non-zero: width = S121, height = S122 (diameter not written); otherwise

@@ -8,6 +8,8 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include <cmath>
+
 namespace tarvo::duct {
 
 int RealPrecision()
@@ -29,4 +31,12 @@ std::wstring DuctCore_SumRealTexts(std::wstring first, std::wstring second)
 {
     return KxComn_RealFormat(host::WtoF(first) + host::WtoF(second),
                              tarvo::duct::RealPrecision(), 1);
+}
+
+double DuctCore_RoundToSetDecimals(double value, int mode)
+{
+    const int decimals = tarvo::duct::RealPrecision();
+    if (decimals != 0)
+        return host::WtoF(KxComn_RealFormat(value, decimals, 1));
+    return mode == 0 ? std::round(value) : std::trunc(value);
 }

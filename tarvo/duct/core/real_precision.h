@@ -9,6 +9,11 @@
 // rounded: the sum of two heights.
 std::wstring DuctCore_SumRealTexts(std::wstring first, std::wstring second);
 
+// value rounded to the real-precision setting: with decimals set, formatted with them (halves
+// away from zero) and read back; with 0 decimals mode 0 rounds half away from zero to a whole
+// number and any other mode cuts the fraction off.
+double DuctCore_RoundToSetDecimals(double value, int mode);
+
 namespace tarvo::duct {
 
 // The number of decimals of real values written into records; 0 writes them "%f".

@@ -13,6 +13,7 @@ Connect45Plan PlanConnect45(double pieceLength, double routeHeight, double portH
                             const host::Point3d& port, double backDirDeg)
 {
     Connect45Plan plan;
+    plan.portHeight = portHeight;
     const double minimumDrop = 2.0 * arm + 10.0;
     const double drop = routeHeight - portHeight;
     plan.refused = drop == 0.0 || pieceLength <= minimumDrop + drop ||

@@ -19,6 +19,7 @@ struct Connect45Plan {
     double lowerBack = 0.0;          // distance of T (the lower fitting) back from the port
     host::Point3d upper;             // U and T: the port moved back along the route
     host::Point3d lower;
+    double portHeight = 0.0;  // the bottom height the second leg ends at
 };
 
 // pieceLength: the route piece's length; routeHeight and portHeight: bottom heights of the piece

@@ -89,6 +89,11 @@ void ResetRecordedRedraws()
     Recorder().clear();
 }
 
+void AppendRecordedRedraw(RecordedRedraw call)
+{
+    Recorder().push_back(std::move(call));
+}
+
 }  // namespace tarvo::duct
 
 std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg, double arm2Deg,

@@ -30,6 +30,8 @@ const std::vector<RecordedRedraw>& RecordedRedraws();
 // The recorded calls of one routine, in call order.
 std::vector<RecordedRedraw> RecordedRedrawsOf(const std::string& routine);
 void ResetRecordedRedraws();
+// Adds a call of another recorded seam (the route commit) to the same record.
+void AppendRecordedRedraw(RecordedRedraw call);
 
 }  // namespace tarvo::duct
 

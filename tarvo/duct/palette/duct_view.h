@@ -19,6 +19,20 @@ class Menu;
 }  // namespace host
 namespace tarvo::duct {
 struct DuctSizeDefaults;
+
+// The drag limit of the route being drawn: while active, a cursor nearer to basePoint than
+// limitDistance is held at limitPoint. The arm lengths of the last fitting and of an elbow of the
+// palette's angle are kept beside it.
+struct DuctDragLimit {
+    int active = 0;
+    host::Point3d basePoint;
+    host::Point3d limitPoint;
+    double limitAngle = 0.0;
+    double limitDistance = 0.0;
+    double fittingArm = 0.0;
+    double elbowArm = 0.0;
+    double elbowAngleDeg = 90.0;  // the palette's elbow angle
+};
 }
 class CDrag;
 
@@ -307,6 +321,14 @@ public:
     // The branch-mode counter (advanced by button 429, back to 0 at 60, reset at a drag start);
     // the route preview takes it modulo 2, 3 or 4.
     int m_nBranchMode = 0;
+    // Kept while a route is drawn: the next piece is held clear of the last fitting (the drag
+    // limit), the route's level differs from the part it continues from, and the half-height
+    // step by which a rectangular route continuing from a round part is moved.
+    tarvo::duct::DuctDragLimit m_dragLimit;
+    int m_nLevelChangeFlag = 0;
+    double m_dHalfHeightOffset = 0.0;
+    // The linetypes the palette offers for hidden lines, in list order.
+    host::StringList m_linetypeNames;
     // Column 0 of the use list 402: the use code of each row, by the row's item data (row data
     // k + 1 names entry k); list 402 shows column 1, the use name.
     host::StringList m_useCodes;

@@ -216,4 +216,14 @@ SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& b)
     return run;
 }
 
+SampleDuctSymbols BuildSampleDuctSymbols(DuctRouteBuilder& b)
+{
+    const host::StringList para{L"角ダクト", L"VsNo:1", L"W1:400", L"H1:300"};
+    SampleDuctSymbols symbols;
+    symbols.reducer =
+        b.Fitting(L"RBH-H01", {4000, 0, 0}, {{3800, 0, 0}, {4200, 0, 0}}, para, 400, 300, 2500);
+    symbols.riser = b.Fitting(L"RBS-S01", {4000, 2000, 0}, {{4000, 2000, 0}}, para, 400, 300, 2500);
+    return symbols;
+}
+
 }  // namespace tarvo_test

@@ -85,6 +85,14 @@ struct SampleDuctRun {
 
 SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& builder);
 
+// Two symbols beside the sample run, 400 x 300 at level 2500: the reducer RBH-H01 at (4000,0)
+// with ports (3800,0) and (4200,0), and the riser RBS-S01 at (4000,2000) with its one port there.
+struct SampleDuctSymbols {
+    host::ObjectId reducer, riser;
+};
+
+SampleDuctSymbols BuildSampleDuctSymbols(DuctRouteBuilder& builder);
+
 // The KX_ATTR items of the fan-coil unit: its number S501 "A01", its level and width, and the
 // duct port records. SPP1 is the 7-field layout (division, kind, type, material, size, height
 // offset, code), SPP2 the older 6-field one (division, kind, kind word, size, offset, code),

@@ -1,0 +1,69 @@
+// What the duct drag benchmarks share: a fresh host root whose main settings switch the reducer
+// and the single-line duct symbols on, a new current drawing, and the duct palette made in a popup
+// frame with the sample sizes (W 400, H 300, D 200, FL 2500) and size table, with the engine's
+// fitting sizes, display scale and symbol length set as a route drag starts with them.
+#pragma once
+
+#include "tarvo_bench_root.h"
+
+#include "tarvo/app/process_state.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/params/symbol_values.h"
+
+#include "host/base/file_cache.h"
+#include "host/db/database.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/messages.h"
+#include "host/ui/windows.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kx_bench {
+
+// The host root "<temporary folder>/<name>_<pid>" (into root; the caller removes it) with the
+// process state reset, and a new drawing made current and the working database; null when the
+// drawing could not be adopted.
+inline host::Document* OpenDuctBenchDrawing(const std::string& name, std::filesystem::path& root)
+{
+    root = MakeSettingsRoot(name);
+    WriteCp932(root / "Windows" / "BENCH.ini",
+               L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n"
+               L"[ｵﾌﾟｼｮﾝ]\r\nREDUCER=ON\r\nSDUCT_SYMBOL=ON\r\n3DRAISESPECIALLY=OFF\r\n");
+    host::ClearFileCache();
+    tarvo::ResetProcessState();
+    host::Document* document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    if (document != nullptr)
+        host::SetWorkingDatabase(&document->GetDatabase());
+    return document;
+}
+
+// The palette made the one duct palette, inside frame (created here); null when the window
+// could not be made.
+inline CDuctView* OpenBenchDuctPalette(host::Window& frame)
+{
+    (void)frame.Create({.style = host::style::kPopup, .rect = {0, 0, 600, 300}});
+    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+    if (!palette->CreateModeless(&frame))
+        return nullptr;
+    palette->m_strSizeW = L"400";
+    palette->m_strSizeH = L"300";
+    palette->m_strSizeD = L"200";
+    palette->m_strFL = L"2500";
+    palette->m_strPartsTable = L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\一般.csv";
+    auto& engine = tarvo::duct::DuctEngine();
+    engine.fittingSizeSet = {400.0, 300.0, 200.0, 400.0, 300.0, 200.0, 0.0};
+    engine.sizeTexts = {L"400", L"300", L"200"};
+    DuctCore_SetDisplayScale(1.0);
+    (void)DuctCore_ResetDisplayScale();
+    DuctCore_ResetSymbolLength();
+    return palette;
+}
+
+}  // namespace kx_bench
