@@ -15,6 +15,7 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/route_commit_seam.h"
+#include "tarvo/duct/fitting/route_join_piece.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
@@ -36,7 +37,6 @@
 #include "host/editor/document_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace {
@@ -247,11 +247,16 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
         before = p[4];
     }
     engine.reverseSideJoin = true;
+    // The join leaves its outputs as they are when it finds no located part to meet: then the
+    // route closes with a plain corner at the last point.
     int joinKind = kCornerKind;
-    std::array<Point3d, 5> join{};
-    DuctCore_DragJoinRoutePiece(run.record, run.ids, run.palette, Flat(last), Flat(before),
-                                joinKind, join);
-    run.Preview(joinKind, join[0], join[1], join[2], join[3], join[4]);
+    Point3d first = Flat(last);
+    Point3d second = Flat(before);
+    Point3d third = Flat(last);
+    int heightDiffers = 0;
+    DuctCore_DragJoinRoutePiece(run.record, run.ids, run.palette, 0, joinKind, Flat(last), first,
+                                second, third, 0, heightDiffers);
+    run.Preview(joinKind, first, second, third, Point3d{}, Point3d{});
     engine.reverseSideJoin = false;
     engine.route.JoinedPreviewKind = joinKind;
     engine.route.StartObject = {};

@@ -23,19 +23,3 @@ int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& committed, CDuctV
     tarvo::duct::AppendRecordedRedraw(std::move(call));
     return record == nullptr ? -1 : 0;
 }
-
-int DuctCore_DragJoinRoutePiece(dragdata* record, const host::ObjectIdList& ids,
-                                CDuctView* /*palette*/, const host::Point3d& from,
-                                const host::Point3d& before, int& kind,
-                                std::array<host::Point3d, 5>& points)
-{
-    tarvo::duct::RecordedRedraw call;
-    call.routine = "DragJoinRoutePiece";
-    call.pieceIndex = tarvo::duct::DuctEngine().ductParaSlot;
-    call.points = {from};
-    call.flags = {static_cast<int>(ids.size())};
-    tarvo::duct::AppendRecordedRedraw(std::move(call));
-    kind = 0;
-    points = {from, before, from, host::Point3d{}, host::Point3d{}};
-    return record == nullptr ? -1 : 0;
-}

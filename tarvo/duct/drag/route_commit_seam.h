@@ -1,13 +1,10 @@
 // The commit step of the duct route drag, which turns the route dragged so far into drawing
-// objects, and the join of a new route onto the last piece of an existing one. Until the route
-// drawing provides them, each call is recorded with the preview recorder
+// objects. Until the route drawing provides it, each call is recorded with the preview recorder
 // (preview_redraw_seams.h) and nothing is drawn or appended.
 #pragma once
 
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
-
-#include <array>
 
 class CDuctView;
 struct dragdata;
@@ -19,11 +16,3 @@ struct dragdata;
 // else 0.
 int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& committed, CDuctView* palette,
                          const host::Point3d& point, int join);
-
-// Records "DragJoinRoutePiece" with from (the last point of the new route) and the number of
-// ids; the answer until the join is worked out: kind 0 (a plain corner) and the five points from,
-// the point before it, from, and twice the origin. -1 without a drag record, else 0.
-int DuctCore_DragJoinRoutePiece(dragdata* record, const host::ObjectIdList& ids,
-                                CDuctView* palette, const host::Point3d& from,
-                                const host::Point3d& before, int& kind,
-                                std::array<host::Point3d, 5>& points);

@@ -153,8 +153,9 @@ TEST_F(DragBranchHandlers, TeeReducerOnPieceRedrawsStubAndReducerButNeverShowsTh
         EXPECT_EQ(hoppers[0].entity, drag->At(doubleLine ? 3 : 2));
         EXPECT_EQ(hoppers[0].flags[6], 0);  // hopper kind
         EXPECT_EQ(hoppers[0].values[0], 90.0);
-        if (!doubleLine)
+        if (!doubleLine) {
             EXPECT_TRUE(NearPoint(hoppers[0].points[1], {1200, kSingleLineStub, 0}, 1e-6));
+        }
         ExpectPreviewKept();
     }
 }

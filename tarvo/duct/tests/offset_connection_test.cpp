@@ -107,7 +107,8 @@ TEST_F(OffsetConnectionTest, AnAngledDropCommitsEachStepAtItsPoint)
     EXPECT_EQ(duct::DuctEngine().route.RiseActive, 0);
     EXPECT_FALSE(duct::DuctEngine().reverseSideJoin);
     EXPECT_EQ(Settings().hideWidth1, 2.0);  // the hidden-line settings are back
-    EXPECT_EQ(duct::RecordedRedrawsOf("DragJoinRoutePiece").size(), 1u);
+    // No located part to meet: the join closes with a plain corner and keeps that kind.
+    EXPECT_EQ(duct::DuctEngine().route.JoinedPreviewKind, 0);
 }
 
 TEST_F(OffsetConnectionTest, FivePointsDrawNoSecondCorner)

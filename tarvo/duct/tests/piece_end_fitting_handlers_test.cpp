@@ -225,8 +225,9 @@ TEST_F(PieceEndFittingsTest, Transition)
         SCOPED_TRACE(c.what);
         Run(c);
         const auto elbows = Calls("DrawElbowPreview");
-        if (!elbows.empty())
+        if (!elbows.empty()) {
             EXPECT_EQ(elbows[0].flags[0], 0) << "the elbow in the other shape: round";
+        }
     }
 }
 

@@ -113,9 +113,10 @@ TEST_F(RouteJoinPieceTest, JointCodesAtOpenAndClosedTargets)
         EXPECT_EQ(out.heightDiffers, c.heightDiffers);
         EXPECT_EQ(engine.routeJoin, c.joined);
         EXPECT_EQ(engine.route.ShapeSwitch, c.change == kRound ? 1 : 0);
-        if (c.change == kLevel1500)
+        if (c.change == kLevel1500) {
             EXPECT_EQ(engine.preview.levelFlag, c.closed ? 0 : 1)
                 << "the target lies below the start";
+        }
         const host::Point3d g0(1500, 800, 0);
         if (c.closed) {
             EXPECT_TRUE(SamePoint(out.first, host::Point3d(0, 0, 0)));

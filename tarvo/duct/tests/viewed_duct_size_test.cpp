@@ -54,8 +54,9 @@ protected:
             riser.connectMarks = {{0, 0, 0}};
             const host::ObjectId counterpart = planParts.Place(riser);
             piece = sectionParts.PartAt(L"RT-001", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 1);
-            if (linked)
+            if (linked) {
                 ASSERT_EQ(KxceComn_SetPlane(counterpart, piece, nullptr, kPlaneLinkApp), 0);
+            }
         }
         ASSERT_EQ(manager.SetCurrent(*section), host::Status::Ok);
     }
