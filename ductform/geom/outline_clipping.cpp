@@ -55,14 +55,14 @@ struct Box {
 Box BoxOf(const KXEntity& item, double margin)
 {
     if (item.kind == kKindLine) {
-        return {std::fmin(item.value[0], item.value[3]) - margin,
-                std::fmin(item.value[1], item.value[4]) - margin,
-                std::fmax(item.value[0], item.value[3]) + margin,
-                std::fmax(item.value[1], item.value[4]) + margin};
+        return {Lesser(item.value[0], item.value[3]) - margin,
+                Lesser(item.value[1], item.value[4]) - margin,
+                Greater(item.value[0], item.value[3]) + margin,
+                Greater(item.value[1], item.value[4]) + margin};
     }
     double reach = std::fabs(item.value[3]);
     if (item.kind == kKindEllipse)
-        reach = std::fmax(reach, std::fabs(item.value[4]));
+        reach = Greater(reach, std::fabs(item.value[4]));
     reach += margin;
     return {item.value[0] - reach, item.value[1] - reach, item.value[0] + reach,
             item.value[1] + reach};
@@ -1199,14 +1199,14 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
     segments.reserve(lines.size());
     if (finite) {
         nearEnds.emplace(lines, same);
-        std::vector<bool> kept(lines.size(), false);
+        std::vector<unsigned char> kept(lines.size(), 0);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto others = nearEnds->Of(i);
             const bool repeated = std::any_of(others.begin(), others.end(), [&](std::uint32_t k) {
                 return k < i && kept[k] && same_line(lines[i], lines[k]);
             });
             if (!repeated) {
-                kept[i] = true;
+                kept[i] = 1;
                 segments.push_back(lines[i]);
                 lineOf.push_back(static_cast<std::uint32_t>(i));
             }
@@ -1239,8 +1239,8 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
         std::vector<Segment> chain;
         chain.reserve(segments.size());
         chain.push_back(segments[0]);
-        std::vector<bool> taken(segments.size(), false);
-        taken[0] = true;
+        std::vector<unsigned char> taken(segments.size(), 0);
+        taken[0] = 1;
         std::size_t lastTaken = 0;
         const std::size_t passLimit = std::max<std::size_t>(10000, segments.size());
         const auto touches = [&](const Segment& s, const Segment& last) {
@@ -1282,7 +1282,7 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             }
             if (chosen == segments.size())
                 return base;
-            taken[chosen] = true;
+            taken[chosen] = 1;
             lastTaken = chosen;
             chain.push_back(segments[chosen]);
         }

@@ -413,8 +413,8 @@ bool AcrossBand(const KXEntity& item, double margin, double& low, double& high)
     if (item.kind == kKindLine) {
         const double a = AcrossFlat({v[0], v[1]});
         const double b = AcrossFlat({v[3], v[4]});
-        low = std::fmin(a, b) - margin;
-        high = std::fmax(a, b) + margin;
+        low = Lesser(a, b) - margin;
+        high = Greater(a, b) + margin;
         return true;
     }
     if (item.kind == kKindCircle || item.kind == kKindArc) {
@@ -455,12 +455,12 @@ void MakeSlices(FlatOutline& flat)
             return;
         bands[i] = {a, b};
         const double* v = flat.items[i].value;
-        reach = std::fmax(reach, std::fmax(std::fabs(v[0]), std::fabs(v[1])));
-        reach = std::fmax(reach, flat.items[i].kind == kKindLine
-                                     ? std::fmax(std::fabs(v[3]), std::fabs(v[4]))
+        reach = Greater(reach, Greater(std::fabs(v[0]), std::fabs(v[1])));
+        reach = Greater(reach, flat.items[i].kind == kKindLine
+                                     ? Greater(std::fabs(v[3]), std::fabs(v[4]))
                                      : std::fabs(v[3]));
-        low = any ? std::fmin(low, a) : a;
-        high = any ? std::fmax(high, b) : b;
+        low = any ? Lesser(low, a) : a;
+        high = any ? Greater(high, b) : b;
         any = true;
     }
     if (!any || flat.items.size() < 8)

@@ -1,11 +1,15 @@
 // The shape library's own kernel routines at project factor 1 and 10.
 #include "ductform/geom/kernel.h"
 
+#include "ductform/geom/detail/kernel_math.h"
+
 #include "ductform/model/entity_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -305,6 +309,42 @@ TEST(ShapeKernel, AngleHelpers)
     EXPECT_EQ(flag, 1);
     Line degenerate{{1.0, 1.0}, {1.0, 1.0}};
     EXPECT_EQ(Esg_check_parallel(&a, &degenerate, 0.5, &flag), 1);
+}
+
+// The inline least and greatest values stand in for std::fmin and std::fmax in the tables of the
+// inside test and the clipping: the same value for every pair, a NaN giving way to a number.
+TEST(ShapeKernel, LesserAndGreaterAnswerAsFminAndFmax)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double a, b;
+    };
+    const Case cases[] = {
+        {"a below b", -3.5, 2.0},        {"a above b", 7.0, -1.0},
+        {"equal", 4.25, 4.25},            {"NaN first", nan, 3.0},
+        {"NaN second", -2.0, nan},        {"both NaN", nan, nan},
+        {"infinities", -inf, inf},        {"infinity and NaN", inf, nan},
+        {"tiny apart", 1e-300, 2e-300},   {"large apart", 1e15, -1e15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [a, b] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+            const double least = ductform::geom::Lesser(a, b);
+            const double greatest = ductform::geom::Greater(a, b);
+            if (std::isnan(std::fmin(a, b))) {
+                EXPECT_TRUE(std::isnan(least));
+            } else {
+                EXPECT_EQ(least, std::fmin(a, b));
+            }
+            if (std::isnan(std::fmax(a, b))) {
+                EXPECT_TRUE(std::isnan(greatest));
+            } else {
+                EXPECT_EQ(greatest, std::fmax(a, b));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ inline Line Ray(Point from, double angleDeg, double length = kRayLength)
     return {from, Add(from, Scale(DirectionDeg(angleDeg), length))};
 }
 
+// std::fmin and std::fmax, inline (the library calls cost more than the comparison): a NaN gives
+// way to the other value. Of two zeros either may come back, as the library's own may.
+inline double Lesser(double a, double b) { return b < a || a != a ? b : a; }
+inline double Greater(double a, double b) { return b > a || a != a ? b : a; }
+
 // A point on the circle at the angle (degrees).
 inline Point OnCircle(Point center, double radius, double angleDeg)
 {
