@@ -1,0 +1,177 @@
+// The reducer symbol's points: the triangle, the stem and bar of the inclined kinds, mirroring,
+// centring, incline and direction.
+#include "tarvo/duct/plan/hopper_symbol_points.h"
+
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_options.h"
+
+#include "host/geom/point_vector.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::testing {
+namespace {
+
+using duct::plan::ComputeHopperSymbol;
+using duct::plan::HopperInput;
+using duct::plan::HopperSymbol;
+using host::Point3d;
+
+constexpr double kHalfHeight = 69.282032303;  // 160 x sqrt(3) / 4
+
+void ExpectNear(const Point3d& actual, const Point3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-6);
+    EXPECT_NEAR(actual.y, expected.y, 1e-6);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
+
+void ExpectSegment(const HopperSymbol& symbol, int index, const Point3d& start,
+                   const Point3d& end)
+{
+    SCOPED_TRACE(index);
+    const auto& line = symbol.lines[static_cast<std::size_t>(index)];
+    ASSERT_TRUE(line.has_value());
+    ExpectNear(line->start, start);
+    ExpectNear(line->end, end);
+}
+
+TEST(HopperSymbolPoints, APlainReducerIsTheTriangleCentredOnTheOrigin)
+{
+    for (int kind : {0, 3}) {
+        SCOPED_TRACE(kind);
+        HopperInput input;
+        input.kind = kind;
+        input.stemLength = 500.0;  // not drawn for the plain kinds
+        const HopperSymbol symbol = ComputeHopperSymbol(input);
+        EXPECT_EQ(symbol.lineCount, 3);
+        ExpectSegment(symbol, 0, {-kHalfHeight, 80, 0}, {-kHalfHeight, -80, 0});
+        ExpectSegment(symbol, 1, {-kHalfHeight, 80, 0}, {kHalfHeight, 0, 0});
+        ExpectSegment(symbol, 2, {-kHalfHeight, -80, 0}, {kHalfHeight, 0, 0});
+        EXPECT_FALSE(symbol.lines[3].has_value());
+        EXPECT_FALSE(symbol.lines[4].has_value());
+        ExpectNear(symbol.first, {-kHalfHeight, 0, 0});
+        ExpectNear(symbol.second, {kHalfHeight, 0, 0});
+        ExpectNear(symbol.pointOrder[0], symbol.first);
+        ExpectNear(symbol.pointOrder[1], symbol.second);
+    }
+}
+
+TEST(HopperSymbolPoints, TheMirroredReducerPointsItsApexAtTheStartAndSwapsThePointOrder)
+{
+    HopperInput input;
+    input.mode = 1;
+    const HopperSymbol symbol = ComputeHopperSymbol(input);
+    ExpectSegment(symbol, 0, {kHalfHeight, 80, 0}, {kHalfHeight, -80, 0});
+    ExpectSegment(symbol, 1, {kHalfHeight, 80, 0}, {-kHalfHeight, 0, 0});
+    ExpectNear(symbol.first, {kHalfHeight, 0, 0});
+    ExpectNear(symbol.second, {-kHalfHeight, 0, 0});
+    ExpectNear(symbol.pointOrder[0], symbol.second);
+    ExpectNear(symbol.pointOrder[1], symbol.first);
+}
+
+TEST(HopperSymbolPoints, TheDirectionTurnsTheWholeSymbolAboutTheOrigin)
+{
+    HopperInput input;
+    input.directionDeg = 90.0;
+    const HopperSymbol symbol = ComputeHopperSymbol(input);
+    ExpectSegment(symbol, 0, {-80, -kHalfHeight, 0}, {80, -kHalfHeight, 0});
+    ExpectNear(symbol.first, {0, -kHalfHeight, 0});
+    ExpectNear(symbol.second, {0, kHalfHeight, 0});
+}
+
+TEST(HopperSymbolPoints, AnInclinedKindAddsTheStemAndTheBarAboutTheCentredStemEnd)
+{
+    // Stem 400, fitting 600, no incline: S at the origin, then back by half the fitting.
+    struct Case {
+        const char* name;
+        double displayFactor;
+        double inclineDeg;
+        Point3d stemEnd, barTop, apex;
+    };
+    const double h = 80.0 * std::sqrt(3.0);
+    const Case cases[] = {
+        {"no display factor, no incline", 0.0, 0.0, {-300, 0, 0}, {-300, 60, 0},
+         {-300 + 400, 0, 0}},
+        // Factor 2 halves the stem (200) and the centring shift (150).
+        {"display factor 2", 2.0, 0.0, {-150, 0, 0}, {-150, 60, 0}, {-150 + 200, 0, 0}},
+        // 90 degrees turns everything about S: the apex goes straight up from it.
+        {"incline 90", 0.0, 90.0, {-300, 0, 0}, {-360, 0, 0}, {-300, 400, 0}},
+        {"incline 450 is 90", 0.0, 450.0, {-300, 0, 0}, {-360, 0, 0}, {-300, 400, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HopperInput input;
+        input.kind = 1;
+        input.stemLength = 400.0;
+        input.fittingLength = 600.0;
+        input.displayFactor = c.displayFactor;
+        input.inclineDeg = c.inclineDeg;
+        const HopperSymbol symbol = ComputeHopperSymbol(input);
+        EXPECT_EQ(symbol.lineCount, 5);
+        ASSERT_TRUE(symbol.lines[3] && symbol.lines[4]);
+        ExpectNear(symbol.lines[3]->end, c.stemEnd);
+        ExpectNear(symbol.lines[4]->start, c.barTop);
+        ExpectNear(symbol.first, c.stemEnd);
+        ExpectNear(symbol.second, c.apex);
+        // The stem runs from the base centre, H short of the apex.
+        EXPECT_NEAR(symbol.lines[3]->start.DistanceTo(symbol.second), h, 1e-6);
+        EXPECT_NEAR(symbol.lines[4]->start.DistanceTo(symbol.lines[4]->end), 120.0, 1e-9);
+    }
+}
+
+TEST(HopperSymbolPoints, KindsFourAndFiveKeepTheFullCentringShift)
+{
+    HopperInput input;
+    input.kind = 4;
+    input.stemLength = 400.0;
+    input.fittingLength = 600.0;
+    input.displayFactor = 2.0;  // divides the stem, not the shift of these kinds
+    const HopperSymbol symbol = ComputeHopperSymbol(input);
+    ExpectNear(symbol.first, {-300, 0, 0});
+    ExpectNear(symbol.second, {-100, 0, 0});
+}
+
+TEST(HopperSymbolPoints, AnUnknownKindHasNoLinesAndNoPoints)
+{
+    for (int kind : {-1, 6, 99}) {
+        SCOPED_TRACE(kind);
+        HopperInput input;
+        input.kind = kind;
+        const HopperSymbol symbol = ComputeHopperSymbol(input);
+        EXPECT_EQ(symbol.lineCount, 0);
+        EXPECT_EQ(symbol.pointCount, 0);
+        for (const auto& line : symbol.lines)
+            EXPECT_FALSE(line.has_value());
+    }
+}
+
+class HopperEndPoints : public TarvoTest {};
+
+TEST_F(HopperEndPoints, TheBasePointsUseThePalettesSizes)
+{
+    duct::DuctPaletteGlobals().ormundVariant = false;
+    DuctView_SetSymbolSizes();
+    Point3d t, a, b, v, s, sTop, sBottom;
+    // Inclined, mode 0: S moves to x 0, everything with it.
+    DuctCore_CalcHopperEndPoints(1, 0, 300.0, {10, 20, 0}, t, a, b, v, s, sTop, sBottom);
+    const double h = 80.0 * std::sqrt(3.0);
+    ExpectNear(s, {0, 20, 0});
+    ExpectNear(t, {300 - h, 20, 0});
+    ExpectNear(a, {300 - h, 100, 0});
+    ExpectNear(v, {300, 20, 0});
+    ExpectNear(sBottom, {0, -40, 0});
+    // The small variant: width 12, height 14, bar 12; mode 1 puts the apex on the base point.
+    duct::DuctPaletteGlobals().ormundVariant = true;
+    DuctView_SetSymbolSizes();
+    DuctCore_CalcHopperEndPoints(0, 1, 50.0, {0, 0, 0}, t, a, b, v, s, sTop, sBottom);
+    ExpectNear(v, {0, 0, 0});
+    ExpectNear(t, {14, 0, 0});
+    ExpectNear(b, {14, -6, 0});
+    ExpectNear(s, {50, 0, 0});
+    ExpectNear(sTop, {50, 6, 0});
+}
+
+}  // namespace
+}  // namespace tarvo::testing
