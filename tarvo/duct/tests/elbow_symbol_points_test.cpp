@@ -2,6 +2,7 @@
 // outline points in the setter's order.
 #include "tarvo/duct/plan/elbow_symbol_points.h"
 
+#include "plan_point_expect.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 using namespace duct::plan;
 using host::Point3d;
-
-void ExpectNear(const Point3d& actual, const Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-6);
-    EXPECT_NEAR(actual.y, expected.y, 1e-6);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
 
 TEST(ElbowTargets, FollowTheElbowSideAndTheTickFlag)
 {
@@ -50,8 +44,8 @@ TEST(ElbowTargets, FollowTheElbowSideAndTheTickFlag)
 TEST(ElbowArmEnds, LieTheLengthAlongEachArmInThePlane)
 {
     const ElbowEnds ends = ElbowArmEnds({10, 20, 5}, 0.0, 90.0, 200.0);
-    ExpectNear(ends.end1, {210, 20, 0});
-    ExpectNear(ends.end2, {10, 220, 0});
+    ExpectNearPoint(ends.end1, {210, 20, 0});
+    ExpectNearPoint(ends.end2, {10, 220, 0});
 }
 
 class ElbowLength : public TarvoTest {};
@@ -79,17 +73,17 @@ TEST_F(ElbowLength, TheMitredOutlineRunsTheArmsSidesToTheirCrossings)
                                   x2,     t1Minus, x2,     t2Plus,  x1, t2Minus};
     for (std::size_t i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear(p[i], expected[i]);
+        ExpectNearPoint(p[i], expected[i]);
     }
 }
 
 TEST(RadiusedElbowHidePoints, JoinTheSideArcsStartsThenTheirEnds)
 {
     const auto p = RadiusedElbowHidePoints({1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0});
-    ExpectNear(p[0], {1, 0, 0});
-    ExpectNear(p[1], {3, 0, 0});
-    ExpectNear(p[2], {2, 0, 0});
-    ExpectNear(p[3], {4, 0, 0});
+    ExpectNearPoint(p[0], {1, 0, 0});
+    ExpectNearPoint(p[1], {3, 0, 0});
+    ExpectNearPoint(p[2], {2, 0, 0});
+    ExpectNearPoint(p[3], {4, 0, 0});
 }
 
 }  // namespace

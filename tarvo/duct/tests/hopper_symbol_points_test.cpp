@@ -2,6 +2,7 @@
 // centring, incline and direction.
 #include "tarvo/duct/plan/hopper_symbol_points.h"
 
+#include "plan_point_expect.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
@@ -20,21 +21,14 @@ using host::Point3d;
 
 constexpr double kHalfHeight = 69.282032303;  // 160 x sqrt(3) / 4
 
-void ExpectNear(const Point3d& actual, const Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-6);
-    EXPECT_NEAR(actual.y, expected.y, 1e-6);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 void ExpectSegment(const HopperSymbol& symbol, int index, const Point3d& start,
                    const Point3d& end)
 {
     SCOPED_TRACE(index);
     const auto& line = symbol.lines[static_cast<std::size_t>(index)];
     ASSERT_TRUE(line.has_value());
-    ExpectNear(line->start, start);
-    ExpectNear(line->end, end);
+    ExpectNearPoint(line->start, start);
+    ExpectNearPoint(line->end, end);
 }
 
 TEST(HopperSymbolPoints, APlainReducerIsTheTriangleCentredOnTheOrigin)
@@ -51,10 +45,10 @@ TEST(HopperSymbolPoints, APlainReducerIsTheTriangleCentredOnTheOrigin)
         ExpectSegment(symbol, 2, {-kHalfHeight, -80, 0}, {kHalfHeight, 0, 0});
         EXPECT_FALSE(symbol.lines[3].has_value());
         EXPECT_FALSE(symbol.lines[4].has_value());
-        ExpectNear(symbol.first, {-kHalfHeight, 0, 0});
-        ExpectNear(symbol.second, {kHalfHeight, 0, 0});
-        ExpectNear(symbol.pointOrder[0], symbol.first);
-        ExpectNear(symbol.pointOrder[1], symbol.second);
+        ExpectNearPoint(symbol.first, {-kHalfHeight, 0, 0});
+        ExpectNearPoint(symbol.second, {kHalfHeight, 0, 0});
+        ExpectNearPoint(symbol.pointOrder[0], symbol.first);
+        ExpectNearPoint(symbol.pointOrder[1], symbol.second);
     }
 }
 
@@ -65,10 +59,10 @@ TEST(HopperSymbolPoints, TheMirroredReducerPointsItsApexAtTheStartAndSwapsThePoi
     const HopperSymbol symbol = ComputeHopperSymbol(input);
     ExpectSegment(symbol, 0, {kHalfHeight, 80, 0}, {kHalfHeight, -80, 0});
     ExpectSegment(symbol, 1, {kHalfHeight, 80, 0}, {-kHalfHeight, 0, 0});
-    ExpectNear(symbol.first, {kHalfHeight, 0, 0});
-    ExpectNear(symbol.second, {-kHalfHeight, 0, 0});
-    ExpectNear(symbol.pointOrder[0], symbol.second);
-    ExpectNear(symbol.pointOrder[1], symbol.first);
+    ExpectNearPoint(symbol.first, {kHalfHeight, 0, 0});
+    ExpectNearPoint(symbol.second, {-kHalfHeight, 0, 0});
+    ExpectNearPoint(symbol.pointOrder[0], symbol.second);
+    ExpectNearPoint(symbol.pointOrder[1], symbol.first);
 }
 
 TEST(HopperSymbolPoints, TheDirectionTurnsTheWholeSymbolAboutTheOrigin)
@@ -77,8 +71,8 @@ TEST(HopperSymbolPoints, TheDirectionTurnsTheWholeSymbolAboutTheOrigin)
     input.directionDeg = 90.0;
     const HopperSymbol symbol = ComputeHopperSymbol(input);
     ExpectSegment(symbol, 0, {-80, -kHalfHeight, 0}, {80, -kHalfHeight, 0});
-    ExpectNear(symbol.first, {0, -kHalfHeight, 0});
-    ExpectNear(symbol.second, {0, kHalfHeight, 0});
+    ExpectNearPoint(symbol.first, {0, -kHalfHeight, 0});
+    ExpectNearPoint(symbol.second, {0, kHalfHeight, 0});
 }
 
 TEST(HopperSymbolPoints, AnInclinedKindAddsTheStemAndTheBarAboutTheCentredStemEnd)
@@ -111,10 +105,10 @@ TEST(HopperSymbolPoints, AnInclinedKindAddsTheStemAndTheBarAboutTheCentredStemEn
         const HopperSymbol symbol = ComputeHopperSymbol(input);
         EXPECT_EQ(symbol.lineCount, 5);
         ASSERT_TRUE(symbol.lines[3] && symbol.lines[4]);
-        ExpectNear(symbol.lines[3]->end, c.stemEnd);
-        ExpectNear(symbol.lines[4]->start, c.barTop);
-        ExpectNear(symbol.first, c.stemEnd);
-        ExpectNear(symbol.second, c.apex);
+        ExpectNearPoint(symbol.lines[3]->end, c.stemEnd);
+        ExpectNearPoint(symbol.lines[4]->start, c.barTop);
+        ExpectNearPoint(symbol.first, c.stemEnd);
+        ExpectNearPoint(symbol.second, c.apex);
         // The stem runs from the base centre, H short of the apex.
         EXPECT_NEAR(symbol.lines[3]->start.DistanceTo(symbol.second), h, 1e-6);
         EXPECT_NEAR(symbol.lines[4]->start.DistanceTo(symbol.lines[4]->end), 120.0, 1e-9);
@@ -129,8 +123,8 @@ TEST(HopperSymbolPoints, KindsFourAndFiveKeepTheFullCentringShift)
     input.fittingLength = 600.0;
     input.displayFactor = 2.0;  // divides the stem, not the shift of these kinds
     const HopperSymbol symbol = ComputeHopperSymbol(input);
-    ExpectNear(symbol.first, {-300, 0, 0});
-    ExpectNear(symbol.second, {-100, 0, 0});
+    ExpectNearPoint(symbol.first, {-300, 0, 0});
+    ExpectNearPoint(symbol.second, {-100, 0, 0});
 }
 
 TEST(HopperSymbolPoints, AnUnknownKindHasNoLinesAndNoPoints)
@@ -157,20 +151,20 @@ TEST_F(HopperEndPoints, TheBasePointsUseThePalettesSizes)
     // Inclined, mode 0: S moves to x 0, everything with it.
     DuctCore_CalcHopperEndPoints(1, 0, 300.0, {10, 20, 0}, t, a, b, v, s, sTop, sBottom);
     const double h = 80.0 * std::sqrt(3.0);
-    ExpectNear(s, {0, 20, 0});
-    ExpectNear(t, {300 - h, 20, 0});
-    ExpectNear(a, {300 - h, 100, 0});
-    ExpectNear(v, {300, 20, 0});
-    ExpectNear(sBottom, {0, -40, 0});
+    ExpectNearPoint(s, {0, 20, 0});
+    ExpectNearPoint(t, {300 - h, 20, 0});
+    ExpectNearPoint(a, {300 - h, 100, 0});
+    ExpectNearPoint(v, {300, 20, 0});
+    ExpectNearPoint(sBottom, {0, -40, 0});
     // The small variant: width 12, height 14, bar 12; mode 1 puts the apex on the base point.
     duct::DuctPaletteGlobals().ormundVariant = true;
     DuctView_SetSymbolSizes();
     DuctCore_CalcHopperEndPoints(0, 1, 50.0, {0, 0, 0}, t, a, b, v, s, sTop, sBottom);
-    ExpectNear(v, {0, 0, 0});
-    ExpectNear(t, {14, 0, 0});
-    ExpectNear(b, {14, -6, 0});
-    ExpectNear(s, {50, 0, 0});
-    ExpectNear(sTop, {50, 6, 0});
+    ExpectNearPoint(v, {0, 0, 0});
+    ExpectNearPoint(t, {14, 0, 0});
+    ExpectNearPoint(b, {14, -6, 0});
+    ExpectNearPoint(s, {50, 0, 0});
+    ExpectNearPoint(sTop, {50, 6, 0});
 }
 
 }  // namespace

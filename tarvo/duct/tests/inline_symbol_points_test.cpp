@@ -1,6 +1,7 @@
 // The inline plan symbols' points: route joint band, offset piece, transition, stretched piece.
 #include "tarvo/duct/plan/inline_symbol_points.h"
 
+#include "plan_point_expect.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
@@ -19,19 +20,12 @@ namespace {
 using namespace duct::plan;
 using host::Point3d;
 
-void ExpectNear(const Point3d& actual, const Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-6);
-    EXPECT_NEAR(actual.y, expected.y, 1e-6);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 void ExpectSegment(const std::optional<SymbolSegment>& segment, const Point3d& start,
                    const Point3d& end)
 {
     ASSERT_TRUE(segment.has_value());
-    ExpectNear(segment->start, start);
-    ExpectNear(segment->end, end);
+    ExpectNearPoint(segment->start, start);
+    ExpectNearPoint(segment->end, end);
 }
 
 TEST(RouteJointPoints, TheBandIsThirtyLongAndTenHighUnlessTheModeTakesTheDiameter)
@@ -51,12 +45,12 @@ TEST(RouteJointPoints, TheBandIsThirtyLongAndTenHighUnlessTheModeTakesTheDiamete
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RouteJointSymbol symbol = ComputeRouteJointSymbol(c.mode, c.directionDeg, 300.0);
-        ExpectNear(symbol.frame[1], c.leftTop);
-        ExpectNear(symbol.frame[9], c.seamBottom);
-        ExpectNear(symbol.frame[0], {0, 0, 0});
-        ExpectNear(symbol.frame[8], {0, 0, 0});
-        ExpectNear(symbol.first, c.first);
-        ExpectNear(symbol.second, c.second);
+        ExpectNearPoint(symbol.frame[1], c.leftTop);
+        ExpectNearPoint(symbol.frame[9], c.seamBottom);
+        ExpectNearPoint(symbol.frame[0], {0, 0, 0});
+        ExpectNearPoint(symbol.frame[8], {0, 0, 0});
+        ExpectNearPoint(symbol.first, c.first);
+        ExpectNearPoint(symbol.second, c.second);
     }
 }
 
@@ -73,12 +67,12 @@ TEST(OffsetPoints, TheLineAndItsEndBarsTurnWithTheDirection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directionDeg);
         const OffsetSymbol symbol = ComputeOffsetSymbol(c.directionDeg);
-        ExpectNear(symbol.segments[0].start, {0, 0, 0});
-        ExpectNear(symbol.segments[0].end, c.end);
-        ExpectNear(symbol.segments[1].start, c.startTop);
-        ExpectNear(symbol.segments[2].end, c.endBottom);
-        ExpectNear(symbol.first, {0, 0, 0});
-        ExpectNear(symbol.second, c.end);
+        ExpectNearPoint(symbol.segments[0].start, {0, 0, 0});
+        ExpectNearPoint(symbol.segments[0].end, c.end);
+        ExpectNearPoint(symbol.segments[1].start, c.startTop);
+        ExpectNearPoint(symbol.segments[2].end, c.endBottom);
+        ExpectNearPoint(symbol.first, {0, 0, 0});
+        ExpectNearPoint(symbol.second, c.end);
     }
 }
 
@@ -91,8 +85,8 @@ TEST(TransitionPoints, KindZeroIsTheTrapezoidWithDiagonalsFromTheWideCentre)
     ExpectSegment(s.segments[3], {100, 50, 0}, {100, -50, 0});
     ExpectSegment(s.segments[4], {-100, 0, 0}, {100, 50, 0});
     ExpectSegment(s.segments[5], {-100, 0, 0}, {100, -50, 0});
-    ExpectNear(s.first, {-100, 0, 0});
-    ExpectNear(s.second, {100, 0, 0});
+    ExpectNearPoint(s.first, {-100, 0, 0});
+    ExpectNearPoint(s.second, {100, 0, 0});
 }
 
 TEST(TransitionPoints, KindsOffsetsSizesAndDirectionMoveTheEnds)
@@ -123,11 +117,11 @@ TEST(TransitionPoints, KindsOffsetsSizesAndDirectionMoveTheEnds)
         const TransitionSymbol s = ComputeTransitionSymbol(c.kind, c.side, c.offset,
                                                            c.directionDeg, c.sizes);
         ASSERT_TRUE(s.segments[0] && s.segments[3] && s.segments[4]);
-        ExpectNear(s.segments[0]->start, c.wideTop);
-        ExpectNear(s.segments[3]->start, c.narrowTop);
+        ExpectNearPoint(s.segments[0]->start, c.wideTop);
+        ExpectNearPoint(s.segments[3]->start, c.narrowTop);
         ExpectSegment(s.segments[4], c.diagonalStart, c.diagonalEnd);
-        ExpectNear(s.first, c.first);
-        ExpectNear(s.second, c.second);
+        ExpectNearPoint(s.first, c.first);
+        ExpectNearPoint(s.second, c.second);
     }
 }
 
@@ -140,8 +134,8 @@ TEST(TransitionPoints, AnUnknownKindCollapsesEveryPointOntoTheWideCentre)
             ExpectSegment(s.segments[i], {-100, 0, 0}, {-100, 0, 0});
         EXPECT_FALSE(s.segments[4].has_value());
         EXPECT_FALSE(s.segments[5].has_value());
-        ExpectNear(s.first, {-100, 0, 0});
-        ExpectNear(s.second, {-100, 0, 0});
+        ExpectNearPoint(s.first, {-100, 0, 0});
+        ExpectNearPoint(s.second, {-100, 0, 0});
     }
 }
 
@@ -178,7 +172,7 @@ TEST(StretchedPieceEnd, IsTheDistanceAlongTheDirectionFromTheOrigin)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end.x);
-        ExpectNear(StretchedPieceEnd(c.start, c.end), c.expected);
+        ExpectNearPoint(StretchedPieceEnd(c.start, c.end), c.expected);
     }
 }
 

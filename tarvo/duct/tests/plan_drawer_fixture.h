@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,14 @@ inline const char* FixtureName(PlanFixture fixture)
     }
     return "";
 }
+
+// One row of a drawer's table: the block it starts from, how many entities it holds after the
+// drawing, and what they must be.
+struct FixtureRow {
+    PlanFixture fixture;
+    std::size_t count;
+    std::function<void(const std::vector<DrawnEntity>&)> check;
+};
 
 class PlanDrawerTest : public SymbolBlockTest {
 protected:
@@ -98,6 +108,35 @@ protected:
     host::ObjectIdList Ids() const
     {
         return host::OpenForRead<host::BlockRecord>(m_block)->EntityIds();
+    }
+
+    // Each row on a fresh block: draw (0 expected), the row's check, outs (the drawer's out
+    // points); then drawn again, with the same ids and, unless the row starts from parked lines
+    // (which the first drawing's parked lines join), the same drawing; a third drawing changes
+    // nothing.
+    void RunRows(const std::vector<FixtureRow>& rows, const std::function<int()>& draw,
+                 const std::function<void()>& outs)
+    {
+        for (const FixtureRow& row : rows) {
+            SCOPED_TRACE(FixtureName(row.fixture));
+            NewBlock();
+            Fill(row.fixture);
+            ASSERT_EQ(draw(), 0);
+            const auto drawn = Drawn();
+            ASSERT_EQ(drawn.size(), row.count);
+            row.check(drawn);
+            outs();
+            const host::ObjectIdList ids = Ids();
+            ASSERT_EQ(draw(), 0);
+            EXPECT_EQ(Ids(), ids);
+            const auto again = Drawn();
+            if (!drawn.empty() && row.fixture != PlanFixture::ParkedAndHidden)
+                ExpectSameDrawing(again, drawn);
+            ASSERT_EQ(draw(), 0);
+            EXPECT_EQ(Ids(), ids);
+            if (!again.empty())
+                ExpectSameDrawing(Drawn(), again);
+        }
     }
 };
 

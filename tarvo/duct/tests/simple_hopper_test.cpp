@@ -5,7 +5,6 @@
 #include "plan_drawer_fixture.h"
 
 #include <cstddef>
-#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -32,13 +31,7 @@ protected:
 
 TEST_F(SimpleHopper, EachBlockGetsTheTriangleAndKeepsItsIdsWhenDrawnAgain)
 {
-    using Check = std::function<void(const std::vector<DrawnEntity>&)>;
-    struct Case {
-        PlanFixture fixture;
-        std::size_t count;
-        Check check;
-    };
-    const Case cases[] = {
+    RunRows({
         {PlanFixture::Empty, 5,
          [](const auto& d) {
              ExpectLine(d, 0, kBaseTop, kBaseBottom, L"0");
@@ -83,32 +76,12 @@ TEST_F(SimpleHopper, EachBlockGetsTheTriangleAndKeepsItsIdsWhenDrawnAgain)
              ExpectLine(d, 4, kBaseBottom, kApex, L"0");
              ExpectPoint(d, 5, kApex);
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(FixtureName(c.fixture));
-        NewBlock();
-        Fill(c.fixture);
-        ASSERT_EQ(Draw(0), 0);
-        const auto drawn = Drawn();
-        ASSERT_EQ(drawn.size(), c.count);
-        c.check(drawn);
-        EXPECT_TRUE(Near(m_first, kBaseCentre));
-        EXPECT_TRUE(Near(m_second, kApex));
-        const host::ObjectIdList ids = Ids();
-        ASSERT_EQ(Draw(0), 0);
-        EXPECT_EQ(Ids(), ids);
-        const auto again = Drawn();
-        EXPECT_TRUE(HasLine(again, kBaseTop, kBaseBottom));
-        EXPECT_TRUE(HasLine(again, kBaseTop, kApex));
-        EXPECT_TRUE(HasLine(again, kBaseBottom, kApex));
-        // A line the first drawing parked is a parked line the next one may reuse: the block
-        // settles after that drawing and stays as it is.
-        if (c.fixture != PlanFixture::ParkedAndHidden)
-            ExpectSameDrawing(again, drawn);
-        ASSERT_EQ(Draw(0), 0);
-        EXPECT_EQ(Ids(), ids);
-        ExpectSameDrawing(Drawn(), again);
-    }
+    },
+            [&] { return Draw(0); },
+            [&] {
+                EXPECT_TRUE(Near(m_first, kBaseCentre));
+                EXPECT_TRUE(Near(m_second, kApex));
+            });
 }
 
 TEST_F(SimpleHopper, TheMirroredSymbolGivesTheApexToTheFirstPointEntity)

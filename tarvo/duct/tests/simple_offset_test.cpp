@@ -5,7 +5,6 @@
 #include "plan_drawer_fixture.h"
 
 #include <cstddef>
-#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -27,13 +26,7 @@ protected:
 
 TEST_F(SimpleOffset, EachBlockIsRefittedWithoutCreatingAnything)
 {
-    using Check = std::function<void(const std::vector<DrawnEntity>&)>;
-    struct Case {
-        PlanFixture fixture;
-        std::size_t count;
-        Check check;
-    };
-    const Case cases[] = {
+    RunRows({
         {PlanFixture::Empty, 0, [](const auto&) {}},
         {PlanFixture::LinesArcPoints, 10,
          [](const auto& d) {
@@ -62,23 +55,12 @@ TEST_F(SimpleOffset, EachBlockIsRefittedWithoutCreatingAnything)
              ExpectLine(d, 1, {0, 0, 0}, {0, 150, 0}, L"DUCT");
              ExpectPoint(d, 2, {0, 0, 0});
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(FixtureName(c.fixture));
-        NewBlock();
-        Fill(c.fixture);
-        ASSERT_EQ(Draw(90.0), 0);
-        const auto drawn = Drawn();
-        ASSERT_EQ(drawn.size(), c.count);
-        c.check(drawn);
-        EXPECT_TRUE(Near(m_first, {0, 0, 0}));
-        EXPECT_TRUE(Near(m_second, {0, 150, 0}));
-        const host::ObjectIdList ids = Ids();
-        ASSERT_EQ(Draw(90.0), 0);
-        EXPECT_EQ(Ids(), ids);
-        if (!drawn.empty())
-            ExpectSameDrawing(Drawn(), drawn);
-    }
+    },
+            [&] { return Draw(90.0); },
+            [&] {
+                EXPECT_TRUE(Near(m_first, {0, 0, 0}));
+                EXPECT_TRUE(Near(m_second, {0, 150, 0}));
+            });
 }
 
 TEST_F(SimpleOffset, DirectionZeroLaysTheLineAlongX)

@@ -7,7 +7,6 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 
 #include <cstddef>
-#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -52,13 +51,7 @@ void ExpectBand(const std::vector<DrawnEntity>& d, std::size_t first, double h,
 
 TEST_F(SimpleRouteJoint, EachBlockGetsTheBandAndKeepsItsIdsWhenDrawnAgain)
 {
-    using Check = std::function<void(const std::vector<DrawnEntity>&)>;
-    struct Case {
-        PlanFixture fixture;
-        std::size_t count;
-        Check check;
-    };
-    const Case cases[] = {
+    RunRows({
         {PlanFixture::Empty, 10,
          [](const auto& d) {
              ExpectBand(d, 0, 5, L"0");
@@ -95,22 +88,12 @@ TEST_F(SimpleRouteJoint, EachBlockGetsTheBandAndKeepsItsIdsWhenDrawnAgain)
              ExpectLine(d, 3, {-15, 5, 0}, {15, 5, 0}, L"0");
              ExpectPoint(d, 10, {15, 0, 0});
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(FixtureName(c.fixture));
-        NewBlock();
-        Fill(c.fixture);
-        ASSERT_EQ(Draw(), 0);
-        const auto drawn = Drawn();
-        ASSERT_EQ(drawn.size(), c.count);
-        c.check(drawn);
-        EXPECT_TRUE(Near(m_first, {-15, 0, 0}));
-        EXPECT_TRUE(Near(m_second, {15, 0, 0}));
-        const host::ObjectIdList ids = Ids();
-        ASSERT_EQ(Draw(), 0);
-        EXPECT_EQ(Ids(), ids);
-        ExpectSameDrawing(Drawn(), drawn);
-    }
+    },
+            [&] { return Draw(); },
+            [&] {
+                EXPECT_TRUE(Near(m_first, {-15, 0, 0}));
+                EXPECT_TRUE(Near(m_second, {15, 0, 0}));
+            });
 }
 
 TEST_F(SimpleRouteJoint, TenLinesEndWithTwoParked)

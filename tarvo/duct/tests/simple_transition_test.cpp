@@ -5,7 +5,6 @@
 #include "plan_drawer_fixture.h"
 
 #include <cstddef>
-#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -36,13 +35,7 @@ protected:
 
 TEST_F(SimpleTransition, EachBlockIsRefittedWithoutCreatingAnything)
 {
-    using Check = std::function<void(const std::vector<DrawnEntity>&)>;
-    struct Case {
-        PlanFixture fixture;
-        std::size_t count;
-        Check check;
-    };
-    const Case cases[] = {
+    RunRows({
         {PlanFixture::Empty, 0, [](const auto&) {}},
         {PlanFixture::LinesArcPoints, 10,
          [](const auto& d) {
@@ -68,23 +61,12 @@ TEST_F(SimpleTransition, EachBlockIsRefittedWithoutCreatingAnything)
              ExpectLine(d, 1, {-100, 100, 0}, {-100, -100, 0}, L"DUCT");
              ExpectPoint(d, 2, {-100, 0, 0});
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(FixtureName(c.fixture));
-        NewBlock();
-        Fill(c.fixture);
-        ASSERT_EQ(Draw(0), 0);
-        const auto drawn = Drawn();
-        ASSERT_EQ(drawn.size(), c.count);
-        c.check(drawn);
-        EXPECT_TRUE(Near(m_first, {-100, 0, 0}));
-        EXPECT_TRUE(Near(m_second, {100, 0, 0}));
-        const host::ObjectIdList ids = Ids();
-        ASSERT_EQ(Draw(0), 0);
-        EXPECT_EQ(Ids(), ids);
-        if (c.fixture != PlanFixture::Empty && c.fixture != PlanFixture::ParkedAndHidden)
-            ExpectSameDrawing(Drawn(), drawn);
-    }
+    },
+            [&] { return Draw(0); },
+            [&] {
+                EXPECT_TRUE(Near(m_first, {-100, 0, 0}));
+                EXPECT_TRUE(Near(m_second, {100, 0, 0}));
+            });
 }
 
 TEST_F(SimpleTransition, SurplusLinesAreParkedAndKindOneTurnsTheDiagonals)
