@@ -104,12 +104,12 @@ HopperSymbol ComputeHopperSymbol(const HopperInput& in)
     }
 
     symbol.lineCount = plain ? kPlainLineCount : kInclinedLineCount;
-    symbol.lines[0] = HopperSegment{p.baseTop, p.baseBottom};
-    symbol.lines[1] = HopperSegment{p.baseTop, p.apex};
-    symbol.lines[2] = HopperSegment{p.baseBottom, p.apex};
+    symbol.lines[0] = SymbolSegment{p.baseTop, p.baseBottom};
+    symbol.lines[1] = SymbolSegment{p.baseTop, p.apex};
+    symbol.lines[2] = SymbolSegment{p.baseBottom, p.apex};
     if (!plain) {
-        symbol.lines[3] = HopperSegment{p.baseCentre, p.stemEnd};
-        symbol.lines[4] = HopperSegment{p.barTop, p.barBottom};
+        symbol.lines[3] = SymbolSegment{p.baseCentre, p.stemEnd};
+        symbol.lines[4] = SymbolSegment{p.barTop, p.barBottom};
     }
     symbol.first = plain ? p.baseCentre : p.stemEnd;
     symbol.second = p.apex;

@@ -4,6 +4,8 @@
 // coordinates about the origin.
 #pragma once
 
+#include "tarvo/duct/plan/symbol_segment.h"
+
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -49,18 +51,13 @@ struct HopperInput {
     HopperSizes sizes;
 };
 
-struct HopperSegment {
-    host::Point3d start;
-    host::Point3d end;
-};
-
 // The finished symbol. lines[i] is the segment of line index i (0 A-B, 1 A-V, 2 B-V, 3 the
 // stem T-S, 4 the bar S+ to S-), empty where the kind has none. first is T for the plain kinds
 // and S for the inclined ones, second V; pointOrder is the order in which the connection-point
 // entities take them (first, second with mode 0; second, first otherwise). A kind outside 0 to 5
 // has no lines and no points (pointCount 0).
 struct HopperSymbol {
-    std::array<std::optional<HopperSegment>, 5> lines;
+    std::array<std::optional<SymbolSegment>, 5> lines;
     int lineCount = 0;
     host::Point3d first;
     host::Point3d second;

@@ -4,17 +4,14 @@
 // geometry. Angles in degrees, points in block coordinates about the origin.
 #pragma once
 
+#include "tarvo/duct/plan/symbol_segment.h"
+
 #include "host/geom/point_vector.h"
 
 #include <array>
 #include <optional>
 
 namespace tarvo::duct::plan {
-
-struct SymbolSegment {
-    host::Point3d start;
-    host::Point3d end;
-};
 
 // The route joint band, 30 long, with its seam bar: the ten-point frame the symbol line setters
 // take (P0 centre, P1 left-top, P2 left-middle, P3 left-bottom, P4 right-top, P5 right-middle,
