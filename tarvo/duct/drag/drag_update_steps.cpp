@@ -65,6 +65,16 @@ double AngleSeenFrom(const host::Point3d& c, const host::Point3d& q)
     return KXComn_AngleAptitude(DuctCore_Round3(rad * 180.0 / kPi));
 }
 
+int TurnClassOf(double routeAngleDeg, double dragAngleDeg)
+{
+    const double turn = std::fabs(routeAngleDeg - dragAngleDeg);
+    if (turn == 0.0 || turn == 180.0)
+        return 1;
+    if (turn == 90.0 || turn == 270.0)
+        return 2;
+    return 0;
+}
+
 void DraggedLineEnds(const host::Line* line, host::Point3d& start, host::Point3d& end)
 {
     start = end = host::Point3d{};

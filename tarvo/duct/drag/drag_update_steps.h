@@ -1,6 +1,7 @@
 // The steps every drag-update handler shares: the palette read-out, the branch mode and its
-// announcement, the angles of the dragged line, the stub length, the on/off rule R of the
-// fitting-and-reducer handlers and piece 0's table name. Main thread only.
+// announcement, the angles of the dragged line, the turn class of a forty-five-degree fitting,
+// the stub length, the on/off rule R of the fitting-and-reducer handlers and piece 0's table
+// name. Main thread only.
 #pragma once
 
 #include "tarvo/duct/preview/route_preview_inputs.h"
@@ -34,6 +35,9 @@ void AnnounceBranchMode(int mode, const DragUpdateInputs& inputs);
 // The angle of q seen from c: degrees counter-clockwise, rounded to 0.001 and brought into
 // [0, 360).
 double AngleSeenFrom(const host::Point3d& c, const host::Point3d& q);
+// The turn class of a forty-five-degree fitting: 1 when the absolute difference of the two
+// angles is 0 or 180 (straight on), 2 when it is 90 or 270 (square), else 0.
+int TurnClassOf(double routeAngleDeg, double dragAngleDeg);
 // The dragged line's start S and end E (both origin without a line).
 void DraggedLineEnds(const host::Line* line, host::Point3d& start, host::Point3d& end);
 
