@@ -188,7 +188,7 @@ int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::
         position = PointAlong(frame.start, ReducerLength(inputs) * 0.5, frame.dragDeg);
     }
     ShiftToBranchSide(position, branchMode, frame);
-    (void)RedrawFitting(drag, inputs, ReducerPieceIndex(inputs), frame.start, position,
+    (void)RedrawFitting(drag, inputs, ReducerPiece(inputs), frame.start, position,
                         frame.dragDeg, branchMode, kHopperKind3);
 
     const bool round = inputs.rectangular == 0;
@@ -235,7 +235,7 @@ int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line*
         DuctCore_CalcCornerOffset(inputs.rectangular, frame.farEnd, frame.start, frame.end,
                                   sizes.widthB, sizes.widthA, corner, cornerPoint, outletDeg);
     const bool sameSize = engine.preview.sameSizeElbow != 0;
-    const int reducerIndex = ReducerPieceIndex(inputs);
+    const int reducerIndex = ReducerPiece(inputs);
     host::Point3d position;
     if (turning) {
         PieceEndFrame cornerFrame = frame;
@@ -303,7 +303,7 @@ int DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* 
     } else {
         position = PointAlong(frame.start, offsetLength * 0.5, frame.dragDeg);
     }
-    const int index = ReducerPieceIndex(inputs);
+    const int index = ReducerPiece(inputs);
     SetCurrentPiece(index);
     (void)DuctCore_RedrawSModelBlock(PreviewPiece(drag, index), RedrawPaletteOf(inputs), position,
                                      frame.dragDeg, inputs.doubleLine, inputs.typeNumber);
@@ -340,7 +340,7 @@ int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line, ho
     } else {
         position = PointAlong(frame.start, transitionLength * 0.5, frame.dragDeg);
     }
-    const int index = ReducerPieceIndex(inputs);
+    const int index = ReducerPiece(inputs);
     SetCurrentPiece(index);
     (void)DuctCore_RedrawSquareCircleBlock(PreviewPiece(drag, index), RedrawPaletteOf(inputs),
                                            position, frame.dragDeg, inputs.doubleLine,

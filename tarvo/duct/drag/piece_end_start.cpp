@@ -108,11 +108,6 @@ host::Point3d DrawStub(dragdata* drag, const DragUpdateInputs& inputs, const hos
     return end;
 }
 
-int ReducerPieceIndex(const DragUpdateInputs& inputs)
-{
-    return inputs.doubleLine != 0 ? 3 : 2;
-}
-
 void SetPiecesOn(dragdata* drag, int piece0, int piece1, int piece2, int piece3)
 {
     const int states[] = {piece0, piece1, piece2, piece3};

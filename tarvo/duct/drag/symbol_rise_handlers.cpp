@@ -70,7 +70,7 @@ void DrawTurnedReducer(dragdata* drag, const DragUpdateInputs& inputs, const Poi
                      : reference == kReferenceCentre ? 0.0
                                                      : half;
     }
-    const int piece = ReducerPieceIndex(inputs);
+    const int piece = ReducerPiece(inputs);
     SetCurrentPiece(piece);
     Point3d out1;
     Point3d out2;
