@@ -175,14 +175,14 @@ int ReducerPiece(const DragUpdateInputs& inputs)
 }
 
 void RedrawReducer(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& base,
-                   const host::Point3d& position, double angleDeg, int hopperKind)
+                   const host::Point3d& position, double angleDeg, int hopperKind, int side)
 {
     const int piece = ReducerPiece(inputs);
     SetCurrentPiece(piece);
     host::Point3d out1, out2;
     (void)DuctCore_RedrawHopperBlock(PreviewPiece(drag, piece), RedrawPaletteOf(inputs), base,
                                      position, angleDeg, out1, out2, inputs.doubleLine,
-                                     inputs.typeNumber, 0, hopperKind, DuctHopperBend{});
+                                     inputs.typeNumber, side, hopperKind, DuctHopperBend{});
 }
 
 void RedrawTeePiece(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& arm1,

@@ -79,9 +79,9 @@ host::Point3d RedrawStub(dragdata* drag, const DragUpdateInputs& inputs,
 // The reducer's piece: 2 in single-line drawing, 3 in double-line drawing.
 int ReducerPiece(const DragUpdateInputs& inputs);
 // The reducer of hopperKind redrawn at position along angleDeg (base: where the stub starts),
-// with the current piece index set to its piece.
+// with the current piece index set to its piece; side: the branch side it is offset to (0 none).
 void RedrawReducer(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& base,
-                   const host::Point3d& position, double angleDeg, int hopperKind);
+                   const host::Point3d& position, double angleDeg, int hopperKind, int side = 0);
 
 // Piece 0 as a tee: the current piece index set to 0, the tee redrawn from the arm points, its
 // centre and the branch point, its table name put into piece 0's text. outlet gets the tee's

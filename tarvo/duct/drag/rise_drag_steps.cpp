@@ -9,7 +9,6 @@
 
 #include "host/db/entity.h"
 
-
 namespace tarvo::duct {
 
 InclinePair PairOnPiecesOneAndTwo(const host::Point3d& first, const host::Point3d& corner,
