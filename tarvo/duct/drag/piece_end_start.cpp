@@ -26,6 +26,13 @@ constexpr int kStubPiece = 1;
 constexpr int kStubLinePiece = 2;
 constexpr int kCurrentWidthSize = 0;
 
+double PlanDistance(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+}  // namespace
+
 bool ReadPieceEnds(host::ObjectId piece, host::Point3d& first, host::Point3d& second)
 {
     if (!piece.IsNull() && RuleComn_rootPoint(piece, first, second, false) == 0)
@@ -38,13 +45,6 @@ bool ReadPieceEnds(host::ObjectId piece, host::Point3d& first, host::Point3d& se
     second = points[1];
     return true;
 }
-
-double PlanDistance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-}  // namespace
 
 PieceEndFrame ReadPieceEndFrame(host::ObjectId piece, const host::Line* line)
 {

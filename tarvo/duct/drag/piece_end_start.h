@@ -26,6 +26,10 @@ struct PieceEndFrame {
     bool Turning() const { return turnDeg != 0.0; }
 };
 
+// The piece's ends: its route line's, else its first two connection points. false, with the
+// points left as they were, when it has neither.
+bool ReadPieceEnds(host::ObjectId piece, host::Point3d& first, host::Point3d& second);
+
 // The piece's ends (its route line, else its first two connection points; the origin when it
 // has neither) and the dragged line's angles.
 PieceEndFrame ReadPieceEndFrame(host::ObjectId piece, const host::Line* line);
