@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/preview/fitting_edge.h"
+#include "tarvo/duct/preview/placement_steps.h"
 
 #include "host/db/entities/line.h"
 
@@ -25,11 +26,6 @@ constexpr double kBackwardsTurnDeg = 180.0;
 constexpr int kStubPiece = 1;
 constexpr int kStubLinePiece = 2;
 constexpr int kCurrentWidthSize = 0;
-
-double PlanDistance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 }  // namespace
 
