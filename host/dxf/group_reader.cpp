@@ -484,10 +484,54 @@ bool GroupReader::FailMissingValue(int code)
     return false;
 }
 
+// Most groups are two short lines, the code in its usual form: one 32-byte window holds both
+// line ends, so the code, the value and the next position come from one scan with no further
+// call. Kept to that case, the path needs no saved registers; everything else (a line end past
+// the window, another form of code line, the last bytes of the data) goes the general way.
+bool GroupReader::NextAscii(Group& group)
+{
+#if defined(__SSE2__)
+    const char* const start = m_data.data();
+    const std::size_t pos = m_pos;
+    if (m_data.size() - pos >= 32 && pos >= 4) {
+        const char* const p = start + pos;
+        const __m128i newline = _mm_set1_epi8('\n');
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline)))
+                        << 16;
+        const unsigned codeLength = hits != 0 ? static_cast<unsigned>(__builtin_ctz(hits)) : 0;
+        hits &= hits - 1;
+        if (hits != 0) {
+            const char* const codeEnd = p + codeLength;
+            std::uint32_t bytes;
+            std::memcpy(&bytes, codeEnd - 4, 4);
+            const CodeSlot& slot = kCodeSlots.slots[CodeSlotOf(bytes)];
+            if (slot.bytes == bytes && static_cast<unsigned>(slot.length) == codeLength) {
+                const auto valueEnd = static_cast<std::size_t>(__builtin_ctz(hits));
+                std::size_t length = valueEnd - codeLength - 1;
+                const char* const value = codeEnd + 1;
+                if (length > 0 && value[length - 1] == '\r')
+                    --length;
+                group.code = slot.code;
+                group.line = m_line + 1;
+                group.text = std::string_view(value, length);
+                group.isBinaryNumber = false;
+                m_line += 2;
+                m_pos = pos + valueEnd + 1;
+                return true;
+            }
+        }
+    }
+#endif
+    return NextAsciiGenerally(group);
+}
+
 // The code line is parsed in place: the usual padded form at once, else blanks, an optional '-',
 // digits, blanks (a '\r' included), then its line end. A code line that ends with the data, and
 // anything else, goes the slow way.
-bool GroupReader::NextAscii(Group& group)
+bool GroupReader::NextAsciiGenerally(Group& group)
 {
     const char* const start = m_data.data();
     const char* const end = start + m_data.size();

@@ -84,6 +84,8 @@ private:
     // Next for a group put back, after an error, in binary files and where pages are handed back.
     bool NextSlowly(Group& group);
     bool NextAscii(Group& group);
+    // NextAscii for every group its short path does not take.
+    [[gnu::noinline]] bool NextAsciiGenerally(Group& group);
     // NextAscii's errors, apart so that the common path keeps its registers and stack small:
     // the line at the reading position is no code line; the code line just read (at m_line)
     // ends the data. Both answer false.

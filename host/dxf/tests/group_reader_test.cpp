@@ -149,26 +149,34 @@ TEST(DxfGroupReader, ReadsEveryUsualCodeInEveryWidth)
 }
 
 // A group's two lines end anywhere relative to the bytes one search looks at: both ends within
-// them, only the code line's, neither, and with fewer bytes left than it looks at.
+// them, only the code line's, neither, and with fewer bytes left than it looks at. After a group
+// of its own, a code line of one blank and two digits has the usual form read the short way.
 TEST(DxfGroupReader, ReadsGroupsWhateverTheLengthsOfTheirLines)
 {
     for (int blanks = 0; blanks <= 20; ++blanks) {
-        for (std::size_t valueLength = 0; valueLength <= 24; ++valueLength) {
+        for (std::size_t valueLength = 0; valueLength <= 40; ++valueLength) {
             for (const char* lineEnd : {"\n", "\r\n"}) {
-                for (const char* after : {"", " 999\nnote\n"}) {
-                    const std::string value(valueLength, 'v');
-                    const std::string stream =
-                        std::string(static_cast<std::size_t>(blanks), ' ') + "70" + lineEnd +
-                        value + lineEnd + after;
-                    SCOPED_TRACE(::testing::Message() << blanks << " blanks, value of "
-                                                      << valueLength << ", CR "
-                                                      << (lineEnd[1] != '\0') << ", then "
-                                                      << std::strlen(after) << " bytes");
-                    GroupReader reader(stream, L"a.dxf");
-                    std::vector<ExpectedGroup> expected{{70, 1, value}};
-                    if (after[0] != '\0')
-                        expected.push_back({999, 3, "note"});
-                    ExpectGroups(reader, expected);
+                for (const char* before : {"", "999\nfirst\n"}) {
+                    for (const char* after : {"", " 999\nnote\n"}) {
+                        const std::string value(valueLength, 'v');
+                        const std::string stream =
+                            before + std::string(static_cast<std::size_t>(blanks), ' ') + "70" +
+                            lineEnd + value + lineEnd + after;
+                        SCOPED_TRACE(::testing::Message()
+                                     << std::strlen(before) << " bytes, " << blanks
+                                     << " blanks, value of " << valueLength << ", CR "
+                                     << (lineEnd[1] != '\0') << ", then " << std::strlen(after)
+                                     << " bytes");
+                        GroupReader reader(stream, L"a.dxf");
+                        const std::size_t line = before[0] != '\0' ? 3 : 1;
+                        std::vector<ExpectedGroup> expected;
+                        if (before[0] != '\0')
+                            expected.push_back({999, 1, "first"});
+                        expected.push_back({70, line, value});
+                        if (after[0] != '\0')
+                            expected.push_back({999, line + 2, "note"});
+                        ExpectGroups(reader, expected);
+                    }
                 }
             }
         }
