@@ -724,7 +724,46 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     return true;
 }
 
+namespace {
+
+// Most integers of a drawing have this form: blanks as writers pad them, a sign, at most 18
+// digits (no overflow), blanks ("     0", "-2", "  1001"). Read in one pass; false for any other
+// form.
+bool ReadPlainInteger(std::string_view text, std::int64_t& out)
+{
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    while (p != last && *p == ' ')
+        ++p;
+    const bool negative = p != last && *p == '-';
+    if (p != last && (*p == '-' || *p == '+'))
+        ++p;
+    const char* const digits = p;
+    std::uint64_t value = 0;
+    for (; p != last && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        value = value * 10 + static_cast<unsigned char>(*p - '0');
+    constexpr std::ptrdiff_t kMostDigits = 18;
+    if (p == digits || p - digits > kMostDigits)
+        return false;
+    while (p != last && *p == ' ')
+        ++p;
+    if (p != last)
+        return false;
+    const auto magnitude = static_cast<std::int64_t>(value);
+    out = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
+{
+    if (!group.isBinaryNumber && ReadPlainInteger(group.text, out))
+        return CheckIntRange(group, out);
+    return ReadOtherInt(group, out);
+}
+
+bool GroupReader::ReadOtherInt(const Group& group, std::int64_t& out)
 {
     if (group.isBinaryNumber) {
         if (TypeOfGroupCode(group.code) == GroupType::Real)

@@ -98,6 +98,8 @@ private:
     // ReadReal for a binary number, a value of another form than most or one held apart from
     // the data.
     bool ReadOtherReal(const Group& group, double& out);
+    // ReadInt for a binary number and a value of another form than most.
+    bool ReadOtherInt(const Group& group, std::int64_t& out);
     bool ReadWholeReal(const Group& group, double real, std::int64_t& out);
     bool CheckIntRange(const Group& group, std::int64_t value);
 
