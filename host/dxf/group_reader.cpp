@@ -355,16 +355,23 @@ struct GroupLineEnds {
     const char* valueEnd = nullptr;
 };
 
+#if defined(__SSE2__)
+// One bit for each '\n' among the 32 bytes from p, the first byte's the lowest.
+[[gnu::always_inline]] inline unsigned LineEndsIn32Bytes(const char* p)
+{
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
+           static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline))) << 16;
+}
+#endif
+
 GroupLineEnds FindGroupLineEnds(const char* p, const char* end)
 {
 #if defined(__SSE2__)
     if (end - p >= 32) {
-        const __m128i newline = _mm_set1_epi8('\n');
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline)))
-                        << 16;
+        auto hits = LineEndsIn32Bytes(p);
         if (hits == 0)
             return {FindLineEnd(p + 32, end), nullptr};
         const char* const codeEnd = p + __builtin_ctz(hits);
@@ -495,12 +502,7 @@ bool GroupReader::NextAscii(Group& group)
     const std::size_t pos = m_pos;
     if (m_data.size() - pos >= 32 && pos >= 4) {
         const char* const p = start + pos;
-        const __m128i newline = _mm_set1_epi8('\n');
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline)))
-                        << 16;
+        auto hits = LineEndsIn32Bytes(p);
         const unsigned codeLength = hits != 0 ? static_cast<unsigned>(__builtin_ctz(hits)) : 0;
         hits &= hits - 1;
         if (hits != 0) {
