@@ -17,6 +17,18 @@ class Entity;
 
 namespace tarvo::duct::plan {
 
+// Every layer but the hide and recover layers, which only hidden outlines use.
+inline constexpr unsigned kOffHideLayers =
+    layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
+
+// The surplus treatments the drawers use.
+inline constexpr Surplus kLeaveSurplus{SurplusAction::Leave, false, false};
+inline constexpr Surplus kEraseSurplus{SurplusAction::Erase, false, false};
+inline constexpr Surplus kParkCollapsed{SurplusAction::Park, true, false};
+inline constexpr Surplus kParkCollapsedWeightless{SurplusAction::Park, true, true};
+inline constexpr Surplus kParkAsItIs{SurplusAction::Park, false, false};
+inline constexpr Surplus kParkWeightless{SurplusAction::Park, false, true};
+
 std::vector<Role> LineRoles(const std::vector<PlanSegment>& segments, Appearance appearance,
                             std::wstring_view layer = {});
 std::vector<Role> CircleRoles(const std::vector<double>& radii, Appearance appearance,

@@ -22,26 +22,20 @@ using tarvo::duct::RefitBlockRoles;
 using tarvo::duct::RefitResult;
 using tarvo::duct::RoleKind;
 using tarvo::duct::RoleTable;
-using tarvo::duct::Surplus;
-using tarvo::duct::SurplusAction;
 namespace layer_class = tarvo::duct::layer_class;
 namespace plan = tarvo::duct::plan;
 
 namespace {
 
-// The hide and recover layers are reserved for hidden outlines: the drawn section never takes
-// entities from them.
-constexpr unsigned kUnreserved =
-    layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
 // The drawing class of the plain symbol: everything but the hidden and connection layers.
 constexpr unsigned kDrawingClass = layer_class::kDrawing | layer_class::kShelter;
 // Surplus circles of the symbols shrink to this radius.
 constexpr double kParkedCircleRadius = 0.1;
 
-constexpr Surplus kLeave{SurplusAction::Leave, false, false};
-constexpr Surplus kErase{SurplusAction::Erase, false, false};
-constexpr Surplus kParkCollapsed{SurplusAction::Park, true, false};
-constexpr Surplus kParkAsItIs{SurplusAction::Park, false, false};
+using plan::kParkAsItIs;
+using plan::kParkCollapsed;
+// The drawn section never takes entities from the hide and recover layers.
+constexpr unsigned kUnreserved = plan::kOffHideLayers;
 
 // The two connection points of a riser, both at the centre; existing ones only.
 tarvo::duct::RoleSlot CentrePoints()
@@ -51,7 +45,7 @@ tarvo::duct::RoleSlot CentrePoints()
             Missing::Leave};
 }
 
-int Finish(const RefitResult& refit, host::Point3d& first, host::Point3d& second)
+int FinishAtCentre(const RefitResult& refit, host::Point3d& first, host::Point3d& second)
 {
     first = host::Point3d();
     second = host::Point3d();
@@ -69,16 +63,16 @@ int DuctCore_FitStandDuctSection(host::BlockRecord& record, int rectangular, hos
     if (rectangular != 0) {
         table.slots.push_back(
             {RoleKind::Line, plan::LineRoles(shape.drawnLines, Appearance::Keep), Missing::Leave});
-        table.rules.push_back({RoleKind::Line, kUnreserved, {0}, kLeave});
+        table.rules.push_back({RoleKind::Line, kUnreserved, {0}, plan::kLeaveSurplus});
     } else {
         table.slots.push_back({RoleKind::Circle,
                                plan::CircleRoles(shape.circleRadii, Appearance::Keep),
                                Missing::Leave});
-        table.rules.push_back({RoleKind::Circle, kUnreserved, {0}, kLeave});
+        table.rules.push_back({RoleKind::Circle, kUnreserved, {0}, plan::kLeaveSurplus});
     }
     table.slots.push_back(CentrePoints());
-    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {1}, kLeave});
-    return Finish(RefitBlockRoles(record, table), first, second);
+    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {1}, plan::kLeaveSurplus});
+    return FinishAtCentre(RefitBlockRoles(record, table), first, second);
 }
 
 int DuctCore_FitStandDuctSymbol(host::BlockRecord& record, int rectangular, double angleDeg,
@@ -103,15 +97,15 @@ int DuctCore_FitStandDuctSymbol(host::BlockRecord& record, int rectangular, doub
         circles.push_back(plan::CircleRoles({shape.circleRadii[1]}, Appearance::Hidden)[0]);
         table.slots.push_back({RoleKind::Circle, std::move(circles), Missing::Create});
         table.rules.push_back({RoleKind::Line, layer_class::kAny, {0}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, kLeave});
-        table.rules.push_back({RoleKind::Arc, layer_class::kAny, {}, kErase});
+        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, plan::kLeaveSurplus});
+        table.rules.push_back({RoleKind::Arc, layer_class::kAny, {}, plan::kEraseSurplus});
     }
     table.slots.push_back(CentrePoints());
-    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, kLeave});
+    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, plan::kLeaveSurplus});
     const RefitResult refit = RefitBlockRoles(record, table);
     if (refit.status == 0 && rectangular == 0)
         plan::ParkLooseCircles(record, refit, kParkedCircleRadius);
-    return Finish(refit, first, second);
+    return FinishAtCentre(refit, first, second);
 }
 
 int DuctCore_DrawSimpleStandDuct(host::BlockRecord& record, int rectangular, int /*unused*/,
@@ -122,18 +116,18 @@ int DuctCore_DrawSimpleStandDuct(host::BlockRecord& record, int rectangular, int
     if (rectangular != 0) {
         table.slots.push_back(
             {RoleKind::Line, plan::LineRoles(shape.drawnLines, Appearance::Keep), Missing::Create});
-        table.rules.push_back({RoleKind::Line, kUnreserved, {0}, kLeave});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {}, kErase});
+        table.rules.push_back({RoleKind::Line, kUnreserved, {0}, plan::kLeaveSurplus});
+        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {}, plan::kEraseSurplus});
     } else {
         table.slots.push_back({RoleKind::Circle,
                                plan::CircleRoles(shape.circleRadii, Appearance::Keep),
                                Missing::Create});
-        table.rules.push_back({RoleKind::Circle, kUnreserved, {0}, kLeave});
-        table.rules.push_back({RoleKind::Line, layer_class::kAny, {}, kErase});
+        table.rules.push_back({RoleKind::Circle, kUnreserved, {0}, plan::kLeaveSurplus});
+        table.rules.push_back({RoleKind::Line, layer_class::kAny, {}, plan::kEraseSurplus});
     }
     table.rules.push_back({RoleKind::Ellipse, layer_class::kAny, {}, kParkAsItIs});
     table.slots.push_back(CentrePoints());
-    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {1}, kLeave});
+    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {1}, plan::kLeaveSurplus});
 
     const host::ObjectIdList before = record.EntityIds();
     const RefitResult refit = RefitBlockRoles(record, table);
@@ -146,7 +140,7 @@ int DuctCore_DrawSimpleStandDuct(host::BlockRecord& record, int rectangular, int
             (void)entity.SetLinetype(L"CONTINUOUS");
         });
     }
-    return Finish(refit, first, second);
+    return FinishAtCentre(refit, first, second);
 }
 
 int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, int /*shapeCode*/,
@@ -166,23 +160,23 @@ int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, 
                                Missing::Create});
         table.rules.push_back({RoleKind::Line, kDrawingClass, {0, 1}, kParkCollapsed});
         table.rules.push_back({RoleKind::Line, layer_class::kHide, {1}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {}, kLeave});
+        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {}, plan::kLeaveSurplus});
     } else {
         std::vector<tarvo::duct::Role> circles =
             plan::CircleRoles({shape.circleRadii[0]}, Appearance::ByBlock, layer);
         circles.push_back(plan::CircleRoles({shape.circleRadii[1]}, Appearance::Hidden)[0]);
         table.slots.push_back({RoleKind::Circle, std::move(circles), Missing::Create});
-        table.rules.push_back({RoleKind::Line, layer_class::kAny, {0}, kLeave});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, kLeave});
+        table.rules.push_back({RoleKind::Line, layer_class::kAny, {0}, plan::kLeaveSurplus});
+        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, plan::kLeaveSurplus});
     }
     table.rules.push_back({RoleKind::Ellipse, layer_class::kAny, {}, kParkAsItIs});
     table.slots.push_back(CentrePoints());
-    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, kLeave});
+    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, plan::kLeaveSurplus});
     table.rules.push_back({RoleKind::Point, layer_class::kHide, {}, kParkCollapsed});
 
     const RefitResult refit = RefitBlockRoles(record, table);
     if (refit.status != 0)
-        return Finish(refit, first, second);
+        return FinishAtCentre(refit, first, second);
     plan::ParkLooseCircles(record, refit, kParkedCircleRadius);
     if (rectangular == 0) {
         // Every line of the round symbol joins the drawing; the ones past the cross keep their
@@ -196,5 +190,5 @@ int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, 
                                      (void)entity.SetLinetype(L"ByBlock");
                                  });
     }
-    return Finish(refit, first, second);
+    return FinishAtCentre(refit, first, second);
 }
