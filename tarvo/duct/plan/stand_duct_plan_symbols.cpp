@@ -22,6 +22,7 @@ using tarvo::duct::RefitBlockRoles;
 using tarvo::duct::RefitResult;
 using tarvo::duct::RoleKind;
 using tarvo::duct::RoleTable;
+using tarvo::duct::Surplus;
 namespace layer_class = tarvo::duct::layer_class;
 namespace plan = tarvo::duct::plan;
 
@@ -43,6 +44,37 @@ tarvo::duct::RoleSlot CentrePoints()
     return {RoleKind::Point,
             plan::PointRoles({host::Point3d(), host::Point3d()}, Appearance::Connection),
             Missing::Leave};
+}
+
+// The symbols drawn with a hidden copy: slot 0 the drawn lines (ByBlock on layer), slot 1 the
+// hidden lines (rectangular) or the drawn and the hidden circle (round), slot 2 the connection
+// points. A rectangular drawn line comes from drawnLayers, a hidden one also from the hide
+// layers; every line of a round symbol tries the drawn lines, its surplus getting roundSurplus.
+RoleTable SectionWithCopyTable(const plan::PlanSymbolShape& shape, bool rectangular,
+                               std::wstring_view layer, unsigned drawnLayers,
+                               const Surplus& roundSurplus)
+{
+    RoleTable table;
+    table.slots.push_back({RoleKind::Line,
+                           plan::LineRoles(shape.drawnLines, Appearance::ByBlock, layer),
+                           Missing::Create});
+    if (rectangular) {
+        table.slots.push_back({RoleKind::Line,
+                               plan::LineRoles(shape.hiddenLines, Appearance::Hidden),
+                               Missing::Create});
+        table.rules.push_back({RoleKind::Line, drawnLayers, {0, 1}, kParkCollapsed});
+        table.rules.push_back({RoleKind::Line, layer_class::kHide, {1}, kParkCollapsed});
+    } else {
+        std::vector<tarvo::duct::Role> circles =
+            plan::CircleRoles({shape.circleRadii[0]}, Appearance::ByBlock, layer);
+        circles.push_back(plan::CircleRoles({shape.circleRadii[1]}, Appearance::Hidden)[0]);
+        table.slots.push_back({RoleKind::Circle, std::move(circles), Missing::Create});
+        table.rules.push_back({RoleKind::Line, layer_class::kAny, {0}, roundSurplus});
+        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, plan::kLeaveSurplus});
+    }
+    table.slots.push_back(CentrePoints());
+    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, plan::kLeaveSurplus});
+    return table;
 }
 
 int FinishAtCentre(const RefitResult& refit, host::Point3d& first, host::Point3d& second)
@@ -81,27 +113,10 @@ int DuctCore_FitStandDuctSymbol(host::BlockRecord& record, int rectangular, doub
 {
     const plan::PlanSymbolShape shape = plan::StandDuctSymbolShape(
         rectangular != 0, plan::CurrentStandDuctSizes(), symbolKind, angleDeg);
-    RoleTable table;
-    table.slots.push_back({RoleKind::Line,
-                           plan::LineRoles(shape.drawnLines, Appearance::ByBlock, layer),
-                           Missing::Create});
-    if (rectangular != 0) {
-        table.slots.push_back({RoleKind::Line,
-                               plan::LineRoles(shape.hiddenLines, Appearance::Hidden),
-                               Missing::Create});
-        table.rules.push_back({RoleKind::Line, kUnreserved, {0, 1}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Line, layer_class::kHide, {1}, kParkCollapsed});
-    } else {
-        std::vector<tarvo::duct::Role> circles =
-            plan::CircleRoles({shape.circleRadii[0]}, Appearance::ByBlock, layer);
-        circles.push_back(plan::CircleRoles({shape.circleRadii[1]}, Appearance::Hidden)[0]);
-        table.slots.push_back({RoleKind::Circle, std::move(circles), Missing::Create});
-        table.rules.push_back({RoleKind::Line, layer_class::kAny, {0}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, plan::kLeaveSurplus});
+    RoleTable table =
+        SectionWithCopyTable(shape, rectangular != 0, layer, kUnreserved, kParkCollapsed);
+    if (rectangular == 0)
         table.rules.push_back({RoleKind::Arc, layer_class::kAny, {}, plan::kEraseSurplus});
-    }
-    table.slots.push_back(CentrePoints());
-    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, plan::kLeaveSurplus});
     const RefitResult refit = RefitBlockRoles(record, table);
     if (refit.status == 0 && rectangular == 0)
         plan::ParkLooseCircles(record, refit, kParkedCircleRadius);
@@ -150,28 +165,9 @@ int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, 
     const bool fixedSize = tarvo::ReadOption(L"SDUCT_SYMBOL") == L"ON";
     const plan::PlanSymbolShape shape = plan::StandDuctPlainShape(
         rectangular != 0, plan::CurrentStandDuctSizes(), symbolType, angleDeg, fixedSize);
-    RoleTable table;
-    table.slots.push_back({RoleKind::Line,
-                           plan::LineRoles(shape.drawnLines, Appearance::ByBlock, layer),
-                           Missing::Create});
-    if (rectangular != 0) {
-        table.slots.push_back({RoleKind::Line,
-                               plan::LineRoles(shape.hiddenLines, Appearance::Hidden),
-                               Missing::Create});
-        table.rules.push_back({RoleKind::Line, kDrawingClass, {0, 1}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Line, layer_class::kHide, {1}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {}, plan::kLeaveSurplus});
-    } else {
-        std::vector<tarvo::duct::Role> circles =
-            plan::CircleRoles({shape.circleRadii[0]}, Appearance::ByBlock, layer);
-        circles.push_back(plan::CircleRoles({shape.circleRadii[1]}, Appearance::Hidden)[0]);
-        table.slots.push_back({RoleKind::Circle, std::move(circles), Missing::Create});
-        table.rules.push_back({RoleKind::Line, layer_class::kAny, {0}, plan::kLeaveSurplus});
-        table.rules.push_back({RoleKind::Circle, layer_class::kAny, {1}, plan::kLeaveSurplus});
-    }
+    RoleTable table =
+        SectionWithCopyTable(shape, rectangular != 0, layer, kDrawingClass, plan::kLeaveSurplus);
     table.rules.push_back({RoleKind::Ellipse, layer_class::kAny, {}, kParkAsItIs});
-    table.slots.push_back(CentrePoints());
-    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {2}, plan::kLeaveSurplus});
     table.rules.push_back({RoleKind::Point, layer_class::kHide, {}, kParkCollapsed});
 
     const RefitResult refit = RefitBlockRoles(record, table);

@@ -2,7 +2,7 @@
 // connection points.
 #include "tarvo/duct/plan/riser_fitting_shapes.h"
 
-#include "symbol_block_fixture.h"
+#include "riser_plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,8 @@
 namespace tarvo::testing {
 namespace {
 
-using duct::plan::PlanSegment;
 using duct::plan::PlanSymbolShape;
 using host::Point3d;
-
-struct Seg {
-    double x1, y1, x2, y2;
-};
-
-void ExpectSegments(const std::vector<PlanSegment>& segments, const std::vector<Seg>& expected)
-{
-    ASSERT_EQ(segments.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(Near(segments[i].start, expected[i].x1, expected[i].y1, 1e-3));
-        EXPECT_TRUE(Near(segments[i].end, expected[i].x2, expected[i].y2, 1e-3));
-    }
-}
 
 void ExpectPoints(const std::vector<Point3d>& points, const std::vector<Point3d>& expected)
 {

@@ -5,6 +5,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
+#include "tarvo/duct/plan/plan_symbol_shapes.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
@@ -18,8 +19,26 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
+
+// A segment expected from a shape, from (x1, y1) to (x2, y2).
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+// The segments in order, each end within 0.001.
+inline void ExpectSegments(const std::vector<duct::plan::PlanSegment>& segments,
+                           const std::vector<Seg>& expected)
+{
+    ASSERT_EQ(segments.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Near(segments[i].start, expected[i].x1, expected[i].y1, 1e-3));
+        EXPECT_TRUE(Near(segments[i].end, expected[i].x2, expected[i].y2, 1e-3));
+    }
+}
 
 class RiserPlanTest : public SymbolBlockTest {
 protected:

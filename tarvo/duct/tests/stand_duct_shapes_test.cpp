@@ -2,7 +2,7 @@
 // single-line square or circle and the plain symbol with its cross.
 #include "tarvo/duct/plan/stand_duct_shapes.h"
 
-#include "symbol_block_fixture.h"
+#include "riser_plan_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +16,6 @@ using duct::plan::PlanSegment;
 using duct::plan::PlanSymbolShape;
 using duct::plan::StandDuctSizes;
 using host::Point3d;
-
-struct Seg {
-    double x1, y1, x2, y2;
-};
-
-void ExpectSegments(const std::vector<PlanSegment>& segments, const std::vector<Seg>& expected)
-{
-    ASSERT_EQ(segments.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(Near(segments[i].start, expected[i].x1, expected[i].y1));
-        EXPECT_TRUE(Near(segments[i].end, expected[i].x2, expected[i].y2));
-    }
-}
 
 class StandDuctShapes : public SymbolBlockTest {
 protected:
