@@ -3,6 +3,7 @@
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 
 #include "riser_plan_fixture.h"
+#include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,55 @@ TEST_F(RiserFittingPlanSymbols, TheUpTeeGivesItsPointsOneOrderCreatedOrReused)
     const host::ObjectIdList ids = Ids();
     DrawInto([&](host::BlockRecord& block) { EXPECT_EQ(draw(block), 0); });
     EXPECT_EQ(Ids(), ids);
+}
+
+TEST_F(RiserFittingPlanSymbols, EveryDrawerRefusesARecordNotOpenForWrite)
+{
+    Point3d a, b, c;
+    struct Row {
+        const char* name;
+        std::function<int(host::BlockRecord&)> draw;
+    };
+    const Row rows[] = {
+        {"stand duct section",
+         [&](host::BlockRecord& r) { return DuctCore_FitStandDuctSection(r, 1, a, b); }},
+        {"stand duct symbol",
+         [&](host::BlockRecord& r) {
+             return DuctCore_FitStandDuctSymbol(r, 1, 0.0, a, b, 0, L"DUCT");
+         }},
+        {"single-line stand duct",
+         [&](host::BlockRecord& r) { return DuctCore_DrawSimpleStandDuct(r, 1, 0, 0.0, a, b); }},
+        {"plain stand duct symbol",
+         [&](host::BlockRecord& r) {
+             return DuctCore_ReshapeStandDuctSymbol(r, 0, 0, 0.0, a, b, 1, 0, L"DUCT");
+         }},
+        {"riser elbow refit",
+         [&](host::BlockRecord& r) {
+             return DuctCore_RefitRiserElbowSymbol(r, 1, 0, 1, 0, 0.0, a, b);
+         }},
+        {"riser tee refit",
+         [&](host::BlockRecord& r) {
+             return DuctCore_RefitRiserTeeSymbol(r, 1, 0, 1, 0, 0.0, a, b, c);
+         }},
+        {"riser tee turning down",
+         [&](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleRiserDownTee(r, 1, 0, 1, 1, 0.0, 180.0, 0.0, a, b, c,
+                                                    nullptr, L"DUCT");
+         }},
+        {"riser tee turning up",
+         [&](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleRiserUpTee(r, 0, 0, 1, 0, 0.0, 180.0, 90.0, a, b, c, nullptr,
+                                                  L"DUCT");
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        NewBlock();
+        auto block = host::OpenForRead<host::BlockRecord>(m_block);
+        ASSERT_TRUE(block);
+        EXPECT_EQ(r.draw(*block), -1);
+        EXPECT_TRUE(block->EntityIds().empty());
+    }
 }
 
 }  // namespace
