@@ -4,13 +4,11 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
-#include "tarvo/duct/plan/arm_arc_lines.h"
+#include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
-#include "tarvo/duct/symbols/symbol_primitives.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/arc.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -28,7 +26,15 @@ namespace {
 constexpr int kNoArm = 0;
 constexpr int kParkedArm = -1;
 
-enum Slot : std::size_t { kArcs, kArms, kSpareArms, kTicks, kSpareTicks, kPorts, kSlotCount };
+enum TeeSlot : std::size_t {
+    kTeeArcs,
+    kTeeArms,
+    kTeeSpareArms,
+    kTeeTicks,
+    kTeeSpareTicks,
+    kTeePorts,
+    kTeeSlotCount
+};
 
 struct Counts {
     std::size_t lines = 0, arcs = 0, ticks = 0;
@@ -102,10 +108,7 @@ std::array<int, 3> PortOrder(int k, int offsetSide)
 std::wstring CurrentLayerName(const host::BlockRecord& record)
 {
     const host::Database* db = record.GetDatabase();
-    if (db == nullptr)
-        return {};
-    auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer());
-    return layer ? layer->Name() : std::wstring();
+    return db != nullptr ? LayerNameOf(db->CurrentLayer()) : std::wstring();
 }
 
 // The points of the tee: arm ends E, offset ends F and their directions D.
@@ -167,34 +170,6 @@ Role ArmLineRole(const TeePoints& t, int arm, const std::wstring& layer)
     return role;
 }
 
-Role TickRole(const TeePoints& t, int i)
-{
-    host::Point3d left;
-    host::Point3d right;
-    (void)DuctCore_GetBothSidePoints(t.farDir[i], t.far[i], left, right);
-    Role role;
-    role.geometry = RoleGeometry::Line(left, right);
-    role.createdAppearance = Appearance::ByBlock;
-    return role;
-}
-
-Role ArcRole(const TeePoints& t, int first, int second, const std::wstring& layer)
-{
-    const int i = first - 1;
-    const int j = second - 1;
-    const ArmArc join = JoinArmEnds(t.dir[i], t.dir[j], t.end[i], t.end[j], nullptr);
-    Role role;
-    role.geometry = RoleGeometry::Arc(join.centre, join.radius, join.startRad, join.endRad);
-    role.appearance = Appearance::ByBlock;
-    role.layer = layer;
-    role.make = [a1 = t.dir[i], a2 = t.dir[j], p1 = t.end[i], p2 = t.end[j]] {
-        std::unique_ptr<host::Arc> arc;
-        (void)DuctCore_MakeArcEntity(arc, a1, a2, p1, p2, nullptr);
-        return std::unique_ptr<host::Entity>(std::move(arc));
-    };
-    return role;
-}
-
 struct TeeTable {
     RoleTable table;
     std::array<int, 3> armOfLine{};  // per arm-line role: the arm drawn, or kNoArm / kParkedArm
@@ -205,48 +180,39 @@ TeeTable BuildTable(const TeeArmsRequest& request, const TeePoints& t, const std
     TeeTable out;
     RoleTable& table = out.table;
     table.parkPoint = t.base;
-    table.slots.resize(kSlotCount);
-    table.slots[kArcs].kind = RoleKind::Arc;
-    table.slots[kPorts].kind = RoleKind::Point;
-    for (const Slot s : {kArms, kSpareArms, kTicks, kSpareTicks})
+    table.slots.resize(kTeeSlotCount);
+    table.slots[kTeeArcs].kind = RoleKind::Arc;
+    table.slots[kTeePorts].kind = RoleKind::Point;
+    for (const TeeSlot s : {kTeeArms, kTeeSpareArms, kTeeTicks, kTeeSpareTicks})
         table.slots[s].kind = RoleKind::Line;
-    table.slots[kSpareArms].missing = Missing::Leave;
-    table.slots[kSpareTicks].missing = Missing::Leave;
+    table.slots[kTeeSpareArms].missing = Missing::Leave;
+    table.slots[kTeeSpareTicks].missing = Missing::Leave;
 
     const Counts counts = CountsFor(request.shapeCode, request.whisker != 0, t.offset, t.k);
     const auto pairs = ArcPairs(t.k);
     for (std::size_t n = 0; n < counts.arcs && pairs[n].first != 0; ++n)
-        table.slots[kArcs].roles.push_back(ArcRole(t, pairs[n].first, pairs[n].second, layer));
+        table.slots[kTeeArcs].roles.push_back(
+            ArmArcRole(t.dir[pairs[n].first - 1], t.dir[pairs[n].second - 1],
+                       t.end[pairs[n].first - 1], t.end[pairs[n].second - 1], layer));
 
     const bool armOrder = request.shapeCode == 0 || request.shapeCode == 2;
     const int walkLines = armOrder || t.offset ? 3 : 2;
     for (int line = 0; line < walkLines; ++line) {
         const int arm = armOrder ? line + 1 : OtherShapeArm(t.k, t.p, line);
         out.armOfLine[line] = arm;
-        const Slot s = static_cast<std::size_t>(line) < counts.lines ? kArms : kSpareArms;
+        const TeeSlot s = static_cast<std::size_t>(line) < counts.lines ? kTeeArms : kTeeSpareArms;
         table.slots[s].roles.push_back(ArmLineRole(t, arm, layer));
     }
     if (request.whisker != 0)
         for (int i = 0; i < 3; ++i)
-            table.slots[static_cast<std::size_t>(i) < counts.ticks ? kTicks : kSpareTicks]
-                .roles.push_back(TickRole(t, i));
+            table.slots[static_cast<std::size_t>(i) < counts.ticks ? kTeeTicks : kTeeSpareTicks]
+                .roles.push_back(ArmTickRole(t.farDir[i], t.far[i]));
     for (const int arm : PortOrder(t.k, request.offsetSide))
-        table.slots[kPorts].roles.push_back(
+        table.slots[kTeePorts].roles.push_back(
             Role{RoleGeometry::Point(t.far[arm - 1]), Appearance::Connection, {}});
 
-    using namespace layer_class;
-    const unsigned notReserved = kDrawing | kShelter | kConnection;
-    Surplus parked;
-    Surplus parkedFine;
-    parkedFine.zeroWeight = true;
-    table.rules = {
-        {RoleKind::Arc, kHide, {}, parked},
-        {RoleKind::Arc, notReserved, {kArcs}, parkedFine},
-        {RoleKind::Line, kHide, {}, parked},
-        {RoleKind::Line, notReserved, {kArms, kSpareArms, kTicks, kSpareTicks}, parkedFine},
-        {RoleKind::Point, kConnection, {kPorts}, parked},
-        {RoleKind::Point, kHide, {}, parked},
-    };
+    table.rules = ArmSymbolRules(
+        kTeeArcs, {kTeeArms, kTeeSpareArms, kTeeTicks, kTeeSpareTicks}, kTeePorts);
     return out;
 }
 
@@ -268,7 +234,7 @@ int DuctCore_UpdateTeeBlockArms(host::BlockRecord& record, const TeeArmsRequest&
         return -1;
     // Every arm line drawn hands its end to its arm.
     std::size_t line = 0;
-    for (const Slot s : {kArms, kSpareArms})
+    for (const TeeSlot s : {kTeeArms, kTeeSpareArms})
         for (const host::ObjectId id : result.slotIds[s]) {
             const int arm = tee.armOfLine[line++];
             if (id.IsNull() || arm <= 0)
