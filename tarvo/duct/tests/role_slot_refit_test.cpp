@@ -1,0 +1,140 @@
+// The role-slot refit on code-built blocks: an empty block completed, a second drawing that keeps
+// every id, surplus parked in its exact degenerate form, and a refused record left alone.
+#include "tarvo/duct/plan/role_slot_refit.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "symbol_block_fixture.h"
+
+#include "host/db/block_record.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <numbers>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using duct::Appearance;
+using duct::RefitBlockRoles;
+using duct::RefitResult;
+using duct::Role;
+using duct::RoleGeometry;
+using duct::RoleKind;
+using duct::RoleTable;
+using Kind = DrawnEntity::Kind;
+using host::Point3d;
+
+constexpr std::size_t kDrawn = 0, kHidden = 1, kPorts = 2;
+
+// A small symbol: two drawn lines, one hidden line, two connection points A then O.
+RoleTable SmallSymbol()
+{
+    RoleTable table;
+    table.slots.resize(3);
+    table.slots[kDrawn].kind = RoleKind::Line;
+    table.slots[kDrawn].roles = {
+        Role{RoleGeometry::Line({0, 0, 0}, {200, 0, 0}), Appearance::ByBlock, {}},
+        Role{RoleGeometry::Line({0, -50, 0}, {0, 50, 0}), Appearance::ByBlock, {}}};
+    table.slots[kHidden].kind = RoleKind::Line;
+    table.slots[kHidden].roles = {
+        Role{RoleGeometry::Line({0, 50, 0}, {200, 50, 0}), Appearance::Hidden, {}}};
+    table.slots[kPorts].kind = RoleKind::Point;
+    table.slots[kPorts].roles = {Role{RoleGeometry::Point({200, 0, 0}), Appearance::Connection, {}},
+                                 Role{RoleGeometry::Point({0, 0, 0}), Appearance::Connection, {}}};
+    table.rules = {
+        {RoleKind::Line, duct::layer_class::kHide | duct::layer_class::kShelter, {kHidden}, {}},
+        {RoleKind::Line, duct::layer_class::kDrawing, {kDrawn, kHidden}, {}},
+        {RoleKind::Point, duct::layer_class::kConnection, {kPorts}, {}},
+        {RoleKind::Arc, duct::layer_class::kAny, {}, {}},
+    };
+    return table;
+}
+
+class RoleSlotRefit : public SymbolBlockTest {
+protected:
+    RefitResult Refit(const RoleTable& table)
+    {
+        RefitResult result;
+        DrawInto([&](host::BlockRecord& block) { result = RefitBlockRoles(block, table); });
+        return result;
+    }
+    host::ObjectIdList Ids() const
+    {
+        return host::OpenForRead<host::BlockRecord>(m_block)->EntityIds();
+    }
+};
+
+TEST_F(RoleSlotRefit, EmptyBlockGetsEveryRoleInSlotOrderAndASecondDrawingKeepsThem)
+{
+    const RefitResult first = Refit(SmallSymbol());
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(first.created, 5u);
+    const std::vector<DrawnEntity> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_TRUE(Joins(drawn[0], 0, 0, 200, 0));
+    EXPECT_EQ(drawn[0].props, Props::ByBlock);
+    EXPECT_TRUE(Joins(drawn[1], 0, -50, 0, 50));
+    EXPECT_TRUE(Joins(drawn[2], 0, 50, 200, 50));
+    EXPECT_EQ(drawn[2].layer, KXHIDE_LAYER);
+    EXPECT_EQ(drawn[2].props, Props::ByLayer);
+    EXPECT_TRUE(Near(drawn[3].a, 200, 0));
+    EXPECT_EQ(drawn[3].layer, KXCONECT_LAYER);
+    EXPECT_TRUE(Near(drawn[4].a, 0, 0));
+    const host::ObjectIdList ids = Ids();
+    EXPECT_EQ(first.slotIds[kPorts], (host::ObjectIdList{ids[3], ids[4]}));
+
+    const RefitResult second = Refit(SmallSymbol());
+    EXPECT_EQ(second.reused, 5u);
+    EXPECT_EQ(second.created, 0u);
+    EXPECT_EQ(Ids(), ids);
+    ExpectSameDrawing(Drawn(), drawn);
+}
+
+TEST_F(RoleSlotRefit, SurplusIsParkedInItsExactFormAndForeignKindsAreLeft)
+{
+    DrawInto([](host::BlockRecord& block) {
+        for (int i = 0; i < 4; ++i)
+            (void)block.AppendEntity(std::make_unique<host::Line>(Point3d(i, 0, 0), Point3d(i, 9, 0)));
+        (void)block.AppendEntity(std::make_unique<host::Arc>(Point3d(5, 5, 0), host::Vector3d(0, 0, 1),
+                                                             30.0, 0.0, 1.0));
+        (void)block.AppendEntity(std::make_unique<host::Circle>(Point3d(5, 5, 0),
+                                                                host::Vector3d(0, 0, 1), 7.0));
+    });
+    RoleTable table = SmallSymbol();
+    table.parkPoint = Point3d(-50, 100, 0);
+    table.rules[1].surplus.zeroWeight = true;
+    const RefitResult result = Refit(table);
+    EXPECT_EQ(result.reused, 3u);
+    EXPECT_EQ(result.parked, 2u);  // the fourth line and the arc
+    EXPECT_EQ(result.left, 1u);    // the circle: no rule
+    EXPECT_EQ(result.created, 2u);  // the two connection points
+    const std::vector<DrawnEntity> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_TRUE(Joins(drawn[2], 0, 50, 200, 50));
+    EXPECT_EQ(drawn[2].layer, KXHIDE_LAYER);
+    EXPECT_TRUE(Joins(drawn[3], -50, 100, -50, 100));
+    EXPECT_EQ(drawn[3].layer, KXSHELTER_LAYER);
+    EXPECT_EQ(drawn[3].lineWeight, host::LineWeight::W000);
+    EXPECT_EQ(drawn[4].kind, Kind::Arc);
+    EXPECT_TRUE(Near(drawn[4].a, 0, 0));
+    EXPECT_DOUBLE_EQ(drawn[4].radius, 0.001);
+    EXPECT_NEAR(drawn[4].startDeg, 0.0, 1e-9);
+    EXPECT_NEAR(drawn[4].endDeg, 359.0, 1e-9);
+    EXPECT_EQ(drawn[4].layer, KXSHELTER_LAYER);
+    EXPECT_EQ(drawn[5].kind, Kind::Circle);
+    EXPECT_DOUBLE_EQ(drawn[5].radius, 7.0);
+}
+
+TEST_F(RoleSlotRefit, RecordNotOpenForWriteIsRefused)
+{
+    auto block = host::OpenForRead<host::BlockRecord>(m_block);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(RefitBlockRoles(*block, SmallSymbol()).status, -1);
+    EXPECT_TRUE(block->EntityIds().empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
