@@ -1,0 +1,54 @@
+// Building blocks of the plan symbol drawers' role tables.
+#include "tarvo/duct/plan/plan_symbol_roles.h"
+
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/fitting/fitting_primitives.h"
+
+namespace tarvo::duct::plan {
+
+double SymbolArmLength()
+{
+    const double length = DuctCore_GetSymbolLength();
+    return length > 0.0 ? length : DuctCore_ResetSymbolLength();
+}
+
+std::vector<Role> LineRoles(const std::vector<PlanSegment>& segments, Appearance appearance,
+                            const std::wstring& layer)
+{
+    std::vector<Role> roles;
+    roles.reserve(segments.size());
+    for (const PlanSegment& segment : segments)
+        roles.push_back({RoleGeometry::Line(segment.start, segment.end), appearance, layer});
+    return roles;
+}
+
+std::vector<Role> EndTickRoles(bool wanted, double armDeg, const host::Point3d& point)
+{
+    if (!wanted)
+        return {};
+    host::Point3d left;
+    host::Point3d right;
+    (void)DuctCore_GetBothSidePoints(armDeg, point, left, right);
+    return {Role{RoleGeometry::Line(left, right), Appearance::Keep, {}}};
+}
+
+std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points)
+{
+    std::vector<Role> roles;
+    roles.reserve(points.size());
+    for (const host::Point3d& point : points)
+        roles.push_back({RoleGeometry::Point(point), Appearance::Connection, {}});
+    return roles;
+}
+
+Surplus ParkedInPlace(bool zeroWeight)
+{
+    return {SurplusAction::Park, false, zeroWeight};
+}
+
+Surplus ParkedCollapsed(bool zeroWeight)
+{
+    return {SurplusAction::Park, true, zeroWeight};
+}
+
+}  // namespace tarvo::duct::plan

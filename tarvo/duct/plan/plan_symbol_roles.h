@@ -1,0 +1,43 @@
+// Building blocks of the plan symbol drawers' role tables: roles from computed segments, the end
+// tick role, the symbol arm length with its fallback, and the refit rules the riser and 45-degree
+// symbols share. Main thread only (the arm length is the engine's).
+#pragma once
+
+#include "tarvo/duct/plan/riser_elbow_points.h"
+#include "tarvo/duct/plan/role_slot_refit.h"
+
+#include <vector>
+
+namespace tarvo::duct::plan {
+
+// The symbol arm length; when it is 0 or less it is set to 200, which stays.
+double SymbolArmLength();
+
+// One line role per segment, in order.
+std::vector<Role> LineRoles(const std::vector<PlanSegment>& segments, Appearance appearance,
+                            const std::wstring& layer = {});
+template <typename Segments>
+std::vector<Role> LineRoles(const Segments& segments, Appearance appearance,
+                            const std::wstring& layer = {})
+{
+    return LineRoles(std::vector<PlanSegment>(segments.begin(), segments.end()), appearance,
+                     layer);
+}
+
+// The end tick across armDeg at point (DuctCore_GetBothSidePoints); a reused line keeps its
+// layer and properties. No role when wanted is false.
+std::vector<Role> EndTickRoles(bool wanted, double armDeg, const host::Point3d& point);
+
+// Connection point roles at the points, in order.
+std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points);
+
+// Surplus treatments: parked where it stands, parked with line weight 0.00 mm, collapsed to the
+// park point (or the degenerate arc) and parked, collapsed with weight 0.00 mm.
+Surplus ParkedInPlace(bool zeroWeight);
+Surplus ParkedCollapsed(bool zeroWeight);
+inline Surplus LeftAlone()
+{
+    return {SurplusAction::Leave, false, false};
+}
+
+}  // namespace tarvo::duct::plan

@@ -1,0 +1,131 @@
+// The riser-up and riser-down elbow plan symbols as role tables over their points.
+#include "tarvo/duct/plan/riser_elbow_symbols.h"
+
+#include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/plan/riser_elbow_points.h"
+#include "tarvo/duct/plan/role_slot_refit.h"
+#include "tarvo/duct/symbols/symbol_drawing.h"
+
+#include "hostutil/entities.h"
+
+#include "host/db/block_record.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+namespace {
+
+using host::Point3d;
+using namespace tarvo::duct;
+using namespace tarvo::duct::plan;
+namespace lc = tarvo::duct::layer_class;
+
+constexpr unsigned kNotHidden = lc::kDrawing | lc::kShelter | lc::kConnection;
+
+// Slots in the order their missing roles are made: section arc, drawn lines, hidden outline,
+// end tick, connection points.
+enum Slot : std::size_t { kArcSlot, kDrawnSlot, kHiddenSlot, kTickSlot, kPortSlot, kSlotCount };
+
+RoleTable EmptyTable()
+{
+    RoleTable table;
+    table.slots.resize(kSlotCount);
+    table.slots[kArcSlot].kind = RoleKind::Arc;
+    table.slots[kPortSlot].kind = RoleKind::Point;
+    return table;
+}
+
+// Points on the connection layer take A then O and further ones stay; points on the hide layer
+// go to O on the temporary layer.
+void AddPointRules(RoleTable& table)
+{
+    table.rules.push_back({RoleKind::Point, lc::kConnection, {kPortSlot}, LeftAlone()});
+    table.rules.push_back({RoleKind::Point, lc::kHide, {}, ParkedCollapsed(false)});
+}
+
+RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
+{
+    const double armLength = SymbolArmLength();
+    const RiserUpElbowShape shape = RiserUpElbowPoints(rectangular, armDeg, armLength);
+    RoleTable table = EmptyTable();
+    if (!rectangular)
+        table.slots[kArcSlot].roles = {
+            Role{RoleGeometry::Arc(Point3d(), symbols::kRoundRadius,
+                                   ApiComn_ConvToRadian(shape.arc.startDeg),
+                                   ApiComn_ConvToRadian(shape.arc.endDeg)),
+                 Appearance::ByBlock, {}}};
+    table.slots[kDrawnSlot].roles = LineRoles(shape.drawn, Appearance::ByBlock);
+    table.slots[kHiddenSlot].roles = LineRoles(shape.hidden, Appearance::Hidden);
+    table.slots[kTickSlot].roles = EndTickRoles(endTick, armDeg, shape.armEnd);
+    table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
+    if (rectangular) {
+        table.rules = {
+            {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
+            {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedInPlace(true)},
+            {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
+        };
+    } else {
+        table.rules = {
+            {RoleKind::Arc, lc::kHide, {}, ParkedCollapsed(false)},
+            {RoleKind::Arc, kNotHidden, {kArcSlot}, LeftAlone()},
+            {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
+            {RoleKind::Line, kNotHidden, {kDrawnSlot, kTickSlot}, ParkedInPlace(true)},
+            {RoleKind::Ellipse, lc::kAny, {}, ParkedInPlace(false)},
+        };
+    }
+    AddPointRules(table);
+    return table;
+}
+
+RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wchar_t* layer,
+                         Point3d& riserEdge, Point3d& armEnd)
+{
+    const RiserDownElbowShape shape = RiserDownElbowPoints(rectangular, armDeg, SymbolArmLength());
+    riserEdge = shape.riserEdge;
+    armEnd = shape.armEnd;
+    RoleTable table = EmptyTable();
+    table.slots[kDrawnSlot].roles = {Role{RoleGeometry::Line(shape.drawn.start, shape.drawn.end),
+                                          Appearance::ByBlock,
+                                          layer != nullptr ? std::wstring(layer) : std::wstring()}};
+    table.slots[kHiddenSlot].roles = LineRoles(shape.hidden, Appearance::Hidden);
+    table.slots[kTickSlot].roles = EndTickRoles(endTick, armDeg, shape.armEnd);
+    table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
+    table.rules = {
+        {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedCollapsed(true)},
+        {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
+        {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
+        {RoleKind::Ellipse, kNotHidden, {}, ParkedInPlace(false)},
+        {RoleKind::Circle, kNotHidden, {}, ParkedInPlace(false)},
+    };
+    AddPointRules(table);
+    return table;
+}
+
+}  // namespace
+
+int DuctCore_DrawRiserUpElbowSymbol(host::BlockRecord& record, int shape,
+                                    const wchar_t* /*shapeCode*/, int endTick, double armDeg,
+                                    Point3d& first, Point3d& second)
+{
+    const RoleTable table = RiserUpTable(shape == 1, endTick != 0, armDeg);
+    if (RefitBlockRoles(record, table).status != 0)
+        return -1;
+    first = Point3d();
+    second = table.slots[kPortSlot].roles.front().geometry.a;
+    return 0;
+}
+
+int DuctCore_DrawRiserDownElbowSymbol(host::BlockRecord& record, int shape,
+                                      const wchar_t* /*shapeCode*/, int endTick, double armDeg,
+                                      Point3d& first, Point3d& second,
+                                      const void* /*lineWeightHolder*/, const wchar_t* layer)
+{
+    Point3d riserEdge;
+    Point3d armEnd;
+    const RoleTable table = RiserDownTable(shape == 1, endTick != 0, armDeg, layer, riserEdge, armEnd);
+    if (RefitBlockRoles(record, table).status != 0)
+        return -1;
+    first = riserEdge;
+    second = armEnd;
+    return 0;
+}
