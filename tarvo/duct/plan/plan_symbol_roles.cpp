@@ -51,4 +51,10 @@ Surplus ParkedCollapsed(bool zeroWeight)
     return {SurplusAction::Park, true, zeroWeight};
 }
 
+void AddConnectionPointRules(RoleTable& table, std::size_t portSlot)
+{
+    table.rules.push_back({RoleKind::Point, layer_class::kConnection, {portSlot}, LeftAlone()});
+    table.rules.push_back({RoleKind::Point, layer_class::kHide, {}, ParkedCollapsed(false)});
+}
+
 }  // namespace tarvo::duct::plan

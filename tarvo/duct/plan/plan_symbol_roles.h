@@ -10,6 +10,10 @@
 
 namespace tarvo::duct::plan {
 
+// Every layer class but the hide class (KXHIDE_LAYER, KXPRIMARY_LAYER).
+inline constexpr unsigned kNotHiddenLayers =
+    layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
+
 // The symbol arm length; when it is 0 or less it is set to 200, which stays.
 double SymbolArmLength();
 
@@ -39,5 +43,10 @@ inline Surplus LeftAlone()
 {
     return {SurplusAction::Leave, false, false};
 }
+
+// The rules of connection points: on the connection layer they take the slot's roles in order
+// and further ones stay where they are; on the hide layer they go to the park point on the
+// temporary layer.
+void AddConnectionPointRules(RoleTable& table, std::size_t portSlot);
 
 }  // namespace tarvo::duct::plan

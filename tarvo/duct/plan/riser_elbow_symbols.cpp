@@ -20,8 +20,6 @@ using namespace tarvo::duct;
 using namespace tarvo::duct::plan;
 namespace lc = tarvo::duct::layer_class;
 
-constexpr unsigned kNotHidden = lc::kDrawing | lc::kShelter | lc::kConnection;
-
 // Slots in the order their missing roles are made: section arc, drawn lines, hidden outline,
 // end tick, connection points.
 enum Slot : std::size_t { kArcSlot, kDrawnSlot, kHiddenSlot, kTickSlot, kPortSlot, kSlotCount };
@@ -33,14 +31,6 @@ RoleTable EmptyTable()
     table.slots[kArcSlot].kind = RoleKind::Arc;
     table.slots[kPortSlot].kind = RoleKind::Point;
     return table;
-}
-
-// Points on the connection layer take A then O and further ones stay; points on the hide layer
-// go to O on the temporary layer.
-void AddPointRules(RoleTable& table)
-{
-    table.rules.push_back({RoleKind::Point, lc::kConnection, {kPortSlot}, LeftAlone()});
-    table.rules.push_back({RoleKind::Point, lc::kHide, {}, ParkedCollapsed(false)});
 }
 
 RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
@@ -67,13 +57,13 @@ RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
     } else {
         table.rules = {
             {RoleKind::Arc, lc::kHide, {}, ParkedCollapsed(false)},
-            {RoleKind::Arc, kNotHidden, {kArcSlot}, LeftAlone()},
+            {RoleKind::Arc, kNotHiddenLayers, {kArcSlot}, LeftAlone()},
             {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
-            {RoleKind::Line, kNotHidden, {kDrawnSlot, kTickSlot}, ParkedInPlace(true)},
+            {RoleKind::Line, kNotHiddenLayers, {kDrawnSlot, kTickSlot}, ParkedInPlace(true)},
             {RoleKind::Ellipse, lc::kAny, {}, ParkedInPlace(false)},
         };
     }
-    AddPointRules(table);
+    AddConnectionPointRules(table, kPortSlot);
     return table;
 }
 
@@ -94,10 +84,10 @@ RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wc
         {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedCollapsed(true)},
         {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
         {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
-        {RoleKind::Ellipse, kNotHidden, {}, ParkedInPlace(false)},
-        {RoleKind::Circle, kNotHidden, {}, ParkedInPlace(false)},
+        {RoleKind::Ellipse, kNotHiddenLayers, {}, ParkedInPlace(false)},
+        {RoleKind::Circle, kNotHiddenLayers, {}, ParkedInPlace(false)},
     };
-    AddPointRules(table);
+    AddConnectionPointRules(table, kPortSlot);
     return table;
 }
 
