@@ -34,14 +34,6 @@ enum SimpleSlot : std::size_t {
     kSectionArc, kDrawnLines, kSpareLine, kEndTick, kOutline, kPorts, kSimpleSlotCount
 };
 
-std::wstring LayerNameOf(host::ObjectId layerId)
-{
-    if (layerId.IsNull())
-        return {};
-    auto layer = host::OpenForRead<host::LayerRecord>(layerId);
-    return layer ? layer->Name() : std::wstring();
-}
-
 // The round section when turning down: every arc the block holds gets radius 80 and keeps its
 // centre and angles; one on the temporary layer goes to the given layer. True when an arc on a
 // drawing layer is left afterwards.

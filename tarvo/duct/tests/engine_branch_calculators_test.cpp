@@ -20,7 +20,7 @@ using tarvo_test::DuctGeneratorName;
 using tarvo_test::ExpectMembers;
 using tarvo_test::MemberValues;
 
-constexpr double kNotGiven = duct::kNotGiven;
+using duct::kNotGiven;
 
 // What one call is expected to answer: no code means no fitting and no dispatch.
 struct Expected {
