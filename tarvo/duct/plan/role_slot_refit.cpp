@@ -94,9 +94,9 @@ std::unique_ptr<host::Entity> MakeEntity(const RoleGeometry& g)
     return nullptr;
 }
 
-void Dress(host::Entity& entity, const Role& role)
+void Dress(host::Entity& entity, const Role& role, Appearance appearance)
 {
-    switch (role.appearance) {
+    switch (appearance) {
         case Appearance::Keep:
             break;
         case Appearance::ByBlock:
@@ -202,8 +202,9 @@ private:
         if (!m_table.unparkLayer.empty() && role.layer.empty() &&
             LayerClassOf(entity.Layer()) == layer_class::kShelter)
             PutOnLayer(entity, m_table.unparkLayer);
-        Shape(entity, role.geometry);
-        Dress(entity, role);
+        if (!role.keepGeometry)
+            Shape(entity, role.geometry);
+        Dress(entity, role, role.appearance);
     }
 
     void Spare(host::Entity& entity, RoleKind kind, const Surplus& surplus)
@@ -230,12 +231,12 @@ private:
     void Create(std::size_t s, std::size_t r)
     {
         const Role& role = m_table.slots[s].roles[r];
-        std::unique_ptr<host::Entity> entity = MakeEntity(role.geometry);
-        if (!entity)
+        std::unique_ptr<host::Entity> entity = role.make ? role.make() : MakeEntity(role.geometry);
+        if (!entity || KindOf(*entity) != m_table.slots[s].kind)
             return;
         if (host::Database* db = m_record.GetDatabase())
             entity->SetDatabaseDefaults(*db);
-        Dress(*entity, role);
+        Dress(*entity, role, role.createdAppearance.value_or(role.appearance));
         // A refused append leaves that role free; the others are still drawn.
         if (auto appended = m_record.AppendEntity(std::move(entity))) {
             m_result.slotIds[s][r] = *appended;

@@ -11,12 +11,16 @@
 #include "host/geom/point_vector.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace host {
 class BlockRecord;
+class Entity;
 }  // namespace host
 
 namespace tarvo::duct {
@@ -68,6 +72,13 @@ struct Role {
     Appearance appearance = Appearance::Keep;
     // Not empty: the entity is put on this layer (after the appearance's own layer, if any).
     std::wstring layer;
+    // A reused entity keeps its geometry (it still takes the role and its appearance).
+    bool keepGeometry = false;
+    // A new entity's appearance when it differs from a reused one's.
+    std::optional<Appearance> createdAppearance;
+    // Makes the new entity instead of the geometry (a drawer whose new entities are built
+    // otherwise than reused ones are reshaped); a null result leaves the role free.
+    std::function<std::unique_ptr<host::Entity>()> make;
 };
 
 // What happens to the roles of a slot that no existing entity took.

@@ -6,6 +6,7 @@
 #include "symbol_block_fixture.h"
 
 #include "host/db/block_record.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,73 @@ TEST_F(RoleSlotRefit, SurplusIsParkedInItsExactFormAndForeignKindsAreLeft)
     EXPECT_EQ(drawn[4].layer, KXSHELTER_LAYER);
     EXPECT_EQ(drawn[5].kind, Kind::Circle);
     EXPECT_DOUBLE_EQ(drawn[5].radius, 7.0);
+}
+
+TEST_F(RoleSlotRefit, RefitOnlySlotsLeaveAnEmptyBlockEmptyAndErasedSurplusGoes)
+{
+    RoleTable table = SmallSymbol();
+    for (duct::RoleSlot& slot : table.slots)
+        slot.missing = duct::Missing::Leave;
+    const RefitResult empty = Refit(table);
+    EXPECT_EQ(empty.created, 0u);
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_EQ(empty.slotIds[kDrawn], (host::ObjectIdList{host::ObjectId(), host::ObjectId()}));
+
+    DrawInto([](host::BlockRecord& block) {
+        for (int i = 0; i < 5; ++i)
+            (void)block.AppendEntity(std::make_unique<host::Line>(Point3d(i, 0, 0), Point3d(i, 9, 0)));
+    });
+    table.rules[1].surplus.action = duct::SurplusAction::Erase;
+    const RefitResult refit = Refit(table);
+    EXPECT_EQ(refit.reused, 3u);
+    EXPECT_EQ(refit.erased, 2u);
+    EXPECT_EQ(Drawn().size(), 3u);
+}
+
+// A block that held another symbol: its parked line comes back on the table's layer, a role's own
+// layer wins over the appearance's, and a connection point on a foreign layer is not taken.
+TEST_F(RoleSlotRefit, ForeignBlockEntitiesAreTakenByTheirKindAndLayerClass)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"DUCT"));
+    DrawInto([](host::BlockRecord& block) {
+        auto parked = std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(0, 0, 0));
+        (void)parked->SetLayer(KXSHELTER_LAYER);
+        auto hidden = std::make_unique<host::Line>(Point3d(1, 1, 0), Point3d(2, 2, 0));
+        (void)hidden->SetLayer(KXPRIMARY_LAYER);
+        auto port = std::make_unique<host::PointEntity>(Point3d(7, 7, 0));
+        (void)port->SetLayer(L"DUCT");
+        (void)block.AppendEntity(std::move(parked));
+        (void)block.AppendEntity(std::move(hidden));
+        (void)block.AppendEntity(std::move(port));
+    });
+    RoleTable table = SmallSymbol();
+    // Parked lines come back as drawn lines.
+    table.rules[0].layers = duct::layer_class::kHide;
+    table.rules[1].layers = duct::layer_class::kDrawing | duct::layer_class::kShelter;
+    table.unparkLayer = L"DUCT";
+    table.slots[kDrawn].roles[1].layer = L"DUCT";
+    const RefitResult result = Refit(table);
+    const std::vector<DrawnEntity> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_TRUE(Joins(drawn[0], 0, 0, 200, 0));  // the parked line, unparked
+    EXPECT_EQ(drawn[0].layer, L"DUCT");
+    EXPECT_TRUE(Joins(drawn[1], 0, 50, 200, 50));
+    EXPECT_EQ(drawn[1].layer, KXHIDE_LAYER);
+    EXPECT_TRUE(Near(drawn[2].a, 7, 7));  // no rule for a point off the connection layer
+    EXPECT_TRUE(Joins(drawn[3], 0, -50, 0, 50));
+    EXPECT_EQ(drawn[3].layer, L"DUCT");
+    EXPECT_TRUE(Near(drawn[4].a, 200, 0));
+    EXPECT_TRUE(Near(drawn[5].a, 0, 0));
+    EXPECT_EQ(result.left, 1u);
+    EXPECT_EQ(result.created, 3u);
+    EXPECT_EQ(duct::LayerClassOf(L"_kx_temp"), duct::layer_class::kShelter);
+    EXPECT_EQ(duct::LayerClassOf(L"_Kx_Connect"), duct::layer_class::kConnection);
+    EXPECT_EQ(duct::LayerClassOf(L"0"), duct::layer_class::kDrawing);
+
+    const host::ObjectIdList ids = Ids();
+    (void)Refit(table);
+    EXPECT_EQ(Ids(), ids);
+    ExpectSameDrawing(Drawn(), drawn);
 }
 
 TEST_F(RoleSlotRefit, RecordNotOpenForWriteIsRefused)

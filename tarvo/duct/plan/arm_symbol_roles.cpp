@@ -1,0 +1,72 @@
+// Shared roles and rules of the arm symbols.
+#include "tarvo/duct/plan/arm_symbol_roles.h"
+
+#include "tarvo/duct/fitting/fitting_primitives.h"
+#include "tarvo/duct/plan/arm_arc_lines.h"
+#include "tarvo/duct/symbols/symbol_primitives.h"
+
+#include "host/db/entities/arc.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/entity.h"
+#include "host/geom/point_vector.h"
+
+#include <memory>
+#include <utility>
+
+namespace tarvo::duct {
+
+std::wstring LayerNameOf(host::ObjectId layer)
+{
+    if (layer.IsNull())
+        return {};
+    auto record = host::OpenForRead<host::LayerRecord>(layer);
+    return record ? record->Name() : std::wstring();
+}
+
+Role ArmArcRole(double firstDirDeg, double secondDirDeg, const host::Point3d& first,
+                const host::Point3d& second, const std::wstring& layer)
+{
+    const ArmArc join = JoinArmEnds(firstDirDeg, secondDirDeg, first, second, nullptr);
+    Role role;
+    role.geometry = RoleGeometry::Arc(join.centre, join.radius, join.startRad, join.endRad);
+    role.appearance = Appearance::ByBlock;
+    role.layer = layer;
+    role.make = [firstDirDeg, secondDirDeg, first, second] {
+        std::unique_ptr<host::Arc> arc;
+        (void)DuctCore_MakeArcEntity(arc, firstDirDeg, secondDirDeg, first, second, nullptr);
+        return std::unique_ptr<host::Entity>(std::move(arc));
+    };
+    return role;
+}
+
+Role ArmTickRole(double directionDeg, const host::Point3d& at)
+{
+    host::Point3d left;
+    host::Point3d right;
+    (void)DuctCore_GetBothSidePoints(directionDeg, at, left, right);
+    Role role;
+    role.geometry = RoleGeometry::Line(left, right);
+    role.createdAppearance = Appearance::ByBlock;
+    return role;
+}
+
+std::vector<ReuseRule> ArmSymbolRules(std::size_t arcSlot, std::vector<std::size_t> lineSlots,
+                                      std::size_t portSlot)
+{
+    using namespace layer_class;
+    const unsigned notReserved = kDrawing | kShelter | kConnection;
+    Surplus parked;
+    Surplus parkedFine;
+    parkedFine.zeroWeight = true;
+    return {
+        {RoleKind::Arc, kHide, {}, parked},
+        {RoleKind::Arc, notReserved, {arcSlot}, parkedFine},
+        {RoleKind::Line, kHide, {}, parked},
+        {RoleKind::Line, notReserved, std::move(lineSlots), parkedFine},
+        {RoleKind::Point, kConnection, {portSlot}, parked},
+        {RoleKind::Point, kHide, {}, parked},
+    };
+}
+
+}  // namespace tarvo::duct
