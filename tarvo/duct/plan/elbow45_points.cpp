@@ -5,6 +5,7 @@
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/numeric_helpers.h"
 
 #include <algorithm>
@@ -21,11 +22,6 @@ constexpr double kOpeningHalf = 50.0;     // the opening in one long side
 constexpr double kBoxRayLength = 600.0;   // long enough to leave the box from O
 constexpr double kEllipseMajor = 80.0;
 constexpr double kEllipseMinor = 40.0;
-
-double ReducedOnce(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
 
 Point3d EllipseCrossing(double axisDeg, const Point3d& armEnd)
 {
@@ -76,7 +72,7 @@ Elbow45Shape Elbow45Points(bool rectangular, int upDown, int swingNo, double arm
 
     const Point3d end1 = TurnedPoint(armLength, 0.0, arm1Deg);
     const Point3d end2 = TurnedPoint(armLength, 0.0, arm2Deg);
-    shape.ellipse.axisDeg = ReducedOnce((swing ? arm1Deg : arm2Deg) + 90.0);
+    shape.ellipse.axisDeg = kxcomn::OnceBelowFullTurn((swing ? arm1Deg : arm2Deg) + 90.0);
     const bool openTowardsArm = up != swing;  // the part from 150 to 30, the arm from O
     shape.ellipse.startDeg = openTowardsArm ? 150.0 : 330.0;
     shape.ellipse.endDeg = openTowardsArm ? 30.0 : 210.0;
@@ -111,7 +107,7 @@ Tee45Shape Tee45Points(int upDown, int swingNo, double arm1Deg, double arm2Deg, 
     const Point3d end1 = TurnedPoint(armLength, 0.0, arm1Deg);
     const Point3d end2 = TurnedPoint(armLength, 0.0, arm2Deg);
     const Point3d end3 = TurnedPoint(armLength, 0.0, arm3Deg);
-    const double axisDeg = ReducedOnce(arm3Deg + 90.0);
+    const double axisDeg = kxcomn::OnceBelowFullTurn(arm3Deg + 90.0);
     shape.points = {end1, end2, end3};
     if (upDown == 0) {
         shape.ellipse[0] = {axisDeg, 330.0, 210.0};

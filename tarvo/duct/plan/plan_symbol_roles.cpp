@@ -4,18 +4,7 @@
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
 
-#include "host/db/layer_record.h"
-#include "host/db/open.h"
-
 namespace tarvo::duct::plan {
-
-std::wstring LayerNameOf(host::ObjectId layerId)
-{
-    if (layerId.IsNull())
-        return {};
-    auto layer = host::OpenForRead<host::LayerRecord>(layerId);
-    return layer ? layer->Name() : std::wstring();
-}
 
 double SymbolArmLength()
 {

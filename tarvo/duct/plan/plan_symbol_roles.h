@@ -3,6 +3,7 @@
 // symbols share. Main thread only (the arm length is the engine's).
 #pragma once
 
+#include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
@@ -14,9 +15,6 @@ namespace tarvo::duct::plan {
 // Every layer class but the hide class (KXHIDE_LAYER, KXPRIMARY_LAYER).
 inline constexpr unsigned kNotHiddenLayers =
     layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
-
-// The name of the layer record layerId; empty for a null id or one that cannot be opened.
-std::wstring LayerNameOf(host::ObjectId layerId);
 
 // The symbol arm length; when it is 0 or less it is set to 200, which stays.
 double SymbolArmLength();

@@ -5,6 +5,7 @@
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
+#include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 
 namespace tarvo::duct::plan {
@@ -18,11 +19,6 @@ using symbols::kRoundRadius;
 
 // The width of the simple riser elbow's hidden outline either side of the arm.
 constexpr double kHideOutlineHalfWidth = 10.0;
-
-double ReducedOnce(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
 
 Point3d Along(const Point3d& base, double distance, double angleDeg)
 {
@@ -53,7 +49,7 @@ Point3d ClippedToSquare(const Point3d& from, const Point3d& to,
 
 SectionArcAngles RiserSectionArcAngles(double armDeg)
 {
-    return {ReducedOnce(armDeg + 30.0), ReducedOnce(armDeg + 330.0)};
+    return {kxcomn::OnceBelowFullTurn(armDeg + 30.0), kxcomn::OnceBelowFullTurn(armDeg + 330.0)};
 }
 
 RiserUpElbowShape RiserUpElbowPoints(bool rectangular, double armDeg, double armLength)
