@@ -4,14 +4,19 @@
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
+#include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 
+#include "kxcomn/data/one_turn_steps.h"
+#include "kxcomn/data/points_angles.h"
 #include "hostutil/entities.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,5 +122,35 @@ int DuctCore_DrawRiserDownElbowSymbol(host::BlockRecord& record, int shape,
         return -1;
     first = riserEdge;
     second = armEnd;
+    return 0;
+}
+
+int DuctCore_RegenRiserDownElbowBlock(host::BlockRecord& record, int shape,
+                                      const wchar_t* shapeCode, int endTick, int firstOption,
+                                      int upDown, double armDeg, Point3d& first, Point3d& second,
+                                      double& angleDeg, int secondOption, int thirdOption)
+{
+    (void)record.SetOrigin(Point3d());
+    FittingGeometry geometry;
+    GeometryGroupsGuard freeGroups(geometry);
+    double paramAngleDeg = armDeg;
+    CurrentFittingCalculator().CalcInclineDownElbowGeometry(shape, firstOption, upDown,
+                                                            paramAngleDeg, secondOption,
+                                                            thirdOption, geometry);
+    if (geometry.groups == nullptr) {
+        (void)DuctCore_DrawRiserDownElbowSymbol(record, shape, shapeCode, endTick, armDeg, first,
+                                                second, nullptr, nullptr);
+        return 0;
+    }
+    std::vector<Point3d> points;
+    (void)DuctCore_AppendGroupsToBlock(record, geometry.groups, points);
+    angleDeg = kxcomn::OnceBelowFullTurn(upDown == 0 ? armDeg + 180.0 : armDeg);
+    if (points.size() >= 2) {
+        first = points[0];
+        second = points[1];
+        for (Point3d* end : {&first, &second})
+            if (angleDeg != 0.0 && !(end->x == 0.0 && end->y == 0.0 && end->z == 0.0))
+                (void)RootComn_2PointRotation(Point3d(), *end, angleDeg);
+    }
     return 0;
 }

@@ -29,3 +29,17 @@ int DuctCore_DrawRiserDownElbowSymbol(host::BlockRecord& record, int shape,
                                       const wchar_t* shapeCode, int endTick, double armDeg,
                                       host::Point3d& first, host::Point3d& second,
                                       const void* lineWeightHolder, const wchar_t* layer);
+
+// Regenerates the riser-down elbow's block: origin (0, 0, 0), then the fitting geometry of the
+// incline-down elbow (CalcInclineDownElbowGeometry with shape, firstOption, upDown, armDeg,
+// secondOption and thirdOption, handed on unchanged). When it gives shape groups they become the
+// block's entities; the out angle is armDeg, or armDeg + 180 with upDown 0 (below 360 once); the
+// first two connection points placed, when there are two, are first and second, each turned about
+// the origin by the out angle unless it is the origin. Without groups the symbol is drawn
+// (DuctCore_DrawRiserDownElbowSymbol, no layer) and angleDeg is left as it is. The groups are
+// freed on every path. 0.
+int DuctCore_RegenRiserDownElbowBlock(host::BlockRecord& record, int shape,
+                                      const wchar_t* shapeCode, int endTick, int firstOption,
+                                      int upDown, double armDeg, host::Point3d& first,
+                                      host::Point3d& second, double& angleDeg, int secondOption,
+                                      int thirdOption);

@@ -1,12 +1,15 @@
 // The riser-up and riser-down elbow plan symbols refitted in their block definitions.
+#include "outline_calculator.h"
 #include "plan_drawer_fixture.h"
 
 #include "tarvo/duct/plan/riser_elbow_points.h"
+#include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/plan/riser_elbow_symbols.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -323,6 +326,76 @@ TEST_F(RiserElbowSymbols, TheRiserDownElbowRefitsEveryKindOfBlock)
         EXPECT_EQ(Ids(), ids);
         ExpectSameDrawing(Drawn(), drawn);
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+class RiserDownElbowRegen : public RiserElbowSymbols {
+protected:
+    void SetUp() override
+    {
+        RiserElbowSymbols::SetUp();
+        m_calculator = std::make_shared<tarvo_test::OutlineCalculator>();
+        duct::SetFittingCalculator(m_calculator);
+    }
+    void TearDown() override
+    {
+        duct::SetFittingCalculator(nullptr);
+        RiserElbowSymbols::TearDown();
+    }
+    int Regen(int upDown, double armDeg)
+    {
+        int status = 1;
+        DrawInto([&](host::BlockRecord& block) {
+            status = DuctCore_RegenRiserDownElbowBlock(block, 1, L"SDElbow", 0, 0, upDown, armDeg,
+                                                       m_first, m_second, m_angle, 0, 0);
+        });
+        return status;
+    }
+    std::shared_ptr<tarvo_test::OutlineCalculator> m_calculator;
+    Point3d m_first, m_second;
+    double m_angle = -1.0;
+};
+
+TEST_F(RiserDownElbowRegen, ShapeGroupsBecomeTheBlockAndTheirPointsTurnByTheOutAngle)
+{
+    struct Case {
+        int upDown;
+        double armDeg, angleDeg;
+        double firstX, firstY;
+    };
+    // The groups' points (300, 0) and O: the first turns, O stays.
+    for (const Case& c : {Case{1, 90.0, 90.0, 0, 300}, Case{0, 270.0, 90.0, 0, 300},
+                          Case{0, 0.0, 180.0, -300, 0}}) {
+        SCOPED_TRACE(c.armDeg);
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
+        m_calculator->outline = tarvo_test::OutlineCalculator::Outline::Points;
+        m_calculator->connections = {Point3d(300, 0, 0), Point3d()};
+        // The group refit reports the connection points it reuses, so the block's second
+        // regeneration is the one that hands them back.
+        ASSERT_EQ(Regen(c.upDown, c.armDeg), 0);
+        ASSERT_EQ(Regen(c.upDown, c.armDeg), 0);
+        EXPECT_DOUBLE_EQ(m_angle, c.angleDeg);
+        EXPECT_TRUE(Near(m_first, c.firstX, c.firstY)) << m_first.x << ", " << m_first.y;
+        EXPECT_TRUE(Near(m_second, 0, 0)) << m_second.x << ", " << m_second.y;
+        EXPECT_EQ(OfKind(Drawn(), Kind::Line).size(), 1u);  // the groups' line, no symbol
+    }
+}
+
+TEST_F(RiserDownElbowRegen, WithoutGroupsTheSymbolIsDrawnAndTheAngleIsLeft)
+{
+    m_calculator->outline = tarvo_test::OutlineCalculator::Outline::None;
+    ASSERT_EQ(Regen(1, 0.0), 0);
+    EXPECT_DOUBLE_EQ(m_angle, -1.0);
+    EXPECT_TRUE(Near(m_first, 100, 0));
+    EXPECT_TRUE(Near(m_second, 200, 0));
+    const auto drawn = Drawn();
+    EXPECT_EQ(drawn.size(), 7u);  // arm, four hidden lines, two points
+    EXPECT_TRUE(Joins(drawn[0], 100, 0, 200, 0));
 }
 
 }  // namespace
