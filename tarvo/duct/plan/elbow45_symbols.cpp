@@ -37,9 +37,9 @@ Role EllipseRole(const EllipsePart& part, ToRad toRad)
     const double axisRad = toRad(part.axisDeg);
     const host::Vector3d major(kEllipseMajor * std::cos(axisRad), kEllipseMajor * std::sin(axisRad),
                                0.0);
-    return {RoleGeometry::Ellipse(Point3d(), major, kEllipseRatio, toRad(part.startDeg),
-                                  toRad(part.endDeg)),
-            Appearance::ByBlock, {}};
+    return RoleOf(RoleGeometry::Ellipse(Point3d(), major, kEllipseRatio, toRad(part.startDeg),
+                                        toRad(part.endDeg)),
+                  Appearance::ByBlock);
 }
 
 double ElbowRad(double angleDeg)

@@ -3,6 +3,9 @@
 
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
+#include "tarvo/duct/symbols/symbol_drawing.h"
+
+#include "hostutil/entities.h"
 
 namespace tarvo::duct::plan {
 
@@ -12,13 +15,22 @@ double SymbolArmLength()
     return length > 0.0 ? length : DuctCore_ResetSymbolLength();
 }
 
+Role RoleOf(const RoleGeometry& geometry, Appearance appearance, const std::wstring& layer)
+{
+    Role role;
+    role.geometry = geometry;
+    role.appearance = appearance;
+    role.layer = layer;
+    return role;
+}
+
 std::vector<Role> LineRoles(const std::vector<PlanSegment>& segments, Appearance appearance,
                             const std::wstring& layer)
 {
     std::vector<Role> roles;
     roles.reserve(segments.size());
     for (const PlanSegment& segment : segments)
-        roles.push_back({RoleGeometry::Line(segment.start, segment.end), appearance, layer});
+        roles.push_back(RoleOf(RoleGeometry::Line(segment.start, segment.end), appearance, layer));
     return roles;
 }
 
@@ -29,7 +41,15 @@ std::vector<Role> EndTickRoles(bool wanted, double armDeg, const host::Point3d& 
     host::Point3d left;
     host::Point3d right;
     (void)DuctCore_GetBothSidePoints(armDeg, point, left, right);
-    return {Role{RoleGeometry::Line(left, right), Appearance::Keep, {}}};
+    return {RoleOf(RoleGeometry::Line(left, right), Appearance::Keep)};
+}
+
+Role SectionArcRole(const SectionArcAngles& angles)
+{
+    return RoleOf(RoleGeometry::Arc(host::Point3d(), symbols::kRoundRadius,
+                                    ApiComn_ConvToRadian(angles.startDeg),
+                                    ApiComn_ConvToRadian(angles.endDeg)),
+                  Appearance::ByBlock);
 }
 
 std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points)
@@ -37,7 +57,7 @@ std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points)
     std::vector<Role> roles;
     roles.reserve(points.size());
     for (const host::Point3d& point : points)
-        roles.push_back({RoleGeometry::Point(point), Appearance::Connection, {}});
+        roles.push_back(RoleOf(RoleGeometry::Point(point), Appearance::Connection));
     return roles;
 }
 

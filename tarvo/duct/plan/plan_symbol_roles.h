@@ -19,6 +19,9 @@ inline constexpr unsigned kNotHiddenLayers =
 // The symbol arm length; when it is 0 or less it is set to 200, which stays.
 double SymbolArmLength();
 
+// A role of that geometry, appearance and layer (empty: the entity's own), the rest default.
+Role RoleOf(const RoleGeometry& geometry, Appearance appearance, const std::wstring& layer = {});
+
 // One line role per segment, in order.
 std::vector<Role> LineRoles(const std::vector<PlanSegment>& segments, Appearance appearance,
                             const std::wstring& layer = {});
@@ -33,6 +36,10 @@ std::vector<Role> LineRoles(const Segments& segments, Appearance appearance,
 // The end tick across armDeg at point (DuctCore_GetBothSidePoints); a reused line keeps its
 // layer and properties. No role when wanted is false.
 std::vector<Role> EndTickRoles(bool wanted, double armDeg, const host::Point3d& point);
+
+// The round riser section: the arc of radius 80 about O, ByBlock, its angles rounded to whole
+// degrees on their way to the host.
+Role SectionArcRole(const SectionArcAngles& angles);
 
 // Connection point roles at the points, in order.
 std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points);

@@ -6,11 +6,9 @@
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/params/fitting_calculator.h"
-#include "tarvo/duct/symbols/symbol_drawing.h"
 
 #include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
-#include "hostutil/entities.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -44,11 +42,7 @@ RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
     const RiserUpElbowShape shape = RiserUpElbowPoints(rectangular, armDeg, armLength);
     RoleTable table = EmptyTable();
     if (!rectangular)
-        table.slots[kArcSlot].roles = {
-            Role{RoleGeometry::Arc(Point3d(), symbols::kRoundRadius,
-                                   ApiComn_ConvToRadian(shape.arc.startDeg),
-                                   ApiComn_ConvToRadian(shape.arc.endDeg)),
-                 Appearance::ByBlock, {}}};
+        table.slots[kArcSlot].roles = {SectionArcRole(shape.arc)};
     table.slots[kDrawnSlot].roles = LineRoles(shape.drawn, Appearance::ByBlock);
     table.slots[kHiddenSlot].roles = LineRoles(shape.hidden, Appearance::Hidden);
     table.slots[kTickSlot].roles = EndTickRoles(endTick, armDeg, shape.armEnd);
@@ -79,9 +73,9 @@ RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wc
     riserEdge = shape.riserEdge;
     armEnd = shape.armEnd;
     RoleTable table = EmptyTable();
-    table.slots[kDrawnSlot].roles = {Role{RoleGeometry::Line(shape.drawn.start, shape.drawn.end),
-                                          Appearance::ByBlock,
-                                          layer != nullptr ? std::wstring(layer) : std::wstring()}};
+    table.slots[kDrawnSlot].roles = {
+        RoleOf(RoleGeometry::Line(shape.drawn.start, shape.drawn.end), Appearance::ByBlock,
+               layer != nullptr ? std::wstring(layer) : std::wstring())};
     table.slots[kHiddenSlot].roles = LineRoles(shape.hidden, Appearance::Hidden);
     table.slots[kTickSlot].roles = EndTickRoles(endTick, armDeg, shape.armEnd);
     table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});

@@ -8,7 +8,6 @@
 #include "tarvo/duct/symbols/symbol_drawing.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "hostutil/entities.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -59,15 +58,11 @@ RoleTable SimpleRiserElbowTable(const SimpleRiserElbowShape& shape, bool rectang
     table.slots.resize(kSimpleSlotCount);
     table.slots[kSectionArc].kind = RoleKind::Arc;
     if (makeSectionArc)
-        table.slots[kSectionArc].roles = {
-            Role{RoleGeometry::Arc(Point3d(), symbols::kRoundRadius,
-                                   ApiComn_ConvToRadian(shape.arc.startDeg),
-                                   ApiComn_ConvToRadian(shape.arc.endDeg)),
-                 Appearance::ByBlock, {}}};
+        table.slots[kSectionArc].roles = {SectionArcRole(shape.arc)};
     table.slots[kDrawnLines].roles = LineRoles(shape.drawn, Appearance::ByBlock);
     if (rectangular)
         table.slots[kSpareLine].roles = {
-            Role{RoleGeometry::Line(Point3d(), Point3d()), Appearance::Keep, KXSHELTER_LAYER}};
+            RoleOf(RoleGeometry::Line(Point3d(), Point3d()), Appearance::Keep, KXSHELTER_LAYER)};
     table.slots[kEndTick].roles = EndTickRoles(tick, directionDeg, shape.armEnd);
     table.slots[kOutline].roles = LineRoles(shape.hideOutline, Appearance::Hidden);
     table.slots[kPorts].kind = RoleKind::Point;

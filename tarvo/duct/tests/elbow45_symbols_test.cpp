@@ -69,26 +69,22 @@ TEST_F(Elbow45Symbols, TheRectangularElbowRefitsEachKindOfBlock)
         // erases as many of its own; from then on the block stays as it is.
         std::size_t countAfterReuse = 0;
     };
+    const auto eightLines = [](Elbow45Symbols& t) {
+        t.DrawInto([](host::BlockRecord& block) {
+            for (int i = 0; i < 8; ++i)
+                AddLine(block, 0, i, 10, i);
+        });
+    };
     const Case cases[] = {
         {"empty block: the six lines are made, no points and no tick", [](Elbow45Symbols&) {}, 1,
          6, 0, 0},
         {"another symbol's block: lines reused, the arc shrunk and parked, two points moved",
          [](Elbow45Symbols& t) { t.FillForeign(); }, 0, 11, 1, 4},
         {"surplus drawing lines are erased, not parked, without a tick",
-         [](Elbow45Symbols& t) {
-             t.DrawInto([](host::BlockRecord& block) {
-                 for (int i = 0; i < 8; ++i)
-                     AddLine(block, 0, i, 10, i);
-             });
-         },
+         eightLines,
          0, 6, 0, 0},
         {"with the tick the seventh line becomes it and the eighth is erased",
-         [](Elbow45Symbols& t) {
-             t.DrawInto([](host::BlockRecord& block) {
-                 for (int i = 0; i < 8; ++i)
-                     AddLine(block, 0, i, 10, i);
-             });
-         },
+         eightLines,
          1, 7, 0, 0},
         {"hide-layer lines are collapsed and parked, the box made after them",
          [](Elbow45Symbols& t) {
@@ -145,12 +141,7 @@ TEST_F(Elbow45Symbols, TheRectangularElbowRefitsEachKindOfBlock)
 
 TEST_F(Elbow45Symbols, LinesFoundOnTheTemporaryLayerReturnToTheReferencesLayer)
 {
-    host::ObjectId layerId;
-    {
-        auto layer = host::FindOrAddLayer(Db(), L"DUCT-45");
-        ASSERT_TRUE(layer);
-        layerId = *layer;
-    }
+    const host::ObjectId layerId = LayerId(L"DUCT-45");
     DrawInto([](host::BlockRecord& block) { AddLine(block, 0, 0, 0, 0, KXSHELTER_LAYER); });
     ASSERT_EQ(Elbow(1, 0, 1, 0, 0.0, 0.0, layerId), 0);
     const auto drawn = Drawn();

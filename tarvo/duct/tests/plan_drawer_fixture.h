@@ -12,6 +12,7 @@
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <memory>
@@ -68,6 +69,14 @@ protected:
             for (int i = 0; i < 4; ++i)
                 AddPoint(block, i * 5.0, 5.0);
         });
+    }
+
+    // The id of the drawing's layer name, made when missing.
+    host::ObjectId LayerId(const std::wstring& name)
+    {
+        auto layer = host::FindOrAddLayer(Db(), name);
+        EXPECT_TRUE(layer);
+        return layer ? *layer : host::ObjectId();
     }
 
     host::ObjectIdList Ids() const

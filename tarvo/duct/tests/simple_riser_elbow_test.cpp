@@ -193,12 +193,7 @@ TEST_F(SimpleRiserElbow, TheRoundArmIsLeftOutWithTheBranchFlagAndArcsAreParkedWh
 
 TEST_F(SimpleRiserElbow, ALineFoundOnTheTemporaryLayerReturnsToTheGivenLayer)
 {
-    host::ObjectId layerId;
-    {
-        auto layer = host::FindOrAddLayer(Db(), L"DUCT-PLAN");
-        ASSERT_TRUE(layer);
-        layerId = *layer;
-    }
+    const host::ObjectId layerId = LayerId(L"DUCT-PLAN");
     DrawInto([](host::BlockRecord& block) { AddLine(block, 0, 0, 0, 0, KXSHELTER_LAYER); });
     ASSERT_EQ(Draw(1, 0, 0, 0, 0.0, layerId), 0);
     const auto drawn = Drawn();
