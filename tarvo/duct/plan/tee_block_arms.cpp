@@ -2,6 +2,7 @@
 #include "tarvo/duct/plan/tee_block_arms.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
@@ -131,12 +132,20 @@ TeePoints ComputePoints(const TeeArmsRequest& request)
     (void)DuctCore_GetArmGapAngles(t.base, &a[0], &a[1], &a[2], t.k, t.p, ends, request.gapMode);
     const double scale = request.blockScale != 0.0 ? request.blockScale : 1.0;
     const bool sided = request.offsetSide == 1 || request.offsetSide == 2;
+    std::array<double, 3> offsets{};
+    for (int i = 0; i < 3; ++i)
+        offsets[i] = sided ? request.offsets[i] / scale : 0.0;
+    if (request.mirror && KxComn_C4O5I(a[0]) == KxComn_C4O5I(request.mirrorAngleDeg)) {
+        const double first = offsets[0];
+        offsets[0] = -offsets[1];
+        offsets[1] = -first;
+    }
     for (int i = 0; i < 3; ++i) {
         t.dir[i] = a[i];
         t.end[i] = ends[i];
         t.far[i] = ends[i];
         t.farDir[i] = a[i];
-        const double o = sided ? request.offsets[i] / scale : 0.0;
+        const double o = offsets[i];
         if (o == 0.0)
             continue;
         // Arms 1 and 3 turn the other way from arm 2; side 2 turns all three over.

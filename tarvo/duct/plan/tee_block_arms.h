@@ -19,6 +19,11 @@ struct TeeArmsRequest {
     double blockScale = 1.0;  // the reference's X scale; 0 counts as 1
     double offsets[3] = {0.0, 0.0, 0.0};  // sideways, in drawing units (divided by the scale)
     int gapMode = 0;                      // handed to DuctCore_GetArmGapAngles
+    // The tee mirror of the fitting rebuild (on for the shape programs whose arms 1 and 2 are
+    // drawn mirrored), with its angle: when arm 1 has that angle in whole degrees, the offsets of
+    // arms 1 and 2 trade places with their signs turned.
+    bool mirror = false;
+    double mirrorAngleDeg = 0.0;
 };
 
 // Refits the record (open for write) to the tee. armEnds gets E(1) to E(3), then the end of every

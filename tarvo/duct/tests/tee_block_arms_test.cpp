@@ -206,6 +206,35 @@ TEST_F(TeeBlockArms, AnOffsetArmRunsToItsOffsetEndWithItsPoint)
     ExpectSameDrawing(Drawn(), drawn);
 }
 
+TEST_F(TeeBlockArms, TheMirrorTradesTheOffsetsOfArmsOneAndTwoForItsAngle)
+{
+    struct Row {
+        const char* name;
+        bool mirror;
+        double angle;
+        Point3d arm1, arm2;  // the ends of the arm lines
+    };
+    const Row rows[] = {
+        {"no mirror", false, 0.0, {200, 0, 0}, {-50, 200, 0}},
+        // Arm 1 takes -50 at 0 - 90, that is 50 up; arm 2 none.
+        {"mirror at arm 1's angle", true, 0.4, {200, 50, 0}, {0, 200, 0}},
+        {"mirror at another angle", true, 90.0, {200, 0, 0}, {-50, 200, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewBlock();
+        TeeArmsRequest request = Tee(0, 0, 0, 90, 180);
+        request.offsetSide = 1;
+        request.offsets[1] = 50.0;
+        request.mirror = row.mirror;
+        request.mirrorAngleDeg = row.angle;
+        ASSERT_EQ(Update(request), 0);
+        const std::vector<DrawnEntity> drawn = Drawn();
+        EXPECT_TRUE(Joins(drawn[0], 0, 0, row.arm1.x, row.arm1.y));
+        EXPECT_TRUE(Joins(drawn[1], 0, 0, row.arm2.x, row.arm2.y));
+    }
+}
+
 TEST_F(TeeBlockArms, SplitTeePointsKeepOneOrderWhetherCreatedOrReused)
 {
     // Gap mode 2 with arms 0, 90, 180 gives arrangement 6: points of arms 2, 1, 3.
