@@ -121,8 +121,9 @@ TEST_F(RiserFittingPlanSymbols, TheRoundElbowTurnsItsArcAndArm)
         });
         const std::vector<DrawnEntity> lines = Lines();
         ASSERT_EQ(lines.size(), std::size_t(tick));
-        if (tick != 0)
+        if (tick != 0) {
             EXPECT_TRUE(Joins(lines[0], 200, 60, 200, -60));
+        }
     }
 }
 
