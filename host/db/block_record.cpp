@@ -195,14 +195,17 @@ Result<ObjectId> BlockRecord::Append(std::unique_ptr<Entity> entity, Handle hand
         return Error{Status::InvalidInput, L"block \"" + Name() + L"\" is not in a drawing"};
     if (!IsWriteEnabled())
         return Status::NotOpenForWrite;
-    if (!handle.IsNull() && db->slotByHandle.count(handle.Value()) != 0)
+    if (!handle.IsNull() && db->IsHandleInUse(handle))
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
     if (prepare) {
         if (Status s = PrepareEntityForDatabase(*db->owner, *entity); s != Status::Ok)
             return Error{s, L"linetype \"" + entity->Linetype() + L"\" is not in the drawing"};
     }
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
+    // Open for write, checked above: only the first change of the open has more to do.
+    if (IsFirstChangeOfOpen()) {
+        if (Status s = PrepareToModify(); s != Status::Ok)
+            return s;
+    }
     auto id = db->Add(std::move(entity), Id(), handle);
     if (id)
         m_entities.push_back(*id);

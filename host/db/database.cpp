@@ -188,13 +188,14 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     if (object == nullptr || object->IsDatabaseResident())
         return Error{Status::InvalidInput, L"no object to add, or one already in a drawing"};
     if (handle.IsNull()) {
-        while (slotByHandle.Find(handleSeed) != nullptr)
+        while (IsHandleInUse(Handle(handleSeed)))
             ++handleSeed;
         handle = Handle(handleSeed++);
-    } else if (slotByHandle.Find(handle.Value()) != nullptr) {
+    } else if (IsHandleInUse(handle)) {
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
     }
     handleSeed = std::max(handleSeed, handle.Value() + 1);
+    handlesInUseBelow = std::max(handlesInUseBelow, handle.Value() + 1);
 
     const auto slot = static_cast<std::uint32_t>(slots.size());
     const ObjectId id = MakeId(slot);

@@ -61,7 +61,7 @@ Result<ObjectId> Dictionary::SetAt(std::wstring_view key, std::unique_ptr<DbObje
         return Error{Status::InvalidInput, L"the dictionary is not in a drawing"};
     if (!IsWriteEnabled())
         return Status::NotOpenForWrite;
-    if (!handle.IsNull() && db->slotByHandle.count(handle.Value()) != 0)
+    if (!handle.IsNull() && db->IsHandleInUse(handle))
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;

@@ -145,6 +145,10 @@ protected:
     // for write), else NotOpenForWrite. The first change of a write open sends the
     // opened-for-modify notifications; closing then sends the modified ones.
     Status PrepareToModify();
+    // Whether a change now is the first of its write open, the one PrepareToModify announces: a
+    // caller that has checked the open itself and makes change after change (a block taking the
+    // entities of a file) asks only then.
+    bool IsFirstChangeOfOpen() const { return !m_modifiedInOpen && !m_handedOver; }
     // Whether the object may be opened for write now (entities: OnLockedLayer on a locked layer).
     virtual Status CheckWriteAccess() const;
     // Whether the object may be erased or unerased now; Ok by default.

@@ -161,7 +161,7 @@ Result<ObjectId> SymbolTable::Add(std::unique_ptr<SymbolRecord> record, Handle h
     if (Has(*name))
         return Error{Status::DuplicateKey,
                      std::wstring(TableName()) + L" \"" + *name + L"\" exists already"};
-    if (!handle.IsNull() && db->slotByHandle.count(handle.Value()) != 0)
+    if (!handle.IsNull() && db->IsHandleInUse(handle))
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;

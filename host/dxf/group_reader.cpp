@@ -355,16 +355,23 @@ struct GroupLineEnds {
     const char* valueEnd = nullptr;
 };
 
+#if defined(__SSE2__)
+// One bit for each '\n' among the 32 bytes from p, the first byte's the lowest.
+[[gnu::always_inline]] inline unsigned LineEndsIn32Bytes(const char* p)
+{
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
+           static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline))) << 16;
+}
+#endif
+
 GroupLineEnds FindGroupLineEnds(const char* p, const char* end)
 {
 #if defined(__SSE2__)
     if (end - p >= 32) {
-        const __m128i newline = _mm_set1_epi8('\n');
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline)))
-                        << 16;
+        auto hits = LineEndsIn32Bytes(p);
         if (hits == 0)
             return {FindLineEnd(p + 32, end), nullptr};
         const char* const codeEnd = p + __builtin_ctz(hits);
@@ -484,10 +491,49 @@ bool GroupReader::FailMissingValue(int code)
     return false;
 }
 
+// Most groups are two short lines, the code in its usual form: one 32-byte window holds both
+// line ends, so the code, the value and the next position come from one scan with no further
+// call. Kept to that case, the path needs no saved registers; everything else (a line end past
+// the window, another form of code line, the last bytes of the data) goes the general way.
+bool GroupReader::NextAscii(Group& group)
+{
+#if defined(__SSE2__)
+    const char* const start = m_data.data();
+    const std::size_t pos = m_pos;
+    if (m_data.size() - pos >= 32 && pos >= 4) {
+        const char* const p = start + pos;
+        auto hits = LineEndsIn32Bytes(p);
+        const unsigned codeLength = hits != 0 ? static_cast<unsigned>(__builtin_ctz(hits)) : 0;
+        hits &= hits - 1;
+        if (hits != 0) {
+            const char* const codeEnd = p + codeLength;
+            std::uint32_t bytes;
+            std::memcpy(&bytes, codeEnd - 4, 4);
+            const CodeSlot& slot = kCodeSlots.slots[CodeSlotOf(bytes)];
+            if (slot.bytes == bytes && static_cast<unsigned>(slot.length) == codeLength) {
+                const auto valueEnd = static_cast<std::size_t>(__builtin_ctz(hits));
+                std::size_t length = valueEnd - codeLength - 1;
+                const char* const value = codeEnd + 1;
+                if (length > 0 && value[length - 1] == '\r')
+                    --length;
+                group.code = slot.code;
+                group.line = m_line + 1;
+                group.text = std::string_view(value, length);
+                group.isBinaryNumber = false;
+                m_line += 2;
+                m_pos = pos + valueEnd + 1;
+                return true;
+            }
+        }
+    }
+#endif
+    return NextAsciiGenerally(group);
+}
+
 // The code line is parsed in place: the usual padded form at once, else blanks, an optional '-',
 // digits, blanks (a '\r' included), then its line end. A code line that ends with the data, and
 // anything else, goes the slow way.
-bool GroupReader::NextAscii(Group& group)
+bool GroupReader::NextAsciiGenerally(Group& group)
 {
     const char* const start = m_data.data();
     const char* const end = start + m_data.size();
@@ -680,7 +726,46 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     return true;
 }
 
+namespace {
+
+// Most integers of a drawing have this form: blanks as writers pad them, a sign, at most 18
+// digits (no overflow), blanks ("     0", "-2", "  1001"). Read in one pass; false for any other
+// form.
+bool ReadPlainInteger(std::string_view text, std::int64_t& out)
+{
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    while (p != last && *p == ' ')
+        ++p;
+    const bool negative = p != last && *p == '-';
+    if (p != last && (*p == '-' || *p == '+'))
+        ++p;
+    const char* const digits = p;
+    std::uint64_t value = 0;
+    for (; p != last && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        value = value * 10 + static_cast<unsigned char>(*p - '0');
+    constexpr std::ptrdiff_t kMostDigits = 18;
+    if (p == digits || p - digits > kMostDigits)
+        return false;
+    while (p != last && *p == ' ')
+        ++p;
+    if (p != last)
+        return false;
+    const auto magnitude = static_cast<std::int64_t>(value);
+    out = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
+{
+    if (!group.isBinaryNumber && ReadPlainInteger(group.text, out))
+        return CheckIntRange(group, out);
+    return ReadOtherInt(group, out);
+}
+
+bool GroupReader::ReadOtherInt(const Group& group, std::int64_t& out)
 {
     if (group.isBinaryNumber) {
         if (TypeOfGroupCode(group.code) == GroupType::Real)

@@ -84,6 +84,8 @@ private:
     // Next for a group put back, after an error, in binary files and where pages are handed back.
     bool NextSlowly(Group& group);
     bool NextAscii(Group& group);
+    // NextAscii for every group its short path does not take.
+    [[gnu::noinline]] bool NextAsciiGenerally(Group& group);
     // NextAscii's errors, apart so that the common path keeps its registers and stack small:
     // the line at the reading position is no code line; the code line just read (at m_line)
     // ends the data. Both answer false.
@@ -96,6 +98,8 @@ private:
     // ReadReal for a binary number, a value of another form than most or one held apart from
     // the data.
     bool ReadOtherReal(const Group& group, double& out);
+    // ReadInt for a binary number and a value of another form than most.
+    bool ReadOtherInt(const Group& group, std::int64_t& out);
     bool ReadWholeReal(const Group& group, double real, std::int64_t& out);
     bool CheckIntRange(const Group& group, std::int64_t value);
 

@@ -49,6 +49,9 @@ public:
     std::vector<std::unique_ptr<DbObject>> slots;  // slot -> object; slots are never reused
     HandleMap slotByHandle;
     std::uint64_t handleSeed = 1;
+    // Every handle in use is below this: the handles of a file, ascending as writers give them,
+    // are each known free without a look-up.
+    std::uint64_t handlesInUseBelow = 0;
     std::array<ObjectId, kDatabaseRootCount> roots{};
     std::map<std::wstring, CodedValue, CaselessLess> headerVars;
     std::vector<std::wstring> extraHeaderVarOrder;  // unknown variables, in the order set
@@ -109,6 +112,10 @@ public:
     }
 
     Result<ObjectId> Add(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle);
+    bool IsHandleInUse(Handle handle) const
+    {
+        return handle.Value() < handlesInUseBelow && slotByHandle.Find(handle.Value()) != nullptr;
+    }
     void NoteModified()
     {
         ++modifiedCount;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -115,6 +116,45 @@ TEST(Database, GivenHandlesAreKeptAndTheSeedStaysAboveThem)
     EXPECT_GT(db.HandleSeed().Value(), 0x5000u);
     EXPECT_EQ(db.SetHeaderVar(L"HANDSEED", {5, std::wstring(L"9000")}), Status::Ok);
     EXPECT_EQ(db.HandleSeed().Value(), 0x9000u);
+}
+
+// Handles given in any order, above the seed or below it, are taken when free and refused when in
+// use: ascending as files give them, descending, and back into a gap left below.
+TEST(Database, GivenHandlesAreRefusedExactlyWhenInUseWhateverTheirOrder)
+{
+    struct Case { const char* name; std::vector<std::uint64_t> handles; };
+    const Case cases[] = {
+        {"ascending", {0x1000, 0x1001, 0x1002, 0x1003}},
+        {"descending", {0x1003, 0x1002, 0x1001, 0x1000}},
+        {"into gaps", {0x1000, 0x1003, 0x1001, 0x1002}},
+        {"below the seed", {0x30, 0x1000, 0x31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database db = Database::CreateDefault();
+        // A file's header sets the seed above its handles before they come.
+        ASSERT_EQ(db.SetHeaderVar(L"HANDSEED", {5, std::wstring(L"2000")}), Status::Ok);
+        auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        std::vector<std::uint64_t> taken;
+        for (std::uint64_t handle : c.handles) {
+            SCOPED_TRACE(handle);
+            auto id = space->AppendEntity(std::make_unique<Line>(), Handle(handle));
+            ASSERT_TRUE(id);
+            EXPECT_EQ(id->GetHandle().Value(), handle);
+            taken.push_back(handle);
+            for (std::uint64_t used : taken) {
+                EXPECT_EQ(space->AppendEntity(std::make_unique<Line>(), Handle(used)).status(),
+                          Status::DuplicateKey);
+            }
+        }
+        // Handles the drawing gave its own objects stay taken too.
+        EXPECT_EQ(space->AppendEntity(std::make_unique<Line>(), db.ModelSpaceId().GetHandle())
+                      .status(),
+                  Status::DuplicateKey);
+        auto next = space->AppendEntity(std::make_unique<Line>());
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->GetHandle().Value(), 0x2000u);
+    }
 }
 
 TEST(Database, HeaderVariablesHaveDefaultsAndKeepTheirKind)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/reactor_order.h"
@@ -94,6 +95,33 @@ TEST(Reactors, DatabaseHearsAppendThenChangesInOrder)
         "db erased LINE",
         "db modified LINE",
         "db header LTSCALE",
+    };
+    EXPECT_EQ(log.lines, expected);
+}
+
+// A block open for write takes entity after entity: opened for modify once, before the first.
+TEST(Reactors, BlockTakingManyEntitiesInOneOpenIsOpenedForModifyOnce)
+{
+    Database db = Database::CreateDefault();
+    Log log;
+    RecordingDatabaseReactor reactor(log);
+    db.AddReactor(&reactor);
+    {
+        auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        for (std::uint64_t handle : {0x600u, 0x601u, 0x700u})
+            ASSERT_TRUE(space->AppendEntity(std::make_unique<Line>(), Handle(handle)));
+        EXPECT_EQ(space->AppendEntity(std::make_unique<Line>(), Handle(0x601)).status(),
+                  Status::DuplicateKey);
+    }
+    {
+        auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        ASSERT_TRUE(space->AppendEntity(std::make_unique<Line>()));
+    }
+    db.RemoveReactor(&reactor);
+    const std::vector<std::string> expected = {
+        "db opened for modify BLOCK_RECORD", "db appended LINE",         "db appended LINE",
+        "db appended LINE",                  "db modified BLOCK_RECORD",
+        "db opened for modify BLOCK_RECORD", "db appended LINE",         "db modified BLOCK_RECORD",
     };
     EXPECT_EQ(log.lines, expected);
 }

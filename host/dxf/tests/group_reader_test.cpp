@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -149,26 +150,34 @@ TEST(DxfGroupReader, ReadsEveryUsualCodeInEveryWidth)
 }
 
 // A group's two lines end anywhere relative to the bytes one search looks at: both ends within
-// them, only the code line's, neither, and with fewer bytes left than it looks at.
+// them, only the code line's, neither, and with fewer bytes left than it looks at. After a group
+// of its own, a code line of one blank and two digits has the usual form read the short way.
 TEST(DxfGroupReader, ReadsGroupsWhateverTheLengthsOfTheirLines)
 {
     for (int blanks = 0; blanks <= 20; ++blanks) {
-        for (std::size_t valueLength = 0; valueLength <= 24; ++valueLength) {
+        for (std::size_t valueLength = 0; valueLength <= 40; ++valueLength) {
             for (const char* lineEnd : {"\n", "\r\n"}) {
-                for (const char* after : {"", " 999\nnote\n"}) {
-                    const std::string value(valueLength, 'v');
-                    const std::string stream =
-                        std::string(static_cast<std::size_t>(blanks), ' ') + "70" + lineEnd +
-                        value + lineEnd + after;
-                    SCOPED_TRACE(::testing::Message() << blanks << " blanks, value of "
-                                                      << valueLength << ", CR "
-                                                      << (lineEnd[1] != '\0') << ", then "
-                                                      << std::strlen(after) << " bytes");
-                    GroupReader reader(stream, L"a.dxf");
-                    std::vector<ExpectedGroup> expected{{70, 1, value}};
-                    if (after[0] != '\0')
-                        expected.push_back({999, 3, "note"});
-                    ExpectGroups(reader, expected);
+                for (const char* before : {"", "999\nfirst\n"}) {
+                    for (const char* after : {"", " 999\nnote\n"}) {
+                        const std::string value(valueLength, 'v');
+                        const std::string stream =
+                            before + std::string(static_cast<std::size_t>(blanks), ' ') + "70" +
+                            lineEnd + value + lineEnd + after;
+                        SCOPED_TRACE(::testing::Message()
+                                     << std::strlen(before) << " bytes, " << blanks
+                                     << " blanks, value of " << valueLength << ", CR "
+                                     << (lineEnd[1] != '\0') << ", then " << std::strlen(after)
+                                     << " bytes");
+                        GroupReader reader(stream, L"a.dxf");
+                        const std::size_t line = before[0] != '\0' ? 3 : 1;
+                        std::vector<ExpectedGroup> expected;
+                        if (before[0] != '\0')
+                            expected.push_back({999, 1, "first"});
+                        expected.push_back({70, line, value});
+                        if (after[0] != '\0')
+                            expected.push_back({999, line + 2, "note"});
+                        ExpectGroups(reader, expected);
+                    }
                 }
             }
         }
@@ -259,6 +268,51 @@ TEST(DxfGroupReader, ParsesNumbersStrictlyButTakesWholeRealsForIntegers)
     EXPECT_EQ(real, -1500.0);
     EXPECT_EQ(whole, 1);
     EXPECT_EQ(plus, 7);
+}
+
+// Integers in the forms writers give them read alike the short way and the general one (a tab
+// after the text leaves only the general way): the value, or an error with the same message.
+TEST(DxfGroupReader, ReadsIntegersAlikeInEveryForm)
+{
+    struct Case { int code; const char* text; long long value; };
+    constexpr long long kRefused = -424242;  // no value of the table
+    const Case cases[] = {
+        {70, "0", 0}, {70, "     0", 0}, {70, "   -2", -2}, {70, "  1001", 1001}, {70, "7 ", 7},
+        {70, "+7", 7}, {70, "-0", 0}, {70, "007", 7}, {70, " 32767", 32767},
+        {70, "-32768", -32768}, {70, "32768", kRefused}, {70, "-32769", kRefused},
+        {90, "2147483647", 2147483647}, {90, "-2147483648", -2147483648LL},
+        {90, "2147483648", kRefused}, {160, "999999999999999999", 999999999999999999LL},
+        {160, "-999999999999999999", -999999999999999999LL},
+        {160, "1000000000000000000", 1000000000000000000LL},
+        {160, "9223372036854775807", 9223372036854775807LL},
+        {160, "-9223372036854775808", std::numeric_limits<long long>::min()},
+        {160, "9223372036854775808", kRefused}, {160, "99999999999999999999", kRefused},
+        {290, "255", 255}, {290, "256", kRefused}, {290, "-1", kRefused}, {70, "1.0", 1},
+        {70, " 2.0 ", 2}, {70, "1.5", kRefused}, {70, "", kRefused}, {70, "   ", kRefused},
+        {70, "-", kRefused}, {70, "+", kRefused}, {70, "+-5", -5}, {70, "- 5", kRefused},
+        {70, "5-", kRefused}, {70, "1 2", kRefused}, {70, "12x", kRefused}, {70, "x12", kRefused},
+        {70, "0x10", kRefused}, {70, "1e2", 100}};
+    // The value of text in a group of code, or the error message up to the quoted value.
+    auto read = [](int code, const std::string& text) {
+        const std::string stream = "999\nfirst\n" + std::to_string(code) + "\n" + text + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        std::int64_t value = 0;
+        EXPECT_TRUE(reader.Next(g) && reader.Next(g));
+        if (reader.ReadInt(g, value))
+            return std::to_string(value);
+        const std::string message = ToUtf8(reader.LastError().message);
+        return "error " + message.substr(0, message.find('"'));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.code << " \"" << c.text << '"');
+        const std::string plain = read(c.code, c.text);
+        EXPECT_EQ(plain, read(c.code, std::string(c.text) + "\t"));
+        if (c.value == kRefused)
+            EXPECT_TRUE(plain.starts_with("error a.dxf:4: group " + std::to_string(c.code)));
+        else
+            EXPECT_EQ(plain, std::to_string(c.value));
+    }
 }
 
 // The one group of stream, a real, reads to the same double as a full conversion of text (a

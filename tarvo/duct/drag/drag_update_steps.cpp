@@ -65,6 +65,16 @@ double AngleSeenFrom(const host::Point3d& c, const host::Point3d& q)
     return KXComn_AngleAptitude(DuctCore_Round3(rad * 180.0 / kPi));
 }
 
+int TurnClassOf(double routeAngleDeg, double dragAngleDeg)
+{
+    const double turn = std::fabs(routeAngleDeg - dragAngleDeg);
+    if (turn == 0.0 || turn == 180.0)
+        return 1;
+    if (turn == 90.0 || turn == 270.0)
+        return 2;
+    return 0;
+}
+
 void DraggedLineEnds(const host::Line* line, host::Point3d& start, host::Point3d& end)
 {
     start = end = host::Point3d{};
@@ -165,14 +175,14 @@ int ReducerPiece(const DragUpdateInputs& inputs)
 }
 
 void RedrawReducer(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& base,
-                   const host::Point3d& position, double angleDeg, int hopperKind)
+                   const host::Point3d& position, double angleDeg, int hopperKind, int side)
 {
     const int piece = ReducerPiece(inputs);
     SetCurrentPiece(piece);
     host::Point3d out1, out2;
     (void)DuctCore_RedrawHopperBlock(PreviewPiece(drag, piece), RedrawPaletteOf(inputs), base,
                                      position, angleDeg, out1, out2, inputs.doubleLine,
-                                     inputs.typeNumber, 0, hopperKind, DuctHopperBend{});
+                                     inputs.typeNumber, side, hopperKind, DuctHopperBend{});
 }
 
 void RedrawTeePiece(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& arm1,

@@ -1,6 +1,7 @@
 // The steps every drag-update handler shares: the palette read-out, the branch mode and its
-// announcement, the angles of the dragged line, the stub length, the on/off rule R of the
-// fitting-and-reducer handlers and piece 0's table name. Main thread only.
+// announcement, the angles of the dragged line, the turn class of a forty-five-degree fitting,
+// the stub length, the on/off rule R of the fitting-and-reducer handlers and piece 0's table
+// name. Main thread only.
 #pragma once
 
 #include "tarvo/duct/preview/route_preview_inputs.h"
@@ -34,6 +35,9 @@ void AnnounceBranchMode(int mode, const DragUpdateInputs& inputs);
 // The angle of q seen from c: degrees counter-clockwise, rounded to 0.001 and brought into
 // [0, 360).
 double AngleSeenFrom(const host::Point3d& c, const host::Point3d& q);
+// The turn class of a forty-five-degree fitting: 1 when the absolute difference of the two
+// angles is 0 or 180 (straight on), 2 when it is 90 or 270 (square), else 0.
+int TurnClassOf(double routeAngleDeg, double dragAngleDeg);
 // The dragged line's start S and end E (both origin without a line).
 void DraggedLineEnds(const host::Line* line, host::Point3d& start, host::Point3d& end);
 
@@ -75,9 +79,9 @@ host::Point3d RedrawStub(dragdata* drag, const DragUpdateInputs& inputs,
 // The reducer's piece: 2 in single-line drawing, 3 in double-line drawing.
 int ReducerPiece(const DragUpdateInputs& inputs);
 // The reducer of hopperKind redrawn at position along angleDeg (base: where the stub starts),
-// with the current piece index set to its piece.
+// with the current piece index set to its piece; side: the branch side it is offset to (0 none).
 void RedrawReducer(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& base,
-                   const host::Point3d& position, double angleDeg, int hopperKind);
+                   const host::Point3d& position, double angleDeg, int hopperKind, int side = 0);
 
 // Piece 0 as a tee: the current piece index set to 0, the tee redrawn from the arm points, its
 // centre and the branch point, its table name put into piece 0's text. outlet gets the tee's

@@ -151,14 +151,6 @@ void ShowRound(dragdata* drag, const DragUpdateInputs& inputs, const WholeTurn& 
     ShowStraightEnds(drag, inputs);
 }
 
-// Turn class of a forty-five-degree fitting: 1 straight, 2 square, else 0.
-int TurnClass(double turnDeg)
-{
-    if (turnDeg == 0.0 || turnDeg == 180.0)
-        return 1;
-    return turnDeg == 90.0 || turnDeg == 270.0 ? 2 : 0;
-}
-
 }  // namespace
 
 int DragElbowFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* line,
@@ -211,12 +203,12 @@ int DragFromRouteEnd(dragdata* drag, CDuctView* palette, host::Line* line, host:
     else if (toFirst == 0.0 || (toSecond != 0.0 && toFirst < toSecond))
         farEnd = frame.second;
     const double routeDeg = AngleSeenFrom(frame.start, farEnd);
-    const double turnDeg = std::fabs(routeDeg - frame.dragDeg);
 
     SetCurrentPiece(0);
     (void)DuctCore_Redraw45ElbowBlock(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), frame.start,
                                       routeDeg, frame.dragDeg, fittingKind, secondFlag,
-                                      inputs.doubleLine, inputs.typeNumber, TurnClass(turnDeg), 0);
+                                      inputs.doubleLine, inputs.typeNumber,
+                                      TurnClassOf(routeDeg, frame.dragDeg), 0);
     const bool doubleLine = inputs.doubleLine != 0;
     SetPiecesOn(drag, 1, doubleLine ? 1 : 0, doubleLine ? 0 : 1, -1);
     return 0;

@@ -65,17 +65,6 @@ void ShiftToBranchSide(host::Point3d& position, int branchMode, const PieceEndFr
         (void)DuctCore_ShiftByHalfWidthDifference(position, frame.dragDeg, branchMode);
 }
 
-int RedrawFitting(dragdata* drag, const DragUpdateInputs& inputs, int index,
-                  const host::Point3d& base, const host::Point3d& position, double angleDeg,
-                  int side, int hopperKind)
-{
-    host::Point3d out1, out2;
-    SetCurrentPiece(index);
-    return DuctCore_RedrawHopperBlock(PreviewPiece(drag, index), RedrawPaletteOf(inputs), base,
-                                      position, angleDeg, out1, out2, inputs.doubleLine,
-                                      inputs.typeNumber, side, hopperKind, DuctHopperBend{});
-}
-
 // Single-line and double-line on/off of the elbow-and-fitting handlers: states of pieces 0 to
 // 3 (-1 untouched) for the straight drag and the turn.
 struct OnOff {
@@ -188,8 +177,7 @@ int DragElbowKind3ReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::
         position = PointAlong(frame.start, ReducerLength(inputs) * 0.5, frame.dragDeg);
     }
     ShiftToBranchSide(position, branchMode, frame);
-    (void)RedrawFitting(drag, inputs, ReducerPieceIndex(inputs), frame.start, position,
-                        frame.dragDeg, branchMode, kHopperKind3);
+    RedrawReducer(drag, inputs, frame.start, position, frame.dragDeg, kHopperKind3, branchMode);
 
     const bool round = inputs.rectangular == 0;
     const int reducerShown = On(!(inputs.reducerOff && round));
@@ -235,7 +223,6 @@ int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line*
         DuctCore_CalcCornerOffset(inputs.rectangular, frame.farEnd, frame.start, frame.end,
                                   sizes.widthB, sizes.widthA, corner, cornerPoint, outletDeg);
     const bool sameSize = engine.preview.sameSizeElbow != 0;
-    const int reducerIndex = ReducerPieceIndex(inputs);
     host::Point3d position;
     if (turning) {
         PieceEndFrame cornerFrame = frame;
@@ -259,8 +246,7 @@ int DragElbowReducerFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line*
         DuctCore_ShiftByHalfHeightStep(position, frame.dragDeg, alignment);
     if (linked && !turning)
         engine.pieceEnd.hopperForm = SectionChoiceMatches(start, palette) ? 1 : 5;
-    (void)RedrawFitting(drag, inputs, reducerIndex, frame.start, position, frame.dragDeg,
-                        branchMode, kHopperKind0);
+    RedrawReducer(drag, inputs, frame.start, position, frame.dragDeg, kHopperKind0, branchMode);
     engine.pieceEnd.hopperForm = 0;
     engine.fittingSizeSet.rise = savedRise;
 
@@ -303,7 +289,7 @@ int DragElbowOffsetFromPieceEnd(dragdata* drag, CDuctView* palette, host::Line* 
     } else {
         position = PointAlong(frame.start, offsetLength * 0.5, frame.dragDeg);
     }
-    const int index = ReducerPieceIndex(inputs);
+    const int index = ReducerPiece(inputs);
     SetCurrentPiece(index);
     (void)DuctCore_RedrawSModelBlock(PreviewPiece(drag, index), RedrawPaletteOf(inputs), position,
                                      frame.dragDeg, inputs.doubleLine, inputs.typeNumber);
@@ -340,7 +326,7 @@ int DragElbowTransition(dragdata* drag, CDuctView* palette, host::Line* line, ho
     } else {
         position = PointAlong(frame.start, transitionLength * 0.5, frame.dragDeg);
     }
-    const int index = ReducerPieceIndex(inputs);
+    const int index = ReducerPiece(inputs);
     SetCurrentPiece(index);
     (void)DuctCore_RedrawSquareCircleBlock(PreviewPiece(drag, index), RedrawPaletteOf(inputs),
                                            position, frame.dragDeg, inputs.doubleLine,

@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/preview/fitting_edge.h"
+#include "tarvo/duct/preview/placement_steps.h"
 
 #include "host/db/entities/line.h"
 
@@ -26,6 +27,8 @@ constexpr int kStubPiece = 1;
 constexpr int kStubLinePiece = 2;
 constexpr int kCurrentWidthSize = 0;
 
+}  // namespace
+
 bool ReadPieceEnds(host::ObjectId piece, host::Point3d& first, host::Point3d& second)
 {
     if (!piece.IsNull() && RuleComn_rootPoint(piece, first, second, false) == 0)
@@ -38,13 +41,6 @@ bool ReadPieceEnds(host::ObjectId piece, host::Point3d& first, host::Point3d& se
     second = points[1];
     return true;
 }
-
-double PlanDistance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-}  // namespace
 
 PieceEndFrame ReadPieceEndFrame(host::ObjectId piece, const host::Line* line)
 {
@@ -106,11 +102,6 @@ host::Point3d DrawStub(dragdata* drag, const DragUpdateInputs& inputs, const hos
                                    endY, length, angleDeg, from, startOut, endOut, from, end,
                                    kCurrentWidthSize);
     return end;
-}
-
-int ReducerPieceIndex(const DragUpdateInputs& inputs)
-{
-    return inputs.doubleLine != 0 ? 3 : 2;
 }
 
 void SetPiecesOn(dragdata* drag, int piece0, int piece1, int piece2, int piece3)

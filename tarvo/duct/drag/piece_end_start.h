@@ -1,6 +1,6 @@
 // What the drag-update handlers that continue a route from the end of a straight piece share:
 // the piece's ends, the far end, the angles of the route and of the dragged line, the elbow of
-// piece 0, the stub from a fitting's outlet and the index of the reducer piece. Main thread only.
+// piece 0 and the stub from a fitting's outlet. Main thread only.
 #pragma once
 
 #include "tarvo/duct/drag/drag_update_steps.h"
@@ -26,6 +26,10 @@ struct PieceEndFrame {
     bool Turning() const { return turnDeg != 0.0; }
 };
 
+// The piece's ends: its route line's, else its first two connection points. false, with the
+// points left as they were, when it has neither.
+bool ReadPieceEnds(host::ObjectId piece, host::Point3d& first, host::Point3d& second);
+
 // The piece's ends (its route line, else its first two connection points; the origin when it
 // has neither) and the dragged line's angles.
 PieceEndFrame ReadPieceEndFrame(host::ObjectId piece, const host::Line* line);
@@ -49,9 +53,6 @@ host::Point3d DrawPieceZeroElbow(dragdata* drag, const DragUpdateInputs& inputs,
 // angleDeg for length; its end, where the reducer sits.
 host::Point3d DrawStub(dragdata* drag, const DragUpdateInputs& inputs, const host::Point3d& from,
                        double length, double angleDeg);
-
-// The reducer's (offset piece's, transition's) index: 3 in double-line drawing, else 2.
-int ReducerPieceIndex(const DragUpdateInputs& inputs);
 
 // Sets pieces 0 to 3 on (1) or off (0); -1 leaves a piece as it is.
 void SetPiecesOn(dragdata* drag, int piece0, int piece1, int piece2, int piece3);

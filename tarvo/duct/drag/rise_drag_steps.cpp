@@ -9,19 +9,7 @@
 
 #include "host/db/entity.h"
 
-#include <cmath>
-
 namespace tarvo::duct {
-
-int TurnClassOf(double routeAngleDeg, double dragAngleDeg)
-{
-    const double turn = std::fabs(routeAngleDeg - dragAngleDeg);
-    if (turn == 0.0 || turn == 180.0)
-        return 1;
-    if (turn == 90.0 || turn == 270.0)
-        return 2;
-    return 0;
-}
 
 InclinePair PairOnPiecesOneAndTwo(const host::Point3d& first, const host::Point3d& corner,
                                   const host::Point3d& end, int direction)

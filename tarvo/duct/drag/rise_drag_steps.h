@@ -1,6 +1,6 @@
-// Steps the rise, drop, incline and riser drag updates share: the turn class of a drag against
-// its route, the pair of incline elbows, the riser connection mode, the 3D raise of the start piece
-// and the fitting size set kept around one redraw. Main thread only.
+// Steps the rise, drop, incline and riser drag updates share: the pair of incline elbows, the
+// riser connection mode, the 3D raise of the start piece and the fitting size set kept around
+// one redraw. Main thread only.
 #pragma once
 
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -13,9 +13,6 @@ class CDuctView;
 struct dragdata;
 
 namespace tarvo::duct {
-
-// 1 when the absolute difference of the two angles is 0 or 180, 2 when it is 90 or 270, else 0.
-int TurnClassOf(double routeAngleDeg, double dragAngleDeg);
 
 // One pair of incline elbows: the preview pieces they go to, the first point, each piece's
 // corner and the end point, and what both routines get besides.

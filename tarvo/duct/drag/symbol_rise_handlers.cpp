@@ -24,6 +24,7 @@ using host::Point3d;
 using namespace tarvo::duct;
 
 constexpr double kStubGap = 100.0;
+constexpr int kHopperKind0 = 0;
 constexpr double kSymbolArmAllowance = 200.0;
 constexpr int kReferenceTop = 1;
 constexpr int kReferenceCentre = 2;
@@ -70,13 +71,7 @@ void DrawTurnedReducer(dragdata* drag, const DragUpdateInputs& inputs, const Poi
                      : reference == kReferenceCentre ? 0.0
                                                      : half;
     }
-    const int piece = ReducerPieceIndex(inputs);
-    SetCurrentPiece(piece);
-    Point3d out1;
-    Point3d out2;
-    (void)DuctCore_RedrawHopperBlock(PreviewPiece(drag, piece), RedrawPaletteOf(inputs), base,
-                                     position, angleDeg, out1, out2, inputs.doubleLine,
-                                     inputs.typeNumber, 0, 0, DuctHopperBend{});
+    RedrawReducer(drag, inputs, base, position, angleDeg, kHopperKind0);
 }
 
 // Stub pieces 1 and 2 (single-line) or 1 and 3 (double-line, the centre line 2 off) shown or

@@ -1,14 +1,12 @@
 // The drag-update handlers that branch a new duct off a straight route piece: the tee alone, the
 // tee with a stub and a reducer, and the tee with a stub and a rectangular-round transition.
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
-
-#include <vector>
 
 namespace {
 
@@ -28,13 +26,7 @@ struct PieceTeePoints {
 PieceTeePoints ReadPieceTee(host::ObjectId startObject, const host::Line* line)
 {
     PieceTeePoints p;
-    if (RuleComn_rootPoint(startObject, p.end1, p.end2, false) != 0) {
-        const StartSymbol symbol = ReadStartSymbol(startObject);
-        if (symbol.points.size() >= 2) {
-            p.end1 = symbol.points[0];
-            p.end2 = symbol.points[1];
-        }
-    }
+    (void)ReadPieceEnds(startObject, p.end1, p.end2);
     DraggedLineEnds(line, p.start, p.end);
     p.dragAngle = AngleSeenFrom(p.start, p.end);
     return p;

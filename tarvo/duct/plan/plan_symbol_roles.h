@@ -1,37 +1,60 @@
-// The roles and reuse rules the simple plan drawers of duct fittings share: ByBlock symbol
-// lines, connection points, and the parking of surplus lines and points at the block origin.
-// Each drawer builds its role table from these and its own points. Main thread only.
+// The steps the riser plan drawers share around the role-slot refit: roles made from a shape's
+// segments and points, the end tick across an arm end, and the touch-ups a drawer gives the
+// entities no role took (circles shrunk and parked, lines put on a layer) or the ones it has
+// just created. Main thread only.
 #pragma once
 
+#include "tarvo/duct/plan/plan_symbol_shapes.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
-#include <cstddef>
+#include <functional>
 #include <string_view>
+#include <vector>
+
+namespace host {
+class Entity;
+}  // namespace host
 
 namespace tarvo::duct::plan {
 
-// The slots of a drawer whose table is one slot of lines and one of connection points.
-inline constexpr std::size_t kLineSlot = 0;
-inline constexpr std::size_t kPointSlot = 1;
+// Every layer but the hide and recover layers, which only hidden outlines use.
+inline constexpr unsigned kOffHideLayers =
+    layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
 
-// A line role from start to end, ByBlock, on layer when one is named.
-Role ByBlockLineRole(const host::Point3d& start, const host::Point3d& end,
-                     std::wstring_view layer = {});
-// A point role on KXCONECT_LAYER.
-Role ConnectionPointRole(const host::Point3d& at);
+// The surplus treatments the drawers use.
+inline constexpr Surplus kLeaveSurplus{SurplusAction::Leave, false, false};
+inline constexpr Surplus kEraseSurplus{SurplusAction::Erase, false, false};
+inline constexpr Surplus kParkCollapsed{SurplusAction::Park, true, false};
+inline constexpr Surplus kParkCollapsedWeightless{SurplusAction::Park, true, true};
+inline constexpr Surplus kParkAsItIs{SurplusAction::Park, false, false};
+inline constexpr Surplus kParkWeightless{SurplusAction::Park, false, true};
 
-// Surplus parked at the table's park point on KXSHELTER_LAYER, with line weight 0.00 mm when
-// zeroWeight is set.
-Surplus ParkCollapsed(bool zeroWeight);
-// Surplus that stays as it is (the rule only keeps its entities out of other rules).
-Surplus LeaveAlone();
+std::vector<Role> LineRoles(const std::vector<PlanSegment>& segments, Appearance appearance,
+                            std::wstring_view layer = {});
+std::vector<Role> CircleRoles(const std::vector<double>& radii, Appearance appearance,
+                              std::wstring_view layer = {});
+std::vector<Role> PointRoles(const std::vector<host::Point3d>& points, Appearance appearance);
 
-// A rule for entities of kind on the layer classes, filling the one slot (none when slot is
-// kNoSlot, so that every such entity is surplus).
-inline constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-ReuseRule RuleFor(RoleKind kind, unsigned layers, std::size_t slot, Surplus surplus);
+// The end tick across angleDeg at point: 120 long, centred on point, z 0.
+PlanSegment EndTickSegment(double angleDeg, const host::Point3d& point);
 
-// The drawer result for a refit: 0, or -1 when the record could not be walked.
-int DrawerStatus(const RefitResult& result);
+// Calls touch for every entity of kind on a layer of the classes that the refit left without a
+// role, in the record's order.
+void ForEachLooseEntity(host::BlockRecord& record, const RefitResult& refit, RoleKind kind,
+                        unsigned layers, const std::function<void(host::Entity&)>& touch);
+
+// The circles no role took: centre, radius and KXSHELTER_LAYER.
+void ParkLooseCircles(host::BlockRecord& record, const RefitResult& refit, double radius);
+
+// Calls touch for every entity of the record that is not among before (the ids it held before
+// the refit).
+void ForEachNewEntity(host::BlockRecord& record, const host::ObjectIdList& before,
+                      const std::function<void(host::Entity&)>& touch);
+
+// Puts the entity on layer, adding the layer to the entity's drawing when it lacks it.
+void PutOnLayer(host::Entity& entity, std::wstring_view layer);
+
+// The id the refit gave role index of slot, null when it is missing.
+host::ObjectId SlotEntity(const RefitResult& refit, std::size_t slot, std::size_t index);
 
 }  // namespace tarvo::duct::plan

@@ -75,10 +75,10 @@ struct Role {
     // A reused entity keeps its geometry (it still takes the role and its appearance).
     bool keepGeometry = false;
     // A new entity's appearance when it differs from a reused one's.
-    std::optional<Appearance> createdAppearance;
+    std::optional<Appearance> createdAppearance{};
     // Makes the new entity instead of the geometry (a drawer whose new entities are built
     // otherwise than reused ones are reshaped); a null result leaves the role free.
-    std::function<std::unique_ptr<host::Entity>()> make;
+    std::function<std::unique_ptr<host::Entity>()> make{};
 };
 
 // What happens to the roles of a slot that no existing entity took.

@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/hopper_symbol_points.h"
-#include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/plan/inline_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"

@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/symbol_lines.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/plan/inline_symbol_roles.h"
 
 #include "kxcomn/data/layer_names.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/simple_transition.h"
 
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/plan/inline_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"

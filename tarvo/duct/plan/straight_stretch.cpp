@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/plan/inline_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -120,6 +120,12 @@ void AppendEndTick(host::BlockRecord& record, int whisker, double directionDeg,
     AppendPlain(record, std::move(tick));
 }
 
+void OrderMinorSweep(double& fromDeg, double& toDeg)
+{
+    if ((fromDeg > toDeg && fromDeg - toDeg < 180.0) || (fromDeg <= toDeg && toDeg - fromDeg > 180.0))
+        std::swap(fromDeg, toDeg);
+}
+
 host::Point3d EllipseCrossingOr(const host::Point3d& start, const host::Point3d& end,
                                 double major, double minor, double majorDeg,
                                 const host::Point3d& fallback)

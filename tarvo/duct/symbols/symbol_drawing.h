@@ -59,6 +59,10 @@ void AppendHiddenLine(host::BlockRecord& record, const host::Point3d& start,
 void AppendEndTick(host::BlockRecord& record, int whisker, double directionDeg,
                    const host::Point3d& point);
 
+// Puts two angles in order so that the counter-clockwise sweep from the first to the second is
+// at most half a turn: exchanged when it is more.
+void OrderMinorSweep(double& fromDeg, double& toDeg);
+
 // The first crossing of the segment from start to end with the whole ellipse about the origin
 // (semi-axes major and minor, long axis along majorDeg); fallback when the segment does not
 // reach it.

@@ -108,14 +108,6 @@ void Draw45Round(host::BlockRecord& record, bool upDown, bool swing, double arm1
     }
 }
 
-// Puts an arc's two parameters in order: exchanged when the first lies less than half a turn
-// above the second, or the second more than half a turn above the first.
-void OrderArcParameters(double& from, double& to)
-{
-    if ((from > to && from - to < 180.0) || (from <= to && to - from > 180.0))
-        std::swap(from, to);
-}
-
 }  // namespace
 
 int DuctCore_Draw45Symbol(host::BlockRecord& record, int shape, int /*branchForm*/, int whisker,
@@ -183,8 +175,8 @@ int DuctCore_Draw45TeeSymbol(host::BlockRecord& record, int shape, int /*branchF
         double h = FoldAngle(high - 30.0 - axisDeg);
         double f = FoldAngle(low - 30.0 - axisDeg);
         double k = FoldAngle(high + 30.0 - axisDeg);
-        OrderArcParameters(g, h);
-        OrderArcParameters(f, k);
+        OrderMinorSweep(g, h);
+        OrderMinorSweep(f, k);
         AppendEllipseArc(record, Point3d(), kEllipseMajor, kEllipseMinor, majorDeg, g, h);
         AppendEllipseArc(record, Point3d(), kEllipseMajor, kEllipseMinor, majorDeg, f, k);
     }

@@ -2,7 +2,7 @@
 // twice without a change.
 #include "tarvo/duct/plan/simple_offset.h"
 
-#include "plan_drawer_fixture.h"
+#include "inline_drawer_fixture.h"
 
 #include <cstddef>
 
@@ -11,7 +11,7 @@ namespace {
 
 using host::Point3d;
 
-class SimpleOffset : public PlanDrawerTest {
+class SimpleOffset : public InlineDrawerTest {
 protected:
     int Draw(double directionDeg)
     {

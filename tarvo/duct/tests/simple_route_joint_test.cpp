@@ -2,7 +2,7 @@
 // without a change of ids.
 #include "tarvo/duct/plan/simple_route_joint.h"
 
-#include "plan_drawer_fixture.h"
+#include "inline_drawer_fixture.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using host::Point3d;
 
-class SimpleRouteJoint : public PlanDrawerTest {
+class SimpleRouteJoint : public InlineDrawerTest {
 protected:
     int Draw(int mode = 0, double directionDeg = 0.0, const wchar_t* layer = nullptr)
     {

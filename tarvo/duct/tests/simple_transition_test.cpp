@@ -2,7 +2,7 @@
 // parked, drawn twice without a change.
 #include "tarvo/duct/plan/simple_transition.h"
 
-#include "plan_drawer_fixture.h"
+#include "inline_drawer_fixture.h"
 
 #include <cstddef>
 
@@ -11,7 +11,7 @@ namespace {
 
 using host::Point3d;
 
-class SimpleTransition : public PlanDrawerTest {
+class SimpleTransition : public InlineDrawerTest {
 protected:
     int Draw(int kind, const double* offset = nullptr, int side = 0)
     {

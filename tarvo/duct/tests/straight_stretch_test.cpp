@@ -2,7 +2,7 @@
 // points at the two ends, the reference moved to the start.
 #include "tarvo/duct/plan/straight_stretch.h"
 
-#include "plan_drawer_fixture.h"
+#include "inline_drawer_fixture.h"
 
 #include "host/db/entities/block_reference.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using host::Point3d;
 
-class StraightStretch : public PlanDrawerTest {
+class StraightStretch : public InlineDrawerTest {
 protected:
     // A reference to the current block in model space, at (5, 5, 0).
     void Place()

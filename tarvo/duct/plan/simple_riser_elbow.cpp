@@ -1,0 +1,128 @@
+// The simple riser elbow plan symbol as a role table over its points.
+#include "tarvo/duct/plan/simple_riser_elbow.h"
+
+#include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/plan/riser_symbol_roles.h"
+#include "tarvo/duct/plan/riser_elbow_points.h"
+#include "tarvo/duct/plan/role_slot_refit.h"
+#include "tarvo/duct/symbols/symbol_drawing.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using host::Point3d;
+using namespace tarvo::duct;
+using namespace tarvo::duct::plan;
+namespace lc = tarvo::duct::layer_class;
+
+// Slots in the order their missing roles are made. The spare slot parks the one line after the
+// drawing lines; only then do further lines become the tick.
+enum SimpleSlot : std::size_t {
+    kSectionArc, kDrawnLines, kSpareLine, kEndTick, kOutline, kPorts, kSimpleSlotCount
+};
+
+// The round section when turning down: every arc the block holds gets radius 80 and keeps its
+// centre and angles; one on the temporary layer goes to the given layer. True when an arc on a
+// drawing layer is left afterwards.
+bool RefitSectionArcs(host::BlockRecord& record, const std::wstring& layer)
+{
+    bool drawingArc = false;
+    for (const host::ObjectId id : record.EntityIds()) {
+        auto arc = host::OpenForWrite<host::Arc>(id);
+        if (!arc)
+            continue;
+        (void)arc->SetRadius(symbols::kRoundRadius);
+        if (!layer.empty() && host::EqualCaseless(arc->Layer(), KXSHELTER_LAYER))
+            (void)arc->SetLayer(layer);
+        drawingArc = drawingArc || LayerClassOf(arc->Layer()) == lc::kDrawing;
+    }
+    return drawingArc;
+}
+
+RoleTable SimpleRiserElbowTable(const SimpleRiserElbowShape& shape, bool rectangular, bool tick,
+                                double directionDeg, bool sectionArc, bool makeSectionArc)
+{
+    RoleTable table;
+    table.slots.resize(kSimpleSlotCount);
+    table.slots[kSectionArc].kind = RoleKind::Arc;
+    if (makeSectionArc)
+        table.slots[kSectionArc].roles = {SectionArcRole(shape.arc)};
+    table.slots[kDrawnLines].roles = LineRoles(shape.drawn, Appearance::ByBlock);
+    if (rectangular)
+        table.slots[kSpareLine].roles = {
+            RoleOf(RoleGeometry::Line(Point3d(), Point3d()), Appearance::Keep, KXSHELTER_LAYER)};
+    table.slots[kEndTick].roles = EndTickRoles(tick, directionDeg, shape.armEnd);
+    table.slots[kOutline].roles = LineRoles(shape.hideOutline, Appearance::Hidden);
+    table.slots[kPorts].kind = RoleKind::Point;
+    table.slots[kPorts].roles = ConnectionRoles({shape.armEnd, Point3d()});
+    for (const SimpleSlot onlyRefitted : {kSpareLine, kEndTick, kOutline, kPorts})
+        table.slots[onlyRefitted].missing = Missing::Leave;
+
+    table.rules = {
+        {RoleKind::Line, lc::kHide, {kOutline}, ParkedCollapsed(false)},
+        {RoleKind::Line, kNotHiddenLayers, {kDrawnLines, kSpareLine, kEndTick}, ParkedCollapsed(true)},
+    };
+    if (rectangular) {
+        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)});
+        table.rules.push_back({RoleKind::Circle, lc::kAny, {}, ParkedInPlace(true)});
+    } else if (!sectionArc) {
+        // Turning up the round symbol has no section arc: every arc is parked.
+        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, ParkedCollapsed(true)});
+    }
+    AddConnectionPointRules(table, kPorts);
+    return table;
+}
+
+// What the roles cannot say: the spare line's weight 0.00 mm and the outline's linetype ByBlock.
+void FinishRoles(const RefitResult& result)
+{
+    for (const host::ObjectId id : result.slotIds[kSpareLine])
+        if (auto line = host::OpenForWrite<host::Entity>(id))
+            (void)line->SetLineWeight(host::LineWeight::W000);
+    for (const host::ObjectId id : result.slotIds[kOutline])
+        if (auto line = host::OpenForWrite<host::Entity>(id))
+            (void)line->SetLinetype(L"ByBlock");
+}
+
+}  // namespace
+
+int DuctCore_DrawSimpleRiserElbow(host::BlockRecord& record, int rectangular, int branch,
+                                  int tick, int upDown, double directionDeg, Point3d& origin,
+                                  Point3d& armEnd, const void* /*unused*/, host::ObjectId layerId)
+{
+    if (!record.IsWriteEnabled())
+        return -1;
+    double d1 = 0.0, d2 = 0.0, w1 = 0.0, w2 = 0.0, h1 = 0.0, h2 = 0.0;
+    DuctCore_GetSixSizes(d1, d2, w1, w2, h1, h2);
+    const bool square = rectangular != 0;
+    const double narrowSide = square ? std::min(w2, h2) : d2;
+    const double wideSide = square ? std::max(w2, h2) : d2;
+    const SimpleRiserElbowShape shape =
+        SimpleRiserElbowPoints(square, branch != 0, upDown, directionDeg, SymbolArmLength(),
+                               narrowSide, wideSide);
+    const std::wstring layer = LayerNameOf(layerId);
+    const bool sectionArc = !square && upDown != 0;
+    const bool makeSectionArc = sectionArc && !RefitSectionArcs(record, layer);
+    RoleTable table = SimpleRiserElbowTable(shape, square, tick != 0, directionDeg, sectionArc,
+                                             makeSectionArc);
+    table.unparkLayer = layer;
+    const RefitResult result = RefitBlockRoles(record, table);
+    if (result.status != 0)
+        return -1;
+    FinishRoles(result);
+    origin = Point3d();
+    armEnd = shape.armEnd;
+    return 0;
+}
