@@ -23,7 +23,7 @@ namespace {
 using namespace tarvo::duct;
 using namespace tarvo::duct::plan;
 
-constexpr std::size_t kDrawnLines = 4;
+constexpr std::size_t kJointDrawnLines = 4;
 // The frame points each line joins: the seam bar, top, bottom and centre line, then the hidden
 // top, bottom, left and right edges of the band.
 constexpr std::array<std::pair<std::size_t, std::size_t>, 8> kJointLines{
@@ -35,7 +35,7 @@ RoleTable JointRoles(const RouteJointSymbol& symbol, std::wstring_view layer)
     RoleSlot lines{RoleKind::Line, {}, Missing::Create};
     for (std::size_t i = 0; i < kJointLines.size(); ++i) {
         const auto [from, to] = kJointLines[i];
-        if (i < kDrawnLines)
+        if (i < kJointDrawnLines)
             lines.roles.push_back(ByBlockLineRole(symbol.frame[from], symbol.frame[to], layer));
         else
             lines.roles.push_back({RoleGeometry::Line(symbol.frame[from], symbol.frame[to]),
@@ -72,9 +72,9 @@ int DuctCore_DrawSimpleRouteJoint(host::BlockRecord& block, int mode, double dir
         return -1;
     // The hidden edges take their weight through the symbol's own setter: 0.00 mm, colour kept.
     const host::ObjectIdList& lineIds = result.slotIds[kLineSlot];
-    for (std::size_t i = kDrawnLines; i < lineIds.size(); ++i) {
+    for (std::size_t i = kJointDrawnLines; i < lineIds.size(); ++i) {
         if (auto line = host::OpenForWrite<host::Line>(lineIds[i]))
-            (void)DuctCore_SetSymbolHiddenLine(static_cast<int>(i - kDrawnLines), *line,
+            (void)DuctCore_SetSymbolHiddenLine(static_cast<int>(i - kJointDrawnLines), *line,
                                                symbol.frame);
     }
     return 0;

@@ -167,8 +167,9 @@ inline void ExpectParkedLine(const std::vector<DrawnEntity>& drawn, std::size_t 
                              bool zeroWeight = true)
 {
     ExpectLine(drawn, i, {0, 0, 0}, {0, 0, 0}, KXSHELTER_LAYER);
-    if (zeroWeight && i < drawn.size())
+    if (zeroWeight && i < drawn.size()) {
         EXPECT_EQ(drawn[i].lineWeight, host::LineWeight::W000);
+    }
 }
 
 }  // namespace tarvo::testing
