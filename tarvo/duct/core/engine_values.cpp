@@ -28,6 +28,12 @@ double DuctCore_ResetSymbolLength()
     return kDefaultSymbolLength;
 }
 
+double tarvo::duct::UsableSymbolLength()
+{
+    const double length = DuctCore_GetSymbolLength();
+    return length > 0.0 ? length : DuctCore_ResetSymbolLength();
+}
+
 std::wstring DuctCore_GetEquipText1()
 {
     return DuctEngine().equipText1;

@@ -11,6 +11,12 @@ void DuctCore_SetSymbolLength(double length);
 // Sets the symbol length back to 200 and returns it.
 double DuctCore_ResetSymbolLength();
 
+namespace tarvo::duct {
+// The symbol length the plan symbol drawers use: the engine's, set back to 200 (and kept so) when
+// it is 0 or less.
+double UsableSymbolLength();
+}  // namespace tarvo::duct
+
 // The equipment connection's texts S100 and S117 (customer variant RVM), as copies.
 std::wstring DuctCore_GetEquipText1();
 std::wstring DuctCore_GetEquipText2();

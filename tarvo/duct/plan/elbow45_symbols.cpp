@@ -1,5 +1,6 @@
 // The 45-degree elbow and tee plan symbols as role tables over their points.
 #include "tarvo/duct/plan/elbow45_symbols.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
@@ -119,7 +120,7 @@ int DuctCore_Draw45ElbowSymbol(host::BlockRecord& record, int shape, const wchar
 {
     const bool rectangular = shape == 1;
     const Elbow45Shape points =
-        Elbow45Points(rectangular, upDown, swingNo, arm1Deg, arm2Deg, SymbolArmLength());
+        Elbow45Points(rectangular, upDown, swingNo, arm1Deg, arm2Deg, UsableSymbolLength());
     RoleTable table = Elbow45Table(rectangular, endTick != 0, points);
     table.unparkLayer = LayerNameOf(layerId);
     if (RefitBlockRoles(record, table).status != 0)
@@ -135,7 +136,7 @@ int DuctCore_Draw45TeeSymbol(host::BlockRecord& record, int shape, const wchar_t
                              Point3d& third, const void* /*lineWeightHolder*/)
 {
     const Tee45Shape points =
-        Tee45Points(upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, SymbolArmLength());
+        Tee45Points(upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, UsableSymbolLength());
     if (RefitBlockRoles(record, Tee45Table(shape == 1, points)).status != 0)
         return -1;
     first = points.points[0];

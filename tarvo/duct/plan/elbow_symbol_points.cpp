@@ -19,11 +19,6 @@ ElbowTargets SimpleElbowTargets(bool mitred, bool ticks)
     return targets;
 }
 
-double ElbowSymbolLength()
-{
-    const double length = DuctCore_GetSymbolLength();
-    return length > 0.0 ? length : DuctCore_ResetSymbolLength();
-}
 
 ElbowEnds ElbowArmEnds(const host::Point3d& corner, double angle1Deg, double angle2Deg,
                        double length)

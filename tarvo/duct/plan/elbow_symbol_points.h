@@ -22,9 +22,6 @@ struct ElbowTargets {
 // and six outline lines. Two ticks when ticks is set.
 ElbowTargets SimpleElbowTargets(bool mitred, bool ticks);
 
-// The symbol base length of the elbow: the shared symbol length, set back to 200 (and 200
-// used) when it is not positive.
-double ElbowSymbolLength();
 
 // The arm ends: corner plus length along each direction, z 0.
 struct ElbowEnds {

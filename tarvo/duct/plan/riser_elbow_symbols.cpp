@@ -1,5 +1,6 @@
 // The riser-up and riser-down elbow plan symbols as role tables over their points.
 #include "tarvo/duct/plan/riser_elbow_symbols.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/duct/plan/riser_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
@@ -38,7 +39,7 @@ RoleTable EmptyTable()
 
 RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
 {
-    const double armLength = SymbolArmLength();
+    const double armLength = UsableSymbolLength();
     const RiserUpElbowShape shape = RiserUpElbowPoints(rectangular, armDeg, armLength);
     RoleTable table = EmptyTable();
     if (!rectangular)
@@ -69,7 +70,7 @@ RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
 RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wchar_t* layer,
                          Point3d& riserEdge, Point3d& armEnd)
 {
-    const RiserDownElbowShape shape = RiserDownElbowPoints(rectangular, armDeg, SymbolArmLength());
+    const RiserDownElbowShape shape = RiserDownElbowPoints(rectangular, armDeg, UsableSymbolLength());
     riserEdge = shape.riserEdge;
     armEnd = shape.armEnd;
     RoleTable table = EmptyTable();

@@ -1,5 +1,6 @@
 // Riser elbow and riser tee plan symbols: role tables over the riser fitting shapes.
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
@@ -67,7 +68,7 @@ int RefitRiserSymbol(host::BlockRecord& record, int rectangular, int branch, int
                      double directionDeg, bool tee, std::vector<host::Point3d>& outs)
 {
     const plan::PlanSymbolShape shape = plan::RiserElbowRefitShape(
-        rectangular != 0, branch, updown, directionDeg, plan::UsableSymbolLength(), tee);
+        rectangular != 0, branch, updown, directionDeg, UsableSymbolLength(), tee);
     const host::Point3d armEnd = shape.connectPoints[tee ? 1 : 0];
     RoleTable table;
     std::vector<std::size_t> lineSlots{
@@ -115,7 +116,7 @@ int DrawRiserTee(host::BlockRecord& record, bool up, int rectangular, int tick, 
                  double angle1Deg, double angle2Deg, double angle3Deg, std::wstring_view layer,
                  std::vector<host::Point3d>& outs)
 {
-    const double length = plan::UsableSymbolLength();
+    const double length = UsableSymbolLength();
     const plan::PlanSymbolShape shape =
         plan::RiserTeeShape(up, rectangular != 0, updown, angle1Deg, angle2Deg, angle3Deg, length);
     RoleTable table;

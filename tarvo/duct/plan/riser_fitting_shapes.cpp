@@ -64,11 +64,6 @@ Point3d SquareCrossing(const TurnedSquare& square, const Point3d& end)
 
 }  // namespace
 
-double UsableSymbolLength()
-{
-    const double length = DuctCore_GetSymbolLength();
-    return length > 0.0 ? length : DuctCore_ResetSymbolLength();
-}
 
 double ReducedOnce(double angleDeg)
 {

@@ -7,9 +7,6 @@
 
 namespace tarvo::duct::plan {
 
-// The symbol arm length: the engine's symbol length, set back to 200 (and kept so) when it is 0
-// or less.
-double UsableSymbolLength();
 
 // The riser elbow refitted to an arm along directionDeg of length armLength (the riser tee with
 // tee set). Drawn lines in role order: rectangular the square (open between y = 50 and -50 on the

@@ -9,11 +9,6 @@
 
 namespace tarvo::duct::plan {
 
-double SymbolArmLength()
-{
-    const double length = DuctCore_GetSymbolLength();
-    return length > 0.0 ? length : DuctCore_ResetSymbolLength();
-}
 
 Role RoleOf(const RoleGeometry& geometry, Appearance appearance, const std::wstring& layer)
 {

@@ -17,8 +17,6 @@ namespace tarvo::duct::plan {
 inline constexpr unsigned kNotHiddenLayers =
     layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
 
-// The symbol arm length; when it is 0 or less it is set to 200, which stays.
-double SymbolArmLength();
 
 // A role of that geometry, appearance and layer (empty: the entity's own), the rest default.
 Role RoleOf(const RoleGeometry& geometry, Appearance appearance, const std::wstring& layer = {});

@@ -1,5 +1,6 @@
 // The simple plan elbow: its role table over the points of elbow_symbol_points.
 #include "tarvo/duct/plan/simple_elbow.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_arc_lines.h"
@@ -151,7 +152,7 @@ int DuctCore_DrawSimpleElbow(host::BlockRecord& block, int tickFlag, const host:
                              host::Point3d& end2, const void* /*reserved*/)
 {
     ElbowArms arms{corner, angle1Deg, angle2Deg,
-                   ElbowArmEnds(corner, angle1Deg, angle2Deg, ElbowSymbolLength())};
+                   ElbowArmEnds(corner, angle1Deg, angle2Deg, UsableSymbolLength())};
     end1 = arms.ends.end1;
     end2 = arms.ends.end2;
     const ElbowTargets targets = SimpleElbowTargets(DuctCore_GetElbowSide() != 0, tickFlag != 0);

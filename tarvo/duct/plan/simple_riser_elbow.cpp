@@ -1,5 +1,6 @@
 // The simple riser elbow plan symbol as a role table over its points.
 #include "tarvo/duct/plan/simple_riser_elbow.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/plan/riser_symbol_roles.h"
@@ -110,7 +111,7 @@ int DuctCore_DrawSimpleRiserElbow(host::BlockRecord& record, int rectangular, in
     const double narrowSide = square ? std::min(w2, h2) : d2;
     const double wideSide = square ? std::max(w2, h2) : d2;
     const SimpleRiserElbowShape shape =
-        SimpleRiserElbowPoints(square, branch != 0, upDown, directionDeg, SymbolArmLength(),
+        SimpleRiserElbowPoints(square, branch != 0, upDown, directionDeg, UsableSymbolLength(),
                                narrowSide, wideSide);
     const std::wstring layer = LayerNameOf(layerId);
     const bool sectionArc = !square && upDown != 0;

@@ -55,11 +55,11 @@ TEST_F(ElbowLength, ANonPositiveSymbolLengthIsUsedAndWrittenBackAs200)
     for (double length : {0.0, -5.0}) {
         SCOPED_TRACE(length);
         DuctCore_SetSymbolLength(length);
-        EXPECT_DOUBLE_EQ(ElbowSymbolLength(), 200.0);
+        EXPECT_DOUBLE_EQ(tarvo::duct::UsableSymbolLength(), 200.0);
         EXPECT_DOUBLE_EQ(DuctCore_GetSymbolLength(), 200.0);
     }
     DuctCore_SetSymbolLength(150.0);
-    EXPECT_DOUBLE_EQ(ElbowSymbolLength(), 150.0);
+    EXPECT_DOUBLE_EQ(tarvo::duct::UsableSymbolLength(), 150.0);
 }
 
 TEST_F(ElbowLength, TheMitredOutlineRunsTheArmsSidesToTheirCrossings)

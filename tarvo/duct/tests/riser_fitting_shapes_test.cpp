@@ -1,6 +1,7 @@
 // Plan shapes of riser elbows and riser tees: their lines in role order, section arcs and
 // connection points.
 #include "tarvo/duct/plan/riser_fitting_shapes.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "riser_plan_fixture.h"
 
@@ -30,11 +31,11 @@ TEST_F(RiserFittingShapes, TheSymbolLengthIsUsedAs200WhenNotPositiveAndWrittenBa
     for (const double length : {0.0, -5.0}) {
         SCOPED_TRACE(length);
         DuctCore_SetSymbolLength(length);
-        EXPECT_EQ(duct::plan::UsableSymbolLength(), 200.0);
+        EXPECT_EQ(duct::UsableSymbolLength(), 200.0);
         EXPECT_EQ(DuctCore_GetSymbolLength(), 200.0);
     }
     DuctCore_SetSymbolLength(350.0);
-    EXPECT_EQ(duct::plan::UsableSymbolLength(), 350.0);
+    EXPECT_EQ(duct::UsableSymbolLength(), 350.0);
 }
 
 TEST_F(RiserFittingShapes, TheRectangularElbowOpensItsSquareTowardsTheArmOnlyForUpdown0)
