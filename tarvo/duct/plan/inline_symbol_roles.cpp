@@ -16,16 +16,6 @@ Role ConnectionPointRole(const host::Point3d& at)
     return {RoleGeometry::Point(at), Appearance::Connection, {}};
 }
 
-Surplus ParkCollapsed(bool zeroWeight)
-{
-    return {SurplusAction::Park, true, zeroWeight};
-}
-
-Surplus LeaveAlone()
-{
-    return {SurplusAction::Leave, false, false};
-}
-
 ReuseRule RuleFor(RoleKind kind, unsigned layers, std::size_t slot, Surplus surplus)
 {
     ReuseRule rule{kind, layers, {}, surplus};

@@ -3,6 +3,7 @@
 // Each drawer builds its role table from these and its own points. Main thread only.
 #pragma once
 
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include <cstddef>
@@ -20,11 +21,6 @@ Role ByBlockLineRole(const host::Point3d& start, const host::Point3d& end,
 // A point role on KXCONECT_LAYER.
 Role ConnectionPointRole(const host::Point3d& at);
 
-// Surplus parked at the table's park point on KXSHELTER_LAYER, with line weight 0.00 mm when
-// zeroWeight is set.
-Surplus ParkCollapsed(bool zeroWeight);
-// Surplus that stays as it is (the rule only keeps its entities out of other rules).
-Surplus LeaveAlone();
 
 // A rule for entities of kind on the layer classes, filling the one slot (none when slot is
 // kNoSlot, so that every such entity is surplus).

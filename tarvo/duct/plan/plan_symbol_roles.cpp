@@ -136,4 +136,14 @@ host::ObjectId SlotEntity(const RefitResult& refit, std::size_t slot, std::size_
     return refit.slotIds[slot][index];
 }
 
+Surplus ParkedInPlace(bool zeroWeight)
+{
+    return {SurplusAction::Park, false, zeroWeight};
+}
+
+Surplus ParkedCollapsed(bool zeroWeight)
+{
+    return {SurplusAction::Park, true, zeroWeight};
+}
+
 }  // namespace tarvo::duct::plan

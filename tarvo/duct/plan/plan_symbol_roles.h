@@ -57,4 +57,13 @@ void PutOnLayer(host::Entity& entity, std::wstring_view layer);
 // The id the refit gave role index of slot, null when it is missing.
 host::ObjectId SlotEntity(const RefitResult& refit, std::size_t slot, std::size_t index);
 
+// Surplus treatments: parked where it stands, parked with line weight 0.00 mm, collapsed to the
+// park point (or the degenerate arc) and parked, collapsed with weight 0.00 mm.
+Surplus ParkedInPlace(bool zeroWeight);
+Surplus ParkedCollapsed(bool zeroWeight);
+inline Surplus LeftAlone()
+{
+    return {SurplusAction::Leave, false, false};
+}
+
 }  // namespace tarvo::duct::plan

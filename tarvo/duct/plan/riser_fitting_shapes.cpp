@@ -1,6 +1,8 @@
 // Plan shapes of riser elbows and riser tees.
 #include "tarvo/duct/plan/riser_fitting_shapes.h"
 
+#include "kxcomn/data/one_turn_steps.h"
+
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/route_geometry.h"
@@ -31,7 +33,8 @@ Point3d Turned(double x, double y, double angleDeg)
 
 PlanArc SectionArc(double fromDeg, double toDeg)
 {
-    return {Point3d(), kRoundRadius, ReducedOnce(fromDeg), ReducedOnce(toDeg)};
+    return {Point3d(), kRoundRadius, kxcomn::OnceBelowFullTurn(fromDeg),
+            kxcomn::OnceBelowFullTurn(toDeg)};
 }
 
 // The square of side 200 turned by angleDeg, its corners and its gap points at y = +-50.
@@ -65,10 +68,6 @@ Point3d SquareCrossing(const TurnedSquare& square, const Point3d& end)
 }  // namespace
 
 
-double ReducedOnce(double angleDeg)
-{
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
 
 PlanSymbolShape RiserElbowRefitShape(bool rectangular, int branch, int updown, double directionDeg,
                                      double armLength, bool tee)

@@ -24,7 +24,4 @@ PlanSymbolShape RiserElbowRefitShape(bool rectangular, int branch, int updown, d
 PlanSymbolShape RiserTeeShape(bool up, bool rectangular, int updown, double angle1Deg,
                               double angle2Deg, double angle3Deg, double armLength);
 
-// Below 360: one step of 360 off an angle at or above it.
-double ReducedOnce(double angleDeg);
-
 }  // namespace tarvo::duct::plan

@@ -46,16 +46,6 @@ std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points)
     return roles;
 }
 
-Surplus ParkedInPlace(bool zeroWeight)
-{
-    return {SurplusAction::Park, false, zeroWeight};
-}
-
-Surplus ParkedCollapsed(bool zeroWeight)
-{
-    return {SurplusAction::Park, true, zeroWeight};
-}
-
 void AddConnectionPointRules(RoleTable& table, std::size_t portSlot)
 {
     table.rules.push_back({RoleKind::Point, layer_class::kConnection, {portSlot}, LeftAlone()});

@@ -40,15 +40,6 @@ Role SectionArcRole(const SectionArcAngles& angles);
 // Connection point roles at the points, in order.
 std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points);
 
-// Surplus treatments: parked where it stands, parked with line weight 0.00 mm, collapsed to the
-// park point (or the degenerate arc) and parked, collapsed with weight 0.00 mm.
-Surplus ParkedInPlace(bool zeroWeight);
-Surplus ParkedCollapsed(bool zeroWeight);
-inline Surplus LeftAlone()
-{
-    return {SurplusAction::Leave, false, false};
-}
-
 // The rules of connection points: on the connection layer they take the slot's roles in order
 // and further ones stay where they are; on the hide layer they go to the park point on the
 // temporary layer.

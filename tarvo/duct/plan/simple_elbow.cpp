@@ -132,12 +132,12 @@ RoleTable ElbowRoles(const ElbowArms& arms, const ElbowTargets& targets, int reu
     const unsigned drawing = layer_class::kDrawing | layer_class::kConnection;
     const unsigned others = layer_class::kHide | layer_class::kShelter;
     table.rules = {
-        {RoleKind::Arc, layer_class::kDrawing, {kCentreArcSlot, kSideArcSlot}, ParkCollapsed(true)},
-        {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, ParkCollapsed(true)},
-        {RoleKind::Line, drawing, {kLegSlot, kOutlineSlot, kTickSlot}, ParkCollapsed(true)},
-        {RoleKind::Line, others, {kOutlineSlot}, ParkCollapsed(false)},
-        RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, ParkCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, ParkCollapsed(false)),
+        {RoleKind::Arc, layer_class::kDrawing, {kCentreArcSlot, kSideArcSlot}, ParkedCollapsed(true)},
+        {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, ParkedCollapsed(true)},
+        {RoleKind::Line, drawing, {kLegSlot, kOutlineSlot, kTickSlot}, ParkedCollapsed(true)},
+        {RoleKind::Line, others, {kOutlineSlot}, ParkedCollapsed(false)},
+        RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, ParkedCollapsed(false)),
         RuleFor(RoleKind::Circle, layer_class::kAny, kNoSlot, {SurplusAction::Park, false, false}),
         RuleFor(RoleKind::Ellipse, layer_class::kAny, kNoSlot, {SurplusAction::Park, false, false}),
     };

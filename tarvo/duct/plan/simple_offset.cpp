@@ -28,8 +28,8 @@ RoleTable OffsetRoles(const OffsetSymbol& symbol)
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
         RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot,
-                ParkCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkCollapsed(false)),
+                ParkedCollapsed(true)),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
     };
     return table;
 }

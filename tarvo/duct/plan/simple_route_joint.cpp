@@ -46,9 +46,9 @@ RoleTable JointRoles(const RouteJointSymbol& symbol, std::wstring_view layer)
                     Missing::Create};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny, kLineSlot, ParkCollapsed(true)),
+        RuleFor(RoleKind::Line, layer_class::kAny, kLineSlot, ParkedCollapsed(true)),
         RuleFor(RoleKind::Point, layer_class::kConnection | layer_class::kHide, kPointSlot,
-                ParkCollapsed(false)),
+                ParkedCollapsed(false)),
     };
     return table;
 }

@@ -53,10 +53,10 @@ RoleTable TransitionRoles(const TransitionSymbol& symbol, const host::BlockRecor
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, ParkCollapsed(true)),
-        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, ParkCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeaveAlone()),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkCollapsed(false)),
+        RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, ParkedCollapsed(true)),
+        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
     };
     return table;
 }

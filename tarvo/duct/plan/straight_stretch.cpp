@@ -32,9 +32,9 @@ RoleTable StretchRoles(const host::Point3d& far, std::size_t entityCount)
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot, LeaveAlone()),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeaveAlone()),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkCollapsed(false)),
+        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot, LeftAlone()),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
     };
     return table;
 }

@@ -1,13 +1,10 @@
 // The segment a plan symbol's line is given: start and end in block coordinates.
 #pragma once
 
-#include "host/geom/point_vector.h"
+#include "tarvo/duct/plan/plan_symbol_shapes.h"
 
 namespace tarvo::duct::plan {
 
-struct SymbolSegment {
-    host::Point3d start;
-    host::Point3d end;
-};
+using SymbolSegment = PlanSegment;
 
 }  // namespace tarvo::duct::plan
