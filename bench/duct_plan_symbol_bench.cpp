@@ -1,0 +1,343 @@
+// The plan symbol drawers on the refit path: each drawer 10,000 times on a block definition that
+// already holds its own symbol (drawn once before the timing), so every call walks the block,
+// reshapes what is there and creates nothing. The block is opened for write in each call, as the
+// fitting rebuild and the in-place redraws open it. Target: 20 µs a call.
+#include "bench_targets.h"
+#include "duct_bench_setup.h"
+
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/plan/cross_block_arms.h"
+#include "tarvo/duct/plan/elbow45_symbols.h"
+#include "tarvo/duct/plan/plan_line_setters.h"
+#include "tarvo/duct/plan/riser_elbow_symbols.h"
+#include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
+#include "tarvo/duct/plan/simple_elbow.h"
+#include "tarvo/duct/plan/simple_hopper.h"
+#include "tarvo/duct/plan/simple_offset.h"
+#include "tarvo/duct/plan/simple_riser_elbow.h"
+#include "tarvo/duct/plan/simple_route_joint.h"
+#include "tarvo/duct/plan/simple_transition.h"
+#include "tarvo/duct/plan/stand_duct_plan_symbols.h"
+#include "tarvo/duct/plan/straight_stretch.h"
+#include "tarvo/duct/plan/tee_block_arms.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/geom/point_vector.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using host::Point3d;
+
+constexpr int kCalls = 10'000;
+constexpr double kTargetMs = 0.02;
+
+// One drawer's call on its block, with the arguments of a typical fitting; 0 when it drew.
+struct Drawer {
+    const char* name;
+    std::function<int(host::BlockRecord&)> draw;
+};
+
+std::vector<Drawer> Drawers()
+{
+    // The out points of the calls: written by the drawers, read by nobody.
+    static Point3d a, b, c;
+    static Point3d lineEnds3[3], armEnds3[3], lineEnds4[4], armEnds4[4];
+    static double angleDeg = 0.0;
+    TeeArmsRequest tee;
+    tee.shapeCode = 1;
+    tee.whisker = 1;
+    tee.armDeg[0] = 0.0;
+    tee.armDeg[1] = 180.0;
+    tee.armDeg[2] = 90.0;
+    CrossArmsRequest cross;
+    cross.shapeCode = 0;
+    cross.whisker = 1;
+    cross.armDeg[0] = 0.0;
+    cross.armDeg[1] = 90.0;
+    cross.armDeg[2] = 180.0;
+    cross.armDeg[3] = 270.0;
+    return {
+        {"TeeBlockArms",
+         [tee](host::BlockRecord& r) {
+             return DuctCore_UpdateTeeBlockArms(r, tee, lineEnds3, armEnds3);
+         }},
+        {"CrossBlockArms",
+         [cross](host::BlockRecord& r) {
+             return DuctCore_UpdateCrossBlockArms(r, cross, lineEnds4, armEnds4);
+         }},
+        {"StandDuctSection",
+         [](host::BlockRecord& r) { return DuctCore_FitStandDuctSection(r, 1, a, b); }},
+        {"StandDuctSymbol",
+         [](host::BlockRecord& r) {
+             return DuctCore_FitStandDuctSymbol(r, 1, 30.0, a, b, 0, L"DUCT");
+         }},
+        {"SimpleElbow",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleElbow(r, 1, Point3d(), 0.0, 90.0, a, b);
+         }},
+        {"SimpleHopper",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleHopper(r, 0, 30.0, a, b, 0, 400.0, 600.0, 0.0, nullptr);
+         }},
+        {"RiserElbowRefit",
+         [](host::BlockRecord& r) {
+             return DuctCore_RefitRiserElbowSymbol(r, 1, 0, 1, 0, 30.0, a, b);
+         }},
+        {"RiserTeeRefit",
+         [](host::BlockRecord& r) {
+             return DuctCore_RefitRiserTeeSymbol(r, 1, 0, 1, 0, 30.0, a, b, c);
+         }},
+        {"SimpleRouteJoint",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleRouteJoint(r, 0, 30.0, a, b, nullptr);
+         }},
+        {"SimpleOffset",
+         [](host::BlockRecord& r) { return DuctCore_RefitSimpleOffset(r, 30.0, a, b); }},
+        {"SimpleTransition",
+         [](host::BlockRecord& r) {
+             return DuctCore_RefitSimpleTransition(r, 0, 0, 30.0, a, b, nullptr);
+         }},
+        {"SimpleStandDuct",
+         [](host::BlockRecord& r) { return DuctCore_DrawSimpleStandDuct(r, 1, 0, 30.0, a, b); }},
+        {"SimpleRiserDownTee",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleRiserDownTee(r, 1, 0, 1, 1, 0.0, 180.0, 90.0, a, b, c,
+                                                    nullptr, L"DUCT");
+         }},
+        {"SimpleRiserUpTee",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleRiserUpTee(r, 0, 0, 1, 1, 0.0, 180.0, 90.0, a, b, c,
+                                                  nullptr, L"DUCT");
+         }},
+        {"SimpleRiserElbow",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawSimpleRiserElbow(r, 1, 0, 1, 0, 30.0, a, b, nullptr, {});
+         }},
+        {"RiserUpElbowSymbol",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawRiserUpElbowSymbol(r, 1, nullptr, 1, 30.0, a, b);
+         }},
+        {"RiserDownElbowSymbol",
+         [](host::BlockRecord& r) {
+             return DuctCore_DrawRiserDownElbowSymbol(r, 1, nullptr, 1, 30.0, a, b, nullptr,
+                                                      L"DUCT");
+         }},
+        {"RiserDownElbowRegen",
+         [](host::BlockRecord& r) {
+             return DuctCore_RegenRiserDownElbowBlock(r, 1, L"SDElbow", 0, 0, 0, 30.0, a, b,
+                                                      angleDeg, 0, 0);
+         }},
+        {"Elbow45Symbol",
+         [](host::BlockRecord& r) {
+             return DuctCore_Draw45ElbowSymbol(r, 1, nullptr, 1, 0, 0, 0.0, 45.0, a, b, nullptr,
+                                               {});
+         }},
+        {"Tee45Symbol",
+         [](host::BlockRecord& r) {
+             return DuctCore_Draw45TeeSymbol(r, 0, nullptr, 0, 1, 0, 0.0, 180.0, 90.0, a, b, c,
+                                             nullptr);
+         }},
+        {"StandDuctPlainForm",
+         [](host::BlockRecord& r) {
+             return DuctCore_ReshapeStandDuctSymbol(r, 1, 0, 30.0, a, b, 1, 0, L"DUCT");
+         }},
+    };
+}
+
+// What a drawer that only refits needs to find in its block: the foreign block's 5 lines, 1 arc
+// (left out: no refit drawer here takes one) and 4 connection points, so that each of them has
+// its own entities to reshape from the first call on.
+void FillForeign(host::BlockRecord& record)
+{
+    for (int i = 0; i < 8; ++i)
+        (void)record.AppendEntity(
+            std::make_unique<host::Line>(Point3d(i * 10.0, 0, 0), Point3d(i * 10.0, 30, 0)));
+    for (int i = 0; i < 4; ++i) {
+        auto point = std::make_unique<host::PointEntity>(Point3d(i * 5.0, 5.0, 0));
+        (void)point->SetLayer(KXCONECT_LAYER);
+        (void)record.AppendEntity(std::move(point));
+    }
+}
+
+// The bench drawing, current and working, made once with the engine set up as a route drag
+// starts; the symbol sizes come from the palette as the inline drawers read them.
+host::Database& BenchDrawing()
+{
+    static host::Document* document = [] {
+        std::filesystem::path root;
+        host::Document* made = kx_bench::OpenDuctBenchDrawing("bench_plan_symbols", root);
+        tarvo::duct::DuctPaletteGlobals().ormundVariant = false;
+        DuctView_SetSymbolSizes();
+        tarvo::duct::DuctEngine().sizeTexts = {L"600", L"400", L"300"};
+        DuctCore_SetCurrentSizes(250, 250, 300, 300, 500, 500);
+        DuctCore_SetSymbolLength(200.0);
+        if (made != nullptr)
+            (void)host::FindOrAddLayer(made->GetDatabase(), KXCONECT_LAYER);
+        return made;
+    }();
+    return document->GetDatabase();
+}
+
+host::ObjectId NewBlock(host::Database& db, const std::string& name)
+{
+    static int made = 0;
+    auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+    if (!table)
+        return {};
+    auto added = table->Add(std::make_unique<host::BlockRecord>(
+        L"PLANBENCH-" + std::wstring(name.begin(), name.end()) + L"-" + std::to_wstring(++made)));
+    return added ? *added : host::ObjectId();
+}
+
+void BM_RefitPlanSymbol(benchmark::State& state, const Drawer& drawer)
+{
+    host::Database& db = BenchDrawing();
+    const host::ObjectId block = NewBlock(db, drawer.name);
+    auto draw = [&] {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        return record ? drawer.draw(*record) : -1;
+    };
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        if (!record) {
+            state.SkipWithError("no block definition");
+            return;
+        }
+        FillForeign(*record);
+    }
+    // The first call turns the foreign entities into the drawer's symbol; the timed ones refit it.
+    if (draw() != 0 || draw() != 0) {
+        state.SkipWithError("the drawer refused the block");
+        return;
+    }
+    const std::size_t entities = host::OpenForRead<host::BlockRecord>(block)->EntityIds().size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(draw());
+    if (host::OpenForRead<host::BlockRecord>(block)->EntityIds().size() != entities)
+        state.SkipWithError("the refit changed the block's entity count");
+    state.counters["entities"] = static_cast<double>(entities);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The straight piece stretch takes the piece's reference; its block holds the single-line piece.
+void BM_StretchStraightPiece(benchmark::State& state)
+{
+    host::Database& db = BenchDrawing();
+    const host::ObjectId block = NewBlock(db, "RT");
+    host::ObjectId reference;
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        if (!record || !space) {
+            state.SkipWithError("no block definition");
+            return;
+        }
+        (void)record->AppendEntity(std::make_unique<host::Line>(Point3d(), Point3d(100, 0, 0)));
+        for (const Point3d& at : {Point3d(), Point3d(100, 0, 0)}) {
+            auto point = std::make_unique<host::PointEntity>(at);
+            (void)point->SetLayer(KXCONECT_LAYER);
+            (void)record->AppendEntity(std::move(point));
+        }
+        auto added = space->AppendEntity(std::make_unique<host::BlockReference>(Point3d(), block));
+        if (added)
+            reference = *added;
+    }
+    const Point3d start(50, 50, 0), end(350, 450, 0);
+    for (auto _ : state) {
+        auto piece = host::OpenForWrite<host::Entity>(reference);
+        if (!piece || DuctCore_StretchStraightBlock(*piece, start, end) != 0) {
+            state.SkipWithError("the stretch refused the piece");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The end tick and elbow hide-line setters on an existing line of a block.
+void BM_PlanLineSetters(benchmark::State& state)
+{
+    host::Database& db = BenchDrawing();
+    const host::ObjectId block = NewBlock(db, "LINES");
+    host::ObjectId lineId;
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        auto added = record->AppendEntity(std::make_unique<host::Line>(Point3d(), Point3d(1, 0, 0)));
+        if (added)
+            lineId = *added;
+    }
+    Point3d points[12];
+    for (int i = 0; i < 12; ++i)
+        points[i] = Point3d(i * 10.0, i * 5.0, 0);
+    for (auto _ : state) {
+        auto line = host::OpenForWrite<host::Line>(lineId);
+        if (!line) {
+            state.SkipWithError("no line");
+            break;
+        }
+        benchmark::DoNotOptimize(DuctCore_SetEndTickLine(*line, 30.0, Point3d(200, 0, 0)));
+        int counter = 0;
+        DuctCore_SetElbowHideLine(counter, *line, Point3d(-50, 100, 0), points);
+        benchmark::DoNotOptimize(counter);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+std::string RunName(const std::string& name)
+{
+    return name + "/iterations:" + std::to_string(kCalls);
+}
+
+std::vector<kx_bench::Target> TargetsOf(const std::vector<Drawer>& drawers)
+{
+    std::vector<kx_bench::Target> targets;
+    for (const Drawer& d : drawers)
+        targets.push_back(
+            kx_bench::AtMostMs(RunName(std::string("BM_RefitPlanSymbol/") + d.name), kTargetMs));
+    targets.push_back(kx_bench::AtMostMs(RunName("BM_StretchStraightPiece"), kTargetMs));
+    targets.push_back(kx_bench::AtMostMs(RunName("BM_PlanLineSetters"), kTargetMs));
+    return targets;
+}
+
+int RegisterRuns()
+{
+    static const std::vector<Drawer> drawers = Drawers();
+    static const kx_bench::Targets targets(TargetsOf(drawers));
+    for (const Drawer& d : drawers)
+        benchmark::RegisterBenchmark((std::string("BM_RefitPlanSymbol/") + d.name).c_str(),
+                                     BM_RefitPlanSymbol, d)
+            ->Iterations(kCalls)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_StretchStraightPiece", BM_StretchStraightPiece)
+        ->Iterations(kCalls)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PlanLineSetters", BM_PlanLineSetters)
+        ->Iterations(kCalls)
+        ->Unit(benchmark::kMicrosecond);
+    return 0;
+}
+
+const int g_planSymbolRuns = RegisterRuns();
+
+}  // namespace
