@@ -26,6 +26,7 @@
 
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -41,6 +42,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,6 +183,16 @@ void FillForeign(host::BlockRecord& record)
     }
 }
 
+// The host's own linetype file, which an installed host has: the hidden outlines of the shape
+// path ask for DASH(01), loaded from it into the drawing by the first drawing and found there
+// by every later one. Without the file each call would look for it again.
+void WriteHostLinetypes()
+{
+    const std::filesystem::path file = host::NormalizePath(L"C:\\hostcad\\Support\\acad.lin");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "*DASH(01),Dash __ __ __ __\r\nA,6,-2\r\n";
+}
+
 // The bench drawing, current and working, made once with the engine set up as a route drag
 // starts; the symbol sizes come from the palette as the inline drawers read them.
 host::Database& BenchDrawing()
@@ -188,6 +200,7 @@ host::Database& BenchDrawing()
     static host::Document* document = [] {
         std::filesystem::path root;
         host::Document* made = kx_bench::OpenDuctBenchDrawing("bench_plan_symbols", root);
+        WriteHostLinetypes();
         tarvo::duct::DuctPaletteGlobals().ormundVariant = false;
         DuctView_SetSymbolSizes();
         tarvo::duct::DuctEngine().sizeTexts = {L"600", L"400", L"300"};
