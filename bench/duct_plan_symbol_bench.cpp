@@ -168,21 +168,6 @@ std::vector<Drawer> Drawers()
     };
 }
 
-// What a drawer that only refits needs to find in its block: the foreign block's 5 lines, 1 arc
-// (left out: no refit drawer here takes one) and 4 connection points, so that each of them has
-// its own entities to reshape from the first call on.
-void FillForeign(host::BlockRecord& record)
-{
-    for (int i = 0; i < 8; ++i)
-        (void)record.AppendEntity(
-            std::make_unique<host::Line>(Point3d(i * 10.0, 0, 0), Point3d(i * 10.0, 30, 0)));
-    for (int i = 0; i < 4; ++i) {
-        auto point = std::make_unique<host::PointEntity>(Point3d(i * 5.0, 5.0, 0));
-        (void)point->SetLayer(KXCONECT_LAYER);
-        (void)record.AppendEntity(std::move(point));
-    }
-}
-
 // The host's own linetype file, which an installed host has: the hidden outlines of the shape
 // path ask for DASH(01), loaded from it into the drawing by the first drawing and found there
 // by every later one. Without the file each call would look for it again.
@@ -224,6 +209,32 @@ host::ObjectId NewBlock(host::Database& db, const std::string& name)
     return added ? *added : host::ObjectId();
 }
 
+// Appends the entity (on layer when one is named) to the owner record; its id, null when the
+// record cannot be opened for write or refuses it.
+host::ObjectId AppendTo(host::ObjectId owner, std::unique_ptr<host::Entity> entity,
+                        const std::wstring& layer = {})
+{
+    auto record = host::OpenForWrite<host::BlockRecord>(owner);
+    if (!record)
+        return {};
+    if (!layer.empty())
+        (void)entity->SetLayer(layer);
+    auto added = record->AppendEntity(std::move(entity));
+    return added ? *added : host::ObjectId();
+}
+
+// Another symbol's entities, 8 lines and 4 connection points: enough for every drawer here,
+// those that only refit included, to find its own entities to reshape from the first call on.
+void FillForeign(host::ObjectId block)
+{
+    for (int i = 0; i < 8; ++i)
+        (void)AppendTo(block, std::make_unique<host::Line>(Point3d(i * 10.0, 0, 0),
+                                                           Point3d(i * 10.0, 30, 0)));
+    for (int i = 0; i < 4; ++i)
+        (void)AppendTo(block, std::make_unique<host::PointEntity>(Point3d(i * 5.0, 5.0, 0)),
+                       KXCONECT_LAYER);
+}
+
 void BM_RefitPlanSymbol(benchmark::State& state, const Drawer& drawer)
 {
     host::Database& db = BenchDrawing();
@@ -232,14 +243,7 @@ void BM_RefitPlanSymbol(benchmark::State& state, const Drawer& drawer)
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         return record ? drawer.draw(*record) : -1;
     };
-    {
-        auto record = host::OpenForWrite<host::BlockRecord>(block);
-        if (!record) {
-            state.SkipWithError("no block definition");
-            return;
-        }
-        FillForeign(*record);
-    }
+    FillForeign(block);
     // The first call turns the foreign entities into the drawer's symbol; the timed ones refit it.
     if (draw() != 0 || draw() != 0) {
         state.SkipWithError("the drawer refused the block");
@@ -259,24 +263,11 @@ void BM_StretchStraightPiece(benchmark::State& state)
 {
     host::Database& db = BenchDrawing();
     const host::ObjectId block = NewBlock(db, "RT");
-    host::ObjectId reference;
-    {
-        auto record = host::OpenForWrite<host::BlockRecord>(block);
-        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        if (!record || !space) {
-            state.SkipWithError("no block definition");
-            return;
-        }
-        (void)record->AppendEntity(std::make_unique<host::Line>(Point3d(), Point3d(100, 0, 0)));
-        for (const Point3d& at : {Point3d(), Point3d(100, 0, 0)}) {
-            auto point = std::make_unique<host::PointEntity>(at);
-            (void)point->SetLayer(KXCONECT_LAYER);
-            (void)record->AppendEntity(std::move(point));
-        }
-        auto added = space->AppendEntity(std::make_unique<host::BlockReference>(Point3d(), block));
-        if (added)
-            reference = *added;
-    }
+    (void)AppendTo(block, std::make_unique<host::Line>(Point3d(), Point3d(100, 0, 0)));
+    for (const Point3d& at : {Point3d(), Point3d(100, 0, 0)})
+        (void)AppendTo(block, std::make_unique<host::PointEntity>(at), KXCONECT_LAYER);
+    const host::ObjectId reference =
+        AppendTo(db.ModelSpaceId(), std::make_unique<host::BlockReference>(Point3d(), block));
     const Point3d start(50, 50, 0), end(350, 450, 0);
     for (auto _ : state) {
         auto piece = host::OpenForWrite<host::Entity>(reference);
@@ -293,13 +284,8 @@ void BM_PlanLineSetters(benchmark::State& state)
 {
     host::Database& db = BenchDrawing();
     const host::ObjectId block = NewBlock(db, "LINES");
-    host::ObjectId lineId;
-    {
-        auto record = host::OpenForWrite<host::BlockRecord>(block);
-        auto added = record->AppendEntity(std::make_unique<host::Line>(Point3d(), Point3d(1, 0, 0)));
-        if (added)
-            lineId = *added;
-    }
+    const host::ObjectId lineId =
+        AppendTo(block, std::make_unique<host::Line>(Point3d(), Point3d(1, 0, 0)));
     Point3d points[12];
     for (int i = 0; i < 12; ++i)
         points[i] = Point3d(i * 10.0, i * 5.0, 0);
