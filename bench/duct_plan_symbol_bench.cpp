@@ -67,19 +67,13 @@ std::vector<Drawer> Drawers()
     static Point3d a, b, c;
     static Point3d lineEnds3[3], armEnds3[3], lineEnds4[4], armEnds4[4];
     static double angleDeg = 0.0;
-    TeeArmsRequest tee;
-    tee.shapeCode = 1;
-    tee.whisker = 1;
-    tee.armDeg[0] = 0.0;
-    tee.armDeg[1] = 180.0;
-    tee.armDeg[2] = 90.0;
-    CrossArmsRequest cross;
-    cross.shapeCode = 0;
-    cross.whisker = 1;
-    cross.armDeg[0] = 0.0;
-    cross.armDeg[1] = 90.0;
-    cross.armDeg[2] = 180.0;
-    cross.armDeg[3] = 270.0;
+    const TeeArmsRequest tee{.shapeCode = 1, .whisker = 1, .armDeg = {0.0, 180.0, 90.0}};
+    const CrossArmsRequest cross{.shapeCode = 0,
+                                 .whisker = 1,
+                                 .base = {},
+                                 .armDeg = {0.0, 90.0, 180.0, 270.0},
+                                 .doubleLine = false,
+                                 .parkedLayer = {}};
     return {
         {"TeeBlockArms",
          [tee](host::BlockRecord& r) {
