@@ -86,11 +86,14 @@ struct Drawn {
 
 using Seed = std::function<void(host::BlockRecord&)>;
 using DrawCell = std::function<Drawn(host::BlockRecord&, double angleDeg)>;
+// A drawer that opens the block itself, handed the closed definition.
+using DrawClosed = std::function<Drawn(host::ObjectId block, double angleDeg)>;
 
 struct SheetVariant {
     const wchar_t* name;  // empty for a drawer of one form
     Seed seed;            // null: the drawer starts from an empty block
     DrawCell draw;
+    DrawClosed drawClosed{};  // used instead of draw when given
 };
 
 struct SheetDrawer {
@@ -143,12 +146,33 @@ void SeedSection(host::BlockRecord& block, bool rectangular)
     AddPort(block, {});
 }
 
-// The riser elbow's first drawing, which the refitting riser drawers reshape.
-Seed RiserSeed(int shape, int upDown)
+// The riser symbol with its three connection points (O, the leg end, O), the first drawing of a
+// riser tee that its refit reshapes.
+Seed RiserTeeSeed(int shape)
 {
     return [=](host::BlockRecord& r) {
         Point3d a, b, c;
-        (void)DuctCore_DrawRiserSymbol(r, shape, 0, 1, upDown, 0.0, a, b, c);
+        (void)DuctCore_DrawRiserSymbol(r, shape, 0, 1, 0, 0.0, a, b, c);
+    };
+}
+
+// A riser elbow's first drawing with its two connection points, which the refitting riser elbow
+// drawers reshape.
+Seed RiserElbowSeed(int shape)
+{
+    return [=](host::BlockRecord& r) {
+        Point3d a, b;
+        (void)DuctCore_DrawRiserUpElbowSymbol(r, shape, nullptr, 0, 0.0, a, b);
+    };
+}
+
+// The stand duct at symbol size with its two connection points at the centre: the first drawing
+// of a riser, whose drawers move the points it has and make none.
+Seed StandSeed(int shape)
+{
+    return [=](host::BlockRecord& r) {
+        Point3d a, b;
+        (void)DuctCore_DrawStandSymbol(r, shape, 0, 0.0, a, b);
     };
 }
 
@@ -220,7 +244,7 @@ std::vector<SheetDrawer> Drawers()
                                d.outPoints = {f, s};
                                return d;
                            };
-                       }, [](int shape) { return RiserSeed(shape, 0); })});
+                       }, RiserElbowSeed)});
     drawers.push_back({L"RISER TEE REFIT", L"RISERTEEREFIT",
                        TwoShapes([](int shape) -> DrawCell {
                            return [=](host::BlockRecord& r, double a) {
@@ -230,15 +254,14 @@ std::vector<SheetDrawer> Drawers()
                                d.outPoints = {f, s, t};
                                return d;
                            };
-                       }, [](int shape) { return RiserSeed(shape, 0); })});
-    drawers.push_back({L"STRAIGHT STRETCH", L"STRETCH", {{L"", SeedStraight,
-        [](host::BlockRecord& r, double a) {
+                       }, RiserTeeSeed)});
+    drawers.push_back({L"STRAIGHT STRETCH", L"STRETCH", {{L"", SeedStraight, {},
+        [](host::ObjectId block, double a) {
             // The piece stretched from its origin to 300 along the angle through a reference
             // of its block that stays out of the drawing.
             const Point3d end = Polar(a, 300.0);
-            host::BlockReference reference({}, r.Id());
-            Drawn d{DuctCore_StretchStraightBlock(reference, {}, end), {{}, end}};
-            return d;
+            host::BlockReference reference({}, block);
+            return Drawn{DuctCore_StretchStraightBlock(reference, {}, end), {{}, end}};
         }}}});
     drawers.push_back({L"ROUTE JOINT", L"JOINT", {{L"", {}, [](host::BlockRecord& r, double a) {
         Drawn d;
@@ -282,7 +305,7 @@ std::vector<SheetDrawer> Drawers()
             d.outPoints = {f, s};
             return d;
         };
-    })});
+    }, StandSeed)});
     drawers.push_back({L"RISER TEE DOWN", L"RISERTEEDOWN", TwoShapes([](int shape) -> DrawCell {
         return [=](host::BlockRecord& r, double a) {
             Drawn d;
@@ -311,7 +334,7 @@ std::vector<SheetDrawer> Drawers()
         };
     })});
     const auto simpleRiserElbow = [](int shape, int upDown) {
-        return SheetVariant{shape != 0 ? L"RECT UP" : L"ROUND DOWN", RiserSeed(shape, upDown),
+        return SheetVariant{shape != 0 ? L"RECT UP" : L"ROUND DOWN", RiserElbowSeed(shape),
             [=](host::BlockRecord& r, double a) {
                 Drawn d;
                 Point3d o, e;
@@ -380,7 +403,7 @@ std::vector<SheetDrawer> Drawers()
             d.outPoints = {f, s};
             return d;
         };
-    })});
+    }, StandSeed)});
     drawers.push_back({L"RISER SECTION", L"SECTION", TwoShapes([](int shape) -> DrawCell {
         return [=](host::BlockRecord& r, double) {
             Drawn d;
@@ -400,7 +423,7 @@ std::vector<SheetDrawer> Drawers()
             d.outPoints = {f, s};
             return d;
         };
-    })});
+    }, StandSeed)});
     drawers.push_back({L"TEE ARMS", L"TEEARMS", {{L"", {}, [](host::BlockRecord& r, double a) {
         TeeArmsRequest request;
         request.whisker = 1;
@@ -540,16 +563,20 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
                     return host::Error{host::Status::InvalidInput,
                                        L"block " + cell.blockName + L" could not be added"};
                 cell.block = *block;
+                Drawn drawn;
                 {
                     auto record = host::OpenForWrite<host::BlockRecord>(cell.block);
                     if (!record)
                         return record.status();
                     if (!existing && variant.seed)
                         variant.seed(*record);
-                    Drawn drawn = variant.draw(*record, angle);
-                    cell.status = drawn.status;
-                    cell.outPoints = std::move(drawn.outPoints);
+                    if (!variant.drawClosed)
+                        drawn = variant.draw(*record, angle);
                 }
+                if (variant.drawClosed)
+                    drawn = variant.drawClosed(cell.block, angle);
+                cell.status = drawn.status;
+                cell.outPoints = std::move(drawn.outPoints);
                 cell.connectionPoints = ConnectionPointsOf(cell.block);
                 {
                     auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
