@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/plan/arm_arc_lines.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
@@ -62,7 +63,7 @@ using host::Point3d;
 using Points = std::vector<Point3d>;
 
 constexpr double kPitch = 1000.0;       // cell size in drawing units
-constexpr double kLabelHeight = 45.0;   // label text height
+constexpr double kLabelHeight = 38.0;   // label text height
 constexpr wchar_t kBlockPrefix[] = L"PLANSYM";
 // The riser section the sheet draws: width 600, height 400, diameter 300 (the size texts); the
 // current duct sizes of the riser elbow's hidden outline.
@@ -100,6 +101,8 @@ struct SheetDrawer {
     const wchar_t* name;
     const wchar_t* key;  // the block name's part
     std::vector<SheetVariant> variants;
+    // Its callers always draw it at 0 and turn the reference: the cell does the same.
+    bool turnsReference = false;
 };
 
 void AppendOn(host::BlockRecord& block, std::unique_ptr<host::Entity> entity,
@@ -205,7 +208,7 @@ std::vector<SheetVariant> TwoShapes(const std::function<DrawCell(int shape)>& dr
 std::vector<SheetDrawer> Drawers()
 {
     std::vector<SheetDrawer> drawers;
-    drawers.push_back({L"TICK AND ARM LINE", L"TICK", {{L"", [](host::BlockRecord& r) {
+    drawers.push_back({L"TICK AND ARM", L"TICK", {{L"", [](host::BlockRecord& r) {
         AddLine(r, {}, {1, 0, 0});
         AddLine(r, {}, {0, 1, 0});
     }, [](host::BlockRecord& r, double a) {
@@ -334,7 +337,7 @@ std::vector<SheetDrawer> Drawers()
         };
     })});
     const auto simpleRiserElbow = [](int shape, int upDown) {
-        return SheetVariant{shape != 0 ? L"RECT UP" : L"ROUND DOWN", RiserElbowSeed(shape),
+        return SheetVariant{shape != 0 ? L"RECT" : L"ROUND DN", RiserElbowSeed(shape),
             [=](host::BlockRecord& r, double a) {
                 Drawn d;
                 Point3d o, e;
@@ -344,7 +347,7 @@ std::vector<SheetDrawer> Drawers()
                 return d;
             }};
     };
-    drawers.push_back({L"RISER ELBOW HIDDEN", L"RISERHIDDEN",
+    drawers.push_back({L"RISER ELBOW OUTLINE", L"RISEROUTLINE",
                        {simpleRiserElbow(1, 0), simpleRiserElbow(0, 1)}});
     drawers.push_back({L"RISER UP ELBOW", L"RISERUP", TwoShapes([](int shape) -> DrawCell {
         return [=](host::BlockRecord& r, double a) {
@@ -403,7 +406,7 @@ std::vector<SheetDrawer> Drawers()
             d.outPoints = {f, s};
             return d;
         };
-    }, StandSeed)});
+    }, StandSeed), true});
     drawers.push_back({L"RISER SECTION", L"SECTION", TwoShapes([](int shape) -> DrawCell {
         return [=](host::BlockRecord& r, double) {
             Drawn d;
@@ -414,7 +417,7 @@ std::vector<SheetDrawer> Drawers()
         };
     }, [](int shape) -> Seed {
         return [=](host::BlockRecord& r) { SeedSection(r, shape != 0); };
-    })});
+    }), true});
     drawers.push_back({L"FRAMED RISER", L"FRAMED", TwoShapes([](int shape) -> DrawCell {
         return [=](host::BlockRecord& r, double a) {
             Drawn d;
@@ -423,7 +426,7 @@ std::vector<SheetDrawer> Drawers()
             d.outPoints = {f, s};
             return d;
         };
-    }, StandSeed)});
+    }, StandSeed), true});
     drawers.push_back({L"TEE ARMS", L"TEEARMS", {{L"", {}, [](host::BlockRecord& r, double a) {
         TeeArmsRequest request;
         request.whisker = 1;
@@ -491,8 +494,9 @@ bool IsPlaced(const host::BlockRecord& space, host::ObjectId block)
 host::Status PlaceCell(host::BlockRecord& space, const PlanSymbolCell& cell, int row, int column)
 {
     const Point3d centre(column * kPitch, -row * kPitch, 0);
-    if (auto added = space.AppendEntity(std::make_unique<host::BlockReference>(centre, cell.block));
-        !added)
+    auto reference = std::make_unique<host::BlockReference>(centre, cell.block);
+    (void)reference->SetRotationRad(host::DegToRad(cell.referenceRotationDeg));
+    if (auto added = space.AppendEntity(std::move(reference)); !added)
         return added.status();
     auto label = std::make_unique<host::Text>(
         Point3d(centre.x - 0.46 * kPitch, centre.y - 0.44 * kPitch, 0), CellLabel(cell),
@@ -541,6 +545,13 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
         if (auto added = host::FindOrAddLayer(db, *layer); !added)
             return added.error();
     }
+    // The riser layer, frozen by the drawing set-up, is shown: the stand duct symbols are on it.
+    if (auto vert = host::FindOrAddLayer(db, STANDPIPE_LAYER)) {
+        if (auto layer = host::OpenForWrite<host::LayerRecord>(*vert))
+            (void)layer->SetFrozen(false);
+    }
+    // The palette's symbol sizes, which the main plug-in fixes when it loads.
+    DuctView_SetSymbolSizes();
     DuctCore_SetSymbolLength(kSheetSymbolLength);
     tarvo::duct::DuctEngine().sizeTexts = {L"600", L"400", L"300"};
     DuctCore_SetCurrentSizes(kCurrentD, kCurrentD, kCurrentW, kCurrentW, kCurrentH, kCurrentH);
@@ -556,6 +567,8 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
                 cell.drawer = drawer.name;
                 cell.variant = variant.name;
                 cell.angleDeg = angle;
+                cell.referenceRotationDeg = drawer.turnsReference ? angle : 0.0;
+                const double drawAngle = drawer.turnsReference ? 0.0 : angle;
                 cell.blockName = BlockNameOf(drawer, variant, angle);
                 const auto existing = tarvo::BlockIn(db, cell.blockName);
                 const auto block = existing ? existing : tarvo::AddBlockTo(db, cell.blockName);
@@ -571,10 +584,10 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
                     if (!existing && variant.seed)
                         variant.seed(*record);
                     if (!variant.drawClosed)
-                        drawn = variant.draw(*record, angle);
+                        drawn = variant.draw(*record, drawAngle);
                 }
                 if (variant.drawClosed)
-                    drawn = variant.drawClosed(cell.block, angle);
+                    drawn = variant.drawClosed(cell.block, drawAngle);
                 cell.status = drawn.status;
                 cell.outPoints = std::move(drawn.outPoints);
                 cell.connectionPoints = ConnectionPointsOf(cell.block);

@@ -5,7 +5,8 @@
 // connection points its block holds, so a drawer whose block disagrees with what it reports
 // shows. Drawing the sheet again redraws into the same definitions, which keep their entities'
 // ids, and places nothing twice. Main thread only: the drawers read the duct engine's symbol
-// length and sizes, which the sheet sets.
+// length and sizes and the palette's symbol sizes, which the sheet sets; it also shows the riser
+// layer, which the drawing set-up freezes.
 #pragma once
 
 #include "host/base/result.h"
@@ -26,6 +27,9 @@ struct PlanSymbolCell {
     std::wstring drawer;   // "SIMPLE ELBOW"
     std::wstring variant;  // "RADIUS"; empty for a drawer of one form
     double angleDeg = 0.0;
+    // The drawers whose callers always draw at 0 (the riser sections and symbols) are drawn so
+    // and their reference is turned by the angle instead.
+    double referenceRotationDeg = 0.0;
     std::wstring blockName;
     host::ObjectId block;
     int status = 0;  // what the drawer returned
