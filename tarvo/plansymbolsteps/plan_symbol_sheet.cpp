@@ -336,19 +336,16 @@ std::vector<SheetDrawer> Drawers()
             return d;
         };
     })});
-    const auto simpleRiserElbow = [](int shape, int upDown) {
-        return SheetVariant{shape != 0 ? L"RECT" : L"ROUND DN", RiserElbowSeed(shape),
-            [=](host::BlockRecord& r, double a) {
-                Drawn d;
-                Point3d o, e;
-                d.status = DuctCore_DrawSimpleRiserElbow(r, shape, 0, 1, upDown, a, o, e, nullptr,
-                                                         {});
-                d.outPoints = {o, e};
-                return d;
-            }};
-    };
-    drawers.push_back({L"RISER ELBOW OUTLINE", L"RISEROUTLINE",
-                       {simpleRiserElbow(1, 0), simpleRiserElbow(0, 1)}});
+    // The elbow turning down: the turning-up rectangular symbol is the arm alone.
+    drawers.push_back({L"RISER OUTLINE DOWN", L"RISEROUTLINE", TwoShapes([](int shape) -> DrawCell {
+        return [=](host::BlockRecord& r, double a) {
+            Drawn d;
+            Point3d o, e;
+            d.status = DuctCore_DrawSimpleRiserElbow(r, shape, 0, 1, 1, a, o, e, nullptr, {});
+            d.outPoints = {o, e};
+            return d;
+        };
+    }, RiserElbowSeed)});
     drawers.push_back({L"RISER UP ELBOW", L"RISERUP", TwoShapes([](int shape) -> DrawCell {
         return [=](host::BlockRecord& r, double a) {
             Drawn d;
