@@ -179,22 +179,42 @@ Seed StandSeed(int shape)
     };
 }
 
+// A drawer that gives back two or three points: call(record, angle, points...) returns its
+// status.
+template <typename Call>
+DrawCell TwoPoints(Call call)
+{
+    return [=](host::BlockRecord& r, double a) {
+        Point3d f, s;
+        const int status = call(r, a, f, s);
+        return Drawn{status, {f, s}};
+    };
+}
+
+template <typename Call>
+DrawCell ThreePoints(Call call)
+{
+    return [=](host::BlockRecord& r, double a) {
+        Point3d f, s, t;
+        const int status = call(r, a, f, s, t);
+        return Drawn{status, {f, s, t}};
+    };
+}
+
 // Drawing the simple elbow with the elbow side (ELBRL) the variant names, the engine's own
 // side put back afterwards.
 DrawCell SimpleElbowWithSide(int side)
 {
-    return [=](host::BlockRecord& r, double a) {
+    return TwoPoints([=](host::BlockRecord& r, double a, Point3d& e1, Point3d& e2) {
         const int previous = DuctCore_GetElbowSide();
         DuctCore_SetElbowSide(side);
-        Drawn d;
-        Point3d e1, e2;
-        d.status = DuctCore_DrawSimpleElbow(r, 1, {}, a, Turn(a, 90), e1, e2);
+        const int status = DuctCore_DrawSimpleElbow(r, 1, {}, a, Turn(a, 90), e1, e2);
         DuctCore_SetElbowSide(previous);
-        d.outPoints = {e1, e2};
-        return d;
-    };
+        return status;
+    });
 }
 
+// The variants of a drawer of both duct shapes (1 rectangular, 0 round).
 std::vector<SheetVariant> TwoShapes(const std::function<DrawCell(int shape)>& draw,
                                     const std::function<Seed(int shape)>& seed = {})
 {
@@ -205,248 +225,197 @@ std::vector<SheetVariant> TwoShapes(const std::function<DrawCell(int shape)>& dr
     return variants;
 }
 
+// The arm and the end tick across its end, set on the block's first two lines.
+Drawn DrawTickAndArm(host::BlockRecord& r, double a)
+{
+    const host::ObjectIdList ids = r.EntityIds();
+    if (ids.size() < 2)
+        return Drawn{-1, {}};
+    Point3d end, same;
+    if (auto arm = host::OpenForWrite<host::Line>(ids[0]))
+        DuctCore_SetLinePolar(*arm, a, kSheetSymbolLength, {}, end, same);
+    auto tick = host::OpenForWrite<host::Line>(ids[1]);
+    return Drawn{tick ? DuctCore_SetEndTickLine(*tick, a, end) : -1, {}};
+}
+
+// The piece stretched from its origin to 300 along the angle through a reference of its block
+// that stays out of the drawing.
+Drawn StretchStraight(host::ObjectId block, double a)
+{
+    const Point3d end = Polar(a, 300.0);
+    host::BlockReference reference({}, block);
+    return Drawn{DuctCore_StretchStraightBlock(reference, {}, end), {{}, end}};
+}
+
+SheetVariant TransitionVariant(int kind)
+{
+    return SheetVariant{kind == 0 ? L"KIND 0" : L"KIND 2",
+                        [=](host::BlockRecord& r) {
+                            Point3d e1, e2;
+                            (void)DuctCore_DrawTransitionSymbol(r, 1, 0, 1, kind, 0.0, e1, e2);
+                        },
+                        TwoPoints([=](host::BlockRecord& r, double a, Point3d& f, Point3d& s) {
+                            return DuctCore_RefitSimpleTransition(r, 0, kind, a, f, s, nullptr);
+                        })};
+}
+
+DrawCell HopperOfKind(int kind)
+{
+    return TwoPoints([=](host::BlockRecord& r, double a, Point3d& f, Point3d& s) {
+        return DuctCore_DrawSimpleHopper(r, 0, a, f, s, kind, 400.0, 600.0, 30.0, nullptr);
+    });
+}
+
+// The riser tee turning down writes no points back: the ones its shape gives the block stand
+// for them.
+DrawCell RiserTeeDown(int shape)
+{
+    return [=](host::BlockRecord& r, double a) {
+        Point3d f, s, t;
+        const int status = DuctCore_DrawSimpleRiserDownTee(r, shape, 0, 1, 0, a, Turn(a, 180),
+                                                            Turn(a, 90), f, s, t, nullptr, L"");
+        return Drawn{status, tarvo::duct::plan::RiserTeeShape(false, shape != 0, 0, a,
+                                                              Turn(a, 180), Turn(a, 90),
+                                                              DuctCore_GetSymbolLength())
+                                 .connectPoints};
+    };
+}
+
+Drawn TeeArms(host::BlockRecord& r, double a)
+{
+    TeeArmsRequest request;
+    request.whisker = 1;
+    request.armDeg[0] = a;
+    request.armDeg[1] = Turn(a, 180);
+    request.armDeg[2] = Turn(a, 90);
+    Point3d lineEnds[3], armEnds[3];
+    const int status = DuctCore_UpdateTeeBlockArms(r, request, lineEnds, armEnds);
+    return Drawn{status, {std::begin(armEnds), std::end(armEnds)}};
+}
+
+Drawn CrossArms(host::BlockRecord& r, double a)
+{
+    CrossArmsRequest request;
+    request.whisker = 1;
+    for (int i = 0; i < 4; ++i)
+        request.armDeg[i] = Turn(a, 90.0 * i);
+    Point3d lineEnds[4], armEnds[4];
+    const int status = DuctCore_UpdateCrossBlockArms(r, request, lineEnds, armEnds);
+    return Drawn{status, {std::begin(armEnds), std::end(armEnds)}};
+}
+
 std::vector<SheetDrawer> Drawers()
 {
+    using R = host::BlockRecord;
+    using P = Point3d;
     std::vector<SheetDrawer> drawers;
-    drawers.push_back({L"TICK AND ARM", L"TICK", {{L"", [](host::BlockRecord& r) {
-        AddLine(r, {}, {1, 0, 0});
-        AddLine(r, {}, {0, 1, 0});
-    }, [](host::BlockRecord& r, double a) {
-        // The arm along the angle and the end tick across its end, set on the block's two lines.
-        const host::ObjectIdList ids = r.EntityIds();
-        Drawn d;
-        Point3d end, same;
-        if (ids.size() < 2)
-            return Drawn{-1, {}};
-        if (auto arm = host::OpenForWrite<host::Line>(ids[0]))
-            DuctCore_SetLinePolar(*arm, a, kSheetSymbolLength, {}, end, same);
-        if (auto tick = host::OpenForWrite<host::Line>(ids[1]))
-            d.status = DuctCore_SetEndTickLine(*tick, a, end);
-        return d;
-    }}}});
+    drawers.push_back({L"TICK AND ARM", L"TICK", {{L"", [](R& r) {
+                                                       AddLine(r, {}, {1, 0, 0});
+                                                       AddLine(r, {}, {0, 1, 0});
+                                                   }, DrawTickAndArm}}});
     drawers.push_back({L"SIMPLE ELBOW", L"ELBOW",
                        {{L"RADIUS", {}, SimpleElbowWithSide(0)},
                         {L"MITRE", {}, SimpleElbowWithSide(1)}}});
-    const auto hopper = [](int kind) {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_DrawSimpleHopper(r, 0, a, f, s, kind, 400.0, 600.0, 30.0, nullptr);
-            d.outPoints = {f, s};
-            return d;
-        };
-    };
     drawers.push_back({L"REDUCER", L"REDUCER",
-                       {{L"PLAIN", {}, hopper(0)}, {L"INCLINED", {}, hopper(1)}}});
-    drawers.push_back({L"RISER ELBOW REFIT", L"RISERREFIT",
-                       TwoShapes([](int shape) -> DrawCell {
-                           return [=](host::BlockRecord& r, double a) {
-                               Drawn d;
-                               Point3d f, s;
-                               d.status = DuctCore_RefitRiserElbowSymbol(r, shape, 0, 1, 0, a, f, s);
-                               d.outPoints = {f, s};
-                               return d;
-                           };
-                       }, RiserElbowSeed)});
-    drawers.push_back({L"RISER TEE REFIT", L"RISERTEEREFIT",
-                       TwoShapes([](int shape) -> DrawCell {
-                           return [=](host::BlockRecord& r, double a) {
-                               Drawn d;
-                               Point3d f, s, t;
-                               d.status = DuctCore_RefitRiserTeeSymbol(r, shape, 0, 1, 0, a, f, s, t);
-                               d.outPoints = {f, s, t};
-                               return d;
-                           };
-                       }, RiserTeeSeed)});
-    drawers.push_back({L"STRAIGHT STRETCH", L"STRETCH", {{L"", SeedStraight, {},
-        [](host::ObjectId block, double a) {
-            // The piece stretched from its origin to 300 along the angle through a reference
-            // of its block that stays out of the drawing.
-            const Point3d end = Polar(a, 300.0);
-            host::BlockReference reference({}, block);
-            return Drawn{DuctCore_StretchStraightBlock(reference, {}, end), {{}, end}};
-        }}}});
-    drawers.push_back({L"ROUTE JOINT", L"JOINT", {{L"", {}, [](host::BlockRecord& r, double a) {
-        Drawn d;
-        Point3d f, s;
-        d.status = DuctCore_DrawSimpleRouteJoint(r, 0, a, f, s, nullptr);
-        d.outPoints = {f, s};
-        return d;
-    }}}});
-    drawers.push_back({L"OFFSET REFIT", L"OFFSET", {{L"",
-        [](host::BlockRecord& r) {
-            Point3d e1, e2;
-            (void)DuctCore_DrawOffsetSymbol(r, 1, 0, 1, 0, 0.0, e1, e2, 0);
-        },
-        [](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_RefitSimpleOffset(r, a, f, s);
-            d.outPoints = {f, s};
-            return d;
-        }}}});
-    const auto transition = [](int kind) {
-        return SheetVariant{kind == 0 ? L"KIND 0" : L"KIND 2",
-            [=](host::BlockRecord& r) {
-                Point3d e1, e2;
-                (void)DuctCore_DrawTransitionSymbol(r, 1, 0, 1, kind, 0.0, e1, e2);
-            },
-            [=](host::BlockRecord& r, double a) {
-                Drawn d;
-                Point3d f, s;
-                d.status = DuctCore_RefitSimpleTransition(r, 0, kind, a, f, s, nullptr);
-                d.outPoints = {f, s};
-                return d;
-            }};
-    };
-    drawers.push_back({L"TRANSITION REFIT", L"TRANSITION", {transition(0), transition(2)}});
-    drawers.push_back({L"STAND DUCT", L"STAND", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_DrawSimpleStandDuct(r, shape, 0, a, f, s);
-            d.outPoints = {f, s};
-            return d;
-        };
+                       {{L"PLAIN", {}, HopperOfKind(0)}, {L"INCLINED", {}, HopperOfKind(1)}}});
+    drawers.push_back({L"RISER ELBOW REFIT", L"RISERREFIT", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_RefitRiserElbowSymbol(r, shape, 0, 1, 0, a, f, s);
+        });
+    }, RiserElbowSeed)});
+    drawers.push_back({L"RISER TEE REFIT", L"RISERTEEREFIT", TwoShapes([](int shape) {
+        return ThreePoints([=](R& r, double a, P& f, P& s, P& t) {
+            return DuctCore_RefitRiserTeeSymbol(r, shape, 0, 1, 0, a, f, s, t);
+        });
+    }, RiserTeeSeed)});
+    drawers.push_back({L"STRAIGHT STRETCH", L"STRETCH", {{L"", SeedStraight, {}, StretchStraight}}});
+    drawers.push_back({L"ROUTE JOINT", L"JOINT",
+                       {{L"", {}, TwoPoints([](R& r, double a, P& f, P& s) {
+                             return DuctCore_DrawSimpleRouteJoint(r, 0, a, f, s, nullptr);
+                         })}}});
+    drawers.push_back({L"OFFSET REFIT", L"OFFSET",
+                       {{L"",
+                         [](R& r) {
+                             Point3d e1, e2;
+                             (void)DuctCore_DrawOffsetSymbol(r, 1, 0, 1, 0, 0.0, e1, e2, 0);
+                         },
+                         TwoPoints([](R& r, double a, P& f, P& s) {
+                             return DuctCore_RefitSimpleOffset(r, a, f, s);
+                         })}}});
+    drawers.push_back(
+        {L"TRANSITION REFIT", L"TRANSITION", {TransitionVariant(0), TransitionVariant(2)}});
+    drawers.push_back({L"STAND DUCT", L"STAND", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_DrawSimpleStandDuct(r, shape, 0, a, f, s);
+        });
     }, StandSeed)});
-    drawers.push_back({L"RISER TEE DOWN", L"RISERTEEDOWN", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s, t;
-            d.status = DuctCore_DrawSimpleRiserDownTee(r, shape, 0, 1, 0, a, Turn(a, 180),
-                                                       Turn(a, 90), f, s, t, nullptr, L"");
-            // It writes no points back: the ones its shape gives the block stand for them.
-            d.outPoints = tarvo::duct::plan::RiserTeeShape(false, shape != 0, 0, a, Turn(a, 180),
-                                                           Turn(a, 90), DuctCore_GetSymbolLength())
-                              .connectPoints;
-            return d;
-        };
-    }, [](int shape) -> Seed {
-        return [=](host::BlockRecord& r) {
+    drawers.push_back({L"RISER TEE DOWN", L"RISERTEEDOWN", TwoShapes(RiserTeeDown, [](int shape) {
+        return Seed{[=](R& r) {
             (void)DuctCore_DrawRiserTeeSymbol(r, shape, 0, 1, 1, 0.0, 180.0, 90.0);
-        };
+        }};
     })});
-    drawers.push_back({L"RISER TEE UP", L"RISERTEEUP", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s, t;
-            d.status = DuctCore_DrawSimpleRiserUpTee(r, shape, 0, 0, 0, a, Turn(a, 180),
-                                                     Turn(a, 90), f, s, t, nullptr, L"");
-            d.outPoints = {f, s, t};
-            return d;
-        };
+    drawers.push_back({L"RISER TEE UP", L"RISERTEEUP", TwoShapes([](int shape) {
+        return ThreePoints([=](R& r, double a, P& f, P& s, P& t) {
+            return DuctCore_DrawSimpleRiserUpTee(r, shape, 0, 0, 0, a, Turn(a, 180), Turn(a, 90),
+                                                 f, s, t, nullptr, L"");
+        });
     })});
     // The elbow turning down: the turning-up rectangular symbol is the arm alone.
-    drawers.push_back({L"RISER OUTLINE DOWN", L"RISEROUTLINE", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d o, e;
-            d.status = DuctCore_DrawSimpleRiserElbow(r, shape, 0, 1, 1, a, o, e, nullptr, {});
-            d.outPoints = {o, e};
-            return d;
-        };
+    drawers.push_back({L"RISER OUTLINE DOWN", L"RISEROUTLINE", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& o, P& e) {
+            return DuctCore_DrawSimpleRiserElbow(r, shape, 0, 1, 1, a, o, e, nullptr, {});
+        });
     }, RiserElbowSeed)});
-    drawers.push_back({L"RISER UP ELBOW", L"RISERUP", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_DrawRiserUpElbowSymbol(r, shape, nullptr, 1, a, f, s);
-            d.outPoints = {f, s};
-            return d;
-        };
+    drawers.push_back({L"RISER UP ELBOW", L"RISERUP", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_DrawRiserUpElbowSymbol(r, shape, nullptr, 1, a, f, s);
+        });
     })});
-    drawers.push_back({L"RISER DOWN ELBOW", L"RISERDOWN", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status =
-                DuctCore_DrawRiserDownElbowSymbol(r, shape, nullptr, 1, a, f, s, nullptr, nullptr);
-            d.outPoints = {f, s};
-            return d;
-        };
+    drawers.push_back({L"RISER DOWN ELBOW", L"RISERDOWN", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_DrawRiserDownElbowSymbol(r, shape, nullptr, 1, a, f, s, nullptr,
+                                                     nullptr);
+        });
     })});
-    drawers.push_back({L"45 ELBOW", L"ELBOW45", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_Draw45ElbowSymbol(r, shape, nullptr, 1, 0, 0, a, Turn(a, 45), f, s,
-                                                  nullptr, host::ObjectId{});
-            d.outPoints = {f, s};
-            return d;
-        };
-    }, [](int shape) -> Seed {
-        return [=](host::BlockRecord& r) {
+    drawers.push_back({L"45 ELBOW", L"ELBOW45", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_Draw45ElbowSymbol(r, shape, nullptr, 1, 0, 0, a, Turn(a, 45), f, s,
+                                              nullptr, host::ObjectId{});
+        });
+    }, [](int shape) {
+        return Seed{[=](R& r) {
             Point3d f, s;
             (void)DuctCore_Draw45Symbol(r, shape, 0, 1, 0, 0, 0.0, 45.0, f, s);
-        };
+        }};
     })});
-    drawers.push_back({L"45 TEE", L"TEE45", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s, t;
-            d.status = DuctCore_Draw45TeeSymbol(r, shape, nullptr, 1, 0, 0, a, Turn(a, 180),
-                                                Turn(a, 45), f, s, t, nullptr);
-            d.outPoints = {f, s, t};
-            return d;
-        };
-    }, [](int shape) -> Seed {
-        return [=](host::BlockRecord& r) {
+    drawers.push_back({L"45 TEE", L"TEE45", TwoShapes([](int shape) {
+        return ThreePoints([=](R& r, double a, P& f, P& s, P& t) {
+            return DuctCore_Draw45TeeSymbol(r, shape, nullptr, 1, 0, 0, a, Turn(a, 180),
+                                            Turn(a, 45), f, s, t, nullptr);
+        });
+    }, [](int shape) {
+        return Seed{[=](R& r) {
             Point3d f, s, t;
             (void)DuctCore_Draw45TeeSymbol(r, shape, 0, 1, 0, 0, 0.0, 180.0, 45.0, f, s, t);
-        };
+        }};
     })});
-    drawers.push_back({L"PLAIN RISER", L"PLAINRISER", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_ReshapeStandDuctSymbol(r, shape, 0, a, f, s, 1, 0, L"0");
-            d.outPoints = {f, s};
-            return d;
-        };
+    drawers.push_back({L"PLAIN RISER", L"PLAINRISER", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_ReshapeStandDuctSymbol(r, shape, 0, a, f, s, 1, 0, L"0");
+        });
     }, StandSeed), true});
-    drawers.push_back({L"RISER SECTION", L"SECTION", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_FitStandDuctSection(r, shape, f, s);
-            d.outPoints = {f, s};
-            return d;
-        };
-    }, [](int shape) -> Seed {
-        return [=](host::BlockRecord& r) { SeedSection(r, shape != 0); };
-    }), true});
-    drawers.push_back({L"FRAMED RISER", L"FRAMED", TwoShapes([](int shape) -> DrawCell {
-        return [=](host::BlockRecord& r, double a) {
-            Drawn d;
-            Point3d f, s;
-            d.status = DuctCore_FitStandDuctSymbol(r, shape, a, f, s, 0, L"0");
-            d.outPoints = {f, s};
-            return d;
-        };
+    drawers.push_back({L"RISER SECTION", L"SECTION", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double, P& f, P& s) {
+            return DuctCore_FitStandDuctSection(r, shape, f, s);
+        });
+    }, [](int shape) { return Seed{[=](R& r) { SeedSection(r, shape != 0); }}; }), true});
+    drawers.push_back({L"FRAMED RISER", L"FRAMED", TwoShapes([](int shape) {
+        return TwoPoints([=](R& r, double a, P& f, P& s) {
+            return DuctCore_FitStandDuctSymbol(r, shape, a, f, s, 0, L"0");
+        });
     }, StandSeed), true});
-    drawers.push_back({L"TEE ARMS", L"TEEARMS", {{L"", {}, [](host::BlockRecord& r, double a) {
-        TeeArmsRequest request;
-        request.whisker = 1;
-        request.armDeg[0] = a;
-        request.armDeg[1] = Turn(a, 180);
-        request.armDeg[2] = Turn(a, 90);
-        Point3d lineEnds[3], armEnds[3];
-        Drawn d;
-        d.status = DuctCore_UpdateTeeBlockArms(r, request, lineEnds, armEnds);
-        d.outPoints.assign(std::begin(armEnds), std::end(armEnds));
-        return d;
-    }}}});
-    drawers.push_back({L"CROSS ARMS", L"CROSSARMS", {{L"", {}, [](host::BlockRecord& r, double a) {
-        CrossArmsRequest request;
-        request.whisker = 1;
-        for (int i = 0; i < 4; ++i)
-            request.armDeg[i] = Turn(a, 90.0 * i);
-        Point3d lineEnds[4], armEnds[4];
-        Drawn d;
-        d.status = DuctCore_UpdateCrossBlockArms(r, request, lineEnds, armEnds);
-        d.outPoints.assign(std::begin(armEnds), std::end(armEnds));
-        return d;
-    }}}});
+    drawers.push_back({L"TEE ARMS", L"TEEARMS", {{L"", {}, TeeArms}}});
+    drawers.push_back({L"CROSS ARMS", L"CROSSARMS", {{L"", {}, CrossArms}}});
     return drawers;
 }
 
