@@ -59,10 +59,9 @@ int DuctCore_RegenHopperBlock(host::BlockRecord& record, int shape, int& reve, i
 
 // The rise elbow (CalcElbowGeometryAlt): rotation armDeg, plus 180 when upDown is 0. Without
 // groups DuctCore_RefitRiserElbowSymbol.
-int DuctCore_RegenRiserElbowBlock(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int material, int upDown, int elbowOption,
-                                  double armDeg, host::Point3d& first, host::Point3d& second,
-                                  double& rotationDeg);
+int DuctCore_RegenRiserElbowBlock(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int material, int upDown, int elbowOption, double armDeg,
+                                  host::Point3d& first, host::Point3d& second, double& rotationDeg);
 
 // The offset piece: rotation as the reducer's. Without groups DuctCore_RefitSimpleOffset.
 int DuctCore_RegenSModelBlock(host::BlockRecord& record, int shape, int& reve, int material,
@@ -87,12 +86,11 @@ int DuctCore_RegenRiserDownTeeBlock(host::BlockRecord& record, int shape, int br
                                     host::Point3d& second, host::Point3d& third,
                                     double& rotationDeg, int riserOption1, int riserOption2,
                                     int swhType, int& riserOption3);
-int DuctCore_RegenRiserUpTeeBlock(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int upDown, int material, double arm1Deg,
-                                  double arm2Deg, double arm3Deg, host::Point3d& first,
-                                  host::Point3d& second, host::Point3d& third,
-                                  double& rotationDeg, int riserOption1, int riserOption2,
-                                  int swhType, int& riserOption3);
+int DuctCore_RegenRiserUpTeeBlock(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int upDown, int material, double arm1Deg, double arm2Deg,
+                                  double arm3Deg, host::Point3d& first, host::Point3d& second,
+                                  host::Point3d& third, double& rotationDeg, int riserOption1,
+                                  int riserOption2, int swhType, int& riserOption3);
 
 // The riser fitting of a route: the calculator gets |armDeg - rotationDeg| (rotationDeg as the
 // caller holds it), rounded to 0.001 and brought into one turn, and answers the fitting's side

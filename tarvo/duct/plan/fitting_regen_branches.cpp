@@ -1,17 +1,15 @@
 // The regenerators of the branch fittings: the tee, the cross, the riser tees turning down and
 // up, and the riser fitting of a route.
-#include "tarvo/duct/plan/fitting_block_regen.h"
-
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
+#include "tarvo/duct/plan/fitting_block_regen.h"
 #include "tarvo/duct/plan/fitting_regen_steps.h"
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 #include "tarvo/duct/plan/tee_block_arms.h"
-
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -61,7 +59,7 @@ struct RiserTeeArgs {
 };
 
 void RegenRiserTee(RiserWay way, host::BlockRecord& record, const RiserTeeArgs& a, Point3d& first,
-                  Point3d& second, Point3d& third, double& rotationDeg, int& riserOption3)
+                   Point3d& second, Point3d& third, double& rotationDeg, int& riserOption3)
 {
     (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
@@ -72,9 +70,8 @@ void RegenRiserTee(RiserWay way, host::BlockRecord& record, const RiserTeeArgs& 
             double doubleAngleDeg = rotationDeg;
             if (way == RiserWay::Down)
                 calculator.CalcRiserDownTeeGeometry(a.shape, a.branchForm, a.material, a.upDown,
-                                                    doubleAngleDeg, a.riserOption1,
-                                                    a.riserOption2, a.swhType, riserOption3,
-                                                    geometry);
+                                                    doubleAngleDeg, a.riserOption1, a.riserOption2,
+                                                    a.swhType, riserOption3, geometry);
             else
                 calculator.CalcRiserUpTeeGeometry(a.shape, a.branchForm, a.material, a.upDown,
                                                   doubleAngleDeg, a.riserOption1, a.riserOption2,
@@ -91,13 +88,12 @@ void RegenRiserTee(RiserWay way, host::BlockRecord& record, const RiserTeeArgs& 
         },
         [&] {
             if (way == RiserWay::Down)
-                return DuctCore_DrawSimpleRiserDownTee(record, a.shape, a.branchForm, a.whisker,
-                                                       a.upDown, a.armDeg[0], a.armDeg[1],
-                                                       a.armDeg[2], first, second, third, nullptr,
-                                                       L"");
-            return DuctCore_DrawSimpleRiserUpTee(record, a.shape, a.branchForm, a.whisker,
-                                                 a.upDown, a.armDeg[0], a.armDeg[1], a.armDeg[2],
-                                                 first, second, third, nullptr, L"");
+                return DuctCore_DrawSimpleRiserDownTee(
+                    record, a.shape, a.branchForm, a.whisker, a.upDown, a.armDeg[0], a.armDeg[1],
+                    a.armDeg[2], first, second, third, nullptr, L"");
+            return DuctCore_DrawSimpleRiserUpTee(record, a.shape, a.branchForm, a.whisker, a.upDown,
+                                                 a.armDeg[0], a.armDeg[1], a.armDeg[2], first,
+                                                 second, third, nullptr, L"");
         });
 }
 
@@ -112,8 +108,8 @@ int DuctCore_RegenTeeBlock(host::BlockRecord& record, int shape, int branchForm,
     FittingGeometry geometry;
     GeometryGroupsGuard freeGroups(geometry);
     CurrentFittingCalculator().CalcTeeGeometry(shape, branchForm, material, kPlanType, arms[0],
-                                               arms[1], arms[2], teeOption1, teeOption2,
-                                               teeOption3, geometry);
+                                               arms[1], arms[2], teeOption1, teeOption2, teeOption3,
+                                               geometry);
     if (geometry.groups == nullptr) {
         rotationDeg = 0.0;
         TeeArmsRequest request;
@@ -126,8 +122,7 @@ int DuctCore_RegenTeeBlock(host::BlockRecord& record, int shape, int branchForm,
     }
     Point3d* const ends[] = {&armEnds[0], &armEnds[1], &armEnds[2]};
     bool endsRead = false;
-    const int status =
-        RefillAndReadEnds(record, geometry.groups, kTeePointOrder, ends, endsRead);
+    const int status = RefillAndReadEnds(record, geometry.groups, kTeePointOrder, ends, endsRead);
     rotationDeg = kxcomn::OnceBelowFullTurn(geometry.doubleLineAngleDeg);
     TurnEnds(ends, base, rotationDeg);
     (void)DuctCore_SortLegsByAngle(3, arms[0], arms[1], arms[2], 0.0, base, ends[0], ends[1],
@@ -166,28 +161,27 @@ int DuctCore_RegenCrossBlock(host::BlockRecord& record, int shape, int branchFor
 
 int DuctCore_RegenRiserDownTeeBlock(host::BlockRecord& record, int shape, int branchForm,
                                     int whisker, int upDown, int material, double arm1Deg,
-                                    double arm2Deg, double arm3Deg, Point3d& first,
-                                    Point3d& second, Point3d& third, double& rotationDeg,
-                                    int riserOption1, int riserOption2, int swhType,
-                                    int& riserOption3)
+                                    double arm2Deg, double arm3Deg, Point3d& first, Point3d& second,
+                                    Point3d& third, double& rotationDeg, int riserOption1,
+                                    int riserOption2, int swhType, int& riserOption3)
 {
-    const RiserTeeArgs args{shape,   branchForm, whisker,      upDown,       material,
-                            {arm1Deg, arm2Deg, arm3Deg}, riserOption1, riserOption2, swhType};
-    RegenRiserTee(RiserWay::Down, record, args, first, second, third, rotationDeg,
-                        riserOption3);
+    const RiserTeeArgs args{shape,        branchForm,   whisker,
+                            upDown,       material,     {arm1Deg, arm2Deg, arm3Deg},
+                            riserOption1, riserOption2, swhType};
+    RegenRiserTee(RiserWay::Down, record, args, first, second, third, rotationDeg, riserOption3);
     return 0;
 }
 
-int DuctCore_RegenRiserUpTeeBlock(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int upDown, int material, double arm1Deg,
-                                  double arm2Deg, double arm3Deg, Point3d& first, Point3d& second,
-                                  Point3d& third, double& rotationDeg, int riserOption1,
-                                  int riserOption2, int swhType, int& riserOption3)
+int DuctCore_RegenRiserUpTeeBlock(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int upDown, int material, double arm1Deg, double arm2Deg,
+                                  double arm3Deg, Point3d& first, Point3d& second, Point3d& third,
+                                  double& rotationDeg, int riserOption1, int riserOption2,
+                                  int swhType, int& riserOption3)
 {
-    const RiserTeeArgs args{shape,   branchForm, whisker,      upDown,       material,
-                            {arm1Deg, arm2Deg, arm3Deg}, riserOption1, riserOption2, swhType};
-    RegenRiserTee(RiserWay::Up, record, args, first, second, third, rotationDeg,
-                        riserOption3);
+    const RiserTeeArgs args{shape,        branchForm,   whisker,
+                            upDown,       material,     {arm1Deg, arm2Deg, arm3Deg},
+                            riserOption1, riserOption2, swhType};
+    RegenRiserTee(RiserWay::Up, record, args, first, second, third, rotationDeg, riserOption3);
     return 0;
 }
 

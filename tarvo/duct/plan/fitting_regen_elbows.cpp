@@ -1,15 +1,13 @@
 // The regenerators of the elbows: the plan elbow, the rise elbow, the riser-up elbow and the
 // 45-degree elbow.
-#include "tarvo/duct/plan/fitting_block_regen.h"
-
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/plan/elbow45_symbols.h"
+#include "tarvo/duct/plan/fitting_block_regen.h"
 #include "tarvo/duct/plan/fitting_regen_steps.h"
 #include "tarvo/duct/plan/riser_elbow_symbols.h"
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 #include "tarvo/duct/plan/simple_elbow.h"
-
-#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/db/block_record.h"
 #include "host/db/ids.h"
@@ -37,23 +35,22 @@ int DuctCore_RegenElbowBlock(host::BlockRecord& record, int shape, int material,
     return RegenerateBlock(
                record, {ends, corner}, rotationDeg,
                [&](FittingGeometry& geometry) {
-                   CurrentFittingCalculator().CalcElbowGeometry(shape, material, arm1Deg,
-                                                                arm2Deg, geometry);
+                   CurrentFittingCalculator().CalcElbowGeometry(shape, material, arm1Deg, arm2Deg,
+                                                                geometry);
                },
                [](const FittingGeometry& geometry) {
                    return kxcomn::OnceBelowFullTurn(geometry.doubleLineAngleDeg);
                },
                [&] {
-                   return DuctCore_DrawSimpleElbow(record, tickFlag, corner, arm1Deg, arm2Deg,
-                                                   end1, end2);
+                   return DuctCore_DrawSimpleElbow(record, tickFlag, corner, arm1Deg, arm2Deg, end1,
+                                                   end2);
                })
         .status;
 }
 
-int DuctCore_RegenRiserElbowBlock(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int material, int upDown, int elbowOption,
-                                  double armDeg, Point3d& first, Point3d& second,
-                                  double& rotationDeg)
+int DuctCore_RegenRiserElbowBlock(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int material, int upDown, int elbowOption, double armDeg,
+                                  Point3d& first, Point3d& second, double& rotationDeg)
 {
     (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
@@ -87,16 +84,16 @@ int DuctCore_RegenInclineElbowBlock(host::BlockRecord& record, int shape, const 
         },
         [&](const FittingGeometry&) { return FacingArm(upDown, armDeg); },
         [&] {
-            return DuctCore_DrawRiserUpElbowSymbol(record, shape, shapeCode, endTick, armDeg,
-                                                   first, second);
+            return DuctCore_DrawRiserUpElbowSymbol(record, shape, shapeCode, endTick, armDeg, first,
+                                                   second);
         });
     return 0;
 }
 
 int DuctCore_Regen45ElbowBlock(host::BlockRecord& record, int shape, const wchar_t* shapeCode,
                                int endTick, int upDown, int swingNo, int material, double arm1Deg,
-                               double arm2Deg, Point3d& first, Point3d& second,
-                               double& rotationDeg, int swhType)
+                               double arm2Deg, Point3d& first, Point3d& second, double& rotationDeg,
+                               int swhType)
 {
     (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};

@@ -1,9 +1,8 @@
 // The refill, read-back and turn steps of the fitting block regenerators.
 #include "tarvo/duct/plan/fitting_regen_steps.h"
 
-#include "tarvo/duct/fitting/fitting_block_refit.h"
-
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/fitting/fitting_block_refit.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"

@@ -51,7 +51,7 @@ struct RegenOutcome {
 // are freed on both paths.
 template <typename Calculate, typename Rotation, typename Draw>
 RegenOutcome RegenerateBlock(host::BlockRecord& record, const RegenEnds& ends, double& rotationDeg,
-                    Calculate&& calculate, Rotation&& rotation, Draw&& draw)
+                             Calculate&& calculate, Rotation&& rotation, Draw&& draw)
 {
     FittingGeometry geometry;
     GeometryGroupsGuard freeGroups(geometry);
@@ -61,9 +61,9 @@ RegenOutcome RegenerateBlock(host::BlockRecord& record, const RegenEnds& ends, d
         return {draw(), false};
     }
     bool endsRead = false;
-    const int status = RefillAndReadEnds(
-        record, geometry.groups, std::span(kPointsInOrder).first(ends.ends.size()), ends.ends,
-        endsRead);
+    const int status =
+        RefillAndReadEnds(record, geometry.groups,
+                          std::span(kPointsInOrder).first(ends.ends.size()), ends.ends, endsRead);
     rotationDeg = rotation(static_cast<const FittingGeometry&>(geometry));
     if (endsRead)
         TurnEnds(ends.ends, ends.centre, rotationDeg);

@@ -1,14 +1,12 @@
 // The regenerators of the fittings along a straight run: the reducer, the offset piece and the
 // rectangular-to-round transition.
-#include "tarvo/duct/plan/fitting_block_regen.h"
-
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/plan/fitting_block_regen.h"
 #include "tarvo/duct/plan/fitting_regen_steps.h"
 #include "tarvo/duct/plan/simple_hopper.h"
 #include "tarvo/duct/plan/simple_offset.h"
 #include "tarvo/duct/plan/simple_transition.h"
-
-#include "kxcomn/data/one_turn_steps.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -46,8 +44,7 @@ int DuctCore_RegenHopperBlock(host::BlockRecord& record, int shape, int& reve, i
         [&](const FittingGeometry&) { return AlongRun(directionFlag, shape, directionDeg); },
         [&] {
             return DuctCore_DrawSimpleHopper(record, directionFlag, directionDeg, first, second,
-                                             kind, stemLength, fittingLength, inclineDeg,
-                                             nullptr);
+                                             kind, stemLength, fittingLength, inclineDeg, nullptr);
         });
     return 0;
 }
