@@ -52,6 +52,7 @@ double RouteTeeRotation(int branchForm, int side, double armDeg, double givenRot
 // The riser tees: the calculator of the way, then the rotation the way takes from the arms.
 enum class RiserWay { Down, Up };
 
+// The arguments both riser tees take, in their order.
 struct RiserTeeArgs {
     int shape, branchForm, whisker, upDown, material;
     double armDeg[3];
@@ -61,10 +62,9 @@ struct RiserTeeArgs {
 void RegenRiserTee(RiserWay way, host::BlockRecord& record, const RiserTeeArgs& a, Point3d& first,
                    Point3d& second, Point3d& third, double& rotationDeg, int& riserOption3)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             FittingCalculator& calculator = CurrentFittingCalculator();
             double doubleAngleDeg = rotationDeg;
@@ -165,10 +165,17 @@ int DuctCore_RegenRiserDownTeeBlock(host::BlockRecord& record, int shape, int br
                                     Point3d& third, double& rotationDeg, int riserOption1,
                                     int riserOption2, int swhType, int& riserOption3)
 {
-    const RiserTeeArgs args{shape,        branchForm,   whisker,
-                            upDown,       material,     {arm1Deg, arm2Deg, arm3Deg},
-                            riserOption1, riserOption2, swhType};
-    RegenRiserTee(RiserWay::Down, record, args, first, second, third, rotationDeg, riserOption3);
+    RegenRiserTee(RiserWay::Down, record,
+                  {shape,
+                   branchForm,
+                   whisker,
+                   upDown,
+                   material,
+                   {arm1Deg, arm2Deg, arm3Deg},
+                   riserOption1,
+                   riserOption2,
+                   swhType},
+                  first, second, third, rotationDeg, riserOption3);
     return 0;
 }
 
@@ -178,10 +185,17 @@ int DuctCore_RegenRiserUpTeeBlock(host::BlockRecord& record, int shape, int bran
                                   double& rotationDeg, int riserOption1, int riserOption2,
                                   int swhType, int& riserOption3)
 {
-    const RiserTeeArgs args{shape,        branchForm,   whisker,
-                            upDown,       material,     {arm1Deg, arm2Deg, arm3Deg},
-                            riserOption1, riserOption2, swhType};
-    RegenRiserTee(RiserWay::Up, record, args, first, second, third, rotationDeg, riserOption3);
+    RegenRiserTee(RiserWay::Up, record,
+                  {shape,
+                   branchForm,
+                   whisker,
+                   upDown,
+                   material,
+                   {arm1Deg, arm2Deg, arm3Deg},
+                   riserOption1,
+                   riserOption2,
+                   swhType},
+                  first, second, third, rotationDeg, riserOption3);
     return 0;
 }
 
@@ -190,11 +204,10 @@ int DuctCore_RegenRouteTeeBlock(host::BlockRecord& record, int shape, int branch
                                 Point3d& second, Point3d& third, double& rotationDeg,
                                 int riserOption)
 {
-    (void)record.SetOrigin(Point3d());
     const double givenRotationDeg = rotationDeg;
     Point3d* const ends[] = {&first, &second, &third};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             double branchAngleDeg =
                 KXComn_AngleAptitude(DuctCore_Round3(std::fabs(armDeg - givenRotationDeg)));

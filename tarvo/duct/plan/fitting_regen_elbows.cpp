@@ -52,10 +52,9 @@ int DuctCore_RegenRiserElbowBlock(host::BlockRecord& record, int shape, int bran
                                   int material, int upDown, int elbowOption, double armDeg,
                                   Point3d& first, Point3d& second, double& rotationDeg)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown, elbowOption,
                                                             geometry);
@@ -73,10 +72,9 @@ int DuctCore_RegenInclineElbowBlock(host::BlockRecord& record, int shape, const 
                                     Point3d& first, Point3d& second, double& rotationDeg,
                                     int secondOption, int thirdOption)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             double paramAngleDeg = armDeg;
             CurrentFittingCalculator().CalcInclineUpElbowGeometry(
@@ -95,10 +93,9 @@ int DuctCore_Regen45ElbowBlock(host::BlockRecord& record, int shape, const wchar
                                double arm2Deg, Point3d& first, Point3d& second, double& rotationDeg,
                                int swhType)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             // No elbow is being inserted here, so the calculator takes its own angle.
             double insertingAngleDeg = 0.0;

@@ -34,4 +34,9 @@ void TurnEnds(std::span<host::Point3d* const> ends, const host::Point3d& centre,
         (void)RootComn_2PointRotation(centre, *end, angleDeg);
 }
 
+void ResetBlockOrigin(host::BlockRecord& record)
+{
+    (void)record.SetOrigin(host::Point3d());
+}
+
 }  // namespace tarvo::duct::plan

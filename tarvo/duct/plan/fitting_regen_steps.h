@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 struct KXGroup;
 namespace host {
@@ -68,6 +69,22 @@ RegenOutcome RegenerateBlock(host::BlockRecord& record, const RegenEnds& ends, d
     if (endsRead)
         TurnEnds(ends.ends, ends.centre, rotationDeg);
     return {status, true};
+}
+
+// Sets the block's base point to (0, 0, 0): the families drawn about the block origin start so.
+void ResetBlockOrigin(host::BlockRecord& record);
+
+// RegenerateBlock for the families drawn about the block origin: the origin reset first, then
+// ends turned about it.
+template <typename Calculate, typename Rotation, typename Draw>
+void RegenerateAboutOrigin(host::BlockRecord& record, std::span<host::Point3d* const> ends,
+                           double& rotationDeg, Calculate&& calculate, Rotation&& rotation,
+                           Draw&& draw)
+{
+    ResetBlockOrigin(record);
+    (void)RegenerateBlock(record, {ends, host::Point3d()}, rotationDeg,
+                          std::forward<Calculate>(calculate), std::forward<Rotation>(rotation),
+                          std::forward<Draw>(draw));
 }
 
 }  // namespace tarvo::duct::plan

@@ -33,10 +33,9 @@ int DuctCore_RegenHopperBlock(host::BlockRecord& record, int shape, int& reve, i
                               double& rotationDeg, int kind, double stemLength,
                               double fittingLength, double inclineDeg)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             CurrentFittingCalculator().CalcHopperGeometry(shape, reve, material, ptcg, hflg, hle2,
                                                           hle3, geometry);
@@ -53,10 +52,9 @@ int DuctCore_RegenSModelBlock(host::BlockRecord& record, int shape, int& reve, i
                               int offsetOption, int directionFlag, double directionDeg,
                               Point3d& first, Point3d& second, double& rotationDeg)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             CurrentFittingCalculator().CalcSModelGeometry(shape, reve, material, offsetOption,
                                                           geometry);
@@ -71,10 +69,9 @@ int DuctCore_RegenSquareCircleBlock(host::BlockRecord& record, int roundFirst, i
                                     Point3d& first, Point3d& second, double& rotationDeg,
                                     int option1, int option2, const double* offset)
 {
-    (void)record.SetOrigin(Point3d());
     Point3d* const ends[] = {&first, &second};
-    (void)RegenerateBlock(
-        record, {ends, Point3d()}, rotationDeg,
+    RegenerateAboutOrigin(
+        record, ends, rotationDeg,
         [&](FittingGeometry& geometry) {
             CurrentFittingCalculator().CalcSquareCircleGeometry(roundFirst, conv, alignment,
                                                                 option1, option2, geometry);

@@ -91,9 +91,30 @@ struct Family {
     std::vector<Point3d> ends;  // the ports read back in the family's order and turned
 };
 
-RegenRun Ends(int status, std::initializer_list<Point3d> ends, double rotationDeg = -1.0)
+// Adapters from calls on two or three ends (and the rotation, -1 before the call) to RegenCall.
+using TwoEndCall = std::function<int(host::BlockRecord&, Point3d&, Point3d&, double&)>;
+using ThreeEndCall = std::function<int(host::BlockRecord&, Point3d&, Point3d&, Point3d&, double&)>;
+
+RegenCall OnTwoEnds(TwoEndCall call)
 {
-    return {status, std::vector<Point3d>(ends), rotationDeg};
+    return [call](host::BlockRecord& block) {
+        RegenRun run;
+        Point3d first, second;
+        run.status = call(block, first, second, run.rotationDeg);
+        run.ends = {first, second};
+        return run;
+    };
+}
+
+RegenCall OnThreeEnds(ThreeEndCall call)
+{
+    return [call](host::BlockRecord& block) {
+        RegenRun run;
+        Point3d first, second, third;
+        run.status = call(block, first, second, third, run.rotationDeg);
+        run.ends = {first, second, third};
+        return run;
+    };
 }
 
 // 400 x 300 (D 300) before the fitting, 250 x 200 (D 200) after it.
@@ -103,254 +124,192 @@ void UseSizes()
     DuctCore_SetSizeSetB(250.0, 200.0, 200.0);
 }
 
+// The tee and the cross with the arms of their rows; outputs are checked to match the arm ends.
+RegenRun RegenTee(host::BlockRecord& block)
+{
+    Point3d arms[3], outs[3];
+    RegenRun run;
+    run.status = DuctCore_RegenTeeBlock(block, 0, 0, 1, 0, Point3d(), {0.0, 90.0, 180.0}, arms,
+                                        outs, run.rotationDeg, 0, 0, 0, 0);
+    run.ends = {outs[0], outs[1], outs[2]};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Near(arms[i], outs[i])) << "arm " << i + 1;
+    return run;
+}
+
+RegenRun DrawTee(host::BlockRecord& block)
+{
+    TeeArmsRequest request;
+    request.whisker = 1;
+    const Point3d base;
+    request.base = &base;
+    request.armDeg[1] = 90.0;
+    request.armDeg[2] = 180.0;
+    Point3d arms[3], outs[3];
+    RegenRun run;
+    run.status = DuctCore_UpdateTeeBlockArms(block, request, arms, outs);
+    run.ends = {outs[0], outs[1], outs[2]};
+    return run;
+}
+
+constexpr double kCrossArms[4] = {270.0, 0.0, 90.0, 180.0};
+
+RegenRun RegenCross(host::BlockRecord& block)
+{
+    Point3d arms[4], outs[4];
+    RegenRun run;
+    run.status = DuctCore_RegenCrossBlock(block, 0, 0, 0, 0, Point3d(), kCrossArms, arms, outs,
+                                          run.rotationDeg);
+    run.ends = {outs[0], outs[1], outs[2], outs[3]};
+    return run;
+}
+
+RegenRun DrawCross(host::BlockRecord& block)
+{
+    CrossArmsRequest request;
+    for (int i = 0; i < 4; ++i)
+        request.armDeg[i] = kCrossArms[i];
+    Point3d arms[4], outs[4];
+    RegenRun run;
+    run.status = DuctCore_UpdateCrossBlockArms(block, request, arms, outs);
+    run.ends = {outs[0], outs[1], outs[2], outs[3]};
+    return run;
+}
+
+// Two ports turned by 270 (and by 90, 180 where a row says so).
+const std::vector<Point3d> kTwoTurned270 = {Point3d(0, 150, 0), Point3d(200, 0, 0)};
+
 std::vector<Family> Families()
 {
-    std::vector<Family> families;
-    families.push_back(
+    using B = host::BlockRecord;
+    using P = Point3d;
+    return {
         {"a round tee: points 1, 3, 2, turned by 180 and put in the slots of their arms",
          L"LJD440",
          kTeePorts,
-         [](host::BlockRecord& block) {
-             Point3d arms[3], outs[3];
-             double rotation = -1.0;
-             const int status =
-                 DuctCore_RegenTeeBlock(block, 0, 0, 1, 0, Point3d(), {0.0, 90.0, 180.0}, arms,
-                                        outs, rotation, 0, 0, 0, 0);
-             EXPECT_TRUE(Near(arms[0], outs[0]) && Near(arms[1], outs[1]) &&
-                         Near(arms[2], outs[2]));
-             return Ends(status, {outs[0], outs[1], outs[2]}, rotation);
-         },
-         [](host::BlockRecord& block) {
-             TeeArmsRequest request;
-             request.shapeCode = 0;
-             request.whisker = 1;
-             const Point3d base;
-             request.base = &base;
-             request.armDeg[1] = 90.0;
-             request.armDeg[2] = 180.0;
-             Point3d arms[3], outs[3];
-             const int status = DuctCore_UpdateTeeBlockArms(block, request, arms, outs);
-             return Ends(status, {outs[0], outs[1], outs[2]});
-         },
+         RegenTee,
+         DrawTee,
          180.0,
-         {Point3d(300, 0, 0), Point3d(0, 250, 0), Point3d(-300, 0, 0)}});
-    families.push_back(
+         {P(300, 0, 0), P(0, 250, 0), P(-300, 0, 0)}},
         {"a round cross: four points in order, turned by a1 - 180",
          L"LJD470",
          kCrossPorts,
-         [](host::BlockRecord& block) {
-             Point3d arms[4], outs[4];
-             double rotation = -1.0;
-             const int status = DuctCore_RegenCrossBlock(
-                 block, 0, 0, 0, 0, Point3d(), {270.0, 0.0, 90.0, 180.0}, arms, outs, rotation);
-             return Ends(status, {outs[0], outs[1], outs[2], outs[3]}, rotation);
-         },
-         [](host::BlockRecord& block) {
-             CrossArmsRequest request;
-             request.armDeg[0] = 270.0;
-             request.armDeg[2] = 90.0;
-             request.armDeg[3] = 180.0;
-             Point3d arms[4], outs[4];
-             const int status = DuctCore_UpdateCrossBlockArms(block, request, arms, outs);
-             return Ends(status, {outs[0], outs[1], outs[2], outs[3]});
-         },
+         RegenCross,
+         DrawCross,
          90.0,
-         {Point3d(0, -300, 0), Point3d(-300, 0, 0), Point3d(0, 300, 0), Point3d(300, 0, 0)}});
-    families.push_back({"a rectangular elbow turning left: two points turned by a1 - 180",
-                        L"LJD120",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d e1, e2;
-                            double rotation = -1.0;
-                            const int status = DuctCore_RegenElbowBlock(
-                                block, 1, 0, 1, Point3d(), 90.0, 0.0, e1, e2, rotation);
-                            return Ends(status, {e1, e2}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d e1, e2;
-                            const int status =
-                                DuctCore_DrawSimpleElbow(block, 1, Point3d(), 90.0, 0.0, e1, e2);
-                            return Ends(status, {e1, e2});
-                        },
-                        270.0,
-                        {Point3d(0, 150, 0), Point3d(200, 0, 0)}});
-    families.push_back(
+         {P(0, -300, 0), P(-300, 0, 0), P(0, 300, 0), P(300, 0, 0)}},
+        {"a rectangular elbow turning left: two points turned by a1 - 180", L"LJD120", kTwoPorts,
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
+             return DuctCore_RegenElbowBlock(b, 1, 0, 1, P(), 90.0, 0.0, e1, e2, rot);
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_DrawSimpleElbow(b, 1, P(), 90.0, 0.0, e1, e2);
+         }),
+         270.0, kTwoTurned270},
         {"a rectangular reducer along 90",
          L"LJD110",
          kTwoPorts,
-         [](host::BlockRecord& block) {
-             Point3d first, second;
-             double rotation = -1.0;
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
              int reve = 0;
-             const int status =
-                 DuctCore_RegenHopperBlock(block, 1, reve, 0, 0, 0, 0.0, 0.0, 0, 90.0, first,
-                                           second, rotation, 0, 300.0, 450.0, 0.0);
+             const int status = DuctCore_RegenHopperBlock(b, 1, reve, 0, 0, 0, 0.0, 0.0, 0, 90.0,
+                                                          e1, e2, rot, 0, 300.0, 450.0, 0.0);
              EXPECT_EQ(reve, 1);  // the calculator's: the piece before is the wider one
-             return Ends(status, {first, second}, rotation);
-         },
-         [](host::BlockRecord& block) {
-             Point3d first, second;
-             const int status = DuctCore_DrawSimpleHopper(block, 0, 90.0, first, second, 0, 300.0,
-                                                          450.0, 0.0, nullptr);
-             return Ends(status, {first, second});
-         },
+             return status;
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_DrawSimpleHopper(b, 0, 90.0, e1, e2, 0, 300.0, 450.0, 0.0, nullptr);
+         }),
          90.0,
-         {Point3d(0, -150, 0), Point3d(-200, 0, 0)}});
-    families.push_back({"a rectangular rise elbow facing away from its arm",
-                        L"LJD120",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            double rotation = -1.0;
-                            const int status = DuctCore_RegenRiserElbowBlock(
-                                block, 1, 0, 1, 0, 0, 0, 90.0, first, second, rotation);
-                            return Ends(status, {first, second}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            const int status = DuctCore_RefitRiserElbowSymbol(block, 1, 0, 1, 0,
-                                                                              90.0, first, second);
-                            return Ends(status, {first, second});
-                        },
-                        270.0,
-                        {Point3d(0, 150, 0), Point3d(200, 0, 0)}});
-    families.push_back({"a rectangular offset piece along 180",
-                        L"LJD11E",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            double rotation = -1.0;
-                            int reve = 0;
-                            const int status = DuctCore_RegenSModelBlock(
-                                block, 1, reve, 0, 0, 0, 180.0, first, second, rotation);
-                            return Ends(status, {first, second}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            const int status =
-                                DuctCore_RefitSimpleOffset(block, 180.0, first, second);
-                            return Ends(status, {first, second});
-                        },
-                        180.0,
-                        {Point3d(150, 0, 0), Point3d(0, -200, 0)}});
-    families.push_back({"a transition from a round duct along 270",
-                        L"LJD411",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            double rotation = -1.0;
-                            const int status =
-                                DuctCore_RegenSquareCircleBlock(block, 1, 0, 0, 0, 1, 270.0, first,
-                                                                second, rotation, 0, 0, nullptr);
-                            return Ends(status, {first, second}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            const int status = DuctCore_RefitSimpleTransition(
-                                block, 0, 1, 270.0, first, second, nullptr);
-                            return Ends(status, {first, second});
-                        },
-                        270.0,
-                        {Point3d(0, 150, 0), Point3d(200, 0, 0)}});
-    families.push_back(
+         {P(0, -150, 0), P(-200, 0, 0)}},
+        {"a rectangular rise elbow facing away from its arm", L"LJD120", kTwoPorts,
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
+             return DuctCore_RegenRiserElbowBlock(b, 1, 0, 1, 0, 0, 0, 90.0, e1, e2, rot);
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_RefitRiserElbowSymbol(b, 1, 0, 1, 0, 90.0, e1, e2);
+         }),
+         270.0, kTwoTurned270},
+        {"a rectangular offset piece along 180",
+         L"LJD11E",
+         kTwoPorts,
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
+             int reve = 0;
+             return DuctCore_RegenSModelBlock(b, 1, reve, 0, 0, 0, 180.0, e1, e2, rot);
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_RefitSimpleOffset(b, 180.0, e1, e2);
+         }),
+         180.0,
+         {P(150, 0, 0), P(0, -200, 0)}},
+        {"a transition from a round duct along 270", L"LJD411", kTwoPorts,
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
+             return DuctCore_RegenSquareCircleBlock(b, 1, 0, 0, 0, 1, 270.0, e1, e2, rot, 0, 0,
+                                                    nullptr);
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_RefitSimpleTransition(b, 0, 1, 270.0, e1, e2, nullptr);
+         }),
+         270.0, kTwoTurned270},
         {"a round riser tee turning down, away from its first arm",
          L"LJD440",
          kTwoPorts,
-         [](host::BlockRecord& block) {
-             Point3d first, second, third;
-             double rotation = -1.0;
+         OnThreeEnds([](B& b, P& e1, P& e2, P& e3, double& rot) {
              int roundStyle = 0;
-             const int status =
-                 DuctCore_RegenRiserDownTeeBlock(block, 0, 0, 1, 0, 0, 90.0, 270.0, 180.0, first,
-                                                 second, third, rotation, 0, 0, 0, roundStyle);
-             return Ends(status, {first, second}, rotation);
-         },
-         [](host::BlockRecord& block) {
-             Point3d first, second, third;
-             const int status = DuctCore_DrawSimpleRiserDownTee(
-                 block, 0, 0, 1, 0, 90.0, 270.0, 180.0, first, second, third, nullptr, L"");
-             return Ends(status, {first, second});
-         },
+             return DuctCore_RegenRiserDownTeeBlock(b, 0, 0, 1, 0, 0, 90.0, 270.0, 180.0, e1, e2,
+                                                    e3, rot, 0, 0, 0, roundStyle);
+         }),
+         OnThreeEnds([](B& b, P& e1, P& e2, P& e3, double&) {
+             return DuctCore_DrawSimpleRiserDownTee(b, 0, 0, 1, 0, 90.0, 270.0, 180.0, e1, e2, e3,
+                                                    nullptr, L"");
+         }),
          270.0,
-         {Point3d(0, 150, 0), Point3d(200, 0, 0)}});
-    families.push_back({"a round riser tee turning up along its first arm",
-                        L"LJD440",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second, third;
-                            double rotation = -1.0;
-                            int roundStyle = 0;
-                            const int status = DuctCore_RegenRiserUpTeeBlock(
-                                block, 0, 0, 1, 1, 0, 90.0, 270.0, 180.0, first, second, third,
-                                rotation, 0, 0, 0, roundStyle);
-                            return Ends(status, {first, second, third}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second, third;
-                            const int status =
-                                DuctCore_DrawSimpleRiserUpTee(block, 0, 0, 1, 1, 90.0, 270.0, 180.0,
-                                                              first, second, third, nullptr, L"");
-                            return Ends(status, {first, second, third});
-                        },
-                        90.0,
-                        {Point3d(0, -150, 0), Point3d(-200, 0, 0), Point3d()}});
-    families.push_back({"a round riser fitting of a route, away from its arm",
-                        L"LJD440",
-                        kRouteTeePorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second, third;
-                            double rotation = 0.0;
-                            const int status = DuctCore_RegenRouteTeeBlock(
-                                block, 0, 0, 1, 0, 0, 90.0, first, second, third, rotation, 1);
-                            return Ends(status, {first, second, third}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second, third;
-                            const int status = DuctCore_RefitRiserTeeSymbol(block, 0, 0, 1, 0, 90.0,
-                                                                            first, second, third);
-                            return Ends(status, {first, second, third});
-                        },
-                        270.0,
-                        {Point3d(0, 150, 0), Point3d(200, 0, 0), Point3d()}});
-    families.push_back({"a rectangular riser-up elbow facing away from its arm",
-                        L"LJD120",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            double rotation = -1.0;
-                            const int status = DuctCore_RegenInclineElbowBlock(
-                                block, 1, L"SUElbow", 1, 0, 0, 90.0, first, second, rotation, 0, 0);
-                            return Ends(status, {first, second}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            const int status = DuctCore_DrawRiserUpElbowSymbol(
-                                block, 1, L"SUElbow", 1, 90.0, first, second);
-                            return Ends(status, {first, second});
-                        },
-                        270.0,
-                        {Point3d(0, 150, 0), Point3d(200, 0, 0)}});
-    families.push_back({"a rectangular 45-degree elbow along its second arm",
-                        L"LJD120",
-                        kTwoPorts,
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            double rotation = -1.0;
-                            const int status =
-                                DuctCore_Regen45ElbowBlock(block, 1, L"S4Elbow", 1, 0, 0, 0, 90.0,
-                                                           270.0, first, second, rotation, 1);
-                            return Ends(status, {first, second}, rotation);
-                        },
-                        [](host::BlockRecord& block) {
-                            Point3d first, second;
-                            const int status = DuctCore_Draw45ElbowSymbol(
-                                block, 1, L"S4Elbow", 1, 0, 0, 90.0, 270.0, first, second, nullptr,
-                                host::ObjectId());
-                            return Ends(status, {first, second});
-                        },
-                        270.0,
-                        {Point3d(0, 150, 0), Point3d(200, 0, 0)}});
-    return families;
+         {P(0, 150, 0), P(200, 0, 0), P()}},
+        {"a round riser tee turning up along its first arm",
+         L"LJD440",
+         kTwoPorts,
+         OnThreeEnds([](B& b, P& e1, P& e2, P& e3, double& rot) {
+             int roundStyle = 0;
+             return DuctCore_RegenRiserUpTeeBlock(b, 0, 0, 1, 1, 0, 90.0, 270.0, 180.0, e1, e2, e3,
+                                                  rot, 0, 0, 0, roundStyle);
+         }),
+         OnThreeEnds([](B& b, P& e1, P& e2, P& e3, double&) {
+             return DuctCore_DrawSimpleRiserUpTee(b, 0, 0, 1, 1, 90.0, 270.0, 180.0, e1, e2, e3,
+                                                  nullptr, L"");
+         }),
+         90.0,
+         {P(0, -150, 0), P(-200, 0, 0), P()}},
+        {"a round riser fitting of a route, away from its arm",
+         L"LJD440",
+         kRouteTeePorts,
+         OnThreeEnds([](B& b, P& e1, P& e2, P& e3, double& rot) {
+             rot = 0.0;  // the block stood unturned
+             return DuctCore_RegenRouteTeeBlock(b, 0, 0, 1, 0, 0, 90.0, e1, e2, e3, rot, 1);
+         }),
+         OnThreeEnds([](B& b, P& e1, P& e2, P& e3, double&) {
+             return DuctCore_RefitRiserTeeSymbol(b, 0, 0, 1, 0, 90.0, e1, e2, e3);
+         }),
+         270.0,
+         {P(0, 150, 0), P(200, 0, 0), P()}},
+        {"a rectangular riser-up elbow facing away from its arm", L"LJD120", kTwoPorts,
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
+             return DuctCore_RegenInclineElbowBlock(b, 1, L"SUElbow", 1, 0, 0, 90.0, e1, e2, rot, 0,
+                                                    0);
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_DrawRiserUpElbowSymbol(b, 1, L"SUElbow", 1, 90.0, e1, e2);
+         }),
+         270.0, kTwoTurned270},
+        {"a rectangular 45-degree elbow along its second arm", L"LJD120", kTwoPorts,
+         OnTwoEnds([](B& b, P& e1, P& e2, double& rot) {
+             return DuctCore_Regen45ElbowBlock(b, 1, L"S4Elbow", 1, 0, 0, 0, 90.0, 270.0, e1, e2,
+                                               rot, 1);
+         }),
+         OnTwoEnds([](B& b, P& e1, P& e2, double&) {
+             return DuctCore_Draw45ElbowSymbol(b, 1, L"S4Elbow", 1, 0, 0, 90.0, 270.0, e1, e2,
+                                               nullptr, host::ObjectId());
+         }),
+         270.0, kTwoTurned270},
+    };
 }
 
 class FittingBlockRegen : public PlanDrawerTest {
@@ -478,12 +437,6 @@ TEST_F(FittingBlockRegen, WithoutGroupsTheFamilysDrawerReshapesTheBlockAtRotatio
     }
 }
 
-}  // namespace
-}  // namespace tarvo::testing
-
-namespace tarvo::testing {
-namespace {
-
 TEST_F(FittingBlockRegen, TeePortsOffTheirArmsKeepTheOrderTheyAreReadIn)
 {
     // Turned by 180 the ports point a little off 0, 90 and 180, so the leg sort finds no slot
@@ -497,147 +450,115 @@ TEST_F(FittingBlockRegen, TeePortsOffTheirArmsKeepTheOrderTheyAreReadIn)
     ExpectEnds(run.ends, {Point3d(300, -10, 0), Point3d(-300, -10, 0), Point3d(-10, 250, 0)});
 }
 
+// A regenerator call that hands back nothing but the rotation, with the caller's rotation in.
+using RotationCall = std::function<void(host::BlockRecord&, double&)>;
+
+// The calls of the rotation rules, by family: only the inputs the rules read vary.
+struct RotationCalls {
+    Point3d p, q, r;
+    int reve = 0;
+    int riserOption3 = 0;
+
+    RotationCall Hopper(int shape, int directionFlag, double directionDeg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            DuctCore_RegenHopperBlock(b, shape, reve, 0, 0, 0, 0, 0, directionFlag, directionDeg, p,
+                                      q, rot, 0, 0, 0, 0);
+        };
+    }
+    RotationCall SModel(int directionFlag, double directionDeg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            DuctCore_RegenSModelBlock(b, 1, reve, 0, 0, directionFlag, directionDeg, p, q, rot);
+        };
+    }
+    RotationCall RiseElbow(int shape, int upDown, double armDeg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            DuctCore_RegenRiserElbowBlock(b, shape, 0, 0, 0, upDown, 0, armDeg, p, q, rot);
+        };
+    }
+    RotationCall RiserUpElbow(int upDown, double armDeg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            DuctCore_RegenInclineElbowBlock(b, 1, L"SUElbow", 0, 0, upDown, armDeg, p, q, rot, 0,
+                                            0);
+        };
+    }
+    RotationCall Elbow45(int upDown, double arm1Deg, double arm2Deg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            DuctCore_Regen45ElbowBlock(b, 1, L"S4Elbow", 0, upDown, 0, 0, arm1Deg, arm2Deg, p, q,
+                                       rot, 1);
+        };
+    }
+    RotationCall RiserTee(bool down, int upDown, double arm1Deg, double arm3Deg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            if (down)
+                DuctCore_RegenRiserDownTeeBlock(b, 0, 0, 0, upDown, 0, arm1Deg, 270, arm3Deg, p, q,
+                                                r, rot, 0, 0, 0, riserOption3);
+            else
+                DuctCore_RegenRiserUpTeeBlock(b, 0, 0, 0, upDown, 0, arm1Deg, 270, arm3Deg, p, q, r,
+                                              rot, 0, 0, 0, riserOption3);
+        };
+    }
+    RotationCall RouteTee(int branchForm, int teeKind, double armDeg)
+    {
+        return [=, this](host::BlockRecord& b, double& rot) {
+            DuctCore_RegenRouteTeeBlock(b, 1, branchForm, 0, 0, 0, armDeg, p, q, r, rot, teeKind);
+        };
+    }
+};
+
 TEST_F(FittingBlockRegen, EachFamilyTurnsItsBlockByItsOwnRule)
 {
     // Every generator draws (a single point), so each call takes the groups path.
     struct Case {
         const char* name;
         const wchar_t* code;
-        std::function<double(host::BlockRecord&)> regen;  // the rotation handed back
+        double givenDeg;  // the rotation the caller holds
+        RotationCall regen;
         double rotationDeg;
     };
-    Point3d p, q, r;
-    int reve = 0;
-    int riserOption3 = 0;
+    RotationCalls call;
     const std::vector<Case> cases = {
-        {"a rectangular reducer against its direction flag keeps the direction", L"LJD110",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenHopperBlock(b, 1, reve, 0, 0, 0, 0, 0, 0, 90, p, q, rot, 0, 0, 0, 0);
-             return rot;
-         },
-         90},
-        {"a rectangular reducer with its direction flag turns half round", L"LJD110",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenHopperBlock(b, 1, reve, 0, 0, 0, 0, 0, 1, 90, p, q, rot, 0, 0, 0, 0);
-             return rot;
-         },
-         270},
-        {"a round reducer without its direction flag turns half round", L"LJD410",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenHopperBlock(b, 0, reve, 0, 0, 0, 0, 0, 0, 90, p, q, rot, 0, 0, 0, 0);
-             return rot;
-         },
-         270},
-        {"a round reducer with it keeps the direction", L"LJD410",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenHopperBlock(b, 0, reve, 0, 0, 0, 0, 0, 1, 300, p, q, rot, 0, 0, 0, 0);
-             return rot;
-         },
-         300},
-        {"a half turn past 360 comes back once", L"LJD110",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenHopperBlock(b, 1, reve, 0, 0, 0, 0, 0, 1, 200, p, q, rot, 0, 0, 0, 0);
-             return rot;
-         },
-         20},
-        {"an offset piece follows the reducer's rule", L"LJD11E",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenSModelBlock(b, 1, reve, 0, 0, 1, 90, p, q, rot);
-             return rot;
-         },
-         270},
-        {"a round rise elbow with the up/down flag faces its arm", L"LJD420",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenRiserElbowBlock(b, 0, 0, 0, 0, 1, 0, 90, p, q, rot);
-             return rot;
-         },
-         90},
-        {"a rise elbow without it faces away, past 360 once", L"LJD120",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenRiserElbowBlock(b, 1, 0, 0, 0, 0, 0, 270, p, q, rot);
-             return rot;
-         },
-         90},
-        {"a riser-up elbow with the up/down flag faces its arm", L"LJD120",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenInclineElbowBlock(b, 1, L"SUElbow", 0, 0, 1, 30, p, q, rot, 0, 0);
-             return rot;
-         },
-         30},
-        {"a riser-up elbow without it faces away", L"LJD120",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenInclineElbowBlock(b, 1, L"SUElbow", 0, 0, 0, 30, p, q, rot, 0, 0);
-             return rot;
-         },
-         210},
-        {"a 45-degree elbow with the up/down flag takes its first angle", L"LJD120",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_Regen45ElbowBlock(b, 1, L"S4Elbow", 0, 1, 0, 0, 30, 210, p, q, rot, 1);
-             return rot;
-         },
-         30},
-        {"a 45-degree elbow without it takes its second", L"LJD120",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_Regen45ElbowBlock(b, 1, L"S4Elbow", 0, 0, 0, 0, 30, 210, p, q, rot, 1);
-             return rot;
-         },
+        {"a rectangular reducer against its direction flag keeps the direction", L"LJD110", -1,
+         call.Hopper(1, 0, 90), 90},
+        {"a rectangular reducer with its direction flag turns half round", L"LJD110", -1,
+         call.Hopper(1, 1, 90), 270},
+        {"a round reducer without its direction flag turns half round", L"LJD410", -1,
+         call.Hopper(0, 0, 90), 270},
+        {"a round reducer with it keeps the direction", L"LJD410", -1, call.Hopper(0, 1, 300), 300},
+        {"a half turn past 360 comes back once", L"LJD110", -1, call.Hopper(1, 1, 200), 20},
+        {"an offset piece follows the reducer's rule", L"LJD11E", -1, call.SModel(1, 90), 270},
+        {"a round rise elbow with the up/down flag faces its arm", L"LJD420", -1,
+         call.RiseElbow(0, 1, 90), 90},
+        {"a rise elbow without it faces away, past 360 once", L"LJD120", -1,
+         call.RiseElbow(1, 0, 270), 90},
+        {"a riser-up elbow with the up/down flag faces its arm", L"LJD120", -1,
+         call.RiserUpElbow(1, 30), 30},
+        {"a riser-up elbow without it faces away", L"LJD120", -1, call.RiserUpElbow(0, 30), 210},
+        {"a 45-degree elbow with the up/down flag takes its first angle", L"LJD120", -1,
+         call.Elbow45(1, 30, 210), 30},
+        {"a 45-degree elbow without it takes its second", L"LJD120", -1, call.Elbow45(0, 30, 210),
          210},
         {"a riser tee turning down with both flags draws the incline elbow, along arm 3", L"LJD420",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenRiserDownTeeBlock(b, 0, 0, 0, 1, 0, 90, 270, 180, p, q, r, rot, 0, 0, 0,
-                                             riserOption3);
-             return rot;
-         },
-         180},
-        {"a riser tee turning up with both flags clear, away from arm 3", L"LJD420",
-         [&](host::BlockRecord& b) {
-             double rot = -1;
-             DuctCore_RegenRiserUpTeeBlock(b, 0, 0, 0, 0, 0, 90, 270, 180, p, q, r, rot, 0, 0, 0,
-                                           riserOption3);
-             return rot;
-         },
-         0},
-        {"a split route tee on side 4 lies along its arm", L"LJD140",
-         [&](host::BlockRecord& b) {
-             double rot = 0;
-             DuctCore_RegenRouteTeeBlock(b, 1, 1, 0, 0, 0, 120, p, q, r, rot, 1);
-             return rot;
-         },
+         -1, call.RiserTee(true, 1, 90, 180), 180},
+        {"a riser tee turning up with both flags clear, away from arm 3", L"LJD420", -1,
+         call.RiserTee(false, 0, 90, 180), 0},
+        {"a split route tee on side 4 lies along its arm", L"LJD140", 0, call.RouteTee(1, 1, 120),
          120},
-        {"a split route tee on side 3 lies away from it", L"LJD140",
-         [&](host::BlockRecord& b) {
-             double rot = 0;
-             DuctCore_RegenRouteTeeBlock(b, 1, 1, 0, 0, 0, 120, p, q, r, rot, 2);
-             return rot;
-         },
+        {"a split route tee on side 3 lies away from it", L"LJD140", 0, call.RouteTee(1, 2, 120),
          300},
-        {"a direct route tee lies away from its arm", L"LJD141",
-         [&](host::BlockRecord& b) {
-             double rot = 45;
-             DuctCore_RegenRouteTeeBlock(b, 1, 0, 0, 0, 0, 270, p, q, r, rot, 1);
-             return rot;
-         },
-         90},
+        {"a direct route tee lies away from its arm", L"LJD141", 45, call.RouteTee(0, 1, 270), 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fake->calls.clear();
         ASSERT_NO_FATAL_FAILURE(NewBlock());
-        double rotationDeg = -1;
-        DrawInto([&](host::BlockRecord& block) { rotationDeg = c.regen(block); });
+        double rotationDeg = c.givenDeg;
+        DrawInto([&](host::BlockRecord& block) { c.regen(block, rotationDeg); });
         EXPECT_DOUBLE_EQ(rotationDeg, c.rotationDeg);
         ASSERT_EQ(fake->calls.size(), 1u);
         EXPECT_EQ(fake->calls[0].name,
