@@ -1,0 +1,124 @@
+// A fitting block reference in the test drawing for the in-place redraws: the block the drawers
+// refit (holding another symbol's entities first), its reference in model space at (10, 20)
+// turned by 30 degrees, a twin block that a drawer called directly draws into for comparison,
+// and generators that hand back two connection points for every fitting.
+#pragma once
+
+#include "fake_fitting_generators.h"
+#include "plan_drawer_fixture.h"
+#include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/core/para_lists.h"
+
+#include "ductform/model/entity_model.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace tarvo::testing {
+
+// The ports every generator hands back: (-150, 0) and (0, 200).
+inline KXGroup* TwoPortOutline()
+{
+    KXEntity line{};
+    line.kind = ductform::kKindLine;
+    line.value[0] = -10.0;
+    line.value[3] = 10.0;
+    KXGroup* head = KXGrpAppendEntity(nullptr, &line);
+    head->meaning = ductform::kMeanOutline;
+    for (const host::Point3d& p : {host::Point3d(-150, 0, 0), host::Point3d(0, 200, 0)}) {
+        KXEntity point{};
+        point.kind = ductform::kKindPoint;
+        point.value[0] = p.x;
+        point.value[1] = p.y;
+        KXGrpAppendEntity(head, &point)->meaning = ductform::kMeanConnection;
+    }
+    return head;
+}
+
+class InPlaceRedrawTest : public PlanDrawerTest {
+protected:
+    static constexpr double kReferenceX = 10.0;
+    static constexpr double kReferenceY = 20.0;
+    static constexpr double kReferenceDeg = 30.0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PlanDrawerTest::SetUp());
+        fake = tarvo_test::FakeFittingGenerators::Install();
+        fake->fallback.groups = TwoPortOutline;
+        DuctCore_SetSizeSetA(400.0, 300.0, 300.0);
+        DuctCore_SetSizeSetB(250.0, 200.0, 200.0);
+        UseDisplayFactor(1.0);
+    }
+
+    // A fresh block holding another symbol's entities, with its reference placed.
+    void PlaceFitting()
+    {
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
+        FillForeign();
+        auto reference = std::make_unique<host::BlockReference>(
+            host::Point3d(kReferenceX, kReferenceY, 0), m_block);
+        (void)reference->SetRotationRad(kReferenceDeg * std::numbers::pi / 180.0);
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto id = space->AppendEntity(std::move(reference));
+        ASSERT_TRUE(id);
+        m_reference = *id;
+    }
+
+    // A fresh block holding the same foreign entities, drawn into by draw; m_block stays the
+    // fitting's. What the twin holds afterwards.
+    std::vector<DrawnEntity> DrawTwin(const std::function<void(host::BlockRecord&)>& draw)
+    {
+        const host::ObjectId fitting = m_block;
+        NewBlock();
+        FillForeign();
+        DrawInto(draw);
+        std::vector<DrawnEntity> drawn = Drawn();
+        m_block = fitting;
+        return drawn;
+    }
+
+    // Runs redraw on the reference, open for write.
+    int Redraw(const std::function<int(host::Entity*)>& redraw)
+    {
+        auto reference = host::OpenForWrite<host::Entity>(m_reference);
+        EXPECT_TRUE(reference);
+        return reference ? redraw(&*reference) : 99;
+    }
+
+    // A line in model space: an entity that is no block reference.
+    host::ObjectId AddModelLine()
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto id = space->AppendEntity(std::make_unique<host::Line>(host::Point3d(1, 2, 0),
+                                                                   host::Point3d(3, 4, 0)));
+        EXPECT_TRUE(id);
+        return id ? *id : host::ObjectId();
+    }
+
+    host::Point3d ReferencePosition() const
+    {
+        return host::OpenForRead<host::BlockReference>(m_reference)->Position();
+    }
+    double ReferenceRotationDeg() const
+    {
+        return host::OpenForRead<host::BlockReference>(m_reference)->RotationRad() * 180.0 /
+               std::numbers::pi;
+    }
+
+    static host::StringList ParaList() { return DuctCore_GetRouteAttrArray(); }
+
+    std::shared_ptr<tarvo_test::FakeFittingGenerators> fake;
+    host::ObjectId m_reference;
+};
+
+}  // namespace tarvo::testing
