@@ -1,13 +1,15 @@
 // A fitting block reference in the test drawing for the in-place redraws: the block the drawers
 // refit (holding another symbol's entities first), its reference in model space at (10, 20)
 // turned by 30 degrees, a twin block that a drawer called directly draws into for comparison,
-// and generators that hand back two connection points for every fitting.
+// generators that hand back two connection points for every fitting, and the reducer symbol's
+// sizes.
 #pragma once
 
 #include "fake_fitting_generators.h"
 #include "plan_drawer_fixture.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "ductform/model/entity_model.h"
 #include "host/db/block_record.h"
@@ -58,6 +60,10 @@ protected:
         DuctCore_SetSizeSetA(400.0, 300.0, 300.0);
         DuctCore_SetSizeSetB(250.0, 200.0, 200.0);
         UseDisplayFactor(1.0);
+        // The reducer symbol's base width, bar and length in symbol units.
+        duct::DuctSymbols().first[0] = 160.0;
+        duct::DuctSymbols().first[1] = 120.0;
+        duct::DuctSymbols().first[3] = 140.0;
     }
 
     // A fresh block holding another symbol's entities, with its reference placed.
