@@ -90,7 +90,7 @@ int DuctCore_RedrawRiserUpElbowBlock(host::Entity* reference, int shape, int bra
     double listAngleDeg = 0.0;
     return RedrawReferenceInPlace(
         reference, {&position, pathFlag == 0}, outs,
-        [&](BlockRecord& record, const BlockReference& ref, double& rotationDeg) {
+        [&](BlockRecord& record, const BlockReference&, double& rotationDeg) {
             if (pathFlag != 0) {
                 (void)DuctCore_RegenInclineElbowBlock(record, shape, kRiserUpElbowCode, endTick,
                                                       material, upDown, armDeg, out1, out2,
@@ -98,8 +98,7 @@ int DuctCore_RedrawRiserUpElbowBlock(host::Entity* reference, int shape, int bra
                 listAngleDeg = rotationDeg;
                 return;
             }
-            int lineWeight = 0;
-            (void)LineWeightHolder(ref, lineWeight);
+            // This symbol drawer takes no line weight, so the rebuild has none to hand it.
             (void)DuctCore_DrawRiserUpElbowSymbol(record, shape, kRiserUpElbowCode, endTick,
                                                   armDeg, out1, out2);
             listAngleDeg = DuctCore_GetInclineUpAngle(shape, upDown, armDeg);
