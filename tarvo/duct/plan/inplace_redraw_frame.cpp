@@ -1,6 +1,7 @@
 // The shared steps of the in-place redraws of fitting block references.
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -53,6 +54,11 @@ int RedrawReferenceInPlace(
         output->y = output->y * scale + origin.y;
     }
     return 0;
+}
+
+double ArmDirection(const host::Point3d& centre, const host::Point3d& armPoint)
+{
+    return RootComn_Get2PointAngle(armPoint, centre);
 }
 
 host::ObjectId ReferenceLayerId(const host::BlockReference& reference,

@@ -44,6 +44,10 @@ int RedrawReferenceInPlace(
     const std::function<void(host::BlockRecord&, const host::BlockReference&, double&)>& draw,
     const std::function<void(host::ObjectId, double)>& write);
 
+// The direction from a fitting's centre to a point on one of its arms, degrees in one turn: the
+// point entries of the redraws turn arm points into arm directions by it.
+double ArmDirection(const host::Point3d& centre, const host::Point3d& armPoint);
+
 // The reference's layer record: its own, or looked up by name in the definition's drawing when
 // the reference is in none (a preview); null when neither knows it.
 host::ObjectId ReferenceLayerId(const host::BlockReference& reference,

@@ -3,7 +3,6 @@
 #include "tarvo/duct/plan/inplace_redraw.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
@@ -29,18 +28,12 @@ namespace {
 using host::BlockRecord;
 using host::BlockReference;
 using host::Point3d;
-using tarvo::duct::plan::InPlacePlacement;
+using tarvo::duct::plan::ArmDirection;
 using tarvo::duct::plan::kRewriteParaList;
 using tarvo::duct::plan::RedrawReferenceInPlace;
 
 constexpr wchar_t kRiserUpElbowCode[] = L"SUElbow";
 constexpr wchar_t kRiserDownElbowCode[] = L"SDElbow";
-
-// The direction from the centre to a point of one of the fitting's arms.
-double DirectionTo(const Point3d& centre, const Point3d& point)
-{
-    return RootComn_Get2PointAngle(point, centre);
-}
 
 // 2 when the incline elbow runs along the drag's start direction or against it, else 1 when
 // the duct changes size across it, else 0.
@@ -174,8 +167,8 @@ void DuctCore_RedrawRiserDownTeeFromPoints(host::Entity* reference, int shape, i
                                            int riserOption1, int riserOption2, int swhType)
 {
     (void)DuctCore_RedrawRiserDownTeeBlock(
-        reference, shape, branchForm, whisker, upDown, centre, DirectionTo(centre, arm1),
-        DirectionTo(centre, arm2), DirectionTo(centre, arm3), out1, out2, out3, representation,
+        reference, shape, branchForm, whisker, upDown, centre, ArmDirection(centre, arm1),
+        ArmDirection(centre, arm2), ArmDirection(centre, arm3), out1, out2, out3, representation,
         material, riserOption1, riserOption2, swhType);
 }
 
@@ -219,7 +212,7 @@ void DuctCore_RedrawRiserDownElbowFromPoints(host::Entity* reference, int shape,
                                              int representation, int material, int swhType,
                                              int inclineOption)
 {
-    const double directionDeg = DirectionTo(centre, sideFlag != 0 ? arm2 : arm1);
+    const double directionDeg = ArmDirection(centre, sideFlag != 0 ? arm2 : arm1);
     (void)DuctCore_RedrawRiserDownElbowBlock(reference, shape, branchForm, whisker, upDown, centre,
                                              directionDeg, out1, out2, representation, material,
                                              swhType, inclineOption);

@@ -23,7 +23,6 @@ namespace {
 using host::BlockRecord;
 using host::BlockReference;
 using host::Point3d;
-using tarvo::duct::plan::InPlacePlacement;
 using tarvo::duct::plan::kRewriteParaList;
 using tarvo::duct::plan::RedrawReferenceInPlace;
 

@@ -1,7 +1,6 @@
 // The in-place redraws of the riser-up tee and elbow and the 45-degree elbow and tee.
 #include "tarvo/duct/plan/riser45_redraw.h"
 
-#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/symbol_values.h"
@@ -21,6 +20,7 @@ namespace {
 using host::BlockRecord;
 using host::BlockReference;
 using host::Point3d;
+using tarvo::duct::plan::ArmDirection;
 using tarvo::duct::plan::kRewriteParaList;
 using tarvo::duct::plan::LineWeightHolder;
 using tarvo::duct::plan::RedrawReferenceInPlace;
@@ -29,11 +29,6 @@ using tarvo::duct::plan::RedrawReferenceInPlace;
 constexpr wchar_t kRiserUpElbowCode[] = L"SUElbow";
 constexpr wchar_t kElbow45Code[] = L"S4Elbow";
 constexpr wchar_t kTee45Code[] = L"S4Cheese";
-
-double DirectionTo(const Point3d& centre, const Point3d& point)
-{
-    return RootComn_Get2PointAngle(point, centre);
-}
 
 }  // namespace
 
@@ -76,8 +71,8 @@ void DuctCore_RedrawRiserUpTeeFromPoints(host::Entity* reference, int shape, int
                                          int riserOption1, int riserOption2, int swhType)
 {
     (void)DuctCore_RedrawRiserUpTeeBlock(
-        reference, shape, branchForm, endTick, upDown, centre, DirectionTo(centre, arm1End),
-        DirectionTo(centre, arm2End), DirectionTo(centre, arm3End), out1, out2, out3, pathFlag,
+        reference, shape, branchForm, endTick, upDown, centre, ArmDirection(centre, arm1End),
+        ArmDirection(centre, arm2End), ArmDirection(centre, arm3End), out1, out2, out3, pathFlag,
         material, riserOption1, riserOption2, swhType);
 }
 
@@ -116,7 +111,7 @@ void DuctCore_RedrawRiserUpElbowFromPoints(host::Entity* reference, int shape, i
                                            Point3d& out1, Point3d& out2, int pathFlag,
                                            int material, int swhType, int inclineOption)
 {
-    const double armDeg = DirectionTo(centre, selector != 0 ? arm1End : arm2End);
+    const double armDeg = ArmDirection(centre, selector != 0 ? arm1End : arm2End);
     (void)DuctCore_RedrawRiserUpElbowBlock(reference, shape, branchForm, endTick, centre, armDeg,
                                            out1, out2, pathFlag, material, selector, swhType,
                                            inclineOption);

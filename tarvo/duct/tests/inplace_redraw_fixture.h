@@ -7,11 +7,11 @@
 
 #include "fake_fitting_generators.h"
 #include "plan_drawer_fixture.h"
+#include "port_outline_groups.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
-#include "ductform/model/entity_model.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -30,20 +30,7 @@ namespace tarvo::testing {
 // The ports every generator hands back: (-150, 0) and (0, 200).
 inline KXGroup* TwoPortOutline()
 {
-    KXEntity line{};
-    line.kind = ductform::kKindLine;
-    line.value[0] = -10.0;
-    line.value[3] = 10.0;
-    KXGroup* head = KXGrpAppendEntity(nullptr, &line);
-    head->meaning = ductform::kMeanOutline;
-    for (const host::Point3d& p : {host::Point3d(-150, 0, 0), host::Point3d(0, 200, 0)}) {
-        KXEntity point{};
-        point.kind = ductform::kKindPoint;
-        point.value[0] = p.x;
-        point.value[1] = p.y;
-        KXGrpAppendEntity(head, &point)->meaning = ductform::kMeanConnection;
-    }
-    return head;
+    return OutlineWithPorts({host::Point3d(-150, 0, 0), host::Point3d(0, 200, 0)});
 }
 
 class InPlaceRedrawTest : public PlanDrawerTest {
