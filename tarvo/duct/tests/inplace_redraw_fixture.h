@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -32,6 +33,12 @@ inline KXGroup* TwoPortOutline()
 {
     return OutlineWithPorts({host::Point3d(-150, 0, 0), host::Point3d(0, 200, 0)});
 }
+
+// The out points of a redraw (two or three used).
+using RedrawOuts = std::array<host::Point3d, 3>;
+// A redraw's call on the entity it is handed; fromFlag the representation or path flag.
+using FlaggedRedraw = std::function<int(host::Entity*, int fromFlag, RedrawOuts&)>;
+using PointRedraw = std::function<void(host::Entity*, RedrawOuts&)>;
 
 class InPlaceRedrawTest : public PlanDrawerTest {
 protected:
@@ -96,6 +103,49 @@ protected:
                                                                    host::Point3d(3, 4, 0)));
         EXPECT_TRUE(id);
         return id ? *id : host::ObjectId();
+    }
+
+    // A point entry redraws as the routine it calls with the directions from the centre does:
+    // the same drawing and list, the reference at the centre, the same out points.
+    void ExpectPointEntryAsAngles(const PointRedraw& byAngles, const PointRedraw& fromPoints,
+                                  const host::Point3d& centre)
+    {
+        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
+        DuctCore_ClearParaLists();
+        RedrawOuts angleOuts{};
+        (void)Redraw([&](host::Entity* e) { return byAngles(e, angleOuts), 0; });
+        const auto expected = Drawn();
+        const host::StringList expectedList = ParaList();
+        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
+        DuctCore_ClearParaLists();
+        RedrawOuts pointOuts{};
+        (void)Redraw([&](host::Entity* e) { return fromPoints(e, pointOuts), 0; });
+        ExpectSameDrawing(Drawn(), expected);
+        EXPECT_EQ(ParaList(), expectedList);
+        EXPECT_TRUE(Near(ReferencePosition(), centre));
+        for (std::size_t i = 0; i < pointOuts.size(); ++i)
+            EXPECT_TRUE(Near(pointOuts[i], angleOuts[i]));
+    }
+
+    // A model-space line and no entity at all, with either flag: -1, the out points, the list and
+    // the line untouched.
+    void ExpectRefusedWithoutReference(const FlaggedRedraw& redraw, host::ObjectId line)
+    {
+        const host::Point3d untouched(7, 8, 9);
+        for (const int flag : {0, 1}) {
+            DuctCore_ClearParaLists();
+            RedrawOuts outs{untouched, untouched, untouched};
+            auto entity = host::OpenForWrite<host::Entity>(line);
+            ASSERT_TRUE(entity);
+            EXPECT_EQ(redraw(&*entity, flag, outs), -1);
+            EXPECT_EQ(redraw(nullptr, flag, outs), -1);
+            for (const host::Point3d& p : outs)
+                EXPECT_TRUE(Near(p, untouched));
+            EXPECT_TRUE(ParaList().empty());
+            const auto* drawnLine = dynamic_cast<const host::Line*>(&*entity);
+            ASSERT_NE(drawnLine, nullptr);
+            EXPECT_TRUE(Near(drawnLine->Start(), host::Point3d(1, 2, 0)));
+        }
     }
 
     host::Point3d ReferencePosition() const

@@ -25,7 +25,7 @@ namespace tarvo::testing {
 namespace {
 
 using host::Point3d;
-using Outs = std::array<Point3d, 3>;
+using Outs = RedrawOuts;
 
 const Point3d kAt(1000, 500, 0);
 
@@ -222,8 +222,8 @@ TEST_F(Riser45Redraw, ThePointEntriesTakeTheArmsFromTheCentre)
     const Point3d centre(100, 100, 0);
     struct Case {
         const char* name;
-        std::function<void(host::Entity*, Outs&)> fromPoints;
-        std::function<void(host::Entity*, Outs&)> byAngles;
+        PointRedraw fromPoints;
+        PointRedraw byAngles;
     };
     const std::vector<Case> cases = {
         {"a riser-up tee",
@@ -255,21 +255,7 @@ TEST_F(Riser45Redraw, ThePointEntriesTakeTheArmsFromTheCentre)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
-        DuctCore_ClearParaLists();
-        Outs byAngles{};
-        (void)Redraw([&](host::Entity* e) { return c.byAngles(e, byAngles), 0; });
-        const auto expected = Drawn();
-        const host::StringList expectedList = ParaList();
-        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
-        DuctCore_ClearParaLists();
-        Outs fromPoints{};
-        (void)Redraw([&](host::Entity* e) { return c.fromPoints(e, fromPoints), 0; });
-        ExpectSameDrawing(Drawn(), expected);
-        EXPECT_EQ(ParaList(), expectedList);
-        EXPECT_TRUE(Near(ReferencePosition(), centre));
-        for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(Near(fromPoints[i], byAngles[i]));
+        ExpectPointEntryAsAngles(c.byAngles, c.fromPoints, centre);
     }
 }
 
@@ -278,17 +264,7 @@ TEST_F(Riser45Redraw, ANonBlockEntityGivesMinusOneAndLeavesTheOutPointsAlone)
     const host::ObjectId line = AddModelLine();
     for (const Fitting& fitting : Fittings(LayerId(L"0"))) {
         SCOPED_TRACE(fitting.name);
-        for (const int path : {0, 1}) {
-            DuctCore_ClearParaLists();
-            Outs outs{Point3d(7, 8, 9), Point3d(7, 8, 9), Point3d(7, 8, 9)};
-            auto entity = host::OpenForWrite<host::Entity>(line);
-            ASSERT_TRUE(entity);
-            EXPECT_EQ(fitting.redraw(&*entity, path, outs), -1);
-            EXPECT_EQ(fitting.redraw(nullptr, path, outs), -1);
-            for (const Point3d& p : outs)
-                EXPECT_TRUE(Near(p, Point3d(7, 8, 9)));
-            EXPECT_TRUE(ParaList().empty());
-        }
+        ExpectRefusedWithoutReference(fitting.redraw, line);
     }
 }
 
