@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -39,6 +41,22 @@ using RedrawOuts = std::array<host::Point3d, 3>;
 // A redraw's call on the entity it is handed; fromFlag the representation or path flag.
 using FlaggedRedraw = std::function<int(host::Entity*, int fromFlag, RedrawOuts&)>;
 using PointRedraw = std::function<void(host::Entity*, RedrawOuts&)>;
+
+// Where the redraws under test put the reference.
+inline const host::Point3d kRedrawPosition(1000, 500, 0);
+
+// One redraw under test: its call with the representation or path flag, the symbol drawer and
+// the parameter writer as its symbol form calls them, and what the reference does.
+struct RedrawRow {
+    const char* name;
+    std::size_t outCount;
+    bool setsPosition;  // false: the reference stays where it stood
+    double symbolRotationDeg;
+    const wchar_t* program;  // the list's single-line program, where the row names one
+    FlaggedRedraw redraw;
+    std::function<void(host::BlockRecord&, RedrawOuts&)> symbol;
+    std::function<void()> write;
+};
 
 class InPlaceRedrawTest : public PlanDrawerTest {
 protected:
@@ -103,6 +121,48 @@ protected:
                                                                    host::Point3d(3, 4, 0)));
         EXPECT_TRUE(id);
         return id ? *id : host::ObjectId();
+    }
+
+    // The symbol form at the display factor: the block drawn as by the drawer alone, the list as
+    // by the writer alone, the reference placed and turned, the drawer's points scaled and moved;
+    // a second redraw keeps the block's entities and ids.
+    void ExpectSymbolFormRedraw(const RedrawRow& row, double factor)
+    {
+        UseDisplayFactor(factor);
+        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
+        RedrawOuts local{};
+        const auto expected = DrawTwin([&](host::BlockRecord& b) { row.symbol(b, local); });
+        DuctCore_ClearParaLists();
+        row.write();
+        const host::StringList expectedList = ParaList();
+        DuctCore_ClearParaLists();
+
+        RedrawOuts outs{};
+        EXPECT_EQ(Redraw([&](host::Entity* e) { return row.redraw(e, 0, outs); }), 0);
+        ExpectSameDrawing(Drawn(), expected);
+        EXPECT_EQ(ParaList(), expectedList);
+        if (row.program != nullptr) {
+            EXPECT_NE(std::find(ParaList().begin(), ParaList().end(), row.program),
+                      ParaList().end());
+        }
+        const host::Point3d origin =
+            row.setsPosition ? kRedrawPosition : host::Point3d(kReferenceX, kReferenceY, 0);
+        EXPECT_TRUE(Near(ReferencePosition(), origin));
+        EXPECT_NEAR(ReferenceRotationDeg(), row.symbolRotationDeg, 1e-9);
+        for (std::size_t i = 0; i < row.outCount; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(Near(outs[i], host::Point3d(local[i].x * factor + origin.x,
+                                                    local[i].y * factor + origin.y, local[i].z)));
+        }
+
+        const host::ObjectIdList ids = Ids();
+        DuctCore_ClearParaLists();
+        RedrawOuts again{};
+        EXPECT_EQ(Redraw([&](host::Entity* e) { return row.redraw(e, 0, again); }), 0);
+        EXPECT_EQ(Ids(), ids);
+        ExpectSameDrawing(Drawn(), expected);
+        for (std::size_t i = 0; i < row.outCount; ++i)
+            EXPECT_TRUE(Near(again[i], outs[i]));
     }
 
     // A point entry redraws as the routine it calls with the directions from the centre does:

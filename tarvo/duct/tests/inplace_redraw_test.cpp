@@ -37,22 +37,9 @@ namespace {
 using host::Point3d;
 using Outs = RedrawOuts;
 
-const Point3d kAt(1000, 500, 0);
+const Point3d kAt = kRedrawPosition;
 
-// One member of the family: its redraw with the representation flag, the symbol drawer and the
-// parameter writer as the redraw's symbol form calls them, and what the reference does.
-struct Member {
-    const char* name;
-    std::size_t outCount;
-    bool setsPosition;
-    double symbolRotationDeg;
-    const wchar_t* program;  // the list's single-line program, where the member names one
-    std::function<int(host::Entity*, int, Outs&)> redraw;
-    std::function<void(host::BlockRecord&, Outs&)> symbol;
-    std::function<void()> write;
-};
-
-std::vector<Member> Members(host::ObjectId layerZero)
+std::vector<RedrawRow> Members(host::ObjectId layerZero)
 {
     using B = host::BlockRecord;
     using E = host::Entity;
@@ -178,69 +165,20 @@ std::vector<Member> Members(host::ObjectId layerZero)
     };
 }
 
-class InPlaceRedraw : public InPlaceRedrawTest {
-protected:
-    // What the writer alone leaves in the current list.
-    static host::StringList WrittenBy(const std::function<void()>& write)
-    {
-        DuctCore_ClearParaLists();
-        write();
-        host::StringList list = ParaList();
-        DuctCore_ClearParaLists();
-        return list;
-    }
-
-    static bool Lists(const host::StringList& list, const wchar_t* item)
-    {
-        return std::find(list.begin(), list.end(), std::wstring(item)) != list.end();
-    }
-};
+class InPlaceRedraw : public InPlaceRedrawTest {};
 
 TEST_F(InPlaceRedraw, TheSymbolFormDrawsWritesAndPlacesTheReferenceWithScaledPoints)
 {
-    UseDisplayFactor(1.25);
-    for (const Member& member : Members(LayerId(L"0"))) {
+    for (const RedrawRow& member : Members(LayerId(L"0"))) {
         SCOPED_TRACE(member.name);
-        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
-        Outs local{};
-        const auto expected = DrawTwin([&](host::BlockRecord& b) { member.symbol(b, local); });
-        const host::StringList expectedList = WrittenBy(member.write);
-        ASSERT_FALSE(expectedList.empty());
-
-        Outs outs{};
-        EXPECT_EQ(Redraw([&](host::Entity* e) { return member.redraw(e, 0, outs); }), 0);
-
-        ExpectSameDrawing(Drawn(), expected);
-        EXPECT_EQ(ParaList(), expectedList);
-        if (member.program != nullptr) {
-            EXPECT_TRUE(Lists(ParaList(), member.program));
-        }
-        const Point3d origin = member.setsPosition ? kAt : Point3d(kReferenceX, kReferenceY, 0);
-        EXPECT_TRUE(Near(ReferencePosition(), origin));
-        EXPECT_NEAR(ReferenceRotationDeg(), member.symbolRotationDeg, 1e-9);
-        for (std::size_t i = 0; i < member.outCount; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_TRUE(Near(outs[i], Point3d(local[i].x * 1.25 + origin.x,
-                                              local[i].y * 1.25 + origin.y, local[i].z)));
-        }
-
-        // Redrawn again with the same arguments the block keeps its entities and their ids.
-        const host::ObjectIdList ids = Ids();
-        const auto drawn = Drawn();
-        DuctCore_ClearParaLists();
-        Outs again{};
-        EXPECT_EQ(Redraw([&](host::Entity* e) { return member.redraw(e, 0, again); }), 0);
-        EXPECT_EQ(Ids(), ids);
-        ExpectSameDrawing(Drawn(), drawn);
-        for (std::size_t i = 0; i < member.outCount; ++i)
-            EXPECT_TRUE(Near(again[i], outs[i]));
+        ExpectSymbolFormRedraw(member, 1.25);
     }
 }
 
 TEST_F(InPlaceRedraw, ANonBlockEntityGivesMinusOneAndChangesNothing)
 {
     const host::ObjectId line = AddModelLine();
-    for (const Member& member : Members(LayerId(L"0"))) {
+    for (const RedrawRow& member : Members(LayerId(L"0"))) {
         SCOPED_TRACE(member.name);
         ExpectRefusedWithoutReference(member.redraw, line);
     }

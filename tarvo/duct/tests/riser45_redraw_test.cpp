@@ -27,24 +27,15 @@ namespace {
 using host::Point3d;
 using Outs = RedrawOuts;
 
-const Point3d kAt(1000, 500, 0);
+const Point3d kAt = kRedrawPosition;
 
-struct Fitting {
-    const char* name;
-    std::size_t outCount;
-    const wchar_t* program;  // null: the fitting writes no list
-    std::function<int(host::Entity*, int, Outs&)> redraw;  // with the path flag
-    std::function<void(host::BlockRecord&, Outs&)> symbol;
-    std::function<void()> write;  // as the symbol path writes
-};
-
-std::vector<Fitting> Fittings(host::ObjectId layerZero)
+std::vector<RedrawRow> Fittings(host::ObjectId layerZero)
 {
     using B = host::BlockRecord;
     using E = host::Entity;
     const Point3d o;
     return {
-        {"a riser-up tee", 3, L"単線PG:SUCheese",
+        {"a riser-up tee", 3, true, 0.0, L"単線PG:SUCheese",
          [](E* e, int path, Outs& p) {
              return DuctCore_RedrawRiserUpTeeBlock(e, 0, 0, 1, 1, kAt, 90.0, 270.0, 180.0, p[0],
                                                    p[1], p[2], path, 0, 0, 0, 0);
@@ -58,7 +49,7 @@ std::vector<Fitting> Fittings(host::ObjectId layerZero)
              DuctCore_WriteRiserUpTeePara({}, 0, 0, 1, 1, 0, 90.0, 270.0, 180.0, 0.0, 0.0, 0.0,
                                           0.0, 0, 0, 0, 1, third);
          }},
-        {"a riser-up elbow, listed at its incline angle", 2, L"単線PG:SUElbow",
+        {"a riser-up elbow, listed at its incline angle", 2, true, 0.0, L"単線PG:SUElbow",
          [](E* e, int path, Outs& p) {
              return DuctCore_RedrawRiserUpElbowBlock(e, 1, 0, 1, kAt, 0.0, p[0], p[1], path, 0, 1,
                                                      0, 0);
@@ -70,7 +61,7 @@ std::vector<Fitting> Fittings(host::ObjectId layerZero)
              DuctCore_WriteInclineUpElbowPara({}, 1, 0, 1, 0, 1, 0.0, o, o,
                                               DuctCore_GetInclineUpAngle(1, 1, 0.0), 0, 1, 0);
          }},
-        {"a 45-degree elbow", 2, L"単線PG:S4Elbow",
+        {"a 45-degree elbow", 2, true, 0.0, L"単線PG:S4Elbow",
          [](E* e, int path, Outs& p) {
              return DuctCore_Redraw45ElbowBlock(e, 1, 0, 1, 0, 0, kAt, 90.0, 225.0, p[0], p[1],
                                                 path, 0, 1);
@@ -83,7 +74,7 @@ std::vector<Fitting> Fittings(host::ObjectId layerZero)
              double angle = 0.0;
              DuctCore_Write45ElbowPara({}, 1, 0, 1, 0, 0, 0, 90.0, 225.0, o, o, angle, 1, 1);
          }},
-        {"a 45-degree tee", 3, nullptr,
+        {"a 45-degree tee", 3, true, 0.0, nullptr,
          [](E* e, int path, Outs& p) {
              return DuctCore_Redraw45TeeBlock(e, 0, 0, 1, 0, 0, 0.0, 180.0, 45.0, kAt, p[0], p[1],
                                               p[2], path);
@@ -100,37 +91,10 @@ class Riser45Redraw : public InPlaceRedrawTest {};
 
 TEST_F(Riser45Redraw, ThePlanSymbolPathDrawsWritesAndPlacesWithScaledPoints)
 {
-    UseDisplayFactor(2.0);
-    for (const Fitting& fitting : Fittings(LayerId(L"0"))) {
+    // The 45-degree tee writes no list: its list stays as empty as the writer-less row leaves it.
+    for (const RedrawRow& fitting : Fittings(LayerId(L"0"))) {
         SCOPED_TRACE(fitting.name);
-        ASSERT_NO_FATAL_FAILURE(PlaceFitting());
-        Outs local{};
-        const auto expected = DrawTwin([&](host::BlockRecord& b) { fitting.symbol(b, local); });
-        DuctCore_ClearParaLists();
-        fitting.write();
-        const host::StringList expectedList = ParaList();
-        DuctCore_ClearParaLists();
-
-        Outs outs{};
-        EXPECT_EQ(Redraw([&](host::Entity* e) { return fitting.redraw(e, 0, outs); }), 0);
-        ExpectSameDrawing(Drawn(), expected);
-        EXPECT_EQ(ParaList(), expectedList);
-        if (fitting.program != nullptr)
-            EXPECT_NE(std::find(ParaList().begin(), ParaList().end(), fitting.program),
-                      ParaList().end());
-        else
-            EXPECT_TRUE(ParaList().empty());
-        EXPECT_TRUE(Near(ReferencePosition(), kAt));
-        EXPECT_NEAR(ReferenceRotationDeg(), 0.0, 1e-9);
-        for (std::size_t i = 0; i < fitting.outCount; ++i)
-            EXPECT_TRUE(Near(outs[i], Point3d(local[i].x * 2 + kAt.x, local[i].y * 2 + kAt.y,
-                                              local[i].z)));
-
-        const host::ObjectIdList ids = Ids();
-        Outs again{};
-        EXPECT_EQ(Redraw([&](host::Entity* e) { return fitting.redraw(e, 0, again); }), 0);
-        EXPECT_EQ(Ids(), ids);
-        ExpectSameDrawing(Drawn(), expected);
+        ExpectSymbolFormRedraw(fitting, 2.0);
     }
 }
 
@@ -262,7 +226,7 @@ TEST_F(Riser45Redraw, ThePointEntriesTakeTheArmsFromTheCentre)
 TEST_F(Riser45Redraw, ANonBlockEntityGivesMinusOneAndLeavesTheOutPointsAlone)
 {
     const host::ObjectId line = AddModelLine();
-    for (const Fitting& fitting : Fittings(LayerId(L"0"))) {
+    for (const RedrawRow& fitting : Fittings(LayerId(L"0"))) {
         SCOPED_TRACE(fitting.name);
         ExpectRefusedWithoutReference(fitting.redraw, line);
     }
