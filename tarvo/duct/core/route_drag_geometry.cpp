@@ -24,9 +24,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-using tarvo::duct::DuctEngine;
+// A namespace of this file's own, so that its helpers meet no other file's in a unity batch.
+namespace tarvo::duct::route_drag_geometry {
 
 constexpr double kRightAngleDeg = 90.0;
 constexpr double kHalfTurnDeg = 180.0;
@@ -95,35 +94,36 @@ double CornerOffsetForSide(int side, int flag, const host::Point3d& previous,
     return shift;
 }
 
-}  // namespace
+}  // namespace tarvo::duct::route_drag_geometry
+
+namespace drag_ops = tarvo::duct::route_drag_geometry;
 
 int DuctCore_GetFlushSide(const CDuctView* palette)
 {
-    const tarvo::duct::RouteDragGeometry& geometry = DuctEngine().dragGeometry;
+    const tarvo::duct::RouteDragGeometry& geometry = tarvo::duct::DuctEngine().dragGeometry;
     if (geometry.storedSideOn)
         return geometry.storedSide;
     return palette != nullptr ? palette->m_nReferenceSide : 2;
 }
 
-double DuctCore_CalcCornerOffset(int flag, const host::Point3d& previous, const host::Point3d& joint,
-                                 const host::Point3d& next, double widthBefore, double widthAfter,
-                                 host::Point3d& corner, host::Point3d& nextPoint,
-                                 double& directionDeg)
+double DuctCore_CalcCornerOffset(int flag, const host::Point3d& previous,
+                                 const host::Point3d& joint, const host::Point3d& next,
+                                 double widthBefore, double widthAfter, host::Point3d& corner,
+                                 host::Point3d& nextPoint, double& directionDeg)
 {
-    return CornerOffsetForSide(DuctCore_GetFlushSide(tarvo::duct::DuctPalette()), flag, previous,
-                               joint, next, widthBefore, widthAfter, corner, nextPoint,
-                               directionDeg);
+    return drag_ops::CornerOffsetForSide(DuctCore_GetFlushSide(tarvo::duct::DuctPalette()), flag,
+                                         previous, joint, next, widthBefore, widthAfter, corner,
+                                         nextPoint, directionDeg);
 }
 
 double DuctCore_CalcCornerOffsetBySide(int side, int flag, const host::Point3d& previous,
                                        const host::Point3d& joint, const host::Point3d& next,
-                                       double widthBefore, double widthAfter,
-                                       host::Point3d& corner, host::Point3d& nextPoint,
-                                       double& directionDeg)
+                                       double widthBefore, double widthAfter, host::Point3d& corner,
+                                       host::Point3d& nextPoint, double& directionDeg)
 {
-    const int flushSide = side == 2 ? kRightFlush : side == 1 ? kLeftFlush : 0;
-    return CornerOffsetForSide(flushSide, flag, previous, joint, next, widthBefore, widthAfter,
-                               corner, nextPoint, directionDeg);
+    const int flushSide = side == 2 ? drag_ops::kRightFlush : side == 1 ? drag_ops::kLeftFlush : 0;
+    return drag_ops::CornerOffsetForSide(flushSide, flag, previous, joint, next, widthBefore,
+                                         widthAfter, corner, nextPoint, directionDeg);
 }
 
 double DuctCore_CalcSideCornerOffset(int side, int flag, const host::Point3d& previous,
@@ -137,30 +137,31 @@ double DuctCore_CalcSideCornerOffset(int side, int flag, const host::Point3d& pr
 
 double DuctCore_OffsetForSizeChange(host::Point3d& point, double angleDeg, int type)
 {
-    const tarvo::duct::FittingSizeSet& sizes = DuctEngine().fittingSizeSet;
+    const tarvo::duct::FittingSizeSet& sizes = tarvo::duct::DuctEngine().fittingSizeSet;
     const double mainWidth = sizes.widthA;    // W1
     const double secondWidth = sizes.widthB;  // W2
     double shift = 0.0;
     double shiftDeg = 0.0;
     if (mainWidth <= secondWidth) {
         shift = (secondWidth - mainWidth) / 2.0;
-        shiftDeg = angleDeg + (type == 2 ? -kRightAngleDeg : kRightAngleDeg);
+        shiftDeg = angleDeg + (type == 2 ? -drag_ops::kRightAngleDeg : drag_ops::kRightAngleDeg);
         if (shift == 0.0)
             return mainWidth;
     } else {
         if (type == 1 || type == 2)
             return mainWidth - secondWidth;
         shift = (mainWidth - secondWidth) / 2.0;
-        shiftDeg = angleDeg + kRightAngleDeg;
+        shiftDeg = angleDeg + drag_ops::kRightAngleDeg;
     }
-    point = Toward(point, DuctCore_Round3(IntoOneTurn(shiftDeg)), shift);
+    point = drag_ops::Toward(point, DuctCore_Round3(drag_ops::IntoOneTurn(shiftDeg)), shift);
     return 0.0;
 }
 
 void DuctCore_ProjectOnPerpendicular(host::Point3d& foot, const host::Point3d& a,
                                      const host::Point3d& b, const host::Point3d& c)
 {
-    (void)CrossingFrom(a, b, c, DirectionDeg(b, a) + kRightAngleDeg, foot);
+    (void)drag_ops::CrossingFrom(a, b, c, drag_ops::DirectionDeg(b, a) + drag_ops::kRightAngleDeg,
+                                 foot);
 }
 
 void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host::Point3d& point)
@@ -173,8 +174,8 @@ void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host:
         return;
     const host::ObjectId piece = ids[static_cast<std::size_t>(count - index - 1)];
     const host::ObjectId symbol = ids[static_cast<std::size_t>(count - index)];
-    if (DuctCore_GetPartKind(piece) != kRoutePieceKind ||
-        DuctCore_GetPartKind(symbol) != kReducerSymbolKind)
+    if (DuctCore_GetPartKind(piece) != drag_ops::kRoutePieceKind ||
+        DuctCore_GetPartKind(symbol) != drag_ops::kReducerSymbolKind)
         return;
     host::ObjectId pieceId = piece;
     std::vector<host::Point3d> connect;
@@ -182,8 +183,9 @@ void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host:
         connect.size() < 2)
         return;
     host::Point3d foot = point;
-    if (CrossingFrom(connect[0], connect[1], point,
-                     DirectionDeg(connect[0], connect[1]) + kRightAngleDeg, foot))
+    if (drag_ops::CrossingFrom(
+            connect[0], connect[1], point,
+            drag_ops::DirectionDeg(connect[0], connect[1]) + drag_ops::kRightAngleDeg, foot))
         point = foot;
 }
 
@@ -191,11 +193,12 @@ int DuctCore_TestBranchSide(int flag, double incomingDeg, const host::Point3d& b
                             const host::Point3d& /*connect1*/, const host::Point3d& /*connect2*/,
                             const host::Point3d& dragPoint)
 {
-    const double turn = IntoOneTurn(
-        KxComn_C4O5I(DirectionDeg(branchPoint, dragPoint) + incomingDeg + kHalfTurnDeg));
-    const bool inside = flag != 0 ? (turn >= kRightAngleDeg && turn < 3 * kRightAngleDeg)
-                                  : (turn > kRightAngleDeg && turn <= 3 * kRightAngleDeg);
-    const tarvo::duct::DuctEngineState& engine = DuctEngine();
+    const double turn = drag_ops::IntoOneTurn(KxComn_C4O5I(
+        drag_ops::DirectionDeg(branchPoint, dragPoint) + incomingDeg + drag_ops::kHalfTurnDeg));
+    const bool inside =
+        flag != 0 ? (turn >= drag_ops::kRightAngleDeg && turn < 3 * drag_ops::kRightAngleDeg)
+                  : (turn > drag_ops::kRightAngleDeg && turn <= 3 * drag_ops::kRightAngleDeg);
+    const tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     const double mainHeight = engine.fittingSizeSet.heightA;
     if (inside)
         return mainHeight == engine.portSizes.height1 ? 1 : 0;
@@ -206,7 +209,7 @@ int DuctCore_ApplyBranchOffset(host::ObjectId piece, int flag, double incomingDe
                                host::Point3d& branchPoint, host::Point3d& connect1,
                                host::Point3d& connect2, const host::Point3d& dragPoint)
 {
-    tarvo::duct::DuctEngineState& engine = DuctEngine();
+    tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     tarvo::duct::RouteDragGeometry& geometry = engine.dragGeometry;
     std::wstring offsetText;
     (void)DuctCore_GetPartParaValue(piece, L"S2:", offsetText);
@@ -216,8 +219,8 @@ int DuctCore_ApplyBranchOffset(host::ObjectId piece, int flag, double incomingDe
         return 0;
     const int side =
         DuctCore_TestBranchSide(flag, incomingDeg, branchPoint, connect1, connect2, dragPoint);
-    const host::Point3d along = Toward(connect2, DirectionDeg(branchPoint, connect1),
-                                       kConstructionLength);
+    const host::Point3d along = drag_ops::Toward(
+        connect2, drag_ops::DirectionDeg(branchPoint, connect1), drag_ops::kConstructionLength);
     (void)DuctCore_PerpendicularDistance(connect2, along, branchPoint, geometry.branchPoints[1], 3);
     if (side == 1) {
         const host::Point3d from = connect2;
@@ -233,27 +236,27 @@ int DuctCore_ApplyBranchOffset(host::ObjectId piece, int flag, double incomingDe
 void DuctCore_AlignTextBox(std::vector<host::Point2d>& box, int horizontalMode, int verticalMode,
                            const host::Point3d& textPosition, double angleDeg)
 {
-    if (box.size() < kTextBoxPoints)
+    if (box.size() < drag_ops::kTextBoxPoints)
         return;
     constexpr double kAngleSteps = 1e5;  // the angle is kept to 0.00001 degree
-    double turnDeg = std::round(IntoOneTurn(angleDeg) * kAngleSteps) / kAngleSteps;
-    if (turnDeg >= kFullTurnDeg)
-        turnDeg -= kFullTurnDeg;
+    double turnDeg = std::round(drag_ops::IntoOneTurn(angleDeg) * kAngleSteps) / kAngleSteps;
+    if (turnDeg >= drag_ops::kFullTurnDeg)
+        turnDeg -= drag_ops::kFullTurnDeg;
     double width = box[2].x - box[0].x;
     double height = box[2].y - box[0].y;
     host::Point2d centre(textPosition.x, textPosition.y);
-    if (DuctEngine().dragGeometry.textBoxVariant) {
+    if (tarvo::duct::DuctEngine().dragGeometry.textBoxVariant) {
         // Clearance boxes of the route-edit engine keep texts readable: an upside-down angle
         // turns the other way round, and the box already stands where the text does.
         centre = box[0];
         const double wholeDeg = KxComn_C4O5I(turnDeg);
-        if (wholeDeg > kRightAngleDeg && wholeDeg <= 3 * kRightAngleDeg)
-            turnDeg = IntoOneTurn(turnDeg + kHalfTurnDeg);
+        if (wholeDeg > drag_ops::kRightAngleDeg && wholeDeg <= 3 * drag_ops::kRightAngleDeg)
+            turnDeg = drag_ops::IntoOneTurn(turnDeg + drag_ops::kHalfTurnDeg);
         width = 0.0;
         height = 0.0;
     }
     if (turnDeg != 0.0) {
-        for (std::size_t i = 0; i < kTextBoxPoints - 1; ++i)
+        for (std::size_t i = 0; i < drag_ops::kTextBoxPoints - 1; ++i)
             box[i].RotateBy(host::DegToRad(turnDeg), centre);
     }
     double alongShift = 0.0;
@@ -269,12 +272,12 @@ void DuctCore_AlignTextBox(std::vector<host::Point2d>& box, int horizontalMode, 
     // Back along the text and down across it; an unturned text shifts along -x and -y exactly.
     host::Vector2d shift(-alongShift, -acrossShift);
     if (turnDeg != 0.0) {
-        const double backRad = host::DegToRad(turnDeg + kHalfTurnDeg);
-        const double downRad = host::DegToRad(turnDeg + 3 * kRightAngleDeg);
+        const double backRad = host::DegToRad(turnDeg + drag_ops::kHalfTurnDeg);
+        const double downRad = host::DegToRad(turnDeg + 3 * drag_ops::kRightAngleDeg);
         shift = host::Vector2d(std::cos(backRad), std::sin(backRad)) * alongShift +
                 host::Vector2d(std::cos(downRad), std::sin(downRad)) * acrossShift;
     }
-    for (std::size_t i = 0; i < kTextBoxPoints - 1; ++i)
+    for (std::size_t i = 0; i < drag_ops::kTextBoxPoints - 1; ++i)
         box[i] += shift;
-    box[kTextBoxPoints - 1] = box[0];
+    box[drag_ops::kTextBoxPoints - 1] = box[0];
 }

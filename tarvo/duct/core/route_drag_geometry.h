@@ -20,18 +20,17 @@ class CDuctView;
 // right angles to it (side 3: left of B-C when the width grows or stays, right when it shrinks;
 // side 1 the other way), corner becomes the crossing of A-B with the moved run (both extended),
 // nextPoint the moved C, directionDeg the direction of the move in [0, 360); returns the shift.
-double DuctCore_CalcCornerOffset(int flag, const host::Point3d& previous, const host::Point3d& joint,
-                                 const host::Point3d& next, double widthBefore, double widthAfter,
-                                 host::Point3d& corner, host::Point3d& nextPoint,
-                                 double& directionDeg);
+double DuctCore_CalcCornerOffset(int flag, const host::Point3d& previous,
+                                 const host::Point3d& joint, const host::Point3d& next,
+                                 double widthBefore, double widthAfter, host::Point3d& corner,
+                                 host::Point3d& nextPoint, double& directionDeg);
 
 // DuctCore_CalcCornerOffset with the side given: 2 acts as side 3, 1 as side 1, any other value
 // gives the result 0 (with corner and nextPoint at B and C).
 double DuctCore_CalcCornerOffsetBySide(int side, int flag, const host::Point3d& previous,
                                        const host::Point3d& joint, const host::Point3d& next,
-                                       double widthBefore, double widthAfter,
-                                       host::Point3d& corner, host::Point3d& nextPoint,
-                                       double& directionDeg);
+                                       double widthBefore, double widthAfter, host::Point3d& corner,
+                                       host::Point3d& nextPoint, double& directionDeg);
 // The name the route preview calls it by.
 double DuctCore_CalcSideCornerOffset(int side, int flag, const host::Point3d& previous,
                                      const host::Point3d& joint, const host::Point3d& next,

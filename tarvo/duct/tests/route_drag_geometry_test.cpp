@@ -61,10 +61,24 @@ TEST_F(RouteDragGeometry, CornerOffsetKeepsTheFlushSideStraight)
     };
     // The next run heads east: right of it is south (270), left of it north (90).
     const Case cases[] = {
-        {"side 1, 400 to 600: 100 to the right", 1, 400, 600, 100, 270, {0, -100, 0}, {1000, -100, 0}},
+        {"side 1, 400 to 600: 100 to the right",
+         1,
+         400,
+         600,
+         100,
+         270,
+         {0, -100, 0},
+         {1000, -100, 0}},
         {"side 1, 600 to 400: 100 to the left", 1, 600, 400, 100, 90, {0, 100, 0}, {1000, 100, 0}},
         {"side 3, 400 to 600: to the left", 3, 400, 600, 100, 90, {0, 100, 0}, {1000, 100, 0}},
-        {"side 3, 700 to 300: 200 to the right", 3, 700, 300, 200, 270, {0, -200, 0}, {1000, -200, 0}},
+        {"side 3, 700 to 300: 200 to the right",
+         3,
+         700,
+         300,
+         200,
+         270,
+         {0, -200, 0},
+         {1000, -200, 0}},
         {"equal widths: no shift, the corner itself", 1, 500, 500, 0, 270, {0, 0, 0}, {1000, 0, 0}},
         {"centred: nothing", 2, 400, 600, 0, 0, {0, 0, 0}, {1000, 0, 0}},
     };
@@ -126,8 +140,8 @@ TEST_F(RouteDragGeometry, CornerOffsetBySideMapsTheCallersSide)
         SCOPED_TRACE(c.side);
         Point3d corner, nextPoint;
         double directionDeg = 0;
-        EXPECT_DOUBLE_EQ(DuctCore_CalcCornerOffsetBySide(c.side, 1, previous, joint, next, 400,
-                                                         600, corner, nextPoint, directionDeg),
+        EXPECT_DOUBLE_EQ(DuctCore_CalcCornerOffsetBySide(c.side, 1, previous, joint, next, 400, 600,
+                                                         corner, nextPoint, directionDeg),
                          c.shift);
         ExpectPointNear(nextPoint, {1000, c.nextY, 0}, 1e-6);
         ExpectPointNear(corner, {0, c.nextY, 0}, 1e-6);
@@ -145,8 +159,13 @@ TEST_F(RouteDragGeometry, SizeChangeShiftRoundsItsDirectionAndKeepsZ)
     };
     const Case cases[] = {
         {"equal widths give W1", 300, 300, 0, 0, {0, 0, 5}, 300},
-        {"growing, 350 + 90 wraps to 80", 400, 600, 350, 0,
-         {100 * std::cos(80 * M_PI / 180), 100 * std::sin(80 * M_PI / 180), 5}, 0},
+        {"growing, 350 + 90 wraps to 80",
+         400,
+         600,
+         350,
+         0,
+         {100 * std::cos(80 * M_PI / 180), 100 * std::sin(80 * M_PI / 180), 5},
+         0},
         {"growing, type 2 turns right", 400, 600, 90, 2, {100, 0, 5}, 0},
         {"shrinking, type 3 turns left", 600, 200, 0, 3, {0, 200, 5}, 0},
         {"shrinking, type 1 keeps the point", 600, 200, 0, 1, {0, 0, 5}, 400},
@@ -258,12 +277,30 @@ TEST_F(RouteDragGeometry, BranchOffsetMovesTheArmOrTheBranchPoint)
         double offset;
     };
     const Case cases[] = {
-        {"no side offset: nothing moves", plainReducer, 200, 0, {0, 0, 0}, {-100, 0, 0},
-         {100, 50, 0}, 0},
-        {"side 1: the second arm comes onto the first arm's line", offsetReducer, 200, 1,
-         {0, 0, 0}, {-100, 0, 0}, {100, 0, 0}, 50},
-        {"side 0: the branch point and the first arm move across", offsetReducer, 300, 0,
-         {0, 50, 0}, {-100, 50, 0}, {100, 50, 0}, 50},
+        {"no side offset: nothing moves",
+         plainReducer,
+         200,
+         0,
+         {0, 0, 0},
+         {-100, 0, 0},
+         {100, 50, 0},
+         0},
+        {"side 1: the second arm comes onto the first arm's line",
+         offsetReducer,
+         200,
+         1,
+         {0, 0, 0},
+         {-100, 0, 0},
+         {100, 0, 0},
+         50},
+        {"side 0: the branch point and the first arm move across",
+         offsetReducer,
+         300,
+         0,
+         {0, 50, 0},
+         {-100, 50, 0},
+         {100, 50, 0},
+         50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,9 +315,8 @@ TEST_F(RouteDragGeometry, BranchOffsetMovesTheArmOrTheBranchPoint)
         ExpectPointNear(connect2, c.connect2, 1e-9);
         EXPECT_EQ(engine.pickedS2, c.offset);
         ExpectPointNear(Geometry().branchPoints[0], {0, 0, 0});
-        ExpectPointNear(Geometry().branchPoints[1], c.offset != 0 ? Point3d{0, 50, 0}
-                                                                  : Point3d{0, 0, 0},
-                        1e-9);
+        ExpectPointNear(Geometry().branchPoints[1],
+                        c.offset != 0 ? Point3d{0, 50, 0} : Point3d{0, 0, 0}, 1e-9);
     }
 }
 
@@ -297,22 +333,57 @@ TEST_F(RouteDragGeometry, TextBoxTurnsAndShiftsOntoItsText)
     };
     // Extents 100 wide and 40 high: (10, 20) to (110, 60).
     const Case cases[] = {
-        {"unturned, centred and middle: back by half of each", 1, 2, 0, false, {0, 0, 0},
+        {"unturned, centred and middle: back by half of each",
+         1,
+         2,
+         0,
+         false,
+         {0, 0, 0},
          {{{-40, 0}, {60, 0}, {60, 40}, {-40, 40}}}},
-        {"at 90, right-aligned on the baseline", 2, 0, 90, false, {10, 20, 0},
+        {"at 90, right-aligned on the baseline",
+         2,
+         0,
+         90,
+         false,
+         {10, 20, 0},
          {{{50, -80}, {50, 20}, {10, 20}, {10, -80}}}},
-        {"at 180, left and bottom: turned only", 0, 1, 180, false, {10, 20, 0},
+        {"at 180, left and bottom: turned only",
+         0,
+         1,
+         180,
+         false,
+         {10, 20, 0},
          {{{10, 20}, {-90, 20}, {-90, -20}, {10, -20}}}},
-        {"-90 is 270, top alignment does not shift", 0, 3, -90, false, {10, 20, 0},
+        {"-90 is 270, top alignment does not shift",
+         0,
+         3,
+         -90,
+         false,
+         {10, 20, 0},
          {{{10, 20}, {10, -80}, {50, -80}, {50, 20}}}},
-        {"variant at 135: 315 about the first corner, no shift", 2, 0, 135, true, {999, 999, 0},
+        {"variant at 135: 315 about the first corner, no shift",
+         2,
+         0,
+         135,
+         true,
+         {999, 999, 0},
          {{{10, 20},
            {10 + 100 * half, 20 - 100 * half},
            {10 + 140 * half, 20 - 60 * half},
            {10 + 40 * half, 20 + 40 * half}}}},
-        {"variant at 270: turned to 90", 1, 2, 270, true, {999, 999, 0},
+        {"variant at 270: turned to 90",
+         1,
+         2,
+         270,
+         true,
+         {999, 999, 0},
          {{{10, 20}, {10, 120}, {-30, 120}, {-30, 20}}}},
-        {"variant at 90: kept", 1, 2, 90, true, {999, 999, 0},
+        {"variant at 90: kept",
+         1,
+         2,
+         90,
+         true,
+         {999, 999, 0},
          {{{10, 20}, {10, 120}, {-30, 120}, {-30, 20}}}},
     };
     for (const Case& c : cases) {
