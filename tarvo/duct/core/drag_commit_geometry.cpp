@@ -5,7 +5,6 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -13,6 +12,7 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/plan_directions.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
@@ -48,19 +48,6 @@ constexpr int kEquipmentClass = 5;  // KK
 constexpr int kDuctRouteKind = 2;
 constexpr int kSlopeSymbolKind = 51;  // "RBSL"
 constexpr int kKind9Symbol = 9;
-
-// The direction from `from` to `to`, [0, 360).
-double DirectionDeg(const host::Point3d& from, const host::Point3d& to)
-{
-    return RootComn_Get2PointAngle(to, from);
-}
-
-host::Point3d Toward(const host::Point3d& base, double angleDeg, double distance)
-{
-    host::Point3d point;
-    RootComn_PointRotation2(base, distance, angleDeg, point);
-    return point;
-}
 
 std::vector<host::Point3d> ConnectPoints(host::ObjectId part)
 {
@@ -116,7 +103,7 @@ std::vector<RoutePieceEnds> LastRoutePieces(const host::ObjectIdList& route, std
         if (RuleComn_rootPoint(route[i], piece.start, piece.end, false) != 0)
             continue;
         piece.index = static_cast<int>(i);
-        piece.directionDeg = KxComn_C4O5I(DirectionDeg(piece.start, piece.end));
+        piece.directionDeg = KxComn_C4O5I(tarvo::duct::DirectionFrom(piece.start, piece.end));
         found.push_back(piece);
     }
     return found;
@@ -136,10 +123,10 @@ double DuctCore_GetTurnDeviation(const host::Point3d& p1, const host::Point3d& p
                                  const host::Point3d& p3)
 {
     double incomingDeg =
-        KxComn_C4O5I(commit_ops::DirectionDeg(p2, p1)) + commit_ops::kHalfTurnDeg;  // p1 to p2
+        KxComn_C4O5I(tarvo::duct::DirectionFrom(p2, p1)) + commit_ops::kHalfTurnDeg;  // p1 to p2
     if (incomingDeg >= commit_ops::kFullTurnDeg)
         incomingDeg -= commit_ops::kFullTurnDeg;
-    const double outgoingDeg = KxComn_C4O5I(commit_ops::DirectionDeg(p2, p3));
+    const double outgoingDeg = KxComn_C4O5I(tarvo::duct::DirectionFrom(p2, p3));
     const double difference = std::fabs(outgoingDeg - incomingDeg);
     if (difference >= commit_ops::kFullTurnDeg - commit_ops::kSlightBendDeg &&
         difference <= commit_ops::kFullTurnDeg)
@@ -155,8 +142,8 @@ host::Point3d DuctCore_PickPointByAngle(double angleDeg, const host::Point3d& ba
     double bestDifference = 2 * commit_ops::kFullTurnDeg;
     const double wanted = angleDeg + commit_ops::kFullTurnDeg;
     for (const host::Point3d& point : points) {
-        const double direction =
-            KXComn_AngleAptitude(commit_ops::DirectionDeg(base, point)) + commit_ops::kFullTurnDeg;
+        const double direction = KXComn_AngleAptitude(tarvo::duct::DirectionFrom(base, point)) +
+                                 commit_ops::kFullTurnDeg;
         const double difference = std::fabs(wanted - direction);
         if (difference < bestDifference) {
             best = point;
@@ -184,7 +171,8 @@ void DuctCore_ProjectToFartherPiece(host::ObjectId block, host::ObjectId piece1,
         return;
     const double acrossDeg =
         KXComn_AngleAptitude(DuctCore_GetRouteAngle(piece1) + commit_ops::kRightAngleDeg);
-    host::Point3d across = commit_ops::Toward(insertion, acrossDeg, commit_ops::kCrossingReach);
+    host::Point3d across =
+        tarvo::duct::PointAlong(insertion, commit_ops::kCrossingReach, acrossDeg);
     across.z = 0.0;
     const auto onFirst = commit_ops::Crossing(insertion, across, first[0], first[1]);     // O
     const auto onSecond = commit_ops::Crossing(insertion, across, second[0], second[1]);  // R
@@ -210,10 +198,10 @@ void DuctCore_GetOffsetToConnectPoint(host::ObjectId part, const host::Point3d& 
     host::Point3d target = points[0];  // P
     if (points.size() > 1 && a.DistanceTo(points[1]) > a.DistanceTo(points[0]))
         target = points[1];
-    const host::Point3d across =
-        commit_ops::Toward(target, commit_ops::DirectionDeg(a, b) + commit_ops::kRightAngleDeg,
-                           commit_ops::kOffsetReach);                  // Q
-    if (const auto foot = commit_ops::Crossing(a, b, target, across))  // X
+    const host::Point3d across = tarvo::duct::PointAlong(
+        target, commit_ops::kOffsetReach,
+        tarvo::duct::DirectionFrom(a, b) + commit_ops::kRightAngleDeg);  // Q
+    if (const auto foot = commit_ops::Crossing(a, b, target, across))    // X
         offset = target - *foot;
 }
 
@@ -227,7 +215,7 @@ int DuctCore_AlignLineToRouteEnd(host::ObjectId part, const host::ObjectIdList& 
         return 0;
     const std::vector<host::Point3d> axis = commit_ops::ConnectPoints(part);
     const double axisDeg =
-        axis.size() < 2 ? 0.0 : KxComn_C4O5I(commit_ops::DirectionDeg(axis[0], axis[1]));
+        axis.size() < 2 ? 0.0 : KxComn_C4O5I(tarvo::duct::DirectionFrom(axis[0], axis[1]));
     const double reverseDeg = KXComn_AngleAptitude(axisDeg + commit_ops::kHalfTurnDeg);
     const std::vector<commit_ops::RoutePieceEnds> pieces = commit_ops::LastRoutePieces(route, 2);
     if (pieces.empty())
@@ -254,11 +242,11 @@ int DuctCore_FindCollinearConnectPoint(host::ObjectId part, const host::Point3d&
 {
     constexpr long long kQuarter = 90000;
     constexpr long long kTurn = 360000;
-    const long long lineDirection = commit_ops::Thousandths(commit_ops::DirectionDeg(a, b));
+    const long long lineDirection = commit_ops::Thousandths(tarvo::duct::DirectionFrom(a, b));
     for (const host::Point3d& candidate : commit_ops::ConnectPoints(part)) {
         // The side test: a quarter on the line's own direction, three quarters on its opposite.
         long long side = kQuarter - lineDirection +
-                         commit_ops::Thousandths(commit_ops::DirectionDeg(a, candidate));
+                         commit_ops::Thousandths(tarvo::duct::DirectionFrom(a, candidate));
         side = ((side % kTurn) + kTurn) % kTurn;
         if (side == kQuarter || side == 3 * kQuarter) {
             point = candidate;

@@ -4,12 +4,12 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/plan_directions.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -38,22 +38,9 @@ constexpr int kRoutePieceKind = 1;
 constexpr int kReducerSymbolKind = 10;
 constexpr std::size_t kTextBoxPoints = 5;
 
-// The direction from `from` to `to`, [0, 360).
-double DirectionDeg(const host::Point3d& from, const host::Point3d& to)
-{
-    return RootComn_Get2PointAngle(to, from);
-}
-
 double IntoOneTurn(double angleDeg)
 {
     return KXComn_AngleAptitude(angleDeg);
-}
-
-host::Point3d Toward(const host::Point3d& base, double angleDeg, double distance)
-{
-    host::Point3d point;
-    RootComn_PointRotation2(base, distance, angleDeg, point);
-    return point;
 }
 
 // The foot on the line a-b of the line through p in the direction directionDeg (both extended);
@@ -61,8 +48,8 @@ host::Point3d Toward(const host::Point3d& base, double angleDeg, double distance
 bool CrossingFrom(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p,
                   double directionDeg, host::Point3d& foot)
 {
-    return IntersectSegmentsFlat(p, Toward(p, directionDeg, kConstructionLength), a, b, foot, 3) ==
-           0;
+    return IntersectSegmentsFlat(p, tarvo::duct::PointAlong(p, kConstructionLength, directionDeg),
+                                 a, b, foot, 3) == 0;
 }
 
 // The shared body of both corner offsets, for a flush side already chosen.
@@ -78,15 +65,15 @@ double CornerOffsetForSide(int side, int flag, const host::Point3d& previous,
         return 0.0;
     if (side != kLeftFlush && side != kRightFlush)
         return 0.0;
-    const double runDeg = DirectionDeg(joint, next);
+    const double runDeg = tarvo::duct::DirectionFrom(joint, next);
     // The narrower run moves toward the flush side, so that side stays one straight edge.
     const bool growing = widthBefore <= widthAfter;
     const bool turnLeft = (side == kRightFlush) == growing;
     const double shiftDeg = IntoOneTurn(runDeg + (turnLeft ? kRightAngleDeg : -kRightAngleDeg));
     directionDeg = shiftDeg;
     const double shift = std::fabs(widthBefore - widthAfter) / 2.0;
-    const host::Point3d movedJoint = Toward(joint, shiftDeg, shift);
-    const host::Point3d movedNext = Toward(next, shiftDeg, shift);
+    const host::Point3d movedJoint = tarvo::duct::PointAlong(joint, shift, shiftDeg);
+    const host::Point3d movedNext = tarvo::duct::PointAlong(next, shift, shiftDeg);
     host::Point3d crossing;
     if (RootComn_IntersectionLineAndLine(previous, joint, movedJoint, movedNext, crossing) == 0)
         corner = crossing;
@@ -153,15 +140,15 @@ double DuctCore_OffsetForSizeChange(host::Point3d& point, double angleDeg, int t
         shift = (mainWidth - secondWidth) / 2.0;
         shiftDeg = angleDeg + drag_ops::kRightAngleDeg;
     }
-    point = drag_ops::Toward(point, DuctCore_Round3(drag_ops::IntoOneTurn(shiftDeg)), shift);
+    point = tarvo::duct::PointAlong(point, shift, DuctCore_Round3(drag_ops::IntoOneTurn(shiftDeg)));
     return 0.0;
 }
 
 void DuctCore_ProjectOnPerpendicular(host::Point3d& foot, const host::Point3d& a,
                                      const host::Point3d& b, const host::Point3d& c)
 {
-    (void)drag_ops::CrossingFrom(a, b, c, drag_ops::DirectionDeg(b, a) + drag_ops::kRightAngleDeg,
-                                 foot);
+    (void)drag_ops::CrossingFrom(a, b, c,
+                                 tarvo::duct::DirectionFrom(b, a) + drag_ops::kRightAngleDeg, foot);
 }
 
 void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host::Point3d& point)
@@ -185,7 +172,7 @@ void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host:
     host::Point3d foot = point;
     if (drag_ops::CrossingFrom(
             connect[0], connect[1], point,
-            drag_ops::DirectionDeg(connect[0], connect[1]) + drag_ops::kRightAngleDeg, foot))
+            tarvo::duct::DirectionFrom(connect[0], connect[1]) + drag_ops::kRightAngleDeg, foot))
         point = foot;
 }
 
@@ -194,7 +181,7 @@ int DuctCore_TestBranchSide(int flag, double incomingDeg, const host::Point3d& b
                             const host::Point3d& dragPoint)
 {
     const double turn = drag_ops::IntoOneTurn(KxComn_C4O5I(
-        drag_ops::DirectionDeg(branchPoint, dragPoint) + incomingDeg + drag_ops::kHalfTurnDeg));
+        tarvo::duct::DirectionFrom(branchPoint, dragPoint) + incomingDeg + drag_ops::kHalfTurnDeg));
     const bool inside =
         flag != 0 ? (turn >= drag_ops::kRightAngleDeg && turn < 3 * drag_ops::kRightAngleDeg)
                   : (turn > drag_ops::kRightAngleDeg && turn <= 3 * drag_ops::kRightAngleDeg);
@@ -219,8 +206,8 @@ int DuctCore_ApplyBranchOffset(host::ObjectId piece, int flag, double incomingDe
         return 0;
     const int side =
         DuctCore_TestBranchSide(flag, incomingDeg, branchPoint, connect1, connect2, dragPoint);
-    const host::Point3d along = drag_ops::Toward(
-        connect2, drag_ops::DirectionDeg(branchPoint, connect1), drag_ops::kConstructionLength);
+    const host::Point3d along = tarvo::duct::PointAlong(
+        connect2, drag_ops::kConstructionLength, tarvo::duct::DirectionFrom(branchPoint, connect1));
     (void)DuctCore_PerpendicularDistance(connect2, along, branchPoint, geometry.branchPoints[1], 3);
     if (side == 1) {
         const host::Point3d from = connect2;
