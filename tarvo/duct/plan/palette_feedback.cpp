@@ -1,0 +1,206 @@
+// The duct palette kept in step with the route being dragged from a piece or a part.
+#include "tarvo/duct/plan/palette_feedback.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "kxcomn/data/numeric.h"
+#include "kxcomn/data/plane_points.h"
+
+#include "host/base/numbers.h"
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using tarvo::duct::DuctEngine;
+using tarvo::duct::DuctEngineState;
+
+// The height display mode that takes the FL text as it stands into the list.
+constexpr int kHeightDisplayOfFLText = 7;
+
+// One set of port sizes as the run through a connection point gives them.
+struct RunSizes {
+    double width = 0.0;
+    double height = 0.0;
+    double diameter = 0.0;
+};
+
+// Data written to the controls, the FL list chosen again.
+void RefreshPalette(CDuctView& palette)
+{
+    (void)palette.TransferData(false);
+    palette.SelectHeightCombo();
+}
+
+// A size as the palette shows it: whole numbers cut toward zero, or the decimals setting.
+std::wstring SizeText(double value)
+{
+    return tarvo::duct::HeightText(value, false);
+}
+
+double WholeDirectionDeg(const host::Point3d& from, const host::Point3d& to)
+{
+    return kxcomn::RoundWhole(kxcomn::DirectionDeg(to, from));
+}
+
+// What the reference adds to the bottom of a duct of height h: h at the top, h/2 at the centre,
+// nothing at the bottom (other references count as the bottom).
+double ReferenceRise(int reference, double height)
+{
+    if (reference == tarvo::duct::kReferenceTop)
+        return height;
+    if (reference == tarvo::duct::kReferenceCentre)
+        return height / 2.0;
+    return 0.0;
+}
+
+// The run's sizes into the route's second sizes and, while the route follows, its main sizes and
+// the palette. The tests are the ports' own (testWidth, testHeight, testDiameter). Whether
+// anything was shown.
+bool TakeRun(CDuctView& palette, const RunSizes& run, double testWidth, double testHeight,
+             double testDiameter)
+{
+    DuctEngineState& engine = DuctEngine();
+    tarvo::duct::FittingSizeSet& sizes = engine.fittingSizeSet;
+    const bool follows = engine.sizeChangeMarker <= 0;
+    bool shownSide = false;
+    if (testWidth > 0.0) {
+        sizes.widthB = run.width;
+        if (follows) {
+            sizes.widthA = run.width;
+            palette.m_strSizeW = SizeText(run.width);
+            shownSide = true;
+        }
+    }
+    if (testHeight > 0.0) {
+        sizes.heightB = run.height;
+        if (follows) {
+            sizes.heightA = run.height;
+            palette.m_strSizeH = SizeText(run.height);
+            shownSide = true;
+        }
+    }
+    if (shownSide)
+        engine.route.PieceArea = run.height * run.width;
+    bool shownDiameter = false;
+    if (testDiameter > 0.0) {
+        sizes.diameterB = run.diameter;
+        if (follows) {
+            sizes.diameterA = run.diameter;
+            palette.m_strSizeD = SizeText(run.diameter);
+            RefreshPalette(palette);
+            shownDiameter = true;
+        }
+    }
+    return shownSide || shownDiameter;
+}
+
+}  // namespace
+
+void DuctCore_TakeArmSizes(CDuctView* palette, const host::Point3d& joint,
+                           const host::Point3d& first, const host::Point3d& second,
+                           const host::Point3d& drag)
+{
+    if (palette == nullptr)
+        return;
+    const tarvo::duct::FittingPortSizes& ports = DuctEngine().portSizes;
+    if (ports.width1 == ports.width2 && ports.height1 == ports.height2 &&
+        ports.diameter1 == ports.diameter2)
+        return;
+    const double firstDeg = WholeDirectionDeg(joint, first);
+    const double secondDeg = WholeDirectionDeg(joint, second);
+    const double dragDeg = WholeDirectionDeg(joint, drag);
+    const double backDeg = kxcomn::AngleInTurnDeg(dragDeg + 180.0);
+    const auto along = [&](double armDeg) { return armDeg == dragDeg || armDeg == backDeg; };
+
+    bool shown = false;
+    if (along(firstDeg)) {
+        shown = TakeRun(*palette, {ports.width1, ports.height1, ports.diameter1}, ports.width1,
+                        ports.height1, ports.diameter1);
+    } else if (along(secondDeg)) {
+        // The fourth set is tested by its own width but by the third set's height and diameter.
+        shown = TakeRun(*palette, {ports.width2, ports.height2, ports.diameter2}, ports.width2,
+                        ports.height1, ports.diameter1);
+    }
+    if (shown)
+        RefreshPalette(*palette);
+}
+
+int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
+                               const host::Point3d& point, const host::Point3d& /*first*/,
+                               const host::Point3d& /*second*/, const host::Point3d& drag)
+{
+    if (palette == nullptr)
+        return 0;
+    DuctEngineState& engine = DuctEngine();
+    const double branchDeg = kxcomn::AngleInTurnDeg(
+        kxcomn::RoundWhole(kxcomn::DirectionDeg(drag, point) + incomingDeg + 180.0));
+    const bool straightOn = flag != 0 ? (branchDeg >= 90.0 && branchDeg < 270.0)
+                                      : (branchDeg > 90.0 && branchDeg <= 270.0);
+    const int reference = palette->GetHeightReference();
+    const double mainHeight = engine.fittingSizeSet.heightA;    // H1
+    const double thirdHeight = engine.portSizes.height1;        // H3
+    const double fourthHeight = engine.portSizes.height2;       // H4
+    const double baseLevel = engine.dragState.startHeight;
+    int result = 0;
+    if (straightOn) {
+        engine.dragState.currentHeight = baseLevel + ReferenceRise(reference, mainHeight);
+        const bool differs = mainHeight != thirdHeight;
+        engine.heightRefOffset = differs ? (thirdHeight - mainHeight) / 2.0 : 0.0;
+        result = differs ? 0 : 1;
+    } else {
+        // b: how far the branch's bottom lies below the base, less the route's further size S.
+        const double drop = std::fabs(fourthHeight - thirdHeight) / 2.0 - engine.routeSizeA;
+        engine.dragState.currentHeight = baseLevel - drop + ReferenceRise(reference, mainHeight);
+        const bool differs = mainHeight != fourthHeight;
+        engine.heightRefOffset = differs ? (mainHeight - fourthHeight) / 2.0 : 0.0;
+        result = differs ? 1 : 0;
+    }
+    RefreshPalette(*palette);
+    if (tarvo::duct::ElevationDisplayOn())
+        palette->UpdateHeightDisplay(tarvo::duct::kHeightDisplayAfterEngine);
+    return result;
+}
+
+void DuctCore_SetPaletteHeightText(CDuctView* palette, const std::wstring& text)
+{
+    if (palette == nullptr)
+        return;
+    palette->m_strFL = text;
+    RefreshPalette(*palette);
+    if (tarvo::duct::ElevationDisplayOn())
+        palette->UpdateHeightDisplay(kHeightDisplayOfFLText);
+}
+
+void DuctCore_SetPaletteHeightFromPart(CDuctView* palette, host::ObjectId part)
+{
+    if (palette == nullptr)
+        return;
+    std::wstring shape = DuctCore_GetValueAttID(part, L"S016");
+    if (shape.empty())
+        shape = DuctCore_GetValueAttID(part, L"S041");
+    const double level = host::WtoF(DuctCore_GetValueAttID(part, L"S401"));
+    double shown = 0.0;
+    if (shape == L"KAKU") {
+        shown = level + host::WtoF(DuctCore_GetValueAttID(part, L"S122")) / 2.0;
+    } else if (shape == L"MARU") {
+        // S401 of a round part is its centre: the palette's reference moves it by half the
+        // diameter up (top), not at all (centre) or down (bottom, and any other reference).
+        const double halfDiameter = host::WtoF(palette->m_strSizeH) / 2.0;
+        const int reference = palette->GetHeightReference();
+        shown = reference == tarvo::duct::kReferenceTop      ? level + halfDiameter
+                : reference == tarvo::duct::kReferenceCentre ? level
+                                                             : level - halfDiameter;
+    } else {
+        return;
+    }
+    palette->m_strFL = tarvo::duct::HeightText(shown, true);
+    int row = -1;
+    (void)tarvo::duct::SelectFLText(*palette, palette->m_strFL, row);
+}
