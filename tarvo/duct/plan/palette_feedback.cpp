@@ -7,8 +7,8 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "kxcomn/data/numeric.h"
-#include "kxcomn/data/plane_points.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/point_vector.h"
@@ -46,7 +46,7 @@ std::wstring SizeText(double value)
 
 double WholeDirectionDeg(const host::Point3d& from, const host::Point3d& to)
 {
-    return kxcomn::RoundWhole(kxcomn::DirectionDeg(to, from));
+    return KxComn_C4O5I(RootComn_Get2PointAngle(to, from));
 }
 
 // What the reference adds to the bottom of a duct of height h: h at the top, h/2 at the centre,
@@ -116,7 +116,7 @@ void DuctCore_TakeArmSizes(CDuctView* palette, const host::Point3d& joint,
     const double firstDeg = WholeDirectionDeg(joint, first);
     const double secondDeg = WholeDirectionDeg(joint, second);
     const double dragDeg = WholeDirectionDeg(joint, drag);
-    const double backDeg = kxcomn::AngleInTurnDeg(dragDeg + 180.0);
+    const double backDeg = KXComn_AngleAptitude(dragDeg + 180.0);
     const auto along = [&](double armDeg) { return armDeg == dragDeg || armDeg == backDeg; };
 
     bool shown = false;
@@ -139,8 +139,8 @@ int DuctCore_UpdateBranchLevel(CDuctView* palette, int flag, double incomingDeg,
     if (palette == nullptr)
         return 0;
     DuctEngineState& engine = DuctEngine();
-    const double branchDeg = kxcomn::AngleInTurnDeg(
-        kxcomn::RoundWhole(kxcomn::DirectionDeg(drag, point) + incomingDeg + 180.0));
+    const double branchDeg = KXComn_AngleAptitude(
+        KxComn_C4O5I(RootComn_Get2PointAngle(drag, point) + incomingDeg + 180.0));
     const bool straightOn = flag != 0 ? (branchDeg >= 90.0 && branchDeg < 270.0)
                                       : (branchDeg > 90.0 && branchDeg <= 270.0);
     const int reference = palette->GetHeightReference();

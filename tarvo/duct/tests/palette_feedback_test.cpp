@@ -34,6 +34,7 @@ protected:
         CurrentProjectName() = L"PF";
         Fill(ids::kFloorList, {L"B1F", L"EL", L"1F", L"2F"});
         Choose(ids::kFloorList, 3);
+        Palette().m_dFloorLevel = 4500;
         Fill(ids::kFLList, {L"2500", L"2800", L"3000"});
         Fill(ids::kELList, {L"untouched"});
         Palette().m_strEL = L"untouched";
