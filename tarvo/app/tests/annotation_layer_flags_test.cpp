@@ -72,6 +72,8 @@ TEST_F(AnnotationLayerFlagsTest, EachAnnotationLayerSetsItsBit)
 
 TEST_F(AnnotationLayerFlagsTest, AnythingButABlockReferenceGivesZero)
 {
+    const host::ObjectId block = Block({KXANNOSIZE_LAYER}, {});  // also makes the layer
+    ASSERT_EQ(GetBlockAnnotationLayerFlags(block), 2);
     const host::ObjectId line =
         Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}));
     {
