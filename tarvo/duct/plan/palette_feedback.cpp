@@ -69,35 +69,29 @@ bool TakeRun(CDuctView& palette, const RunSizes& run, double testWidth, double t
     DuctEngineState& engine = DuctEngine();
     tarvo::duct::FittingSizeSet& sizes = engine.fittingSizeSet;
     const bool follows = engine.sizeChangeMarker <= 0;
-    bool shownSide = false;
-    if (testWidth > 0.0) {
-        sizes.widthB = run.width;
-        if (follows) {
-            sizes.widthA = run.width;
-            palette.m_strSizeW = SizeText(run.width);
-            shownSide = true;
-        }
-    }
-    if (testHeight > 0.0) {
-        sizes.heightB = run.height;
-        if (follows) {
-            sizes.heightA = run.height;
-            palette.m_strSizeH = SizeText(run.height);
-            shownSide = true;
-        }
-    }
+    // One size: always the second size, the main size and the palette's text while it follows.
+    const auto take = [&](double test, double value, double& second, double& main,
+                          std::wstring& text) {
+        if (test <= 0.0)
+            return false;
+        second = value;
+        if (!follows)
+            return false;
+        main = value;
+        text = SizeText(value);
+        return true;
+    };
+    const bool shownWidth =
+        take(testWidth, run.width, sizes.widthB, sizes.widthA, palette.m_strSizeW);
+    const bool shownHeight =
+        take(testHeight, run.height, sizes.heightB, sizes.heightA, palette.m_strSizeH);
+    const bool shownSide = shownWidth || shownHeight;
     if (shownSide)
         engine.route.PieceArea = run.height * run.width;
-    bool shownDiameter = false;
-    if (testDiameter > 0.0) {
-        sizes.diameterB = run.diameter;
-        if (follows) {
-            sizes.diameterA = run.diameter;
-            palette.m_strSizeD = SizeText(run.diameter);
-            RefreshPalette(palette);
-            shownDiameter = true;
-        }
-    }
+    const bool shownDiameter =
+        take(testDiameter, run.diameter, sizes.diameterB, sizes.diameterA, palette.m_strSizeD);
+    if (shownDiameter)
+        RefreshPalette(palette);
     return shownSide || shownDiameter;
 }
 

@@ -4,10 +4,7 @@
 
 #include "duct_palette_drawing_fixture.h"
 
-#include "tarvo/app/records/current_project.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-
-#include "kxcomn/data/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +19,14 @@ protected:
     void SetUp() override
     {
         DuctPaletteDrawingTest::SetUp();
-        // A project with floors, so that the height display has an EL list to fill: B1F at
-        // -2500, EL 0, 1F 500, 2F 4500.
-        KxComn_SetIniFile(Settings().settingsFile.c_str());
-        fs::create_directories(Installation() / "Projects");
-        WriteBytes(SystemDir() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
-        WriteBytes(Installation() / "Projects" / "PF.prj",
-                   "[PROJECT]\nNAME=PF\n[KIKI-001]\nFLOOR=B1F\nELEV=3000\n"
-                   "[KIKI-002]\nFLOOR=EL\nELEV=500\n[KIKI-003]\nFLOOR=1F\nELEV=4000\n"
-                   "[KIKI-004]\nFLOOR=2F\nELEV=3500\n");
-        CurrentProjectName() = L"PF";
+        // A project with floors, so that the height display has an EL list to fill; 2F chosen.
+        UseFloorProject();
         Fill(ids::kFloorList, {L"B1F", L"EL", L"1F", L"2F"});
         Choose(ids::kFloorList, 3);
         Palette().m_dFloorLevel = 4500;
         Fill(ids::kFLList, {L"2500", L"2800", L"3000"});
         Fill(ids::kELList, {L"untouched"});
         Palette().m_strEL = L"untouched";
-    }
-    void TearDown() override
-    {
-        KxComn_SetIniFile(L"");
-        DuctPaletteDrawingTest::TearDown();
     }
     static duct::DuctEngineState& Engine() { return duct::DuctEngine(); }
     // The palette at W 600, H 500, D 150 following a 600 x 500 route; the piece's ports 400 x 300
