@@ -55,14 +55,15 @@ std::vector<ReuseRule> ArmSymbolRules(std::size_t arcSlot, std::vector<std::size
                                       std::size_t portSlot)
 {
     using namespace layer_class;
+    const unsigned reserved = kHide | kRecover;
     const unsigned notReserved = kDrawing | kShelter | kConnection;
     Surplus parked;
     Surplus parkedFine;
     parkedFine.zeroWeight = true;
     return {
-        {RoleKind::Arc, kHide, {}, parked},
+        {RoleKind::Arc, reserved, {}, parked},
         {RoleKind::Arc, notReserved, {arcSlot}, parkedFine},
-        {RoleKind::Line, kHide, {}, parked},
+        {RoleKind::Line, reserved, {}, parked},
         {RoleKind::Line, notReserved, std::move(lineSlots), parkedFine},
         {RoleKind::Point, kConnection, {portSlot}, parked},
         {RoleKind::Point, kHide, {}, parked},

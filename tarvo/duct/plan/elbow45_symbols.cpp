@@ -65,7 +65,7 @@ RoleTable Elbow45Table(bool rectangular, bool endTick, const Elbow45Shape& shape
     for (const Elbow45Slot onlyRefitted : {kArmLine, kTickLine, kElbowPorts})
         table.slots[onlyRefitted].missing = Missing::Leave;
     table.rules = {
-        {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
+        {RoleKind::Line, lc::kHide | lc::kRecover, {}, ParkedCollapsed(false)},
         {RoleKind::Arc, lc::kAny, {}, ParkedCollapsed(false)},
     };
     if (rectangular) {
@@ -79,8 +79,10 @@ RoleTable Elbow45Table(bool rectangular, bool endTick, const Elbow45Shape& shape
         table.slots[kEllipse].roles = {EllipseRole(shape.ellipse, ElbowRad)};
         table.rules.push_back({RoleKind::Line, kNotHiddenLayers, {kArmLine, kTickLine},
                                ParkedInPlace(false)});
-        table.rules.push_back({RoleKind::Ellipse, kNotHiddenLayers, {kEllipse}, ParkedInPlace(false)});
-        table.rules.push_back({RoleKind::Ellipse, lc::kHide, {}, ParkedInPlace(false)});
+        // Only a drawing-class ellipse (the temporary layer's included) takes the symbol's.
+        table.rules.push_back(
+            {RoleKind::Ellipse, lc::kDrawing | lc::kShelter, {kEllipse}, ParkedInPlace(false)});
+        table.rules.push_back({RoleKind::Ellipse, lc::kAny, {}, ParkedInPlace(false)});
     }
     AddConnectionPointRules(table, kElbowPorts);
     return table;
@@ -101,9 +103,9 @@ RoleTable Tee45Table(bool rectangular, const Tee45Shape& shape)
             table.slots[kTeeParts].roles.push_back(EllipseRole(shape.ellipse[part], TeeRad));
         table.slots[kTeeArms].roles = LineRoles(shape.arms, Appearance::ByBlock);
         table.rules = {
-            {RoleKind::Ellipse, lc::kHide, {}, ParkedInPlace(false)},
+            {RoleKind::Ellipse, lc::kHide | lc::kRecover, {}, ParkedInPlace(false)},
             {RoleKind::Ellipse, kNotHiddenLayers, {kTeeParts}, ParkedInPlace(false)},
-            {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
+            {RoleKind::Line, lc::kHide | lc::kRecover, {}, ParkedCollapsed(false)},
             {RoleKind::Line, kNotHiddenLayers, {kTeeArms}, ParkedInPlace(false)},
         };
     }

@@ -50,15 +50,16 @@ RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
     table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
     if (rectangular) {
         table.rules = {
-            {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
+            {RoleKind::Line, lc::kHide | lc::kRecover | lc::kShelter, {kHiddenSlot},
+             ParkedCollapsed(false)},
             {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedInPlace(true)},
             {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
         };
     } else {
         table.rules = {
-            {RoleKind::Arc, lc::kHide, {}, ParkedCollapsed(false)},
+            {RoleKind::Arc, lc::kHide | lc::kRecover, {}, ParkedCollapsed(false)},
             {RoleKind::Arc, kNotHiddenLayers, {kArcSlot}, LeftAlone()},
-            {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
+            {RoleKind::Line, lc::kHide | lc::kRecover, {}, ParkedCollapsed(false)},
             {RoleKind::Line, kNotHiddenLayers, {kDrawnSlot, kTickSlot}, ParkedInPlace(true)},
             {RoleKind::Ellipse, lc::kAny, {}, ParkedInPlace(false)},
         };
@@ -82,7 +83,8 @@ RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wc
     table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
     table.rules = {
         {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
+        {RoleKind::Line, lc::kHide | lc::kRecover | lc::kShelter, {kHiddenSlot},
+             ParkedCollapsed(false)},
         {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
         {RoleKind::Ellipse, kNotHiddenLayers, {}, ParkedInPlace(false)},
         {RoleKind::Circle, kNotHiddenLayers, {}, ParkedInPlace(false)},

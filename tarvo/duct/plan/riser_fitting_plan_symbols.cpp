@@ -131,7 +131,8 @@ int DrawRiserTee(host::BlockRecord& record, bool up, int rectangular, int tick, 
                                     plan::LineRoles({tick1, tick2}, Appearance::Keep),
                                     Missing::Leave));
     }
-    table.rules.push_back({RoleKind::Line, layer_class::kHide, {}, plan::kParkCollapsed});
+    table.rules.push_back(
+        {RoleKind::Line, layer_class::kHide | layer_class::kRecover, {}, plan::kParkCollapsed});
     const Surplus lineSurplus =
         up && rectangular != 0 ? plan::kParkCollapsed : plan::kParkWeightless;
     table.rules.push_back({RoleKind::Line, plan::kOffHideLayers, lineSlots, lineSurplus});
@@ -142,7 +143,8 @@ int DrawRiserTee(host::BlockRecord& record, bool up, int rectangular, int tick, 
         const std::size_t arcSlot =
             AddSlot(table, RoleKind::Arc, ArcRoles(shape.arcs, false, 1), Missing::Create);
         table.rules.push_back(
-            {RoleKind::Arc, layer_class::kHide, {}, plan::kParkCollapsedWeightless});
+            {RoleKind::Arc, layer_class::kHide | layer_class::kRecover, {},
+             plan::kParkCollapsedWeightless});
         table.rules.push_back(
             {RoleKind::Arc, plan::kOffHideLayers, {arcSlot}, plan::kLeaveSurplus});
     }

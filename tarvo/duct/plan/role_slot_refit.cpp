@@ -254,8 +254,10 @@ private:
 
 unsigned LayerClassOf(std::wstring_view layer)
 {
-    if (host::EqualCaseless(layer, KXHIDE_LAYER) || host::EqualCaseless(layer, KXPRIMARY_LAYER))
+    if (host::EqualCaseless(layer, KXHIDE_LAYER))
         return layer_class::kHide;
+    if (host::EqualCaseless(layer, KXPRIMARY_LAYER))
+        return layer_class::kRecover;
     if (host::EqualCaseless(layer, KXSHELTER_LAYER))
         return layer_class::kShelter;
     if (host::EqualCaseless(layer, KXCONECT_LAYER))

@@ -30,10 +30,13 @@ enum class RoleKind { Line, Arc, Circle, Ellipse, Point };
 // Layer classes, as bits so that one rule can take several. Names compare caselessly.
 namespace layer_class {
 inline constexpr unsigned kDrawing = 1u;     // every layer not named below
-inline constexpr unsigned kHide = 2u;        // KXHIDE_LAYER and KXPRIMARY_LAYER
+inline constexpr unsigned kHide = 2u;        // KXHIDE_LAYER
 inline constexpr unsigned kShelter = 4u;     // KXSHELTER_LAYER, where parked entities wait
 inline constexpr unsigned kConnection = 8u;  // KXCONECT_LAYER
-inline constexpr unsigned kAny = kDrawing | kHide | kShelter | kConnection;
+// KXPRIMARY_LAYER, the recover layer: a bit of its own, since some drawers leave its entities
+// alone where they park the hide layer's.
+inline constexpr unsigned kRecover = 16u;
+inline constexpr unsigned kAny = kDrawing | kHide | kShelter | kConnection | kRecover;
 }  // namespace layer_class
 
 // The class bit of a layer name.

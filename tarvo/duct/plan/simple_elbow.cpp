@@ -30,6 +30,8 @@ constexpr std::size_t kCentreArcSlot = 0, kSideArcSlot = 1, kLegSlot = 2, kOutli
                       kTickSlot = 4, kElbowPointSlot = 5;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kDegenerateRadius = 0.01;
+// A drawing layer is any layer but the hide, recover and temporary layers.
+constexpr unsigned kElbowDrawingLayers = layer_class::kDrawing | layer_class::kConnection;
 
 struct ElbowArms {
     host::Point3d corner;
@@ -65,7 +67,7 @@ int ReusedSideArcs(const host::BlockRecord& block)
         auto arc = host::OpenForRead<host::Arc>(id);
         if (!arc)
             continue;
-        if (LayerClassOf(arc->Layer()) == layer_class::kDrawing && !centreTaken)
+        if ((LayerClassOf(arc->Layer()) & kElbowDrawingLayers) != 0 && !centreTaken)
             centreTaken = true;
         else if (sides < 2)
             ++sides;
@@ -129,12 +131,11 @@ RoleTable ElbowRoles(const ElbowArms& arms, const ElbowTargets& targets, int reu
     }
     table.slots[kElbowPointSlot].roles = {ConnectionPointRole(arms.ends.end1),
                                           ConnectionPointRole(arms.ends.end2)};
-    const unsigned drawing = layer_class::kDrawing | layer_class::kConnection;
-    const unsigned others = layer_class::kHide | layer_class::kShelter;
+    const unsigned others = layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
     table.rules = {
-        {RoleKind::Arc, layer_class::kDrawing, {kCentreArcSlot, kSideArcSlot}, ParkedCollapsed(true)},
+        {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot}, ParkedCollapsed(true)},
         {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, drawing, {kLegSlot, kOutlineSlot, kTickSlot}, ParkedCollapsed(true)},
+        {RoleKind::Line, kElbowDrawingLayers, {kLegSlot, kOutlineSlot, kTickSlot}, ParkedCollapsed(true)},
         {RoleKind::Line, others, {kOutlineSlot}, ParkedCollapsed(false)},
         RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, ParkedCollapsed(false)),
         RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, ParkedCollapsed(false)),

@@ -32,10 +32,11 @@ RoleTable HopperRoles(const HopperSymbol& symbol, std::wstring_view layer)
     const unsigned notHidden =
         layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Line, notHidden, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection | layer_class::kHide, kPointSlot,
+        RuleFor(RoleKind::Line, layer_class::kHide | layer_class::kRecover, kNoSlot,
                 ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, notHidden, kLineSlot, ParkedCollapsed(true)),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
     };
     return table;
 }

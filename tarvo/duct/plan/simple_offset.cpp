@@ -27,8 +27,7 @@ RoleTable OffsetRoles(const OffsetSymbol& symbol)
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot,
-                ParkedCollapsed(true)),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, ParkedCollapsed(true)),
         RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
     };
     return table;

@@ -46,9 +46,11 @@ RoleTable JointRoles(const RouteJointSymbol& symbol, std::wstring_view layer)
                     Missing::Create};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection | layer_class::kHide, kPointSlot,
-                ParkedCollapsed(false)),
+        // Hide and temporary lines are taken too; only the recover layer's are left.
+        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kRecover, kLineSlot,
+                ParkedCollapsed(true)),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
     };
     return table;
 }

@@ -18,7 +18,8 @@ namespace {
 using namespace tarvo::duct;
 using namespace tarvo::duct::plan;
 
-constexpr unsigned kSymbolLayers = layer_class::kAny & ~layer_class::kHide;
+// Hide-layer lines are parked and recover-layer lines left; the others draw the symbol.
+constexpr unsigned kSymbolLayers = kOffHideLayers;
 
 // The segments of the block's symbol lines in entity order, for the diagonals a kind outside
 // 0 to 3 leaves as they are.

@@ -63,7 +63,8 @@ RoleTable SectionWithCopyTable(const plan::PlanSymbolShape& shape, bool rectangu
                                plan::LineRoles(shape.hiddenLines, Appearance::Hidden),
                                Missing::Create});
         table.rules.push_back({RoleKind::Line, drawnLayers, {0, 1}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Line, layer_class::kHide, {1}, kParkCollapsed});
+        table.rules.push_back(
+            {RoleKind::Line, layer_class::kHide | layer_class::kRecover, {1}, kParkCollapsed});
     } else {
         std::vector<tarvo::duct::Role> circles =
             plan::CircleRoles({shape.circleRadii[0]}, Appearance::ByBlock, layer);

@@ -32,7 +32,7 @@ RoleTable StretchRoles(const host::Point3d& far, std::size_t entityCount)
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot, LeftAlone()),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, LeftAlone()),
         RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
         RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
     };

@@ -6,13 +6,16 @@
 #include "symbol_block_fixture.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace tarvo::testing {
@@ -168,7 +171,7 @@ TEST_F(RoleSlotRefit, ForeignBlockEntitiesAreTakenByTheirKindAndLayerClass)
     });
     RoleTable table = SmallSymbol();
     // Parked lines come back as drawn lines.
-    table.rules[0].layers = duct::layer_class::kHide;
+    table.rules[0].layers = duct::layer_class::kHide | duct::layer_class::kRecover;
     table.rules[1].layers = duct::layer_class::kDrawing | duct::layer_class::kShelter;
     table.unparkLayer = L"DUCT";
     table.slots[kDrawn].roles[1].layer = L"DUCT";
@@ -189,11 +192,52 @@ TEST_F(RoleSlotRefit, ForeignBlockEntitiesAreTakenByTheirKindAndLayerClass)
     EXPECT_EQ(duct::LayerClassOf(L"_kx_temp"), duct::layer_class::kShelter);
     EXPECT_EQ(duct::LayerClassOf(L"_Kx_Connect"), duct::layer_class::kConnection);
     EXPECT_EQ(duct::LayerClassOf(L"0"), duct::layer_class::kDrawing);
+    EXPECT_EQ(duct::LayerClassOf(L"_kx_recover"), duct::layer_class::kRecover);
+    EXPECT_EQ(duct::LayerClassOf(L"_KX_HIDE"), duct::layer_class::kHide);
 
     const host::ObjectIdList ids = Ids();
     (void)Refit(table);
     EXPECT_EQ(Ids(), ids);
     ExpectSameDrawing(Drawn(), drawn);
+}
+
+TEST_F(RoleSlotRefit, TheHideAndRecoverLayersAreTakenOnlyByRulesNamingThem)
+{
+    namespace lc = duct::layer_class;
+    struct Case {
+        const char* name;
+        unsigned layers;  // of the one rule, which parks every line
+        bool hideParked;
+        bool recoverParked;
+    };
+    for (const Case& c : {Case{"hide only", lc::kHide, true, false},
+                          Case{"recover only", lc::kRecover, false, true},
+                          Case{"both", lc::kHide | lc::kRecover, true, true},
+                          Case{"any", lc::kAny, true, true},
+                          Case{"drawing", lc::kDrawing, false, false}}) {
+        SCOPED_TRACE(c.name);
+        NewBlock();
+        DrawInto([](host::BlockRecord& block) {
+            for (const std::wstring& layer : {KXHIDE_LAYER, KXPRIMARY_LAYER}) {
+                auto line = std::make_unique<host::Line>(Point3d(1, 2, 0), Point3d(3, 4, 0));
+                (void)line->SetLayer(layer);
+                (void)block.AppendEntity(std::move(line));
+            }
+        });
+        RoleTable table;
+        table.rules = {{RoleKind::Line, c.layers, {}, {}}};
+        const RefitResult result = Refit(table);
+        EXPECT_EQ(result.parked, std::size_t(c.hideParked) + std::size_t(c.recoverParked));
+        const std::vector<DrawnEntity> drawn = Drawn();
+        ASSERT_EQ(drawn.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const bool parked = i == 0 ? c.hideParked : c.recoverParked;
+            EXPECT_EQ(drawn[i].layer, parked ? KXSHELTER_LAYER : i == 0 ? KXHIDE_LAYER
+                                                                         : KXPRIMARY_LAYER);
+            EXPECT_EQ(Joins(drawn[i], 1, 2, 3, 4), !parked);
+        }
+    }
 }
 
 TEST_F(RoleSlotRefit, RecordNotOpenForWriteIsRefused)
