@@ -2,7 +2,7 @@
 // the recover layer left exactly as they are, parked, taken into the hidden outline or into the
 // drawing, or erased, each as the drawer's own rules for that layer say (apart from the hide
 // layer's); and hide-layer points parked rather than taken as connection points.
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
@@ -51,7 +51,7 @@ struct ReservedRow {
     Fate point;
 };
 
-class ReservedLayerRules : public InlineDrawerTest {
+class ReservedLayerRules : public PlanDrawerTest {
 protected:
     const Point3d m_lineStart{10, 20, 0};
     const Point3d m_lineEnd{30, 40, 0};
@@ -110,8 +110,8 @@ protected:
         for (const ReservedRow& row : rows) {
             SCOPED_TRACE(row.drawer);
             NewBlock();
-            AddLine(KXPRIMARY_LAYER, m_lineStart, m_lineEnd);
-            AddPoint(KXPRIMARY_LAYER, m_pointAt);
+            AddLine(m_lineStart, m_lineEnd, KXPRIMARY_LAYER);
+            AddPoint(m_pointAt, KXPRIMARY_LAYER);
             const host::ObjectIdList held = Ids();
             ASSERT_EQ(held.size(), 2u);
             int status = 1;
@@ -337,7 +337,7 @@ TEST_F(ReservedLayerRules, HideLayerPointsAreParkedAndTheConnectionPointsCreated
     for (const Row& row : rows) {
         SCOPED_TRACE(row.drawer);
         NewBlock();
-        AddPoint(KXHIDE_LAYER, m_pointAt);
+        AddPoint(m_pointAt, KXHIDE_LAYER);
         Point3d first, second;
         int status = 1;
         DrawInto([&](host::BlockRecord& block) { status = row.draw(block, first, second); });

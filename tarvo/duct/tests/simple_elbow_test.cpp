@@ -2,7 +2,7 @@
 // the same ids, ticks parked when cleared, parallel arms degenerate.
 #include "tarvo/duct/plan/simple_elbow.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include "tarvo/duct/params/symbol_values.h"
 
@@ -14,7 +14,7 @@ namespace {
 using host::Point3d;
 using Kind = DrawnEntity::Kind;
 
-class SimpleElbow : public InlineDrawerTest {
+class SimpleElbow : public PlanDrawerTest {
 protected:
     int Draw(int ticks, double a1 = 0.0, double a2 = 90.0)
     {
