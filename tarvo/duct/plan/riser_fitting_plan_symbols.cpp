@@ -101,7 +101,7 @@ int RefitRiserSymbol(host::BlockRecord& record, int rectangular, int branch, int
     }
     const std::size_t pointSlot =
         AddSlot(table, RoleKind::Point,
-                plan::PointRoles(shape.connectPoints, Appearance::Connection), Missing::Leave);
+                plan::ConnectionRoles(shape.connectPoints), Missing::Leave);
     table.rules.push_back(
         {RoleKind::Point, layer_class::kConnection, {pointSlot}, plan::kLeaveSurplus});
 
@@ -149,7 +149,7 @@ int DrawRiserTee(host::BlockRecord& record, bool up, int rectangular, int tick, 
             {RoleKind::Arc, plan::kOffHideLayers, {arcSlot}, plan::kLeaveSurplus});
     }
     const std::size_t pointSlot = AddSlot(
-        table, RoleKind::Point, plan::PointRoles(shape.connectPoints, Appearance::Connection),
+        table, RoleKind::Point, plan::ConnectionRoles(shape.connectPoints),
         up ? Missing::Create : Missing::Leave);
     table.rules.push_back(
         {RoleKind::Point, layer_class::kConnection, {pointSlot}, plan::kLeaveSurplus});

@@ -30,6 +30,8 @@ namespace {
 const host::Point3d kOrigin(0.0, 0.0, 0.0);
 const host::Vector3d kUp(0.0, 0.0, 1.0);
 
+}  // namespace
+
 std::optional<RoleKind> KindOf(const host::Entity& entity)
 {
     if (dynamic_cast<const host::Line*>(&entity) != nullptr)
@@ -45,13 +47,14 @@ std::optional<RoleKind> KindOf(const host::Entity& entity)
     return std::nullopt;
 }
 
-// Puts the entity on a layer, adding the layer first so that it has a record in the drawing.
 void PutOnLayer(host::Entity& entity, std::wstring_view layer)
 {
     if (host::Database* db = entity.GetDatabase())
         (void)host::FindOrAddLayer(*db, layer);
     (void)entity.SetLayer(layer);
 }
+
+namespace {
 
 // The entity's kind is geometry.kind (the caller has matched them).
 void Shape(host::Entity& entity, const RoleGeometry& g)

@@ -42,6 +42,12 @@ inline constexpr unsigned kAny = kDrawing | kHide | kShelter | kConnection | kRe
 // The class bit of a layer name.
 unsigned LayerClassOf(std::wstring_view layer);
 
+// The role kind of an entity; none for a kind no role can have.
+std::optional<RoleKind> KindOf(const host::Entity& entity);
+
+// Puts the entity on a layer, adding the layer first so that it has a record in the drawing.
+void PutOnLayer(host::Entity& entity, std::wstring_view layer);
+
 // The shape a role gives its entity, in block coordinates; which fields count depends on kind.
 struct RoleGeometry {
     RoleKind kind = RoleKind::Line;

@@ -5,7 +5,7 @@
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_arc_lines.h"
 #include "tarvo/duct/plan/elbow_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 
@@ -27,7 +27,7 @@ using namespace tarvo::duct;
 using namespace tarvo::duct::plan;
 
 constexpr std::size_t kCentreArcSlot = 0, kSideArcSlot = 1, kLegSlot = 2, kOutlineSlot = 3,
-                      kTickSlot = 4, kElbowPointSlot = 5;
+                      kElbowTickSlot = 4, kElbowPointSlot = 5;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kDegenerateRadius = 0.01;
 // A drawing layer is any layer but the hide, recover and temporary layers.
@@ -127,20 +127,20 @@ RoleTable ElbowRoles(const ElbowArms& arms, const ElbowTargets& targets, int reu
         host::Point3d left, right;
         (void)DuctCore_GetBothSidePoints(i == 0 ? arms.angle1Deg : arms.angle2Deg,
                                          i == 0 ? arms.ends.end1 : arms.ends.end2, left, right);
-        table.slots[kTickSlot].roles.push_back({RoleGeometry::Line(left, right), Appearance::Keep, {}});
+        table.slots[kElbowTickSlot].roles.push_back({RoleGeometry::Line(left, right), Appearance::Keep, {}});
     }
     table.slots[kElbowPointSlot].roles = {ConnectionPointRole(arms.ends.end1),
                                           ConnectionPointRole(arms.ends.end2)};
     const unsigned others = layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
     table.rules = {
-        {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot}, ParkedCollapsed(true)},
-        {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, kElbowDrawingLayers, {kLegSlot, kOutlineSlot, kTickSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, others, {kOutlineSlot}, ParkedCollapsed(false)},
-        RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Circle, layer_class::kAny, kNoSlot, {SurplusAction::Park, false, false}),
-        RuleFor(RoleKind::Ellipse, layer_class::kAny, kNoSlot, {SurplusAction::Park, false, false}),
+        {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot}, kParkCollapsedWeightless},
+        {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, kParkCollapsedWeightless},
+        {RoleKind::Line, kElbowDrawingLayers, {kLegSlot, kOutlineSlot, kElbowTickSlot}, kParkCollapsedWeightless},
+        {RoleKind::Line, others, {kOutlineSlot}, kParkCollapsed},
+        RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, kParkCollapsed),
+        RuleFor(RoleKind::Circle, layer_class::kAny, kNoSlot, kParkAsItIs),
+        RuleFor(RoleKind::Ellipse, layer_class::kAny, kNoSlot, kParkAsItIs),
     };
     table.parkPoint = arms.corner;
     return table;

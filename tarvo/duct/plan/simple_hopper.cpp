@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/hopper_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -29,14 +29,12 @@ RoleTable HopperRoles(const HopperSymbol& symbol, std::wstring_view layer)
     for (int i = 0; i < symbol.pointCount; ++i)
         points.roles.push_back(ConnectionPointRole(symbol.pointOrder[static_cast<std::size_t>(i)]));
     table.slots = {std::move(lines), std::move(points)};
-    const unsigned notHidden =
-        layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
     table.rules = {
         RuleFor(RoleKind::Line, layer_class::kHide | layer_class::kRecover, kNoSlot,
-                ParkedCollapsed(false)),
-        RuleFor(RoleKind::Line, notHidden, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+                kParkCollapsed),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kParkCollapsedWeightless),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

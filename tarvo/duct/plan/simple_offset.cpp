@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/simple_offset.h"
 
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -27,8 +27,8 @@ RoleTable OffsetRoles(const OffsetSymbol& symbol)
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kParkCollapsedWeightless),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),
     };
     return table;
 }

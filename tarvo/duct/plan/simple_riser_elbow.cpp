@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/plan/riser_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
@@ -86,16 +86,16 @@ RoleTable SimpleRiserElbowTable(const SimpleRiserElbowShape& shape, bool rectang
     // The rectangular outline also takes the recover layer's lines; the round one leaves them.
     const unsigned outlineLayers = rectangular ? lc::kHide | lc::kRecover : lc::kHide;
     table.rules = {
-        {RoleKind::Line, outlineLayers, {kOutline}, ParkedCollapsed(false)},
-        {RoleKind::Line, kNotHiddenLayers, {kDrawnLines, kSpareLine, kEndTick}, ParkedCollapsed(true)},
+        {RoleKind::Line, outlineLayers, {kOutline}, kParkCollapsed},
+        {RoleKind::Line, kOffHideLayers, {kDrawnLines, kSpareLine, kEndTick}, kParkCollapsedWeightless},
     };
     if (rectangular) {
-        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)});
-        table.rules.push_back({RoleKind::Circle, lc::kAny, {}, ParkedInPlace(true)});
+        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, kParkWeightless});
+        table.rules.push_back({RoleKind::Circle, lc::kAny, {}, kParkWeightless});
     } else if (!sectionArc) {
         // Turning up, the hide and recover layers' arcs are parked; RefitRoundArcs has shrunk
         // the others.
-        table.rules.push_back({RoleKind::Arc, lc::kHide | lc::kRecover, {}, ParkedCollapsed(true)});
+        table.rules.push_back({RoleKind::Arc, lc::kHide | lc::kRecover, {}, kParkCollapsedWeightless});
     }
     AddConnectionPointRules(table, kPorts);
     return table;

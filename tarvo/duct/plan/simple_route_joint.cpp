@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/symbol_lines.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "kxcomn/data/layer_names.h"
 
@@ -48,9 +48,9 @@ RoleTable JointRoles(const RouteJointSymbol& symbol, std::wstring_view layer)
     table.rules = {
         // Hide and temporary lines are taken too; only the recover layer's are left.
         RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kRecover, kLineSlot,
-                ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+                kParkCollapsedWeightless),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/simple_transition.h"
 
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -54,10 +54,10 @@ RoleTable TransitionRoles(const TransitionSymbol& symbol, const host::BlockRecor
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, kParkCollapsedWeightless),
+        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kLeaveSurplus),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

@@ -42,7 +42,7 @@ constexpr unsigned kUnreserved = plan::kOffHideLayers;
 tarvo::duct::RoleSlot CentrePoints()
 {
     return {RoleKind::Point,
-            plan::PointRoles({host::Point3d(), host::Point3d()}, Appearance::Connection),
+            plan::ConnectionRoles({host::Point3d(), host::Point3d()}),
             Missing::Leave};
 }
 
@@ -150,7 +150,7 @@ int DuctCore_DrawSimpleStandDuct(host::BlockRecord& record, int rectangular, int
     if (refit.status == 0) {
         // A new side or circle is drawn red on the riser-symbol layer; reused ones keep their look.
         plan::ForEachNewEntity(record, before, [](host::Entity& entity) {
-            plan::PutOnLayer(entity, STANDPIPE_LAYER);
+            tarvo::duct::PutOnLayer(entity, STANDPIPE_LAYER);
             (void)entity.SetColorIndex(1);
             (void)entity.SetLineWeight(host::LineWeight::W000);
             (void)entity.SetLinetype(L"CONTINUOUS");
@@ -181,7 +181,7 @@ int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, 
         plan::ForEachLooseEntity(record, refit, RoleKind::Line, layer_class::kAny,
                                  [&](host::Entity& entity) {
                                      if (!layer.empty())
-                                         plan::PutOnLayer(entity, layer);
+                                         tarvo::duct::PutOnLayer(entity, layer);
                                      (void)entity.SetLineWeight(host::LineWeight::ByBlock);
                                      (void)entity.SetColorIndex(0);
                                      (void)entity.SetLinetype(L"ByBlock");

@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -32,9 +32,9 @@ RoleTable StretchRoles(const host::Point3d& far, std::size_t entityCount)
                     Missing::Leave};
     table.slots = {std::move(lines), std::move(points)};
     table.rules = {
-        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, LeftAlone()),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kLeaveSurplus),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kLeaveSurplus),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }
