@@ -180,8 +180,7 @@ private:
             return;
         }
         for (const std::size_t s : rule->slots) {
-            if (s >= m_table.slots.size() || m_table.slots[s].kind != *kind ||
-                m_next[s] >= m_table.slots[s].roles.size())
+            if (s >= m_table.slots.size() || m_table.slots[s].kind != *kind || !IsFree(s))
                 continue;
             const std::size_t r = m_next[s]++;
             Reuse(entity, m_table.slots[s].roles[r]);
@@ -190,6 +189,17 @@ private:
             return;
         }
         Spare(entity, *kind, rule->surplus);
+    }
+
+    // The slot has a free role and, when it waits for another slot, that one is full.
+    bool IsFree(std::size_t s) const
+    {
+        const RoleSlot& slot = m_table.slots[s];
+        if (m_next[s] >= slot.roles.size())
+            return false;
+        const std::optional<std::size_t> waitsFor = slot.opensWhenFull;
+        return !waitsFor || *waitsFor >= m_table.slots.size() ||
+               m_next[*waitsFor] >= m_table.slots[*waitsFor].roles.size();
     }
 
     const ReuseRule* RuleFor(RoleKind kind, unsigned layerClass) const

@@ -98,6 +98,10 @@ struct RoleSlot {
     RoleKind kind = RoleKind::Line;
     std::vector<Role> roles;
     Missing missing = Missing::Create;
+    // Set: during the walk this slot takes entities only once every role of that slot (an index
+    // into RoleTable::slots) is taken; until then its rules go on to their next slot. Its free
+    // roles are still created after the walk.
+    std::optional<std::size_t> opensWhenFull{};
 };
 
 enum class SurplusAction {

@@ -131,6 +131,8 @@ RoleTable ElbowRoles(const ElbowArms& arms, const ElbowTargets& targets, int reu
     }
     table.slots[kElbowPointSlot].roles = {ConnectionPointRole(arms.ends.end1),
                                           ConnectionPointRole(arms.ends.end2)};
+    // A line becomes an outline line only once all side arcs are assigned.
+    table.slots[kOutlineSlot].opensWhenFull = kSideArcSlot;
     const unsigned others = layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
     table.rules = {
         {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot}, kParkCollapsedWeightless},
