@@ -96,6 +96,11 @@ std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points)
     return roles;
 }
 
+RoleSlot ConnectionSlot(const std::vector<host::Point3d>& points, Missing missing)
+{
+    return {RoleKind::Point, ConnectionRoles(points), missing};
+}
+
 PlanSegment EndTickSegment(double angleDeg, const host::Point3d& point)
 {
     PlanSegment tick;

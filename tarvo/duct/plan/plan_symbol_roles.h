@@ -68,6 +68,8 @@ std::vector<Role> CircleRoles(const std::vector<double>& radii, Appearance appea
                               std::wstring_view layer = {});
 // Connection point roles at the points, in order.
 std::vector<Role> ConnectionRoles(const std::vector<host::Point3d>& points);
+// A slot of those roles.
+RoleSlot ConnectionSlot(const std::vector<host::Point3d>& points, Missing missing);
 
 // The end tick across angleDeg at point: 120 long, centred on point, z 0.
 PlanSegment EndTickSegment(double angleDeg, const host::Point3d& point);

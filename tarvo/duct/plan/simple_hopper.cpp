@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,10 +26,9 @@ RoleTable HopperRoles(const HopperSymbol& symbol, std::wstring_view layer)
         const auto& segment = symbol.lines[static_cast<std::size_t>(i)];
         lines.roles.push_back(ByBlockLineRole(segment->start, segment->end, layer));
     }
-    RoleSlot points{RoleKind::Point, {}, Missing::Create};
-    for (int i = 0; i < symbol.pointCount; ++i)
-        points.roles.push_back(ConnectionPointRole(symbol.pointOrder[static_cast<std::size_t>(i)]));
-    table.slots = {std::move(lines), std::move(points)};
+    const std::vector<host::Point3d> points(symbol.pointOrder.begin(),
+                                            symbol.pointOrder.begin() + symbol.pointCount);
+    table.slots = {std::move(lines), ConnectionSlot(points, Missing::Create)};
     table.rules = {
         RuleFor(RoleKind::Line, layer_class::kHide | layer_class::kRecover, kNoSlot,
                 kParkCollapsed),

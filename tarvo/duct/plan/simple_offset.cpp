@@ -22,10 +22,7 @@ RoleTable OffsetRoles(const OffsetSymbol& symbol)
     RoleSlot lines{RoleKind::Line, {}, Missing::Leave};
     for (const SymbolSegment& segment : symbol.segments)
         lines.roles.push_back(ByBlockLineRole(segment.start, segment.end));
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(symbol.first), ConnectionPointRole(symbol.second)},
-                    Missing::Leave};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines), ConnectionSlot({symbol.first, symbol.second}, Missing::Leave)};
     table.rules = {
         RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kParkCollapsedWeightless),
         RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),

@@ -41,10 +41,8 @@ RoleTable JointRoles(const RouteJointSymbol& symbol, std::wstring_view layer)
             lines.roles.push_back({RoleGeometry::Line(symbol.frame[from], symbol.frame[to]),
                                    Appearance::Keep, KXHIDE_LAYER});
     }
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(symbol.first), ConnectionPointRole(symbol.second)},
-                    Missing::Create};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines),
+                   ConnectionSlot({symbol.first, symbol.second}, Missing::Create)};
     table.rules = {
         // Hide and temporary lines are taken too; only the recover layer's are left.
         RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kRecover, kLineSlot,

@@ -49,10 +49,7 @@ RoleTable TransitionRoles(const TransitionSymbol& symbol, const host::BlockRecor
         if (i < existing.size())
             lines.roles.push_back(ByBlockLineRole(existing[i].start, existing[i].end));
     }
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(symbol.first), ConnectionPointRole(symbol.second)},
-                    Missing::Leave};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines), ConnectionSlot({symbol.first, symbol.second}, Missing::Leave)};
     table.rules = {
         RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, kParkCollapsedWeightless),
         RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, kParkCollapsed),

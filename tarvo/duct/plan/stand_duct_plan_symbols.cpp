@@ -41,9 +41,7 @@ constexpr unsigned kUnreserved = plan::kOffHideLayers;
 // The two connection points of a riser, both at the centre; existing ones only.
 tarvo::duct::RoleSlot CentrePoints()
 {
-    return {RoleKind::Point,
-            plan::ConnectionRoles({host::Point3d(), host::Point3d()}),
-            Missing::Leave};
+    return plan::ConnectionSlot({host::Point3d(), host::Point3d()}, Missing::Leave);
 }
 
 // The symbols drawn with a hidden copy: slot 0 the drawn lines (ByBlock on layer), slot 1 the

@@ -27,10 +27,7 @@ RoleTable StretchRoles(const host::Point3d& far, std::size_t entityCount)
     RoleTable table;
     RoleSlot lines{RoleKind::Line, {}, Missing::Leave};
     lines.roles.assign(entityCount, Role{RoleGeometry::Line(origin, far), Appearance::Keep, {}});
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(origin), ConnectionPointRole(far)},
-                    Missing::Leave};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines), ConnectionSlot({origin, far}, Missing::Leave)};
     table.rules = {
         RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kLeaveSurplus),
         RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kLeaveSurplus),
