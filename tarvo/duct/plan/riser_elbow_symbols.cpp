@@ -82,7 +82,8 @@ RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wc
     table.slots[kTickSlot].roles = EndTickRoles(endTick, armDeg, shape.armEnd);
     table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
     table.rules = {
-        {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, kParkCollapsedWeightless},
+        {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot},
+         kParkCollapsedWeightless},
         {RoleKind::Line, lc::kHide | lc::kRecover | lc::kShelter, {kHiddenSlot},
              kParkCollapsed},
         {RoleKind::Arc, lc::kAny, {}, kParkWeightless},

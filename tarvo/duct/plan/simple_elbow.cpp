@@ -124,20 +124,21 @@ RoleTable ElbowRoles(const ElbowArms& arms, const ElbowTargets& targets, int reu
         table.slots[kOutlineSlot].roles.push_back(
             {RoleGeometry::Line(hide[2 * i], hide[2 * i + 1]), Appearance::Hidden, {}});
     for (int i = 0; i < targets.ticks; ++i) {
-        host::Point3d left, right;
-        (void)DuctCore_GetBothSidePoints(i == 0 ? arms.angle1Deg : arms.angle2Deg,
-                                         i == 0 ? arms.ends.end1 : arms.ends.end2, left, right);
-        table.slots[kElbowTickSlot].roles.push_back({RoleGeometry::Line(left, right), Appearance::Keep, {}});
+        const PlanSegment tick = EndTickSegment(i == 0 ? arms.angle1Deg : arms.angle2Deg,
+                                                i == 0 ? arms.ends.end1 : arms.ends.end2);
+        table.slots[kElbowTickSlot].roles.push_back(
+            RoleOf(RoleGeometry::Line(tick.start, tick.end), Appearance::Keep));
     }
-    table.slots[kElbowPointSlot].roles = {ConnectionPointRole(arms.ends.end1),
-                                          ConnectionPointRole(arms.ends.end2)};
+    table.slots[kElbowPointSlot].roles = ConnectionRoles({arms.ends.end1, arms.ends.end2});
     // A line becomes an outline line only once all side arcs are assigned.
     table.slots[kOutlineSlot].opensWhenFull = kSideArcSlot;
     const unsigned others = layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
     table.rules = {
-        {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot}, kParkCollapsedWeightless},
+        {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot},
+         kParkCollapsedWeightless},
         {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, kParkCollapsedWeightless},
-        {RoleKind::Line, kElbowDrawingLayers, {kLegSlot, kOutlineSlot, kElbowTickSlot}, kParkCollapsedWeightless},
+        {RoleKind::Line, kElbowDrawingLayers, {kLegSlot, kOutlineSlot, kElbowTickSlot},
+         kParkCollapsedWeightless},
         {RoleKind::Line, others, {kOutlineSlot}, kParkCollapsed},
         RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, kParkCollapsed),
         RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, kParkCollapsed),

@@ -87,7 +87,8 @@ RoleTable SimpleRiserElbowTable(const SimpleRiserElbowShape& shape, bool rectang
     const unsigned outlineLayers = rectangular ? lc::kHide | lc::kRecover : lc::kHide;
     table.rules = {
         {RoleKind::Line, outlineLayers, {kOutline}, kParkCollapsed},
-        {RoleKind::Line, kOffHideLayers, {kDrawnLines, kSpareLine, kEndTick}, kParkCollapsedWeightless},
+        {RoleKind::Line, kOffHideLayers, {kDrawnLines, kSpareLine, kEndTick},
+         kParkCollapsedWeightless},
     };
     if (rectangular) {
         table.rules.push_back({RoleKind::Arc, lc::kAny, {}, kParkWeightless});
@@ -95,7 +96,8 @@ RoleTable SimpleRiserElbowTable(const SimpleRiserElbowShape& shape, bool rectang
     } else if (!sectionArc) {
         // Turning up, the hide and recover layers' arcs are parked; RefitRoundArcs has shrunk
         // the others.
-        table.rules.push_back({RoleKind::Arc, lc::kHide | lc::kRecover, {}, kParkCollapsedWeightless});
+        table.rules.push_back(
+            {RoleKind::Arc, lc::kHide | lc::kRecover, {}, kParkCollapsedWeightless});
     }
     AddConnectionPointRules(table, kPorts);
     return table;
