@@ -39,6 +39,11 @@ int DuctCore_AreDirectionsParallel(double firstDeg, double secondDeg)
     return result < 0 ? 255 : result;
 }
 
+int DuctCore_TestParallelDirections(double firstDeg, double secondDeg)
+{
+    return DuctCore_AreDirectionsParallel(firstDeg, secondDeg) == 1 ? 1 : 0;
+}
+
 host::Point3d DuctCore_SnapToAngleStep(const host::Point3d& point, const host::Point3d& lineStart,
                                        const host::Point3d& lineEnd, const host::Point3d& base)
 {

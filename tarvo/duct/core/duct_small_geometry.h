@@ -12,6 +12,10 @@ double DuctCore_SlopeLength(double length, double angleDeg);
 // Intersects the lines from the origin through the points 100 away in the two directions: 0 when
 // they meet (always at the origin), 1 when parallel, 255 when the intersection fails.
 int DuctCore_AreDirectionsParallel(double firstDeg, double secondDeg);
+// The same test as the plan drawers ask it: 1 when the lines through the origin in the two
+// directions are parallel (either way round), 0 when they cross, and 0 when the intersection
+// fails, so that a caller drawing only parallel arms draws none it cannot check.
+int DuctCore_TestParallelDirections(double firstDeg, double secondDeg);
 
 // Of the points where a line through base in one of the directions 0, 15, ..., 345 meets the
 // line through lineStart and lineEnd (both without end), the one nearest to point; point itself

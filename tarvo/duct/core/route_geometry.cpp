@@ -139,6 +139,12 @@ void DuctCore_SetArmLine(host::Line& line, double angleDeg, const host::Point3d&
     PlaceArmLine(line, angleDeg, start, start.DistanceTo(end), farEnd, end, collapse != 0);
 }
 
+void DuctCore_SetArmLineToPoint(host::Line& line, double angleDeg, const host::Point3d& start,
+                                host::Point3d& farEnd, host::Point3d& end, int collapse)
+{
+    DuctCore_SetArmLine(line, angleDeg, start, farEnd, end, collapse);
+}
+
 void DuctCore_SetArmLineFixed(host::Line& line, double angleDeg, const host::Point3d& start,
                               host::Point3d& farEnd, host::Point3d& end, int collapse)
 {

@@ -43,6 +43,10 @@ void DuctCore_IntersectLineWithQuad(host::Point3d& point, const host::Point3d& r
 // line's ends both go to the origin and the point given is that length from the origin.
 void DuctCore_SetArmLine(host::Line& line, double angleDeg, const host::Point3d& start,
                          host::Point3d& farEnd, host::Point3d& end, int collapse);
+// DuctCore_SetArmLine under the name the plan drawers give it: the arm line from start towards
+// end (in and out), as long as end lies from start.
+void DuctCore_SetArmLineToPoint(host::Line& line, double angleDeg, const host::Point3d& start,
+                                host::Point3d& farEnd, host::Point3d& end, int collapse);
 // The same with the engine's symbol length instead of the measured one.
 void DuctCore_SetArmLineFixed(host::Line& line, double angleDeg, const host::Point3d& start,
                               host::Point3d& farEnd, host::Point3d& end, int collapse);

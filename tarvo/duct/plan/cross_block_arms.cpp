@@ -2,6 +2,7 @@
 #include "tarvo/duct/plan/cross_block_arms.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/core/duct_small_geometry.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
@@ -13,7 +14,6 @@
 #include "host/db/open.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,13 +24,6 @@ namespace {
 constexpr double kDefaultSymbolLength = 200.0;
 
 enum CrossSlot : std::size_t { kCrossArcs, kCrossArms, kCrossSpareArms, kCrossTicks, kCrossPorts, kCrossSlotCount };
-
-// Along the same line, either way round.
-bool AreParallel(double firstDeg, double secondDeg)
-{
-    const double folded = std::fmod(std::abs(firstDeg - secondDeg), 180.0);
-    return folded < 1e-9 || 180.0 - folded < 1e-9;
-}
 
 }  // namespace
 }  // namespace tarvo::duct
@@ -63,7 +56,7 @@ int DuctCore_UpdateCrossBlockArms(host::BlockRecord& record, const CrossArmsRequ
     std::array<bool, 4> collapsed{};
     if (!plain && !twin)
         for (int i = 2; i < 4; ++i)
-            collapsed[i] = !AreParallel(a[i], a[0]);
+            collapsed[i] = DuctCore_TestParallelDirections(a[i], a[0]) == 0;
     for (int i = 0; i < 4; ++i)
         if (collapsed[i])
             end[i] = SymbolArmPoint(host::Point3d(), a[i]);

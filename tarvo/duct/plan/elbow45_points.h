@@ -1,7 +1,8 @@
 // The points of the 45-degree elbow and tee plan symbols that their refitting drawers give the
 // block's entities. Block coordinates about the origin O, z 0; angles in degrees (ellipse
 // parameters counter-clockwise from the major axis). upDown and swingNo are read as zero or not.
-// Pure computations: nothing here reads or writes a drawing.
+// The mark's points are the drawn symbol's (tarvo/duct/symbols/mark45_points.h), here in the
+// refit's order. Pure computations: nothing here reads or writes a drawing.
 #pragma once
 
 #include "tarvo/duct/plan/riser_elbow_points.h"

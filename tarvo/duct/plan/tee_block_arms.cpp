@@ -4,12 +4,14 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -153,6 +155,10 @@ TeePoints ComputePoints(const TeeArmsRequest& request)
         RootComn_PointRotation2(ends[i], o, a[i] + turn, t.far[i]);
         t.far[i].z = 0.0;
         t.farDir[i] = RootComn_Get2PointAngle(t.far[i], t.base);
+        // The arm line runs from B along D(i) as far as F(i) lies; its end is the arm's end.
+        host::Line arm;
+        host::Point3d drawnEnd;
+        DuctCore_SetArmLineToPoint(arm, t.farDir[i], t.base, drawnEnd, t.far[i], 0);
         t.offset = true;
     }
     return t;

@@ -4,6 +4,8 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/plan/role_slot_refit.h"
+#include "tarvo/duct/plan/straight_stretch.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
@@ -11,7 +13,6 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
@@ -39,6 +40,24 @@ StraightPieceRun StraightPieceRunBetween(const host::Point3d& start, const host:
 host::Point3d StraightPieceRunEnd(const StraightPieceRun& run)
 {
     return symbols::Toward(host::Point3d(), run.directionDeg, run.length);
+}
+
+// Whether the definition of the block reference holds a line the stretch redraws (one off the
+// hide layers).
+bool HoldsStretchedLine(const host::Entity& piece)
+{
+    const auto* reference = dynamic_cast<const host::BlockReference*>(&piece);
+    if (reference == nullptr)
+        return false;
+    auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!record)
+        return false;
+    for (const host::ObjectId id : record->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (line && tarvo::duct::LayerClassOf(line->Layer()) != tarvo::duct::layer_class::kHide)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -70,32 +89,10 @@ int DuctCore_CreatePieceBlock(std::unique_ptr<host::BlockReference>& out)
 int DuctCore_StretchStraightBlock(host::Entity* piece, const host::Point3d& start,
                                   const host::Point3d& end)
 {
-    auto* reference = dynamic_cast<host::BlockReference*>(piece);
-    if (reference == nullptr)
+    // A piece block that has not been drawn yet (no line) is no straight piece to stretch.
+    if (piece == nullptr || !HoldsStretchedLine(*piece))
         return -1;
-    auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-    if (!record)
-        return -1;
-    const host::Point3d far = StraightPieceRunEnd(StraightPieceRunBetween(start, end));
-    bool lineFound = false;
-    int pointsSeen = 0;
-    for (const host::ObjectId id : record->EntityIds()) {
-        auto entity = host::OpenForWrite<host::Entity>(id);
-        if (!entity)
-            continue;
-        if (auto* line = dynamic_cast<host::Line*>(&*entity); line != nullptr && !lineFound) {
-            (void)line->SetStart(host::Point3d());
-            (void)line->SetEnd(far);
-            lineFound = true;
-        } else if (auto* point = dynamic_cast<host::PointEntity*>(&*entity)) {
-            // The piece's two connection points mark its ends, the first at the origin.
-            (void)point->SetPosition(pointsSeen++ == 0 ? host::Point3d() : far);
-        }
-    }
-    if (!lineFound)
-        return -1;
-    (void)reference->SetPosition(start);
-    return 0;
+    return DuctCore_StretchStraightBlock(*piece, start, end);
 }
 
 void DuctCore_SetReferencePosition(host::Entity* entity, const host::Point3d& point)

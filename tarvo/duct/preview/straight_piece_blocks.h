@@ -26,9 +26,11 @@ int DuctCore_MakeStraightPiece(std::unique_ptr<host::BlockReference>& out,
 // drawer lays out the rest), and its reference at the origin into out. 0 or -1 as above.
 int DuctCore_CreatePieceBlock(std::unique_ptr<host::BlockReference>& out);
 
-// Makes the straight piece's block run from start to end: the reference moves to start, the
-// definition's line and end points are redrawn from its origin along the new direction. -1 for
-// a null piece, a piece that is no block reference or a definition that holds no line.
+// Makes the straight piece's block run from start to end by the piece stretch of the plan
+// (the reference (open entity) overload in tarvo/duct/plan/straight_stretch.h): the reference
+// moves to start, the definition's lines and end points are redrawn from its origin along the
+// new direction. -1 with nothing changed for a null piece, a piece that is no block reference or
+// a definition that holds no line off the hide layers.
 int DuctCore_StretchStraightBlock(host::Entity* piece, const host::Point3d& start,
                                   const host::Point3d& end);
 

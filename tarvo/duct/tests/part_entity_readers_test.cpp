@@ -112,6 +112,24 @@ TEST(AreDirectionsParallel, MeetsAtTheOriginUnlessParallel)
     EXPECT_EQ(DuctCore_AreDirectionsParallel(45, 45), 1);
 }
 
+TEST(TestParallelDirections, OneOnlyForDirectionsAlongTheSameLine)
+{
+    struct Case {
+        double firstDeg, secondDeg;
+        int parallel;
+    };
+    const Case cases[] = {
+        {0, 180, 1},  {90, 270, 1},  {30, 210, 1}, {45, 45, 1},  // either way round
+        {0, 360, 1},  {350, -10, 1},                             // a whole turn apart
+        {0, 90, 0},   {0, 270, 0},   {10, 10.5, 0}, {0, 179, 0},  // they cross at the origin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.firstDeg << " and " << c.secondDeg);
+        EXPECT_EQ(DuctCore_TestParallelDirections(c.firstDeg, c.secondDeg), c.parallel);
+        EXPECT_EQ(DuctCore_TestParallelDirections(c.secondDeg, c.firstDeg), c.parallel);
+    }
+}
+
 TEST(SnapToAngleStep, TakesTheNearestFifteenDegreeCrossing)
 {
     const host::Point3d snapped =

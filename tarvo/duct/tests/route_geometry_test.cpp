@@ -213,6 +213,34 @@ TEST_F(RouteGeometryTest, ArmLinesRunAlongTheAngle)
     }
 }
 
+TEST_F(RouteGeometryTest, ArmLineToPointRunsAsFarAsThePointAlongTheAngle)
+{
+    struct Case {
+        const char* what;
+        int collapse;
+        double angleDeg;
+        host::Point3d lineStart, lineEnd, point;
+    };
+    // Start (10, 20, 5), given end (40, 60, 5): 50 away.
+    const Case cases[] = {
+        {"towards the point itself", 0, 53.13010235415598, {10, 20, 0}, {40, 60, 0}, {40, 60, 0}},
+        {"along another angle", 0, 90, {10, 20, 0}, {10, 70, 0}, {10, 70, 0}},
+        {"540 less one turn is 180", 0, 540, {10, 20, 0}, {-40, 20, 0}, {-40, 20, 0}},
+        {"collapsed to the origin", 1, 0, {0, 0, 0}, {0, 0, 0}, {50, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Line line({1, 2, 3}, {4, 5, 6});
+        host::Point3d farEnd(7, 7, 7);
+        host::Point3d end(40, 60, 5);
+        DuctCore_SetArmLineToPoint(line, c.angleDeg, {10, 20, 5}, farEnd, end, c.collapse);
+        EXPECT_TRUE(line.Start().IsEqualTo(c.lineStart));
+        EXPECT_TRUE(line.End().IsEqualTo(c.lineEnd));
+        EXPECT_TRUE(farEnd.IsEqualTo(c.point));
+        EXPECT_TRUE(end.IsEqualTo(c.point));
+    }
+}
+
 using RoomBetweenPartsTest = DuctRunTest;
 
 TEST_F(RoomBetweenPartsTest, MoreThanOneUnitFreeBetweenTheFacingPorts)

@@ -6,6 +6,8 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "kxcomn/data/layer_names.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,52 @@ TEST_F(StraightPieceBlocks, StretchRefusesWhatIsNoStraightPiece)
               -1)
         << "a piece block without its line";
     EXPECT_TRUE(Near(pieceBlock->Position(), Point3d()));
+}
+
+TEST_F(StraightPieceBlocks, StretchLeavesHiddenLinesAndParksHiddenPoints)
+{
+    std::unique_ptr<host::BlockReference> piece;
+    ASSERT_EQ(DuctCore_MakeStraightPiece(piece, Point3d(), Point3d(100, 0, 0)), 0);
+    m_block = piece->BlockRecordId();
+    DrawInto([](host::BlockRecord& block) {
+        (void)block.AppendEntity(std::make_unique<host::Line>(Point3d(1, 1, 0), Point3d(2, 2, 0)));
+        for (const std::wstring& layer : {KXHIDE_LAYER, KXCONECT_LAYER}) {
+            auto hidden = std::make_unique<host::Line>(Point3d(5, 5, 0), Point3d(6, 6, 0));
+            (void)hidden->SetLayer(KXHIDE_LAYER);
+            (void)block.AppendEntity(std::move(hidden));
+            auto point = std::make_unique<host::PointEntity>(Point3d(7, 7, 0));
+            (void)point->SetLayer(layer);
+            (void)block.AppendEntity(std::move(point));
+        }
+    });
+    ASSERT_EQ(DuctCore_StretchStraightBlock(piece.get(), Point3d(10, 10, 0), Point3d(10, 60, 0)), 0);
+    const auto drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_TRUE(Joins(drawn[0], 0, 0, 0, 50));  // the piece's own line
+    EXPECT_TRUE(Near(drawn[1].a, 0, 0));        // its connection points at the two ends
+    EXPECT_TRUE(Near(drawn[2].a, 0, 50));
+    EXPECT_TRUE(Joins(drawn[3], 0, 0, 0, 50)) << "every drawing line takes the run";
+    EXPECT_TRUE(Joins(drawn[4], 5, 5, 6, 6)) << "hidden lines are left alone";
+    EXPECT_TRUE(Near(drawn[5].a, 0, 0));
+    EXPECT_EQ(drawn[5].layer, KXSHELTER_LAYER) << "a hidden point is parked at the origin";
+    EXPECT_TRUE(Near(drawn[7].a, 7, 7)) << "a third connection point keeps its place";
+    EXPECT_EQ(drawn[7].layer, KXCONECT_LAYER);
+}
+
+TEST_F(StraightPieceBlocks, StretchRefusesABlockWithHiddenLinesOnly)
+{
+    std::unique_ptr<host::BlockReference> pieceBlock;
+    ASSERT_EQ(DuctCore_CreatePieceBlock(pieceBlock), 0);
+    m_block = pieceBlock->BlockRecordId();
+    DrawInto([](host::BlockRecord& block) {
+        auto hidden = std::make_unique<host::Line>(Point3d(5, 5, 0), Point3d(6, 6, 0));
+        (void)hidden->SetLayer(KXHIDE_LAYER);
+        (void)block.AppendEntity(std::move(hidden));
+    });
+    EXPECT_EQ(DuctCore_StretchStraightBlock(pieceBlock.get(), Point3d(5, 5, 0), Point3d(9, 5, 0)),
+              -1);
+    EXPECT_TRUE(Near(pieceBlock->Position(), Point3d()));
+    EXPECT_TRUE(Joins(Drawn()[2], 5, 5, 6, 6));
 }
 
 TEST_F(StraightPieceBlocks, PieceBlockHoldsItsConnectionPointsUnderAFreshName)

@@ -1,0 +1,81 @@
+// KxPlanSymbolSteps.arx: a plug-in for looking the plan symbol drawers over. The drawers are
+// called by the fitting redraws, which the main plug-in does not export, so the tool carries
+// the plug-in's code objects itself (hidden and loaded locally, apart from the main plug-in's
+// copy, as the test program links them):
+//  KXPLANSYMBOLSHEET  draws every drawer's symbol, in its shapes and variants, at 0, 45 and 90
+//                     degrees as blocks of the current drawing, referenced in a labelled grid in
+//                     model space, and prints every block whose connection points differ from
+//                     the points its drawer gave back.
+#include "tarvo/plansymbolsteps/plan_symbol_sheet.h"
+
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/editor/command_group_app.h"
+#include "host/editor/command_line.h"
+#include "host/editor/plugin.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kGroup[] = L"KXPLANSYMBOLSTEPS";
+constexpr wchar_t kSheetCommand[] = L"KXPLANSYMBOLSHEET";
+
+void Report(const std::wstring& text)
+{
+    host::Print(std::wstring(kSheetCommand) + L": " + text);
+}
+
+std::wstring PointsText(const std::vector<host::Point3d>& points)
+{
+    std::wstring text;
+    for (const host::Point3d& p : points)
+        text += host::Format(L" (%.3f, %.3f)", p.x, p.y);
+    return text.empty() ? L" none" : text;
+}
+
+void DrawSheet()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        Report(L"no drawing is open");
+        return;
+    }
+    const auto cells = tarvo::plansheet::DrawPlanSymbolSheet(*db);
+    if (!cells) {
+        Report(cells.error().message);
+        return;
+    }
+    std::size_t differing = 0;
+    for (const tarvo::plansheet::PlanSymbolCell& cell : *cells) {
+        if (cell.status != 0)
+            Report(host::Format(L"%s: the drawer returned %d", cell.blockName.c_str(), cell.status));
+        if (tarvo::plansheet::ConnectionPointsMatch(cell))
+            continue;
+        ++differing;
+        Report(cell.blockName + L": connection points" + PointsText(cell.connectionPoints) +
+               L", drawer's points" + PointsText(cell.outPoints));
+    }
+    Report(host::Format(L"%d blocks drawn, %d with connection points other than the drawer's",
+                        static_cast<int>(cells->size()), static_cast<int>(differing)));
+}
+
+host::CommandGroupApp& App()
+{
+    static host::CommandGroupApp app(kGroup, {{kSheetCommand, DrawSheet}});
+    return app;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}
