@@ -1,11 +1,12 @@
 // The route piece operations of the duct route drag and the route commit.
 #include "tarvo/duct/core/drag_commit_pieces.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/part_take_over.h"
 
@@ -13,13 +14,19 @@
 #include "host/geom/point_vector.h"
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 // A namespace of this file's own, so that its helpers meet no other file's in a unity batch.
 namespace tarvo::duct::drag_commit_pieces {
 
 constexpr int kChangedKind = 2;  // the 3D view replaces the old model
+
+std::vector<host::Point3d> ConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
 
 // The new line of the piece with connection points a0, a1 towards the last part (connection
 // points b0, b1, insertion point g): it keeps the piece's end away from the part and runs to the
@@ -43,13 +50,14 @@ bool RebuildPieceToLastPart(RouteLineMaker maker, int index, host::ObjectIdList&
     if (maker == nullptr || index < 0 || static_cast<std::size_t>(index) >= route.size())
         return false;
     const host::ObjectId piece = route[static_cast<std::size_t>(index)];
-    const std::vector<host::Point3d> pieceEnds = kxcomn::route::ConnectPointsOf(piece);
-    const std::vector<host::Point3d> partEnds = kxcomn::route::ConnectPointsOf(route.back());
-    const std::optional<host::Point3d> partPosition = kxcomn::route::InsertionPoint(route.back());
-    if (pieceEnds.size() < 2 || partEnds.size() < 2 || !partPosition)
+    const std::vector<host::Point3d> pieceEnds = here::ConnectPoints(piece);
+    const std::vector<host::Point3d> partEnds = here::ConnectPoints(route.back());
+    host::Point3d partPosition;
+    if (pieceEnds.size() < 2 || partEnds.size() < 2 ||
+        DuctCore_GetIdPosition(route.back(), partPosition) != 0)
         return false;
     host::Line line =
-        here::LineToLastPart(pieceEnds[0], pieceEnds[1], partEnds[0], partEnds[1], *partPosition);
+        here::LineToLastPart(pieceEnds[0], pieceEnds[1], partEnds[0], partEnds[1], partPosition);
     host::ObjectId rebuilt;
     double length = 0.0;
     if (maker(piece, &line, line.End(), line.Start(), &rebuilt, &length) != 0 || rebuilt.IsNull())

@@ -136,7 +136,8 @@ TEST_F(DragCommitPieces, ThePieceIsRebuiltToTheFacingConnectPointOfTheLastPart)
         EXPECT_EQ(calls[0].piece, piece);
         ExpectPointNear(calls[0].start, c.start);
         ExpectPointNear(calls[0].end, c.end);
-        ExpectPointNear(calls[0].length1, c.end) << "measure points: the end, then the start";
+        // The measure points: the line's end, then its start.
+        ExpectPointNear(calls[0].length1, c.end);
         ExpectPointNear(calls[0].length2, c.start);
 
         ASSERT_EQ(route.size(), 3u);
@@ -144,10 +145,11 @@ TEST_F(DragCommitPieces, ThePieceIsRebuiltToTheFacingConnectPointOfTheLastPart)
         EXPECT_EQ(route[2], part);
         const host::ObjectId rebuilt = route[1];
         EXPECT_NE(rebuilt, piece);
-        const auto ends = kxcomn::route::RouteLineEnds(rebuilt);
-        ASSERT_TRUE(ends.has_value());
-        ExpectPointNear(ends->start, c.start, 1e-6);
-        ExpectPointNear(ends->end, c.end, 1e-6);
+        Point3d start;
+        Point3d end;
+        ASSERT_EQ(RuleComn_rootPoint(rebuilt, start, end, false), 0);
+        ExpectPointNear(start, c.start, 1e-6);
+        ExpectPointNear(end, c.end, 1e-6);
         EXPECT_TRUE(IsErased(piece));
         EXPECT_FALSE(IsErased(before));
         EXPECT_FALSE(IsErased(part));
