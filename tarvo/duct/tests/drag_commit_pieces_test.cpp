@@ -7,22 +7,19 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/tests/current_line_settings.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/pipe/pipe_replace.h"
 
 #include "host/db/block_record.h"
-#include "host/db/coded_value.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
-#include <variant>
 #include <vector>
 
 namespace tarvo::testing {
@@ -238,19 +235,6 @@ TEST_F(DragCommitPieces, TheDuctPieceMakerIsCalledAndTheOldPieceStays)
     EXPECT_EQ(route, (host::ObjectIdList{piece, part}));
     EXPECT_FALSE(IsErased(piece));
     EXPECT_TRUE(Reported().empty());
-}
-
-std::wstring CurrentLayerOf(host::Database& db)
-{
-    auto layer = host::OpenForRead<host::SymbolRecord>(db.CurrentLayer());
-    return layer ? layer->Name() : L"";
-}
-
-int Header16(host::Database& db, const wchar_t* name)
-{
-    const auto var = db.HeaderVar(name);
-    const auto* value = var ? std::get_if<std::int16_t>(&var->value) : nullptr;
-    return value != nullptr ? *value : -999;
 }
 
 TEST_F(DragCommitPieces, APickedPieceGivesThePaletteItsValuesAndTheDrawingItsLineSettings)
