@@ -29,6 +29,7 @@ using tarvo::duct::RoleKind;
 using tarvo::duct::RoleSlot;
 using tarvo::duct::RoleTable;
 using tarvo::duct::Surplus;
+using tarvo::duct::UsableSymbolLength;
 namespace layer_class = tarvo::duct::layer_class;
 namespace plan = tarvo::duct::plan;
 
