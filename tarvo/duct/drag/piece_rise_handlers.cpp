@@ -14,6 +14,7 @@
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include "host/db/ids.h"
 #include "host/geom/angles.h"
