@@ -129,7 +129,7 @@ int DuctCore_RedrawTeeBlock(host::Entity* reference, int rectangular, int shapeC
             request.whisker = whisker;
             request.base = &base;
             request.offsetSide = offsetSide;
-            request.blockScale = ref.ScaleFactors().x;
+            request.blockScale = ref.ScaleFactors().sx;
             request.gapMode = gapMode;
             for (int i = 0; i < 3; ++i) {
                 request.armDeg[i] = armDeg[i];
