@@ -8,6 +8,7 @@
 #include "shape_group_ports.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 
 #include "host/base/numbers.h"
@@ -30,6 +31,19 @@ protected:
         DuctCore_SetSizeSetA(400.0, 300.0, 300.0);
         DuctCore_SetSizeSetB(250.0, 200.0, 200.0);
         DuctCore_ClearParaLists();
+    }
+
+    // A new block holding a fitting as first drawn from its groups: the equipment origin, the
+    // outline and the ports (a block refilled from groups hands back only the ports it held).
+    void NewPlacedBlock(const std::vector<host::Point3d>& ports)
+    {
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
+        KXGroup* groups = OutlineWithPorts(ports);
+        DrawInto([&](host::BlockRecord& block) {
+            std::vector<host::Point3d> points;
+            ASSERT_EQ(DuctCore_AppendGroupsToBlock(block, groups, points), 0);
+        });
+        KXFreeGroupAll(&groups);
     }
 
     // A preview-style reference (not in the drawing) to the test's block, at position.

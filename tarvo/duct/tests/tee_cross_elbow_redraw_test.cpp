@@ -187,7 +187,7 @@ TEST_F(TeeCrossElbowRedraw, RegeneratedBlocksTakeTheGroupsAtRealSizeTurnedByTheC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptPorts(c.code, c.ports);
-        ASSERT_NO_FATAL_FAILURE(NewBlock());
+        ASSERT_NO_FATAL_FAILURE(NewPlacedBlock(c.ports));
         DuctCore_ClearParaLists();
         auto reference = Reference(position);
 
