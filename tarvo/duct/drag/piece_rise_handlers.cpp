@@ -55,11 +55,12 @@ Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs, cons
     preview.offsetElbow = 1;
     preview.elbowHeightOffset = 0.0;
     SetCurrentPiece(0);
-    Point3d outlet;
+    // The elbow's outlet is the end of its leg toward the drag's end.
     Point3d other;
+    Point3d outlet;
     std::wstring table;
     (void)DuctCore_DrawElbowPreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.farEnd,
-                                    d.start, d.end, outlet, other, inputs.doubleLine,
+                                    d.start, d.end, other, outlet, inputs.doubleLine,
                                     inputs.typeNumber, &table);
     preview.offsetElbow = keptFlag;
     preview.elbowHeightOffset = keptOffset;
