@@ -3,7 +3,7 @@
 // the engine's current piece index) in one process-wide recorder and answers -1 for a missing
 // preview entity or one that is no block reference, else 0. The out points of a redraw are the
 // fitting's insertion point (its centre, corner or position), so a stub drawn from them starts
-// there. The tee and elbow previews also name the fitting table that applies.
+// there.
 #pragma once
 
 #include "host/db/fwd.h"
