@@ -9,6 +9,7 @@
 #include "ductform/model/entity_model.h"
 #include "fake_fitting_generators.h"
 #include "plan_drawer_fixture.h"
+#include "shape_group_ports.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
@@ -50,25 +51,6 @@ struct RegenRun {
 };
 
 using RegenCall = std::function<RegenRun(host::BlockRecord&)>;
-
-// A generator's outline: one line and a connection point at each of points.
-KXGroup* OutlineWithPorts(const std::vector<Point3d>& points)
-{
-    KXEntity line{};
-    line.kind = ductform::kKindLine;
-    line.value[0] = -10.0;
-    line.value[3] = 10.0;
-    KXGroup* head = KXGrpAppendEntity(nullptr, &line);
-    head->meaning = ductform::kMeanOutline;
-    for (const Point3d& p : points) {
-        KXEntity point{};
-        point.kind = ductform::kKindPoint;
-        point.value[0] = p.x;
-        point.value[1] = p.y;
-        KXGrpAppendEntity(head, &point)->meaning = ductform::kMeanConnection;
-    }
-    return head;
-}
 
 // The tee's ports in its own frame: run end along 180, branch down, other run end.
 const std::vector<Point3d> kTeePorts = {Point3d(-300, 0, 0), Point3d(0, -250, 0),
