@@ -42,6 +42,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
@@ -63,6 +64,7 @@ void ResetProcessState()
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
     ClearPendingCalls();
+    pipe::ClearRouteBuilderCalls();
     ResetModifiedPieces();
     progparts::ResetElbowWhiskerMode();
     progparts::ResetParamPartDrawer();

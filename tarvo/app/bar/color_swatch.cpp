@@ -9,8 +9,8 @@ namespace tarvo::bar {
 
 namespace {
 
-constexpr host::Rgb kWhite{255, 255, 255};
-constexpr host::Rgb kBlack{0, 0, 0};
+constexpr host::Rgb kEdgeWhite{255, 255, 255};
+constexpr host::Rgb kEdgeBlack{0, 0, 0};
 
 host::Rgb Inverse(host::Rgb c)
 {
@@ -42,8 +42,8 @@ void PaintColorSwatch(host::Canvas& canvas, const host::RectPx& client, host::Rg
     const host::Rgb oldBack = canvas.SetBackRgb(color);
 
     // The upper-left edge and, continuing from its end, the lower-right one.
-    const host::Rgb lit = pressed ? kBlack : kWhite;
-    const host::Rgb shade = pressed ? kWhite : kBlack;
+    const host::Rgb lit = pressed ? kEdgeBlack : kEdgeWhite;
+    const host::Rgb shade = pressed ? kEdgeWhite : kEdgeBlack;
     if (!focused) {
         const int rightEdge = pressed ? t : t + 1;
         Polyline(canvas, lit, {{r, t}, {l, t}, {l, b - 1}});
@@ -52,7 +52,7 @@ void PaintColorSwatch(host::Canvas& canvas, const host::RectPx& client, host::Rg
         const int startX = pressed ? r - 1 : r - 2;
         Polyline(canvas, lit, {{startX, t + 1}, {l + 1, t + 1}, {l + 1, b - 2}});
         Polyline(canvas, shade, {{l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t + 1}});
-        Polyline(canvas, kBlack, {{r, t}, {l, t}, {l, b}, {r, b}, {r, t}});
+        Polyline(canvas, kEdgeBlack, {{r, t}, {l, t}, {l, b}, {r, b}, {r, t}});
         Polyline(canvas, inverse,
                  {{r - 4, t + 3}, {l + 3, t + 3}, {l + 3, b - 4}, {r - 4, b - 4}, {r - 4, t + 3}},
                  host::kPenDot);

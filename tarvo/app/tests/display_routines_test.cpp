@@ -4,6 +4,7 @@
 // not the current one.
 #include "tarvo/app/shared/display_routines.h"
 
+#include "current_line_settings.h"
 #include "route_drawing_fixture.h"
 
 #include "kxcomn/data/current_properties.h"
@@ -79,20 +80,6 @@ TEST_F(DisplayRoutinesTest, AnEntityThatDoesNotOpenIsAnError)
     EXPECT_EQ(KxceComn_Redraw({}, 2), host::Status::Error);
     EXPECT_FALSE(KxceComn_IsVisible(id));
     EXPECT_FALSE(KxceComn_IsVisible({}));
-}
-
-std::wstring CurrentLayerOf(host::Database& db)
-{
-    auto layer = host::OpenForRead<host::SymbolRecord>(db.CurrentLayer());
-    return layer ? layer->Name() : L"";
-}
-
-// A header variable the tests set as a 16-bit number; -999 when it is missing or of another kind.
-int Header16(host::Database& db, const wchar_t* name)
-{
-    const auto var = db.HeaderVar(name);
-    const auto* value = var ? std::get_if<std::int16_t>(&var->value) : nullptr;
-    return value != nullptr ? *value : -999;
 }
 
 TEST_F(DisplayRoutinesTest, ARoutesLineSettingsBecomeCurrentInEveryOpenDrawing)

@@ -14,27 +14,11 @@ protected:
     void SetUp() override
     {
         DuctPaletteTest::SetUp();
-        KxComn_SetIniFile(Settings().settingsFile.c_str());
-        fs::create_directories(Installation() / "Projects");
-        WriteBytes(SystemDir() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
-        // Floors from the lowest up with their storey heights; EL is the reference row.
-        WriteProject("PF", "[PROJECT]\nNAME=PF\n[KIKI-001]\nFLOOR=B1F\nELEV=3000\n"
-                           "[KIKI-002]\nFLOOR=EL\nELEV=500\n[KIKI-003]\nFLOOR=1F\nELEV=4000\n"
-                           "[KIKI-004]\nFLOOR=2F\nELEV=3500\n");
-        CurrentProjectName() = L"PF";
+        UseFloorProject();
         duct::DuctOptions().realDecimals = 0;
         Fill(ids::kFLList, {L"1000", L"2500", L"3000"});
         Choose(ids::kFLList, 1);
         Palette().m_strFL = L"2500";
-    }
-    void TearDown() override
-    {
-        KxComn_SetIniFile(L"");
-        DuctPaletteTest::TearDown();
-    }
-    void WriteProject(const std::string& name, const std::string& text)
-    {
-        WriteBytes(Installation() / "Projects" / (name + ".prj"), text);
     }
     std::wstring Selected(int id) const
     {

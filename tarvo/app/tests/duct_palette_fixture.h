@@ -2,11 +2,14 @@
 // window makes at run time and to fill and read its lists.
 #pragma once
 
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "tarvo_fixture.h"
+
+#include "kxcomn/data/settings.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -33,6 +36,28 @@ protected:
                                    .rect = {0, 0, 600, 300}}));
         m_palette = duct::SetDuctPalette(MakePalette());
         ASSERT_TRUE(m_palette->CreateModeless(&m_host));
+    }
+
+    void TearDown() override
+    {
+        if (m_floorProject)
+            KxComn_SetIniFile(L"");
+        TarvoTest::TearDown();
+    }
+
+    // Makes the project "PF" current, with floors from the lowest up and their storey heights:
+    // B1F (level -2500), EL (the reference row, 0), 1F (500) and 2F (4500).
+    void UseFloorProject()
+    {
+        m_floorProject = true;
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        fs::create_directories(Installation() / "Projects");
+        WriteBytes(SystemDir() / "KxConfig.ini", "[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
+        WriteBytes(Installation() / "Projects" / "PF.prj",
+                   "[PROJECT]\nNAME=PF\n[KIKI-001]\nFLOOR=B1F\nELEV=3000\n"
+                   "[KIKI-002]\nFLOOR=EL\nELEV=500\n[KIKI-003]\nFLOOR=1F\nELEV=4000\n"
+                   "[KIKI-004]\nFLOOR=2F\nELEV=3500\n");
+        CurrentProjectName() = L"PF";
     }
 
     // The palette object the test works on; a test may hand in one that records its messages.
@@ -87,6 +112,7 @@ protected:
 private:
     host::Window m_host;
     CDuctView* m_palette = nullptr;
+    bool m_floorProject = false;
 };
 
 }  // namespace tarvo::testing

@@ -5,6 +5,7 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
@@ -13,10 +14,12 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -71,6 +74,18 @@ std::wstring TableAttrValue(const std::wstring& tableFile, const std::wstring& a
 }  // namespace
 
 namespace tarvo::duct {
+
+void CopyListedAttrValues(host::StringList& target, const host::StringList& source,
+                          const host::StringList& ids)
+{
+    CAttributeData attributes;
+    for (const std::wstring& id : ids) {
+        std::wstring element;
+        if (attributes.GetAtAtt(&source, id, element) != 0)
+            continue;
+        (void)attributes.SetAtAtt(&target, id, AttrItemValue(source, id));
+    }
+}
 
 host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale)
 {
@@ -132,15 +147,22 @@ void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std
     tarvo::duct::SetOrAppendAttr(list, attributeId, value, L"%s|%s|2|1|99|1|");
 }
 
-void DuctCore_CopyAttrValues(host::StringList& target, const host::StringList& source,
-                             const host::StringList& ids)
+void DuctCore_CopyAttrValues(host::StringList* target, const host::StringList& source,
+                             const host::StringList& excludedIds)
 {
-    CAttributeData attributes;
-    for (const std::wstring& id : ids) {
-        std::wstring element;
-        if (attributes.GetAtAtt(&source, id, element) != 0)
+    if (target == nullptr)
+        return;
+    for (const std::wstring& row : source) {
+        host::StringList fields;
+        if (KxComn_GetSplitString(row.c_str(), fields, nullptr, L"|") != 0 || fields.size() < 2)
             continue;
-        (void)attributes.SetAtAtt(&target, id, tarvo::duct::AttrItemValue(source, id));
+        const std::wstring& id = fields[0];
+        if (std::find(excludedIds.begin(), excludedIds.end(), id) != excludedIds.end())
+            continue;
+        // A repeated ID takes the value of its first row.
+        host::StringList firstFields;
+        if (tarvo::duct::FindKeyedRow(source, id, firstFields))
+            (void)DuctCore_SetListValue(id, *target, firstFields[1]);
     }
 }
 

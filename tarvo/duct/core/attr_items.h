@@ -33,10 +33,11 @@ int DuctCore_SetEntityAttr(host::ObjectId id, std::wstring attributeId, std::wst
 // The same replace-or-append on a list in memory; nothing is written to the drawing.
 void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std::wstring value);
 
-// For each ID of ids that source has an item of, the value of that item into the item of the same
-// ID of target; an item target lacks stays missing.
-void DuctCore_CopyAttrValues(host::StringList& target, const host::StringList& source,
-                             const host::StringList& ids);
+// Carries the values of source into target: every source row with two fields or more whose ID
+// (field 0) is not one of excludedIds gives the value of the first source row of that ID to the
+// first target row of that ID; an ID target lacks stays missing. Nothing without a target.
+void DuctCore_CopyAttrValues(host::StringList* target, const host::StringList& source,
+                             const host::StringList& excludedIds);
 
 // Replaces the item's value when the record has the item (a missing item stays missing) and
 // writes the record back with the display refreshed whatever happened.
@@ -56,6 +57,12 @@ namespace tarvo::duct {
 // The first record (header and items) of a part attribute table file read at scale; empty when
 // the file gives none.
 host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale);
+
+// For each ID of ids that source has an item of, the value of that item into the item of the same
+// ID of target; an item target lacks stays missing. The part attribute list takes the route's
+// values this way, by the IDs carried over to parts.
+void CopyListedAttrValues(host::StringList& target, const host::StringList& source,
+                          const host::StringList& ids);
 
 // Whether the parts keep elevation items in step with their heights: the RVM variant, or
 // [ｵﾌﾟｼｮﾝ] EL_ROUTE "ON" (both as the duct options last loaded them).

@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/core/route_drag_geometry.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/angles.h"
@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kKeepMode = 1;
-constexpr int kLeftMode = 2;
-constexpr double kRightAngleDeg = 90.0;
 constexpr double kFullTurnDeg = 360.0;
 constexpr double kHalfTurnDeg = 180.0;
 constexpr double kUnitLow = 0.99;
@@ -23,18 +20,7 @@ constexpr double kUnitHigh = 1.01;
 
 double DuctCore_ShiftByHalfWidthDifference(host::Point3d& point, double angleDeg, int mode)
 {
-    const tarvo::duct::FittingSizeSet& sizes = tarvo::duct::CurrentFittingSizes();
-    if (sizes.widthB >= sizes.widthA) {
-        const double turn = mode == kLeftMode ? -kRightAngleDeg : kRightAngleDeg;
-        point = host::PolarPoint(point, host::DegToRad(angleDeg + turn),
-                                 (sizes.widthB - sizes.widthA) / 2.0);
-        return 0.0;
-    }
-    const double difference = sizes.widthA - sizes.widthB;
-    if (mode == kKeepMode || mode == kLeftMode)
-        return difference;
-    point = host::PolarPoint(point, host::DegToRad(angleDeg + kRightAngleDeg), difference / 2.0);
-    return 0.0;
+    return DuctCore_OffsetForSizeChange(point, angleDeg, mode);
 }
 
 double DuctCore_SnapUnitValue(double ratio)

@@ -7,10 +7,11 @@
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
 
-// When width B is at least width A, moves point by (width B - width A) / 2 at angleDeg - 90
-// (mode 2) or angleDeg + 90 (other modes) and returns 0. When width A is larger, modes 1 and 2
-// leave the point and return the difference A - B; other modes move it by (A - B) / 2 at
-// angleDeg + 90 and return 0.
+// DuctCore_OffsetForSizeChange (route_drag_geometry.h) under the name the drag handlers use:
+// when width B is at least width A, moves point by (width B - width A) / 2 at angleDeg - 90
+// (mode 2) or angleDeg + 90 (other modes) and returns 0 (width A when they are equal). When
+// width A is larger, modes 1 and 2 leave the point and return the difference A - B; other modes
+// move it by (A - B) / 2 at angleDeg + 90 and return 0.
 double DuctCore_ShiftByHalfWidthDifference(host::Point3d& point, double angleDeg, int mode);
 
 // 1 for a ratio within [0.99, 1.01], -1 within [-1.01, -0.99], else the ratio itself.

@@ -19,3 +19,13 @@ class Line;
 // the old piece) and nothing is made (-1), so the old piece stays.
 int DuctCore_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
                                host::Point3d measureEnd, host::ObjectId* newId, double* length);
+
+// The straight duct piece maker the route core's own rebuilds hand to the route replacement or
+// call directly: a new piece block along line between the two measure points, keeping the old
+// piece's sizes, heights, material, hatch and plane data. The straight-piece builder is not part
+// of this module yet: the call is recorded as a route builder call ("DuctCore_RebuildPieceAlongLine",
+// the old piece, the line's ends, the two measure points) and nothing is made (-1, newId and
+// length untouched), so the old piece stays. -1 without a line, unrecorded.
+int DuctCore_RebuildPieceAlongLine(host::ObjectId oldLine, host::Line* line,
+                                   host::Point3d measureStart, host::Point3d measureEnd,
+                                   host::ObjectId* newId, double* length);

@@ -207,6 +207,17 @@ struct SavedAutoHide {
     std::wstring linetype;
 };
 
+// The side alignment of the route drag's corners, the candidate points of a branch from a piece
+// with a side offset (the offset itself is pickedS2) and the text-box variant the route-edit
+// engine sets while it builds clearance boxes.
+struct RouteDragGeometry {
+    bool sideOffsetOn = false;  // on while side alignment is in use
+    bool storedSideOn = false;  // the stored side wins over the palette's reference side
+    int storedSide = 0;         // 1 or 3 keep that side flush; other values centre
+    std::array<host::Point3d, 2> branchPoints{};  // the two candidate branch points
+    bool textBoxVariant = false;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -398,6 +409,7 @@ struct DuctEngineState {
     host::Point3d fittingClearanceReference;
     SavedAutoHide savedAutoHide;
     PieceEndDragValues pieceEnd;
+    RouteDragGeometry dragGeometry;
 
     // Route attribute settings, hatch names, the route elevation and the part-table choosers.
     RouteAttrLists routeAttrLists;

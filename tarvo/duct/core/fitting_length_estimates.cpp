@@ -46,19 +46,6 @@ double ScaledSymbolLength()
 
 }  // namespace tarvo::duct
 
-namespace {
-
-double NoCornerShift(const host::Point3d& joint, host::Point3d& corner, host::Point3d& point,
-                     double& directionDeg)
-{
-    corner = joint;
-    point = joint;
-    directionDeg = 0.0;
-    return 0.0;
-}
-
-}  // namespace
-
 namespace tarvo::duct {
 namespace {
 
@@ -434,23 +421,6 @@ int DuctCore_CalcElbowLength(int shape, int kind, double angleDeg, double& lengt
     length = ConnectReach(out, ReachOf::Farthest);
     KXFreeGroupAll(&out.groups);
     return 0;
-}
-
-double DuctCore_CalcCornerOffset(int /*shape*/, const host::Point3d& /*point1*/,
-                                 const host::Point3d& joint, const host::Point3d& /*point3*/,
-                                 double /*currentWidth*/, double /*nextWidth*/,
-                                 host::Point3d& corner, host::Point3d& point, double& directionDeg)
-{
-    return NoCornerShift(joint, corner, point, directionDeg);
-}
-
-double DuctCore_CalcSideCornerOffset(int /*side*/, int /*shape*/, const host::Point3d& /*point1*/,
-                                     const host::Point3d& joint, const host::Point3d& /*point3*/,
-                                     double /*currentWidth*/, double /*nextWidth*/,
-                                     host::Point3d& corner, host::Point3d& point,
-                                     double& directionDeg)
-{
-    return NoCornerShift(joint, corner, point, directionDeg);
 }
 
 int DuctCore_GetPieceRaise3D(host::ObjectId /*piece*/, double& pieceRotationRad,

@@ -83,18 +83,6 @@ int DuctCore_CalcVerticalElbowReach(int shape, int material, double& length);
 // measured with both pieces of width H2 and height W2; the current sizes are kept. Returns 0.
 int DuctCore_CalcElbowLength(int shape, int kind, double angleDeg, double& length, int upright);
 
-// The corner of two runs of the current and next widths through point1, joint and point3, and
-// the shift between them: corner and point at the joint, direction 0, shift 0. Returns the
-// shift.
-double DuctCore_CalcCornerOffset(int shape, const host::Point3d& point1, const host::Point3d& joint,
-                                 const host::Point3d& point3, double currentWidth, double nextWidth,
-                                 host::Point3d& corner, host::Point3d& point, double& directionDeg);
-// The corner shifted to side 1 or 2 by half the width difference: as above. Returns the shift.
-double DuctCore_CalcSideCornerOffset(int side, int shape, const host::Point3d& point1,
-                                     const host::Point3d& joint, const host::Point3d& point3,
-                                     double currentWidth, double nextWidth, host::Point3d& corner,
-                                     host::Point3d& point, double& directionDeg);
-
 // The raise kind of a piece against the palette's 3D rotation (0 none, 1, 2, 3): 0, with the
 // rotations, the difference (degrees) and its sign 0 and point untouched.
 int DuctCore_GetPieceRaise3D(host::ObjectId piece, double& pieceRotationRad,

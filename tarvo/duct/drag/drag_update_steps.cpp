@@ -15,6 +15,7 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 
 #include "host/db/entities/line.h"

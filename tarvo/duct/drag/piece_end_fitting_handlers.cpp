@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/height_step.h"
+#include "tarvo/duct/core/route_drag_geometry.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/drag/piece_end_start.h"

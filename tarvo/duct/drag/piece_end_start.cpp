@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/placement_steps.h"
 
@@ -76,11 +77,12 @@ host::Point3d DrawPieceZeroElbow(dragdata* drag, const DragUpdateInputs& inputs,
     SetCurrentPiece(0);
     DuctRedrawPalette palette = RedrawPaletteOf(inputs);
     palette.rectangular = rectangular;
-    host::Point3d outlet = frame.start;
+    // The elbow's outlet is the end of its leg toward the drag's end.
     host::Point3d other = frame.start;
+    host::Point3d outlet = frame.start;
     std::wstring table;
     if (DuctCore_DrawElbowPreview(PreviewPiece(drag, 0), palette, frame.farEnd, frame.start,
-                                  frame.end, outlet, other, inputs.doubleLine, inputs.typeNumber,
+                                  frame.end, other, outlet, inputs.doubleLine, inputs.typeNumber,
                                   &table) != 0)
         return frame.start;
     SetPieceZeroTable(drag, table);

@@ -14,6 +14,7 @@
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include "host/db/ids.h"
 #include "host/geom/angles.h"
@@ -54,11 +55,12 @@ Point3d DrawOffsetPlanElbow(dragdata* drag, const DragUpdateInputs& inputs, cons
     preview.offsetElbow = 1;
     preview.elbowHeightOffset = 0.0;
     SetCurrentPiece(0);
-    Point3d outlet;
+    // The elbow's outlet is the end of its leg toward the drag's end.
     Point3d other;
+    Point3d outlet;
     std::wstring table;
     (void)DuctCore_DrawElbowPreview(PreviewPiece(drag, 0), RedrawPaletteOf(inputs), d.farEnd,
-                                    d.start, d.end, outlet, other, inputs.doubleLine,
+                                    d.start, d.end, other, outlet, inputs.doubleLine,
                                     inputs.typeNumber, &table);
     preview.offsetElbow = keptFlag;
     preview.elbowHeightOffset = keptOffset;

@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include "host/base/text.h"
 #include "host/db/class_info.h"
@@ -24,7 +25,6 @@ using host::Point3d;
 using tarvo::duct::RecordedRedraw;
 
 using tarvo::duct::AngleSeenFrom;
-constexpr wchar_t kTrapezoidElbowCode[] = L"LJD120T";
 
 std::vector<RecordedRedraw>& Recorder()
 {
@@ -50,20 +50,6 @@ int Record(const char* routine, host::Entity* preview, const DuctRedrawPalette& 
     if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
         return -1;
     return 0;
-}
-
-std::wstring Text(unsigned id)
-{
-    return tarvo::LoadText(id);
-}
-
-bool IsTShaped(double arm1Deg, double arm2Deg, double branchDeg)
-{
-    double g1 = 0.0, g2 = 0.0, g3 = 0.0;
-    (void)DuctCore_OrderLegAngles(KxComn_C4O5I(arm1Deg), KxComn_C4O5I(arm2Deg),
-                                  KxComn_C4O5I(branchDeg), g1, g2, g3);
-    return (g1 == 180 && g2 == 90 && g3 == 90) || (g1 == 90 && g2 == 180 && g3 == 90) ||
-           (g1 == 90 && g2 == 90 && g3 == 180);
 }
 
 }  // namespace
@@ -96,51 +82,6 @@ void AppendRecordedRedraw(RecordedRedraw call)
 
 }  // namespace tarvo::duct
 
-std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg, double arm2Deg,
-                                   double branchDeg, int branchMode, int tableFlag)
-{
-    const bool tShaped = IsTShaped(arm1Deg, arm2Deg, branchDeg);
-    if (palette.rectangular == 0)
-        return Text(tShaped ? res::kTableTPiece : res::kTableYPiece);
-    if (palette.dragMode == 0)
-        return Text(tableFlag == palette.dragMode ? res::kTableMountedBranch : res::kTableTCollar);
-    if (branchMode == 2 && tShaped)
-        return Text(res::kTableBothSideBranch);
-    return Text(res::kTableSideBranch);
-}
-
-std::wstring DuctCore_ElbowTableName(int rectangular, int typeNumber, int turnDeg)
-{
-    const bool rightAngle = turnDeg == 90 || turnDeg == 270;
-    const unsigned byTurn =
-        turnDeg == 135 || turnDeg == 225 ? res::kTableElbow45 : res::kTableElbow90;
-    if (rectangular == 0)
-        return Text(typeNumber == 1 || typeNumber == 2 ? res::kTableElbow : byTurn);
-    if (tarvo::duct::DuctEngine().busDuctRoute != 0)
-        return Text(rightAngle ? res::kTableInnerElbow : byTurn);
-    const std::wstring& code = tarvo::duct::DuctOptions().elbowCode;
-    if (host::EqualCaseless(code, kTrapezoidElbowCode))
-        return Text(res::kTableTrapezoidDuct);
-    if (!code.empty() && rightAngle)
-        return Text(res::kTableInnerElbow);
-    return Text(byTurn);
-}
-
-int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& palette,
-                            const Point3d& arm1, const Point3d& centre, const Point3d& arm2,
-                            const Point3d& branch, Point3d& out1, Point3d& out2, Point3d& out3,
-                            int doubleLine, int typeNumber, int transition, int branchMode,
-                            std::wstring* tableName, int tableFlag)
-{
-    out1 = out2 = out3 = centre;
-    if (tableName != nullptr)
-        *tableName =
-            DuctCore_TeeTableName(palette, AngleSeenFrom(centre, arm1), AngleSeenFrom(centre, arm2),
-                                  AngleSeenFrom(centre, branch), branchMode, tableFlag);
-    return Record("DrawTeePreview", preview, palette, {arm1, centre, arm2, branch}, {},
-                  {doubleLine, typeNumber, transition, branchMode, tableFlag});
-}
-
 int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
                                     const Point3d& arm1, const Point3d& position,
                                     const Point3d& base, const Point3d& arm2, const Point3d& cursor,
@@ -153,32 +94,6 @@ int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalet
                                   AngleSeenFrom(base, cursor), branchMode, 0);
     return Record("DrawTeePreviewAtHopper", preview, palette, {arm1, position, base, arm2, cursor},
                   {}, {doubleLine, typeNumber, branchMode});
-}
-
-int DuctCore_DrawElbowPreview(host::Entity* preview, const DuctRedrawPalette& palette,
-                              const Point3d& farPoint, const Point3d& corner,
-                              const Point3d& endPoint, Point3d& out1, Point3d& out2, int doubleLine,
-                              int typeNumber, std::wstring* tableName)
-{
-    out1 = out2 = corner;
-    if (tableName != nullptr) {
-        const double turn =
-            std::fabs(AngleSeenFrom(corner, farPoint) - AngleSeenFrom(corner, endPoint));
-        *tableName = DuctCore_ElbowTableName(palette.rectangular, typeNumber,
-                                             static_cast<int>(KxComn_C4O5I(turn)));
-    }
-    return Record("DrawElbowPreview", preview, palette, {farPoint, corner, endPoint}, {},
-                  {doubleLine, typeNumber});
-}
-
-int DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& palette,
-                              const Point3d (&arms)[4], const double (&armAnglesDeg)[4],
-                              const Point3d& centre, int doubleLine, int typeNumber)
-{
-    return Record("DrawCrossPreview", preview, palette,
-                  {arms[0], arms[1], arms[2], arms[3], centre},
-                  {armAnglesDeg[0], armAnglesDeg[1], armAnglesDeg[2], armAnglesDeg[3]},
-                  {doubleLine, typeNumber});
 }
 
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,

@@ -3,7 +3,7 @@
 // the engine's current piece index) in one process-wide recorder and answers -1 for a missing
 // preview entity or one that is no block reference, else 0. The out points of a redraw are the
 // fitting's insertion point (its centre, corner or position), so a stub drawn from them starts
-// there. The tee and elbow previews also name the fitting table that applies.
+// there.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -43,16 +43,6 @@ struct DuctRedrawPalette {
     int dragValue = 0;
 };
 
-// A tee from the arm directions seen from centre. With tableName given, the tee's table: round
-// "Ｔ字管.csv" for T-shaped arm gaps (180, 90, 90 in any turn), else "Ｙ字管.csv"; rectangular in
-// drag mode 0 "直付分岐（ヒョットコ）.csv" when tableFlag equals the drag mode, else
-// "Ｔカラー（ドン付）.csv"; in branch mode 2 "両側分岐.csv" for T-shaped gaps, else "片側分岐.csv".
-int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& palette,
-                            const host::Point3d& arm1, const host::Point3d& centre,
-                            const host::Point3d& arm2, const host::Point3d& branch,
-                            host::Point3d& out1, host::Point3d& out2, host::Point3d& out3,
-                            int doubleLine, int typeNumber, int transition, int branchMode,
-                            std::wstring* tableName, int tableFlag);
 // The tee formed at a reducer: arm points, the reducer's position, the base point (the tee's
 // centre) and the cursor as the branch; the table as DuctCore_DrawTeePreview (table flag 0).
 int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -60,18 +50,6 @@ int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalet
                                     const host::Point3d& base, const host::Point3d& arm2,
                                     const host::Point3d& cursor, int doubleLine, int typeNumber,
                                     int branchMode, std::wstring* tableName);
-// An elbow through corner between the legs to farPoint and endPoint; its table from the turn m
-// between the legs seen from the corner (whole degrees): see DuctCore_ElbowTableName.
-int DuctCore_DrawElbowPreview(host::Entity* preview, const DuctRedrawPalette& palette,
-                              const host::Point3d& farPoint, const host::Point3d& corner,
-                              const host::Point3d& endPoint, host::Point3d& out1,
-                              host::Point3d& out2, int doubleLine, int typeNumber,
-                              std::wstring* tableName);
-// A cross from four arm end points with their angles and the centre.
-int DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& palette,
-                              const host::Point3d (&arms)[4], const double (&armAnglesDeg)[4],
-                              const host::Point3d& centre, int doubleLine, int typeNumber);
-
 // The small-turn bend of a reducer: length Q, sideways offset R and the bend angle; bend 0 when
 // the reducer is no small-turn bend.
 struct DuctHopperBend {
@@ -141,11 +119,3 @@ int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPale
                                      int levelFlag, int doubleLine, int typeNumber, int tCollar,
                                      int branchMode, int turnClass);
 
-// The table-name rules of the tee and elbow previews (arm directions in degrees).
-std::wstring DuctCore_TeeTableName(const DuctRedrawPalette& palette, double arm1Deg, double arm2Deg,
-                                   double branchDeg, int branchMode, int tableFlag);
-// Rectangular: the inner-elbow setting on gives "内角エルボ.csv" for m 90 or 270; off, the current
-// elbow code "LJD120T" gives "台形ダクト.csv" and another non-empty code "内角エルボ.csv" for m 90
-// or 270; else "エルボ４５゜.csv" for m 135 or 225, "エルボ９０゜.csv" otherwise. Round:
-// "エルボ.csv" for the type numbers 1 and 2, else by the same 135/225 test.
-std::wstring DuctCore_ElbowTableName(int rectangular, int typeNumber, int turnDeg);

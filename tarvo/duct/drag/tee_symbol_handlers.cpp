@@ -5,6 +5,7 @@
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include <vector>
 
@@ -30,16 +31,14 @@ bool RedrawCross(dragdata* drag, const DragUpdateInputs& in, host::ObjectId star
     if (DuctCore_ReadFittingConnectGeometry(start, angles[0], angles[1], angles[2], angles[3],
                                             extraLines, ends[0], ends[1], ends[2], 0) < 0)
         return false;
-    const Point3d cursor = DragCursor(drag);
     const Point3d& at = symbol.insertion;
-    const Point3d arms[4] = {{ends[0].x + at.x, ends[0].y + at.y, ends[0].z + at.z},
+    const Point3d arms[3] = {{ends[0].x + at.x, ends[0].y + at.y, ends[0].z + at.z},
                              {ends[1].x + at.x, ends[1].y + at.y, ends[1].z + at.z},
-                             {ends[2].x + at.x, ends[2].y + at.y, ends[2].z + at.z},
-                             cursor};
-    angles[3] = AngleSeenFrom(at, cursor);
+                             {ends[2].x + at.x, ends[2].y + at.y, ends[2].z + at.z}};
     SetCurrentPiece(0);
-    (void)DuctCore_DrawCrossPreview(PreviewPiece(drag, 0), RedrawPaletteOf(in), arms, angles, at,
-                                    in.doubleLine, in.typeNumber);
+    Point3d outs[4];
+    DuctCore_DrawCrossPreview(PreviewPiece(drag, 0), RedrawPaletteOf(in), arms[0], at, arms[1],
+                              arms[2], DragCursor(drag), outs, in.doubleLine, in.typeNumber);
     return true;
 }
 

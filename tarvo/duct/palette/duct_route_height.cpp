@@ -90,6 +90,23 @@ std::wstring HeightText(double height, bool roundHalf)
     return host::Format(L"%d", static_cast<int>(whole));
 }
 
+bool SelectFLText(CDuctView& palette, const std::wstring& text, int& row)
+{
+    row = -1;
+    const host::WindowHandle list = palette.Item(ids::kFLList);
+    if (!list.Exists())
+        return false;
+    row = ctl::FindExact(list, text);
+    const bool listed = row >= 0;
+    if (!listed) {
+        (void)ctl::AddNumber(list, text, DuctOptions().realDecimals);
+        row = std::max(ctl::FindExact(list, text), 0);
+    }
+    ctl::Select(list, row);
+    palette.m_strFL = text;
+    return listed;
+}
+
 }  // namespace tarvo::duct
 
 void DuctCore_GetCenterHeightText(std::wstring& text, CDuctView* palette)
@@ -124,17 +141,7 @@ void DuctCore_SetHeightCombo(std::wstring text, CDuctView* palette)
         return;
     const host::WindowHandle list = palette->Item(ids::kFLList);
     int found = -1;
-    bool foundFirst = false;
-    if (list.Exists()) {
-        found = ctl::FindExact(list, text);
-        foundFirst = found >= 0;
-        if (!foundFirst) {
-            (void)ctl::AddNumber(list, text, tarvo::duct::DuctOptions().realDecimals);
-            found = std::max(ctl::FindExact(list, text), 0);
-        }
-        ctl::Select(list, found);
-        palette->m_strFL = text;
-    }
+    const bool foundFirst = tarvo::duct::SelectFLText(*palette, text, found);
     if (!tarvo::duct::ElevationDisplayOn())
         return;
     palette->UpdateHeightDisplay(kHeightDisplayAfterEngine);

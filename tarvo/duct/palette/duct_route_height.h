@@ -54,6 +54,11 @@ inline constexpr int kHeightDisplayAfterEngine = 2;
 inline constexpr int kHeightDisplayAfterRouteHeight = 5;
 inline constexpr int kHeightDisplayAfterShapeChange = 7;
 
+// Selects text in FL list 406, adding it in the list's number order when absent (the first row
+// when it still cannot be found), and makes it the FL text; row is the row chosen. Whether the
+// list held the text already; false and nothing changed without list 406 (row -1).
+bool SelectFLText(CDuctView& palette, const std::wstring& text, int& row);
+
 // The palette's shape name: the chosen item of division list 401, else its division member.
 std::wstring PaletteShapeName(const CDuctView& palette);
 // Whether the palette shows 角ダクト (string 1066, any case).

@@ -291,3 +291,9 @@ int DuctCore_TakeOverPartAttrs(host::ObjectId part, CDuctView* palette, int setS
     palette->SelectHeightCombo();
     return 0;
 }
+
+int DuctCore_LoadPaletteFromPiece(host::ObjectId piece, CDuctView* palette, int mode,
+                                  const host::Point3d* point)
+{
+    return DuctCore_TakeOverPartAttrs(piece, palette, mode, point);
+}

@@ -18,6 +18,12 @@ class CDuctView;
 int DuctCore_TakeOverPartAttrs(host::ObjectId part, CDuctView* palette, int setSizes,
                                const host::Point3d* point);
 
+// Loads the duct palette's shape, size, height and related fields from the route piece's records
+// (DuctCore_TakeOverPartAttrs; mode 0 leaves the engine's current sizes alone, another mode sets
+// them too; point, when given, picks the port of a round piece). 0; -1 without a palette.
+int DuctCore_LoadPaletteFromPiece(host::ObjectId piece, CDuctView* palette, int mode,
+                                  const host::Point3d* point);
+
 // Writes the values into the palette: the hatch list enabled for material 3 only; the shape,
 // lists, type, material and hatch pattern when they differ; the height reference (rectangular:
 // bottom; round: centre, disabled); the sizes (route pieces S121/S122 or S120, else the port's;

@@ -146,7 +146,7 @@ void DuctView_BuildPartAttrList(const std::wstring& partAttrFile,
     const double scale = HeaderScale(routeAttrs).value_or(1.0);
     if (!partAttrFile.empty())
         out = tarvo::duct::FirstAttrTableRecord(partAttrFile, scale);
-    DuctCore_CopyAttrValues(out, routeAttrs, DuctView_PartAttrFilter());
+    tarvo::duct::CopyListedAttrValues(out, routeAttrs, DuctView_PartAttrFilter());
 }
 
 int DuctView_GetRouteLayer(const CDuctView* palette, const std::wstring& key, std::wstring& layer,

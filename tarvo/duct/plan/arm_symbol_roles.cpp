@@ -16,14 +16,6 @@
 
 namespace tarvo::duct {
 
-std::wstring LayerNameOf(host::ObjectId layer)
-{
-    if (layer.IsNull())
-        return {};
-    auto record = host::OpenForRead<host::LayerRecord>(layer);
-    return record ? record->Name() : std::wstring();
-}
-
 Role ArmArcRole(double firstDirDeg, double secondDirDeg, const host::Point3d& first,
                 const host::Point3d& second, const std::wstring& layer)
 {
@@ -42,11 +34,9 @@ Role ArmArcRole(double firstDirDeg, double secondDirDeg, const host::Point3d& fi
 
 Role ArmTickRole(double directionDeg, const host::Point3d& at)
 {
-    host::Point3d left;
-    host::Point3d right;
-    (void)DuctCore_GetBothSidePoints(directionDeg, at, left, right);
+    const plan::PlanSegment tick = plan::EndTickSegment(directionDeg, at);
     Role role;
-    role.geometry = RoleGeometry::Line(left, right);
+    role.geometry = RoleGeometry::Line(tick.start, tick.end);
     role.createdAppearance = Appearance::ByBlock;
     return role;
 }
@@ -55,14 +45,14 @@ std::vector<ReuseRule> ArmSymbolRules(std::size_t arcSlot, std::vector<std::size
                                       std::size_t portSlot)
 {
     using namespace layer_class;
-    const unsigned notReserved = kDrawing | kShelter | kConnection;
-    Surplus parked;
-    Surplus parkedFine;
-    parkedFine.zeroWeight = true;
+    const unsigned reserved = kHide | kRecover;
+    const unsigned notReserved = plan::kOffHideLayers;
+    const Surplus parked = plan::kParkCollapsed;
+    const Surplus parkedFine = plan::kParkCollapsedWeightless;
     return {
-        {RoleKind::Arc, kHide, {}, parked},
+        {RoleKind::Arc, reserved, {}, parked},
         {RoleKind::Arc, notReserved, {arcSlot}, parkedFine},
-        {RoleKind::Line, kHide, {}, parked},
+        {RoleKind::Line, reserved, {}, parked},
         {RoleKind::Line, notReserved, std::move(lineSlots), parkedFine},
         {RoleKind::Point, kConnection, {portSlot}, parked},
         {RoleKind::Point, kHide, {}, parked},

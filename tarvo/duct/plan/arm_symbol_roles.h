@@ -3,6 +3,7 @@
 // symbol and park what is left over at the centre.
 #pragma once
 
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include <cstddef>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace tarvo::duct {
-
-// The layer's name; empty for a null id or a layer that cannot be read.
-std::wstring LayerNameOf(host::ObjectId layer);
 
 // Reused: the arc of DuctCore_FitArcToArms, ByBlock, on layer (empty: its own). Created: the arc
 // of DuctCore_MakeArcEntity; none when the arms are parallel.

@@ -5,7 +5,7 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/plan/elbow45_points.h"
-#include "tarvo/duct/plan/riser_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include "hostutil/entities.h"
@@ -65,22 +65,24 @@ RoleTable Elbow45Table(bool rectangular, bool endTick, const Elbow45Shape& shape
     for (const Elbow45Slot onlyRefitted : {kArmLine, kTickLine, kElbowPorts})
         table.slots[onlyRefitted].missing = Missing::Leave;
     table.rules = {
-        {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
-        {RoleKind::Arc, lc::kAny, {}, ParkedCollapsed(false)},
+        {RoleKind::Line, lc::kHide | lc::kRecover, {}, kParkCollapsed},
+        {RoleKind::Arc, lc::kAny, {}, kParkCollapsed},
     };
     if (rectangular) {
         table.slots[kBoxLines].roles = LineRoles(shape.drawn, Appearance::ByBlock);
-        table.rules.push_back({RoleKind::Line, kNotHiddenLayers, {kBoxLines, kTickLine},
-                               {SurplusAction::Erase, false, false}});
-        table.rules.push_back({RoleKind::Ellipse, lc::kAny, {}, ParkedInPlace(false)});
+        table.rules.push_back({RoleKind::Line, kOffHideLayers, {kBoxLines, kTickLine},
+                               kEraseSurplus});
+        table.rules.push_back({RoleKind::Ellipse, lc::kAny, {}, kParkAsItIs});
     } else {
         table.slots[kArmLine].roles = LineRoles(std::vector<PlanSegment>{shape.arm},
                                                 Appearance::ByBlock);
         table.slots[kEllipse].roles = {EllipseRole(shape.ellipse, ElbowRad)};
-        table.rules.push_back({RoleKind::Line, kNotHiddenLayers, {kArmLine, kTickLine},
-                               ParkedInPlace(false)});
-        table.rules.push_back({RoleKind::Ellipse, kNotHiddenLayers, {kEllipse}, ParkedInPlace(false)});
-        table.rules.push_back({RoleKind::Ellipse, lc::kHide, {}, ParkedInPlace(false)});
+        table.rules.push_back({RoleKind::Line, kOffHideLayers, {kArmLine, kTickLine},
+                               kParkAsItIs});
+        // Only a drawing-class ellipse (the temporary layer's included) takes the symbol's.
+        table.rules.push_back(
+            {RoleKind::Ellipse, lc::kDrawing | lc::kShelter, {kEllipse}, kParkAsItIs});
+        table.rules.push_back({RoleKind::Ellipse, lc::kAny, {}, kParkAsItIs});
     }
     AddConnectionPointRules(table, kElbowPorts);
     return table;
@@ -101,10 +103,10 @@ RoleTable Tee45Table(bool rectangular, const Tee45Shape& shape)
             table.slots[kTeeParts].roles.push_back(EllipseRole(shape.ellipse[part], TeeRad));
         table.slots[kTeeArms].roles = LineRoles(shape.arms, Appearance::ByBlock);
         table.rules = {
-            {RoleKind::Ellipse, lc::kHide, {}, ParkedInPlace(false)},
-            {RoleKind::Ellipse, kNotHiddenLayers, {kTeeParts}, ParkedInPlace(false)},
-            {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
-            {RoleKind::Line, kNotHiddenLayers, {kTeeArms}, ParkedInPlace(false)},
+            {RoleKind::Ellipse, lc::kHide | lc::kRecover, {}, kParkAsItIs},
+            {RoleKind::Ellipse, kOffHideLayers, {kTeeParts}, kParkAsItIs},
+            {RoleKind::Line, lc::kHide | lc::kRecover, {}, kParkCollapsed},
+            {RoleKind::Line, kOffHideLayers, {kTeeArms}, kParkAsItIs},
         };
     }
     AddConnectionPointRules(table, kTeePorts);

@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/riser_elbow_symbols.h"
 #include "tarvo/duct/core/engine_values.h"
 
-#include "tarvo/duct/plan/riser_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
@@ -50,17 +50,18 @@ RoleTable RiserUpTable(bool rectangular, bool endTick, double armDeg)
     table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
     if (rectangular) {
         table.rules = {
-            {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
-            {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedInPlace(true)},
-            {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
+            {RoleKind::Line, lc::kHide | lc::kRecover | lc::kShelter, {kHiddenSlot},
+             kParkCollapsed},
+            {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, kParkWeightless},
+            {RoleKind::Arc, lc::kAny, {}, kParkWeightless},
         };
     } else {
         table.rules = {
-            {RoleKind::Arc, lc::kHide, {}, ParkedCollapsed(false)},
-            {RoleKind::Arc, kNotHiddenLayers, {kArcSlot}, LeftAlone()},
-            {RoleKind::Line, lc::kHide, {}, ParkedCollapsed(false)},
-            {RoleKind::Line, kNotHiddenLayers, {kDrawnSlot, kTickSlot}, ParkedInPlace(true)},
-            {RoleKind::Ellipse, lc::kAny, {}, ParkedInPlace(false)},
+            {RoleKind::Arc, lc::kHide | lc::kRecover, {}, kParkCollapsed},
+            {RoleKind::Arc, kOffHideLayers, {kArcSlot}, kLeaveSurplus},
+            {RoleKind::Line, lc::kHide | lc::kRecover, {}, kParkCollapsed},
+            {RoleKind::Line, kOffHideLayers, {kDrawnSlot, kTickSlot}, kParkWeightless},
+            {RoleKind::Ellipse, lc::kAny, {}, kParkAsItIs},
         };
     }
     AddConnectionPointRules(table, kPortSlot);
@@ -81,11 +82,13 @@ RoleTable RiserDownTable(bool rectangular, bool endTick, double armDeg, const wc
     table.slots[kTickSlot].roles = EndTickRoles(endTick, armDeg, shape.armEnd);
     table.slots[kPortSlot].roles = ConnectionRoles({shape.armEnd, Point3d()});
     table.rules = {
-        {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, lc::kHide | lc::kShelter, {kHiddenSlot}, ParkedCollapsed(false)},
-        {RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)},
-        {RoleKind::Ellipse, kNotHiddenLayers, {}, ParkedInPlace(false)},
-        {RoleKind::Circle, kNotHiddenLayers, {}, ParkedInPlace(false)},
+        {RoleKind::Line, lc::kDrawing, {kDrawnSlot, kHiddenSlot, kTickSlot},
+         kParkCollapsedWeightless},
+        {RoleKind::Line, lc::kHide | lc::kRecover | lc::kShelter, {kHiddenSlot},
+             kParkCollapsed},
+        {RoleKind::Arc, lc::kAny, {}, kParkWeightless},
+        {RoleKind::Ellipse, kOffHideLayers, {}, kParkAsItIs},
+        {RoleKind::Circle, kOffHideLayers, {}, kParkAsItIs},
     };
     AddConnectionPointRules(table, kPortSlot);
     return table;

@@ -102,7 +102,7 @@ int RefitRiserSymbol(host::BlockRecord& record, int rectangular, int branch, int
     }
     const std::size_t pointSlot =
         AddSlot(table, RoleKind::Point,
-                plan::PointRoles(shape.connectPoints, Appearance::Connection), Missing::Leave);
+                plan::ConnectionRoles(shape.connectPoints), Missing::Leave);
     table.rules.push_back(
         {RoleKind::Point, layer_class::kConnection, {pointSlot}, plan::kLeaveSurplus});
 
@@ -132,7 +132,8 @@ int DrawRiserTee(host::BlockRecord& record, bool up, int rectangular, int tick, 
                                     plan::LineRoles({tick1, tick2}, Appearance::Keep),
                                     Missing::Leave));
     }
-    table.rules.push_back({RoleKind::Line, layer_class::kHide, {}, plan::kParkCollapsed});
+    table.rules.push_back(
+        {RoleKind::Line, layer_class::kHide | layer_class::kRecover, {}, plan::kParkCollapsed});
     const Surplus lineSurplus =
         up && rectangular != 0 ? plan::kParkCollapsed : plan::kParkWeightless;
     table.rules.push_back({RoleKind::Line, plan::kOffHideLayers, lineSlots, lineSurplus});
@@ -143,12 +144,13 @@ int DrawRiserTee(host::BlockRecord& record, bool up, int rectangular, int tick, 
         const std::size_t arcSlot =
             AddSlot(table, RoleKind::Arc, ArcRoles(shape.arcs, false, 1), Missing::Create);
         table.rules.push_back(
-            {RoleKind::Arc, layer_class::kHide, {}, plan::kParkCollapsedWeightless});
+            {RoleKind::Arc, layer_class::kHide | layer_class::kRecover, {},
+             plan::kParkCollapsedWeightless});
         table.rules.push_back(
             {RoleKind::Arc, plan::kOffHideLayers, {arcSlot}, plan::kLeaveSurplus});
     }
     const std::size_t pointSlot = AddSlot(
-        table, RoleKind::Point, plan::PointRoles(shape.connectPoints, Appearance::Connection),
+        table, RoleKind::Point, plan::ConnectionRoles(shape.connectPoints),
         up ? Missing::Create : Missing::Leave);
     table.rules.push_back(
         {RoleKind::Point, layer_class::kConnection, {pointSlot}, plan::kLeaveSurplus});

@@ -30,6 +30,8 @@ namespace {
 const host::Point3d kOrigin(0.0, 0.0, 0.0);
 const host::Vector3d kUp(0.0, 0.0, 1.0);
 
+}  // namespace
+
 std::optional<RoleKind> KindOf(const host::Entity& entity)
 {
     if (dynamic_cast<const host::Line*>(&entity) != nullptr)
@@ -45,13 +47,14 @@ std::optional<RoleKind> KindOf(const host::Entity& entity)
     return std::nullopt;
 }
 
-// Puts the entity on a layer, adding the layer first so that it has a record in the drawing.
 void PutOnLayer(host::Entity& entity, std::wstring_view layer)
 {
     if (host::Database* db = entity.GetDatabase())
         (void)host::FindOrAddLayer(*db, layer);
     (void)entity.SetLayer(layer);
 }
+
+namespace {
 
 // The entity's kind is geometry.kind (the caller has matched them).
 void Shape(host::Entity& entity, const RoleGeometry& g)
@@ -177,8 +180,7 @@ private:
             return;
         }
         for (const std::size_t s : rule->slots) {
-            if (s >= m_table.slots.size() || m_table.slots[s].kind != *kind ||
-                m_next[s] >= m_table.slots[s].roles.size())
+            if (s >= m_table.slots.size() || m_table.slots[s].kind != *kind || !IsFree(s))
                 continue;
             const std::size_t r = m_next[s]++;
             Reuse(entity, m_table.slots[s].roles[r]);
@@ -187,6 +189,17 @@ private:
             return;
         }
         Spare(entity, *kind, rule->surplus);
+    }
+
+    // The slot has a free role and, when it waits for another slot, that one is full.
+    bool IsFree(std::size_t s) const
+    {
+        const RoleSlot& slot = m_table.slots[s];
+        if (m_next[s] >= slot.roles.size())
+            return false;
+        const std::optional<std::size_t> waitsFor = slot.opensWhenFull;
+        return !waitsFor || *waitsFor >= m_table.slots.size() ||
+               m_next[*waitsFor] >= m_table.slots[*waitsFor].roles.size();
     }
 
     const ReuseRule* RuleFor(RoleKind kind, unsigned layerClass) const
@@ -254,8 +267,10 @@ private:
 
 unsigned LayerClassOf(std::wstring_view layer)
 {
-    if (host::EqualCaseless(layer, KXHIDE_LAYER) || host::EqualCaseless(layer, KXPRIMARY_LAYER))
+    if (host::EqualCaseless(layer, KXHIDE_LAYER))
         return layer_class::kHide;
+    if (host::EqualCaseless(layer, KXPRIMARY_LAYER))
+        return layer_class::kRecover;
     if (host::EqualCaseless(layer, KXSHELTER_LAYER))
         return layer_class::kShelter;
     if (host::EqualCaseless(layer, KXCONECT_LAYER))

@@ -30,14 +30,23 @@ enum class RoleKind { Line, Arc, Circle, Ellipse, Point };
 // Layer classes, as bits so that one rule can take several. Names compare caselessly.
 namespace layer_class {
 inline constexpr unsigned kDrawing = 1u;     // every layer not named below
-inline constexpr unsigned kHide = 2u;        // KXHIDE_LAYER and KXPRIMARY_LAYER
+inline constexpr unsigned kHide = 2u;        // KXHIDE_LAYER
 inline constexpr unsigned kShelter = 4u;     // KXSHELTER_LAYER, where parked entities wait
 inline constexpr unsigned kConnection = 8u;  // KXCONECT_LAYER
-inline constexpr unsigned kAny = kDrawing | kHide | kShelter | kConnection;
+// KXPRIMARY_LAYER, the recover layer: a bit of its own, since some drawers leave its entities
+// alone where they park the hide layer's.
+inline constexpr unsigned kRecover = 16u;
+inline constexpr unsigned kAny = kDrawing | kHide | kShelter | kConnection | kRecover;
 }  // namespace layer_class
 
 // The class bit of a layer name.
 unsigned LayerClassOf(std::wstring_view layer);
+
+// The role kind of an entity; none for a kind no role can have.
+std::optional<RoleKind> KindOf(const host::Entity& entity);
+
+// Puts the entity on a layer, adding the layer first so that it has a record in the drawing.
+void PutOnLayer(host::Entity& entity, std::wstring_view layer);
 
 // The shape a role gives its entity, in block coordinates; which fields count depends on kind.
 struct RoleGeometry {
@@ -89,6 +98,10 @@ struct RoleSlot {
     RoleKind kind = RoleKind::Line;
     std::vector<Role> roles;
     Missing missing = Missing::Create;
+    // Set: during the walk this slot takes entities only once every role of that slot (an index
+    // into RoleTable::slots) is taken; until then its rules go on to their next slot. Its free
+    // roles are still created after the walk.
+    std::optional<std::size_t> opensWhenFull{};
 };
 
 enum class SurplusAction {

@@ -5,7 +5,7 @@
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_arc_lines.h"
 #include "tarvo/duct/plan/elbow_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 
@@ -27,9 +27,11 @@ using namespace tarvo::duct;
 using namespace tarvo::duct::plan;
 
 constexpr std::size_t kCentreArcSlot = 0, kSideArcSlot = 1, kLegSlot = 2, kOutlineSlot = 3,
-                      kTickSlot = 4, kElbowPointSlot = 5;
+                      kElbowTickSlot = 4, kElbowPointSlot = 5;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kDegenerateRadius = 0.01;
+// A drawing layer is any layer but the hide, recover and temporary layers.
+constexpr unsigned kElbowDrawingLayers = layer_class::kDrawing | layer_class::kConnection;
 
 struct ElbowArms {
     host::Point3d corner;
@@ -65,7 +67,7 @@ int ReusedSideArcs(const host::BlockRecord& block)
         auto arc = host::OpenForRead<host::Arc>(id);
         if (!arc)
             continue;
-        if (LayerClassOf(arc->Layer()) == layer_class::kDrawing && !centreTaken)
+        if ((LayerClassOf(arc->Layer()) & kElbowDrawingLayers) != 0 && !centreTaken)
             centreTaken = true;
         else if (sides < 2)
             ++sides;
@@ -122,24 +124,26 @@ RoleTable ElbowRoles(const ElbowArms& arms, const ElbowTargets& targets, int reu
         table.slots[kOutlineSlot].roles.push_back(
             {RoleGeometry::Line(hide[2 * i], hide[2 * i + 1]), Appearance::Hidden, {}});
     for (int i = 0; i < targets.ticks; ++i) {
-        host::Point3d left, right;
-        (void)DuctCore_GetBothSidePoints(i == 0 ? arms.angle1Deg : arms.angle2Deg,
-                                         i == 0 ? arms.ends.end1 : arms.ends.end2, left, right);
-        table.slots[kTickSlot].roles.push_back({RoleGeometry::Line(left, right), Appearance::Keep, {}});
+        const PlanSegment tick = EndTickSegment(i == 0 ? arms.angle1Deg : arms.angle2Deg,
+                                                i == 0 ? arms.ends.end1 : arms.ends.end2);
+        table.slots[kElbowTickSlot].roles.push_back(
+            RoleOf(RoleGeometry::Line(tick.start, tick.end), Appearance::Keep));
     }
-    table.slots[kElbowPointSlot].roles = {ConnectionPointRole(arms.ends.end1),
-                                          ConnectionPointRole(arms.ends.end2)};
-    const unsigned drawing = layer_class::kDrawing | layer_class::kConnection;
-    const unsigned others = layer_class::kHide | layer_class::kShelter;
+    table.slots[kElbowPointSlot].roles = ConnectionRoles({arms.ends.end1, arms.ends.end2});
+    // A line becomes an outline line only once all side arcs are assigned.
+    table.slots[kOutlineSlot].opensWhenFull = kSideArcSlot;
+    const unsigned others = layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
     table.rules = {
-        {RoleKind::Arc, layer_class::kDrawing, {kCentreArcSlot, kSideArcSlot}, ParkedCollapsed(true)},
-        {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, drawing, {kLegSlot, kOutlineSlot, kTickSlot}, ParkedCollapsed(true)},
-        {RoleKind::Line, others, {kOutlineSlot}, ParkedCollapsed(false)},
-        RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Circle, layer_class::kAny, kNoSlot, {SurplusAction::Park, false, false}),
-        RuleFor(RoleKind::Ellipse, layer_class::kAny, kNoSlot, {SurplusAction::Park, false, false}),
+        {RoleKind::Arc, kElbowDrawingLayers, {kCentreArcSlot, kSideArcSlot},
+         kParkCollapsedWeightless},
+        {RoleKind::Arc, layer_class::kAny, {kSideArcSlot}, kParkCollapsedWeightless},
+        {RoleKind::Line, kElbowDrawingLayers, {kLegSlot, kOutlineSlot, kElbowTickSlot},
+         kParkCollapsedWeightless},
+        {RoleKind::Line, others, {kOutlineSlot}, kParkCollapsed},
+        RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPointSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kAny, kNoSlot, kParkCollapsed),
+        RuleFor(RoleKind::Circle, layer_class::kAny, kNoSlot, kParkAsItIs),
+        RuleFor(RoleKind::Ellipse, layer_class::kAny, kNoSlot, kParkAsItIs),
     };
     table.parkPoint = arms.corner;
     return table;

@@ -3,13 +3,14 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/hopper_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,17 +26,15 @@ RoleTable HopperRoles(const HopperSymbol& symbol, std::wstring_view layer)
         const auto& segment = symbol.lines[static_cast<std::size_t>(i)];
         lines.roles.push_back(ByBlockLineRole(segment->start, segment->end, layer));
     }
-    RoleSlot points{RoleKind::Point, {}, Missing::Create};
-    for (int i = 0; i < symbol.pointCount; ++i)
-        points.roles.push_back(ConnectionPointRole(symbol.pointOrder[static_cast<std::size_t>(i)]));
-    table.slots = {std::move(lines), std::move(points)};
-    const unsigned notHidden =
-        layer_class::kDrawing | layer_class::kShelter | layer_class::kConnection;
+    const std::vector<host::Point3d> points(symbol.pointOrder.begin(),
+                                            symbol.pointOrder.begin() + symbol.pointCount);
+    table.slots = {std::move(lines), ConnectionSlot(points, Missing::Create)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Line, notHidden, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection | layer_class::kHide, kPointSlot,
-                ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, layer_class::kHide | layer_class::kRecover, kNoSlot,
+                kParkCollapsed),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kParkCollapsedWeightless),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

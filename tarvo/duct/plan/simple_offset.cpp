@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/simple_offset.h"
 
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -22,14 +22,10 @@ RoleTable OffsetRoles(const OffsetSymbol& symbol)
     RoleSlot lines{RoleKind::Line, {}, Missing::Leave};
     for (const SymbolSegment& segment : symbol.segments)
         lines.roles.push_back(ByBlockLineRole(segment.start, segment.end));
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(symbol.first), ConnectionPointRole(symbol.second)},
-                    Missing::Leave};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines), ConnectionSlot({symbol.first, symbol.second}, Missing::Leave)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot,
-                ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kParkCollapsedWeightless),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),
     };
     return table;
 }

@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/plan/riser_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
@@ -34,20 +34,32 @@ enum SimpleSlot : std::size_t {
     kSectionArc, kDrawnLines, kSpareLine, kEndTick, kOutline, kPorts, kSimpleSlotCount
 };
 
-// The round section when turning down: every arc the block holds gets radius 80 and keeps its
-// centre and angles; one on the temporary layer goes to the given layer. True when an arc on a
-// drawing layer is left afterwards.
-bool RefitSectionArcs(host::BlockRecord& record, const std::wstring& layer)
+// Drawing layers: every layer but the hide, recover and temporary layers.
+constexpr unsigned kDrawingLayers = lc::kDrawing | lc::kConnection;
+// What a round symbol's arc shrinks to when turning up, its angles kept.
+constexpr double kShrunkArcRadius = 0.01;
+
+// The round symbol's arcs, which the walk leaves to this step. Turning down (sectionArc) every
+// arc gets radius 80 and keeps its centre and angles, and one on the temporary layer goes to
+// the given layer; turning up every arc off the hide and recover layers shrinks to radius 0.01
+// at the origin on the temporary layer. True when an arc on a drawing layer is left afterwards.
+bool RefitRoundArcs(host::BlockRecord& record, bool sectionArc, const std::wstring& layer)
 {
     bool drawingArc = false;
     for (const host::ObjectId id : record.EntityIds()) {
         auto arc = host::OpenForWrite<host::Arc>(id);
         if (!arc)
             continue;
-        (void)arc->SetRadius(symbols::kRoundRadius);
-        if (!layer.empty() && host::EqualCaseless(arc->Layer(), KXSHELTER_LAYER))
-            (void)arc->SetLayer(layer);
-        drawingArc = drawingArc || LayerClassOf(arc->Layer()) == lc::kDrawing;
+        if (sectionArc) {
+            (void)arc->SetRadius(symbols::kRoundRadius);
+            if (!layer.empty() && host::EqualCaseless(arc->Layer(), KXSHELTER_LAYER))
+                (void)arc->SetLayer(layer);
+        } else if ((LayerClassOf(arc->Layer()) & (lc::kHide | lc::kRecover)) == 0) {
+            (void)arc->SetCenter(Point3d());
+            (void)arc->SetRadius(kShrunkArcRadius);
+            PutOnLayer(*arc, KXSHELTER_LAYER);
+        }
+        drawingArc = drawingArc || (LayerClassOf(arc->Layer()) & kDrawingLayers) != 0;
     }
     return drawingArc;
 }
@@ -71,16 +83,21 @@ RoleTable SimpleRiserElbowTable(const SimpleRiserElbowShape& shape, bool rectang
     for (const SimpleSlot onlyRefitted : {kSpareLine, kEndTick, kOutline, kPorts})
         table.slots[onlyRefitted].missing = Missing::Leave;
 
+    // The rectangular outline also takes the recover layer's lines; the round one leaves them.
+    const unsigned outlineLayers = rectangular ? lc::kHide | lc::kRecover : lc::kHide;
     table.rules = {
-        {RoleKind::Line, lc::kHide, {kOutline}, ParkedCollapsed(false)},
-        {RoleKind::Line, kNotHiddenLayers, {kDrawnLines, kSpareLine, kEndTick}, ParkedCollapsed(true)},
+        {RoleKind::Line, outlineLayers, {kOutline}, kParkCollapsed},
+        {RoleKind::Line, kOffHideLayers, {kDrawnLines, kSpareLine, kEndTick},
+         kParkCollapsedWeightless},
     };
     if (rectangular) {
-        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, ParkedInPlace(true)});
-        table.rules.push_back({RoleKind::Circle, lc::kAny, {}, ParkedInPlace(true)});
+        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, kParkWeightless});
+        table.rules.push_back({RoleKind::Circle, lc::kAny, {}, kParkWeightless});
     } else if (!sectionArc) {
-        // Turning up the round symbol has no section arc: every arc is parked.
-        table.rules.push_back({RoleKind::Arc, lc::kAny, {}, ParkedCollapsed(true)});
+        // Turning up, the hide and recover layers' arcs are parked; RefitRoundArcs has shrunk
+        // the others.
+        table.rules.push_back(
+            {RoleKind::Arc, lc::kHide | lc::kRecover, {}, kParkCollapsedWeightless});
     }
     AddConnectionPointRules(table, kPorts);
     return table;
@@ -115,7 +132,8 @@ int DuctCore_DrawSimpleRiserElbow(host::BlockRecord& record, int rectangular, in
                                narrowSide, wideSide);
     const std::wstring layer = LayerNameOf(layerId);
     const bool sectionArc = !square && upDown != 0;
-    const bool makeSectionArc = sectionArc && !RefitSectionArcs(record, layer);
+    const bool drawingArc = !square && RefitRoundArcs(record, sectionArc, layer);
+    const bool makeSectionArc = sectionArc && !drawingArc;
     RoleTable table = SimpleRiserElbowTable(shape, square, tick != 0, directionDeg, sectionArc,
                                              makeSectionArc);
     table.unparkLayer = layer;

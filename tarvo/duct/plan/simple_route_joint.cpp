@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/symbol_lines.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "kxcomn/data/layer_names.h"
 
@@ -41,14 +41,14 @@ RoleTable JointRoles(const RouteJointSymbol& symbol, std::wstring_view layer)
             lines.roles.push_back({RoleGeometry::Line(symbol.frame[from], symbol.frame[to]),
                                    Appearance::Keep, KXHIDE_LAYER});
     }
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(symbol.first), ConnectionPointRole(symbol.second)},
-                    Missing::Create};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines),
+                   ConnectionSlot({symbol.first, symbol.second}, Missing::Create)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Point, layer_class::kConnection | layer_class::kHide, kPointSlot,
-                ParkedCollapsed(false)),
+        // Hide and temporary lines are taken too; only the recover layer's are left.
+        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kRecover, kLineSlot,
+                kParkCollapsedWeightless),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

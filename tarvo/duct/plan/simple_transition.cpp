@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/simple_transition.h"
 
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -18,7 +18,8 @@ namespace {
 using namespace tarvo::duct;
 using namespace tarvo::duct::plan;
 
-constexpr unsigned kSymbolLayers = layer_class::kAny & ~layer_class::kHide;
+// Hide-layer lines are parked and recover-layer lines left; the others draw the symbol.
+constexpr unsigned kSymbolLayers = kOffHideLayers;
 
 // The segments of the block's symbol lines in entity order, for the diagonals a kind outside
 // 0 to 3 leaves as they are.
@@ -48,15 +49,12 @@ RoleTable TransitionRoles(const TransitionSymbol& symbol, const host::BlockRecor
         if (i < existing.size())
             lines.roles.push_back(ByBlockLineRole(existing[i].start, existing[i].end));
     }
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(symbol.first), ConnectionPointRole(symbol.second)},
-                    Missing::Leave};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines), ConnectionSlot({symbol.first, symbol.second}, Missing::Leave)};
     table.rules = {
-        RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, ParkedCollapsed(true)),
-        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, kSymbolLayers, kLineSlot, kParkCollapsedWeightless),
+        RuleFor(RoleKind::Line, layer_class::kHide, kNoSlot, kParkCollapsed),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kLeaveSurplus),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

@@ -41,9 +41,7 @@ constexpr unsigned kUnreserved = plan::kOffHideLayers;
 // The two connection points of a riser, both at the centre; existing ones only.
 tarvo::duct::RoleSlot CentrePoints()
 {
-    return {RoleKind::Point,
-            plan::PointRoles({host::Point3d(), host::Point3d()}, Appearance::Connection),
-            Missing::Leave};
+    return plan::ConnectionSlot({host::Point3d(), host::Point3d()}, Missing::Leave);
 }
 
 // The symbols drawn with a hidden copy: slot 0 the drawn lines (ByBlock on layer), slot 1 the
@@ -63,7 +61,8 @@ RoleTable SectionWithCopyTable(const plan::PlanSymbolShape& shape, bool rectangu
                                plan::LineRoles(shape.hiddenLines, Appearance::Hidden),
                                Missing::Create});
         table.rules.push_back({RoleKind::Line, drawnLayers, {0, 1}, kParkCollapsed});
-        table.rules.push_back({RoleKind::Line, layer_class::kHide, {1}, kParkCollapsed});
+        table.rules.push_back(
+            {RoleKind::Line, layer_class::kHide | layer_class::kRecover, {1}, kParkCollapsed});
     } else {
         std::vector<tarvo::duct::Role> circles =
             plan::CircleRoles({shape.circleRadii[0]}, Appearance::ByBlock, layer);
@@ -149,7 +148,7 @@ int DuctCore_DrawSimpleStandDuct(host::BlockRecord& record, int rectangular, int
     if (refit.status == 0) {
         // A new side or circle is drawn red on the riser-symbol layer; reused ones keep their look.
         plan::ForEachNewEntity(record, before, [](host::Entity& entity) {
-            plan::PutOnLayer(entity, STANDPIPE_LAYER);
+            tarvo::duct::PutOnLayer(entity, STANDPIPE_LAYER);
             (void)entity.SetColorIndex(1);
             (void)entity.SetLineWeight(host::LineWeight::W000);
             (void)entity.SetLinetype(L"CONTINUOUS");
@@ -180,7 +179,7 @@ int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, 
         plan::ForEachLooseEntity(record, refit, RoleKind::Line, layer_class::kAny,
                                  [&](host::Entity& entity) {
                                      if (!layer.empty())
-                                         plan::PutOnLayer(entity, layer);
+                                         tarvo::duct::PutOnLayer(entity, layer);
                                      (void)entity.SetLineWeight(host::LineWeight::ByBlock);
                                      (void)entity.SetColorIndex(0);
                                      (void)entity.SetLinetype(L"ByBlock");

@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
-#include "tarvo/duct/plan/inline_symbol_roles.h"
+#include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -27,14 +27,11 @@ RoleTable StretchRoles(const host::Point3d& far, std::size_t entityCount)
     RoleTable table;
     RoleSlot lines{RoleKind::Line, {}, Missing::Leave};
     lines.roles.assign(entityCount, Role{RoleGeometry::Line(origin, far), Appearance::Keep, {}});
-    RoleSlot points{RoleKind::Point,
-                    {ConnectionPointRole(origin), ConnectionPointRole(far)},
-                    Missing::Leave};
-    table.slots = {std::move(lines), std::move(points)};
+    table.slots = {std::move(lines), ConnectionSlot({origin, far}, Missing::Leave)};
     table.rules = {
-        RuleFor(RoleKind::Line, layer_class::kAny & ~layer_class::kHide, kLineSlot, LeftAlone()),
-        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, LeftAlone()),
-        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, ParkedCollapsed(false)),
+        RuleFor(RoleKind::Line, kOffHideLayers, kLineSlot, kLeaveSurplus),
+        RuleFor(RoleKind::Point, layer_class::kConnection, kPointSlot, kLeaveSurplus),
+        RuleFor(RoleKind::Point, layer_class::kHide, kNoSlot, kParkCollapsed),
     };
     return table;
 }

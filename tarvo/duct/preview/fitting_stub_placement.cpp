@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/height_step.h"
+#include "tarvo/duct/core/route_drag_geometry.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/preview/level_change_context.h"

@@ -4,7 +4,6 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 
-#include "kxcomn/data/points_angles.h"
 
 #include "host/db/entity.h"
 #include "host/geom/point_vector.h"
@@ -13,18 +12,6 @@
 #include <utility>
 
 namespace tarvo::duct {
-
-double DirectionFrom(const host::Point3d& origin, const host::Point3d& target)
-{
-    return RootComn_Get2PointAngle(target, origin);
-}
-
-host::Point3d PointAlong(const host::Point3d& origin, double distance, double angleDeg)
-{
-    host::Point3d point;
-    RootComn_PointRotation2(origin, distance, angleDeg, point);
-    return point;
-}
 
 void MakeCornerElbowOnly(std::unique_ptr<host::Entity>& slot, int shape, int junctionShape,
                          int whisker, const host::Point3d& legPoint1, const host::Point3d& joint,

@@ -1,16 +1,12 @@
-// The small steps the level-change pieces and the end and corner previews share: directions and
-// points along them, the corner elbow alone and the start of a composer. Main thread only.
+// The small steps the level-change pieces and the end and corner previews share: the corner
+// elbow alone and the start of a composer (directions and points along them come with it).
+// Main thread only.
 #pragma once
 
+#include "tarvo/duct/core/plan_directions.h"
 #include "tarvo/duct/preview/preview_pieces.h"
 
 namespace tarvo::duct {
-
-// The direction from origin to target in degrees, [0, 360).
-double DirectionFrom(const host::Point3d& origin, const host::Point3d& target);
-
-// The point at distance from origin in the direction angleDeg (z of origin kept).
-host::Point3d PointAlong(const host::Point3d& origin, double distance, double angleDeg);
 
 // The corner symbols' elbow alone into slot, the other pieces they make beside it (the reducer
 // or round joint and the two 45-degree halves) dropped at once with the definitions nothing else

@@ -122,16 +122,19 @@ int DuctCore_MakeArcEntity(std::unique_ptr<host::Arc>& arc, double firstDirDeg,
 void DuctCore_GetArcEndPoints(const host::Entity* entity, host::Point3d& start,
                               host::Point3d& end)
 {
+    start = host::Point3d();
+    end = host::Point3d();
     const auto* arc = dynamic_cast<const host::Arc*>(entity);
-    if (arc == nullptr) {
-        start = host::Point3d();
-        end = host::Point3d();
+    if (arc == nullptr)
         return;
-    }
-    const auto arcStart = arc->StartPoint();
-    const auto arcEnd = arc->EndPoint();
-    start = arcStart ? *arcStart : host::Point3d();
-    end = arcEnd ? *arcEnd : host::Point3d();
+    // Each end is laid out again from the centre at its angle kept to 0.001 degree, as the
+    // symbol drawers lay out the arcs they make.
+    const auto endAt = [arc](double angleRad, host::Point3d& point) {
+        RootComn_PointRotation2(arc->Center(), arc->Radius(),
+                                DuctCore_Round3(angleRad * 180.0 / std::numbers::pi), point);
+    };
+    endAt(arc->StartAngleRad(), start);
+    endAt(arc->EndAngleRad(), end);
 }
 
 std::unique_ptr<host::Line> DuctCore_MakeOutlineSegment(

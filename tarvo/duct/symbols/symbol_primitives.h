@@ -47,7 +47,9 @@ int DuctCore_MakeAngleLine(std::unique_ptr<host::Line>& line, const host::Point3
 int DuctCore_MakeArcEntity(std::unique_ptr<host::Arc>& arc, double firstDirDeg,
                            double secondDirDeg, const host::Point3d& first,
                            const host::Point3d& second, const int* variant);
-// The start and end points of an arc; the origin for both when the entity is no arc or null.
+// The start and end points of an arc: at its radius from its centre in the directions of its
+// start and end angles, rounded to 0.001 degree. The origin for both when the entity is no arc
+// or null.
 void DuctCore_GetArcEndPoints(const host::Entity* entity, host::Point3d& start,
                               host::Point3d& end);
 

@@ -98,6 +98,38 @@ TEST_F(AttrItemsTest, SetArrayAttrWorksOnTheListAlone)
                                       L"S401|2500|2|1|99|1|"}));
 }
 
+TEST(CopyAttrValues, CarriesEveryValueButTheExcludedOnes)
+{
+    const host::StringList source = {L"S401|2700|6|1|99|1|", L"S303|SA|1|1|99|1|",
+                                     L"S120|400|6|1|99|1|", L"S401|9999|6|1|99|1|",
+                                     L"SNEW|x|1|1|99|1|", L"S999"};
+    const host::StringList target = {L"S401|0|6|1|1|1|", L"S303||1|1|2|1|",
+                                     L"S120|200|6|1|3|1|"};
+    struct Case {
+        const char* what;
+        host::StringList excluded;
+        host::StringList expected;
+    };
+    const Case cases[] = {
+        {"no exclusions: every value, the first row of a repeated ID",
+         {},
+         {L"S401|2700|6|1|1|1|", L"S303|SA|1|1|2|1|", L"S120|400|6|1|3|1|"}},
+        {"the height excluded",
+         {L"S401"},
+         {L"S401|0|6|1|1|1|", L"S303|SA|1|1|2|1|", L"S120|400|6|1|3|1|"}},
+        {"two excluded; an ID is matched with case",
+         {L"S303", L"S120", L"s401"},
+         {L"S401|2700|6|1|1|1|", L"S303||1|1|2|1|", L"S120|200|6|1|3|1|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList list = target;
+        DuctCore_CopyAttrValues(&list, source, c.excluded);
+        EXPECT_EQ(list, c.expected) << "a row the target lacks (SNEW) is not added";
+    }
+    DuctCore_CopyAttrValues(nullptr, source, {});  // no target: nothing happens
+}
+
 TEST_F(AttrItemsTest, SetAttrValueReplacesOnlyAnExistingItem)
 {
     using Setter = void (*)(host::ObjectId, std::wstring, std::wstring);

@@ -30,7 +30,7 @@ TEST_F(DragPointHelpersTest, HalfWidthShiftFollowsTheModeAndWhichWidthIsLarger)
         {"B larger, mode 2: angle - 90", 400, 600, 0, 2, {100, 0, 7}, 0},
         {"B larger, mode 1: angle + 90", 400, 600, 0, 1, {100, 200, 7}, 0},
         {"B larger, mode 0 at 90 degrees", 400, 600, 90, 0, {0, 100, 7}, 0},
-        {"equal widths: no move", 500, 500, 30, 2, {100, 100, 7}, 0},
+        {"equal widths: no move, gives width A", 500, 500, 30, 2, {100, 100, 7}, 500},
         {"A larger, mode 1 keeps the point", 600, 400, 0, 1, {100, 100, 7}, 200},
         {"A larger, mode 2 keeps the point", 600, 400, 0, 2, {100, 100, 7}, 200},
         {"A larger, mode 3: angle + 90", 600, 400, 0, 3, {100, 200, 7}, 0},

@@ -190,13 +190,8 @@ TEST_F(DragUpdateCallback, LastStartObjectChoosesAndThePreviewTakesTheDragColour
     const host::Point3d s{900, 0, 0}, e{900, 700, 0};
     EXPECT_EQ(DuctCore_OnDragUpdate(Data(), {run.elbow, run.piece1}, &Palette(), DragLine(s, e)),
               0);
-    const auto tees = Calls("DrawTeePreview");
-    ASSERT_EQ(tees.size(), 1u);
-    ASSERT_EQ(tees[0].points.size(), 4u);
-    EXPECT_TRUE(NearPoint(tees[0].points[0], {500, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[1], s));
-    EXPECT_TRUE(NearPoint(tees[0].points[2], {2000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[3], e));
+    // The piece's handler drew piece 0 as the tee at the drag start.
+    ExpectFittingAt(0, s, {{500, 0, 0}, {2000, 0, 0}, e});
     EXPECT_EQ(Calls("RedrawHopperBlock").size(), 1u);
     EXPECT_EQ(drag->At(2)->ColorIndex(), 5);
     ExpectPreviewKept();

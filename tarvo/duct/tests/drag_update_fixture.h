@@ -4,16 +4,21 @@
 #pragma once
 
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "route_preview_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,59 @@ protected:
     {
         for (int i = 0; i < drag->Length(); ++i)
             drag->SetEntEnable(i, on);
+    }
+
+    // The directions (whole degrees, ascending) from piece index's position to its connection
+    // points in the drawing: the arms its block was last drawn with.
+    std::vector<int> ArmDirections(int index)
+    {
+        std::vector<int> directions;
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        std::vector<host::Point3d> ports;
+        if (reference == nullptr ||
+            KxComn_GetConnectPoint(drag->At(index), ports, KXCONECT_LAYER.c_str(), nullptr) != 0)
+            return directions;
+        for (const host::Point3d& port : ports)
+            directions.push_back(WholeDirection(reference->Position(), port));
+        std::sort(directions.begin(), directions.end());
+        return directions;
+    }
+    static int WholeDirection(const host::Point3d& from, const host::Point3d& to)
+    {
+        const double deg =
+            std::atan2(to.y - from.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
+        const int whole = static_cast<int>(std::lround(deg));
+        return (whole % 360 + 360) % 360;
+    }
+    // Piece index's connection point (in the drawing) whose direction from corner is directionDeg
+    // in whole degrees; corner itself when there is none.
+    host::Point3d PortToward(int index, const host::Point3d& corner, int directionDeg)
+    {
+        std::vector<host::Point3d> ports;
+        (void)KxComn_GetConnectPoint(drag->At(index), ports, KXCONECT_LAYER.c_str(), nullptr);
+        for (const host::Point3d& port : ports)
+            if (!NearPoint(port, corner) && WholeDirection(corner, port) == directionDeg)
+                return port;
+        return corner;
+    }
+    // Piece index drawn as a fitting with its arms from corner toward the points.
+    void ExpectArmsToward(int index, const host::Point3d& corner,
+                          std::initializer_list<host::Point3d> points)
+    {
+        std::vector<int> expected;
+        for (const host::Point3d& p : points)
+            expected.push_back(WholeDirection(corner, p));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(ArmDirections(index), expected);
+    }
+    // The same for a tee or cross, which the redraw also places at corner.
+    void ExpectFittingAt(int index, const host::Point3d& corner,
+                         std::initializer_list<host::Point3d> points)
+    {
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(NearPoint(reference->Position(), corner));
+        ExpectArmsToward(index, corner, points);
     }
 
     static std::vector<duct::RecordedRedraw> Calls(const char* routine)

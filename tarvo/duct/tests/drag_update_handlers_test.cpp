@@ -53,15 +53,9 @@ TEST_F(DragBranchHandlers, TeeOnPieceRedrawsPieceZeroAtTheDragStartAndNamesItsTa
     Preview(1);
     const std::vector<int> flags = Flags();
     EXPECT_EQ(DuctCore_DragTeeOnPiece(Data(), &Palette(), DragLine(s, e), run.piece1), 0);
-    const auto tees = Calls("DrawTeePreview");
-    ASSERT_EQ(tees.size(), 1u);
-    EXPECT_EQ(tees[0].entity, drag->At(0));
-    EXPECT_EQ(tees[0].pieceIndex, 0);
-    ASSERT_EQ(tees[0].points.size(), 4u);
-    EXPECT_TRUE(NearPoint(tees[0].points[0], {500, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[1], s));
-    EXPECT_TRUE(NearPoint(tees[0].points[2], {2000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[3], e));
+    // Piece 0 is the tee at the drag start with its run arms along the piece and its branch
+    // toward the line's end.
+    ExpectFittingAt(0, s, {{500, 0, 0}, {2000, 0, 0}, e});
     // A rectangular tee in drag mode 0.
     const std::wstring reference = Pieces()[0].reference;
     EXPECT_NE(reference.rfind(L"\\直付分岐（ヒョットコ）.csv"), std::wstring::npos)
@@ -154,7 +148,8 @@ TEST_F(DragBranchHandlers, TeeReducerOnPieceRedrawsStubAndReducerButNeverShowsTh
         EXPECT_EQ(hoppers[0].flags[6], 0);  // hopper kind
         EXPECT_EQ(hoppers[0].values[0], 90.0);
         if (!doubleLine) {
-            EXPECT_TRUE(NearPoint(hoppers[0].points[1], {1200, kSingleLineStub, 0}, 1e-6));
+            // The stub starts at the tee's branch end, a symbol length up from the drag start.
+            EXPECT_TRUE(NearPoint(hoppers[0].points[1], {1200, 200 + kSingleLineStub, 0}, 1e-6));
         }
         ExpectPreviewKept();
     }
@@ -213,12 +208,9 @@ TEST_F(DragBranchHandlers, CrossReducersHideStubAndReducerOnlyInSingleLineWithRe
             const std::vector<int> expected =
                 doubleLine ? std::vector<int>{0, 1, 0, 1} : std::vector<int>{0, 0, 0};
             EXPECT_EQ(Flags(), expected);
-            const auto crosses = Calls("DrawCrossPreview");
-            ASSERT_EQ(crosses.size(), 1u);
-            ASSERT_EQ(crosses[0].points.size(), 5u);
-            EXPECT_TRUE(NearPoint(crosses[0].points[3], {2200, 3200, 0}));
-            EXPECT_TRUE(NearPoint(crosses[0].points[4], {2200, 2200, 0}));
-            EXPECT_EQ(crosses[0].values[3], 90.0);
+            // The cross at the tee's centre: its three arms and the fourth toward the cursor.
+            ExpectFittingAt(0, {2200, 2200, 0},
+                            {{2200, 2000, 0}, {2200, 2400, 0}, {2000, 2200, 0}, {2200, 3200, 0}});
             const auto hoppers = Calls("RedrawHopperBlock");
             ASSERT_EQ(hoppers.size(), 1u);
             EXPECT_EQ(hoppers[0].flags[6], kind3 ? 3 : 0);
@@ -262,12 +254,7 @@ TEST_F(DragBranchHandlers, TeeAtTeeTakesPieceZerosArmsTheTeeCentreAndTheCursor)
     Data()->point = {2200, 2900, 0};
     (void)DuctCore_DragTeeAtTee(Data(), &Palette(), DragLine({2200, 2400, 0}, {2200, 2800, 0}),
                                 run.tee);
-    const auto tees = Calls("DrawTeePreview");
-    ASSERT_EQ(tees.size(), 1u);
-    EXPECT_TRUE(NearPoint(tees[0].points[0], arms[0]));
-    EXPECT_TRUE(NearPoint(tees[0].points[1], {2200, 2200, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[2], arms[1]));
-    EXPECT_TRUE(NearPoint(tees[0].points[3], {2200, 2900, 0}));
+    ExpectFittingAt(0, {2200, 2200, 0}, {arms[0], arms[1], {2200, 2900, 0}});
     ExpectPreviewKept();
 }
 
@@ -294,11 +281,8 @@ TEST_F(DragBranchHandlers, ElbowAtElbowShowsPieceZeroOnlyOffTheKeptLeg)
         EXPECT_EQ(Flags()[0], row.shown);
         ExpectPreviewKept();
     }
-    const auto elbows = Calls("DrawElbowPreview");
-    ASSERT_EQ(elbows.size(), 3u);
-    EXPECT_TRUE(NearPoint(elbows[2].points[0], legs[0]));
-    EXPECT_TRUE(NearPoint(elbows[2].points[1], corner));
-    EXPECT_TRUE(NearPoint(elbows[2].points[2], aside));
+    // The last elbow drawn turns from the kept leg toward the cursor aside.
+    ExpectArmsToward(0, corner, {legs[0], aside});
     EXPECT_NE(Pieces()[0].reference.rfind(L"\\エルボ９０゜.csv"), std::wstring::npos);
 }
 
@@ -324,13 +308,9 @@ TEST_F(DragBranchHandlers, TeeTransitionDrawsTheOtherShapeWithItsFlagsAndRows)
         SetAllFlags(1);
         (void)DuctCore_DragTeeTransition(Data(), &Palette(), DragLine(s, e), run.piece1);
         EXPECT_EQ(Flags(), row.flags);
-        const auto tees = Calls("DrawTeePreview");
-        ASSERT_EQ(tees.size(), 1u);
-        // Round tee for the rectangular palette, branch mode 1, both transition flags.
-        EXPECT_EQ(tees[0].flags[0], 0);
-        EXPECT_EQ(tees[0].flags[5], 1);
-        EXPECT_EQ(tees[0].flags[6], 1);
-        EXPECT_EQ(tees[0].flags[7], 1);
+        // A round tee for the rectangular palette, its list written into piece 0's slot.
+        ExpectFittingAt(0, s, {{500, 0, 0}, {2000, 0, 0}, e});
+        EXPECT_EQ(duct::DuctEngine().ductParaLists[0].front(), L"丸ﾁｰｽﾞ");
         const std::wstring reference = Pieces()[0].reference;
         EXPECT_NE(reference.rfind(L"\\Ｔ字管.csv"), std::wstring::npos) << Utf8(reference);
         const auto transitions = Calls("RedrawSquareCircleBlock");
@@ -338,8 +318,11 @@ TEST_F(DragBranchHandlers, TeeTransitionDrawsTheOtherShapeWithItsFlagsAndRows)
         EXPECT_EQ(transitions[0].pieceIndex, row.doubleLine ? 3 : 2);
         double length = 0.0;
         (void)DuctCore_CalcSquareCircleLength(1, 0, length);
-        // Half the transition plus half diameter A (200) from the tee's outlet at S.
-        EXPECT_TRUE(NearPoint(transitions[0].points[0], {1200, length / 2 + 100.0, 0}, 1e-6));
+        // Half the transition plus half diameter A (200) on from the tee's branch end.
+        const Point3d outlet = PortToward(0, s, 90);
+        EXPECT_GT(outlet.y, s.y);
+        EXPECT_TRUE(NearPoint(transitions[0].points[0], {1200, outlet.y + length / 2 + 100.0, 0},
+                              1e-6));
         ExpectPreviewKept();
     }
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tarvo::testing {
@@ -181,6 +182,29 @@ TEST_F(Elbow45Symbols, TheRoundElbowMakesOnlyItsEllipseAndRefitsTheRest)
     EXPECT_EQ(drawn[4].layer, KXSHELTER_LAYER);       // a second ellipse
     EXPECT_TRUE(Near(drawn[5].a, 0, 0));              // first: O
     EXPECT_TRUE(Near(drawn[6].a, 200, 0));            // second: A1
+}
+
+TEST_F(Elbow45Symbols, OnlyADrawingClassEllipseBecomesTheRoundElbowsEllipse)
+{
+    // Ellipses on the hide, recover and connection layers are parked; one on the temporary
+    // layer is a drawing-class ellipse and is taken.
+    struct Case {
+        std::wstring layer;
+        bool taken;
+    };
+    for (const Case& c : {Case{KXHIDE_LAYER, false}, Case{KXPRIMARY_LAYER, false},
+                          Case{KXCONECT_LAYER, false}, Case{KXSHELTER_LAYER, true},
+                          Case{L"0", true}}) {
+        SCOPED_TRACE(std::string(c.layer.begin(), c.layer.end()));
+        NewBlock();
+        DrawInto([&](host::BlockRecord& block) { AddEllipse(block, c.layer); });
+        ASSERT_EQ(Elbow(0, 0, 0, 0, 0.0, 90.0), 0);
+        const auto drawn = Drawn();
+        // A parked ellipse leaves the role to a new one.
+        ASSERT_EQ(drawn.size(), c.taken ? 1u : 2u);
+        EXPECT_EQ(drawn[0].layer == KXSHELTER_LAYER, !c.taken || c.layer == KXSHELTER_LAYER);
+        EXPECT_EQ(drawn[0].props == Props::ByBlock, c.taken);
+    }
 }
 
 TEST_F(Elbow45Symbols, TheTeeMakesNothingAndRefitsItsPartsArmsAndPoints)

@@ -40,14 +40,8 @@ TEST_F(ElbowHopperHandlers, TeeAtElbowTakesTheElbowsPortsItsCentreAndTheCursor)
     Preview(1);
     Data()->point = cursor;
     EXPECT_EQ(DuctCore_DragTeeAtElbow(Data(), &Palette(), EastLine(), run.elbow), 0);
-    const auto tees = Calls("DrawTeePreview");
-    ASSERT_EQ(tees.size(), 1u);
-    EXPECT_EQ(tees[0].pieceIndex, 0);
-    EXPECT_TRUE(NearPoint(tees[0].points[0], {2000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[1], corner));
-    EXPECT_TRUE(NearPoint(tees[0].points[2], {2200, 200, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[3], cursor));
-    EXPECT_EQ(tees[0].flags[6], 2);
+    // Piece 0 is the tee at the elbow's centre with arms to its ports and the cursor.
+    ExpectFittingAt(0, corner, {{2000, 0, 0}, {2200, 200, 0}, cursor});
     EXPECT_NE(Printed().find(L"両側分岐 平面:"), std::wstring::npos);
     // Both sides of a T-shaped rectangular tee in branch mode 2.
     EXPECT_NE(Pieces()[0].reference.rfind(L"\\両側分岐.csv"), std::wstring::npos);
@@ -106,9 +100,8 @@ TEST_F(ElbowHopperHandlers, TeeReducerAtElbowInDragModeZeroStartsTheStubAtTheElb
         const std::vector<int> expected =
             doubleLine ? std::vector<int>{0, 0, 0, 1} : std::vector<int>{0, 0, 1};
         EXPECT_EQ(Flags(), expected);
-        // The cursor runs along the elbow's arm: the branch side (1) replaces branch mode 2.
-        ASSERT_EQ(Calls("DrawTeePreview").size(), 1u);
-        EXPECT_EQ(Calls("DrawTeePreview")[0].flags[6], 1);
+        // Piece 0 is the tee at the elbow's centre with arms to its ports and the cursor.
+        ExpectFittingAt(0, corner, {{2000, 0, 0}, {2200, 200, 0}, cursor});
         double reducer = 0.0;
         (void)DuctCore_CalcReducerLength(1, 0, reducer, nullptr);
         // Half the reducer, 150 and half of arm 1's width (400; both arms are equally wide),

@@ -9,7 +9,7 @@
 #include "ductform/model/entity_model.h"
 #include "fake_fitting_generators.h"
 #include "plan_drawer_fixture.h"
-#include "port_outline_groups.h"
+#include "shape_group_ports.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"

@@ -7,7 +7,7 @@
 
 #include "fake_fitting_generators.h"
 #include "plan_drawer_fixture.h"
-#include "port_outline_groups.h"
+#include "shape_group_ports.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/palette/duct_palette_state.h"

@@ -184,6 +184,30 @@ TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMateria
     EXPECT_EQ(Palette().m_strMaterial, L"亜鉛鉄板");
 }
 
+TEST_F(PartTakeOverTest, LoadingFromAPieceMakesItsSizesCurrentOnlyWhenTheModeAsks)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        double currentWidth;  // the engine's afterwards
+    };
+    for (const Case& c : {Case{"mode 0", 0, 0}, Case{"mode 1", 1, 600}}) {
+        SCOPED_TRACE(c.what);
+        duct::DuctEngine().currentWidth = 0;
+        Palette().m_strSizeW = L"400";
+        Show(0, 2, L"2800");
+        const host::ObjectId piece =
+            duct->DuctPiece(L"RT-D01", {-200, 0, 0}, {200, 0, 0}, 600, 300, 2500);
+        ASSERT_EQ(DuctCore_LoadPaletteFromPiece(piece, &Palette(), c.mode, nullptr), 0);
+        EXPECT_EQ(Palette().m_strSizeW, L"600");
+        EXPECT_EQ(SelectedText(ids::kWidthList), L"600");
+        EXPECT_EQ(Palette().m_strFL, L"2500") << "the bottom of the piece";
+        EXPECT_DOUBLE_EQ(duct::DuctEngine().routeHeight, 2500);
+        EXPECT_DOUBLE_EQ(duct::DuctEngine().currentWidth, c.currentWidth);
+    }
+    EXPECT_EQ(DuctCore_LoadPaletteFromPiece(host::ObjectId(), nullptr, 0, nullptr), -1);
+}
+
 TEST(PartTakeOverWithoutPalette, Refuses)
 {
     EXPECT_EQ(DuctCore_TakeOverPartAttrs(host::ObjectId{}, nullptr, 1, nullptr), -1);

@@ -28,7 +28,7 @@ struct FittingCase {
     bool reducerOff;
     double angleDeg;
     const char* routine;     // the fitting's redraw
-    host::Point3d position;  // where the fitting is redrawn
+    host::Point3d position;  // where the fitting is redrawn, from the corner's outlet
     std::vector<int> flags;
 };
 
@@ -50,17 +50,19 @@ protected:
         const int index = c.doubleLine ? 3 : 2;
         EXPECT_EQ(fittings[0].pieceIndex, index);
         EXPECT_EQ(fittings[0].entity, drag->At(index));
-        const host::Point3d at = fittings[0].points[fittings[0].points.size() > 1 ? 1 : 0];
-        EXPECT_TRUE(NearPoint(at, c.position, 1e-6)) << at.x << ", " << at.y;
-        EXPECT_NEAR(fittings[0].values[0], c.angleDeg, 1e-9) << "along the drag";
-        const auto elbows = Calls("DrawElbowPreview");
-        ASSERT_EQ(elbows.size(), c.angleDeg == 0 ? 0u : 1u);
-        if (!elbows.empty()) {
-            EXPECT_EQ(elbows[0].pieceIndex, 0);
-            EXPECT_TRUE(NearPoint(elbows[0].points[0], {500, 0, 0}));
-            EXPECT_TRUE(NearPoint(elbows[0].points[1], kNewDuctStart));
-            EXPECT_TRUE(NearPoint(elbows[0].points[2], end));
+        // After a turn the positions are measured from the elbow's outlet, the end of its leg
+        // toward the drag's end; piece 0 is that elbow, turning from the route toward the end.
+        host::Point3d outlet = kNewDuctStart;
+        if (c.angleDeg != 0) {
+            ExpectArmsToward(0, kNewDuctStart, {{500, 0, 0}, end});
+            outlet = PortToward(0, kNewDuctStart, static_cast<int>(c.angleDeg));
+            EXPECT_FALSE(NearPoint(outlet, kNewDuctStart)) << "the elbow has an outlet";
         }
+        const host::Point3d expected{c.position.x + outlet.x - kNewDuctStart.x,
+                                     c.position.y + outlet.y - kNewDuctStart.y, 0};
+        const host::Point3d at = fittings[0].points[fittings[0].points.size() > 1 ? 1 : 0];
+        EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
+        EXPECT_NEAR(fittings[0].values[0], c.angleDeg, 1e-9) << "along the drag";
     }
 };
 
@@ -166,6 +168,8 @@ TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0FromAnEdgeOfTheDuct)
     duct::DuctEngine().dragState.leftPoint = {2000, 200, 0};
     duct::DuctEngine().dragState.edgeAngleDeg = 0;
     Preview(19);
+    const std::vector<int> armsBefore = ArmDirections(0);
+    ASSERT_FALSE(armsBefore.empty());
     (void)DuctCore_DragElbowReducerFromPieceEnd(
         Data(), &Palette(), DragLine(kNewDuctStart, {2600, 900, 0}), run.piece1);
     ExpectPreviewKept();
@@ -173,7 +177,7 @@ TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0FromAnEdgeOfTheDuct)
     ASSERT_EQ(hoppers.size(), 1u);
     EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2000 + kHalfReducerSymbol, 200, 0}));
     EXPECT_NEAR(hoppers[0].values[0], 0, 1e-9);
-    EXPECT_TRUE(Calls("DrawElbowPreview").empty()) << "straight on from the edge";
+    EXPECT_EQ(ArmDirections(0), armsBefore) << "straight on from the edge: no elbow";
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1}));
 }
 
@@ -224,9 +228,9 @@ TEST_F(PieceEndFittingsTest, Transition)
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Run(c);
-        const auto elbows = Calls("DrawElbowPreview");
-        if (!elbows.empty()) {
-            EXPECT_EQ(elbows[0].flags[0], 0) << "the elbow in the other shape: round";
+        if (c.angleDeg != 0) {
+            EXPECT_EQ(duct::DuctEngine().ductParaLists[0].front(), L"丸ｴﾙﾎﾞｰ")
+                << "the elbow in the other shape: round";
         }
     }
 }

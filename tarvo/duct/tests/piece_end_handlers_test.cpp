@@ -64,6 +64,8 @@ TEST_F(PieceEndHandlersTest, ElbowOrSmallTurnReducerOfARectangularDuct)
         Preview(0);
         SetAllFlags(1);
         duct::DuctEngine().pieceEnd.smallTurn = 1 - c.smallTurn;
+        const std::vector<int> armsBefore = ArmDirections(0);
+        ASSERT_FALSE(armsBefore.empty());
         EXPECT_EQ(
             DuctCore_DragElbowFromPieceEnd(Data(), &Palette(), LineAt(c.angleDeg), run.piece1), 0);
         ExpectPreviewKept();
@@ -83,15 +85,14 @@ TEST_F(PieceEndHandlersTest, ElbowOrSmallTurnReducerOfARectangularDuct)
         EXPECT_NEAR(hoppers[0].values[3], c.angleDeg, 1e-6);
         EXPECT_EQ(hoppers[0].flags[5], c.offsetSign > 0 ? 1 : 2) << "side";
 
-        const auto elbows = Calls("DrawElbowPreview");
+        // Turning, piece 0 is the elbow from the far end through the route's end toward the
+        // drag; straight on it is left as it was.
         const bool turning = c.angleDeg != 0 && c.angleDeg != 180;
-        ASSERT_EQ(elbows.size(), turning ? 1u : 0u);
         if (turning) {
-            EXPECT_EQ(elbows[0].pieceIndex, 0);
-            EXPECT_TRUE(NearPoint(elbows[0].points[0], kPieceStart)) << "from the far end";
-            EXPECT_TRUE(NearPoint(elbows[0].points[1], kRouteEnd));
-            EXPECT_TRUE(NearPoint(elbows[0].points[2], Along(kRouteEnd, c.angleDeg, 1000)));
+            ExpectArmsToward(0, kRouteEnd, {kPieceStart, Along(kRouteEnd, c.angleDeg, 1000)});
             EXPECT_FALSE(Pieces()[0].reference.empty());
+        } else {
+            EXPECT_EQ(ArmDirections(0), armsBefore);
         }
         EXPECT_EQ(Calls("Redraw45ElbowBlock").size(), 2u) << "pieces 2 and 3 follow the drag";
     }

@@ -99,13 +99,8 @@ TEST_F(PieceRiseHandlers, TeeWithInclinesDropsTheTeeInBranchModeThree)
         const bool plain = c.counter % 4 == 3;
         EXPECT_EQ(duct::DuctEngine().preview.threeWayMode3, plain ? 1 : 0);
         EXPECT_EQ(Flags(), c.enabled);
-        const auto tee = CallsOf("DrawTeePreview", 1);
-        ASSERT_EQ(tee[0].points.size(), 4u);
-        EXPECT_TRUE(SamePoint(tee[0].points[0], kFirstEnd));
-        EXPECT_TRUE(SamePoint(tee[0].points[1], s));
-        EXPECT_TRUE(SamePoint(tee[0].points[2], kSecondEnd));
-        EXPECT_TRUE(SamePoint(tee[0].points[3], e));
-        EXPECT_EQ(tee[0].flags[6], plain ? 0 : c.counter % 4) << "the tee's branch mode";
+        // Piece 0 is the tee at S with its run along the piece and its branch toward E.
+        ExpectFittingAt(0, s, {kFirstEnd, kSecondEnd, e});
         EXPECT_EQ(Pieces()[0].reference, L"C:\\kx\\" + LoadText(res::kTableMountedBranch));
 
         const auto inclines = Inclines();
@@ -169,23 +164,41 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
         UsePreview(5);
         const Point3d e = Along(s, c.dragDeg, 1000);
         host::Line line(s, e);
+        if (c.doubleLine != 0 && c.elbow) {
+            // The preview's elbow as first drawn from the shape library, so that the redraw
+            // finds the ports it refills.
+            (void)DuctCore_DragBranchFromPiece(Data(), &Palette(), &line, run.piece1);
+            Remember();
+            duct::ResetRecordedRedraws();
+        }
+        const std::vector<int> armsBefore = ArmDirections(0);
+        ASSERT_FALSE(armsBefore.empty());
         EXPECT_EQ(DuctCore_DragBranchFromPiece(Data(), &Palette(), &line, run.piece1), 0);
 
         EXPECT_EQ(Flags(), c.enabled);
-        const auto elbows = duct::RecordedRedrawsOf("DrawElbowPreview");
-        ASSERT_EQ(elbows.size(), c.elbow ? 1u : 0u);
+        // Piece 0 is redrawn as the elbow from the far end through S toward E, or left alone.
+        Point3d first = c.first;
+        Point3d corner = c.corner;
         if (c.elbow) {
-            EXPECT_TRUE(SamePoint(elbows[0].points[0], kFirstEnd));
-            EXPECT_TRUE(SamePoint(elbows[0].points[1], s));
-            EXPECT_TRUE(SamePoint(elbows[0].points[2], e));
+            ExpectArmsToward(0, s, {kFirstEnd, e});
             EXPECT_EQ(Pieces()[0].reference, L"C:\\kx\\" + LoadText(res::kTableElbow45));
+        } else {
+            EXPECT_EQ(ArmDirections(0), armsBefore);
+        }
+        if (c.elbow && c.doubleLine != 0) {
+            // Double-line, the pair starts at the elbow's outlet, its port along the drag.
+            const auto* elbow = host::Cast<host::BlockReference>(drag->At(0));
+            ASSERT_NE(elbow, nullptr);
+            first = PortToward(0, elbow->Position(), static_cast<int>(c.dragDeg));
+            EXPECT_FALSE(SamePoint(first, elbow->Position()));
+            corner = Along(first, c.dragDeg, InclineReach());
         }
         EXPECT_EQ(duct::DuctEngine().pieceEnd.offsetElbow, 0);
         const auto inclines = Inclines();
         ASSERT_EQ(inclines.size(), 2u);
         const std::vector<int> flags{0, c.doubleLine, 0, c.turnClass, 0};
-        ExpectIncline(inclines[0], "Down", 1, c.first, c.corner, e, flags);
-        ExpectIncline(inclines[1], "Up", 2, c.first, c.corner, e, flags);
+        ExpectIncline(inclines[0], "Down", 1, first, corner, e, flags);
+        ExpectIncline(inclines[1], "Up", 2, first, corner, e, flags);
         ExpectPreviewKept();
     }
 }
@@ -223,10 +236,16 @@ TEST_F(PieceRiseHandlers, NinetyDegreeRiseNeverShowsPieceZero)
         UsePreview(5);
         const Point3d e = Along(s, c.dragDeg, 1000);
         host::Line line(s, e);
+        const std::vector<int> armsBefore = ArmDirections(0);
+        ASSERT_FALSE(armsBefore.empty());
         EXPECT_EQ(DuctCore_DragRiseDropFromPieceEnd(Data(), &Palette(), &line, run.piece1), 0);
 
         EXPECT_EQ(Flags(), c.enabled);
-        EXPECT_EQ(duct::RecordedRedrawsOf("DrawElbowPreview").size(), c.elbow ? 1u : 0u);
+        // Piece 0 is redrawn as the elbow from the far end through S toward E, or left alone.
+        if (c.elbow)
+            ExpectArmsToward(0, s, {kFirstEnd, e});
+        else
+            EXPECT_EQ(ArmDirections(0), armsBefore);
         const Point3d first = c.elbow ? Along(s, c.dragDeg, 200) : kFirstEnd;
         const Point3d corner = c.elbow ? Along(s, c.dragDeg, 400) : s;
         const auto inclines = Inclines();

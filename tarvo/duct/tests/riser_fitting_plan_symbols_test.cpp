@@ -2,7 +2,7 @@
 // missing entities, ticks, parked lines brought back, and connection point order.
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 
-#include "riser_plan_fixture.h"
+#include "plan_drawer_fixture.h"
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 using Kind = DrawnEntity::Kind;
 using host::Point3d;
 
-class RiserFittingPlanSymbols : public RiserPlanTest {
+class RiserFittingPlanSymbols : public PlanDrawerTest {
 protected:
     std::vector<DrawnEntity> Points() const { return OfKind(Drawn(), Kind::Point); }
     std::vector<DrawnEntity> Lines() const { return OfKind(Drawn(), Kind::Line); }

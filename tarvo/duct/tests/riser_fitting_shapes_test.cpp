@@ -3,7 +3,7 @@
 #include "tarvo/duct/plan/riser_fitting_shapes.h"
 #include "tarvo/duct/core/engine_values.h"
 
-#include "riser_plan_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Riser plan blocks with parked entities saved as DXF and read back: every entity keeps its
 // kind, layer, weight and exact geometry, parked forms included.
-#include "riser_plan_fixture.h"
+#include "plan_drawer_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
@@ -46,7 +46,7 @@ std::vector<Kept> Read(host::Database& db, const host::ObjectIdList& ids)
     return kept;
 }
 
-using RiserPlanDxf = RiserPlanTest;
+using RiserPlanDxf = PlanDrawerTest;
 
 TEST_F(RiserPlanDxf, ParkedAndDrawnEntitiesComeBackExactly)
 {

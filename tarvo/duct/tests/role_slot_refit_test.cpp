@@ -6,13 +6,17 @@
 #include "symbol_block_fixture.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace tarvo::testing {
@@ -168,7 +172,7 @@ TEST_F(RoleSlotRefit, ForeignBlockEntitiesAreTakenByTheirKindAndLayerClass)
     });
     RoleTable table = SmallSymbol();
     // Parked lines come back as drawn lines.
-    table.rules[0].layers = duct::layer_class::kHide;
+    table.rules[0].layers = duct::layer_class::kHide | duct::layer_class::kRecover;
     table.rules[1].layers = duct::layer_class::kDrawing | duct::layer_class::kShelter;
     table.unparkLayer = L"DUCT";
     table.slots[kDrawn].roles[1].layer = L"DUCT";
@@ -189,11 +193,108 @@ TEST_F(RoleSlotRefit, ForeignBlockEntitiesAreTakenByTheirKindAndLayerClass)
     EXPECT_EQ(duct::LayerClassOf(L"_kx_temp"), duct::layer_class::kShelter);
     EXPECT_EQ(duct::LayerClassOf(L"_Kx_Connect"), duct::layer_class::kConnection);
     EXPECT_EQ(duct::LayerClassOf(L"0"), duct::layer_class::kDrawing);
+    EXPECT_EQ(duct::LayerClassOf(L"_kx_recover"), duct::layer_class::kRecover);
+    EXPECT_EQ(duct::LayerClassOf(L"_KX_HIDE"), duct::layer_class::kHide);
 
     const host::ObjectIdList ids = Ids();
     (void)Refit(table);
     EXPECT_EQ(Ids(), ids);
     ExpectSameDrawing(Drawn(), drawn);
+}
+
+TEST_F(RoleSlotRefit, TheHideAndRecoverLayersAreTakenOnlyByRulesNamingThem)
+{
+    namespace lc = duct::layer_class;
+    struct Case {
+        const char* name;
+        unsigned layers;  // of the one rule, which parks every line
+        bool hideParked;
+        bool recoverParked;
+    };
+    for (const Case& c : {Case{"hide only", lc::kHide, true, false},
+                          Case{"recover only", lc::kRecover, false, true},
+                          Case{"both", lc::kHide | lc::kRecover, true, true},
+                          Case{"any", lc::kAny, true, true},
+                          Case{"drawing", lc::kDrawing, false, false}}) {
+        SCOPED_TRACE(c.name);
+        NewBlock();
+        DrawInto([](host::BlockRecord& block) {
+            for (const std::wstring& layer : {KXHIDE_LAYER, KXPRIMARY_LAYER}) {
+                auto line = std::make_unique<host::Line>(Point3d(1, 2, 0), Point3d(3, 4, 0));
+                (void)line->SetLayer(layer);
+                (void)block.AppendEntity(std::move(line));
+            }
+        });
+        RoleTable table;
+        table.rules = {{RoleKind::Line, c.layers, {}, {}}};
+        const RefitResult result = Refit(table);
+        EXPECT_EQ(result.parked, std::size_t(c.hideParked) + std::size_t(c.recoverParked));
+        const std::vector<DrawnEntity> drawn = Drawn();
+        ASSERT_EQ(drawn.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const bool parked = i == 0 ? c.hideParked : c.recoverParked;
+            EXPECT_EQ(drawn[i].layer, parked ? KXSHELTER_LAYER : i == 0 ? KXHIDE_LAYER
+                                                                         : KXPRIMARY_LAYER);
+            EXPECT_EQ(Joins(drawn[i], 1, 2, 3, 4), !parked);
+        }
+    }
+}
+
+TEST_F(RoleSlotRefit, ASlotThatWaitsForAnotherOpensOnlyOnceThatOneIsFull)
+{
+    // Slot 0: one arc; slot 1: one line that opens once the arc is taken. The line rule falls
+    // back to slot 2 while slot 1 waits.
+    struct Case {
+        const char* name;
+        std::vector<Kind> order;  // what the block holds, in entity order
+        bool lineTakesSlot1;      // the block's line holds the waiting role (else slot 2's)
+    };
+    const Case cases[] = {
+        {"line before the arc", {Kind::Line, Kind::Arc}, false},
+        {"line after the arc", {Kind::Arc, Kind::Line}, true},
+        {"no arc to fill the first slot", {Kind::Line}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewBlock();
+        DrawInto([&](host::BlockRecord& block) {
+            for (const Kind kind : c.order) {
+                if (kind == Kind::Line)
+                    (void)block.AppendEntity(
+                        std::make_unique<host::Line>(Point3d(1, 1, 0), Point3d(2, 2, 0)));
+                else
+                    (void)block.AppendEntity(std::make_unique<host::Arc>(
+                        Point3d(), host::Vector3d(0, 0, 1), 5.0, 0.0, 1.0));
+            }
+        });
+        const host::ObjectIdList held = Ids();
+        const host::ObjectId lineId = c.order.front() == Kind::Line ? held.front() : held.back();
+        RoleTable table;
+        table.slots.resize(3);
+        table.slots[0].kind = RoleKind::Arc;
+        table.slots[0].roles = {Role{RoleGeometry::Arc({0, 0, 0}, 50.0, 0.0, 1.0),
+                                     Appearance::Keep, {}}};
+        table.slots[0].missing = duct::Missing::Leave;
+        table.slots[1].roles = {
+            Role{RoleGeometry::Line({0, 0, 0}, {10, 0, 0}), Appearance::Keep, {}}};
+        table.slots[1].opensWhenFull = 0;
+        table.slots[2].roles = {
+            Role{RoleGeometry::Line({0, 0, 0}, {0, 10, 0}), Appearance::Keep, {}}};
+        table.rules = {{RoleKind::Line, duct::layer_class::kAny, {1, 2}, {}},
+                       {RoleKind::Arc, duct::layer_class::kAny, {0}, {}}};
+        const RefitResult result = Refit(table);
+        ASSERT_EQ(result.status, 0);
+        EXPECT_EQ(result.slotIds[1][0] == lineId, c.lineTakesSlot1);
+        EXPECT_EQ(result.slotIds[2][0] == lineId, !c.lineTakesSlot1);
+        // The waiting role is still made when the walk left it free.
+        EXPECT_FALSE(result.slotIds[1][0].IsNull());
+        EXPECT_FALSE(result.slotIds[2][0].IsNull());
+        EXPECT_EQ(result.created, 1u);
+        auto line = host::OpenForRead<host::Line>(lineId);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(c.lineTakesSlot1 ? Near(line->End(), 10, 0) : Near(line->End(), 0, 10));
+    }
 }
 
 TEST_F(RoleSlotRefit, RecordNotOpenForWriteIsRefused)

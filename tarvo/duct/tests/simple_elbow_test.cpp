@@ -2,11 +2,12 @@
 // the same ids, ticks parked when cleared, parallel arms degenerate.
 #include "tarvo/duct/plan/simple_elbow.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include "tarvo/duct/params/symbol_values.h"
 
 #include <cstddef>
+#include <string>
 
 namespace tarvo::testing {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using host::Point3d;
 using Kind = DrawnEntity::Kind;
 
-class SimpleElbow : public InlineDrawerTest {
+class SimpleElbow : public PlanDrawerTest {
 protected:
     int Draw(int ticks, double a1 = 0.0, double a2 = 90.0)
     {
@@ -50,14 +51,24 @@ TEST_F(SimpleElbow, ARadiusedElbowIsCompletedAndRefittedInPlace)
              ExpectPoint(d, 7, {200, 0, 0});
              ExpectPoint(d, 8, {0, 200, 0});
          }},
-        {PlanFixture::LinesArcPoints, 12,
+        {PlanFixture::LinesArcPoints, 14,
          [](const auto& d) {
+             // The lines come before any arc, while the side arcs are not assigned: the first
+             // two are the ticks, the rest parked; the outline is created after the side arcs.
+             ExpectLine(d, 0, {200, 60, 0}, {200, -60, 0}, L"0");
+             ExpectLine(d, 1, {-60, 200, 0}, {60, 200, 0}, L"0");
+             for (std::size_t i = 2; i < 5; ++i)
+                 ExpectParkedLine(d, i);
              // The arc comes after the lines: it is the centre arc; the side arcs are created.
              EXPECT_EQ(d[5].kind, Kind::Arc);
              EXPECT_NEAR(d[5].radius, 200.0, 1e-6);
              ExpectPoint(d, 6, {200, 0, 0});
              ExpectPoint(d, 8, {0, 0, 0}, KXSHELTER_LAYER);
              EXPECT_EQ(CountKind(d, Kind::Arc), 3u);
+             EXPECT_NEAR(d[10].radius, 150.0, 1e-6);
+             EXPECT_NEAR(d[11].radius, 250.0, 1e-6);
+             ExpectLine(d, 12, {50, 200, 0}, {-50, 200, 0}, KXHIDE_LAYER);
+             ExpectLine(d, 13, {200, 50, 0}, {200, -50, 0}, KXHIDE_LAYER);
          }},
         {PlanFixture::ForeignSymbol, 10,
          [](const auto& d) {
@@ -114,6 +125,65 @@ TEST_F(SimpleElbow, ARadiusedElbowRefittedMitredParksItsArcsAndReusesItsEndLines
     ExpectLine(drawn, 8, {0, 0, 0}, {0, 200, 0}, L"0");
     ExpectLine(drawn, 9, {50, 50, 0}, {200, 50, 0}, KXHIDE_LAYER);     // X1 to T1+
     ExpectLine(drawn, 12, {50, 50, 0}, {50, 200, 0}, KXHIDE_LAYER);    // X1 to T2-
+}
+
+TEST_F(SimpleElbow, ALineTakesTheOutlineOnlyOnceBothSideArcsAreAssigned)
+{
+    // Radiused: a line met before the two side arcs is parked (or a tick) and the outline is
+    // created; met after them it is the outline. Mitred: no side arcs, so the outline is open.
+    struct Case {
+        const char* name;
+        int elbowSide;
+        std::wstring layer;
+        bool beforeArcs;
+        bool outline;  // the line is the first outline line; else parked at the corner
+    };
+    const Case cases[] = {
+        {"hide line before the arcs", 0, KXHIDE_LAYER, true, false},
+        {"recover line before the arcs", 0, KXPRIMARY_LAYER, true, false},
+        {"temporary line before the arcs", 0, KXSHELTER_LAYER, true, false},
+        {"hide line after the arcs", 0, KXHIDE_LAYER, false, true},
+        {"recover line after the arcs", 0, KXPRIMARY_LAYER, false, true},
+        {"recover line, mitred", 1, KXPRIMARY_LAYER, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DuctCore_SetElbowSide(c.elbowSide);
+        NewBlock();
+        const auto arcs = [&] {
+            if (c.elbowSide != 0)
+                return;
+            for (int i = 0; i < 3; ++i)
+                AddArc(10.0 * (i + 1));
+        };
+        if (!c.beforeArcs)
+            arcs();
+        AddLine({1, 2, 0}, {3, 4, 0}, c.layer);
+        if (c.beforeArcs)
+            arcs();
+        const host::ObjectId lineId = Ids()[c.beforeArcs ? 0 : Ids().size() - 1];
+        ASSERT_EQ(Draw(0), 0);
+        auto line = host::OpenForRead<host::Line>(lineId);
+        ASSERT_TRUE(line);
+        if (c.outline) {
+            EXPECT_EQ(line->Layer(), KXHIDE_LAYER);
+            EXPECT_FALSE(Near(line->Start(), line->End()));
+        } else {
+            EXPECT_EQ(line->Layer(), KXSHELTER_LAYER);
+            EXPECT_TRUE(Near(line->Start(), 0, 0));
+            EXPECT_TRUE(Near(line->End(), 0, 0));
+            // Found on a reserved layer: parked with its weight kept.
+            EXPECT_NE(line->GetLineWeight(), host::LineWeight::W000);
+        }
+        line.Close();
+        // Either way the block ends with the whole outline on the hide layer.
+        const std::size_t outlineLines = c.elbowSide != 0 ? 6u : 2u;
+        std::size_t hidden = 0;
+        for (const DrawnEntity& e : Drawn())
+            hidden += e.kind == Kind::Line && e.layer == KXHIDE_LAYER ? 1 : 0;
+        EXPECT_EQ(hidden, outlineLines);
+    }
+    DuctCore_SetElbowSide(0);
 }
 
 TEST_F(SimpleElbow, ParallelArmsGiveTheDegenerateArcAndALengthOfZeroIs200)

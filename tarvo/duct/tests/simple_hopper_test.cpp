@@ -2,7 +2,7 @@
 // twice without a change of ids.
 #include "tarvo/duct/plan/simple_hopper.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include <cstddef>
 
@@ -15,7 +15,7 @@ constexpr double kHalf = 69.282032303;
 const Point3d kBaseTop{-kHalf, 80, 0}, kBaseBottom{-kHalf, -80, 0}, kApex{kHalf, 0, 0},
     kBaseCentre{-kHalf, 0, 0};
 
-class SimpleHopper : public InlineDrawerTest {
+class SimpleHopper : public PlanDrawerTest {
 protected:
     int Draw(int kind, int mode = 0, const wchar_t* layer = nullptr, double stem = 400.0)
     {

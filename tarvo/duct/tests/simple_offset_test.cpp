@@ -2,7 +2,7 @@
 // twice without a change.
 #include "tarvo/duct/plan/simple_offset.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include <cstddef>
 
@@ -11,7 +11,7 @@ namespace {
 
 using host::Point3d;
 
-class SimpleOffset : public InlineDrawerTest {
+class SimpleOffset : public PlanDrawerTest {
 protected:
     int Draw(double directionDeg)
     {

@@ -5,12 +5,15 @@
 #include "tarvo/duct/plan/simple_riser_elbow.h"
 
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
+#include <string>
 #include <vector>
 
 namespace tarvo::testing {
@@ -183,12 +186,39 @@ TEST_F(SimpleRiserElbow, AnExistingSectionArcOnlyGetsRadius80AndIsNotTurned)
 
 TEST_F(SimpleRiserElbow, TheRoundArmIsLeftOutWithTheBranchFlagAndArcsAreParkedWhenTurningUp)
 {
-    DrawInto([](host::BlockRecord& block) { AddArc(block, 80.0); });
-    ASSERT_EQ(Draw(0, 1, 0, 0, 0.0), 0);
-    const auto drawn = Drawn();
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].layer, KXSHELTER_LAYER);
-    EXPECT_DOUBLE_EQ(drawn[0].radius, 0.001);
+    // Arcs of the hide and recover layers take the parked form; the others shrink to radius
+    // 0.01 at the origin, their angles and weight kept.
+    struct Case {
+        std::wstring layer;
+        double radius;
+        double startDeg, endDeg;
+        host::LineWeight weight;
+    };
+    const double keptStartDeg = 0.5 * 180.0 / std::numbers::pi;
+    const double keptEndDeg = 5.5 * 180.0 / std::numbers::pi;
+    for (const Case& c : {Case{L"0", 0.01, keptStartDeg, keptEndDeg, host::LineWeight::ByLayer},
+                          Case{KXSHELTER_LAYER, 0.01, keptStartDeg, keptEndDeg,
+                               host::LineWeight::ByLayer},
+                          Case{KXHIDE_LAYER, 0.001, 0.0, 359.0, host::LineWeight::W000},
+                          Case{KXPRIMARY_LAYER, 0.001, 0.0, 359.0, host::LineWeight::W000}}) {
+        SCOPED_TRACE(std::string(c.layer.begin(), c.layer.end()));
+        NewBlock();
+        DrawInto([&](host::BlockRecord& block) {
+            AddArc(block, 80.0, c.layer);
+            auto arc = host::OpenForWrite<host::Arc>(block.EntityIds().front());
+            ASSERT_TRUE(arc);
+            (void)arc->SetCenter(Point3d(20, 30, 0));
+        });
+        ASSERT_EQ(Draw(0, 1, 0, 0, 0.0), 0);
+        const auto drawn = Drawn();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].layer, KXSHELTER_LAYER);
+        EXPECT_TRUE(Near(drawn[0].a, 0, 0));
+        EXPECT_DOUBLE_EQ(drawn[0].radius, c.radius);
+        EXPECT_NEAR(drawn[0].startDeg, c.startDeg, 1e-9);
+        EXPECT_NEAR(drawn[0].endDeg, c.endDeg, 1e-9);
+        EXPECT_EQ(drawn[0].lineWeight, c.weight);
+    }
 }
 
 TEST_F(SimpleRiserElbow, ALineFoundOnTheTemporaryLayerReturnsToTheGivenLayer)

@@ -2,7 +2,7 @@
 // without a change of ids.
 #include "tarvo/duct/plan/simple_route_joint.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using host::Point3d;
 
-class SimpleRouteJoint : public InlineDrawerTest {
+class SimpleRouteJoint : public PlanDrawerTest {
 protected:
     int Draw(int mode = 0, double directionDeg = 0.0, const wchar_t* layer = nullptr)
     {
@@ -99,7 +99,7 @@ TEST_F(SimpleRouteJoint, EachBlockGetsTheBandAndKeepsItsIdsWhenDrawnAgain)
 TEST_F(SimpleRouteJoint, TenLinesEndWithTwoParked)
 {
     for (int i = 0; i < 10; ++i)
-        AddLine(L"0", {0, 1.0 * i, 0}, {1, 1.0 * i, 0});
+        AddLine({0, 1.0 * i, 0}, {1, 1.0 * i, 0}, L"0");
     ASSERT_EQ(Draw(0, 0.0, L"DUCT_JOINT"), 0);
     const auto drawn = Drawn();
     ASSERT_EQ(drawn.size(), 12u);

@@ -2,7 +2,7 @@
 // parked, drawn twice without a change.
 #include "tarvo/duct/plan/simple_transition.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include <cstddef>
 
@@ -11,7 +11,7 @@ namespace {
 
 using host::Point3d;
 
-class SimpleTransition : public InlineDrawerTest {
+class SimpleTransition : public PlanDrawerTest {
 protected:
     int Draw(int kind, const double* offset = nullptr, int side = 0)
     {
@@ -26,9 +26,9 @@ protected:
     void FillEightLines()
     {
         for (int i = 0; i < 8; ++i)
-            AddLine(L"0", {0, 10.0 * i, 0}, {100, 10.0 * i, 0});
-        AddPoint(KXCONECT_LAYER, {1, 1, 0});
-        AddPoint(KXCONECT_LAYER, {2, 2, 0});
+            AddLine({0, 10.0 * i, 0}, {100, 10.0 * i, 0}, L"0");
+        AddPoint({1, 1, 0}, KXCONECT_LAYER);
+        AddPoint({2, 2, 0}, KXCONECT_LAYER);
     }
     Point3d m_first, m_second;
 };

@@ -2,7 +2,7 @@
 // symbol, surplus and missing entities, and a second drawing that keeps every id.
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 
-#include "riser_plan_fixture.h"
+#include "plan_drawer_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +21,11 @@ struct Counts {
     std::size_t lines, hiddenLines, circles, points, parked, total;
 };
 
-class StandDuctPlanSymbols : public RiserPlanTest {
+class StandDuctPlanSymbols : public PlanDrawerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(RiserPlanTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(PlanDrawerTest::SetUp());
         UseSettingsText("", "SDUCT_SYMBOL=OFF");
         duct::DuctEngine().sizeTexts = {L"600", L"400", L"300"};  // width, height, diameter
     }

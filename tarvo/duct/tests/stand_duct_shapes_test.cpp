@@ -2,7 +2,7 @@
 // single-line square or circle and the plain symbol with its cross.
 #include "tarvo/duct/plan/stand_duct_shapes.h"
 
-#include "riser_plan_fixture.h"
+#include "plan_drawer_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // points at the two ends, the reference moved to the start.
 #include "tarvo/duct/plan/straight_stretch.h"
 
-#include "inline_drawer_fixture.h"
+#include "plan_drawer_fixture.h"
 
 #include "host/db/entities/block_reference.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using host::Point3d;
 
-class StraightStretch : public InlineDrawerTest {
+class StraightStretch : public PlanDrawerTest {
 protected:
     // A reference to the current block in model space, at (5, 5, 0).
     void Place()
@@ -42,13 +42,13 @@ protected:
 TEST_F(StraightStretch, EveryDrawingLineBecomesTheOneSegmentAndThePointsGoToTheEnds)
 {
     // A double-line outline, a hidden edge, three connection points and a hide-layer point.
-    AddLine(L"0", {0, 50, 0}, {100, 50, 0});
-    AddLine(L"0", {0, -50, 0}, {100, -50, 0});
-    AddLine(KXHIDE_LAYER, {0, 60, 0}, {100, 60, 0});
-    AddPoint(KXCONECT_LAYER, {100, 0, 0});
-    AddPoint(KXCONECT_LAYER, {0, 0, 0});
-    AddPoint(KXCONECT_LAYER, {50, 50, 0});
-    AddPoint(KXHIDE_LAYER, {70, 70, 0});
+    AddLine({0, 50, 0}, {100, 50, 0}, L"0");
+    AddLine({0, -50, 0}, {100, -50, 0}, L"0");
+    AddLine({0, 60, 0}, {100, 60, 0}, KXHIDE_LAYER);
+    AddPoint({100, 0, 0}, KXCONECT_LAYER);
+    AddPoint({0, 0, 0}, KXCONECT_LAYER);
+    AddPoint({50, 50, 0}, KXCONECT_LAYER);
+    AddPoint({70, 70, 0}, KXHIDE_LAYER);
     ASSERT_NO_FATAL_FAILURE(Place());
     const host::ObjectIdList ids = Ids();
     ASSERT_EQ(Stretch({1000, 2000, 0}, {1000, 2300, 0}), 0);
@@ -67,7 +67,7 @@ TEST_F(StraightStretch, EveryDrawingLineBecomesTheOneSegmentAndThePointsGoToTheE
 
 TEST_F(StraightStretch, EqualPointsCollapseTheLinesOntoTheOrigin)
 {
-    AddLine(L"0", {0, 0, 0}, {100, 0, 0});
+    AddLine({0, 0, 0}, {100, 0, 0}, L"0");
     ASSERT_NO_FATAL_FAILURE(Place());
     ASSERT_EQ(Stretch({30, 40, 0}, {30, 40, 0}), 0);
     ExpectLine(Drawn(), 0, {0, 0, 0}, {0, 0, 0}, L"0");

@@ -7,6 +7,9 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tarvo::testing {
 namespace {
 
@@ -123,6 +126,14 @@ TEST_F(SymbolPrimitivesTest, ArcEndPointsOfAnArcOrTheOrigin)
     DuctCore_GetArcEndPoints(&arc, start, end);
     EXPECT_TRUE(Near(start, 50, 200));
     EXPECT_TRUE(Near(end, 200, 50));
+
+    // The ends lie at the angles kept to 0.001 degree: 30.0004 is laid out at 30 (about 1e-3
+    // away from the arc's own end at radius 150), 59.9996 at 60.
+    const double degree = std::numbers::pi / 180.0;
+    host::Arc fine({0, 0, 0}, host::Vector3d::kZAxis, 150, 30.0004 * degree, 59.9996 * degree);
+    DuctCore_GetArcEndPoints(&fine, start, end);
+    EXPECT_TRUE(Near(start, 150 * std::cos(30 * degree), 150 * std::sin(30 * degree), 1e-9));
+    EXPECT_TRUE(Near(end, 150 * std::cos(60 * degree), 150 * std::sin(60 * degree), 1e-9));
 
     host::Line line({1, 2, 0}, {3, 4, 0});
     DuctCore_GetArcEndPoints(&line, start, end);

@@ -1,5 +1,5 @@
-// The shape groups a scripted fitting generator hands back: one outline line and a connection
-// point at each of the given points, so a test knows the ports a regenerated block reads back.
+// Shape groups as a fake fitting generator hands them back: one outline line and a connection
+// point at each given point, in the fitting's own frame.
 #pragma once
 
 #include "ductform/model/entity_model.h"
@@ -10,7 +10,7 @@
 
 namespace tarvo::testing {
 
-// The caller frees the list with KXFreeGroupAll.
+// The caller owns the list (KXFreeGroupAll).
 inline KXGroup* OutlineWithPorts(const std::vector<host::Point3d>& points)
 {
     KXEntity line{};

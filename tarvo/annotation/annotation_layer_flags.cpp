@@ -1,0 +1,47 @@
+// The annotation layers a block reference's definition holds entities on.
+#include "tarvo/annotation/annotation_layer_flags.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+#include <string>
+#include <utility>
+
+int GetBlockAnnotationLayerFlags(host::ObjectId id)
+{
+    host::ObjectId definitionId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            return 0;
+        definitionId = reference->BlockRecordId();
+    }
+    host::ObjectIdList members;
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(definitionId);
+        if (!definition)
+            return 0;
+        members = definition->EntityIds();
+    }
+    const std::pair<const std::wstring*, int> layers[] = {
+        {&KXANNOVARIOUS_LAYER, tarvo::annotation::kUseLayerBit},
+        {&KXANNOSIZE_LAYER, tarvo::annotation::kSizeLayerBit},
+        {&KXANNOFL_LAYER, tarvo::annotation::kHeightLayerBit},
+    };
+    int flags = 0;
+    for (const host::ObjectId member : members) {
+        auto entity = host::OpenForRead<host::Entity>(member);
+        if (!entity)
+            continue;
+        for (const auto& [layer, bit] : layers) {
+            if (host::EqualCaseless(entity->Layer(), *layer))
+                flags |= bit;
+        }
+    }
+    return flags;
+}

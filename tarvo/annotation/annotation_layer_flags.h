@@ -1,0 +1,20 @@
+// Which of the route-annotation layers a block reference's definition holds entities on: the
+// engines ask it before they carry or erase the notes of a route piece whose block they replace.
+// Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+namespace tarvo::annotation {
+
+// The bits of GetBlockAnnotationLayerFlags.
+inline constexpr int kUseLayerBit = 1;     // KXANNOVARIOUS_LAYER "_KX_用途"
+inline constexpr int kSizeLayerBit = 2;    // KXANNOSIZE_LAYER "_KX_経路サイズ"
+inline constexpr int kHeightLayerBit = 4;  // KXANNOFL_LAYER "_KX_高さ"
+
+}  // namespace tarvo::annotation
+
+// The bits of every annotation layer (compared without case) that an entity of the referenced
+// block's definition lies on; 0 when the object cannot be opened, is no block reference or its
+// definition cannot be read.
+int GetBlockAnnotationLayerFlags(host::ObjectId id);

@@ -1,0 +1,12 @@
+// The narrowing of an opened entity to one kind, as the annotation routines and the route engines
+// test what they hold.
+#pragma once
+
+namespace host {
+class Entity;
+class Line;
+}  // namespace host
+
+// The object as a line when it is one; null otherwise (and for a null object).
+host::Line* CastToLine(host::Entity* object);
+const host::Line* CastToLine(const host::Entity* object);
