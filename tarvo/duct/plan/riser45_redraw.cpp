@@ -26,9 +26,9 @@ using tarvo::duct::plan::LineWeightHolder;
 using tarvo::duct::plan::RedrawReferenceInPlace;
 
 // The drawers and regenerators name the single-line program they draw; none of them reads it.
-constexpr wchar_t kRiserUpElbowCode[] = L"SUElbow";
-constexpr wchar_t kElbow45Code[] = L"S4Elbow";
-constexpr wchar_t kTee45Code[] = L"S4Cheese";
+constexpr wchar_t kUpElbowProgram[] = L"SUElbow";
+constexpr wchar_t kElbow45Program[] = L"S4Elbow";
+constexpr wchar_t kTee45Program[] = L"S4Cheese";
 
 }  // namespace
 
@@ -87,14 +87,14 @@ int DuctCore_RedrawRiserUpElbowBlock(host::Entity* reference, int shape, int bra
         reference, {&position, pathFlag == 0}, outs,
         [&](BlockRecord& record, const BlockReference&, double& rotationDeg) {
             if (pathFlag != 0) {
-                (void)DuctCore_RegenInclineElbowBlock(record, shape, kRiserUpElbowCode, endTick,
+                (void)DuctCore_RegenInclineElbowBlock(record, shape, kUpElbowProgram, endTick,
                                                       material, upDown, armDeg, out1, out2,
                                                       rotationDeg, swhType, inclineOption);
                 listAngleDeg = rotationDeg;
                 return;
             }
             // This symbol drawer takes no line weight, so the rebuild has none to hand it.
-            (void)DuctCore_DrawRiserUpElbowSymbol(record, shape, kRiserUpElbowCode, endTick,
+            (void)DuctCore_DrawRiserUpElbowSymbol(record, shape, kUpElbowProgram, endTick,
                                                   armDeg, out1, out2);
             listAngleDeg = DuctCore_GetInclineUpAngle(shape, upDown, armDeg);
         },
@@ -127,13 +127,13 @@ int DuctCore_Redraw45ElbowBlock(host::Entity* reference, int shape, int branchFo
         reference, {&position, pathFlag == 0}, outs,
         [&](BlockRecord& record, const BlockReference& ref, double& rotationDeg) {
             if (pathFlag != 0) {
-                (void)DuctCore_Regen45ElbowBlock(record, shape, kElbow45Code, endTick, upDown,
+                (void)DuctCore_Regen45ElbowBlock(record, shape, kElbow45Program, endTick, upDown,
                                                  swingNo, material, arm1Deg, arm2Deg, out1, out2,
                                                  rotationDeg, swhType);
                 return;
             }
             int lineWeight = 0;
-            (void)DuctCore_Draw45ElbowSymbol(record, shape, kElbow45Code, endTick, upDown, swingNo,
+            (void)DuctCore_Draw45ElbowSymbol(record, shape, kElbow45Program, endTick, upDown, swingNo,
                                              arm1Deg, arm2Deg, out1, out2,
                                              LineWeightHolder(ref, lineWeight),
                                              tarvo::duct::plan::ReferenceLayerId(ref, record));
@@ -159,7 +159,7 @@ int DuctCore_Redraw45TeeBlock(host::Entity* reference, int shape, int branchForm
             if (pathFlag != 0)
                 return;
             int lineWeight = 0;
-            (void)DuctCore_Draw45TeeSymbol(record, shape, kTee45Code, endTick, upDown, swingNo,
+            (void)DuctCore_Draw45TeeSymbol(record, shape, kTee45Program, endTick, upDown, swingNo,
                                            arm1Deg, arm2Deg, arm3Deg, out1, out2, out3,
                                            LineWeightHolder(ref, lineWeight));
         },

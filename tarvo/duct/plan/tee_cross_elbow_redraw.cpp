@@ -11,16 +11,15 @@
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
 #include "tarvo/duct/plan/fitting_block_regen.h"
+#include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/simple_elbow.h"
 #include "tarvo/duct/plan/tee_block_arms.h"
 
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
-#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -89,23 +88,6 @@ std::array<Point3d*, N> Pointers(Point3d (&points)[N])
     return pointers;
 }
 
-// The layer of the reference, looked up in the definition's drawing when the reference itself is
-// not in one (a drag preview).
-host::ObjectId ReferenceLayer(const host::BlockReference& reference,
-                              const host::BlockRecord& record)
-{
-    if (const host::ObjectId layer = reference.LayerId(); !layer.IsNull())
-        return layer;
-    host::Database* db = record.GetDatabase();
-    if (db == nullptr)
-        return {};
-    auto table = host::OpenForRead<host::LayerTable>(db->LayerTableId());
-    if (!table)
-        return {};
-    auto layer = table->GetId(reference.Layer());
-    return layer ? *layer : host::ObjectId();
-}
-
 }  // namespace
 
 int DuctCore_RedrawTeeBlock(host::Entity* reference, int rectangular, int shapeCode, int whisker,
@@ -168,7 +150,7 @@ int DuctCore_RedrawCrossBlock(host::Entity* reference, int rectangular, int shap
             request.base = base;
             for (int i = 0; i < 4; ++i)
                 request.armDeg[i] = armDeg[i];
-            request.parkedLayer = ReferenceLayer(ref, record);
+            request.parkedLayer = tarvo::duct::plan::ReferenceLayerId(ref, record);
             return DuctCore_UpdateCrossBlockArms(record, request, lineEnds, local);
         },
         [&](host::ObjectId record, double rotationDeg) {
