@@ -27,7 +27,7 @@ namespace tarvo::duct::plan {
 int RedrawReferenceInPlace(
     host::Entity* entity, const InPlacePlacement& placement, std::span<host::Point3d* const> outputs,
     const std::function<void(host::BlockRecord&, const host::BlockReference&, double&)>& draw,
-    const std::function<void(host::ObjectId, double)>& write)
+    const std::function<int(host::ObjectId, double)>& write)
 {
     auto* reference = entity != nullptr ? host::Cast<host::BlockReference>(entity) : nullptr;
     if (reference == nullptr)
@@ -38,7 +38,8 @@ int RedrawReferenceInPlace(
         if (!record)
             return -1;
         draw(*record, *reference, rotationDeg);
-        write(record->Id(), rotationDeg);
+        if (const int written = write(record->Id(), rotationDeg); written != 0)
+            return written;
     }
     if (placement.position != nullptr)
         (void)reference->SetPosition(*placement.position);

@@ -36,13 +36,14 @@ struct InPlacePlacement {
 // Redraws with the steps above. draw(record, reference, rotationDeg) redraws the definition
 // (open for write), writes outputs in block coordinates and sets rotationDeg (0 on entry); its
 // result is not read, so a drawer's failure still lets the redraw finish. write(recordId,
-// rotationDeg) writes the parameter list (its result is not read). The reference turns by
+// rotationDeg) writes the parameter list; a result other than 0 comes back at once, the
+// definition closed and the reference and outputs left as they are. The reference turns by
 // rotationDeg rounded to three decimals. 0; -1 when entity is null or no block reference, or its
 // definition cannot be opened for write: then nothing is drawn, written or moved.
 int RedrawReferenceInPlace(
     host::Entity* entity, const InPlacePlacement& placement, std::span<host::Point3d* const> outputs,
     const std::function<void(host::BlockRecord&, const host::BlockReference&, double&)>& draw,
-    const std::function<void(host::ObjectId, double)>& write);
+    const std::function<int(host::ObjectId, double)>& write);
 
 // The direction from a fitting's centre to a point on one of its arms, degrees in one turn: the
 // point entries of the redraws turn arm points into arm directions by it.

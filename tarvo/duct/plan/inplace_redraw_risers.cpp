@@ -69,6 +69,7 @@ int DuctCore_RedrawRiserElbowBlock(host::Entity* reference, int shape, int branc
         [&](host::ObjectId record, double) {
             (void)DuctCore_WriteElbowPara(record, shape, branchForm, whisker, material, upDown,
                                           elbowOption, armDeg, 0.0, 0.0, 0.0, kRewriteParaList);
+            return 0;
         });
 }
 
@@ -96,6 +97,7 @@ int DuctCore_RedrawRouteTeeBlock(host::Entity* reference, int shape, int branchF
             (void)DuctCore_WriteTeePara(record, shape, branchForm, whisker, material, upDown, 0.0,
                                         armDeg, 0.0, 0.0, 0.0, doubleAngleDeg, riserOption,
                                         kRewriteParaList);
+            return 0;
         });
 }
 
@@ -127,6 +129,7 @@ int DuctCore_RedrawInclineElbowBlock(host::Entity* reference, int shape, int bra
                                       : &DuctCore_WriteInclineUpElbowPara;
             (void)write(record, shape, branchForm, whisker, material, upDown, direction, out1,
                         out2, rotationDeg, swhType, kRewriteParaList, sizeChange);
+            return 0;
         });
 }
 
@@ -156,6 +159,7 @@ int DuctCore_RedrawRiserDownTeeBlock(host::Entity* reference, int shape, int bra
                                                  material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0,
                                                  0.0, rotationDeg, riserOption1, riserOption2,
                                                  swhType, kRewriteParaList, riserOption3);
+            return 0;
         });
 }
 
@@ -202,6 +206,7 @@ int DuctCore_RedrawRiserDownElbowBlock(host::Entity* reference, int shape, int b
                                                      upDown, directionDeg, out1, out2,
                                                      listAngleDeg, swhType, kRewriteParaList,
                                                      inclineOption);
+            return 0;
         });
 }
 

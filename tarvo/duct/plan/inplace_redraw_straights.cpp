@@ -84,6 +84,7 @@ int DuctCore_RedrawSquareCircleBlock(host::Entity* reference, int sideFlag, int 
             (void)DuctCore_MakeSquareCircleDuctPara(record, sideFlag, branchForm, whisker, kind, 0,
                                                     directionDeg, out1, out2, rotationDeg,
                                                     kRewriteParaList, option1, option2);
+            return 0;
         });
 }
 
@@ -111,6 +112,7 @@ int DuctCore_RedrawHopperBlock(host::Entity* reference, int shape, int branchFor
             (void)DuctCore_MakeHopperDuctPara(record, shape, branchForm, whisker, reversed,
                                               material, arm1Deg, 0.0, 0.0, rotationDeg, ptcg, hflg,
                                               hle1, hle2, hle3, arm2Deg, kRewriteParaList);
+            return 0;
         });
 }
 
@@ -135,6 +137,7 @@ int DuctCore_RedrawSModelBlock(host::Entity* reference, int shape, int branchFor
             (void)DuctCore_WriteSModelPara(record, shape, branchForm, whisker, reversed, material,
                                            directionDeg, 0.0, 0.0, rotationDeg, offsetOption, ptcg,
                                            hflg, hle1, hle2, hle3, kRewriteParaList);
+            return 0;
         });
 }
 
@@ -166,6 +169,7 @@ int DuctCore_RedrawStandDuctBlock(host::Entity* reference, int representation, i
         [&](host::ObjectId, double) {
             (void)DuctCore_WriteEndPara(shape, branchForm, material, arm1Deg, singleAngleDeg,
                                         doubleAngleDeg, 0.0, 0.0, kRewriteParaList);
+            return 0;
         });
 }
 
@@ -183,5 +187,6 @@ int DuctCore_RedrawRouteJointBlock(host::Entity* reference, int shape, int branc
         [&](host::ObjectId record, double) {
             (void)DuctCore_WriteRouteJointPara(record, shape, branchForm, whisker, material,
                                                directionDeg, out1, out2, 0.0, kRewriteParaList);
+            return 0;
         });
 }

@@ -60,6 +60,7 @@ int DuctCore_RedrawRiserUpTeeBlock(host::Entity* reference, int shape, int branc
                                                material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0, 0.0,
                                                rotationDeg, riserOption1, riserOption2, swhType,
                                                kRewriteParaList, riserOption3);
+            return 0;
         });
 }
 
@@ -102,6 +103,7 @@ int DuctCore_RedrawRiserUpElbowBlock(host::Entity* reference, int shape, int bra
             (void)DuctCore_WriteInclineUpElbowPara(record, shape, branchForm, endTick, material,
                                                    upDown, armDeg, out1, out2, listAngleDeg,
                                                    swhType, kRewriteParaList, inclineOption);
+            return 0;
         });
 }
 
@@ -143,6 +145,7 @@ int DuctCore_Redraw45ElbowBlock(host::Entity* reference, int shape, int branchFo
             (void)DuctCore_Write45ElbowPara(record, shape, branchForm, endTick, upDown, swingNo,
                                             material, arm1Deg, arm2Deg, out1, out2, doubleAngleDeg,
                                             swhType, kRewriteParaList);
+            return 0;
         });
 }
 
@@ -163,5 +166,5 @@ int DuctCore_Redraw45TeeBlock(host::Entity* reference, int shape, int branchForm
                                            arm1Deg, arm2Deg, arm3Deg, out1, out2, out3,
                                            LineWeightHolder(ref, lineWeight));
         },
-        [](host::ObjectId, double) {});
+        [](host::ObjectId, double) { return 0; });
 }
