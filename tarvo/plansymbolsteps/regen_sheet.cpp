@@ -27,6 +27,7 @@
 #include "host/db/open.h"
 #include "host/geom/angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -66,7 +67,10 @@ struct Regenerated {
 };
 
 using Seed = std::function<void(host::BlockRecord&)>;
-using Regen = std::function<Regenerated(host::BlockRecord&, double angleDeg)>;
+// Regenerates the block at the angle; heldRotationDeg is the rotation its reference holds, which
+// the route tee's calculator measures the branch from.
+using Regen =
+    std::function<Regenerated(host::BlockRecord&, double angleDeg, double heldRotationDeg)>;
 
 struct RegenVariant {
     const wchar_t* name;
@@ -81,12 +85,12 @@ struct RegenFamily {
 };
 
 // The shape library's generators as the dispatch sees them, all of them or none (every code
-// then answers as not built, and the regenerators take their plan drawers); the last generator
-// that drew a list is noted.
+// then answers as not built, and the regenerators take their plan drawers); the generators that
+// drew a list are noted, each once, in the order they ran.
 class SheetGenerators final : public duct::FittingGenerators {
 public:
     bool built = true;
-    std::wstring drawn;
+    std::vector<std::wstring> drawn;
 
     int RecordLength(std::string_view name) const override
     {
@@ -95,8 +99,10 @@ public:
     int Run(std::string_view name, int type, double* record, KXGroup** groups) override
     {
         const int result = duct::LibraryGenerators().Run(name, type, record, groups);
-        if (result == 0 && groups != nullptr && *groups != nullptr)
-            drawn = host::FromUtf8(name);
+        const std::wstring wide = host::FromUtf8(name);
+        if (result == 0 && groups != nullptr && *groups != nullptr &&
+            std::find(drawn.begin(), drawn.end(), wide) == drawn.end())
+            drawn.push_back(wide);
         return result;
     }
     void SetVariantFlag(int flag) override { duct::LibraryGenerators().SetVariantFlag(flag); }
@@ -106,8 +112,9 @@ public:
 template <typename Call>
 Regen TwoEnds(Call call)
 {
-    return [=](host::BlockRecord& r, double a) {
+    return [=](host::BlockRecord& r, double a, double held) {
         Regenerated out;
+        out.rotationDeg = held;
         Point3d first, second;
         out.status = call(r, a, first, second, out.rotationDeg);
         out.ends = {first, second};
@@ -118,8 +125,9 @@ Regen TwoEnds(Call call)
 template <typename Call>
 Regen ThreeEnds(Call call)
 {
-    return [=](host::BlockRecord& r, double a) {
+    return [=](host::BlockRecord& r, double a, double held) {
         Regenerated out;
+        out.rotationDeg = held;
         Point3d first, second, third;
         out.status = call(r, a, first, second, third, out.rotationDeg);
         out.ends = {first, second, third};
@@ -143,7 +151,7 @@ std::vector<RegenVariant> BothShapes(const std::function<Regen(int shape)>& rege
 
 Regen Tee(int shape)
 {
-    return [=](host::BlockRecord& r, double a) {
+    return [=](host::BlockRecord& r, double a, double) {
         Regenerated out;
         Point3d armEnds[3], outputs[3];
         out.status = DuctCore_RegenTeeBlock(r, shape, 0, 1, 0, Point3d(),
@@ -156,7 +164,7 @@ Regen Tee(int shape)
 
 Regen Cross(int shape)
 {
-    return [=](host::BlockRecord& r, double a) {
+    return [=](host::BlockRecord& r, double a, double) {
         Regenerated out;
         Point3d armEnds[4], outputs[4];
         out.status = DuctCore_RegenCrossBlock(
@@ -237,7 +245,6 @@ std::vector<RegenFamily> Families()
                         BothShapes([](int shape) { return RiserTee(false, shape); })});
     families.push_back({L"ROUTE TEE", L"ROUTETEE", BothShapes([](int shape) {
         return ThreeEnds([=](R& r, double a, P& f, P& s, P& t, double& rot) {
-            rot = 0.0;  // the rotation the caller holds before the call
             return DuctCore_RegenRouteTeeBlock(r, shape, 0, 1, 0, 0, a, f, s, t, rot, 1);
         });
     }, SeedRiserTee)});
@@ -380,16 +387,36 @@ private:
         auto record = host::OpenForWrite<host::BlockRecord>(cell.block);
         if (!record)
             return record.status();
+        m_generators.built = doubleLine;
         if (!existing && !doubleLine && variant.seed)
             variant.seed(*record);
-        m_generators.built = doubleLine;
+        // A refill reports only the connection points it reused, so a block filled for the first
+        // time gives no ends back: a new double-line block gets its first drawing from the same
+        // call, as a placed fitting's block had it before it is regenerated, and the rotation
+        // that drawing gave its reference.
+        double heldRotationDeg = existing ? HeldRotationDeg(cell.block) : 0.0;
+        if (!existing && doubleLine)
+            heldRotationDeg = variant.regen(*record, angle, 0.0).rotationDeg;
         m_generators.drawn.clear();
-        Regenerated regenerated = variant.regen(*record, angle);
+        Regenerated regenerated = variant.regen(*record, angle, heldRotationDeg);
         cell.status = regenerated.status;
         cell.rotationDeg = regenerated.rotationDeg;
         cell.ends = std::move(regenerated.ends);
-        cell.generator = m_generators.drawn;
+        cell.generators = m_generators.drawn;
         return std::optional<RegenCell>(std::move(cell));
+    }
+
+    // The rotation of the block's reference in model space (0 before it is placed).
+    double HeldRotationDeg(host::ObjectId block) const
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(m_db.ModelSpaceId());
+        if (!space)
+            return 0.0;
+        const auto placed = ReferenceOf(*space, block);
+        if (!placed)
+            return 0.0;
+        auto reference = host::OpenForRead<host::BlockReference>(*placed);
+        return reference ? host::RadToDeg(reference->RotationRad()) : 0.0;
     }
 
     // Whether a generator draws the variant at the angle: tried on a block of a drawing of its
@@ -406,7 +433,7 @@ private:
             return false;
         m_generators.built = true;
         m_generators.drawn.clear();
-        (void)variant.regen(*record, angle);
+        (void)variant.regen(*record, angle, 0.0);
         return !m_generators.drawn.empty();
     }
 
@@ -420,8 +447,8 @@ private:
 std::wstring RegenCellLabel(const RegenCell& cell)
 {
     std::wstring label = cell.family + L" " + cell.shape + L" " + FormWord(cell.form);
-    if (!cell.generator.empty())
-        label += L" " + cell.generator;
+    for (std::size_t i = 0; i < cell.generators.size(); ++i)
+        label += (i == 0 ? L" " : L"+") + cell.generators[i];
     return label + host::Format(L" %d", static_cast<int>(cell.angleDeg));
 }
 

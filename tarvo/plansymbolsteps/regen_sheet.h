@@ -33,14 +33,15 @@ struct RegenCell {
     host::ObjectId block;
     int status = 0;            // what the regenerator returned
     double rotationDeg = 0.0;  // the regenerator's rotation, which the reference takes
-    // The shape library export that drew the block (double-line form); empty for the drawer.
-    std::wstring generator;
+    // The shape library exports that drew the block (double-line form), each once in the order
+    // they ran; empty when the plan drawer drew it.
+    std::vector<std::wstring> generators;
     // The arm ends the regenerator gave back, in its order.
     std::vector<host::Point3d> ends;
 };
 
-// The cell's label under its reference: family, shape, "SINGLE" or "DOUBLE", the generator for
-// a double-line cell, and the angle.
+// The cell's label under its reference: family, shape, "SINGLE" or "DOUBLE", the generators of
+// a double-line cell joined by "+", and the angle ("TEE RECT DOUBLE LJD141 45").
 std::wstring RegenCellLabel(const RegenCell& cell);
 
 // Draws the sheet into db (its block table and model space); the cells in sheet order. An error
