@@ -46,8 +46,8 @@ using namespace tarvo::plansheet;  // the first drawings
 using host::Point3d;
 using Points = std::vector<Point3d>;
 
-constexpr double kPitch = 2500.0;        // cell size in drawing units
-constexpr double kLabelHeight = 90.0;    // label text height
+constexpr double kPitch = 1600.0;        // cell size in drawing units
+constexpr double kLabelHeight = 52.0;    // label text height
 constexpr double kSymbolLength = 500.0;  // the single-line symbols' arm length
 constexpr wchar_t kBlockPrefix[] = L"REGEN";
 // The fitting's sizes before and after it: W 500/400, H 300/250, D 300/200.
