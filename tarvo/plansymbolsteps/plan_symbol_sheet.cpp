@@ -32,6 +32,7 @@
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbols_45.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -364,16 +365,8 @@ std::wstring BlockNameOf(const SheetDrawer& drawer, const SheetVariant& variant,
 
 Points ConnectionPointsOf(host::ObjectId block)
 {
-    Points points;
     auto record = host::OpenForRead<host::BlockRecord>(block);
-    if (!record)
-        return points;
-    for (const host::ObjectId id : record->EntityIds()) {
-        auto point = host::OpenForRead<host::PointEntity>(id);
-        if (point && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
-            points.push_back(point->Position());
-    }
-    return points;
+    return record ? duct::BlockConnectPoints(*record) : Points{};
 }
 
 // Whether model space already shows the block (a sheet drawn before).
