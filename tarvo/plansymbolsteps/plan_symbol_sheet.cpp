@@ -3,6 +3,8 @@
 // one cell; then the grid of references and labels.
 #include "tarvo/plansymbolsteps/plan_symbol_sheet.h"
 
+#include "tarvo/plansymbolsteps/symbol_seeds.h"
+
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -30,6 +32,7 @@
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbols_45.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -105,78 +108,19 @@ struct SheetDrawer {
     bool turnsReference = false;
 };
 
-void AppendOn(host::BlockRecord& block, std::unique_ptr<host::Entity> entity,
-              const std::wstring& layer)
-{
-    (void)entity->SetLayer(layer);
-    (void)block.AppendEntity(std::move(entity));
-}
-
-void AddLine(host::BlockRecord& block, const Point3d& a, const Point3d& b,
-             const std::wstring& layer = L"0")
-{
-    AppendOn(block, std::make_unique<host::Line>(a, b), layer);
-}
-
-void AddPort(host::BlockRecord& block, const Point3d& at)
-{
-    AppendOn(block, std::make_unique<host::PointEntity>(at), KXCONECT_LAYER);
-}
-
-// The first drawing of a straight piece: its line and its two connection points.
-void SeedStraight(host::BlockRecord& block)
-{
-    const Point3d end(kSheetSymbolLength, 0, 0);
-    AddLine(block, {}, end);
-    AddPort(block, {});
-    AddPort(block, end);
-}
-
-// A bare riser section as the fitting's first drawing leaves it: the rectangle of the size or
-// the circle, and two connection points at the centre.
-void SeedSection(host::BlockRecord& block, bool rectangular)
-{
-    if (rectangular) {
-        const Point3d c[4] = {{-300, 200, 0}, {300, 200, 0}, {300, -200, 0}, {-300, -200, 0}};
-        for (int i = 0; i < 4; ++i)
-            AddLine(block, c[i], c[(i + 1) % 4]);
-    } else {
-        AppendOn(block,
-                 std::make_unique<host::Circle>(Point3d(), host::Vector3d(0, 0, 1), kCurrentD / 2),
-                 L"0");
-    }
-    AddPort(block, {});
-    AddPort(block, {});
-}
-
-// The riser symbol with its three connection points (O, the leg end, O), the first drawing of a
-// riser tee that its refit reshapes.
 Seed RiserTeeSeed(int shape)
 {
-    return [=](host::BlockRecord& r) {
-        Point3d a, b, c;
-        (void)DuctCore_DrawRiserSymbol(r, shape, 0, 1, 0, 0.0, a, b, c);
-    };
+    return [=](host::BlockRecord& r) { SeedRiserTee(r, shape); };
 }
 
-// A riser elbow's first drawing with its two connection points, which the refitting riser elbow
-// drawers reshape.
 Seed RiserElbowSeed(int shape)
 {
-    return [=](host::BlockRecord& r) {
-        Point3d a, b;
-        (void)DuctCore_DrawRiserUpElbowSymbol(r, shape, nullptr, 0, 0.0, a, b);
-    };
+    return [=](host::BlockRecord& r) { SeedRiserElbow(r, shape); };
 }
 
-// The stand duct at symbol size with its two connection points at the centre: the first drawing
-// of a riser, whose drawers move the points it has and make none.
 Seed StandSeed(int shape)
 {
-    return [=](host::BlockRecord& r) {
-        Point3d a, b;
-        (void)DuctCore_DrawStandSymbol(r, shape, 0, 0.0, a, b);
-    };
+    return [=](host::BlockRecord& r) { SeedStand(r, shape); };
 }
 
 // A drawer that gives back two or three points: call(record, angle, points...) returns its
@@ -250,10 +194,7 @@ Drawn StretchStraight(host::ObjectId block, double a)
 SheetVariant TransitionVariant(int kind)
 {
     return SheetVariant{kind == 0 ? L"KIND 0" : L"KIND 2",
-                        [=](host::BlockRecord& r) {
-                            Point3d e1, e2;
-                            (void)DuctCore_DrawTransitionSymbol(r, 1, 0, 1, kind, 0.0, e1, e2);
-                        },
+                        [=](host::BlockRecord& r) { SeedTransition(r, kind); },
                         TwoPoints([=](host::BlockRecord& r, double a, Point3d& f, Point3d& s) {
                             return DuctCore_RefitSimpleTransition(r, 0, kind, a, f, s, nullptr);
                         })};
@@ -309,10 +250,7 @@ std::vector<SheetDrawer> Drawers()
     using R = host::BlockRecord;
     using P = Point3d;
     std::vector<SheetDrawer> drawers;
-    drawers.push_back({L"TICK AND ARM", L"TICK", {{L"", [](R& r) {
-                                                       AddLine(r, {}, {1, 0, 0});
-                                                       AddLine(r, {}, {0, 1, 0});
-                                                   }, DrawTickAndArm}}});
+    drawers.push_back({L"TICK AND ARM", L"TICK", {{L"", SeedTickAndArm, DrawTickAndArm}}});
     drawers.push_back({L"SIMPLE ELBOW", L"ELBOW",
                        {{L"RADIUS", {}, SimpleElbowWithSide(0)},
                         {L"MITRE", {}, SimpleElbowWithSide(1)}}});
@@ -328,17 +266,16 @@ std::vector<SheetDrawer> Drawers()
             return DuctCore_RefitRiserTeeSymbol(r, shape, 0, 1, 0, a, f, s, t);
         });
     }, RiserTeeSeed)});
-    drawers.push_back({L"STRAIGHT STRETCH", L"STRETCH", {{L"", SeedStraight, {}, StretchStraight}}});
+    drawers.push_back({L"STRAIGHT STRETCH", L"STRETCH",
+                       {{L"", [](R& r) { SeedStraight(r, kSheetSymbolLength); }, {},
+                         StretchStraight}}});
     drawers.push_back({L"ROUTE JOINT", L"JOINT",
                        {{L"", {}, TwoPoints([](R& r, double a, P& f, P& s) {
                              return DuctCore_DrawSimpleRouteJoint(r, 0, a, f, s, nullptr);
                          })}}});
     drawers.push_back({L"OFFSET REFIT", L"OFFSET",
                        {{L"",
-                         [](R& r) {
-                             Point3d e1, e2;
-                             (void)DuctCore_DrawOffsetSymbol(r, 1, 0, 1, 0, 0.0, e1, e2, 0);
-                         },
+                         SeedOffset,
                          TwoPoints([](R& r, double a, P& f, P& s) {
                              return DuctCore_RefitSimpleOffset(r, a, f, s);
                          })}}});
@@ -350,9 +287,7 @@ std::vector<SheetDrawer> Drawers()
         });
     }, StandSeed)});
     drawers.push_back({L"RISER TEE DOWN", L"RISERTEEDOWN", TwoShapes(RiserTeeDown, [](int shape) {
-        return Seed{[=](R& r) {
-            (void)DuctCore_DrawRiserTeeSymbol(r, shape, 0, 1, 1, 0.0, 180.0, 90.0);
-        }};
+        return Seed{[=](R& r) { SeedRiserDownTee(r, shape); }};
     })});
     drawers.push_back({L"RISER TEE UP", L"RISERTEEUP", TwoShapes([](int shape) {
         return ThreePoints([=](R& r, double a, P& f, P& s, P& t) {
@@ -383,10 +318,7 @@ std::vector<SheetDrawer> Drawers()
                                               nullptr, host::ObjectId{});
         });
     }, [](int shape) {
-        return Seed{[=](R& r) {
-            Point3d f, s;
-            (void)DuctCore_Draw45Symbol(r, shape, 0, 1, 0, 0, 0.0, 45.0, f, s);
-        }};
+        return Seed{[=](R& r) { Seed45Elbow(r, shape); }};
     })});
     drawers.push_back({L"45 TEE", L"TEE45", TwoShapes([](int shape) {
         return ThreePoints([=](R& r, double a, P& f, P& s, P& t) {
@@ -394,10 +326,7 @@ std::vector<SheetDrawer> Drawers()
                                             Turn(a, 45), f, s, t, nullptr);
         });
     }, [](int shape) {
-        return Seed{[=](R& r) {
-            Point3d f, s, t;
-            (void)DuctCore_Draw45TeeSymbol(r, shape, 0, 1, 0, 0, 0.0, 180.0, 45.0, f, s, t);
-        }};
+        return Seed{[=](R& r) { Seed45Tee(r, shape); }};
     })});
     drawers.push_back({L"PLAIN RISER", L"PLAINRISER", TwoShapes([](int shape) {
         return TwoPoints([=](R& r, double a, P& f, P& s) {
@@ -408,7 +337,9 @@ std::vector<SheetDrawer> Drawers()
         return TwoPoints([=](R& r, double, P& f, P& s) {
             return DuctCore_FitStandDuctSection(r, shape, f, s);
         });
-    }, [](int shape) { return Seed{[=](R& r) { SeedSection(r, shape != 0); }}; }), true});
+    }, [](int shape) {
+        return Seed{[=](R& r) { SeedSection(r, shape != 0, kCurrentD); }};
+    }), true});
     drawers.push_back({L"FRAMED RISER", L"FRAMED", TwoShapes([](int shape) {
         return TwoPoints([=](R& r, double a, P& f, P& s) {
             return DuctCore_FitStandDuctSymbol(r, shape, a, f, s, 0, L"0");
@@ -434,16 +365,8 @@ std::wstring BlockNameOf(const SheetDrawer& drawer, const SheetVariant& variant,
 
 Points ConnectionPointsOf(host::ObjectId block)
 {
-    Points points;
     auto record = host::OpenForRead<host::BlockRecord>(block);
-    if (!record)
-        return points;
-    for (const host::ObjectId id : record->EntityIds()) {
-        auto point = host::OpenForRead<host::PointEntity>(id);
-        if (point && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
-            points.push_back(point->Position());
-    }
-    return points;
+    return record ? duct::BlockConnectPoints(*record) : Points{};
 }
 
 // Whether model space already shows the block (a sheet drawn before).

@@ -6,7 +6,12 @@
 //                     degrees as blocks of the current drawing, referenced in a labelled grid in
 //                     model space, and prints every block whose connection points differ from
 //                     the points its drawer gave back.
+//  KXREGENSHEET       regenerates every fitting family, in both shapes, at 0, 45 and 90 degrees
+//                     in single-line form and, where the shape library has the generator, in
+//                     double-line form, as blocks referenced in a labelled grid, and prints every
+//                     block its regenerator failed on.
 #include "tarvo/plansymbolsteps/plan_symbol_sheet.h"
+#include "tarvo/plansymbolsteps/regen_sheet.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"
@@ -22,10 +27,11 @@ namespace {
 
 constexpr wchar_t kGroup[] = L"KXPLANSYMBOLSTEPS";
 constexpr wchar_t kSheetCommand[] = L"KXPLANSYMBOLSHEET";
+constexpr wchar_t kRegenCommand[] = L"KXREGENSHEET";
 
-void Report(const std::wstring& text)
+void Report(const std::wstring& text, const wchar_t* command = kSheetCommand)
 {
-    host::Print(std::wstring(kSheetCommand) + L": " + text);
+    host::Print(std::wstring(command) + L": " + text);
 }
 
 std::wstring PointsText(const std::vector<host::Point3d>& points)
@@ -62,9 +68,35 @@ void DrawSheet()
                         static_cast<int>(cells->size()), static_cast<int>(differing)));
 }
 
+void DrawRegenSheet()
+{
+    const auto report = [](const std::wstring& text) { Report(text, kRegenCommand); };
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        report(L"no drawing is open");
+        return;
+    }
+    const auto cells = tarvo::regensheet::DrawRegenSheet(*db);
+    if (!cells) {
+        report(cells.error().message);
+        return;
+    }
+    std::size_t doubleLine = 0;
+    for (const tarvo::regensheet::RegenCell& cell : *cells) {
+        if (cell.status != 0)
+            report(host::Format(L"%s: the regenerator returned %d", cell.blockName.c_str(),
+                                cell.status));
+        if (cell.form == tarvo::regensheet::RegenForm::DoubleLine)
+            ++doubleLine;
+    }
+    report(host::Format(L"%d blocks regenerated, %d of them in double-line form",
+                        static_cast<int>(cells->size()), static_cast<int>(doubleLine)));
+}
+
 host::CommandGroupApp& App()
 {
-    static host::CommandGroupApp app(kGroup, {{kSheetCommand, DrawSheet}});
+    static host::CommandGroupApp app(kGroup,
+                                     {{kSheetCommand, DrawSheet}, {kRegenCommand, DrawRegenSheet}});
     return app;
 }
 

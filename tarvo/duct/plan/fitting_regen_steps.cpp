@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -19,6 +20,11 @@ int RefillAndReadEnds(host::BlockRecord& record, const KXGroup* groups,
     std::vector<host::Point3d> points;
     const int status = DuctCore_AppendGroupsToBlock(record, groups, points);
     assert(order.size() == ends.size() && "one point number per end");
+    // The refill hands back only the connection points it reused; a block filled for the first
+    // time (or short of points) holds the new ones after them, in the list's order, so the ends
+    // are read from the block itself.
+    if (status == 0 && points.size() < ends.size())
+        points = BlockConnectPoints(record);
     endsRead = points.size() >= ends.size();
     if (endsRead)
         for (std::size_t i = 0; i < ends.size(); ++i)

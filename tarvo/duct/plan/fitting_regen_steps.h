@@ -19,9 +19,10 @@ class BlockRecord;
 
 namespace tarvo::duct::plan {
 
-// Refills record (open for write) from groups (the caller's; not freed) and, when at least
-// ends.size() connection points came back, writes ends[i] = the point numbered order[i] (from
-// 0); otherwise the ends keep what they hold. The refill's result: 0, -1 as
+// Refills record (open for write) from groups (the caller's; not freed) and, when the block then
+// holds at least ends.size() connection points (those the refill reused, or else all of them in
+// record order), writes ends[i] = the point numbered order[i] (from 0); otherwise the ends keep
+// what they hold. The refill's result: 0, -1 as
 // DuctCore_AppendGroupsToBlock.
 int RefillAndReadEnds(host::BlockRecord& record, const KXGroup* groups,
                       std::span<const std::size_t> order, std::span<host::Point3d* const> ends,

@@ -3,16 +3,19 @@
 
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/color.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace tarvo::duct {
 
@@ -73,6 +76,17 @@ void AppendConnectPoint(host::BlockRecord& block, const host::Point3d& at)
     auto point = std::make_unique<host::PointEntity>(at);
     (void)point->SetLayer(KXCONECT_LAYER);
     Append(block, std::move(point));
+}
+
+std::vector<host::Point3d> BlockConnectPoints(const host::BlockRecord& block)
+{
+    std::vector<host::Point3d> points;
+    for (const host::ObjectId id : block.EntityIds()) {
+        auto point = host::OpenForRead<host::PointEntity>(id);
+        if (point && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
+            points.push_back(point->Position());
+    }
+    return points;
 }
 
 void AppendByBlockSegment(host::BlockRecord& block, const host::Point3d& start,

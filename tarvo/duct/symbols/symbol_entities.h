@@ -7,6 +7,7 @@
 #include "host/geom/fwd.h"
 
 #include <memory>
+#include <vector>
 
 namespace host {
 class BlockRecord;
@@ -30,6 +31,8 @@ void AppendHiddenFine(host::BlockRecord& block, std::unique_ptr<host::Entity> en
 void AppendPlain(host::BlockRecord& block, std::unique_ptr<host::Entity> entity);
 // A point entity on KXCONECT_LAYER.
 void AppendConnectPoint(host::BlockRecord& block, const host::Point3d& at);
+// The positions of the block's point entities on KXCONECT_LAYER, in record order.
+std::vector<host::Point3d> BlockConnectPoints(const host::BlockRecord& block);
 // A ByBlock line from start to end (z as given).
 void AppendByBlockSegment(host::BlockRecord& block, const host::Point3d& start,
                           const host::Point3d& end);

@@ -382,6 +382,23 @@ TEST_F(FittingBlockRegen, GroupsRefillThePlacedBlockAndTheirPortsComeBackTurned)
     }
 }
 
+// A block filled for the first time has no connection points to reuse: the ends come from the
+// points the refill created, in the same order and turn as from a placed block.
+TEST_F(FittingBlockRegen, AnEmptyBlockFilledFromGroupsGivesItsPortsBackToo)
+{
+    for (const Family& family : Families()) {
+        SCOPED_TRACE(family.name);
+        Script(family);
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
+
+        const RegenRun run = Run(family.regen);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_DOUBLE_EQ(run.rotationDeg, family.rotationDeg);
+        ExpectEnds(run.ends, family.ends);
+        EXPECT_EQ(CountKind(Drawn(), Kind::Point), family.ports.size() + 1);
+    }
+}
+
 TEST_F(FittingBlockRegen, WithoutGroupsTheFamilysDrawerReshapesTheBlockAtRotationZero)
 {
     // Refused by the generator, or a generator that is not built yet (answered as an unknown
