@@ -13,6 +13,7 @@
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/class_info.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
@@ -263,23 +264,30 @@ public:
 private:
     using ElementRoutine = int (*)(const FittingElementCall&);
 
+    // The entity kinds are final classes, so each is told by its class alone; the one look-up
+    // of the class costs less than a chain of casts for every entity of a large list.
     void Reuse(host::Entity& entity)
     {
-        if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
-            if (!RefitFrom(*arc, m_nodes.arcs, m_arcs))
-                Park(*arc);
-        } else if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
-            if (!RefitFrom(*circle, m_nodes.circles, m_circles))
-                Park(*circle);
-        } else if (auto* line = dynamic_cast<host::Line*>(&entity)) {
-            if (!RefitFrom(*line, m_nodes.lines, m_lines))
-                Park(*line);
-        } else if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
-            ReusePoint(*point);
-        } else if (auto* ellipse = dynamic_cast<host::Ellipse*>(&entity)) {
-            if (!RefitFrom(*ellipse, m_nodes.ellipses, m_ellipses))
-                Park(*ellipse);
-        } else if (dynamic_cast<host::Hatch*>(&entity) != nullptr) {
+        const host::ClassInfo& kind = entity.Class();
+        if (&kind == &host::Line::Type()) {
+            auto& line = static_cast<host::Line&>(entity);
+            if (!RefitFrom(line, m_nodes.lines, m_lines))
+                Park(line);
+        } else if (&kind == &host::Arc::Type()) {
+            auto& arc = static_cast<host::Arc&>(entity);
+            if (!RefitFrom(arc, m_nodes.arcs, m_arcs))
+                Park(arc);
+        } else if (&kind == &host::Circle::Type()) {
+            auto& circle = static_cast<host::Circle&>(entity);
+            if (!RefitFrom(circle, m_nodes.circles, m_circles))
+                Park(circle);
+        } else if (&kind == &host::PointEntity::Type()) {
+            ReusePoint(static_cast<host::PointEntity&>(entity));
+        } else if (&kind == &host::Ellipse::Type()) {
+            auto& ellipse = static_cast<host::Ellipse&>(entity);
+            if (!RefitFrom(ellipse, m_nodes.ellipses, m_ellipses))
+                Park(ellipse);
+        } else if (&kind == &host::Hatch::Type()) {
             // The list's hatch is made afresh.
             (void)entity.Erase();
         }
