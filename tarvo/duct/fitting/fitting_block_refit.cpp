@@ -29,8 +29,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -127,8 +127,9 @@ void Park(host::Ellipse& ellipse)
     ToShelterLayer(ellipse);
 }
 
-// The layer step's input for each node; the drawing's current layer, which every outline node
-// names, is looked up once per refit.
+// The layer step's input for each node. It depends on the node's meaning alone (the drawing's
+// current layer for an outline, a fixed layer for the others), so it is looked up once per
+// meaning in a refit.
 class NodeLayers {
 public:
     struct Layer {
@@ -138,24 +139,23 @@ public:
     };
     const Layer& Of(const KXGroup& node)
     {
-        if (node.meaning == ductform::kMeanOutline) {
-            if (!m_current)
-                m_current = Look(node);
-            return *m_current;
+        for (const Met& met : m_met) {
+            if (met.meaning == node.meaning)
+                return met.layer;
         }
-        m_other = Look(node);
-        return m_other;
+        Met& met = m_met.emplace_back();
+        met.meaning = node.meaning;
+        met.layer.result = DuctCore_GetGroupLayer(node, met.layer.name, met.layer.id);
+        return met.layer;
     }
 
 private:
-    static Layer Look(const KXGroup& node)
-    {
+    struct Met {
+        std::int32_t meaning = 0;
         Layer layer;
-        layer.result = DuctCore_GetGroupLayer(node, layer.name, layer.id);
-        return layer;
-    }
-    std::optional<Layer> m_current;
-    Layer m_other;
+    };
+    // Few meanings occur in a list; a deque keeps each answer where it was first handed out.
+    std::deque<Met> m_met;
 };
 
 // A reused entity takes its node's style: linetype and weight (unless told not to), the node's
