@@ -17,8 +17,8 @@ namespace hostutil {
 // that failed (no such file, a file that cannot be read, or no such linetype in it) is remembered
 // with the host root, the file's text and the name (caseless): asking for the same again answers
 // the same failure without looking at the file, until ResetProcessState, so a file that appears
-// later is found in the next session. Ok when loaded; otherwise the failure's status, with the
-// reason logged the first time. Main thread only.
+// later is found after the next start of the host. Ok when loaded; otherwise the failure's
+// status, with the reason logged the first time. Main thread only.
 HOSTUTIL_API host::Status LoadStandardLinetype(host::Database& db, std::wstring_view name);
 
 }  // namespace hostutil

@@ -1,4 +1,4 @@
-// Loads from the standard linetype file, and the failed ones remembered until the next session.
+// Loads from the standard linetype file, and the failed ones remembered until the host starts again.
 #include "hostutil/standard_linetypes.h"
 #include "hostutil/entities_core.h"
 #include "hostutil/process_state.h"
@@ -67,7 +67,7 @@ protected:
 constexpr const char* kDashed = "*DASHED,Dashed __ __ __\r\nA,.5,-.25\r\n";
 constexpr const char* kSpecial = "*SPECIAL,Special _ . _ .\r\nA,.5,-.25,0,-.25\r\n";
 
-TEST_F(StandardLinetypesTest, AMissingFileIsNotSearchedAgainUntilTheNextSession)
+TEST_F(StandardLinetypesTest, AMissingFileIsNotSearchedAgainUntilTheHostStartsAgain)
 {
     const auto dir = OutputDir("AMissingFileIsNotSearchedAgain");
     std::filesystem::remove_all(dir / "lib");
@@ -80,7 +80,7 @@ TEST_F(StandardLinetypesTest, AMissingFileIsNotSearchedAgainUntilTheNextSession)
     ASSERT_GE(logged, 1u);
     EXPECT_NE(LoggedLines().back().find(L"DASHED"), std::wstring::npos);
 
-    // The file appears while the session goes on: the miss stands, for the name in any case and
+    // The file appears while the host runs: the miss stands, for the name in any case and
     // for an entity asking for it, and nothing more is logged.
     WriteLinFile(dir, "lib", kDashed);
     EXPECT_EQ(LoadStandardLinetype(Db(), L"dashed"), missing);
@@ -95,7 +95,7 @@ TEST_F(StandardLinetypesTest, AMissingFileIsNotSearchedAgainUntilTheNextSession)
     EXPECT_FALSE(DrawingHas(L"DASHED"));
     EXPECT_EQ(LoggedLines().size(), logged);
 
-    // The next session finds it.
+    // The next start of the host finds it.
     hostutil::ResetProcessState();
     EXPECT_EQ(LoadStandardLinetype(Db(), L"DASHED"), host::Status::Ok);
     EXPECT_TRUE(DrawingHas(L"DASHED"));
@@ -120,7 +120,7 @@ TEST_F(StandardLinetypesTest, AMissIsKeptForItsNameAndItsFileInEveryDrawing)
     EXPECT_EQ(LoadStandardLinetype(Db(), L"SPECIAL"), host::Status::Ok);
     EXPECT_TRUE(DrawingHas(L"SPECIAL"));
 
-    // A new drawing of the same session: the miss of the first file stands even though the file
+    // A new drawing while the host runs: the miss of the first file stands even though the file
     // now has the linetype.
     WriteLinFile(dir, "lib", std::string(kDashed) + kSpecial);
     TearDown();
