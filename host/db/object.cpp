@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dictionary.h"
+#include "host/db/open.h"
 #include "host/db/reactor_order.h"
 #include "host/db/undo_records.h"
 #include "host/db/write_access.h"
@@ -452,6 +453,31 @@ void ObjectAccess::FinishWrite(DbObject& o)
     o.m_xdataModifiedInOpen = false;
     for (ObjectReactor* r : reactors)
         r->OnClosed(id);
+}
+
+bool ObjectAccess::OpenUnobserved(DbObject& o)
+{
+    if (o.m_db == nullptr || o.m_erased || o.m_handedOver || o.OpenCount() != 0 ||
+        o.m_extras != nullptr || !o.m_db->reactors.empty() || CheckWriteAccessRule(o) != Status::Ok)
+        return false;
+    o.PushOpen(OpenMode::Write);
+    return true;
+}
+
+void ObjectAccess::CloseUnobserved(DbObject& o)
+{
+    // A change that gave the object a reactor or another open, or handed it over, leaves the
+    // usual close to tell whom it concerns.
+    if (o.OpenCount() != 1 || o.m_handedOver || o.m_extras != nullptr ||
+        !o.m_db->reactors.empty()) {
+        CloseOpen(&o, OpenMode::Write);
+        return;
+    }
+    o.RemoveOpenAt(0);
+    if (o.m_modifiedInOpen)
+        o.m_db->NoteModified();
+    o.m_modifiedInOpen = false;
+    o.m_xdataModifiedInOpen = false;
 }
 
 void ObjectAccess::FreeHandedOver(DbObject& o)

@@ -1,9 +1,14 @@
 // The value type of each DXF group code range.
 #include "host/dxf/group_types.h"
 
+#include <array>
+#include <cstddef>
+
 namespace host::dxf {
 
-GroupType TypeOfGroupCode(int code) noexcept
+namespace {
+
+constexpr GroupType TypeOfCodeInRanges(int code)
 {
     if (code < 0)
         return GroupType::String;
@@ -50,6 +55,27 @@ GroupType TypeOfGroupCode(int code) noexcept
     if (code == 1071)
         return GroupType::Int32;
     return GroupType::String;  // 300-309, 320-369, 390-399, 410-419, 430-439, 470-481, 999, 1000-1009
+}
+
+// Every code up to the last range's, looked up at once: each number a drawing reads asks.
+constexpr std::size_t kTabledCodes = 1072;
+
+constexpr std::array<GroupType, kTabledCodes> MakeTypeTable()
+{
+    std::array<GroupType, kTabledCodes> table{};
+    for (std::size_t code = 0; code < kTabledCodes; ++code)
+        table[code] = TypeOfCodeInRanges(static_cast<int>(code));
+    return table;
+}
+
+constexpr std::array<GroupType, kTabledCodes> kTypeOfCode = MakeTypeTable();
+
+}  // namespace
+
+GroupType TypeOfGroupCode(int code) noexcept
+{
+    const auto index = static_cast<unsigned>(code);
+    return index < kTabledCodes ? kTypeOfCode[index] : TypeOfCodeInRanges(code);
 }
 
 }  // namespace host::dxf

@@ -106,8 +106,27 @@ Opened<DbObject> Reader::OpenToApply(ObjectId id)
     return m_db.OpenForWrite(id);
 }
 
+// A fresh entity on the layer PrepareToAppend found unlocked, in a drawing where an open for
+// write would tell no one: changed without the look-ups and notices of an open and close.
+bool Reader::ApplyUnobserved(ObjectId id, RawRecord& record, const PlainRead* plain)
+{
+    if (m_unlockedLayer == nullptr)
+        return false;
+    DbObject* object = m_db.Internals().Peek(id);
+    const auto* entity = Cast<Entity>(static_cast<TypedObject*>(object));
+    using host::detail::ObjectAccess;
+    if (entity == nullptr || &entity->Layer() != m_unlockedLayer ||
+        !ObjectAccess::OpenUnobserved(*object))
+        return false;
+    ApplyToOpen(*object, record, plain);
+    ObjectAccess::CloseUnobserved(*object);
+    return true;
+}
+
 void Reader::Apply(ObjectId id, RawRecord& record, const PlainRead* plain)
 {
+    if (ApplyUnobserved(id, record, plain))
+        return;
     ObjectId unlocked;
     auto object = OpenToApply(id);
     if (object.status() == Status::OnLockedLayer) {
@@ -128,23 +147,28 @@ void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRea
         Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
         return;
     }
+    ApplyToOpen(*object, record, plain);
+}
+
+void Reader::ApplyToOpen(DbObject& object, RawRecord& record, const PlainRead* plain)
+{
     // An entity read the short way: the layer its group 8 named, already looked up, and taken
     // first, as the general way takes the common groups before the kind's own.
-    Status read = plain != nullptr ? static_cast<Entity&>(*object).ReadPooledLayer(*plain->layer)
+    Status read = plain != nullptr ? static_cast<Entity&>(object).ReadPooledLayer(*plain->layer)
                                    : Status::Ok;
     if (read == Status::Ok && (plain == nullptr || !plain->fieldsTaken)) {
         DxfRecord fields(std::move(record.fields));
-        read = object->ReadDxfFields(fields);
+        read = object.ReadDxfFields(fields);
         record.fields = fields.TakeGroups();
     }
     if (read != Status::Ok)
         Warn(record, L"fields not taken (" + std::wstring(StatusName(read)) + L")");
     if (plain != nullptr && plain->xdata != nullptr) {
-        RetryXData(*object, record,
-                   host::detail::ObjectAccess::TakePackedXData(*object, plain->xdata->Bytes()));
+        RetryXData(object, record,
+                   host::detail::ObjectAccess::TakePackedXData(object, plain->xdata->Bytes()));
     } else if (!record.xdata.empty()) {
         // The values move into the object; the list keeps them after a refusal, for the retry.
-        Status s = object->SetXData(std::move(record.xdata));
+        Status s = object.SetXData(std::move(record.xdata));
         if (s == Status::NotRegistered && m_db.RegAppTableId().IsNull()) {
             // A record of a table before APPID (a layer's transparency or description): its
             // applications are known only once that table has been read.
@@ -152,10 +176,10 @@ void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRea
             late.type = record.type;
             late.line = record.line;
             late.xdata = std::move(record.xdata);
-            m_lateXData.emplace_back(object->Id(), std::move(late));
+            m_lateXData.emplace_back(object.Id(), std::move(late));
             return;
         }
-        RetryXData(*object, record, s);
+        RetryXData(object, record, s);
     }
 }
 

@@ -25,32 +25,54 @@ std::wstring& TextIn(CodedValue& value)
     return value.value.emplace<std::wstring>();
 }
 
-int HexDigit(char c)
+// Each byte's value as a hex digit, kNoHexDigit for every other byte.
+constexpr unsigned char kNoHexDigit = 0xFF;
+
+struct HexDigitTable {
+    unsigned char values[256];
+};
+
+constexpr HexDigitTable MakeHexDigitTable()
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    HexDigitTable table{};
+    for (unsigned char& value : table.values)
+        value = kNoHexDigit;
+    for (int d = 0; d < 10; ++d)
+        table.values['0' + d] = static_cast<unsigned char>(d);
+    for (int d = 0; d < 6; ++d) {
+        table.values['a' + d] = static_cast<unsigned char>(10 + d);
+        table.values['A' + d] = static_cast<unsigned char>(10 + d);
+    }
+    return table;
+}
+
+constexpr HexDigitTable kHexDigits = MakeHexDigitTable();
+
+// Hex digits alone, at most 16 of them; false for anything else.
+bool ParseHexDigits(std::string_view hex, std::uint64_t& out)
+{
+    if (hex.empty() || hex.size() > 16)
+        return false;
+    std::uint64_t value = 0;
+    for (char c : hex) {
+        const unsigned char d = kHexDigits.values[static_cast<unsigned char>(c)];
+        if (d == kNoHexDigit)
+            return false;
+        value = value << 4 | d;
+    }
+    out = value;
+    return true;
 }
 
 }  // namespace
 
 std::optional<std::uint64_t> ParseHandle(std::string_view hex)
 {
-    hex = Trim(hex);
-    if (hex.empty() || hex.size() > 16)
-        return std::nullopt;
+    // Most handles stand alone on their line; only the others are trimmed.
     std::uint64_t value = 0;
-    for (char c : hex) {
-        const int d = HexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint64_t>(d);
-    }
-    return value;
+    if (ParseHexDigits(hex, value) || ParseHexDigits(Trim(hex), value))
+        return value;
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> ParseHandle(std::wstring_view hex)
@@ -159,9 +181,10 @@ bool RecordInput::ReadValueOfKind(const Group& g, GroupKind kind, CodedValue& ou
             }
             bytes.reserve(hex.size() / 2);
             for (std::size_t i = 0; i < hex.size(); i += 2) {
-                const int hi = HexDigit(hex[i]);
-                const int lo = HexDigit(hex[i + 1]);
-                if (hi < 0 || lo < 0) {
+                const unsigned char hi = kHexDigits.values[static_cast<unsigned char>(hex[i])];
+                const unsigned char lo =
+                    kHexDigits.values[static_cast<unsigned char>(hex[i + 1])];
+                if (hi == kNoHexDigit || lo == kNoHexDigit) {
                     m_reader.FailValue(g, "not hex digits");
                     return false;
                 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ private:
 };
 
 // Hex text ("2F3") to a handle value; nothing for other text.
-std::optional<std::uint64_t> ParseHandle(std::string_view hex);
-std::optional<std::uint64_t> ParseHandle(std::wstring_view hex);
+HOST_API std::optional<std::uint64_t> ParseHandle(std::string_view hex);
+HOST_API std::optional<std::uint64_t> ParseHandle(std::wstring_view hex);
 
 }  // namespace host::dxf

@@ -202,6 +202,14 @@ struct ObjectAccess {
     static int ReactorIndex(const DbObject& o, const ObjectReactor* reactor);
     // The notifications of closing a write open, and the state reset.
     static void FinishWrite(DbObject& o);
+    // For a file's reader, which changes each object it adds once: an open for write of an
+    // object nobody has open, that has no reactor (transient or persistent) and lies in a
+    // drawing with no reactor, so that no notification has anyone to go to. The object's own
+    // write access (a locked layer) is the caller's to have checked; the drawing's rule is
+    // asked. False, with nothing opened, otherwise: then open it the usual way. Close with
+    // CloseUnobserved, which counts the change as Close does.
+    HOST_API static bool OpenUnobserved(DbObject& o);
+    HOST_API static void CloseUnobserved(DbObject& o);
     // For a file's reader: packed extended data (XDataPacker) for an object open for write that
     // has none yet. InvalidInput when it has some, or packed holds no group.
     HOST_API static Status TakePackedXData(DbObject& o, std::span<const unsigned char> packed);

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/reactors.h"
 #include "host/db/tests/db_test_support.h"
+#include "host/db/undo_records.h"
 #include "host/db/write_access.h"
 
 namespace host {
@@ -182,6 +189,152 @@ TEST_F(OpenTest, OpeningOnAnUnlockedLayerSkipsOnlyTheLayersLock)
     SetWriteAccessRule(nullptr);
     EXPECT_EQ(ruled, Status::LockViolation);
     EXPECT_EQ(object, nullptr);
+}
+
+namespace {
+
+struct ToldObject : ObjectReactor {
+    std::vector<std::string> told;
+    void OnModified(const DbObject&) override { told.push_back("modified"); }
+    void OnClosed(ObjectId) override { told.push_back("closed"); }
+};
+
+struct ToldDatabase : DatabaseReactor {
+    int modified = 0;
+    void OnObjectModified(const Database&, const DbObject&) override { ++modified; }
+};
+
+// What a change leaves in the drawing's counts.
+struct Counts {
+    std::uint64_t changes = 0;
+    std::uint64_t undoRecords = 0;
+    bool modified = false;
+    bool operator==(const Counts&) const = default;
+};
+
+Counts CountsOf(const Database& db)
+{
+    return {db.ChangeCount(), UndoRecordCount(db), db.IsModified()};
+}
+
+// The object behind id, held by its drawing, with no open left.
+DbObject* ObjectOf(ObjectId id)
+{
+    DbObject* raw = nullptr;
+    EXPECT_EQ(OpenObject(raw, id, OpenMode::Notify, true), Status::Ok);
+    if (raw != nullptr) {
+        EXPECT_EQ(raw->Close(), Status::Ok);
+    }
+    return raw;
+}
+
+}  // namespace
+
+// An open nobody can be told of changes the object and the drawing's counts exactly as an open
+// for write, the change and the close do; the object's own lock (its layer's) goes unasked.
+TEST_F(OpenTest, AnUnobservedOpenChangesAndCountsAsAnOpenAndCloseDo)
+{
+    using detail::ObjectAccess;
+    const ObjectId other = AppendToModelSpace(db, std::make_unique<Line>());
+    const ObjectId locked = AppendOnLockedLayer();
+    double endX = 0.0;
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "changed" : "opened and closed alone");
+        endX += changed ? 5.0 : 0.0;
+        db.ClearModified();
+        const Counts start = CountsOf(db);
+        {
+            auto opened = OpenForWrite<Line>(other);
+            if (changed) {
+                ASSERT_EQ(opened->SetEnd(Point3d(5, 0, 0)), Status::Ok);
+            }
+        }
+        const Counts usual = CountsOf(db);
+        EXPECT_EQ(usual == start, !changed) << "the usual open is the measure";
+        db.ClearModified();
+        const Counts before = CountsOf(db);
+
+        auto* entity = static_cast<Line*>(ObjectOf(locked));
+        ASSERT_TRUE(ObjectAccess::OpenUnobserved(*entity));
+        EXPECT_TRUE(entity->IsWriteEnabled());
+        EXPECT_EQ(OpenForRead(locked).status(), Status::AlreadyOpen);
+        if (changed) {
+            ASSERT_EQ(entity->SetEnd(Point3d(endX, 0, 0)), Status::Ok);
+        }
+        ObjectAccess::CloseUnobserved(*entity);
+        EXPECT_FALSE(entity->IsWriteEnabled());
+        EXPECT_EQ(OpenForRead<Line>(locked)->End().x, endX);
+        const Counts after = CountsOf(db);
+        EXPECT_EQ(after.changes - before.changes, usual.changes - start.changes);
+        EXPECT_EQ(after.undoRecords - before.undoRecords, usual.undoRecords - start.undoRecords);
+        EXPECT_EQ(after.modified, usual.modified);
+    }
+}
+
+// Wherever an open could be seen (the object open already, a reactor of its own or of the
+// drawing, the drawing's rule, an erased object or one outside a drawing) nothing is opened.
+TEST_F(OpenTest, AnUnobservedOpenIsRefusedWhereSomeoneWouldBeTold)
+{
+    using detail::ObjectAccess;
+    const ObjectId erased = AppendErased();
+    const ObjectId watcher = AppendToModelSpace(db, std::make_unique<Line>());
+    ToldObject objectReactor;
+    ToldDatabase databaseReactor;
+    struct Case {
+        const char* what;
+        ObjectId id;
+        std::function<void()> set;
+        std::function<void()> reset;
+    };
+    const std::vector<Case> cases = {
+        {"open for read", line, [] {}, [] {}},
+        {"erased", erased, [] {}, [] {}},
+        {"a reactor of its own", line,
+         [&] { OpenForRead(line)->AddReactor(&objectReactor); },
+         [&] { OpenForRead(line)->RemoveReactor(&objectReactor); }},
+        {"a persistent reactor", line,
+         [&] { ASSERT_EQ(OpenForWrite(line)->AddPersistentReactor(watcher), Status::Ok); },
+         [&] { ASSERT_EQ(OpenForWrite(line)->RemovePersistentReactor(watcher), Status::Ok); }},
+        {"a reactor of the drawing", line, [&] { db.AddReactor(&databaseReactor); },
+         [&] { db.RemoveReactor(&databaseReactor); }},
+        {"the drawing's rule", line, [] { SetWriteAccessRule(RefuseEveryWrite); },
+         [] { SetWriteAccessRule(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        DbObject* object = ObjectOf(c.id);
+        ASSERT_NE(object, nullptr);
+        {
+            auto reader = std::string(c.what) == "open for read" ? OpenForRead(line)
+                                                                  : Opened<DbObject>(Status::NullId);
+            EXPECT_FALSE(ObjectAccess::OpenUnobserved(*object));
+            EXPECT_FALSE(object->IsWriteEnabled());
+        }
+        c.reset();
+        if (c.id == line) {
+            EXPECT_TRUE(ObjectAccess::OpenUnobserved(*object)) << "allowed again";
+            ObjectAccess::CloseUnobserved(*object);
+        }
+    }
+    Line outside;
+    EXPECT_FALSE(ObjectAccess::OpenUnobserved(outside));
+    EXPECT_TRUE(OpenForWrite(line)) << "every refusal left the line closed";
+}
+
+// A change that gives the object a reactor leaves the close to tell it, as the usual close does.
+TEST_F(OpenTest, AReactorGainedInAnUnobservedOpenIsToldAtTheClose)
+{
+    using detail::ObjectAccess;
+    ToldObject reactor;
+    auto* object = static_cast<Line*>(ObjectOf(line));
+    ASSERT_TRUE(ObjectAccess::OpenUnobserved(*object));
+    object->AddReactor(&reactor);
+    ASSERT_EQ(object->SetEnd(Point3d(7, 0, 0)), Status::Ok);
+    ObjectAccess::CloseUnobserved(*object);
+    EXPECT_EQ(reactor.told, (std::vector<std::string>{"modified", "closed"}));
+    EXPECT_FALSE(object->IsWriteEnabled());
+    object->RemoveReactor(&reactor);
 }
 
 TEST_F(OpenTest, RawOpenIsClosedByTheObject)

@@ -176,7 +176,10 @@ private:
     bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
     Opened<DbObject> OpenToApply(ObjectId id);
     void Apply(ObjectId id, RawRecord& record, const PlainRead* plain = nullptr);
+    bool ApplyUnobserved(ObjectId id, RawRecord& record, const PlainRead* plain);
     void ApplyTo(Opened<DbObject>& object, RawRecord& record, const PlainRead* plain);
+    // ApplyTo for an object open for write.
+    void ApplyToOpen(DbObject& object, RawRecord& record, const PlainRead* plain);
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
     // Extended data of table records read before the APPID table: set once it has been read.
