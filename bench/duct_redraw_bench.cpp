@@ -8,10 +8,9 @@
 // fails when a sample appended or erased a preview entity, read a file from disk again, or left
 // the tee's arms not toward the last cursor point. Target: 2 ms a sample.
 #include "bench_targets.h"
-#include "duct_bench_setup.h"
+#include "duct_sample_run_bench.h"
 
 #include "duct_route_builder.h"
-#include "route_drag_scene.h"
 
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
@@ -26,35 +25,29 @@
 #include "kxcomn/data/route/connect_points.h"
 
 #include "host/base/file_cache.h"
-#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
-#include "host/editor/document.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/button.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "host/ui/windows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using host::Point3d;
 
 constexpr int kEntityCount = 50'000;
@@ -125,43 +118,12 @@ bool FillDrawing(tarvo_test::DuctRouteBuilder& builder)
 
 // The drawing with the sample run and its 50,000 entities, the palette with the run's sizes and
 // the sample fitting tables installed, made once for every run of the program.
-struct RedrawBench {
-    fs::path root;
-    host::Document* document = nullptr;
-    host::Window frame;
-    CDuctView* palette = nullptr;
-    tarvo_test::SampleDuctRun run;
-    std::string failure;
-
-    RedrawBench()
+struct RedrawBench : kx_bench::SampleRunBench {
+    RedrawBench() : SampleRunBench("bench_duct_redraw")
     {
-        document = kx_bench::OpenDuctBenchDrawing("bench_duct_redraw", root);
-        if (document == nullptr) {
-            failure = "no drawing";
-            return;
-        }
-        std::error_code error;
-        if (!tarvo_test::InstallSampleFittingTables(KX_BENCH_SOURCE_ROOT,
-                                                    host::NormalizePath(L"C:\\kx\\Parts"), error)) {
-            failure = "the fitting tables were not installed: " + error.message();
-            return;
-        }
-        host::Database& db = document->GetDatabase();
-        if (!tarvo_test::AddRouteDragLayers(db)) {
-            failure = "the drag's layers were not added";
-            return;
-        }
-        tarvo_test::DuctRouteBuilder builder(db);
-        run = tarvo_test::BuildSampleDuctRun(builder);
-        if (!FillDrawing(builder)) {
+        if (failure.empty() && !FillDrawing(*builder))
             failure = "the drawing did not get its " + std::to_string(kEntityCount) + " entities";
-            return;
-        }
-        palette = kx_bench::OpenBenchDuctPalette(frame);
-        if (palette == nullptr)
-            failure = "no palette";
     }
-    ~RedrawBench() { fs::remove_all(root); }
 };
 
 RedrawBench& Bench()
