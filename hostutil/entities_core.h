@@ -93,7 +93,8 @@ enum class ExtentsEdge : int { Top = 1, Bottom = 2, Right = 3, Left = 4 };
 // it.
 HOSTUTIL_API void SetEntityLayer(host::Entity& entity, std::wstring_view layerName);
 HOSTUTIL_API void SetEntityColor(host::Entity& entity, int colorIndex);
-// Loads the linetype from the standard linetype file when the drawing lacks it.
+// Loads the linetype from the standard linetype file when the drawing lacks it
+// (LoadStandardLinetype: a file that could not give it is not searched again).
 HOSTUTIL_API void SetEntityLinetype(host::Entity& entity, std::wstring_view linetypeName);
 // Turns the working drawing's layer off (off true) or on. Whether it was off before (false also
 // when there is no such layer); nullopt when the layer table cannot be opened.

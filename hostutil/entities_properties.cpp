@@ -3,8 +3,8 @@
 #include "hostutil/entities.h"
 #include "hostutil/entities_core.h"
 #include "hostutil/files.h"
+#include "hostutil/standard_linetypes.h"
 
-#include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -71,13 +71,8 @@ void SetEntityLinetype(host::Entity& entity, std::wstring_view linetypeName)
     bool known = false;
     if (auto table = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId()))
         known = table->Has(linetypeName);
-    if (!known) {
-        const std::wstring file = StandardLinetypeFile();
-        if (host::Status s = db->LoadLinetypes(linetypeName, host::NormalizePath(file));
-            s != host::Status::Ok)
-            host::LogLine(L"linetype " + std::wstring(linetypeName) + L" not loaded from " + file +
-                          L": " + host::StatusName(s));
-    }
+    if (!known)
+        (void)LoadStandardLinetype(*db, linetypeName);
     ApplyToEntity(entity, [&](host::Entity& e) { (void)e.SetLinetype(linetypeName); });
 }
 

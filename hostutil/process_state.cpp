@@ -24,6 +24,7 @@ void ResetProcessState()
         (void)CSubClassAcad::Uninstall();
     CSubClassAcad::GetHookData() = CSubClassData{};
     state::ResetDragClassState();
+    state::ForgetLinetypeMisses();
 }
 
 }  // namespace hostutil

@@ -7,7 +7,8 @@
 namespace hostutil {
 
 // Puts the library's process-wide state back to how a process starts: no command watcher, no
-// window hook, commands enabled, no selection replacement, no drag settings. Its resources stay
+// window hook, commands enabled, no selection replacement, no drag settings, no linetype misses
+// remembered. Its resources stay
 // started. Main thread only; never while a drag or command runs. Test programs call it before
 // each case, before the host's own reset, as this state refers to the host's windows and
 // reactors.
@@ -18,6 +19,8 @@ HOSTUTIL_API void ResetProcessState();
 namespace state {
 // drag/drag_class_state.cpp: the class-wide drag settings and the readout dimensions.
 void ResetDragClassState();
+// standard_linetypes.cpp: the linetypes the standard linetype file could not give.
+void ForgetLinetypeMisses();
 }  // namespace state
 
 }  // namespace hostutil

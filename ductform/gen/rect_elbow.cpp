@@ -555,6 +555,16 @@ bool PieceEnds(const KXEntity* e, Xy& first, Xy& second)
     return false;
 }
 
+// Whether b lies nearer to a than limit. Either coordinate apart by limit or more already puts
+// it that far (the distance is never below either), so the distance is worked out only for the
+// few ends close on both axes; NaN is never near.
+bool NearerThan(Xy a, Xy b, double limit)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    return std::fabs(dx) < limit && std::fabs(dy) < limit && std::hypot(dx, dy) < limit;
+}
+
 // The search of ChainLoop: from the first piece, every next piece with an end within the chain
 // tolerance of where the run has got to, nearest first; the longest run that closes back on the
 // first piece wins, else the longest run.
@@ -573,7 +583,7 @@ struct LoopSearch {
         if (--budget < 0)
             return;
         const Xy start = ends[path.front()][0];
-        const bool closed = path.size() > 2 && std::hypot(at.x - start.x, at.y - start.y) < closing;
+        const bool closed = path.size() > 2 && NearerThan(at, start, closing);
         if (closed || path.size() > best.size()) {
             if (closed && (!bestClosed || path.size() > best.size())) {
                 best = path;
@@ -593,9 +603,8 @@ struct LoopSearch {
             if (used[i] || !usable[i])
                 continue;
             for (int k = 0; k < 2; ++k) {
-                const double d = std::hypot(ends[i][k].x - at.x, ends[i][k].y - at.y);
-                if (d < tolerance)
-                    next.push_back({d, {i, k}});
+                if (NearerThan(at, ends[i][k], tolerance))
+                    next.push_back({std::hypot(ends[i][k].x - at.x, ends[i][k].y - at.y), {i, k}});
             }
         }
         std::sort(next.begin(), next.end());
@@ -695,11 +704,10 @@ void CloseGaps(KXGroup* chain)
         const End* nearest = nullptr;
         double best = tolerance;
         for (const End& other : ends) {
-            const double d = std::hypot(other.x - end.x, other.y - end.y);
-            if (other.item != end.item && d < best) {
-                best = d;
-                nearest = &other;
-            }
+            if (other.item == end.item || !NearerThan({end.x, end.y}, {other.x, other.y}, best))
+                continue;
+            best = std::hypot(other.x - end.x, other.y - end.y);
+            nearest = &other;
         }
         if (nearest != nullptr && best > 0.0) {
             end.x = nearest->x, end.y = nearest->y;

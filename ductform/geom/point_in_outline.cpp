@@ -463,7 +463,10 @@ void MakeSlices(FlatOutline& flat)
         high = any ? Greater(high, b) : b;
         any = true;
     }
-    if (!any || flat.items.size() < 8)
+    // Small outlines are indexed too: a clipping classifies dozens of pieces against the few
+    // sides of a part's outline, and the clear crossings the index finds spare the walk's
+    // crossing of every side near the ray.
+    if (!any)
         return;
     const std::size_t count = std::min<std::size_t>(4096, 4 * flat.items.size());
     const double width = (high - low) / static_cast<double>(count);

@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/geometry.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +200,74 @@ TEST(ClippingProperties, TheTableInsideTestAnswersAsTheListWalk)
     KXSetProject(1);
     EXPECT_GT(inside, 400);
     EXPECT_GT(onOutline, 40);
+}
+
+// The outlines of a part's faces have a handful of sides, and the clipping classifies many
+// pieces against them: their tables are indexed like large ones. Points on a grid over each,
+// through its corners, on its sides, and just beside them within and beyond the walk's bands
+// (on the line within 2 hundredths, corners within 1 hundredth): the answers stay those of the
+// list walk, for every boundary flag and ray direction.
+TEST(ClippingProperties, ASmallOutlineIsIndexedAndAnswersAsTheListWalk)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> corners;
+    };
+    const Case cases[] = {
+        {"a square", {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}},
+        {"a rectangle whose corner the flat ray meets", {{0, 0}, {200, 0}, {200, 100}, {0, 100}}},
+        {"a triangle", {{0, 0}, {90, 10}, {30, 70}}},
+        {"an end face of seven sides",
+         {{0, 0}, {25, 0}, {25, 5}, {275, 5}, {275, 0}, {300, 0}, {150, 300}}},
+    };
+    const double offsets[] = {0, 0.005, -0.005, 0.015, -0.015, 0.025, -0.025, 0.05, -0.05, 1.0};
+    int inside = 0, onOutline = 0, outside = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const dt::List outline = dt::Polygon(c.corners);
+        ductform::geom::FlatOutline flat;
+        ASSERT_TRUE(ductform::geom::ReadOutline(outline.group(), flat));
+        EXPECT_FALSE(flat.sliceStart.empty());
+        double lowX = c.corners[0].first, highX = lowX, lowY = c.corners[0].second, highY = lowY;
+        for (const auto& [x, y] : c.corners) {
+            lowX = std::min(lowX, x), highX = std::max(highX, x);
+            lowY = std::min(lowY, y), highY = std::max(highY, y);
+        }
+        std::vector<kxcomn::esg::Point> points;
+        for (int i = -2; i <= 12; ++i) {
+            for (int j = -2; j <= 12; ++j)
+                points.push_back({lowX + (highX - lowX) * i / 10.0, lowY + (highY - lowY) * j / 10.0});
+        }
+        for (std::size_t k = 0; k < c.corners.size(); ++k) {
+            const auto [x1, y1] = c.corners[k];
+            const auto [x2, y2] = c.corners[(k + 1) % c.corners.size()];
+            const double length = std::hypot(x2 - x1, y2 - y1);
+            const double nx = -(y2 - y1) / length, ny = (x2 - x1) / length;
+            for (const double offset : offsets) {
+                for (const double at : {0.0, 0.5, 1.0}) {
+                    points.push_back({x1 + at * (x2 - x1) + offset * nx,
+                                      y1 + at * (y2 - y1) + offset * ny});
+                }
+                // On the flat ray's line through the corner, before it.
+                points.push_back({x1 - 40 + offset, y1 - 20});
+            }
+        }
+        for (const auto& p : points) {
+            for (const int flag : {0, 1}) {
+                for (const int direction : {1, 2, 3}) {
+                    const int expected =
+                        ductform::geom::InsideWalkingEveryItem(outline.group(), flag, direction, p);
+                    ASSERT_EQ(ductform::geom::InsideFlat(flat, flag, direction, p), expected)
+                        << "at " << p.x << ", " << p.y << " flag " << flag << " direction "
+                        << direction;
+                    (expected == 0 ? inside : expected == 1 ? onOutline : outside) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inside, 300);
+    EXPECT_GT(onOutline, 100);
+    EXPECT_GT(outside, 300);
 }
 
 // Far from the origin the table's distances across the ray, measured from the origin, round

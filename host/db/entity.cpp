@@ -69,10 +69,11 @@ Status Entity::SetLayer(std::wstring_view name)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     if (detail::DatabaseImpl* db = DatabaseInternals()) {
-        const SymbolRecord* layer = db->Record(DatabaseRoot::LayerTable, name);
-        if (layer == nullptr)
+        const detail::DatabaseImpl::NamedRecord layer =
+            db->RecordAndPooledName(DatabaseRoot::LayerTable, name);
+        if (layer.record == nullptr)
             return Status::KeyNotFound;
-        m_layer = &detail::InternName(layer->Name());
+        m_layer = layer.pooledName;
         return Status::Ok;
     }
     m_layer = &detail::InternName(name);
@@ -111,10 +112,11 @@ Status Entity::SetLinetype(std::wstring_view name)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     if (detail::DatabaseImpl* db = DatabaseInternals()) {
-        const SymbolRecord* linetype = db->Record(DatabaseRoot::LinetypeTable, name);
-        if (linetype == nullptr)
+        const detail::DatabaseImpl::NamedRecord linetype =
+            db->RecordAndPooledName(DatabaseRoot::LinetypeTable, name);
+        if (linetype.record == nullptr)
             return Status::KeyNotFound;
-        m_linetype = &detail::InternName(linetype->Name());
+        m_linetype = linetype.pooledName;
         return Status::Ok;
     }
     m_linetype = &detail::InternName(name);

@@ -72,6 +72,9 @@ struct DuctDragState {
     double currentHeight = 0.0;
     int startFromPiece = 0;      // 1 while the drag started on a picked straight route piece
     double edgeAngleDeg = 0.0;   // the direction of the last piece, kept with the edge points
+    // The direction the drag started along: the incline elbow's redraw tells a size change from
+    // a turn by it.
+    double startDirectionDeg = 0.0;
 };
 
 // The route engine's parameter record: the current straight length of the fitting insertion
@@ -394,6 +397,9 @@ struct DuctEngineState {
     // number of riser sequences whose hidden lines were redone.
     int hatchClipOff = 0;
     int riserSequencesHidden = 0;
+    // Set while fittings are rebuilt from their stored parameter lists: the in-place redraws then
+    // read the reference's line weight for the symbol drawers.
+    int fittingRebuildMode = 0;
     // Set to 1 by the route engines while they work for a linked section drawing, held at 0
     // while they replace a route: the duct piece drawing then takes fixed annotation choices.
     int DuctPieceModeFlag = 0;

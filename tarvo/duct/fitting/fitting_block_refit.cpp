@@ -13,6 +13,7 @@
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/class_info.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
@@ -28,8 +29,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -126,8 +127,9 @@ void Park(host::Ellipse& ellipse)
     ToShelterLayer(ellipse);
 }
 
-// The layer step's input for each node; the drawing's current layer, which every outline node
-// names, is looked up once per refit.
+// The layer step's input for each node. It depends on the node's meaning alone (the drawing's
+// current layer for an outline, a fixed layer for the others), so it is looked up once per
+// meaning in a refit.
 class NodeLayers {
 public:
     struct Layer {
@@ -137,24 +139,23 @@ public:
     };
     const Layer& Of(const KXGroup& node)
     {
-        if (node.meaning == ductform::kMeanOutline) {
-            if (!m_current)
-                m_current = Look(node);
-            return *m_current;
+        for (const Met& met : m_met) {
+            if (met.meaning == node.meaning)
+                return met.layer;
         }
-        m_other = Look(node);
-        return m_other;
+        Met& met = m_met.emplace_back();
+        met.meaning = node.meaning;
+        met.layer.result = DuctCore_GetGroupLayer(node, met.layer.name, met.layer.id);
+        return met.layer;
     }
 
 private:
-    static Layer Look(const KXGroup& node)
-    {
+    struct Met {
+        std::int32_t meaning = 0;
         Layer layer;
-        layer.result = DuctCore_GetGroupLayer(node, layer.name, layer.id);
-        return layer;
-    }
-    std::optional<Layer> m_current;
-    Layer m_other;
+    };
+    // Few meanings occur in a list; a deque keeps each answer where it was first handed out.
+    std::deque<Met> m_met;
 };
 
 // A reused entity takes its node's style: linetype and weight (unless told not to), the node's
@@ -263,23 +264,30 @@ public:
 private:
     using ElementRoutine = int (*)(const FittingElementCall&);
 
+    // The entity kinds are final classes, so each is told by its class alone; the one look-up
+    // of the class costs less than a chain of casts for every entity of a large list.
     void Reuse(host::Entity& entity)
     {
-        if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
-            if (!RefitFrom(*arc, m_nodes.arcs, m_arcs))
-                Park(*arc);
-        } else if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
-            if (!RefitFrom(*circle, m_nodes.circles, m_circles))
-                Park(*circle);
-        } else if (auto* line = dynamic_cast<host::Line*>(&entity)) {
-            if (!RefitFrom(*line, m_nodes.lines, m_lines))
-                Park(*line);
-        } else if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
-            ReusePoint(*point);
-        } else if (auto* ellipse = dynamic_cast<host::Ellipse*>(&entity)) {
-            if (!RefitFrom(*ellipse, m_nodes.ellipses, m_ellipses))
-                Park(*ellipse);
-        } else if (dynamic_cast<host::Hatch*>(&entity) != nullptr) {
+        const host::ClassInfo& kind = entity.Class();
+        if (&kind == &host::Line::Type()) {
+            auto& line = static_cast<host::Line&>(entity);
+            if (!RefitFrom(line, m_nodes.lines, m_lines))
+                Park(line);
+        } else if (&kind == &host::Arc::Type()) {
+            auto& arc = static_cast<host::Arc&>(entity);
+            if (!RefitFrom(arc, m_nodes.arcs, m_arcs))
+                Park(arc);
+        } else if (&kind == &host::Circle::Type()) {
+            auto& circle = static_cast<host::Circle&>(entity);
+            if (!RefitFrom(circle, m_nodes.circles, m_circles))
+                Park(circle);
+        } else if (&kind == &host::PointEntity::Type()) {
+            ReusePoint(static_cast<host::PointEntity&>(entity));
+        } else if (&kind == &host::Ellipse::Type()) {
+            auto& ellipse = static_cast<host::Ellipse&>(entity);
+            if (!RefitFrom(ellipse, m_nodes.ellipses, m_ellipses))
+                Park(ellipse);
+        } else if (&kind == &host::Hatch::Type()) {
             // The list's hatch is made afresh.
             (void)entity.Erase();
         }

@@ -8,6 +8,7 @@
 #include "host/base/modules.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -55,19 +56,42 @@ class ShapeLibraryGenerators final : public FittingGenerators {
 public:
     int RecordLength(std::string_view name) const override
     {
-        for (const RecordLengthRow& row : kRecordLengths)
-            if (row.name == name)
-                return ExportOf(name) != nullptr ? row.length : 0;
-        return 0;
+        const std::size_t row = RowOf(name);
+        return row < kRecordLengths.size() && Export(row) != nullptr ? kRecordLengths[row].length
+                                                                     : 0;
     }
     int Run(std::string_view name, int type, double* record, KXGroup** groups) override
     {
-        const KXFittingGenerator generator = ExportOf(name);
+        const std::size_t row = RowOf(name);
+        const KXFittingGenerator generator = row < kRecordLengths.size() ? Export(row) : nullptr;
         if (generator == nullptr)
             return -1;
         return generator(static_cast<std::uint32_t>(type), record, groups);
     }
     void SetVariantFlag(int flag) override { SetRVMFlag(flag); }
+
+private:
+    // The row of the name; kRecordLengths.size() when none.
+    static std::size_t RowOf(std::string_view name)
+    {
+        std::size_t row = 0;
+        while (row < kRecordLengths.size() && kRecordLengths[row].name != name)
+            ++row;
+        return row;
+    }
+    // The row's export, looked up on its first use. The library is linked, so it stays loaded
+    // as long as the plug-in and what was found never goes stale: nothing here needs a reset.
+    KXFittingGenerator Export(std::size_t row) const
+    {
+        if (!m_looked[row]) {
+            m_exports[row] = ExportOf(kRecordLengths[row].name);
+            m_looked[row] = true;
+        }
+        return m_exports[row];
+    }
+
+    mutable std::array<KXFittingGenerator, kRecordLengths.size()> m_exports{};
+    mutable std::array<bool, kRecordLengths.size()> m_looked{};
 };
 
 }  // namespace
@@ -76,7 +100,7 @@ FittingGenerators::~FittingGenerators() = default;
 
 FittingGenerators& LibraryGenerators()
 {
-    // Stateless: the exports are looked up on each use.
+    // Holds the exports once looked up; they belong to a linked library and never change.
     static ShapeLibraryGenerators library;
     return library;
 }

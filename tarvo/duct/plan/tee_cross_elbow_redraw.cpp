@@ -3,26 +3,21 @@
 #include "tarvo/duct/plan/tee_cross_elbow_redraw.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
 #include "tarvo/duct/plan/fitting_block_regen.h"
+#include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/simple_elbow.h"
 #include "tarvo/duct/plan/tee_block_arms.h"
 
 #include "host/db/block_record.h"
-#include "host/db/class_info.h"
-#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
-#include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/geom/point_vector.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -31,9 +26,7 @@ namespace {
 
 using host::Point3d;
 
-// The redrawn parameter list is written over the current one item by item, so whatever a caller
-// keeps after the fitting's items survives, as in every other in-place redraw.
-constexpr int kWriteInPlace = 1;
+using tarvo::duct::plan::kRewriteParaList;
 
 // Where the redrawn reference stands: moved to the caller's position, or left where it is.
 struct Placement {
@@ -41,41 +34,28 @@ struct Placement {
     bool regenerate = false;
 };
 
-// The steps every redraw shares. reshape(record, reference, rotationDeg) redraws the definition
-// and fills local with the arm ends in block coordinates; its failure does not stop the redraw.
-// write(recordId, rotationDeg) writes the parameter list; a result other than 0 comes back at
-// once, the definition closed and the reference untouched.
+// The shared in-place steps, with the arm ends drawn into local (block coordinates) and handed
+// to armEnds in drawing coordinates, x and y only: armEnds keep their own z.
 template <typename Reshape, typename Write>
 int RedrawInPlace(host::Entity* entity, const Placement& placement, std::span<Point3d> local,
                   std::span<Point3d* const> armEnds, Reshape&& reshape, Write&& write)
 {
     (void)tarvo::duct::UsableSymbolLength();  // a symbol length of 0 or less becomes 200
-    auto* reference = entity != nullptr ? host::Cast<host::BlockReference>(entity) : nullptr;
-    if (reference == nullptr)
-        return -1;
-    double rotationDeg = 0.0;
-    {
-        auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        if (!record)
-            return -1;
-        (void)reshape(*record, *reference, rotationDeg);
-        if (const int written = write(record->Id(), rotationDeg); written != 0)
-            return written;
-    }
-    const Point3d position =
-        placement.position != nullptr ? *placement.position : reference->Position();
-    if (placement.position != nullptr)
-        (void)reference->SetPosition(position);
-    (void)reference->SetRotationRad(KxceComn_DegToRad(DuctCore_Round3(rotationDeg)));
-    // Single-line symbols are drawn in symbol units; their ends lie display-factor times as far
-    // out in the drawing.
-    const double factor = tarvo::duct::DuctEngine().route.DisplayFactor;
-    const bool scale = !placement.regenerate && factor != 0.0;
-    for (std::size_t i = 0; i < armEnds.size() && i < local.size(); ++i) {
-        const double x = scale ? local[i].x * factor : local[i].x;
-        const double y = scale ? local[i].y * factor : local[i].y;
-        armEnds[i]->x = position.x + x;
-        armEnds[i]->y = position.y + y;
+    const std::size_t count = std::min(local.size(), armEnds.size());
+    std::array<Point3d*, 4> localEnds{};
+    for (std::size_t i = 0; i < count; ++i)
+        localEnds[i] = &local[i];
+    const int result = tarvo::duct::plan::RedrawReferenceInPlace(
+        entity, {placement.position, !placement.regenerate}, std::span(localEnds).first(count),
+        [&](host::BlockRecord& record, const host::BlockReference& reference, double& rotationDeg) {
+            (void)reshape(record, reference, rotationDeg);
+        },
+        [&](host::ObjectId record, double rotationDeg) { return write(record, rotationDeg); });
+    if (result != 0)
+        return result;
+    for (std::size_t i = 0; i < count; ++i) {
+        armEnds[i]->x = local[i].x;
+        armEnds[i]->y = local[i].y;
     }
     return 0;
 }
@@ -87,23 +67,6 @@ std::array<Point3d*, N> Pointers(Point3d (&points)[N])
     for (std::size_t i = 0; i < N; ++i)
         pointers[i] = &points[i];
     return pointers;
-}
-
-// The layer of the reference, looked up in the definition's drawing when the reference itself is
-// not in one (a drag preview).
-host::ObjectId ReferenceLayer(const host::BlockReference& reference,
-                              const host::BlockRecord& record)
-{
-    if (const host::ObjectId layer = reference.LayerId(); !layer.IsNull())
-        return layer;
-    host::Database* db = record.GetDatabase();
-    if (db == nullptr)
-        return {};
-    auto table = host::OpenForRead<host::LayerTable>(db->LayerTableId());
-    if (!table)
-        return {};
-    auto layer = table->GetId(reference.Layer());
-    return layer ? *layer : host::ObjectId();
 }
 
 }  // namespace
@@ -140,7 +103,7 @@ int DuctCore_RedrawTeeBlock(host::Entity* reference, int rectangular, int shapeC
         [&](host::ObjectId record, double rotationDeg) {
             (void)DuctCore_MakeTeeDuctPara(record, rectangular, shapeCode, whisker, material,
                                            armDeg[0], armDeg[1], armDeg[2], 0.0, 0.0, 0.0,
-                                           rotationDeg, roundBranch, 0, kWriteInPlace, 0);
+                                           rotationDeg, roundBranch, 0, kRewriteParaList, 0);
             return 0;
         });
 }
@@ -168,13 +131,13 @@ int DuctCore_RedrawCrossBlock(host::Entity* reference, int rectangular, int shap
             request.base = base;
             for (int i = 0; i < 4; ++i)
                 request.armDeg[i] = armDeg[i];
-            request.parkedLayer = ReferenceLayer(ref, record);
+            request.parkedLayer = tarvo::duct::plan::ReferenceLayerId(ref, record);
             return DuctCore_UpdateCrossBlockArms(record, request, lineEnds, local);
         },
         [&](host::ObjectId record, double rotationDeg) {
             (void)DuctCore_MakeCrossDuctPara(record, rectangular, shapeCode, whisker, material,
                                              armDeg[0], armDeg[1], armDeg[2], armDeg[3], 0.0, 0.0,
-                                             0.0, 0.0, rotationDeg, kWriteInPlace);
+                                             0.0, 0.0, rotationDeg, kRewriteParaList);
             return 0;
         });
 }
@@ -198,6 +161,6 @@ int DuctCore_RedrawElbowBlock(host::Entity* reference, int rectangular, int elbo
         [&](host::ObjectId record, double rotationDeg) {
             return DuctCore_MakeElbowDuctPara(record, rectangular, elbowKind, side, material,
                                               arm1Deg, arm2Deg, 0.0, 0.0, rotationDeg,
-                                              kWriteInPlace);
+                                              kRewriteParaList);
         });
 }

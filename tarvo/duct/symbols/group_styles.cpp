@@ -68,11 +68,11 @@ std::wstring LayerNameOf(int layerResult, const std::wstring& name, host::Object
 }
 
 // The drawing refuses an entity whose linetype it lacks, so a linetype that cannot be loaded
-// leaves the entity ByBlock rather than losing it.
+// leaves the entity ByBlock rather than losing it. A null linetype is ByBlock.
 void SetLinetypeOrByBlock(host::Entity& entity, const wchar_t* linetype)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr || host::EqualCaseless(linetype, L"ByBlock")) {
+    if (db == nullptr || linetype == nullptr) {
         (void)entity.SetLinetype(L"ByBlock");
         return;
     }
@@ -172,7 +172,7 @@ int DuctCore_GetGroupLayer(const KXGroup& node, std::wstring& name, host::Object
 
 void DuctCore_SetGroupLinetype(host::Entity& entity, long long lineType, int widthClass)
 {
-    const wchar_t* linetype = L"ByBlock";
+    const wchar_t* linetype = nullptr;
     if (lineType == 1)
         linetype = L"DASH(01)";
     else if (lineType == 2)
@@ -190,11 +190,12 @@ void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::ws
 {
     // A line of no weight, or of the fine-line weight in a fine-line group, is a fine line unless
     // the layer named is one of the engine's own.
-    const std::wstring groupLayer = tarvo::duct::LayerNameOf(layerResult, name, id);
     const host::LineWeight weight = entity.GetLineWeight();
-    const bool fine =
-        weight == host::LineWeight::W000 || (weight == gblComn_SlenderLineWeight &&
-                                             host::EqualCaseless(groupLayer, KXSLENDER_LAYER));
+    // The group's layer name is looked up only for the weight that asks for it.
+    const bool fine = weight == host::LineWeight::W000 ||
+                      (weight == gblComn_SlenderLineWeight &&
+                       host::EqualCaseless(tarvo::duct::LayerNameOf(layerResult, name, id),
+                                           KXSLENDER_LAYER));
     if (!fine || tarvo::duct::IsOwnLayer(name)) {
         KxceComn_ApplyNodeLayer(layerResult, entity, name, id);
         return;

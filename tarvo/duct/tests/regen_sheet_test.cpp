@@ -133,8 +133,9 @@ TEST_F(RegenSheet, EveryFamilyIsThereAtEachAngleInBothFormsWhereTheLibraryDrawsI
                 EXPECT_EQ(block->Name(), cell->blockName);
                 EXPECT_FALSE(block->EntityIds().empty());
                 // The drawer path turns nothing: it draws at the angle.
-                if (form == RegenForm::SingleLine)
+                if (form == RegenForm::SingleLine) {
                     EXPECT_EQ(cell->rotationDeg, 0.0);
+                }
             }
         }
     }
