@@ -1,9 +1,9 @@
 // What the duct drag benchmarks share: a fresh host root whose main settings switch the reducer
 // and the single-line duct symbols on, a new current drawing, and the duct palette made in a popup
-// frame with the sample sizes (W 400, H 300, D 200, FL 2500) and size table, with the engine's
-// fitting sizes, display scale and symbol length set as a route drag starts with them.
+// frame with the sizes and tables of the drag tests' sample run (route_drag_scene.h).
 #pragma once
 
+#include "route_drag_scene.h"
 #include "tarvo_bench_root.h"
 
 #include "tarvo/app/process_state.h"
@@ -52,17 +52,7 @@ inline CDuctView* OpenBenchDuctPalette(host::Window& frame)
     CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
     if (!palette->CreateModeless(&frame))
         return nullptr;
-    palette->m_strSizeW = L"400";
-    palette->m_strSizeH = L"300";
-    palette->m_strSizeD = L"200";
-    palette->m_strFL = L"2500";
-    palette->m_strPartsTable = L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\一般.csv";
-    auto& engine = tarvo::duct::DuctEngine();
-    engine.fittingSizeSet = {400.0, 300.0, 200.0, 400.0, 300.0, 200.0, 0.0};
-    engine.sizeTexts = {L"400", L"300", L"200"};
-    DuctCore_SetDisplayScale(1.0);
-    (void)DuctCore_ResetDisplayScale();
-    DuctCore_ResetSymbolLength();
+    tarvo_test::UseSampleDragSizes(*palette);
     return palette;
 }
 

@@ -4,7 +4,7 @@
 // in-place redraws recorded as the drag records them. Reported per sample: the mean. A run fails
 // when a handler appended or erased a preview entity or left the fitting size set changed.
 #include "bench_targets.h"
-#include "duct_bench_setup.h"
+#include "duct_sample_run_bench.h"
 #include "tarvo_bench_root.h"
 
 #include "duct_route_builder.h"
@@ -22,12 +22,9 @@
 
 #include "hostutil/drag/drag.h"
 
-#include "kxcomn/data/layer_names.h"
-
 #include "host/base/file_cache.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
-#include "host/db/layer_record.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
@@ -37,7 +34,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -45,7 +41,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using host::Point3d;
 
 constexpr int kSamples = 1000;
@@ -100,32 +95,18 @@ const HandlerRun kRuns[] = {
 
 // The sample duct run with a reducer and a riser symbol beside it, the palette and the settings
 // every run shares.
-struct DragUpdateBench {
-    fs::path root;
-    host::Document* document = nullptr;
-    host::Window frame;
-    CDuctView* palette = nullptr;
-    tarvo_test::SampleDuctRun run;
+struct DragUpdateBench : kx_bench::SampleRunBench {
     host::ObjectId reducer;
     host::ObjectId riser;
 
-    DragUpdateBench()
+    DragUpdateBench() : SampleRunBench("bench_drag_update")
     {
-        document = kx_bench::OpenDuctBenchDrawing("bench_drag_update", root);
-        if (document == nullptr)
+        if (!failure.empty())
             return;
-        host::Database& db = document->GetDatabase();
-        for (const std::wstring& layer :
-             {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER, KXARRANGE_LAYER})
-            (void)host::FindOrAddLayer(db, layer);
-        tarvo_test::DuctRouteBuilder builder(db);
-        run = tarvo_test::BuildSampleDuctRun(builder);
-        const tarvo_test::SampleDuctSymbols symbols = tarvo_test::BuildSampleDuctSymbols(builder);
+        const tarvo_test::SampleDuctSymbols symbols = tarvo_test::BuildSampleDuctSymbols(*builder);
         reducer = symbols.reducer;
         riser = symbols.riser;
-        palette = kx_bench::OpenBenchDuctPalette(frame);
     }
-    ~DragUpdateBench() { fs::remove_all(root); }
 
     host::ObjectId StartObject(Start start) const
     {
@@ -216,8 +197,8 @@ double RunSamples(DragUpdateBench& bench, const HandlerRun& entry, std::string& 
 void BM_DragUpdate(benchmark::State& state, const HandlerRun* entry)
 {
     DragUpdateBench& bench = Bench();
-    if (bench.document == nullptr || bench.palette == nullptr) {
-        state.SkipWithError("no drawing or palette");
+    if (!bench.failure.empty()) {
+        state.SkipWithError(bench.failure.c_str());
         return;
     }
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "duct_palette_drawing_fixture.h"
+#include "route_drag_scene.h"
 #include "symbol_block_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -22,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tarvo::testing {
@@ -47,30 +49,22 @@ protected:
         L"C:\\kx\\Parts\\経路部品\\ダクト継手\\フレキシブルダクト継手\\";
     static constexpr const wchar_t* kBusDuctFolder =
         L"C:\\kx\\Parts\\経路部品\\バスダクト継手\\角ダクト継手\\";
-    static constexpr const wchar_t* kSizeTable =
-        L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\低圧\\亜鉛鉄板\\亜鉛鉄板.csv";
-    static constexpr const wchar_t* kRoutePieceReference =
-        L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\一般.csv";
+    static constexpr const wchar_t* kSizeTable = tarvo_test::kSampleSizeTable;
+    static constexpr const wchar_t* kRoutePieceReference = tarvo_test::kSampleRoutePieceReference;
 
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DuctPaletteDrawingTest::SetUp());
         UseOptions("REDUCER=ON");
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("経路部品"),
-                 Installation() / "Parts" / fs::u8path("経路部品"), fs::copy_options::recursive);
-        for (const std::wstring& layer : {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER, KXARRANGE_LAYER})
-            ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
+        std::error_code copyError;
+        ASSERT_TRUE(tarvo_test::InstallSampleFittingTables(KX_SOURCE_ROOT, Installation() / "Parts",
+                                                           copyError))
+            << copyError.message();
+        ASSERT_TRUE(tarvo_test::AddRouteDragLayers(Db()));
         run = tarvo_test::BuildSampleDuctRun(*duct);
-        UseDisplayFactor(1.0);
-        DuctCore_ResetSymbolLength();
+        tarvo_test::UseSampleDragSizes(Palette());
+        // Division row 0 (rectangular), heights from the bottom.
         Show(0, 2, L"2500");
-        Palette().m_strSizeW = L"400";
-        Palette().m_strSizeD = L"200";
-        Palette().m_strPartsTable = kSizeTable;
-        auto& engine = duct::DuctEngine();
-        engine.preview.routePieceReference = kRoutePieceReference;
-        engine.fittingSizeSet = {400.0, 300.0, 200.0, 400.0, 300.0, 200.0, 0.0};
-        engine.sizeTexts = {L"400", L"300", L"200"};
         drag = std::make_unique<CDrag>();
     }
     void TearDown() override
