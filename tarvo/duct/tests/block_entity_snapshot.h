@@ -20,10 +20,21 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace tarvo::testing {
+
+// Per sheet cell's block (a cell names its block and blockName), its entities' ids in order.
+template <typename Cells>
+std::map<std::wstring, host::ObjectIdList> IdsByBlock(const Cells& cells)
+{
+    std::map<std::wstring, host::ObjectIdList> ids;
+    for (const auto& cell : cells)
+        ids[cell.blockName] = host::OpenForRead<host::BlockRecord>(cell.block)->EntityIds();
+    return ids;
+}
 
 // An entity as the round trip must keep it.
 struct SheetEntity {

@@ -236,27 +236,18 @@ TEST_F(PlanSymbolSheet, TheRiserSectionsTurnTheirReferenceNotTheirBlock)
     EXPECT_TRUE(HasLine(drawn, -300, -200, -300, 200));
 }
 
-// Per block, its entities' ids in order.
-std::map<std::wstring, host::ObjectIdList> SheetIdsByBlock(const std::vector<PlanSymbolCell>& cells)
-{
-    std::map<std::wstring, host::ObjectIdList> ids;
-    for (const PlanSymbolCell& cell : cells)
-        ids[cell.blockName] = host::OpenForRead<host::BlockRecord>(cell.block)->EntityIds();
-    return ids;
-}
-
 TEST_F(PlanSymbolSheet, DrawingItAgainKeepsEveryIdAndCount)
 {
     const std::vector<PlanSymbolCell> first = Draw();
     ASSERT_FALSE(first.empty());
-    const auto before = SheetIdsByBlock(first);
+    const auto before = IdsByBlock(first);
     const host::ObjectIdList modelBefore =
         host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds();
     const std::size_t definitions = Definitions();
 
     const std::vector<PlanSymbolCell> second = Draw();
     ASSERT_EQ(second.size(), first.size());
-    EXPECT_EQ(SheetIdsByBlock(second), before);
+    EXPECT_EQ(IdsByBlock(second), before);
     EXPECT_EQ(host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds(),
               modelBefore);
     EXPECT_EQ(Definitions(), definitions);

@@ -263,15 +263,6 @@ TEST_F(RegenSheet, TheEndsAtAnAngleAreTheEndsAtZeroTurnedByIt)
     }
 }
 
-// Per block, its entities' ids in order.
-std::map<std::wstring, host::ObjectIdList> IdsByBlock(const std::vector<RegenCell>& cells)
-{
-    std::map<std::wstring, host::ObjectIdList> ids;
-    for (const RegenCell& cell : cells)
-        ids[cell.blockName] = host::OpenForRead<host::BlockRecord>(cell.block)->EntityIds();
-    return ids;
-}
-
 TEST_F(RegenSheet, DrawingItAgainKeepsEveryIdAndCount)
 {
     const std::vector<RegenCell> first = Draw();
