@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/plan/inplace_redraw.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include "host/base/text.h"
@@ -97,14 +98,16 @@ int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalet
 }
 
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                               const Point3d& base, const Point3d& position, double angleDeg,
+                               const Point3d&, const Point3d& position, double angleDeg,
                                Point3d& out1, Point3d& out2, int doubleLine, int typeNumber,
                                int side, int hopperKind, const DuctHopperBend& bend)
 {
-    out1 = out2 = position;
-    return Record("RedrawHopperBlock", preview, palette, {base, position},
-                  {angleDeg, bend.length, bend.offset, bend.angleDeg},
-                  {doubleLine, typeNumber, side, hopperKind, bend.bend});
+    // The drag's reducer is always a fresh one along its own direction: no offset vector, the
+    // side as its branch style and the bend's offset, length and angle as its three lengths.
+    return DuctCore_RedrawHopperBlock(preview, palette.rectangular, palette.dragMode,
+                                      palette.dragValue, 0, position, angleDeg, out1, out2,
+                                      doubleLine, typeNumber, side, hopperKind, bend.offset,
+                                      bend.length, bend.angleDeg, 0.0, nullptr, nullptr);
 }
 
 int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,

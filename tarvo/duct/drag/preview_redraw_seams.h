@@ -1,9 +1,9 @@
-// The in-place redraws of the drag preview that the drag-update handlers call. Until the fitting
-// regeneration provides them, each one records its call (the computed points, angles, flags and
-// the engine's current piece index) in one process-wide recorder and answers -1 for a missing
-// preview entity or one that is no block reference, else 0. The out points of a redraw are the
-// fitting's insertion point (its centre, corner or position), so a stub drawn from them starts
-// there.
+// The in-place redraws of the drag preview that the drag-update handlers call, in the drag's
+// argument shape. The reducer runs the real in-place redraw; each of the others records its call
+// (the computed points, angles, flags and the engine's current piece index) in one process-wide
+// recorder and answers -1 for a missing preview entity or one that is no block reference, else
+// 0. The out points of a recorded redraw are the fitting's insertion point (its centre, corner or
+// position), so a stub drawn from them starts there.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -58,8 +58,11 @@ struct DuctHopperBend {
     double offset = 0.0;
     double angleDeg = 0.0;
 };
-// A reducer of hopperKind between size sets A and B at position along angleDeg (base the point
-// the reducer is measured from; side the branch side).
+// A reducer of hopperKind between size sets A and B at position along angleDeg: the in-place
+// reducer redraw of inplace_redraw.h (palette read-outs as shape, branch form and whisker,
+// doubleLine as its representation, typeNumber its material, side its PTCG, the bend's offset,
+// length and angle as HLE1-HLE3, no offset vector); base, the point the drag measured the
+// reducer from, is not drawn with. The redraw's result and connection points.
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                const host::Point3d& base, const host::Point3d& position,
                                double angleDeg, host::Point3d& out1, host::Point3d& out2,

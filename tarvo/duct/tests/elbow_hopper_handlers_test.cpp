@@ -77,8 +77,7 @@ TEST_F(ElbowHopperHandlers, TeeReducerAtElbowRowsByShapeDrawingAndReducerOption)
         Data()->point = cursor;
         (void)DuctCore_DragTeeReducerAtElbow(Data(), &Palette(), EastLine(), run.elbow);
         EXPECT_EQ(Flags(), row.flags);
-        ASSERT_EQ(Calls("RedrawHopperBlock").size(), 1u);
-        EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 0);
+        ExpectReducerAlong(row.doubleLine ? 3 : 2, 0.0, 0);
         ExpectPreviewKept();
     }
 }
@@ -106,10 +105,7 @@ TEST_F(ElbowHopperHandlers, TeeReducerAtElbowInDragModeZeroStartsTheStubAtTheElb
         (void)DuctCore_CalcReducerLength(1, 0, reducer, nullptr);
         // Half the reducer, 150 and half of arm 1's width (400; both arms are equally wide),
         // from the elbow's centre moved 30 to the left of the drag.
-        const auto hoppers = Calls("RedrawHopperBlock");
-        ASSERT_EQ(hoppers.size(), 1u);
-        EXPECT_TRUE(NearPoint(hoppers[0].points[0], {2200, 30, 0}, 1e-6));
-        EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2200 + reducer / 2 + 150 + 200, 30, 0}, 1e-6));
+        ExpectReducerAt(doubleLine ? 3 : 2, {2200 + reducer / 2 + 150 + 200, 30, 0}, 0.0, 0);
         ExpectPreviewKept();
     }
 }
@@ -124,8 +120,7 @@ TEST_F(ElbowHopperHandlers, TeeKind3ReducerAtElbowFollowsRuleRWithoutAnnouncing)
     Data()->point = cursor;
     (void)DuctCore_DragTeeKind3ReducerAtElbow(Data(), &Palette(), EastLine(), run.elbow);
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1}));
-    ASSERT_EQ(Calls("RedrawHopperBlock").size(), 1u);
-    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 3);
+    ExpectReducerAlong(2, 0.0, 3);
     EXPECT_EQ(Printed(), L"");
     ExpectPreviewKept();
 }
