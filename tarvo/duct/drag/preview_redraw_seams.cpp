@@ -1,31 +1,20 @@
-// The recorded in-place redraws of the drag preview and the table names of its tee and elbow.
+// The drag preview's in-place redraws: the reducer drawn for real, the others recorded.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
-#include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/plan/inplace_redraw.h"
-#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
-#include "host/base/text.h"
 #include "host/db/class_info.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
 namespace {
 
-namespace res = tarvo::res;
 using host::Point3d;
 using tarvo::duct::RecordedRedraw;
-
-using tarvo::duct::AngleSeenFrom;
 
 std::vector<RecordedRedraw>& Recorder()
 {
@@ -82,20 +71,6 @@ void AppendRecordedRedraw(RecordedRedraw call)
 }
 
 }  // namespace tarvo::duct
-
-int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
-                                    const Point3d& arm1, const Point3d& position,
-                                    const Point3d& base, const Point3d& arm2, const Point3d& cursor,
-                                    int doubleLine, int typeNumber, int branchMode,
-                                    std::wstring* tableName)
-{
-    if (tableName != nullptr)
-        *tableName =
-            DuctCore_TeeTableName(palette, AngleSeenFrom(base, arm1), AngleSeenFrom(base, arm2),
-                                  AngleSeenFrom(base, cursor), branchMode, 0);
-    return Record("DrawTeePreviewAtHopper", preview, palette, {arm1, position, base, arm2, cursor},
-                  {}, {doubleLine, typeNumber, branchMode});
-}
 
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                const Point3d&, const Point3d& position, double angleDeg,

@@ -43,13 +43,6 @@ struct DuctRedrawPalette {
     int dragValue = 0;
 };
 
-// The tee formed at a reducer: arm points, the reducer's position, the base point (the tee's
-// centre) and the cursor as the branch; the table as DuctCore_DrawTeePreview (table flag 0).
-int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
-                                    const host::Point3d& arm1, const host::Point3d& position,
-                                    const host::Point3d& base, const host::Point3d& arm2,
-                                    const host::Point3d& cursor, int doubleLine, int typeNumber,
-                                    int branchMode, std::wstring* tableName);
 // The small-turn bend of a reducer: length Q, sideways offset R and the bend angle; bend 0 when
 // the reducer is no small-turn bend.
 struct DuctHopperBend {

@@ -133,14 +133,8 @@ TEST_F(ElbowHopperHandlers, TeeAtHopperWithoutOffsetCentresTheTeeOnTheReducer)
     EXPECT_EQ(DuctCore_DragTeeAtHopper(Data(), &Palette(), DragLine({4000, 0, 0}, {4000, 600, 0}),
                                        reducer),
               0);
-    const auto tees = Calls("DrawTeePreviewAtHopper");
-    ASSERT_EQ(tees.size(), 1u);
-    ASSERT_EQ(tees[0].points.size(), 5u);
-    EXPECT_TRUE(NearPoint(tees[0].points[0], {3900, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[1], {4000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[2], {4000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[3], {4100, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[4], {4000, 600, 0}));
+    // Piece 0 is the tee at the reducer's position with arms to its ports and the cursor.
+    ExpectFittingAt(0, {4000, 0, 0}, {{3900, 0, 0}, {4100, 0, 0}, {4000, 600, 0}});
     EXPECT_EQ(duct::DuctEngine().pickedS2, 0.0);
     EXPECT_NE(Pieces()[0].reference.rfind(L"\\直付分岐（ヒョットコ）.csv"), std::wstring::npos);
     ExpectPreviewKept();
@@ -162,9 +156,8 @@ TEST_F(ElbowHopperHandlers, TeeAtHopperWithOffsetTakesTheFartherBasePointWhenWid
         Data()->point = {4150, 500, 0};
         (void)DuctCore_DragTeeAtHopper(Data(), &Palette(), DragLine({4000, 0, 0}, {4150, 500, 0}),
                                        reducer);
-        const auto tees = Calls("DrawTeePreviewAtHopper");
-        ASSERT_EQ(tees.size(), 1u);
-        EXPECT_TRUE(NearPoint(tees[0].points[2], row.base, 1e-6));
+        // The tee is drawn at the base point with arms to the ports and the cursor.
+        ExpectFittingAt(0, row.base, {{3900, 0, 0}, {4100, 50, 0}, {4150, 500, 0}});
         EXPECT_EQ(engine.pickedS2, 50.0);
         EXPECT_EQ(engine.sideOffsetPreset, (row.widthA - 400.0) / 2);
         ExpectPreviewKept();
