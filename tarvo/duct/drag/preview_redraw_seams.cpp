@@ -98,16 +98,21 @@ int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalett
                                    const Point3d& point, double angleDeg, int doubleLine,
                                    int typeNumber)
 {
-    return Record("RedrawRouteJointBlock", preview, palette, {point}, {angleDeg},
-                  {doubleLine, typeNumber});
+    Point3d out1, out2;
+    return DuctCore_RedrawRouteJointBlock(preview, palette.rectangular, palette.dragMode,
+                                          palette.dragValue, point, angleDeg, out1, out2,
+                                          doubleLine, typeNumber);
 }
 
 int DuctCore_RedrawSModelBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                const Point3d& point, double angleDeg, int doubleLine,
                                int typeNumber)
 {
-    return Record("RedrawSModelBlock", preview, palette, {point}, {angleDeg},
-                  {doubleLine, typeNumber});
+    // The drag's offset piece is a fresh one: no reversal, options or lengths of its own.
+    Point3d out1, out2;
+    return DuctCore_RedrawSModelBlock(preview, palette.rectangular, palette.dragMode,
+                                      palette.dragValue, 0, point, angleDeg, out1, out2,
+                                      doubleLine, typeNumber, 0, 0, 0, 0.0, 0.0, 0.0);
 }
 
 int DuctCore_RedrawSquareCircleBlock(host::Entity* preview, const DuctRedrawPalette& palette,

@@ -190,6 +190,18 @@ protected:
         ASSERT_NE(reference, nullptr);
         EXPECT_TRUE(NearPoint(reference->Position(), position, 1e-6));
     }
+    // Piece index redrawn in place into the list of its own slot as the fitting of program (the
+    // list's "単線PG:" item), at position along angleDeg (its list's ARM1).
+    void ExpectRedrawnAt(int index, const wchar_t* program, const host::Point3d& position,
+                         double angleDeg)
+    {
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(NearPoint(reference->Position(), position, 1e-6))
+            << reference->Position().x << ", " << reference->Position().y;
+        EXPECT_TRUE(HasParaItem(index, program));
+        EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(angleDeg)));
+    }
     // No reducer list written in any slot: no reducer was redrawn.
     void ExpectNoReducerList() const
     {

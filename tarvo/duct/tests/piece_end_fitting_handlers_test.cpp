@@ -48,12 +48,14 @@ protected:
         ExpectPreviewKept();
         EXPECT_EQ(Flags(), c.flags);
         const int index = c.doubleLine ? 3 : 2;
-        const bool reducer = std::string(c.routine) == "RedrawHopperBlock";
+        const std::string routine = c.routine;
+        const bool reducer = routine == "RedrawHopperBlock";
+        const bool inPlace = reducer || routine == "RedrawSModelBlock";
         std::vector<duct::RecordedRedraw> fittings;
-        if (reducer) {
-            // The reducer is redrawn in place into its own piece's list.
+        if (inPlace) {
+            // The fitting is redrawn in place into its own piece's list.
             ExpectNoListIn(c.doubleLine ? 2 : 3);
-            EXPECT_TRUE(HasParaItem(index, L"単線PG:Hopper"));
+            EXPECT_TRUE(HasParaItem(index, reducer ? L"単線PG:Hopper" : L"単線PG:SModel"));
         } else {
             fittings = Calls(c.routine);
             ASSERT_EQ(fittings.size(), 1u);
@@ -70,13 +72,15 @@ protected:
         }
         const host::Point3d expected{c.position.x + outlet.x - kNewDuctStart.x,
                                      c.position.y + outlet.y - kNewDuctStart.y, 0};
-        if (reducer) {
+        if (inPlace) {
             const auto* placed = dynamic_cast<const host::BlockReference*>(drag->At(index));
             ASSERT_NE(placed, nullptr);
             const host::Point3d at = placed->Position();
             EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
             EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(c.angleDeg)))
                 << "along the drag";
+            if (!reducer)
+                return;
             // One arm runs back against the drag; an offset reducer's other arm leaves sideways.
             const int back = (static_cast<int>(c.angleDeg) + 180) % 360;
             const std::vector<int> arms = ArmDirections(index);

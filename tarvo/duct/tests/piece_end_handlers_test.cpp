@@ -139,10 +139,8 @@ TEST_F(PieceEndHandlersTest, RoundDuctShowsTheJointOnlyWhileTheJointValuesDiffer
         ExpectPreviewKept();
         EXPECT_EQ(FirstFlags(4), c.flags);
         EXPECT_FALSE(engine.preview.hopperCorner) << "cleared for a round duct";
-        const auto joints = Calls("RedrawRouteJointBlock");
-        ASSERT_EQ(joints.size(), 1u);
-        EXPECT_EQ(joints[0].pieceIndex, 1);
-        EXPECT_TRUE(NearPoint(joints[0].points[0], kRouteEnd));
+        // Piece 1 is the route joint, redrawn at the route's end along the route.
+        ExpectRedrawnAt(1, L"単線PG:RtToRtParts", kRouteEnd, 0.0);
         ExpectNoReducerList();
     }
 }

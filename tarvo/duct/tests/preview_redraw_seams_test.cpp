@@ -22,27 +22,28 @@ class PreviewRedrawRecorder : public DragUpdateTest {};
 TEST_F(PreviewRedrawRecorder, RecordsEveryCallWithThePieceIndexAndAnswersByEntity)
 {
     Preview(6);
-    host::Entity* joint = drag->At(2);
-    ASSERT_NE(host::Cast<host::BlockReference>(joint), nullptr);
+    host::Entity* tee = drag->At(2);
+    ASSERT_NE(host::Cast<host::BlockReference>(tee), nullptr);
     host::Line notABlock({0, 0, 0}, {1, 0, 0});
     duct::DuctEngine().ductParaSlot = 2;
-    EXPECT_EQ(DuctCore_RedrawRouteJointBlock(joint, {1, 0, 0}, {3, 4, 0}, 30.0, 1, 7), 0);
+    EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(tee, {1, 0, 0}, {3, 4, 0}, 30.0, 90.0, 2, 1, 7), 0);
     duct::DuctEngine().ductParaSlot = 4;
-    EXPECT_EQ(DuctCore_RedrawSModelBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 0, 0), -1);
-    EXPECT_EQ(DuctCore_RedrawRouteJointBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0, 0), -1);
+    EXPECT_EQ(DuctCore_RedrawSquareCircleBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 0, 0, 1),
+              -1);
+    EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0.0, 0, 0, 0), -1);
 
     const std::vector<duct::RecordedRedraw>& calls = duct::RecordedRedraws();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].routine, "RedrawRouteJointBlock");
-    EXPECT_EQ(calls[0].entity, joint);
+    EXPECT_EQ(calls[0].routine, "RedrawRouteTeeBlock");
+    EXPECT_EQ(calls[0].entity, tee);
     EXPECT_EQ(calls[0].pieceIndex, 2);
     ASSERT_EQ(calls[0].points.size(), 1u);
     EXPECT_TRUE(NearPoint(calls[0].points[0], {3, 4, 0}));
-    EXPECT_EQ(calls[0].values, (std::vector<double>{30.0}));
-    EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 1, 7}));
-    EXPECT_EQ(calls[1].routine, "RedrawSModelBlock");
+    EXPECT_EQ(calls[0].values, (std::vector<double>{30.0, 90.0}));
+    EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 2, 1, 7}));
+    EXPECT_EQ(calls[1].routine, "RedrawSquareCircleBlock");
     EXPECT_EQ(calls[1].pieceIndex, 4);
-    EXPECT_EQ(Calls("RedrawRouteJointBlock").size(), 2u);
+    EXPECT_EQ(Calls("RedrawRouteTeeBlock").size(), 2u);
     ExpectPreviewKept();
 
     tarvo::ResetProcessState();
