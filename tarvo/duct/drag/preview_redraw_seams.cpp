@@ -116,11 +116,15 @@ int DuctCore_RedrawSModelBlock(host::Entity* preview, const DuctRedrawPalette& p
 }
 
 int DuctCore_RedrawSquareCircleBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                                     const Point3d& point, double angleDeg, int doubleLine,
-                                     int typeNumber, int sideFlag)
+                                     const Point3d& point, double angleDeg, int doubleLine, int,
+                                     int sideFlag)
 {
-    return Record("RedrawSquareCircleBlock", preview, palette, {point}, {angleDeg},
-                  {doubleLine, typeNumber, sideFlag});
+    // A transition always joins a rectangular duct to a round one: the engine's side flag is its
+    // shape and side; the drag's is a plain conversion without options or eccentric offset.
+    Point3d out1, out2;
+    return DuctCore_RedrawSquareCircleBlock(preview, sideFlag, palette.dragMode, palette.dragValue,
+                                            0, point, angleDeg, out1, out2, doubleLine, 0, 0,
+                                            nullptr);
 }
 
 int DuctCore_RedrawInclineElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,

@@ -1,9 +1,10 @@
 // The in-place redraws of the drag preview that the drag-update handlers call, in the drag's
-// argument shape. The reducer, route joint and offset piece run the real in-place redraws; each
-// of the others records its call (the computed points, angles, flags and the engine's current
-// piece index) in one process-wide recorder and answers -1 for a missing preview entity or one that is no block reference, else
-// 0. The out points of a recorded redraw are the fitting's insertion point (its centre, corner or
-// position), so a stub drawn from them starts there.
+// argument shape. The reducer, route joint, offset piece and transition run the real in-place
+// redraws; each of the others records its call (the computed points, angles, flags and the
+// engine's current piece index) in one process-wide recorder and answers -1 for a missing
+// preview entity or one that is no block reference, else 0. The out points of a recorded redraw
+// are the fitting's insertion point (its centre, corner or position), so a stub drawn from them
+// starts there.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -71,9 +72,11 @@ int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& 
 // Fittings redrawn at a point along an angle. The round route joint and the offset (S model)
 // piece are the in-place redraws of inplace_redraw.h (palette read-outs as shape, branch form
 // and whisker; doubleLine the joint's mode and the offset's representation, typeNumber the
-// material; the offset piece not reversed, without options or lengths); they answer as those do.
-// Recorded: the rectangular-round transition (with the engine's side flag), the incline elbow at
-// an incline symbol (flag 1 for a connection mode other than 0), the rise elbow (turning down or
+// material; the offset piece not reversed, without options or lengths); so is the
+// rectangular-round transition, with the engine's side flag as its shape and side flag, a plain
+// conversion (kind 0) without options or offset, doubleLine its representation (its writer keeps
+// no material, so typeNumber is not drawn with). They answer as those do. Recorded: the incline
+// elbow at an incline symbol (flag 1 for a connection mode other than 0), the rise elbow (turning down or
 // up) and the tee at a riser symbol (symbol angle, connection mode).
 int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                    const host::Point3d& point, double angleDeg, int doubleLine,

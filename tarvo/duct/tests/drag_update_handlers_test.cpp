@@ -308,16 +308,16 @@ TEST_F(DragBranchHandlers, TeeTransitionDrawsTheOtherShapeWithItsFlagsAndRows)
         EXPECT_EQ(duct::DuctEngine().ductParaLists[0].front(), L"丸ﾁｰｽﾞ");
         const std::wstring reference = Pieces()[0].reference;
         EXPECT_NE(reference.rfind(L"\\Ｔ字管.csv"), std::wstring::npos) << Utf8(reference);
-        const auto transitions = Calls("RedrawSquareCircleBlock");
-        ASSERT_EQ(transitions.size(), 1u);
-        EXPECT_EQ(transitions[0].pieceIndex, row.doubleLine ? 3 : 2);
+        // The transition is redrawn in place into its own piece's list, up the drag.
+        const int piece = row.doubleLine ? 3 : 2;
+        ExpectNoListIn(row.doubleLine ? 2 : 3);
         double length = 0.0;
         (void)DuctCore_CalcSquareCircleLength(1, 0, length);
         // Half the transition plus half diameter A (200) on from the tee's branch end.
         const Point3d outlet = PortToward(0, s, 90);
         EXPECT_GT(outlet.y, s.y);
-        EXPECT_TRUE(NearPoint(transitions[0].points[0], {1200, outlet.y + length / 2 + 100.0, 0},
-                              1e-6));
+        ExpectRedrawnAt(piece, L"単線PG:SquareCircle", {1200, outlet.y + length / 2 + 100.0, 0},
+                        90.0);
         ExpectPreviewKept();
     }
 }

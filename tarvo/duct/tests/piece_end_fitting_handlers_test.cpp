@@ -50,12 +50,16 @@ protected:
         const int index = c.doubleLine ? 3 : 2;
         const std::string routine = c.routine;
         const bool reducer = routine == "RedrawHopperBlock";
-        const bool inPlace = reducer || routine == "RedrawSModelBlock";
+        const bool inPlace = reducer || routine == "RedrawSModelBlock" ||
+                             routine == "RedrawSquareCircleBlock";
         std::vector<duct::RecordedRedraw> fittings;
         if (inPlace) {
             // The fitting is redrawn in place into its own piece's list.
             ExpectNoListIn(c.doubleLine ? 2 : 3);
-            EXPECT_TRUE(HasParaItem(index, reducer ? L"単線PG:Hopper" : L"単線PG:SModel"));
+            const wchar_t* program = reducer                          ? L"単線PG:Hopper"
+                                     : routine == "RedrawSModelBlock" ? L"単線PG:SModel"
+                                                                      : L"単線PG:SquareCircle";
+            EXPECT_TRUE(HasParaItem(index, program));
         } else {
             fittings = Calls(c.routine);
             ASSERT_EQ(fittings.size(), 1u);

@@ -28,7 +28,7 @@ TEST_F(PreviewRedrawRecorder, RecordsEveryCallWithThePieceIndexAndAnswersByEntit
     duct::DuctEngine().ductParaSlot = 2;
     EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(tee, {1, 0, 0}, {3, 4, 0}, 30.0, 90.0, 2, 1, 7), 0);
     duct::DuctEngine().ductParaSlot = 4;
-    EXPECT_EQ(DuctCore_RedrawSquareCircleBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 0, 0, 1),
+    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 1, 0, 0, 0),
               -1);
     EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0.0, 0, 0, 0), -1);
 
@@ -41,7 +41,7 @@ TEST_F(PreviewRedrawRecorder, RecordsEveryCallWithThePieceIndexAndAnswersByEntit
     EXPECT_TRUE(NearPoint(calls[0].points[0], {3, 4, 0}));
     EXPECT_EQ(calls[0].values, (std::vector<double>{30.0, 90.0}));
     EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 2, 1, 7}));
-    EXPECT_EQ(calls[1].routine, "RedrawSquareCircleBlock");
+    EXPECT_EQ(calls[1].routine, "RedrawRiseElbowBlock");
     EXPECT_EQ(calls[1].pieceIndex, 4);
     EXPECT_EQ(Calls("RedrawRouteTeeBlock").size(), 2u);
     ExpectPreviewKept();
