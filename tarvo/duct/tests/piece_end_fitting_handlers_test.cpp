@@ -97,7 +97,7 @@ protected:
         EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
         EXPECT_NEAR(fittings[0].values[0], c.angleDeg, 1e-9) << "along the drag";
     }
-    // The reducer's list value of key in the slot of the reducer piece of c.
+    // Whether the list in the slot of c's reducer piece holds item.
     bool ReducerHas(const FittingCase& c, const std::wstring& item) const
     {
         return HasParaItem(c.doubleLine ? 3 : 2, item);
@@ -171,32 +171,18 @@ TEST_F(PieceEndFittingsTest, DoubleLineReducersAndTheBranchSide)
     Palette().m_nBranchMode = 1;
     duct::DuctEngine().fittingSizeSet.widthB = 600;
     (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
-    const FittingCase sideways{"kind 0 straight, branch mode 1",
-                               k0,
-                               19,
-                               false,
-                               true,
-                               false,
-                               0,
-                               "RedrawHopperBlock",
-                               {2000 + offset / 2, 100, 0},
-                               {0, 0, 0, 1}};
-    Run(sideways);
-    EXPECT_TRUE(ReducerHas(sideways, L"PTCG:1")) << "side";
+    // The straight double-line reducer of kind 0 at position, drawn with its side as PTCG.
+    const auto straightReducer = [&](const char* what, host::Point3d position, int side) {
+        SCOPED_TRACE(what);
+        const FittingCase c{what,     k0, 19, false, true, false, 0, "RedrawHopperBlock",
+                            position, {0, 0, 0, 1}};
+        Run(c);
+        EXPECT_TRUE(ReducerHas(c, L"PTCG:" + std::to_wstring(side))) << "side";
+    };
+    straightReducer("kind 0 straight, branch mode 1", {2000 + offset / 2, 100, 0}, 1);
     duct::DuctEngine().DuctPieceModeFlag = 1;
     (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
-    const FittingCase centred{"kind 0 straight, branch mode forced to 0",
-                              k0,
-                              19,
-                              false,
-                              true,
-                              false,
-                              0,
-                              "RedrawHopperBlock",
-                              {2000 + plain / 2, 0, 0},
-                              {0, 0, 0, 1}};
-    Run(centred);
-    EXPECT_TRUE(ReducerHas(centred, L"PTCG:0")) << "side";
+    straightReducer("kind 0 straight, branch mode forced to 0", {2000 + plain / 2, 0, 0}, 0);
     EXPECT_EQ(duct::DuctEngine().pieceEnd.verticalDrag, 0) << "cleared at the end";
 }
 
