@@ -8,6 +8,7 @@
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/branch_take_over.h"
+#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include "host/base/numbers.h"
 

@@ -1,30 +1,20 @@
-// The recorded in-place redraws of the drag preview and the table names of its tee and elbow.
+// The drag preview's in-place redraws: the reducer drawn for real, the others recorded.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
-#include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/plan/tee_cross_elbow_preview.h"
+#include "tarvo/duct/plan/inplace_redraw.h"
 
-#include "host/base/text.h"
 #include "host/db/class_info.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
 namespace {
 
-namespace res = tarvo::res;
 using host::Point3d;
 using tarvo::duct::RecordedRedraw;
-
-using tarvo::duct::AngleSeenFrom;
 
 std::vector<RecordedRedraw>& Recorder()
 {
@@ -82,29 +72,17 @@ void AppendRecordedRedraw(RecordedRedraw call)
 
 }  // namespace tarvo::duct
 
-int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
-                                    const Point3d& arm1, const Point3d& position,
-                                    const Point3d& base, const Point3d& arm2, const Point3d& cursor,
-                                    int doubleLine, int typeNumber, int branchMode,
-                                    std::wstring* tableName)
-{
-    if (tableName != nullptr)
-        *tableName =
-            DuctCore_TeeTableName(palette, AngleSeenFrom(base, arm1), AngleSeenFrom(base, arm2),
-                                  AngleSeenFrom(base, cursor), branchMode, 0);
-    return Record("DrawTeePreviewAtHopper", preview, palette, {arm1, position, base, arm2, cursor},
-                  {}, {doubleLine, typeNumber, branchMode});
-}
-
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                               const Point3d& base, const Point3d& position, double angleDeg,
+                               const Point3d&, const Point3d& position, double angleDeg,
                                Point3d& out1, Point3d& out2, int doubleLine, int typeNumber,
                                int side, int hopperKind, const DuctHopperBend& bend)
 {
-    out1 = out2 = position;
-    return Record("RedrawHopperBlock", preview, palette, {base, position},
-                  {angleDeg, bend.length, bend.offset, bend.angleDeg},
-                  {doubleLine, typeNumber, side, hopperKind, bend.bend});
+    // The drag's reducer is always a fresh one along its own direction: no offset vector, the
+    // side as its branch style and the bend's offset, length and angle as its three lengths.
+    return DuctCore_RedrawHopperBlock(preview, palette.rectangular, palette.dragMode,
+                                      palette.dragValue, 0, position, angleDeg, out1, out2,
+                                      doubleLine, typeNumber, side, hopperKind, bend.offset,
+                                      bend.length, bend.angleDeg, 0.0, nullptr, nullptr);
 }
 
 int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -120,24 +98,33 @@ int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalett
                                    const Point3d& point, double angleDeg, int doubleLine,
                                    int typeNumber)
 {
-    return Record("RedrawRouteJointBlock", preview, palette, {point}, {angleDeg},
-                  {doubleLine, typeNumber});
+    Point3d out1, out2;
+    return DuctCore_RedrawRouteJointBlock(preview, palette.rectangular, palette.dragMode,
+                                          palette.dragValue, point, angleDeg, out1, out2,
+                                          doubleLine, typeNumber);
 }
 
 int DuctCore_RedrawSModelBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                const Point3d& point, double angleDeg, int doubleLine,
                                int typeNumber)
 {
-    return Record("RedrawSModelBlock", preview, palette, {point}, {angleDeg},
-                  {doubleLine, typeNumber});
+    // The drag's offset piece is a fresh one: no reversal, options or lengths of its own.
+    Point3d out1, out2;
+    return DuctCore_RedrawSModelBlock(preview, palette.rectangular, palette.dragMode,
+                                      palette.dragValue, 0, point, angleDeg, out1, out2,
+                                      doubleLine, typeNumber, 0, 0, 0, 0.0, 0.0, 0.0);
 }
 
 int DuctCore_RedrawSquareCircleBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                                     const Point3d& point, double angleDeg, int doubleLine,
-                                     int typeNumber, int sideFlag)
+                                     const Point3d& point, double angleDeg, int doubleLine, int,
+                                     int sideFlag)
 {
-    return Record("RedrawSquareCircleBlock", preview, palette, {point}, {angleDeg},
-                  {doubleLine, typeNumber, sideFlag});
+    // A transition always joins a rectangular duct to a round one: the engine's side flag is its
+    // shape and side; the drag's is a plain conversion without options or eccentric offset.
+    Point3d out1, out2;
+    return DuctCore_RedrawSquareCircleBlock(preview, sideFlag, palette.dragMode, palette.dragValue,
+                                            0, point, angleDeg, out1, out2, doubleLine, 0, 0,
+                                            nullptr);
 }
 
 int DuctCore_RedrawInclineElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,

@@ -1,9 +1,10 @@
-// The in-place redraws of the drag preview that the drag-update handlers call. Until the fitting
-// regeneration provides them, each one records its call (the computed points, angles, flags and
-// the engine's current piece index) in one process-wide recorder and answers -1 for a missing
-// preview entity or one that is no block reference, else 0. The out points of a redraw are the
-// fitting's insertion point (its centre, corner or position), so a stub drawn from them starts
-// there.
+// The in-place redraws of the drag preview that the drag-update handlers call, in the drag's
+// argument shape. The reducer, route joint, offset piece and transition run the real in-place
+// redraws; each of the others records its call (the computed points, angles, flags and the
+// engine's current piece index) in one process-wide recorder and answers -1 for a missing
+// preview entity or one that is no block reference, else 0. The out points of a recorded redraw
+// are the fitting's insertion point (its centre, corner or position), so a stub drawn from them
+// starts there.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -43,13 +44,6 @@ struct DuctRedrawPalette {
     int dragValue = 0;
 };
 
-// The tee formed at a reducer: arm points, the reducer's position, the base point (the tee's
-// centre) and the cursor as the branch; the table as DuctCore_DrawTeePreview (table flag 0).
-int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
-                                    const host::Point3d& arm1, const host::Point3d& position,
-                                    const host::Point3d& base, const host::Point3d& arm2,
-                                    const host::Point3d& cursor, int doubleLine, int typeNumber,
-                                    int branchMode, std::wstring* tableName);
 // The small-turn bend of a reducer: length Q, sideways offset R and the bend angle; bend 0 when
 // the reducer is no small-turn bend.
 struct DuctHopperBend {
@@ -58,8 +52,11 @@ struct DuctHopperBend {
     double offset = 0.0;
     double angleDeg = 0.0;
 };
-// A reducer of hopperKind between size sets A and B at position along angleDeg (base the point
-// the reducer is measured from; side the branch side).
+// A reducer of hopperKind between size sets A and B at position along angleDeg: the in-place
+// reducer redraw of inplace_redraw.h (palette read-outs as shape, branch form and whisker,
+// doubleLine as its representation, typeNumber its material, side its PTCG, the bend's offset,
+// length and angle as HLE1-HLE3, no offset vector); base, the point the drag measured the
+// reducer from, is not drawn with. The redraw's result and connection points.
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                const host::Point3d& base, const host::Point3d& position,
                                double angleDeg, host::Point3d& out1, host::Point3d& out2,
@@ -72,10 +69,15 @@ int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& 
                                 const host::Point3d& point, double routeAngleDeg,
                                 double dragAngleDeg, int fittingKind, int secondFlag,
                                 int doubleLine, int typeNumber, int turnClass, int raiseKind);
-// Fittings redrawn at a point along an angle: the round route joint, the offset (S model) piece,
-// the rectangular-round transition (with the engine's side flag), the incline elbow at an incline
-// symbol (flag 1 for a connection mode other than 0), the rise elbow (turning down or up) and the
-// tee at a riser symbol (symbol angle, connection mode).
+// Fittings redrawn at a point along an angle. The round route joint and the offset (S model)
+// piece are the in-place redraws of inplace_redraw.h (palette read-outs as shape, branch form
+// and whisker; doubleLine the joint's mode and the offset's representation, typeNumber the
+// material; the offset piece not reversed, without options or lengths); so is the
+// rectangular-round transition, with the engine's side flag as its shape and side flag, a plain
+// conversion (kind 0) without options or offset, doubleLine its representation (its writer keeps
+// no material, so typeNumber is not drawn with). They answer as those do. Recorded: the incline
+// elbow at an incline symbol (flag 1 for a connection mode other than 0), the rise elbow (turning down or
+// up) and the tee at a riser symbol (symbol angle, connection mode).
 int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                    const host::Point3d& point, double angleDeg, int doubleLine,
                                    int typeNumber);

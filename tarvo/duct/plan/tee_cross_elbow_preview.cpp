@@ -111,6 +111,16 @@ int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& pale
                                                   branchMode, tableName, tableFlag);
 }
 
+int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
+                                    const Point3d& arm1, const Point3d&, const Point3d& base,
+                                    const Point3d& arm2, const Point3d& cursor, int doubleLine,
+                                    int typeNumber, int branchMode, std::wstring* tableName)
+{
+    Point3d out1, out2, out3;
+    return DuctCore_DrawTeePreview(preview, palette, arm1, base, arm2, cursor, out1, out2, out3,
+                                   doubleLine, typeNumber, 0, branchMode, tableName, 0);
+}
+
 void DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& palette,
                                const Point3d& previous, const Point3d& corner, const Point3d& next,
                                const Point3d& branch1, const Point3d& branch2, Point3d (&outs)[4],

@@ -24,6 +24,15 @@ int DuctCore_DrawTeePreview(host::Entity* preview, const DuctRedrawPalette& pale
                             int doubleLine, int typeNumber, int transition, int branchMode,
                             std::wstring* tableName, int tableFlag);
 
+// The tee formed at a reducer: DuctCore_DrawTeePreview at base (the tee's centre) with arms
+// toward arm1 and arm2 and the cursor as its branch, no round-branch flag and collar flag 0; the
+// reducer's position is where the drag found the reducer and is not drawn with.
+int DuctCore_DrawTeePreviewAtHopper(host::Entity* preview, const DuctRedrawPalette& palette,
+                                    const host::Point3d& arm1, const host::Point3d& position,
+                                    const host::Point3d& base, const host::Point3d& arm2,
+                                    const host::Point3d& cursor, int doubleLine, int typeNumber,
+                                    int branchMode, std::wstring* tableName);
+
 // The cross at corner with arms toward previous, next and the two branch points:
 // DuctCore_RedrawCrossBlock (doubleLine its regenerate flag, typeNumber the material). No table.
 void DuctCore_DrawCrossPreview(host::Entity* preview, const DuctRedrawPalette& palette,

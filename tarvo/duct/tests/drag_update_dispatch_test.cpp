@@ -192,7 +192,7 @@ TEST_F(DragUpdateCallback, LastStartObjectChoosesAndThePreviewTakesTheDragColour
               0);
     // The piece's handler drew piece 0 as the tee at the drag start.
     ExpectFittingAt(0, s, {{500, 0, 0}, {2000, 0, 0}, e});
-    EXPECT_EQ(Calls("RedrawHopperBlock").size(), 1u);
+    ExpectReducerAlong(3, 90.0, 0);
     EXPECT_EQ(drag->At(2)->ColorIndex(), 5);
     ExpectPreviewKept();
 }

@@ -8,7 +8,9 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "route_preview_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -50,6 +52,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
         duct::ResetRecordedRedraws();
+        // The plan symbol sizes the plug-in sets when it loads: the in-place redraws draw with
+        // them.
+        DuctView_SetSymbolSizes();
         host::Transcript::Get().Clear();
     }
 
@@ -62,6 +67,8 @@ protected:
         drag->RemoveAll(1);
         (void)Draw(situation, a, b, c, {2000, -1500, 0}, {3500, 0, 0});
         duct::ResetRecordedRedraws();
+        // What the preview wrote is not the handler's: the lists then hold only its redraws.
+        DuctCore_ClearParaLists();
         Remember();
     }
 
@@ -146,6 +153,63 @@ protected:
         EXPECT_TRUE(NearPoint(reference->Position(), corner));
         ExpectArmsToward(index, corner, points);
     }
+
+    // The parameter list the redraws last wrote into the engine's list of slot.
+    static host::StringList ParaListOf(int slot)
+    {
+        int& current = duct::DuctEngine().ductParaSlot;
+        const int kept = current;
+        current = slot;
+        host::StringList list = DuctCore_GetRouteAttrArray();
+        current = kept;
+        return list;
+    }
+    static bool HasParaItem(int slot, const std::wstring& item)
+    {
+        const host::StringList list = ParaListOf(slot);
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+    // Piece index redrawn in place as a reducer into the list of its own slot: along angleDeg
+    // (its list's ARM1 and its arms that way and back) and of hopperKind.
+    void ExpectReducerAlong(int index, double angleDeg, int hopperKind)
+    {
+        ASSERT_NE(dynamic_cast<const host::BlockReference*>(drag->At(index)), nullptr);
+        EXPECT_TRUE(HasParaItem(index, L"単線PG:Hopper"));
+        EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(angleDeg)));
+        EXPECT_TRUE(HasParaItem(index, L"HFLG:" + std::to_wstring(hopperKind)));
+        std::vector<int> arms{WholeDirection({}, Along({}, angleDeg, 1.0)),
+                              WholeDirection({}, Along({}, angleDeg + 180.0, 1.0))};
+        std::sort(arms.begin(), arms.end());
+        EXPECT_EQ(ArmDirections(index), arms);
+    }
+    // The same at position.
+    void ExpectReducerAt(int index, const host::Point3d& position, double angleDeg, int hopperKind)
+    {
+        ExpectReducerAlong(index, angleDeg, hopperKind);
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(NearPoint(reference->Position(), position, 1e-6));
+    }
+    // Piece index redrawn in place into the list of its own slot as the fitting of program (the
+    // list's "単線PG:" item), at position along angleDeg (its list's ARM1).
+    void ExpectRedrawnAt(int index, const wchar_t* program, const host::Point3d& position,
+                         double angleDeg)
+    {
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(NearPoint(reference->Position(), position, 1e-6))
+            << reference->Position().x << ", " << reference->Position().y;
+        EXPECT_TRUE(HasParaItem(index, program));
+        EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(angleDeg)));
+    }
+    // No reducer list written in any slot: no reducer was redrawn.
+    void ExpectNoReducerList() const
+    {
+        for (int slot = 0; slot < 6; ++slot)
+            EXPECT_FALSE(HasParaItem(slot, L"単線PG:Hopper")) << slot;
+    }
+    // No fitting list written in slot: nothing was redrawn for that piece.
+    void ExpectNoListIn(int slot) const { EXPECT_TRUE(ParaListOf(slot).empty()) << slot; }
 
     static std::vector<duct::RecordedRedraw> Calls(const char* routine)
     {

@@ -141,15 +141,13 @@ TEST_F(DragBranchHandlers, TeeReducerOnPieceRedrawsStubAndReducerButNeverShowsTh
         std::vector<int> expected(static_cast<std::size_t>(drag->Length()), 0);
         expected[0] = 1;
         EXPECT_EQ(Flags(), expected);
-        const auto hoppers = Calls("RedrawHopperBlock");
-        ASSERT_EQ(hoppers.size(), 1u);
-        EXPECT_EQ(hoppers[0].pieceIndex, doubleLine ? 3 : 2);
-        EXPECT_EQ(hoppers[0].entity, drag->At(doubleLine ? 3 : 2));
-        EXPECT_EQ(hoppers[0].flags[6], 0);  // hopper kind
-        EXPECT_EQ(hoppers[0].values[0], 90.0);
+        // The plain reducer, redrawn up the drag into its own piece's list.
+        const int reducer = doubleLine ? 3 : 2;
+        ExpectReducerAlong(reducer, 90.0, 0);
+        ExpectNoListIn(doubleLine ? 2 : 3);
         if (!doubleLine) {
             // The stub starts at the tee's branch end, a symbol length up from the drag start.
-            EXPECT_TRUE(NearPoint(hoppers[0].points[1], {1200, 200 + kSingleLineStub, 0}, 1e-6));
+            ExpectReducerAt(reducer, {1200, 200 + kSingleLineStub, 0}, 90.0, 0);
         }
         ExpectPreviewKept();
     }
@@ -181,9 +179,7 @@ TEST_F(DragBranchHandlers, TeeKind3ReducerOnPieceFollowsRuleR)
         SetAllFlags(1);
         (void)DuctCore_DragTeeKind3ReducerOnPiece(Data(), &Palette(), DragLine(s, e), run.piece1);
         EXPECT_EQ(Flags(), row.flags);
-        const auto hoppers = Calls("RedrawHopperBlock");
-        ASSERT_EQ(hoppers.size(), 1u);
-        EXPECT_EQ(hoppers[0].flags[6], 3);
+        ExpectReducerAlong(row.doubleLine ? 3 : 2, 90.0, 3);
         ExpectPreviewKept();
     }
 }
@@ -211,13 +207,12 @@ TEST_F(DragBranchHandlers, CrossReducersHideStubAndReducerOnlyInSingleLineWithRe
             // The cross at the tee's centre: its three arms and the fourth toward the cursor.
             ExpectFittingAt(0, {2200, 2200, 0},
                             {{2200, 2000, 0}, {2200, 2400, 0}, {2000, 2200, 0}, {2200, 3200, 0}});
-            const auto hoppers = Calls("RedrawHopperBlock");
-            ASSERT_EQ(hoppers.size(), 1u);
-            EXPECT_EQ(hoppers[0].flags[6], kind3 ? 3 : 0);
+            const int reducer = doubleLine ? 3 : 2;
+            ExpectReducerAlong(reducer, 90.0, kind3 ? 3 : 0);
             if (!doubleLine) {
                 // Half the symbol length unscaled, plus 100 times the display factor.
-                EXPECT_TRUE(NearPoint(hoppers[0].points[1],
-                                      {2200, 2400 + 138.564064606 / 2 + 200.0, 0}, 1e-6));
+                ExpectReducerAt(reducer, {2200, 2400 + 138.564064606 / 2 + 200.0, 0}, 90.0,
+                                kind3 ? 3 : 0);
             }
             ExpectPreviewKept();
         }
@@ -313,16 +308,16 @@ TEST_F(DragBranchHandlers, TeeTransitionDrawsTheOtherShapeWithItsFlagsAndRows)
         EXPECT_EQ(duct::DuctEngine().ductParaLists[0].front(), L"丸ﾁｰｽﾞ");
         const std::wstring reference = Pieces()[0].reference;
         EXPECT_NE(reference.rfind(L"\\Ｔ字管.csv"), std::wstring::npos) << Utf8(reference);
-        const auto transitions = Calls("RedrawSquareCircleBlock");
-        ASSERT_EQ(transitions.size(), 1u);
-        EXPECT_EQ(transitions[0].pieceIndex, row.doubleLine ? 3 : 2);
+        // The transition is redrawn in place into its own piece's list, up the drag.
+        const int piece = row.doubleLine ? 3 : 2;
+        ExpectNoListIn(row.doubleLine ? 2 : 3);
         double length = 0.0;
         (void)DuctCore_CalcSquareCircleLength(1, 0, length);
         // Half the transition plus half diameter A (200) on from the tee's branch end.
         const Point3d outlet = PortToward(0, s, 90);
         EXPECT_GT(outlet.y, s.y);
-        EXPECT_TRUE(NearPoint(transitions[0].points[0], {1200, outlet.y + length / 2 + 100.0, 0},
-                              1e-6));
+        ExpectRedrawnAt(piece, L"単線PG:SquareCircle", {1200, outlet.y + length / 2 + 100.0, 0},
+                        90.0);
         ExpectPreviewKept();
     }
 }
@@ -337,9 +332,9 @@ TEST_F(DragBranchHandlers, PiecesBeyondTheShortPreviewAreSkipped)
         (void)DuctCore_DragTeeReducerOnPiece(Data(), &Palette(), DragLine(s, e), run.piece1);
         (void)DuctCore_DragTeeKind3ReducerOnPiece(Data(), &Palette(), DragLine(s, e), run.piece1);
         (void)DuctCore_DragTeeTransition(Data(), &Palette(), DragLine(s, e), run.piece1);
-        const auto hoppers = Calls("RedrawHopperBlock");
-        ASSERT_EQ(hoppers.size(), 2u);
-        EXPECT_EQ(hoppers[0].entity, nullptr);
+        // The reducer pieces are missing: nothing is written for them.
+        ExpectNoListIn(2);
+        ExpectNoListIn(3);
         EXPECT_EQ(Flags(), (std::vector<int>{1}));
         ExpectPreviewKept();
     }

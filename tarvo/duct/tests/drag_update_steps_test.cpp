@@ -60,10 +60,9 @@ TEST_F(DragUpdateStubSteps, StubAndReducerAreRedrawnInPlaceAlongTheAngle)
     EXPECT_TRUE(NearPoint(stubLine->Start(), outlet, 1e-6));
     EXPECT_TRUE(NearPoint(stubLine->End(), end, 1e-6));
     duct::RedrawReducer(Data(), in, outlet, end, 90.0, 3);
-    const auto hoppers = Calls("RedrawHopperBlock");
-    ASSERT_EQ(hoppers.size(), 1u);
-    EXPECT_EQ(hoppers[0].pieceIndex, 3);
-    EXPECT_EQ(hoppers[0].entity, drag->At(3));
+    // The double-line reducer is piece 3, written into list 3, at the stub's end.
+    ExpectReducerAt(3, end, 90.0, 3);
+    ExpectNoListIn(2);
     ExpectPreviewKept();
 }
 

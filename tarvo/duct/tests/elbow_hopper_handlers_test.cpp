@@ -77,8 +77,7 @@ TEST_F(ElbowHopperHandlers, TeeReducerAtElbowRowsByShapeDrawingAndReducerOption)
         Data()->point = cursor;
         (void)DuctCore_DragTeeReducerAtElbow(Data(), &Palette(), EastLine(), run.elbow);
         EXPECT_EQ(Flags(), row.flags);
-        ASSERT_EQ(Calls("RedrawHopperBlock").size(), 1u);
-        EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 0);
+        ExpectReducerAlong(row.doubleLine ? 3 : 2, 0.0, 0);
         ExpectPreviewKept();
     }
 }
@@ -106,10 +105,7 @@ TEST_F(ElbowHopperHandlers, TeeReducerAtElbowInDragModeZeroStartsTheStubAtTheElb
         (void)DuctCore_CalcReducerLength(1, 0, reducer, nullptr);
         // Half the reducer, 150 and half of arm 1's width (400; both arms are equally wide),
         // from the elbow's centre moved 30 to the left of the drag.
-        const auto hoppers = Calls("RedrawHopperBlock");
-        ASSERT_EQ(hoppers.size(), 1u);
-        EXPECT_TRUE(NearPoint(hoppers[0].points[0], {2200, 30, 0}, 1e-6));
-        EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2200 + reducer / 2 + 150 + 200, 30, 0}, 1e-6));
+        ExpectReducerAt(doubleLine ? 3 : 2, {2200 + reducer / 2 + 150 + 200, 30, 0}, 0.0, 0);
         ExpectPreviewKept();
     }
 }
@@ -124,8 +120,7 @@ TEST_F(ElbowHopperHandlers, TeeKind3ReducerAtElbowFollowsRuleRWithoutAnnouncing)
     Data()->point = cursor;
     (void)DuctCore_DragTeeKind3ReducerAtElbow(Data(), &Palette(), EastLine(), run.elbow);
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1}));
-    ASSERT_EQ(Calls("RedrawHopperBlock").size(), 1u);
-    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 3);
+    ExpectReducerAlong(2, 0.0, 3);
     EXPECT_EQ(Printed(), L"");
     ExpectPreviewKept();
 }
@@ -138,14 +133,8 @@ TEST_F(ElbowHopperHandlers, TeeAtHopperWithoutOffsetCentresTheTeeOnTheReducer)
     EXPECT_EQ(DuctCore_DragTeeAtHopper(Data(), &Palette(), DragLine({4000, 0, 0}, {4000, 600, 0}),
                                        reducer),
               0);
-    const auto tees = Calls("DrawTeePreviewAtHopper");
-    ASSERT_EQ(tees.size(), 1u);
-    ASSERT_EQ(tees[0].points.size(), 5u);
-    EXPECT_TRUE(NearPoint(tees[0].points[0], {3900, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[1], {4000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[2], {4000, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[3], {4100, 0, 0}));
-    EXPECT_TRUE(NearPoint(tees[0].points[4], {4000, 600, 0}));
+    // Piece 0 is the tee at the reducer's position with arms to its ports and the cursor.
+    ExpectFittingAt(0, {4000, 0, 0}, {{3900, 0, 0}, {4100, 0, 0}, {4000, 600, 0}});
     EXPECT_EQ(duct::DuctEngine().pickedS2, 0.0);
     EXPECT_NE(Pieces()[0].reference.rfind(L"\\直付分岐（ヒョットコ）.csv"), std::wstring::npos);
     ExpectPreviewKept();
@@ -167,9 +156,8 @@ TEST_F(ElbowHopperHandlers, TeeAtHopperWithOffsetTakesTheFartherBasePointWhenWid
         Data()->point = {4150, 500, 0};
         (void)DuctCore_DragTeeAtHopper(Data(), &Palette(), DragLine({4000, 0, 0}, {4150, 500, 0}),
                                        reducer);
-        const auto tees = Calls("DrawTeePreviewAtHopper");
-        ASSERT_EQ(tees.size(), 1u);
-        EXPECT_TRUE(NearPoint(tees[0].points[2], row.base, 1e-6));
+        // The tee is drawn at the base point with arms to the ports and the cursor.
+        ExpectFittingAt(0, row.base, {{3900, 0, 0}, {4100, 50, 0}, {4150, 500, 0}});
         EXPECT_EQ(engine.pickedS2, 50.0);
         EXPECT_EQ(engine.sideOffsetPreset, (row.widthA - 400.0) / 2);
         ExpectPreviewKept();

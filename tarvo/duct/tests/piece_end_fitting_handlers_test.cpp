@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace tarvo::testing {
@@ -45,11 +47,25 @@ protected:
         EXPECT_EQ(c.handler(Data(), &Palette(), DragLine(kNewDuctStart, end), run.piece1), 0);
         ExpectPreviewKept();
         EXPECT_EQ(Flags(), c.flags);
-        const auto fittings = Calls(c.routine);
-        ASSERT_EQ(fittings.size(), 1u);
         const int index = c.doubleLine ? 3 : 2;
-        EXPECT_EQ(fittings[0].pieceIndex, index);
-        EXPECT_EQ(fittings[0].entity, drag->At(index));
+        const std::string routine = c.routine;
+        const bool reducer = routine == "RedrawHopperBlock";
+        const bool inPlace = reducer || routine == "RedrawSModelBlock" ||
+                             routine == "RedrawSquareCircleBlock";
+        std::vector<duct::RecordedRedraw> fittings;
+        if (inPlace) {
+            // The fitting is redrawn in place into its own piece's list.
+            ExpectNoListIn(c.doubleLine ? 2 : 3);
+            const wchar_t* program = reducer                          ? L"単線PG:Hopper"
+                                     : routine == "RedrawSModelBlock" ? L"単線PG:SModel"
+                                                                      : L"単線PG:SquareCircle";
+            EXPECT_TRUE(HasParaItem(index, program));
+        } else {
+            fittings = Calls(c.routine);
+            ASSERT_EQ(fittings.size(), 1u);
+            EXPECT_EQ(fittings[0].pieceIndex, index);
+            EXPECT_EQ(fittings[0].entity, drag->At(index));
+        }
         // After a turn the positions are measured from the elbow's outlet, the end of its leg
         // toward the drag's end; piece 0 is that elbow, turning from the route toward the end.
         host::Point3d outlet = kNewDuctStart;
@@ -60,9 +76,31 @@ protected:
         }
         const host::Point3d expected{c.position.x + outlet.x - kNewDuctStart.x,
                                      c.position.y + outlet.y - kNewDuctStart.y, 0};
+        if (inPlace) {
+            const auto* placed = dynamic_cast<const host::BlockReference*>(drag->At(index));
+            ASSERT_NE(placed, nullptr);
+            const host::Point3d at = placed->Position();
+            EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
+            EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(c.angleDeg)))
+                << "along the drag";
+            if (!reducer)
+                return;
+            // One arm runs back against the drag; an offset reducer's other arm leaves sideways.
+            const int back = (static_cast<int>(c.angleDeg) + 180) % 360;
+            const std::vector<int> arms = ArmDirections(index);
+            ASSERT_EQ(arms.size(), 2u);
+            EXPECT_NE(std::find(arms.begin(), arms.end(), back), arms.end());
+            EXPECT_NE(arms[0], arms[1]);
+            return;
+        }
         const host::Point3d at = fittings[0].points[fittings[0].points.size() > 1 ? 1 : 0];
         EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
         EXPECT_NEAR(fittings[0].values[0], c.angleDeg, 1e-9) << "along the drag";
+    }
+    // Whether the list in the slot of c's reducer piece holds item.
+    bool ReducerHas(const FittingCase& c, const std::wstring& item) const
+    {
+        return HasParaItem(c.doubleLine ? 3 : 2, item);
     }
 };
 
@@ -82,7 +120,7 @@ TEST_F(PieceEndFittingsTest, ReducerOfHopperKind3)
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Run(c);
-        EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 3) << "hopper kind";
+        EXPECT_TRUE(ReducerHas(c, L"HFLG:3")) << "hopper kind";
     }
 }
 
@@ -100,7 +138,7 @@ TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0)
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Run(c);
-        EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[6], 0) << "hopper kind";
+        EXPECT_TRUE(ReducerHas(c, L"HFLG:0")) << "hopper kind";
     }
 }
 
@@ -133,30 +171,18 @@ TEST_F(PieceEndFittingsTest, DoubleLineReducersAndTheBranchSide)
     Palette().m_nBranchMode = 1;
     duct::DuctEngine().fittingSizeSet.widthB = 600;
     (void)DuctCore_CalcReducerLength(1, 0, offset, &left);
-    Run({"kind 0 straight, branch mode 1",
-         k0,
-         19,
-         false,
-         true,
-         false,
-         0,
-         "RedrawHopperBlock",
-         {2000 + offset / 2, 100, 0},
-         {0, 0, 0, 1}});
-    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 1) << "side";
+    // The straight double-line reducer of kind 0 at position, drawn with its side as PTCG.
+    const auto straightReducer = [&](const char* what, host::Point3d position, int side) {
+        SCOPED_TRACE(what);
+        const FittingCase c{what,     k0, 19, false, true, false, 0, "RedrawHopperBlock",
+                            position, {0, 0, 0, 1}};
+        Run(c);
+        EXPECT_TRUE(ReducerHas(c, L"PTCG:" + std::to_wstring(side))) << "side";
+    };
+    straightReducer("kind 0 straight, branch mode 1", {2000 + offset / 2, 100, 0}, 1);
     duct::DuctEngine().DuctPieceModeFlag = 1;
     (void)DuctCore_CalcReducerLength(1, 0, plain, nullptr);
-    Run({"kind 0 straight, branch mode forced to 0",
-         k0,
-         19,
-         false,
-         true,
-         false,
-         0,
-         "RedrawHopperBlock",
-         {2000 + plain / 2, 0, 0},
-         {0, 0, 0, 1}});
-    EXPECT_EQ(Calls("RedrawHopperBlock")[0].flags[5], 0) << "side";
+    straightReducer("kind 0 straight, branch mode forced to 0", {2000 + plain / 2, 0, 0}, 0);
     EXPECT_EQ(duct::DuctEngine().pieceEnd.verticalDrag, 0) << "cleared at the end";
 }
 
@@ -173,10 +199,7 @@ TEST_F(PieceEndFittingsTest, ReducerOfHopperKind0FromAnEdgeOfTheDuct)
     (void)DuctCore_DragElbowReducerFromPieceEnd(
         Data(), &Palette(), DragLine(kNewDuctStart, {2600, 900, 0}), run.piece1);
     ExpectPreviewKept();
-    const auto hoppers = Calls("RedrawHopperBlock");
-    ASSERT_EQ(hoppers.size(), 1u);
-    EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2000 + kHalfReducerSymbol, 200, 0}));
-    EXPECT_NEAR(hoppers[0].values[0], 0, 1e-9);
+    ExpectReducerAt(2, {2000 + kHalfReducerSymbol, 200, 0}, 0.0, 0);
     EXPECT_EQ(ArmDirections(0), armsBefore) << "straight on from the edge: no elbow";
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1}));
 }

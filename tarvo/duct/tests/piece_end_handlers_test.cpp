@@ -72,18 +72,22 @@ TEST_F(PieceEndHandlersTest, ElbowOrSmallTurnReducerOfARectangularDuct)
         EXPECT_EQ(FirstFlags(4), c.flags);
         EXPECT_EQ(duct::DuctEngine().pieceEnd.smallTurn, c.smallTurn);
 
-        const auto hoppers = Calls("RedrawHopperBlock");
-        ASSERT_EQ(hoppers.size(), 1u);
+        // Piece 1 is the bent reducer, redrawn into list 1 from the route's end moved by half
+        // its length Q along the route, with its offset R, length Q and bend angle as its three
+        // lengths and the side as its style.
         const double q = 1000 * std::cos(Deg(c.bendDeg));
-        EXPECT_EQ(hoppers[0].entity, drag->At(1));
-        EXPECT_EQ(hoppers[0].pieceIndex, 1);
-        EXPECT_TRUE(NearPoint(hoppers[0].points[0], kRouteEnd));
-        EXPECT_TRUE(NearPoint(hoppers[0].points[1], {2000 + q / 2, 0, 0}));
-        EXPECT_NEAR(hoppers[0].values[0], 0, 1e-9) << "drawn along the route";
-        EXPECT_NEAR(hoppers[0].values[1], q, 1e-6);
-        EXPECT_NEAR(hoppers[0].values[2], c.offsetSign * 1000 * std::sin(Deg(c.bendDeg)), 1e-6);
-        EXPECT_NEAR(hoppers[0].values[3], c.angleDeg, 1e-6);
-        EXPECT_EQ(hoppers[0].flags[5], c.offsetSign > 0 ? 1 : 2) << "side";
+        const double r = c.offsetSign * 1000 * std::sin(Deg(c.bendDeg));
+        const auto* reducer = dynamic_cast<const host::BlockReference*>(drag->At(1));
+        ASSERT_NE(reducer, nullptr);
+        EXPECT_TRUE(NearPoint(reducer->Position(), Along(kRouteEnd, 0.0, q / 2)));
+        EXPECT_TRUE(HasParaItem(1, L"単線PG:Hopper"));
+        EXPECT_TRUE(HasParaItem(1, L"ARM1:" + std::to_wstring(0.0))) << "drawn along the route";
+        EXPECT_EQ(ArmDirections(1), (std::vector<int>{0, 180}));
+        EXPECT_TRUE(HasParaItem(1, L"HLE1:" + std::to_wstring(r)));
+        EXPECT_TRUE(HasParaItem(1, L"HLE2:" + std::to_wstring(q)));
+        EXPECT_TRUE(HasParaItem(1, L"HLE3:" + std::to_wstring(c.angleDeg)));
+        EXPECT_TRUE(HasParaItem(1, L"PTCG:" + std::to_wstring(c.offsetSign > 0 ? 1 : 2)))
+            << "side";
 
         // Turning, piece 0 is the elbow from the far end through the route's end toward the
         // drag; straight on it is left as it was.
@@ -135,11 +139,9 @@ TEST_F(PieceEndHandlersTest, RoundDuctShowsTheJointOnlyWhileTheJointValuesDiffer
         ExpectPreviewKept();
         EXPECT_EQ(FirstFlags(4), c.flags);
         EXPECT_FALSE(engine.preview.hopperCorner) << "cleared for a round duct";
-        const auto joints = Calls("RedrawRouteJointBlock");
-        ASSERT_EQ(joints.size(), 1u);
-        EXPECT_EQ(joints[0].pieceIndex, 1);
-        EXPECT_TRUE(NearPoint(joints[0].points[0], kRouteEnd));
-        EXPECT_TRUE(Calls("RedrawHopperBlock").empty());
+        // Piece 1 is the route joint, redrawn at the route's end along the route.
+        ExpectRedrawnAt(1, L"単線PG:RtToRtParts", kRouteEnd, 0.0);
+        ExpectNoReducerList();
     }
 }
 

@@ -22,7 +22,8 @@ namespace tarvo::testing {
 class RiseDragTest : public DragUpdateTest {
 protected:
     // A preview of count straight pieces, all on; piece 0's text is pieceZeroText. What the
-    // handler must leave as it was is remembered, and the recorded redraws emptied.
+    // handler must leave as it was is remembered, and the recorded redraws and parameter lists
+    // emptied.
     void UsePreview(int count, const std::wstring& pieceZeroText = L"RBT C:\\kx\\片側分岐.csv")
     {
         drag->RemoveAll(1);
@@ -34,6 +35,7 @@ protected:
         }
         Remember();
         duct::ResetRecordedRedraws();
+        DuctCore_ClearParaLists();
     }
 
     // The recorded calls of routine; fails the test when there are not count of them.

@@ -82,10 +82,7 @@ TEST_F(SymbolRiseHandlers, RiserSymbolShowsStubAndReducerOnlyAlongItsAxis)
             (void)DuctCore_GetTeeArmLength(c.round != 0 ? 0 : 1, c.dragMode, 0, arm);
             stub += arm - 200.0;
         }
-        const auto reducer = CallsOf("RedrawHopperBlock", 1);
-        EXPECT_EQ(reducer[0].pieceIndex, c.doubleLine != 0 ? 3 : 2);
-        EXPECT_TRUE(SamePoint(reducer[0].points[1], Along(kSymbol, dragDeg, stub)));
-        EXPECT_EQ(reducer[0].flags[6], 0) << "hopper kind 0";
+        ExpectReducerAt(c.doubleLine != 0 ? 3 : 2, Along(kSymbol, dragDeg, stub), dragDeg, 0);
         ExpectPreviewKept();
     }
 }
@@ -126,8 +123,8 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
         const auto elbow = CallsOf("RedrawInclineElbowBlock", 1);
         EXPECT_TRUE(SamePoint(elbow[0].points[0], kSymbol));
         EXPECT_NEAR(elbow[0].values[0], angleDeg, 1e-9);
-        const auto reducers = duct::RecordedRedrawsOf("RedrawHopperBlock");
-        ASSERT_EQ(reducers.size(), c.reducerDrawn ? 1u : 0u);
+        if (!c.reducerDrawn)
+            ExpectNoReducerList();
         if (c.reducerDrawn) {
             double stub = ReducerLength(0) / 2.0 + 100.0;
             if (c.doubleLine == 0) {
@@ -135,8 +132,8 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
                 (void)DuctCore_CalcVerticalElbowReach(0, 0, reach);
                 stub += reach - 200.0;
             }
-            EXPECT_EQ(reducers[0].pieceIndex, c.doubleLine != 0 ? 3 : 2);
-            EXPECT_TRUE(SamePoint(reducers[0].points[1], Along(kSymbol, angleDeg, stub)));
+            ExpectReducerAt(c.doubleLine != 0 ? 3 : 2, Along(kSymbol, angleDeg, stub), angleDeg,
+                            0);
         }
         ExpectPreviewKept();
     }
