@@ -3,6 +3,7 @@
 // one cell; then the grid of references and labels.
 #include "tarvo/plansymbolsteps/plan_symbol_sheet.h"
 
+#include "tarvo/plansymbolsteps/sheet_grid.h"
 #include "tarvo/plansymbolsteps/symbol_seeds.h"
 
 #include "tarvo/app/shared/named_blocks.h"
@@ -71,11 +72,6 @@ constexpr wchar_t kBlockPrefix[] = L"PLANSYM";
 // The riser section the sheet draws: width 600, height 400, diameter 300 (the size texts); the
 // current duct sizes of the riser elbow's hidden outline.
 constexpr double kCurrentD = 300.0, kCurrentW = 250.0, kCurrentH = 500.0;
-
-double Turn(double angleDeg, double byDeg)
-{
-    return std::fmod(angleDeg + byDeg, 360.0);
-}
 
 Point3d Polar(double angleDeg, double length)
 {
@@ -370,31 +366,6 @@ Points ConnectionPointsOf(host::ObjectId block)
 }
 
 // Whether model space already shows the block (a sheet drawn before).
-bool IsPlaced(const host::BlockRecord& space, host::ObjectId block)
-{
-    for (const host::ObjectId id : space.EntityIds()) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        if (reference && reference->BlockRecordId() == block)
-            return true;
-    }
-    return false;
-}
-
-host::Status PlaceCell(host::BlockRecord& space, const PlanSymbolCell& cell, int row, int column)
-{
-    const Point3d centre(column * kPitch, -row * kPitch, 0);
-    auto reference = std::make_unique<host::BlockReference>(centre, cell.block);
-    (void)reference->SetRotationRad(host::DegToRad(cell.referenceRotationDeg));
-    if (auto added = space.AppendEntity(std::move(reference)); !added)
-        return added.status();
-    auto label = std::make_unique<host::Text>(
-        Point3d(centre.x - 0.46 * kPitch, centre.y - 0.44 * kPitch, 0), CellLabel(cell),
-        kLabelHeight);
-    if (auto added = space.AppendEntity(std::move(label)); !added)
-        return added.status();
-    return host::Status::Ok;
-}
-
 bool Near(const Point3d& p, const Point3d& q)
 {
     return std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6 && std::abs(p.z - q.z) < 1e-6;
@@ -429,16 +400,11 @@ bool ConnectionPointsMatch(const PlanSymbolCell& cell)
 
 host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db)
 {
-    for (const std::wstring* layer :
-         {&KXCONECT_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &STANDPIPE_LAYER}) {
-        if (auto added = host::FindOrAddLayer(db, *layer); !added)
-            return added.error();
-    }
     // The riser layer, frozen by the drawing set-up, is shown: the stand duct symbols are on it.
-    if (auto vert = host::FindOrAddLayer(db, STANDPIPE_LAYER)) {
-        if (auto layer = host::OpenForWrite<host::LayerRecord>(*vert))
-            (void)layer->SetFrozen(false);
-    }
+    if (auto failed = AddSheetLayers(
+            db, {&KXCONECT_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &STANDPIPE_LAYER},
+            {&STANDPIPE_LAYER}))
+        return *failed;
     // The palette's symbol sizes, which the main plug-in fixes when it loads.
     DuctView_SetSymbolSizes();
     DuctCore_SetSymbolLength(kSheetSymbolLength);
@@ -484,8 +450,11 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
                     auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
                     if (!space)
                         return space.status();
-                    if (!IsPlaced(*space, cell.block)) {
-                        if (auto placed = PlaceCell(*space, cell, static_cast<int>(row), column);
+                    if (!ReferenceOf(*space, cell.block)) {
+                        if (auto placed = PlaceLabelledCell(*space, {kPitch, kLabelHeight},
+                                                            cell.block, cell.referenceRotationDeg,
+                                                            CellLabel(cell),
+                                                            static_cast<int>(row), column);
                             !host::Succeeded(placed))
                             return placed;
                     }

@@ -3,6 +3,7 @@
 // the generators that decide the form; then the grid of references and labels.
 #include "tarvo/plansymbolsteps/regen_sheet.h"
 
+#include "tarvo/plansymbolsteps/sheet_grid.h"
 #include "tarvo/plansymbolsteps/symbol_seeds.h"
 
 #include "tarvo/app/shared/named_blocks.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,11 +55,6 @@ constexpr wchar_t kBlockPrefix[] = L"REGEN";
 // The fitting's sizes before and after it: W 500/400, H 300/250, D 300/200.
 constexpr double kWidthA = 500.0, kWidthB = 400.0, kHeightA = 300.0, kHeightB = 250.0;
 constexpr double kDiameterA = 300.0, kDiameterB = 200.0;
-
-double Turn(double angleDeg, double byDeg)
-{
-    return std::fmod(angleDeg + byDeg, 360.0);
-}
 
 // What one regenerator call gave back.
 struct Regenerated {
@@ -268,16 +265,6 @@ std::wstring BlockNameOf(const RegenFamily& family, const RegenVariant& variant,
 }
 
 // The reference of the block in model space, when a sheet drawn before placed one.
-std::optional<host::ObjectId> ReferenceOf(const host::BlockRecord& space, host::ObjectId block)
-{
-    for (const host::ObjectId id : space.EntityIds()) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        if (reference && reference->BlockRecordId() == block)
-            return id;
-    }
-    return std::nullopt;
-}
-
 // The cell's reference turned by the regenerator's rotation, placed with its label the first
 // time.
 host::Status PlaceCell(host::Database& db, const RegenCell& cell, int row, int column)
@@ -292,32 +279,19 @@ host::Status PlaceCell(host::Database& db, const RegenCell& cell, int row, int c
             return reference.status();
         return reference->SetRotationRad(rotationRad);
     }
-    const Point3d centre(column * kPitch, -row * kPitch, 0);
-    auto reference = std::make_unique<host::BlockReference>(centre, cell.block);
-    (void)reference->SetRotationRad(rotationRad);
-    if (auto added = space->AppendEntity(std::move(reference)); !added)
-        return added.status();
-    auto label = std::make_unique<host::Text>(
-        Point3d(centre.x - 0.46 * kPitch, centre.y - 0.44 * kPitch, 0), RegenCellLabel(cell),
-        kLabelHeight);
-    if (auto added = space->AppendEntity(std::move(label)); !added)
-        return added.status();
-    return host::Status::Ok;
+    return PlaceLabelledCell(*space, {kPitch, kLabelHeight}, cell.block, cell.rotationDeg,
+                             RegenCellLabel(cell), row, column);
 }
 
 // The engine set up as the sheet draws: the layers the blocks use shown, the palette's symbol
 // sizes, the symbol length, the fitting's sizes and the real calculator.
 host::Status PrepareEngine(host::Database& db)
 {
-    for (const std::wstring* layer : {&KXCONECT_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER,
-                                      &STANDPIPE_LAYER, &KXARRANGE_LAYER}) {
-        auto added = host::FindOrAddLayer(db, *layer);
-        if (!added)
-            return added.status();
-        // The riser layer, frozen by the drawing set-up, holds the stand duct symbols.
-        if (auto record = host::OpenForWrite<host::LayerRecord>(*added))
-            (void)record->SetFrozen(false);
-    }
+    // The riser layer, frozen by the drawing set-up, holds the stand duct symbols.
+    const std::initializer_list<const std::wstring*> layers = {
+        &KXCONECT_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &STANDPIPE_LAYER, &KXARRANGE_LAYER};
+    if (auto failed = AddSheetLayers(db, layers, layers))
+        return failed->status;
     DuctView_SetSymbolSizes();
     DuctCore_SetSymbolLength(kSymbolLength);
     duct::DuctEngine().sizeTexts = {L"500", L"300", L"300"};
