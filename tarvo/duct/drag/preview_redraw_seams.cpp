@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/inplace_redraw.h"
+#include "tarvo/duct/plan/riser45_redraw.h"
 
 #include "host/db/class_info.h"
 #include "host/db/entities/block_reference.h"
@@ -88,10 +89,15 @@ int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& p
 int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                 const Point3d& point, double routeAngleDeg, double dragAngleDeg,
                                 int fittingKind, int secondFlag, int doubleLine, int typeNumber,
-                                int turnClass, int raiseKind)
+                                int turnClass, int)
 {
-    return Record("Redraw45ElbowBlock", preview, palette, {point}, {routeAngleDeg, dragAngleDeg},
-                  {fittingKind, secondFlag, doubleLine, typeNumber, turnClass, raiseKind});
+    // The second flag is the elbow's UPDOWN, its fitting kind the SWINGNO and the turn class
+    // the SWHTYPE; a 3D raise is already in the two arm angles the drag turned by it.
+    Point3d out1, out2;
+    return DuctCore_Redraw45ElbowBlock(preview, palette.rectangular, palette.dragMode,
+                                       palette.dragValue, secondFlag, fittingKind, point,
+                                       routeAngleDeg, dragAngleDeg, out1, out2, doubleLine,
+                                       typeNumber, turnClass);
 }
 
 int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,

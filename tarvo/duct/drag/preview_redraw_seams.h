@@ -64,7 +64,11 @@ int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& p
                                const DuctHopperBend& bend);
 // A forty-five-degree elbow at point between the route and drag angles: fitting kind (first or
 // second of a pair, or the level change's kind), the second flag, the turn class and the raise
-// kind of a 3D raise.
+// kind of a 3D raise. The in-place 45-degree elbow redraw of riser45_redraw.h at point, ARM1 the
+// route angle and ARM2 the drag angle, with the second flag as its UPDOWN, the fitting kind as
+// its SWINGNO and the turn class as its SWHTYPE (doubleLine its path flag, typeNumber its
+// material); the raise kind is not drawn with, the drag has already turned both angles by the
+// raise.
 int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                 const host::Point3d& point, double routeAngleDeg,
                                 double dragAngleDeg, int fittingKind, int secondFlag,
