@@ -1,6 +1,7 @@
 // The drag preview's in-place redraws: the reducer drawn for real, the others recorded.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
+#include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/inplace_redraw.h"
 #include "tarvo/duct/plan/riser45_redraw.h"
@@ -41,6 +42,19 @@ int Record(const char* routine, host::Entity* preview, const DuctRedrawPalette& 
     if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
         return -1;
     return 0;
+}
+
+// The in-place redraws of fittings that stand at a riser keep the reference where it is: the
+// drag's preview reference is first moved to the drag's point (and, when given, turned the way
+// the symbol stands, which the route tee's calculator measures the arm against).
+void PlaceFirst(host::Entity* preview, const Point3d& point, const double* rotationDeg = nullptr)
+{
+    auto* reference = host::Cast<host::BlockReference>(preview);
+    if (reference == nullptr)
+        return;
+    (void)reference->SetPosition(point);
+    if (rotationDeg != nullptr)
+        (void)reference->SetRotationRad(KxceComn_DegToRad(*rotationDeg));
 }
 
 }  // namespace
@@ -137,8 +151,14 @@ int DuctCore_RedrawInclineElbowBlock(host::Entity* preview, const DuctRedrawPale
                                      const Point3d& point, double angleDeg, int flag,
                                      int doubleLine, int typeNumber)
 {
-    return Record("RedrawInclineElbowBlock", preview, palette, {point}, {angleDeg},
-                  {flag, doubleLine, typeNumber});
+    // The drag's flag is clear only for the downward elbow (connection mode 0): that elbow
+    // falls (UPDOWN 1), every other connection rises from the symbol.
+    const int upDown = flag == 0 ? 1 : 0;
+    PlaceFirst(preview, point);
+    Point3d out1, out2;
+    return DuctCore_RedrawInclineElbowBlock(preview, palette.rectangular, palette.dragMode,
+                                            palette.dragValue, upDown, angleDeg, out1, out2,
+                                            doubleLine, typeNumber, 0);
 }
 
 int DuctCore_RedrawRiseElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -153,8 +173,13 @@ int DuctCore_RedrawRouteTeeBlock(host::Entity* preview, const DuctRedrawPalette&
                                  const Point3d& point, double angleDeg, double symbolAngleDeg,
                                  int connectionMode, int doubleLine, int typeNumber)
 {
-    return Record("RedrawRouteTeeBlock", preview, palette, {point}, {angleDeg, symbolAngleDeg},
-                  {connectionMode, doubleLine, typeNumber});
+    // The tee leaves the riser at its own level (UPDOWN 0); the connection mode is its riser
+    // option.
+    PlaceFirst(preview, point, &symbolAngleDeg);
+    Point3d out1, out2, out3;
+    return DuctCore_RedrawRouteTeeBlock(preview, palette.rectangular, palette.dragMode,
+                                        palette.dragValue, typeNumber, 0, angleDeg, out1, out2,
+                                        out3, doubleLine, connectionMode);
 }
 
 int DuctCore_RedrawInclineUpElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,

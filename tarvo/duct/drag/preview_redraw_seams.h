@@ -79,9 +79,13 @@ int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& 
 // material; the offset piece not reversed, without options or lengths); so is the
 // rectangular-round transition, with the engine's side flag as its shape and side flag, a plain
 // conversion (kind 0) without options or offset, doubleLine its representation (its writer keeps
-// no material, so typeNumber is not drawn with). They answer as those do. Recorded: the incline
-// elbow at an incline symbol (flag 1 for a connection mode other than 0), the rise elbow (turning down or
-// up) and the tee at a riser symbol (symbol angle, connection mode).
+// no material, so typeNumber is not drawn with). They answer as those do. The fittings at a
+// riser keep their reference's position in their in-place redraws, so the preview reference is
+// moved to point first: the incline elbow at an incline symbol (flag 1 for a connection mode
+// other than 0, which rises: UPDOWN 0; flag 0, the downward elbow, falls: UPDOWN 1) and the tee
+// at a riser symbol (the reference also turned to the symbol angle, which the tee's calculator
+// measures the drag angle against; UPDOWN 0, the connection mode as its riser option).
+// Recorded: the rise elbow (turning down or up).
 int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                    const host::Point3d& point, double angleDeg, int doubleLine,
                                    int typeNumber);

@@ -26,28 +26,70 @@ TEST_F(PreviewRedrawRecorder, RecordsEveryCallWithThePieceIndexAndAnswersByEntit
     ASSERT_NE(host::Cast<host::BlockReference>(tee), nullptr);
     host::Line notABlock({0, 0, 0}, {1, 0, 0});
     duct::DuctEngine().ductParaSlot = 2;
-    EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(tee, {1, 0, 0}, {3, 4, 0}, 30.0, 90.0, 2, 1, 7), 0);
+    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(tee, {1, 0, 0}, {3, 4, 0}, 30.0, 0, 1, 1, 7), 0);
     duct::DuctEngine().ductParaSlot = 4;
     EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 1, 0, 0, 0),
               -1);
-    EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0.0, 0, 0, 0), -1);
+    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0, 1, 0, 0), -1);
 
     const std::vector<duct::RecordedRedraw>& calls = duct::RecordedRedraws();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].routine, "RedrawRouteTeeBlock");
+    EXPECT_EQ(calls[0].routine, "RedrawRiseElbowBlock");
     EXPECT_EQ(calls[0].entity, tee);
     EXPECT_EQ(calls[0].pieceIndex, 2);
     ASSERT_EQ(calls[0].points.size(), 1u);
     EXPECT_TRUE(NearPoint(calls[0].points[0], {3, 4, 0}));
-    EXPECT_EQ(calls[0].values, (std::vector<double>{30.0, 90.0}));
-    EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 2, 1, 7}));
-    EXPECT_EQ(calls[1].routine, "RedrawRiseElbowBlock");
+    EXPECT_EQ(calls[0].values, (std::vector<double>{30.0}));
+    EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 0, 1, 1, 7}));
     EXPECT_EQ(calls[1].pieceIndex, 4);
-    EXPECT_EQ(Calls("RedrawRouteTeeBlock").size(), 2u);
+    EXPECT_EQ(Calls("RedrawRiseElbowBlock").size(), 3u);
     ExpectPreviewKept();
 
     tarvo::ResetProcessState();
     EXPECT_TRUE(duct::RecordedRedraws().empty());
+}
+
+TEST_F(PreviewRedrawRecorder, FittingsAtARiserAreMovedToTheDragsPointAndRedrawnThere)
+{
+    using Redraw = int (*)(host::Entity*, const Point3d&);
+    struct Case {
+        const char* what;
+        Redraw redraw;
+        const wchar_t* program;
+    } const cases[] = {
+        {"route tee",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRouteTeeBlock(e, {1, 0, 0}, at, 30.0, 90.0, 1, 0, 0);
+         },
+         L"単線PG:SDCheese"},
+        {"incline elbow",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawInclineElbowBlock(e, {1, 0, 0}, at, 30.0, 0, 0, 0);
+         },
+         L"単線PG:SDElbow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preview(6);
+        host::Entity* piece = drag->At(2);
+        const auto* reference = host::Cast<host::BlockReference>(piece);
+        ASSERT_NE(reference, nullptr);
+        duct::DuctEngine().ductParaSlot = 2;
+        const Point3d at{300, 400, 0};
+        EXPECT_EQ(c.redraw(piece, at), 0);
+        EXPECT_TRUE(NearPoint(reference->Position(), at));
+        ExpectRedrawnAt(2, c.program, at, 30.0);
+        EXPECT_TRUE(duct::RecordedRedraws().empty()) << "drawn, not recorded";
+
+        // Not a block reference or none: -1 and no list.
+        duct::DuctEngine().ductParaSlot = 4;
+        host::Line notABlock({0, 0, 0}, {1, 0, 0});
+        EXPECT_EQ(c.redraw(&notABlock, at), -1);
+        EXPECT_EQ(c.redraw(nullptr, at), -1);
+        ExpectNoListIn(4);
+        EXPECT_TRUE(NearPoint(notABlock.Start(), {0, 0, 0}));
+        ExpectPreviewKept();
+    }
 }
 
 TEST_F(PreviewRedrawRecorder, TheReducerIsRedrawnInPlaceFromTheDragsValues)
