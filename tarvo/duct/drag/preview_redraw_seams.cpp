@@ -1,16 +1,16 @@
-// The drag preview's in-place redraws: the reducer drawn for real, the others recorded.
+// The drag preview's in-place redraws in the drag's argument shape, each over the fitting's
+// in-place redraw, and the record the route commit keeps of its calls.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
 #include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/inplace_redraw.h"
+#include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/riser45_redraw.h"
 
 #include "host/db/class_info.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -22,26 +22,6 @@ std::vector<RecordedRedraw>& Recorder()
 {
     static std::vector<RecordedRedraw> calls;
     return calls;
-}
-
-// Records the call and answers as the redraw would: -1 for a missing entity or one that is no
-// block reference, else 0.
-int Record(const char* routine, host::Entity* preview, const DuctRedrawPalette& palette,
-           std::initializer_list<Point3d> points, std::initializer_list<double> values,
-           std::initializer_list<int> flags)
-{
-    RecordedRedraw call;
-    call.routine = routine;
-    call.entity = preview;
-    call.pieceIndex = tarvo::duct::DuctEngine().ductParaSlot;
-    call.points.assign(points);
-    call.values.assign(values);
-    call.flags = {palette.rectangular, palette.dragMode, palette.dragValue};
-    call.flags.insert(call.flags.end(), flags);
-    Recorder().push_back(std::move(call));
-    if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
-        return -1;
-    return 0;
 }
 
 // The in-place redraws of fittings that stand at a riser keep the reference where it is: the
@@ -162,11 +142,19 @@ int DuctCore_RedrawInclineElbowBlock(host::Entity* preview, const DuctRedrawPale
 }
 
 int DuctCore_RedrawRiseElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
-                                  const Point3d& point, double angleDeg, int down, int up,
+                                  const Point3d& point, double angleDeg, int down, int,
                                   int doubleLine, int typeNumber)
 {
-    return Record("RedrawRiseElbowBlock", preview, palette, {point}, {angleDeg},
-                  {down, up, doubleLine, typeNumber});
+    // Turning down is the elbow into a riser below (UPDOWN 1), else the riser-up elbow (UPDOWN
+    // 0); the drag passes no switch type or incline option.
+    Point3d out1, out2;
+    if (down != 0)
+        return DuctCore_RedrawRiserDownElbowBlock(preview, palette.rectangular, palette.dragMode,
+                                                  palette.dragValue, 1, point, angleDeg, out1,
+                                                  out2, doubleLine, typeNumber, 0, 0);
+    return DuctCore_RedrawRiserUpElbowBlock(preview, palette.rectangular, palette.dragMode,
+                                            palette.dragValue, point, angleDeg, out1, out2,
+                                            doubleLine, typeNumber, 0, 0, 0);
 }
 
 int DuctCore_RedrawRouteTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -187,9 +175,14 @@ int DuctCore_RedrawInclineUpElbowBlock(host::Entity* preview, const DuctRedrawPa
                                        const Point3d& end, Point3d& out1, Point3d& out2,
                                        int doubleLine, int typeNumber, int turnClass, int lastFlag)
 {
-    out1 = out2 = corner;
-    return Record("RedrawInclineUpElbowBlock", preview, palette, {first, corner, end}, {},
-                  {direction, doubleLine, typeNumber, turnClass, lastFlag});
+    // The riser-up elbow at the corner, its arm toward the first point with the direction flag
+    // set and toward the end point with it clear, the flag handed on as its UPDOWN (as the
+    // elbow's point entry does); the turn class is its switch type, the last flag its incline
+    // option.
+    const double armDeg = tarvo::duct::plan::ArmDirection(corner, direction != 0 ? first : end);
+    return DuctCore_RedrawRiserUpElbowBlock(preview, palette.rectangular, palette.dragMode,
+                                            palette.dragValue, corner, armDeg, out1, out2,
+                                            doubleLine, typeNumber, direction, turnClass, lastFlag);
 }
 
 int DuctCore_RedrawInclineDownElbowBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -198,25 +191,43 @@ int DuctCore_RedrawInclineDownElbowBlock(host::Entity* preview, const DuctRedraw
                                          int doubleLine, int typeNumber, int turnClass,
                                          int lastFlag)
 {
-    out1 = out2 = corner;
-    return Record("RedrawInclineDownElbowBlock", preview, palette, {first, corner, end}, {},
-                  {direction, doubleLine, typeNumber, turnClass, lastFlag});
+    // The elbow turning down (UPDOWN 1) at the corner, its arm toward the end point with the
+    // direction flag set and toward the first point with it clear; switch type and incline
+    // option as for the rising one.
+    const double armDeg = tarvo::duct::plan::ArmDirection(corner, direction != 0 ? end : first);
+    return DuctCore_RedrawRiserDownElbowBlock(preview, palette.rectangular, palette.dragMode,
+                                              palette.dragValue, 1, corner, armDeg, out1, out2,
+                                              doubleLine, typeNumber, turnClass, lastFlag);
 }
 
 int DuctCore_RedrawRiserUpTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                    const Point3d& end1, const Point3d& end2, const Point3d& start,
-                                   const Point3d& lineEnd, int levelFlag, int doubleLine,
-                                   int typeNumber, int tCollar, int branchMode, int turnClass)
+                                   const Point3d& lineEnd, int, int doubleLine, int typeNumber,
+                                   int tCollar, int branchMode, int turnClass)
 {
-    return Record("RedrawRiserUpTeeBlock", preview, palette, {end1, end2, start, lineEnd}, {},
-                  {levelFlag, doubleLine, typeNumber, tCollar, branchMode, turnClass});
+    // The tee stands at the drag's start on the piece, its run toward the piece's two ends and
+    // its branch toward the line's end (arm directions seen from the start, as the tee's point
+    // entry takes them); it rises (UPDOWN 0). The level flag only chose this
+    // routine; the T-collar flag and the branch mode are its two riser options, the turn class
+    // its switch type.
+    Point3d out1, out2, out3;
+    using tarvo::duct::plan::ArmDirection;
+    return DuctCore_RedrawRiserUpTeeBlock(
+        preview, palette.rectangular, palette.dragMode, palette.dragValue, 0, start,
+        ArmDirection(start, end1), ArmDirection(start, end2), ArmDirection(start, lineEnd), out1,
+        out2, out3, doubleLine, typeNumber, tCollar, branchMode, turnClass);
 }
 
 int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                      const Point3d& end1, const Point3d& end2, const Point3d& start,
-                                     const Point3d& lineEnd, int levelFlag, int doubleLine,
-                                     int typeNumber, int tCollar, int branchMode, int turnClass)
+                                     const Point3d& lineEnd, int, int doubleLine, int typeNumber,
+                                     int tCollar, int branchMode, int turnClass)
 {
-    return Record("RedrawRiserDownTeeBlock", preview, palette, {end1, end2, start, lineEnd}, {},
-                  {levelFlag, doubleLine, typeNumber, tCollar, branchMode, turnClass});
+    // As the rising tee, falling (UPDOWN 1).
+    Point3d out1, out2, out3;
+    using tarvo::duct::plan::ArmDirection;
+    return DuctCore_RedrawRiserDownTeeBlock(
+        preview, palette.rectangular, palette.dragMode, palette.dragValue, 1, start,
+        ArmDirection(start, end1), ArmDirection(start, end2), ArmDirection(start, lineEnd), out1,
+        out2, out3, doubleLine, typeNumber, tCollar, branchMode, turnClass);
 }

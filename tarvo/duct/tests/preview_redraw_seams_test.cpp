@@ -1,5 +1,5 @@
-// The drag's preview redraws: the recorded ones' answers and records, and the reducer drawn in
-// place from the drag's values.
+// The drag's preview redraws, each drawn in place from the drag's values, and the record that
+// the route commit keeps of its calls.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
 #include "drag_update_fixture.h"
@@ -19,37 +19,33 @@ using host::Point3d;
 
 class PreviewRedrawRecorder : public DragUpdateTest {};
 
-TEST_F(PreviewRedrawRecorder, RecordsEveryCallWithThePieceIndexAndAnswersByEntity)
+TEST_F(PreviewRedrawRecorder, KeepsAppendedCallsInOrderUntilTheProcessStateIsReset)
 {
-    Preview(6);
-    host::Entity* tee = drag->At(2);
-    ASSERT_NE(host::Cast<host::BlockReference>(tee), nullptr);
-    host::Line notABlock({0, 0, 0}, {1, 0, 0});
-    duct::DuctEngine().ductParaSlot = 2;
-    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(tee, {1, 0, 0}, {3, 4, 0}, 30.0, 0, 1, 1, 7), 0);
-    duct::DuctEngine().ductParaSlot = 4;
-    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 1, 0, 0, 0),
-              -1);
-    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0, 1, 0, 0), -1);
+    duct::RecordedRedraw commit;
+    commit.routine = "CommitRoute";
+    commit.points = {{3, 4, 0}};
+    duct::RecordedRedraw other;
+    other.routine = "Other";
+    duct::AppendRecordedRedraw(commit);
+    duct::AppendRecordedRedraw(other);
+    commit.points = {{5, 6, 0}};
+    duct::AppendRecordedRedraw(commit);
 
-    const std::vector<duct::RecordedRedraw>& calls = duct::RecordedRedraws();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].routine, "RedrawRiseElbowBlock");
-    EXPECT_EQ(calls[0].entity, tee);
-    EXPECT_EQ(calls[0].pieceIndex, 2);
-    ASSERT_EQ(calls[0].points.size(), 1u);
-    EXPECT_TRUE(NearPoint(calls[0].points[0], {3, 4, 0}));
-    EXPECT_EQ(calls[0].values, (std::vector<double>{30.0}));
-    EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 0, 1, 1, 7}));
-    EXPECT_EQ(calls[1].pieceIndex, 4);
-    EXPECT_EQ(Calls("RedrawRiseElbowBlock").size(), 3u);
-    ExpectPreviewKept();
+    ASSERT_EQ(duct::RecordedRedraws().size(), 3u);
+    EXPECT_EQ(duct::RecordedRedraws()[1].routine, "Other");
+    const auto commits = Calls("CommitRoute");
+    ASSERT_EQ(commits.size(), 2u);
+    EXPECT_TRUE(NearPoint(commits[0].points[0], {3, 4, 0}));
+    EXPECT_TRUE(NearPoint(commits[1].points[0], {5, 6, 0}));
 
     tarvo::ResetProcessState();
     EXPECT_TRUE(duct::RecordedRedraws().empty());
 }
 
-TEST_F(PreviewRedrawRecorder, FittingsAtARiserAreMovedToTheDragsPointAndRedrawnThere)
+// Each of the drag's fitting redraws draws in place: the preview reference stands at the
+// drag's point for the fitting (at), its list is written into the engine's current slot, and
+// nothing is recorded; a missing entity or one that is no block reference gives -1 and no list.
+TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
 {
     using Redraw = int (*)(host::Entity*, const Point3d&);
     struct Case {
@@ -67,6 +63,50 @@ TEST_F(PreviewRedrawRecorder, FittingsAtARiserAreMovedToTheDragsPointAndRedrawnT
              return DuctCore_RedrawInclineElbowBlock(e, {1, 0, 0}, at, 30.0, 0, 0, 0);
          },
          L"単線PG:SDElbow"},
+        {"rise elbow turning down",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRiseElbowBlock(e, {1, 0, 0}, at, 30.0, 1, 0, 0, 0);
+         },
+         L"単線PG:SDElbow"},
+        {"rise elbow turning up",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRiseElbowBlock(e, {1, 0, 0}, at, 30.0, 0, 1, 0, 0);
+         },
+         L"単線PG:SUElbow"},
+        {"forty-five-degree elbow",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_Redraw45ElbowBlock(e, {1, 0, 0}, at, 30.0, 75.0, 0, 1, 0, 0, 0, 0);
+         },
+         L"単線PG:S4Elbow"},
+        {"incline up elbow at its corner",
+         [](host::Entity* e, const Point3d& at) {
+             Point3d o1, o2;
+             return DuctCore_RedrawInclineUpElbowBlock(e, {1, 0, 0}, 1, Along(at, 30.0, 500), at,
+                                                       Along(at, 120.0, 500), o1, o2, 0, 0, 0, 0);
+         },
+         L"単線PG:SUElbow"},
+        {"incline down elbow at its corner",
+         [](host::Entity* e, const Point3d& at) {
+             Point3d o1, o2;
+             return DuctCore_RedrawInclineDownElbowBlock(e, {1, 0, 0}, 0, Along(at, 30.0, 500),
+                                                         at, Along(at, 120.0, 500), o1, o2, 0, 0,
+                                                         0, 0);
+         },
+         L"単線PG:SDElbow"},
+        {"riser up tee at the drag's start",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRiserUpTeeBlock(e, {1, 0, 0}, Along(at, 210.0, 500),
+                                                   Along(at, 30.0, 500), at,
+                                                   Along(at, 120.0, 500), 1, 0, 0, 0, 1, 2);
+         },
+         L"単線PG:SUCheese"},
+        {"riser down tee at the drag's start",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRiserDownTeeBlock(e, {1, 0, 0}, Along(at, 210.0, 500),
+                                                     Along(at, 30.0, 500), at,
+                                                     Along(at, 120.0, 500), 0, 0, 0, 0, 1, 2);
+         },
+         L"単線PG:SDCheese"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,11 +117,11 @@ TEST_F(PreviewRedrawRecorder, FittingsAtARiserAreMovedToTheDragsPointAndRedrawnT
         duct::DuctEngine().ductParaSlot = 2;
         const Point3d at{300, 400, 0};
         EXPECT_EQ(c.redraw(piece, at), 0);
-        EXPECT_TRUE(NearPoint(reference->Position(), at));
-        ExpectRedrawnAt(2, c.program, at, 30.0);
+        EXPECT_TRUE(NearPoint(reference->Position(), at))
+            << reference->Position().x << ", " << reference->Position().y;
+        EXPECT_TRUE(HasParaItem(2, c.program)) << Narrow(c.program);
         EXPECT_TRUE(duct::RecordedRedraws().empty()) << "drawn, not recorded";
 
-        // Not a block reference or none: -1 and no list.
         duct::DuctEngine().ductParaSlot = 4;
         host::Line notABlock({0, 0, 0}, {1, 0, 0});
         EXPECT_EQ(c.redraw(&notABlock, at), -1);
