@@ -88,10 +88,9 @@ int DuctCore_Redraw45ElbowBlock(host::Entity* preview, const DuctRedrawPalette& 
     // The second flag is the elbow's UPDOWN, its fitting kind the SWINGNO and the turn class
     // the SWHTYPE; a 3D raise is already in the two arm angles the drag turned by it.
     Point3d out1, out2;
-    return DuctCore_Redraw45ElbowBlock(preview, palette.rectangular, palette.dragMode,
-                                       palette.dragValue, secondFlag, fittingKind, point,
-                                       routeAngleDeg, dragAngleDeg, out1, out2, doubleLine,
-                                       typeNumber, turnClass);
+    return DuctCore_Redraw45ElbowBlock(
+        preview, palette.rectangular, palette.dragMode, palette.dragValue, secondFlag, fittingKind,
+        point, routeAngleDeg, dragAngleDeg, out1, out2, doubleLine, typeNumber, turnClass);
 }
 
 int DuctCore_RedrawRouteJointBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -111,8 +110,8 @@ int DuctCore_RedrawSModelBlock(host::Entity* preview, const DuctRedrawPalette& p
     // The drag's offset piece is a fresh one: no reversal, options or lengths of its own.
     Point3d out1, out2;
     return DuctCore_RedrawSModelBlock(preview, palette.rectangular, palette.dragMode,
-                                      palette.dragValue, 0, point, angleDeg, out1, out2,
-                                      doubleLine, typeNumber, 0, 0, 0, 0.0, 0.0, 0.0);
+                                      palette.dragValue, 0, point, angleDeg, out1, out2, doubleLine,
+                                      typeNumber, 0, 0, 0, 0.0, 0.0, 0.0);
 }
 
 int DuctCore_RedrawSquareCircleBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -150,8 +149,8 @@ int DuctCore_RedrawRiseElbowBlock(host::Entity* preview, const DuctRedrawPalette
     Point3d out1, out2;
     if (down != 0)
         return DuctCore_RedrawRiserDownElbowBlock(preview, palette.rectangular, palette.dragMode,
-                                                  palette.dragValue, 1, point, angleDeg, out1,
-                                                  out2, doubleLine, typeNumber, 0, 0);
+                                                  palette.dragValue, 1, point, angleDeg, out1, out2,
+                                                  doubleLine, typeNumber, 0, 0);
     return DuctCore_RedrawRiserUpElbowBlock(preview, palette.rectangular, palette.dragMode,
                                             palette.dragValue, point, angleDeg, out1, out2,
                                             doubleLine, typeNumber, 0, 0, 0);

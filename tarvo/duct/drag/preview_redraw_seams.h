@@ -133,4 +133,3 @@ int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPale
                                      const host::Point3d& start, const host::Point3d& lineEnd,
                                      int levelFlag, int doubleLine, int typeNumber, int tCollar,
                                      int branchMode, int turnClass);
-

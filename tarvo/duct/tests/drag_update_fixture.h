@@ -1,4 +1,4 @@
-// The drag-update handlers' fixture: the route preview's fixture with the recorded redraws
+// The drag-update handlers' fixture: the route preview's fixture with the route commit's record
 // emptied, a dragged line, and the check every handler row makes: no preview entity appended or
 // erased and the fitting size set as it was.
 #pragma once

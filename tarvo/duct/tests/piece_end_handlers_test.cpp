@@ -86,8 +86,7 @@ TEST_F(PieceEndHandlersTest, ElbowOrSmallTurnReducerOfARectangularDuct)
         EXPECT_TRUE(HasParaItem(1, L"HLE1:" + std::to_wstring(r)));
         EXPECT_TRUE(HasParaItem(1, L"HLE2:" + std::to_wstring(q)));
         EXPECT_TRUE(HasParaItem(1, L"HLE3:" + std::to_wstring(c.angleDeg)));
-        EXPECT_TRUE(HasParaItem(1, L"PTCG:" + std::to_wstring(c.offsetSign > 0 ? 1 : 2)))
-            << "side";
+        EXPECT_TRUE(HasParaItem(1, L"PTCG:" + std::to_wstring(c.offsetSign > 0 ? 1 : 2))) << "side";
 
         // Turning, piece 0 is the elbow from the far end through the route's end toward the
         // drag; straight on it is left as it was.

@@ -1,7 +1,7 @@
 // The drag updates that rise, drop or incline a new duct off a straight route piece: the
 // fittings are redrawn in place where the computed points put them, the pieces are switched as
-// each situation asks,
-// and no row appends or erases a preview entity or leaves the fitting size set changed.
+// each situation asks, and no row appends or erases a preview entity or leaves the fitting size
+// set changed.
 #include "rise_drag_fixture.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
@@ -43,8 +43,8 @@ protected:
         EXPECT_TRUE(SamePoint(reference->Position(), corner))
             << reference->Position().x << ", " << reference->Position().y;
         EXPECT_TRUE(HasParaItem(index, up ? L"単線PG:SUElbow" : L"単線PG:SDElbow")) << way;
-        ExpectParaItems(index, {Whole(L"UPDOWN", up ? direction : 1),
-                                Whole(L"SWHTYPE", turnClass)});
+        ExpectParaItems(index,
+                        {Whole(L"UPDOWN", up ? direction : 1), Whole(L"SWHTYPE", turnClass)});
         const Point3d toward = (direction != 0) == up ? first : end;
         if (!SamePoint(toward, corner)) {
             const int armDeg = WholeDirection(corner, toward);

@@ -88,16 +88,15 @@ TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
         {"incline down elbow at its corner",
          [](host::Entity* e, const Point3d& at) {
              Point3d o1, o2;
-             return DuctCore_RedrawInclineDownElbowBlock(e, {1, 0, 0}, 0, Along(at, 30.0, 500),
-                                                         at, Along(at, 120.0, 500), o1, o2, 0, 0,
-                                                         0, 0);
+             return DuctCore_RedrawInclineDownElbowBlock(e, {1, 0, 0}, 0, Along(at, 30.0, 500), at,
+                                                         Along(at, 120.0, 500), o1, o2, 0, 0, 0, 0);
          },
          L"単線PG:SDElbow"},
         {"riser up tee at the drag's start",
          [](host::Entity* e, const Point3d& at) {
              return DuctCore_RedrawRiserUpTeeBlock(e, {1, 0, 0}, Along(at, 210.0, 500),
-                                                   Along(at, 30.0, 500), at,
-                                                   Along(at, 120.0, 500), 1, 0, 0, 0, 1, 2);
+                                                   Along(at, 30.0, 500), at, Along(at, 120.0, 500),
+                                                   1, 0, 0, 0, 1, 2);
          },
          L"単線PG:SUCheese"},
         {"riser down tee at the drag's start",

@@ -39,8 +39,7 @@ protected:
 
     // Piece index redrawn in place at position as the elbow of program, with a connection point
     // away from position along armDeg (whole degrees).
-    void ExpectElbowAt(int index, const wchar_t* program, const host::Point3d& position,
-                       int armDeg)
+    void ExpectElbowAt(int index, const wchar_t* program, const host::Point3d& position, int armDeg)
     {
         const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
         ASSERT_NE(reference, nullptr);

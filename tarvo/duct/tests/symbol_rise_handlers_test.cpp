@@ -41,7 +41,8 @@ protected:
     double RotationDeg(int index) const
     {
         const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
-        return reference == nullptr ? -1.0 : reference->RotationRad() * 180.0 / 3.14159265358979323846;
+        return reference == nullptr ? -1.0
+                                    : reference->RotationRad() * 180.0 / 3.14159265358979323846;
     }
     double ReducerLength(int rectangular) const
     {
@@ -147,8 +148,7 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
                 (void)DuctCore_CalcVerticalElbowReach(0, 0, reach);
                 stub += reach - 200.0;
             }
-            ExpectReducerAt(c.doubleLine != 0 ? 3 : 2, Along(kSymbol, angleDeg, stub), angleDeg,
-                            0);
+            ExpectReducerAt(c.doubleLine != 0 ? 3 : 2, Along(kSymbol, angleDeg, stub), angleDeg, 0);
         }
         ExpectPreviewKept();
     }
