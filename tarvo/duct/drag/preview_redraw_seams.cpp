@@ -37,6 +37,34 @@ void PlaceFirst(host::Entity* preview, const Point3d& point, const double* rotat
         (void)reference->SetRotationRad(KxceComn_DegToRad(*rotationDeg));
 }
 
+// The points a riser tee is drawn from: the piece's two ends, the drag's start and the line's
+// end.
+struct RiserTeePoints {
+    const Point3d& end1;
+    const Point3d& end2;
+    const Point3d& start;
+    const Point3d& lineEnd;
+};
+
+using RiserTeeRedraw = int (*)(host::Entity*, int, int, int, int, const Point3d&, double, double,
+                               double, Point3d&, Point3d&, Point3d&, int, int, int, int, int);
+
+// The riser tee rising (upDown 0) or falling (1) at the drag's start on the piece, its run toward
+// the piece's two ends and its branch toward the line's end (arm directions seen from the start,
+// as the tee's point entry takes them). The level flag only chose the routine; the T-collar flag
+// and the branch mode are its two riser options, the turn class its switch type.
+int RedrawRiserTee(RiserTeeRedraw redraw, int upDown, host::Entity* preview,
+                   const DuctRedrawPalette& palette, const RiserTeePoints& at, int doubleLine,
+                   int typeNumber, int tCollar, int branchMode, int turnClass)
+{
+    using tarvo::duct::plan::ArmDirection;
+    Point3d out1, out2, out3;
+    return redraw(preview, palette.rectangular, palette.dragMode, palette.dragValue, upDown,
+                  at.start, ArmDirection(at.start, at.end1), ArmDirection(at.start, at.end2),
+                  ArmDirection(at.start, at.lineEnd), out1, out2, out3, doubleLine, typeNumber,
+                  tCollar, branchMode, turnClass);
+}
+
 }  // namespace
 
 namespace tarvo::duct {
@@ -204,17 +232,9 @@ int DuctCore_RedrawRiserUpTeeBlock(host::Entity* preview, const DuctRedrawPalett
                                    const Point3d& lineEnd, int, int doubleLine, int typeNumber,
                                    int tCollar, int branchMode, int turnClass)
 {
-    // The tee stands at the drag's start on the piece, its run toward the piece's two ends and
-    // its branch toward the line's end (arm directions seen from the start, as the tee's point
-    // entry takes them); it rises (UPDOWN 0). The level flag only chose this
-    // routine; the T-collar flag and the branch mode are its two riser options, the turn class
-    // its switch type.
-    Point3d out1, out2, out3;
-    using tarvo::duct::plan::ArmDirection;
-    return DuctCore_RedrawRiserUpTeeBlock(
-        preview, palette.rectangular, palette.dragMode, palette.dragValue, 0, start,
-        ArmDirection(start, end1), ArmDirection(start, end2), ArmDirection(start, lineEnd), out1,
-        out2, out3, doubleLine, typeNumber, tCollar, branchMode, turnClass);
+    return RedrawRiserTee(&DuctCore_RedrawRiserUpTeeBlock, 0, preview, palette,
+                          {end1, end2, start, lineEnd}, doubleLine, typeNumber, tCollar, branchMode,
+                          turnClass);
 }
 
 int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPalette& palette,
@@ -222,11 +242,7 @@ int DuctCore_RedrawRiserDownTeeBlock(host::Entity* preview, const DuctRedrawPale
                                      const Point3d& lineEnd, int, int doubleLine, int typeNumber,
                                      int tCollar, int branchMode, int turnClass)
 {
-    // As the rising tee, falling (UPDOWN 1).
-    Point3d out1, out2, out3;
-    using tarvo::duct::plan::ArmDirection;
-    return DuctCore_RedrawRiserDownTeeBlock(
-        preview, palette.rectangular, palette.dragMode, palette.dragValue, 1, start,
-        ArmDirection(start, end1), ArmDirection(start, end2), ArmDirection(start, lineEnd), out1,
-        out2, out3, doubleLine, typeNumber, tCollar, branchMode, turnClass);
+    return RedrawRiserTee(&DuctCore_RedrawRiserDownTeeBlock, 1, preview, palette,
+                          {end1, end2, start, lineEnd}, doubleLine, typeNumber, tCollar, branchMode,
+                          turnClass);
 }

@@ -42,6 +42,29 @@ TEST_F(PreviewRedrawRecorder, KeepsAppendedCallsInOrderUntilTheProcessStateIsRes
     EXPECT_TRUE(duct::RecordedRedraws().empty());
 }
 
+using InclineRedraw = int (*)(host::Entity*, const DuctRedrawPalette&, int, const Point3d&,
+                              const Point3d&, const Point3d&, Point3d&, Point3d&, int, int, int,
+                              int);
+using RiserTeeRedraw = int (*)(host::Entity*, const DuctRedrawPalette&, const Point3d&,
+                               const Point3d&, const Point3d&, const Point3d&, int, int, int, int,
+                               int, int);
+
+// An incline elbow with its corner at, its first point at 30 degrees and its end at 120.
+template <InclineRedraw redraw, int direction>
+int InclineAt(host::Entity* e, const Point3d& at)
+{
+    Point3d o1, o2;
+    return redraw(e, {1, 0, 0}, direction, Along(at, 30.0, 500), at, Along(at, 120.0, 500), o1, o2,
+                  0, 0, 0, 0);
+}
+// A riser tee started at on a piece running from 210 to 30 degrees, its line toward 120.
+template <RiserTeeRedraw redraw>
+int RiserTeeAt(host::Entity* e, const Point3d& at)
+{
+    return redraw(e, {1, 0, 0}, Along(at, 210.0, 500), Along(at, 30.0, 500), at,
+                  Along(at, 120.0, 500), 1, 0, 0, 0, 1, 2);
+}
+
 // Each of the drag's fitting redraws draws in place: the preview reference stands at the
 // drag's point for the fitting (at), its list is written into the engine's current slot, and
 // nothing is recorded; a missing entity or one that is no block reference gives -1 and no list.
@@ -78,33 +101,13 @@ TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
              return DuctCore_Redraw45ElbowBlock(e, {1, 0, 0}, at, 30.0, 75.0, 0, 1, 0, 0, 0, 0);
          },
          L"単線PG:S4Elbow"},
-        {"incline up elbow at its corner",
-         [](host::Entity* e, const Point3d& at) {
-             Point3d o1, o2;
-             return DuctCore_RedrawInclineUpElbowBlock(e, {1, 0, 0}, 1, Along(at, 30.0, 500), at,
-                                                       Along(at, 120.0, 500), o1, o2, 0, 0, 0, 0);
-         },
+        {"incline up elbow at its corner", &InclineAt<&DuctCore_RedrawInclineUpElbowBlock, 1>,
          L"単線PG:SUElbow"},
-        {"incline down elbow at its corner",
-         [](host::Entity* e, const Point3d& at) {
-             Point3d o1, o2;
-             return DuctCore_RedrawInclineDownElbowBlock(e, {1, 0, 0}, 0, Along(at, 30.0, 500), at,
-                                                         Along(at, 120.0, 500), o1, o2, 0, 0, 0, 0);
-         },
+        {"incline down elbow at its corner", &InclineAt<&DuctCore_RedrawInclineDownElbowBlock, 0>,
          L"単線PG:SDElbow"},
-        {"riser up tee at the drag's start",
-         [](host::Entity* e, const Point3d& at) {
-             return DuctCore_RedrawRiserUpTeeBlock(e, {1, 0, 0}, Along(at, 210.0, 500),
-                                                   Along(at, 30.0, 500), at, Along(at, 120.0, 500),
-                                                   1, 0, 0, 0, 1, 2);
-         },
+        {"riser up tee at the drag's start", &RiserTeeAt<&DuctCore_RedrawRiserUpTeeBlock>,
          L"単線PG:SUCheese"},
-        {"riser down tee at the drag's start",
-         [](host::Entity* e, const Point3d& at) {
-             return DuctCore_RedrawRiserDownTeeBlock(e, {1, 0, 0}, Along(at, 210.0, 500),
-                                                     Along(at, 30.0, 500), at,
-                                                     Along(at, 120.0, 500), 0, 0, 0, 0, 1, 2);
-         },
+        {"riser down tee at the drag's start", &RiserTeeAt<&DuctCore_RedrawRiserDownTeeBlock>,
          L"単線PG:SDCheese"},
     };
     for (const Case& c : cases) {
