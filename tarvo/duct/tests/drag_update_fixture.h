@@ -1,4 +1,4 @@
-// The drag-update handlers' fixture: the route preview's fixture with the recorded redraws
+// The drag-update handlers' fixture: the route preview's fixture with the route commit's record
 // emptied, a dragged line, and the check every handler row makes: no preview entity appended or
 // erased and the fitting size set as it was.
 #pragma once
@@ -201,6 +201,27 @@ protected:
             << reference->Position().x << ", " << reference->Position().y;
         EXPECT_TRUE(HasParaItem(index, program));
         EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(angleDeg)));
+    }
+    // Piece index's list holds every one of items (each "KEY:value" as written).
+    void ExpectParaItems(int index, std::initializer_list<std::wstring> items) const
+    {
+        for (const std::wstring& item : items)
+            EXPECT_TRUE(HasParaItem(index, item)) << "piece " << index << " lacks " << Narrow(item);
+    }
+    static std::string Narrow(const std::wstring& text)
+    {
+        std::string out;
+        for (const wchar_t c : text)
+            out += c < 128 ? static_cast<char>(c) : '?';
+        return out;
+    }
+    static std::wstring Real(const wchar_t* key, double value)
+    {
+        return std::wstring(key) + L":" + std::to_wstring(value);
+    }
+    static std::wstring Whole(const wchar_t* key, int value)
+    {
+        return std::wstring(key) + L":" + std::to_wstring(value);
     }
     // No reducer list written in any slot: no reducer was redrawn.
     void ExpectNoReducerList() const

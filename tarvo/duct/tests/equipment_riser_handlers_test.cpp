@@ -13,6 +13,9 @@ using host::Point3d;
 constexpr Point3d kPort{500, 0, 0};
 constexpr Point3d kCursor{500, 1000, 0};  // the drag runs at 90 degrees
 
+const wchar_t* const kUpElbow = L"単線PG:SUElbow";
+const wchar_t* const kDownElbow = L"単線PG:SDElbow";
+
 class EquipmentRiserHandlers : public RiseDragTest {};
 
 TEST_F(EquipmentRiserHandlers, RiseElbowHidesAtTheConnectionHeightAndTurnsByTheHeights)
@@ -37,13 +40,13 @@ TEST_F(EquipmentRiserHandlers, RiseElbowHidesAtTheConnectionHeightAndTurnsByTheH
         host::Line line(kPort, kCursor);
         EXPECT_EQ(DuctCore_DragEquipmentRiserElbow(Data(), &Palette(), &line, run.fan), 0);
         EXPECT_EQ(Flags(), (std::vector<int>{c.drawn ? 1 : 0, 1, 1}));
-        const auto elbows = duct::RecordedRedrawsOf("RedrawRiseElbowBlock");
-        ASSERT_EQ(elbows.size(), c.drawn ? 1u : 0u);
         if (c.drawn) {
-            EXPECT_TRUE(SamePoint(elbows[0].points[0], kPort));
-            EXPECT_EQ(elbows[0].values[0], 90.0);
-            EXPECT_EQ(elbows[0].flags[3], c.down);
-            EXPECT_EQ(elbows[0].flags[4], 1 - c.down);
+            // Piece 0 is the rise elbow at the port with its arm along the drag: the elbow
+            // turning down into the riser, or the riser-up elbow.
+            ExpectElbowAt(0, c.down != 0 ? kDownElbow : kUpElbow, kPort, 90);
+            ExpectParaItems(0, {Whole(L"UPDOWN", c.down)});
+        } else {
+            ExpectNoListIn(0);
         }
         ExpectPreviewKept();
     }
@@ -65,21 +68,18 @@ TEST_F(EquipmentRiserHandlers, InclineStartsAfterAShortStubAndTurnsByTheRiserCho
         ASSERT_NE(stub, nullptr);
         EXPECT_TRUE(SamePoint(stub->Position(), kPort));
         const bool rises = choice == 2;
-        const auto first = duct::RecordedRedrawsOf(rises ? "RedrawInclineUpElbowBlock"
-                                                         : "RedrawInclineDownElbowBlock");
-        const auto second = duct::RecordedRedrawsOf(rises ? "RedrawInclineDownElbowBlock"
-                                                          : "RedrawInclineUpElbowBlock");
-        ASSERT_EQ(first.size(), 1u);
-        ASSERT_EQ(second.size(), 1u);
-        EXPECT_EQ(first[0].pieceIndex, 1);
-        EXPECT_EQ(second[0].pieceIndex, 2);
-        for (const auto& call : {first[0], second[0]}) {
-            EXPECT_TRUE(SamePoint(call.points[0], stubEnd));
-            EXPECT_TRUE(SamePoint(call.points[1], inclineStart));
-            EXPECT_TRUE(SamePoint(call.points[2], kCursor));
-            EXPECT_EQ(std::vector<int>(call.flags.begin() + 3, call.flags.end()),
-                      (std::vector<int>{rises ? 1 : 0, 0, 0, 0, 0}));
-        }
+        // Both elbows stand at the incline start: piece 1 (upward first when the riser choice
+        // rises) with its arm back to the stub's end, piece 2 with its arm toward the cursor.
+        // The direction flag (1 when rising) picks those arms and is the upward elbow's UPDOWN;
+        // the downward one always falls. Single-line, no switch type.
+        ExpectElbowAt(1, rises ? kUpElbow : kDownElbow, inclineStart,
+                      WholeDirection(inclineStart, stubEnd));
+        ExpectElbowAt(2, rises ? kDownElbow : kUpElbow, inclineStart,
+                      WholeDirection(inclineStart, kCursor));
+        ExpectParaItems(rises ? 1 : 2, {Whole(L"UPDOWN", rises ? 1 : 0)});
+        ExpectParaItems(rises ? 2 : 1, {Whole(L"UPDOWN", 1)});
+        for (const int index : {1, 2})
+            ExpectParaItems(index, {Whole(L"SWHTYPE", 0)});
         ExpectPreviewKept();
     }
 }

@@ -50,22 +50,12 @@ protected:
         const int index = c.doubleLine ? 3 : 2;
         const std::string routine = c.routine;
         const bool reducer = routine == "RedrawHopperBlock";
-        const bool inPlace = reducer || routine == "RedrawSModelBlock" ||
-                             routine == "RedrawSquareCircleBlock";
-        std::vector<duct::RecordedRedraw> fittings;
-        if (inPlace) {
-            // The fitting is redrawn in place into its own piece's list.
-            ExpectNoListIn(c.doubleLine ? 2 : 3);
-            const wchar_t* program = reducer                          ? L"単線PG:Hopper"
-                                     : routine == "RedrawSModelBlock" ? L"単線PG:SModel"
-                                                                      : L"単線PG:SquareCircle";
-            EXPECT_TRUE(HasParaItem(index, program));
-        } else {
-            fittings = Calls(c.routine);
-            ASSERT_EQ(fittings.size(), 1u);
-            EXPECT_EQ(fittings[0].pieceIndex, index);
-            EXPECT_EQ(fittings[0].entity, drag->At(index));
-        }
+        // The fitting is redrawn in place into its own piece's list.
+        ExpectNoListIn(c.doubleLine ? 2 : 3);
+        const wchar_t* program = reducer                          ? L"単線PG:Hopper"
+                                 : routine == "RedrawSModelBlock" ? L"単線PG:SModel"
+                                                                  : L"単線PG:SquareCircle";
+        EXPECT_TRUE(HasParaItem(index, program));
         // After a turn the positions are measured from the elbow's outlet, the end of its leg
         // toward the drag's end; piece 0 is that elbow, turning from the route toward the end.
         host::Point3d outlet = kNewDuctStart;
@@ -76,26 +66,19 @@ protected:
         }
         const host::Point3d expected{c.position.x + outlet.x - kNewDuctStart.x,
                                      c.position.y + outlet.y - kNewDuctStart.y, 0};
-        if (inPlace) {
-            const auto* placed = dynamic_cast<const host::BlockReference*>(drag->At(index));
-            ASSERT_NE(placed, nullptr);
-            const host::Point3d at = placed->Position();
-            EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
-            EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(c.angleDeg)))
-                << "along the drag";
-            if (!reducer)
-                return;
-            // One arm runs back against the drag; an offset reducer's other arm leaves sideways.
-            const int back = (static_cast<int>(c.angleDeg) + 180) % 360;
-            const std::vector<int> arms = ArmDirections(index);
-            ASSERT_EQ(arms.size(), 2u);
-            EXPECT_NE(std::find(arms.begin(), arms.end(), back), arms.end());
-            EXPECT_NE(arms[0], arms[1]);
-            return;
-        }
-        const host::Point3d at = fittings[0].points[fittings[0].points.size() > 1 ? 1 : 0];
+        const auto* placed = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        ASSERT_NE(placed, nullptr);
+        const host::Point3d at = placed->Position();
         EXPECT_TRUE(NearPoint(at, expected, 1e-6)) << at.x << ", " << at.y;
-        EXPECT_NEAR(fittings[0].values[0], c.angleDeg, 1e-9) << "along the drag";
+        EXPECT_TRUE(HasParaItem(index, L"ARM1:" + std::to_wstring(c.angleDeg))) << "along the drag";
+        if (!reducer)
+            return;
+        // One arm runs back against the drag; an offset reducer's other arm leaves sideways.
+        const int back = (static_cast<int>(c.angleDeg) + 180) % 360;
+        const std::vector<int> arms = ArmDirections(index);
+        ASSERT_EQ(arms.size(), 2u);
+        EXPECT_NE(std::find(arms.begin(), arms.end(), back), arms.end());
+        EXPECT_NE(arms[0], arms[1]);
     }
     // Whether the list in the slot of c's reducer piece holds item.
     bool ReducerHas(const FittingCase& c, const std::wstring& item) const
@@ -174,7 +157,7 @@ TEST_F(PieceEndFittingsTest, DoubleLineReducersAndTheBranchSide)
     // The straight double-line reducer of kind 0 at position, drawn with its side as PTCG.
     const auto straightReducer = [&](const char* what, host::Point3d position, int side) {
         SCOPED_TRACE(what);
-        const FittingCase c{what,     k0, 19, false, true, false, 0, "RedrawHopperBlock",
+        const FittingCase c{what,     k0,          19, false, true, false, 0, "RedrawHopperBlock",
                             position, {0, 0, 0, 1}};
         Run(c);
         EXPECT_TRUE(ReducerHas(c, L"PTCG:" + std::to_wstring(side))) << "side";

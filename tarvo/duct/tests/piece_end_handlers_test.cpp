@@ -86,8 +86,7 @@ TEST_F(PieceEndHandlersTest, ElbowOrSmallTurnReducerOfARectangularDuct)
         EXPECT_TRUE(HasParaItem(1, L"HLE1:" + std::to_wstring(r)));
         EXPECT_TRUE(HasParaItem(1, L"HLE2:" + std::to_wstring(q)));
         EXPECT_TRUE(HasParaItem(1, L"HLE3:" + std::to_wstring(c.angleDeg)));
-        EXPECT_TRUE(HasParaItem(1, L"PTCG:" + std::to_wstring(c.offsetSign > 0 ? 1 : 2)))
-            << "side";
+        EXPECT_TRUE(HasParaItem(1, L"PTCG:" + std::to_wstring(c.offsetSign > 0 ? 1 : 2))) << "side";
 
         // Turning, piece 0 is the elbow from the far end through the route's end toward the
         // drag; straight on it is left as it was.
@@ -98,7 +97,14 @@ TEST_F(PieceEndHandlersTest, ElbowOrSmallTurnReducerOfARectangularDuct)
         } else {
             EXPECT_EQ(ArmDirections(0), armsBefore);
         }
-        EXPECT_EQ(Calls("Redraw45ElbowBlock").size(), 2u) << "pieces 2 and 3 follow the drag";
+        // Pieces 2 and 3 are the forty-five-degree pair at the route's end, from the route
+        // toward the drag, first and second of the pair.
+        for (const int index : {2, 3}) {
+            SCOPED_TRACE(index);
+            ExpectRedrawnAt(index, L"単線PG:S4Elbow", kRouteEnd, 0.0);
+            ExpectParaItems(index, {Real(L"ARM2", c.angleDeg), Whole(L"SWINGNO", index - 2),
+                                    Whole(L"UPDOWN", 0), Whole(L"SWHTYPE", 0)});
+        }
     }
 }
 
@@ -170,12 +176,11 @@ TEST_F(PieceEndHandlersTest, FortyFiveFittingTakesItsFarEndByTheDistancesToTheEn
         (void)DuctCore_DragFromRouteEnd(
             Data(), &Palette(), DragLine(c.start, Along(c.start, 90, 800)), run.piece1, c.force);
         ExpectPreviewKept();
-        const auto calls = Calls("Redraw45ElbowBlock");
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_TRUE(NearPoint(calls[0].points[0], c.start));
-        EXPECT_NEAR(calls[0].values[0], c.routeDeg, 1e-9);
-        EXPECT_NEAR(calls[0].values[1], 90, 1e-9);
-        EXPECT_EQ(calls[0].flags[7], 2) << "a square turn";
+        // Piece 0 is the forty-five-degree elbow at the start, from the far end toward the drag.
+        ExpectRedrawnAt(0, L"単線PG:S4Elbow", c.start, c.routeDeg);
+        ExpectParaItems(0, {Real(L"ARM2", 90.0)});
+        ExpectParaItems(0, {Whole(L"SWHTYPE", 2)});  // a square turn
+        ExpectArmsToward(0, c.start, {Along(c.start, c.routeDeg, 1), Along(c.start, 90, 1)});
         EXPECT_EQ(Flags()[0], 1);
     }
 }
@@ -191,14 +196,14 @@ TEST_F(PieceEndHandlersTest, FortyFiveTurnClassAndLevelChangeKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angleDeg);
         Preview(12);
-        duct::ResetRecordedRedraws();
         (void)DuctCore_DragFromRouteEnd(Data(), &Palette(), LineAt(c.angleDeg), run.piece1,
                                         nullptr);
-        const auto calls = Calls("Redraw45ElbowBlock");
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].flags[3], 1) << "fitting kind: the selection less 1";
-        EXPECT_EQ(calls[0].flags[4], 0) << "second flag 0 while the fall is drawn";
-        EXPECT_EQ(calls[0].flags[7], c.turnClass);
+        // The drag starts on the second end: the route runs back to the first.
+        ExpectRedrawnAt(0, L"単線PG:S4Elbow", kRouteEnd, 180.0);
+        ExpectParaItems(0, {Real(L"ARM2", c.angleDeg)});
+        ExpectParaItems(0, {Whole(L"SWINGNO", 1)});  // fitting kind: the selection less 1
+        ExpectParaItems(0, {Whole(L"UPDOWN", 0)});   // the second flag, 0 while the fall is drawn
+        ExpectParaItems(0, {Whole(L"SWHTYPE", c.turnClass)});
     }
 }
 

@@ -1,6 +1,7 @@
 // The drag updates that rise, drop or incline a new duct off a straight route piece: the
-// recorded redraws carry the computed points, the pieces are switched as each situation asks,
-// and no row appends or erases a preview entity or leaves the fitting size set changed.
+// fittings are redrawn in place where the computed points put them, the pieces are switched as
+// each situation asks, and no row appends or erases a preview entity or leaves the fitting size
+// set changed.
 #include "rise_drag_fixture.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
@@ -29,18 +30,26 @@ protected:
         // Size set B differs, so a size change left behind would show.
         duct::DuctEngine().fittingSizeSet = {400.0, 300.0, 200.0, 300.0, 250.0, 150.0, 0.0};
     }
-    // The incline routine recorded at piece index, "Up" or "Down".
-    void ExpectIncline(const duct::RecordedRedraw& call, const char* way, int piece,
-                       const Point3d& first, const Point3d& corner, const Point3d& end,
-                       std::vector<int> flags)
+    // Piece index redrawn in place at corner as the incline elbow of way ("Up" or "Down"): the
+    // rising elbow's arm runs toward the first point with the direction flag set and toward the
+    // end with it clear, which is its UPDOWN; the falling one's the other way round, always
+    // UPDOWN 1. The turn class is its switch type.
+    void ExpectIncline(int index, const char* way, const Point3d& first, const Point3d& corner,
+                       const Point3d& end, int direction, int turnClass)
     {
-        EXPECT_EQ(call.routine, std::string("RedrawIncline") + way + "ElbowBlock");
-        EXPECT_EQ(call.pieceIndex, piece);
-        ASSERT_EQ(call.points.size(), 3u);
-        EXPECT_TRUE(SamePoint(call.points[0], first));
-        EXPECT_TRUE(SamePoint(call.points[1], corner));
-        EXPECT_TRUE(SamePoint(call.points[2], end));
-        EXPECT_EQ(std::vector<int>(call.flags.begin() + 3, call.flags.end()), flags);
+        const bool up = std::string(way) == "Up";
+        const auto* reference = host::Cast<host::BlockReference>(drag->At(index));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(SamePoint(reference->Position(), corner))
+            << reference->Position().x << ", " << reference->Position().y;
+        EXPECT_TRUE(HasParaItem(index, up ? L"単線PG:SUElbow" : L"単線PG:SDElbow")) << way;
+        ExpectParaItems(index,
+                        {Whole(L"UPDOWN", up ? direction : 1), Whole(L"SWHTYPE", turnClass)});
+        const Point3d toward = (direction != 0) == up ? first : end;
+        if (!SamePoint(toward, corner)) {
+            const int armDeg = WholeDirection(corner, toward);
+            EXPECT_FALSE(SamePoint(PortToward(index, corner, armDeg), corner)) << armDeg;
+        }
     }
     // The reaches of the tee and of the incline elbow for the palette's rectangular duct.
     static double TeeReach()
@@ -54,14 +63,6 @@ protected:
         double reach = 0.0;
         (void)DuctCore_CalcVerticalElbowReach(1, 0, reach);
         return reach;
-    }
-    std::vector<duct::RecordedRedraw> Inclines() const
-    {
-        std::vector<duct::RecordedRedraw> calls;
-        for (const duct::RecordedRedraw& call : duct::RecordedRedraws())
-            if (call.routine.find("RedrawIncline") == 0)
-                calls.push_back(call);
-        return calls;
     }
 };
 
@@ -103,13 +104,10 @@ TEST_F(PieceRiseHandlers, TeeWithInclinesDropsTheTeeInBranchModeThree)
         ExpectFittingAt(0, s, {kFirstEnd, kSecondEnd, e});
         EXPECT_EQ(Pieces()[0].reference, L"C:\\kx\\" + LoadText(res::kTableMountedBranch));
 
-        const auto inclines = Inclines();
-        ASSERT_EQ(inclines.size(), 2u);
         const int first = c.doubleLine != 0 ? 3 : 2;
         const char* secondWay = std::string(c.firstWay) == "Up" ? "Down" : "Up";
-        const std::vector<int> flags{c.levelFlag, c.doubleLine, 0, 1, 0};
-        ExpectIncline(inclines[0], c.firstWay, first, s, corner, e, flags);
-        ExpectIncline(inclines[1], secondWay, first + 1, s, plain ? s : corner, e, flags);
+        ExpectIncline(first, c.firstWay, s, corner, e, c.levelFlag, 1);
+        ExpectIncline(first + 1, secondWay, s, plain ? s : corner, e, c.levelFlag, 1);
         EXPECT_EQ(host::ToUtf8(Palette().m_strFL), host::ToUtf8(c.fl));
         if (c.doubleLine == 0) {
             // The single-line stub is stretched from S along the drag.
@@ -194,11 +192,8 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
             corner = Along(first, c.dragDeg, InclineReach());
         }
         EXPECT_EQ(duct::DuctEngine().pieceEnd.offsetElbow, 0);
-        const auto inclines = Inclines();
-        ASSERT_EQ(inclines.size(), 2u);
-        const std::vector<int> flags{0, c.doubleLine, 0, c.turnClass, 0};
-        ExpectIncline(inclines[0], "Down", 1, first, corner, e, flags);
-        ExpectIncline(inclines[1], "Up", 2, first, corner, e, flags);
+        ExpectIncline(1, "Down", first, corner, e, 0, c.turnClass);
+        ExpectIncline(2, "Up", first, corner, e, 0, c.turnClass);
         ExpectPreviewKept();
     }
 }
@@ -248,12 +243,9 @@ TEST_F(PieceRiseHandlers, NinetyDegreeRiseNeverShowsPieceZero)
             EXPECT_EQ(ArmDirections(0), armsBefore);
         const Point3d first = c.elbow ? Along(s, c.dragDeg, 200) : kFirstEnd;
         const Point3d corner = c.elbow ? Along(s, c.dragDeg, 400) : s;
-        const auto inclines = Inclines();
-        ASSERT_EQ(inclines.size(), 2u);
-        const std::vector<int> flags{c.direction, 0, 0, 0, 0};
         const char* secondWay = std::string(c.firstWay) == "Up" ? "Down" : "Up";
-        ExpectIncline(inclines[0], c.firstWay, 1, first, corner, e, flags);
-        ExpectIncline(inclines[1], secondWay, 2, first, corner, e, flags);
+        ExpectIncline(1, c.firstWay, first, corner, e, c.direction, 0);
+        ExpectIncline(2, secondWay, first, corner, e, c.direction, 0);
         ExpectPreviewKept();
     }
     DuctCore_ClearLevelChangeState();
@@ -271,14 +263,17 @@ TEST_F(PieceRiseHandlers, RiserTeeTurnsByTheLevelFlagAndLeavesTheSwitchesAlone)
         const char* elbow;
         int tCollar;
         const wchar_t* fl;
+        const wchar_t* program;
     };
     const Case cases[] = {
         {"rectangular, not above, mode 1", 0, 4, 1, L"RBT C:\\kx\\片側分岐.csv", "Up", "Down", 0,
-         L"2500"},
+         L"2500", L"単線PG:SUCheese"},
         {"rectangular T-collar, above, mode 0", 0, 3, 0, L"RBT C:\\kx\\Ｔカラー（ドン付）.csv",
-         "Down", "Up", 1, L"2500"},
+         "Down", "Up", 1, L"2500", L"単線PG:SDCheese"},
         // Round in mode 0: 25 below the piece's bottom, the centre a radius lower.
-        {"round, not above, mode 0", 1, 0, 1, L"RBT C:\\kx\\Ｔ字管.csv", "Up", "Down", 0, L"2375"},
+        // A round riser tee of the rise-elbow code is written as the rise elbow.
+        {"round, not above, mode 0", 1, 0, 1, L"RBT C:\\kx\\Ｔ字管.csv", "Up", "Down", 0, L"2375",
+         L"単線PG:SUElbow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,18 +290,24 @@ TEST_F(PieceRiseHandlers, RiserTeeTurnsByTheLevelFlagAndLeavesTheSwitchesAlone)
         const int mode = c.counter % 3;
         EXPECT_EQ(duct::DuctEngine().preview.threeWayMode3, mode == 0 ? 1 : 0);
         EXPECT_EQ(Flags(), (std::vector<int>{1, 1, 0, 1})) << "no switch changes";
-        const auto tee = CallsOf(std::string("RedrawRiser") + c.tee + "TeeBlock", 1);
-        EXPECT_EQ(tee[0].pieceIndex, 0);
-        ASSERT_EQ(tee[0].points.size(), 4u);
-        EXPECT_TRUE(SamePoint(tee[0].points[0], kFirstEnd));
-        EXPECT_TRUE(SamePoint(tee[0].points[1], kSecondEnd));
-        EXPECT_TRUE(SamePoint(tee[0].points[2], s));
-        EXPECT_TRUE(SamePoint(tee[0].points[3], e));
-        EXPECT_EQ(std::vector<int>(tee[0].flags.begin() + 3, tee[0].flags.end()),
-                  (std::vector<int>{c.levelFlag, 0, 0, c.tCollar, mode, 2}));
-        const auto inclines = Inclines();
-        ASSERT_EQ(inclines.size(), 1u);
-        ExpectIncline(inclines[0], c.elbow, 1, Point3d{}, s, e, {c.levelFlag, 0, 0, 0, 1});
+        // Piece 0 is the riser tee at S, its arms seen from S toward the piece's first and
+        // second ends and toward E, rising (UPDOWN 0) or falling (UPDOWN 1), the tee with the
+        // turn class (a square turn) as its switch type.
+        const auto* tee = host::Cast<host::BlockReference>(drag->At(0));
+        ASSERT_NE(tee, nullptr);
+        EXPECT_TRUE(SamePoint(tee->Position(), s));
+        EXPECT_NEAR(tee->RotationRad(), 0.0, 1e-9) << "the single-line symbol";
+        EXPECT_TRUE(HasParaItem(0, c.program)) << Narrow(c.program);
+        if (c.round == 0)
+            ExpectParaItems(0, {Real(L"ARM1", 180.0), Real(L"ARM2", 0.0), Real(L"ARM3", 90.0),
+                                Whole(L"SWHTYPE", 2)});
+        else
+            ExpectParaItems(0, {Real(L"ARM1", 90.0)});  // the rise elbow's arm: the branch
+        const bool up = std::string(c.tee) == "Up";
+        ExpectParaItems(0, {Whole(L"UPDOWN", up ? 0 : 1)});
+        EXPECT_FALSE(SamePoint(PortToward(0, s, 180), s)) << "an arm toward the first end";
+        // Piece 1 is the incline elbow at S from the drawing's origin toward E.
+        ExpectIncline(1, c.elbow, Point3d{}, s, e, c.levelFlag, 0);
         EXPECT_EQ(host::ToUtf8(Palette().m_strFL), host::ToUtf8(c.fl));
         ExpectPreviewKept();
     }

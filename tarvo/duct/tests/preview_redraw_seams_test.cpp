@@ -1,5 +1,5 @@
-// The drag's preview redraws: the recorded ones' answers and records, and the reducer drawn in
-// place from the drag's values.
+// The drag's preview redraws, each drawn in place from the drag's values, and the record that
+// the route commit keeps of its calls.
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
 #include "drag_update_fixture.h"
@@ -19,35 +19,119 @@ using host::Point3d;
 
 class PreviewRedrawRecorder : public DragUpdateTest {};
 
-TEST_F(PreviewRedrawRecorder, RecordsEveryCallWithThePieceIndexAndAnswersByEntity)
+TEST_F(PreviewRedrawRecorder, KeepsAppendedCallsInOrderUntilTheProcessStateIsReset)
 {
-    Preview(6);
-    host::Entity* tee = drag->At(2);
-    ASSERT_NE(host::Cast<host::BlockReference>(tee), nullptr);
-    host::Line notABlock({0, 0, 0}, {1, 0, 0});
-    duct::DuctEngine().ductParaSlot = 2;
-    EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(tee, {1, 0, 0}, {3, 4, 0}, 30.0, 90.0, 2, 1, 7), 0);
-    duct::DuctEngine().ductParaSlot = 4;
-    EXPECT_EQ(DuctCore_RedrawRiseElbowBlock(&notABlock, {0, 1, 0}, {5, 6, 0}, 45.0, 1, 0, 0, 0),
-              -1);
-    EXPECT_EQ(DuctCore_RedrawRouteTeeBlock(nullptr, {0, 1, 0}, {5, 6, 0}, 45.0, 0.0, 0, 0, 0), -1);
+    duct::RecordedRedraw commit;
+    commit.routine = "CommitRoute";
+    commit.points = {{3, 4, 0}};
+    duct::RecordedRedraw other;
+    other.routine = "Other";
+    duct::AppendRecordedRedraw(commit);
+    duct::AppendRecordedRedraw(other);
+    commit.points = {{5, 6, 0}};
+    duct::AppendRecordedRedraw(commit);
 
-    const std::vector<duct::RecordedRedraw>& calls = duct::RecordedRedraws();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].routine, "RedrawRouteTeeBlock");
-    EXPECT_EQ(calls[0].entity, tee);
-    EXPECT_EQ(calls[0].pieceIndex, 2);
-    ASSERT_EQ(calls[0].points.size(), 1u);
-    EXPECT_TRUE(NearPoint(calls[0].points[0], {3, 4, 0}));
-    EXPECT_EQ(calls[0].values, (std::vector<double>{30.0, 90.0}));
-    EXPECT_EQ(calls[0].flags, (std::vector<int>{1, 0, 0, 2, 1, 7}));
-    EXPECT_EQ(calls[1].routine, "RedrawRiseElbowBlock");
-    EXPECT_EQ(calls[1].pieceIndex, 4);
-    EXPECT_EQ(Calls("RedrawRouteTeeBlock").size(), 2u);
-    ExpectPreviewKept();
+    ASSERT_EQ(duct::RecordedRedraws().size(), 3u);
+    EXPECT_EQ(duct::RecordedRedraws()[1].routine, "Other");
+    const auto commits = Calls("CommitRoute");
+    ASSERT_EQ(commits.size(), 2u);
+    EXPECT_TRUE(NearPoint(commits[0].points[0], {3, 4, 0}));
+    EXPECT_TRUE(NearPoint(commits[1].points[0], {5, 6, 0}));
 
     tarvo::ResetProcessState();
     EXPECT_TRUE(duct::RecordedRedraws().empty());
+}
+
+using InclineRedraw = int (*)(host::Entity*, const DuctRedrawPalette&, int, const Point3d&,
+                              const Point3d&, const Point3d&, Point3d&, Point3d&, int, int, int,
+                              int);
+using RiserTeeRedraw = int (*)(host::Entity*, const DuctRedrawPalette&, const Point3d&,
+                               const Point3d&, const Point3d&, const Point3d&, int, int, int, int,
+                               int, int);
+
+// An incline elbow with its corner at, its first point at 30 degrees and its end at 120.
+template <InclineRedraw redraw, int direction>
+int InclineAt(host::Entity* e, const Point3d& at)
+{
+    Point3d o1, o2;
+    return redraw(e, {1, 0, 0}, direction, Along(at, 30.0, 500), at, Along(at, 120.0, 500), o1, o2,
+                  0, 0, 0, 0);
+}
+// A riser tee started at on a piece running from 210 to 30 degrees, its line toward 120.
+template <RiserTeeRedraw redraw>
+int RiserTeeAt(host::Entity* e, const Point3d& at)
+{
+    return redraw(e, {1, 0, 0}, Along(at, 210.0, 500), Along(at, 30.0, 500), at,
+                  Along(at, 120.0, 500), 1, 0, 0, 0, 1, 2);
+}
+
+// Each of the drag's fitting redraws draws in place: the preview reference stands at the
+// drag's point for the fitting (at), its list is written into the engine's current slot, and
+// nothing is recorded; a missing entity or one that is no block reference gives -1 and no list.
+TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
+{
+    using Redraw = int (*)(host::Entity*, const Point3d&);
+    struct Case {
+        const char* what;
+        Redraw redraw;
+        const wchar_t* program;
+    } const cases[] = {
+        {"route tee",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRouteTeeBlock(e, {1, 0, 0}, at, 30.0, 90.0, 1, 0, 0);
+         },
+         L"単線PG:SDCheese"},
+        {"incline elbow",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawInclineElbowBlock(e, {1, 0, 0}, at, 30.0, 0, 0, 0);
+         },
+         L"単線PG:SDElbow"},
+        {"rise elbow turning down",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRiseElbowBlock(e, {1, 0, 0}, at, 30.0, 1, 0, 0, 0);
+         },
+         L"単線PG:SDElbow"},
+        {"rise elbow turning up",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_RedrawRiseElbowBlock(e, {1, 0, 0}, at, 30.0, 0, 1, 0, 0);
+         },
+         L"単線PG:SUElbow"},
+        {"forty-five-degree elbow",
+         [](host::Entity* e, const Point3d& at) {
+             return DuctCore_Redraw45ElbowBlock(e, {1, 0, 0}, at, 30.0, 75.0, 0, 1, 0, 0, 0, 0);
+         },
+         L"単線PG:S4Elbow"},
+        {"incline up elbow at its corner", &InclineAt<&DuctCore_RedrawInclineUpElbowBlock, 1>,
+         L"単線PG:SUElbow"},
+        {"incline down elbow at its corner", &InclineAt<&DuctCore_RedrawInclineDownElbowBlock, 0>,
+         L"単線PG:SDElbow"},
+        {"riser up tee at the drag's start", &RiserTeeAt<&DuctCore_RedrawRiserUpTeeBlock>,
+         L"単線PG:SUCheese"},
+        {"riser down tee at the drag's start", &RiserTeeAt<&DuctCore_RedrawRiserDownTeeBlock>,
+         L"単線PG:SDCheese"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preview(6);
+        host::Entity* piece = drag->At(2);
+        const auto* reference = host::Cast<host::BlockReference>(piece);
+        ASSERT_NE(reference, nullptr);
+        duct::DuctEngine().ductParaSlot = 2;
+        const Point3d at{300, 400, 0};
+        EXPECT_EQ(c.redraw(piece, at), 0);
+        EXPECT_TRUE(NearPoint(reference->Position(), at))
+            << reference->Position().x << ", " << reference->Position().y;
+        EXPECT_TRUE(HasParaItem(2, c.program)) << Narrow(c.program);
+        EXPECT_TRUE(duct::RecordedRedraws().empty()) << "drawn, not recorded";
+
+        duct::DuctEngine().ductParaSlot = 4;
+        host::Line notABlock({0, 0, 0}, {1, 0, 0});
+        EXPECT_EQ(c.redraw(&notABlock, at), -1);
+        EXPECT_EQ(c.redraw(nullptr, at), -1);
+        ExpectNoListIn(4);
+        EXPECT_TRUE(NearPoint(notABlock.Start(), {0, 0, 0}));
+        ExpectPreviewKept();
+    }
 }
 
 TEST_F(PreviewRedrawRecorder, TheReducerIsRedrawnInPlaceFromTheDragsValues)

@@ -22,8 +22,7 @@ namespace tarvo::testing {
 class RiseDragTest : public DragUpdateTest {
 protected:
     // A preview of count straight pieces, all on; piece 0's text is pieceZeroText. What the
-    // handler must leave as it was is remembered, and the recorded redraws and parameter lists
-    // emptied.
+    // handler must leave as it was is remembered, and the record and parameter lists emptied.
     void UsePreview(int count, const std::wstring& pieceZeroText = L"RBT C:\\kx\\片側分岐.csv")
     {
         drag->RemoveAll(1);
@@ -38,13 +37,16 @@ protected:
         DuctCore_ClearParaLists();
     }
 
-    // The recorded calls of routine; fails the test when there are not count of them.
-    static std::vector<duct::RecordedRedraw> CallsOf(const std::string& routine, std::size_t count)
+    // Piece index redrawn in place at position as the elbow of program, with a connection point
+    // away from position along armDeg (whole degrees).
+    void ExpectElbowAt(int index, const wchar_t* program, const host::Point3d& position, int armDeg)
     {
-        std::vector<duct::RecordedRedraw> calls = duct::RecordedRedrawsOf(routine);
-        EXPECT_EQ(calls.size(), count) << routine;
-        calls.resize(count);
-        return calls;
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(NearPoint(reference->Position(), position))
+            << reference->Position().x << ", " << reference->Position().y;
+        EXPECT_TRUE(HasParaItem(index, program)) << Narrow(program);
+        EXPECT_FALSE(NearPoint(PortToward(index, position, armDeg), position)) << armDeg;
     }
 };
 

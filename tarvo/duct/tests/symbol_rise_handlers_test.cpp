@@ -7,6 +7,7 @@
 
 #include "host/ui/transcript.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ protected:
         Data()->point = Along(kSymbol, cursorDeg, 800);
         host::Line line(kSymbol, Point3d{0, 0, 0});
         return handler(Data(), &Palette(), &line, host::ObjectId{});
+    }
+    // Piece index has a connection point away from S along angleDeg (whole degrees).
+    void ExpectArmAlong(int index, double angleDeg)
+    {
+        const int whole = WholeDirection(kSymbol, Along(kSymbol, angleDeg, 1.0));
+        EXPECT_FALSE(NearPoint(PortToward(index, kSymbol, whole), kSymbol)) << whole;
+    }
+    double RotationDeg(int index) const
+    {
+        const auto* reference = dynamic_cast<const host::BlockReference*>(drag->At(index));
+        return reference == nullptr ? -1.0
+                                    : reference->RotationRad() * 180.0 / 3.14159265358979323846;
     }
     double ReducerLength(int rectangular) const
     {
@@ -70,12 +83,13 @@ TEST_F(SymbolRiseHandlers, RiserSymbolShowsStubAndReducerOnlyAlongItsAxis)
 
         EXPECT_EQ(Flags(), c.enabled);
         const double dragDeg = c.cursorDeg;
-        const auto tee = CallsOf("RedrawRouteTeeBlock", 1);
-        EXPECT_EQ(tee[0].pieceIndex, 0);
-        EXPECT_TRUE(SamePoint(tee[0].points[0], kSymbol));
-        EXPECT_NEAR(tee[0].values[0], dragDeg, 1e-9);
-        EXPECT_EQ(tee[0].values[1], 90.0) << "the symbol angle";
-        EXPECT_EQ(tee[0].flags[3], 1) << "connection mode: counter 1";
+        // Piece 0 is the route tee, moved to S and redrawn along the drag with an arm toward
+        // it; the double-line tee (its side flag clear) turns by the drag plus 180, the symbol
+        // is turned inside its block.
+        ExpectRedrawnAt(0, L"単線PG:SDCheese", kSymbol, dragDeg);
+        ExpectArmAlong(0, dragDeg);
+        const double turnDeg = c.doubleLine != 0 ? std::fmod(dragDeg + 180.0, 360.0) : 0.0;
+        EXPECT_NEAR(RotationDeg(0), turnDeg, 1e-3);
         double stub = ReducerLength(c.round != 0 ? 0 : 1) / 2.0 + 100.0;
         if (c.doubleLine == 0) {
             double arm = 0.0;
@@ -120,9 +134,11 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
 
         EXPECT_EQ(Flags(), c.enabled);
         const double angleDeg = c.routeJoin ? 210.0 : 30.0;
-        const auto elbow = CallsOf("RedrawInclineElbowBlock", 1);
-        EXPECT_TRUE(SamePoint(elbow[0].points[0], kSymbol));
-        EXPECT_NEAR(elbow[0].values[0], angleDeg, 1e-9);
+        // Piece 0 is the downward incline elbow (connection mode 0), moved to S and redrawn
+        // along the angle with an arm that way.
+        ExpectRedrawnAt(0, L"単線PG:SDElbow", kSymbol, angleDeg);
+        ExpectParaItems(0, {Whole(L"UPDOWN", 1)});
+        ExpectArmAlong(0, angleDeg);
         if (!c.reducerDrawn)
             ExpectNoReducerList();
         if (c.reducerDrawn) {
@@ -132,12 +148,36 @@ TEST_F(SymbolRiseHandlers, InclineSymbolShowsTheReducerOfARoundDuctOnlyForAnothe
                 (void)DuctCore_CalcVerticalElbowReach(0, 0, reach);
                 stub += reach - 200.0;
             }
-            ExpectReducerAt(c.doubleLine != 0 ? 3 : 2, Along(kSymbol, angleDeg, stub), angleDeg,
-                            0);
+            ExpectReducerAt(c.doubleLine != 0 ? 3 : 2, Along(kSymbol, angleDeg, stub), angleDeg, 0);
         }
         ExpectPreviewKept();
     }
     duct::DuctEngine().routeJoin = false;
+}
+
+TEST_F(SymbolRiseHandlers, InclineSymbolElbowFallsOnlyForTheDownwardConnection)
+{
+    struct Case {
+        int counter;  // a round palette takes it modulo 3
+        const wchar_t* program;
+        int upDown;
+    } const cases[] = {
+        {0, L"単線PG:SDElbow", 1},
+        {1, L"単線PG:SUElbow", 0},
+        {2, L"単線PG:SUElbow", 0},
+        {3, L"単線PG:SDElbow", 1},
+    };
+    UseRound(true);
+    UseDoubleLine(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        Palette().m_nRiserConnect = c.counter;
+        UsePreview(3);
+        EXPECT_EQ(Drag(&DuctCore_DragAtInclineSymbol, 120.0), 0);
+        ExpectRedrawnAt(0, c.program, kSymbol, 120.0);
+        ExpectParaItems(0, {Whole(L"UPDOWN", c.upDown)});
+        ExpectArmAlong(0, 120.0);
+    }
 }
 
 TEST_F(SymbolRiseHandlers, ConnectionPromptFollowsTheCounterOrEveryUpdateWhileJoining)
