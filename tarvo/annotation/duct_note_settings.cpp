@@ -10,26 +10,20 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
-#include <map>
 #include <optional>
 
 namespace {
 
 constexpr wchar_t kSection[] = L"ﾀﾞｸﾄ注記";
 
-using SectionValues = std::map<std::wstring, std::wstring>;
-
-std::optional<std::wstring> ValueOf(const SectionValues& values, const std::wstring& key)
+std::optional<std::wstring> ValueOf(const AutoAnnoSettings& settings, const std::wstring& key)
 {
-    const auto found = values.find(key);
-    if (found == values.end())
-        return std::nullopt;
-    return found->second;
+    return AutoAnno_FileValue(settings, kSection, key);
 }
 
-bool SwitchOf(const SectionValues& values, const wchar_t* key, bool fallback)
+bool SwitchOf(const AutoAnnoSettings& settings, const wchar_t* key, bool fallback)
 {
-    const auto value = ValueOf(values, key);
+    const auto value = ValueOf(settings, key);
     return value ? *value == L"ON" : fallback;
 }
 
@@ -46,29 +40,25 @@ void ResetDuctNoteSettings() { DuctNote_Settings() = DuctNoteSettings{}; }
 DuctNoteSettings DuctNote_ReadSettings(const AutoAnnoSettings& settings)
 {
     DuctNoteSettings notes;
-    const auto section = settings.fileValues.find(kSection);
-    if (section == settings.fileValues.end())
-        return notes;
-    const SectionValues& values = section->second;
-    notes.SizeNoteOn = SwitchOf(values, L"ｻｲｽﾞ記入", notes.SizeNoteOn);
-    notes.HeightNoteOn = SwitchOf(values, L"高さ記入", notes.HeightNoteOn);
-    notes.UseNoteOn = SwitchOf(values, L"用途記入", notes.UseNoteOn);
-    if (auto value = ValueOf(values, L"丸ｻｲｽﾞ付加文字"))
+    notes.SizeNoteOn = SwitchOf(settings, L"ｻｲｽﾞ記入", notes.SizeNoteOn);
+    notes.HeightNoteOn = SwitchOf(settings, L"高さ記入", notes.HeightNoteOn);
+    notes.UseNoteOn = SwitchOf(settings, L"用途記入", notes.UseNoteOn);
+    if (auto value = ValueOf(settings, L"丸ｻｲｽﾞ付加文字"))
         notes.RoundSizeSuffix = *value;
-    if (auto value = ValueOf(values, L"高さ付加文字"))
+    if (auto value = ValueOf(settings, L"高さ付加文字"))
         notes.HeightPrefix = *value;
     for (std::size_t band = 0; band < notes.NoteTextHeight.size(); ++band) {
         const std::wstring key =
             host::Format(L"%s-%d", L"文字高さ", tarvo::ScaleBandLowerBound(static_cast<int>(band)));
-        if (auto value = ValueOf(values, key))
+        if (auto value = ValueOf(settings, key))
             notes.NoteTextHeight[band] = host::WtoF(*value);
     }
-    if (auto value = ValueOf(values, L"文字縦横比"))
+    if (auto value = ValueOf(settings, L"文字縦横比"))
         notes.NoteWidthFactor = host::WtoF(*value);
-    if (auto value = ValueOf(values, L"間隔"))
+    if (auto value = ValueOf(settings, L"間隔"))
         notes.NoteSpacing = host::WtoF(*value);
     if (tarvo::ReadOption(L"EL_ANO_DISP").starts_with(L"ON"))
-        notes.ElevationOn = SwitchOf(values, L"EL", false);
+        notes.ElevationOn = SwitchOf(settings, L"EL", false);
     return notes;
 }
 

@@ -49,14 +49,7 @@ const wchar_t* SectionOf(int routeKind)
 
 std::optional<std::wstring> SettingOf(const wchar_t* section, const std::wstring& key)
 {
-    const auto& values = AutoAnno_Settings().fileValues;
-    const auto found = values.find(section);
-    if (found == values.end())
-        return std::nullopt;
-    const auto entry = found->second.find(key);
-    if (entry == found->second.end())
-        return std::nullopt;
-    return entry->second;
+    return AutoAnno_FileValue(AutoAnno_Settings(), section, key);
 }
 
 std::wstring Attribute(host::ObjectId id, const wchar_t* attributeId)

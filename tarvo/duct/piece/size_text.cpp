@@ -145,7 +145,7 @@ int MakeSizeText(host::ObjectId pieceId, const host::Point3d& start, const host:
     const double t = KxComn_C4O5I(RootComn_Get2PointAngle(end, start));
     const double length = start.DistanceTo(end);
     const bool forward = (t >= 0.0 && t <= 90.0) || (t > 270.0 && t <= 360.0);
-    const double rotation = forward ? t : std::fmod(t + 180.0, 360.0);
+    const double rotation = std::fmod(forward ? t : t + 180.0, 360.0);
 
     const double gap = DuctNote_Gap();
     double side = 0.0;
