@@ -25,6 +25,19 @@ using Heights = std::array<double, 6>;
 
 class DuctNoteSettingsTest : public TarvoTest {};
 
+void ExpectSettings(const DuctNoteSettings& got, const DuctNoteSettings& want)
+{
+    EXPECT_EQ(got.SizeNoteOn, want.SizeNoteOn);
+    EXPECT_EQ(got.HeightNoteOn, want.HeightNoteOn);
+    EXPECT_EQ(got.UseNoteOn, want.UseNoteOn);
+    EXPECT_EQ(got.RoundSizeSuffix, want.RoundSizeSuffix);
+    EXPECT_EQ(got.HeightPrefix, want.HeightPrefix);
+    EXPECT_EQ(got.NoteTextHeight, want.NoteTextHeight);
+    EXPECT_DOUBLE_EQ(got.NoteWidthFactor, want.NoteWidthFactor);
+    EXPECT_DOUBLE_EQ(got.NoteSpacing, want.NoteSpacing);
+    EXPECT_EQ(got.ElevationOn, want.ElevationOn);
+}
+
 TEST_F(DuctNoteSettingsTest, KeysOfTheFileReplaceTheDefaults)
 {
     WriteBytes(SystemDir() / "KxConfig.ini",
@@ -34,16 +47,16 @@ TEST_F(DuctNoteSettingsTest, KeysOfTheFileReplaceTheDefaults)
                "EL=ON\n");
     UseSettingsText("", "EL_ANO_DISP=ON");
     LoadAnnotationDefaults();
-    const DuctNoteSettings& s = DuctNote_Settings();
-    EXPECT_FALSE(s.SizeNoteOn);
-    EXPECT_TRUE(s.HeightNoteOn);
-    EXPECT_FALSE(s.UseNoteOn);
-    EXPECT_EQ(s.RoundSizeSuffix, L"φ");
-    EXPECT_EQ(s.HeightPrefix, L"CL");
-    EXPECT_EQ(s.NoteTextHeight, (Heights{1.5, 1.6, 1.7, 1.8, 1.9, 2.1}));
-    EXPECT_DOUBLE_EQ(s.NoteWidthFactor, 0.7);
-    EXPECT_DOUBLE_EQ(s.NoteSpacing, 2.0);
-    EXPECT_TRUE(s.ElevationOn);
+    DuctNoteSettings want;
+    want.SizeNoteOn = false;
+    want.UseNoteOn = false;
+    want.RoundSizeSuffix = L"φ";
+    want.HeightPrefix = L"CL";
+    want.NoteTextHeight = {1.5, 1.6, 1.7, 1.8, 1.9, 2.1};
+    want.NoteWidthFactor = 0.7;
+    want.NoteSpacing = 2.0;
+    want.ElevationOn = true;
+    ExpectSettings(DuctNote_Settings(), want);
 }
 
 TEST_F(DuctNoteSettingsTest, MissingKeysAndSectionsKeepTheDefaults)
@@ -64,16 +77,16 @@ TEST_F(DuctNoteSettingsTest, MissingKeysAndSectionsKeepTheDefaults)
         UseSettingsText("", c.options);
         DuctNote_Settings().SizeNoteOn = false;  // the load must replace what was there
         LoadAnnotationDefaults();
-        const DuctNoteSettings& s = DuctNote_Settings();
-        EXPECT_TRUE(s.SizeNoteOn);
-        EXPECT_TRUE(s.HeightNoteOn);
-        EXPECT_TRUE(s.UseNoteOn);
-        EXPECT_EQ(s.RoundSizeSuffix, L"");
-        EXPECT_EQ(s.HeightPrefix, L"FL");
-        EXPECT_EQ(s.NoteTextHeight, (Heights{3.0, 3.0, 3.0, 3.0, 2.5, 2.0}));
-        EXPECT_DOUBLE_EQ(s.NoteWidthFactor, 0.8);
-        EXPECT_DOUBLE_EQ(s.NoteSpacing, 1.0);
-        EXPECT_FALSE(s.ElevationOn);
+        // The defaults: every switch on, no round suffix, "FL", 3.0 x 4, 2.5, 2.0, 0.8, 1.0.
+        ExpectSettings(DuctNote_Settings(), DuctNoteSettings{});
+        EXPECT_EQ(DuctNote_Settings().NoteTextHeight, (Heights{3.0, 3.0, 3.0, 3.0, 2.5, 2.0}));
+        EXPECT_TRUE(DuctNote_Settings().SizeNoteOn);
+        EXPECT_EQ(DuctNote_Settings().HeightPrefix, L"FL");
+        EXPECT_DOUBLE_EQ(DuctNote_Settings().NoteSpacing, 1.0);
+        EXPECT_DOUBLE_EQ(DuctNote_Settings().NoteWidthFactor, 0.8);
+        EXPECT_TRUE(DuctNote_Settings().UseNoteOn && DuctNote_Settings().HeightNoteOn);
+        EXPECT_TRUE(DuctNote_Settings().RoundSizeSuffix.empty());
+        EXPECT_FALSE(DuctNote_Settings().ElevationOn);
     }
 }
 

@@ -160,6 +160,11 @@ TEST_F(SizeTextTest, TextsReadFromLeftToRightOnTheUpperSide)
         for (const WrittenText& text : texts)
             EXPECT_NEAR(text.rotation, c.rotation, 1e-12);
     }
+    // A direction that rounds to 360 degrees reads forward at rotation 0.
+    const auto nearlyLevel = Rectangular({0, 0, 0}, {1000, -3, 0});
+    ASSERT_EQ(nearlyLevel.size(), 3u);
+    EXPECT_NEAR(nearlyLevel[0].rotation, 0.0, 1e-12);
+    EXPECT_GT(nearlyLevel[0].at.y, 0.0);
 }
 
 TEST_F(SizeTextTest, ThePlacementTableForOneAndTwoTexts)
