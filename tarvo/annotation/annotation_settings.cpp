@@ -47,3 +47,16 @@ int AutoAnno_ReadSettings(const std::wstring& configPath)
     settings.configPath = configPath;
     return 0;
 }
+
+std::optional<std::wstring> AutoAnno_FileValue(const AutoAnnoSettings& settings,
+                                               const std::wstring& section,
+                                               const std::wstring& key)
+{
+    const auto found = settings.fileValues.find(section);
+    if (found == settings.fileValues.end())
+        return std::nullopt;
+    const auto entry = found->second.find(key);
+    if (entry == found->second.end())
+        return std::nullopt;
+    return entry->second;
+}

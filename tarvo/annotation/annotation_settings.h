@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,3 +54,8 @@ void ResetAutoAnnoSettings();
 // settings' file values, replacing what earlier reads left there. 0 when KxConfig.ini was read;
 // -1 when it is missing (the defaults file, when present, is read all the same).
 int AutoAnno_ReadSettings(const std::wstring& configPath);
+
+// The value the files gave for key in section; nullopt when either is missing.
+std::optional<std::wstring> AutoAnno_FileValue(const AutoAnnoSettings& settings,
+                                               const std::wstring& section,
+                                               const std::wstring& key);
