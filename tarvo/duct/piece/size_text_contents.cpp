@@ -8,10 +8,22 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include <cwchar>
+#include <string>
+
 namespace tarvo::duct {
 
 std::wstring SignedLevelText(std::wstring_view level)
 {
+    // A level below the floor keeps its own minus sign: "-0.5" has the whole-number value 0, and
+    // "±-0.5" would be no level at all. A negative zero ("-0") is the floor itself.
+    const std::size_t first = level.find_first_not_of(L' ');
+    if (first != std::wstring_view::npos && level[first] == L'-') {
+        const std::wstring text(level);
+        if (std::wcstod(text.c_str(), nullptr) != 0.0)
+            return text;
+        return LoadText(res::kPlusMinusSign) + text.substr(first + 1);
+    }
     const int whole = host::WtoI(level);
     if (whole > 0)
         return L"+" + std::wstring(level);

@@ -41,7 +41,8 @@ struct SizeTextContents {
 };
 
 // The level with its sign: "+" in front when its whole-number value is above 0, "±" (string 1512)
-// when that value is 0, unchanged when it is below 0.
+// when that value is 0, unchanged when it is below 0 or written below zero with a minus sign
+// ("-0.5"); a negative zero ("-0") is zero.
 std::wstring SignedLevelText(std::wstring_view level);
 
 // The texts by the settings' switches, suffix and prefix.

@@ -28,6 +28,7 @@ TEST_F(SizeTextContentsTest, TheLevelGetsItsSignFromItsWholeNumberValue)
     } cases[] = {
         {L"0", L"±0"},   {L"2500", L"+2500"}, {L"-300", L"-300"},
         {L"0.5", L"±0.5"}, {L"1.5", L"+1.5"}, {L"", L"±"},
+        {L"-0.5", L"-0.5"}, {L" -0.5", L" -0.5"}, {L"-0", L"±0"}, {L"-0.00", L"±0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.level)));
