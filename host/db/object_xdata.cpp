@@ -17,6 +17,8 @@
 #include "host/db/detail/xdata_packer.h"
 #include "host/db/object.h"
 #include "host/db/symbol_table.h"
+#include "host/base/encoding.h"
+#include "host/base/text.h"
 
 namespace host {
 
@@ -78,6 +80,41 @@ bool NormalizeXDataValue(int code, Value& value)
         return true;
     }
 }
+// The format keeps a 1000 string in at most this many bytes of the drawing's code page.
+constexpr std::size_t kMaxXDataStringBytes = 255;
+
+// The bytes text takes in the drawing's code page: CP932 for "ANSI_932" (every drawing the host
+// makes) or a drawing that names none; in a single-byte page a character above U+00FF is kept
+// as its "\U+XXXX" escape.
+std::size_t CodePageBytes(const detail::DatabaseImpl* db, const std::wstring& text)
+{
+    const CodedValue* page = nullptr;
+    if (db != nullptr) {
+        const auto found = db->headerVars.find(L"DWGCODEPAGE");
+        page = found != db->headerVars.end() ? &found->second : nullptr;
+    }
+    const auto* name = page != nullptr ? std::get_if<std::wstring>(&page->value) : nullptr;
+    if (name == nullptr || name->empty() || EqualCaseless(*name, L"ANSI_932"))
+        return Cp932ByteWidth(text);
+    constexpr std::size_t kEscapeBytes = 7;
+    std::size_t bytes = 0;
+    for (const wchar_t c : text)
+        bytes += static_cast<std::uint32_t>(c) < 0x100 ? 1 : kEscapeBytes;
+    return bytes;
+}
+
+// True when a 1000 string is longer than the format keeps. A string of at most 127 characters
+// fits in every code page the host writes double-byte, so only longer ones are measured.
+bool IsOverlongXDataString(const detail::DatabaseImpl* db, const CodedValue& cv)
+{
+    if (cv.code != 1000)
+        return false;
+    const auto* text = std::get_if<std::wstring>(&cv.value);
+    if (text == nullptr || text->size() <= kMaxXDataStringBytes / 2)
+        return false;
+    return CodePageBytes(db, *text) > kMaxXDataStringBytes;
+}
+
 // The packed layout, application by application:
 //   an application: the code 1001 (2 bytes), then its name's address in the name pool;
 //   each of its groups: the code (2 bytes), the index of the value's kind (1 byte), the value:
@@ -377,7 +414,7 @@ Status DbObject::SetXData(CodedList&& list)
             replacements[replacementCount++] = {registered, i + 1, i + 1};
             continue;
         }
-        if (!NormalizeXDataValue(cv.code, cv.value))
+        if (!NormalizeXDataValue(cv.code, cv.value) || IsOverlongXDataString(m_db, cv))
             return Status::InvalidInput;
         if (cv.code == 1002)
             braceDepth += std::get<std::wstring>(cv.value) == L"{" ? 1 : -1;
