@@ -83,36 +83,39 @@ bool NormalizeXDataValue(int code, Value& value)
 // The format keeps a 1000 string in at most this many bytes of the drawing's code page.
 constexpr std::size_t kMaxXDataStringBytes = 255;
 
-// The bytes text takes in the drawing's code page: CP932 for "ANSI_932" (every drawing the host
-// makes) or a drawing that names none; in a single-byte page a character above U+00FF is kept
-// as its "\U+XXXX" escape.
-std::size_t CodePageBytes(const detail::DatabaseImpl* db, const std::wstring& text)
+constexpr std::size_t kEscapeBytes = 7;  // "\U+XXXX"
+
+// True when the drawing keeps its text in CP932: "ANSI_932" (every drawing the host makes) or
+// a drawing that names no code page.
+bool IsCp932Drawing(const detail::DatabaseImpl* db)
 {
-    const CodedValue* page = nullptr;
-    if (db != nullptr) {
-        const auto found = db->headerVars.find(L"DWGCODEPAGE");
-        page = found != db->headerVars.end() ? &found->second : nullptr;
-    }
-    const auto* name = page != nullptr ? std::get_if<std::wstring>(&page->value) : nullptr;
-    if (name == nullptr || name->empty() || EqualCaseless(*name, L"ANSI_932"))
-        return Cp932ByteWidth(text);
-    constexpr std::size_t kEscapeBytes = 7;
-    std::size_t bytes = 0;
-    for (const wchar_t c : text)
-        bytes += static_cast<std::uint32_t>(c) < 0x100 ? 1 : kEscapeBytes;
-    return bytes;
+    if (db == nullptr)
+        return true;
+    const auto found = db->headerVars.find(L"DWGCODEPAGE");
+    const auto* name =
+        found != db->headerVars.end() ? std::get_if<std::wstring>(&found->second.value) : nullptr;
+    return name == nullptr || name->empty() || EqualCaseless(*name, L"ANSI_932");
 }
 
-// True when a 1000 string is longer than the format keeps. A string of at most 127 characters
-// fits in every code page the host writes double-byte, so only longer ones are measured.
+// True when a 1000 string takes more bytes of the drawing's code page than the format keeps:
+// CP932 bytes, or in a single-byte page one byte a character up to U+00FF and the "\U+XXXX"
+// escape for any other. Short strings fit whatever they hold and are not measured.
 bool IsOverlongXDataString(const detail::DatabaseImpl* db, const CodedValue& cv)
 {
     if (cv.code != 1000)
         return false;
     const auto* text = std::get_if<std::wstring>(&cv.value);
-    if (text == nullptr || text->size() <= kMaxXDataStringBytes / 2)
+    if (text == nullptr || text->size() <= kMaxXDataStringBytes / kEscapeBytes)
         return false;
-    return CodePageBytes(db, *text) > kMaxXDataStringBytes;
+    if (IsCp932Drawing(db)) {
+        constexpr std::size_t kMostCp932Bytes = 2;
+        return text->size() > kMaxXDataStringBytes / kMostCp932Bytes &&
+               Cp932ByteWidth(*text) > kMaxXDataStringBytes;
+    }
+    std::size_t bytes = 0;
+    for (const wchar_t c : *text)
+        bytes += static_cast<std::uint32_t>(c) < 0x100 ? 1 : kEscapeBytes;
+    return bytes > kMaxXDataStringBytes;
 }
 
 // The packed layout, application by application:

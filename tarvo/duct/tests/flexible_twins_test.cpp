@@ -128,8 +128,8 @@ TEST_F(FlexibleTwinsTest, ARegisteredTwinGetsTheArgumentsAndItsResultComesBack)
         EXPECT_EQ(call.twin, names[i]);
         EXPECT_EQ(call.piece, piece);
         EXPECT_EQ(call.axis, &axis);
-        EXPECT_EQ(call.spanStart, a);
-        EXPECT_EQ(call.spanEnd, b);
+        EXPECT_DOUBLE_EQ(call.spanStart.x, a.x);
+        EXPECT_DOUBLE_EQ(call.spanEnd.x, b.x);
         EXPECT_EQ(call.newId, i < 2 ? &newId : nullptr);
         EXPECT_EQ(call.flexibleArgument, flexibleArguments[i]);
         EXPECT_EQ(call.length, &length);

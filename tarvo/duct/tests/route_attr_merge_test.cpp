@@ -170,7 +170,7 @@ TEST_F(RouteAttrMergeTest, RowsOfOneFieldAreNoAttributes)
     EXPECT_EQ(duct::MergeRouteStartRows(fresh, {}, {L"S401"}, false),
               (host::StringList{L"1|RT|100", L"S401|2500|2|1|99|1|"}))
         << "a header without a final bar keeps its form";
-    const host::StringList part{L"3|P|50|", L"NOTE|", L"S121|400|2|1|99|1|"};
+    const host::StringList part{L"3|P|50|", L"NOTE", L"S121|400|2|1|99|1|"};
     EXPECT_EQ(duct::MergeTemplateRows({}, part, {}),
               (host::StringList{L"1|P|50|", L"S121|400|2|1|99|1|"}));
     EXPECT_TRUE(duct::MergeTemplateRows(current, {}, {}).empty());
