@@ -68,6 +68,35 @@ void RewriteHeaderCount(host::StringList& rows)
     rows.front() = host::Join(fields, L"|");
 }
 
+// The walk both merges share: walked's header, and every row with takeWhole, as walked has
+// them; any other row of at least two fields by its ID: walked's row when ids names the ID, else
+// other's row of that ID (each taken once), else walked's own row with keepUnmatched. The
+// header's count is rewritten.
+host::StringList WalkRows(const host::StringList& walked, const host::StringList& other,
+                          const host::StringList& ids, bool takeWhole, bool keepUnmatched)
+{
+    host::StringList remaining = other;
+    host::StringList result;
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        if (i == 0 || takeWhole) {
+            result.push_back(walked[i]);
+            continue;
+        }
+        std::wstring id;
+        if (!RowId(walked[i], id))
+            continue;
+        std::wstring fromOther;
+        if (Contains(ids, id))
+            result.push_back(walked[i]);
+        else if (TakeRow(remaining, id, fromOther))
+            result.push_back(fromOther);
+        else if (keepUnmatched)
+            result.push_back(walked[i]);
+    }
+    RewriteHeaderCount(result);
+    return result;
+}
+
 }  // namespace
 
 namespace tarvo::duct {
@@ -91,47 +120,13 @@ bool RouteAttrTransferActive(int paletteKind)
 host::StringList MergeRouteStartRows(const host::StringList& fresh, const host::StringList& current,
                                      const host::StringList& ids, bool routeBeingDrawn)
 {
-    host::StringList remaining = current;
-    host::StringList result;
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-        if (i == 0 || routeBeingDrawn) {
-            result.push_back(fresh[i]);
-            continue;
-        }
-        std::wstring id;
-        if (!RowId(fresh[i], id))
-            continue;
-        std::wstring kept;
-        if (Contains(ids, id))
-            result.push_back(fresh[i]);
-        else if (TakeRow(remaining, id, kept))
-            result.push_back(kept);
-    }
-    RewriteHeaderCount(result);
-    return result;
+    return WalkRows(fresh, current, ids, routeBeingDrawn, false);
 }
 
 host::StringList MergeTemplateRows(const host::StringList& templateRows,
                                    const host::StringList& partRows, const host::StringList& ids)
 {
-    host::StringList remaining = templateRows;
-    host::StringList result;
-    for (std::size_t i = 0; i < partRows.size(); ++i) {
-        if (i == 0) {
-            result.push_back(partRows[i]);
-            continue;
-        }
-        std::wstring id;
-        if (!RowId(partRows[i], id))
-            continue;
-        std::wstring fromTemplate;
-        if (!Contains(ids, id) && TakeRow(remaining, id, fromTemplate))
-            result.push_back(fromTemplate);
-        else
-            result.push_back(partRows[i]);
-    }
-    RewriteHeaderCount(result);
-    return result;
+    return WalkRows(partRows, templateRows, ids, false, true);
 }
 
 }  // namespace tarvo::duct
