@@ -20,7 +20,8 @@ enum class XDataWrite : int {
     Written = 0,
     Unreadable = 1,     // the object cannot be opened for read (erased, null or stale id)
     NoWriteAccess = 2,  // readable but not writable (locked layer, open elsewhere)
-    Refused = 3,        // the drawing refused the data (the application is not registered)
+    Refused = 3,        // the drawing refused the data (application not registered, a string
+                        // over 255 bytes in the drawing's code page)
 };
 
 // What a read by id came to; the values are the exports' codes.

@@ -74,8 +74,9 @@ public:
     // Replaces the data of each application the list names by a 1001 group (a bare 1001 removes
     // it); other applications keep theirs. Needs write (NotOpenForWrite). Errors, with nothing
     // changed: InvalidInput (not starting with 1001, a code outside 1000-1071, a value of the
-    // wrong kind, unbalanced 1002 braces), NotRegistered (an application missing from the
-    // drawing's regapp table). 1070 values are kept as 16-bit, 1071 as 32-bit, 1040-1042 as
+    // wrong kind, unbalanced 1002 braces, a 1000 string over 255 bytes in the drawing's code
+    // page: CP932 for "ANSI_932" and a drawing naming none), NotRegistered (an application
+    // missing from the drawing's regapp table). 1070 values are kept as 16-bit, 1071 as 32-bit, 1040-1042 as
     // reals; other codes in range are kept as given.
     Status SetXData(const CodedList& list);
     // The same, taking the values from list rather than copying them. list is left valid but

@@ -17,6 +17,8 @@
 #include "host/db/detail/xdata_packer.h"
 #include "host/db/object.h"
 #include "host/db/symbol_table.h"
+#include "host/base/encoding.h"
+#include "host/base/text.h"
 
 namespace host {
 
@@ -78,6 +80,44 @@ bool NormalizeXDataValue(int code, Value& value)
         return true;
     }
 }
+// The format keeps a 1000 string in at most this many bytes of the drawing's code page.
+constexpr std::size_t kMaxXDataStringBytes = 255;
+
+constexpr std::size_t kEscapeBytes = 7;  // "\U+XXXX"
+
+// True when the drawing keeps its text in CP932: "ANSI_932" (every drawing the host makes) or
+// a drawing that names no code page.
+bool IsCp932Drawing(const detail::DatabaseImpl* db)
+{
+    if (db == nullptr)
+        return true;
+    const auto found = db->headerVars.find(L"DWGCODEPAGE");
+    const auto* name =
+        found != db->headerVars.end() ? std::get_if<std::wstring>(&found->second.value) : nullptr;
+    return name == nullptr || name->empty() || EqualCaseless(*name, L"ANSI_932");
+}
+
+// True when a 1000 string takes more bytes of the drawing's code page than the format keeps:
+// CP932 bytes, or in a single-byte page one byte a character up to U+00FF and the "\U+XXXX"
+// escape for any other. Short strings fit whatever they hold and are not measured.
+bool IsOverlongXDataString(const detail::DatabaseImpl* db, const CodedValue& cv)
+{
+    if (cv.code != 1000)
+        return false;
+    const auto* text = std::get_if<std::wstring>(&cv.value);
+    if (text == nullptr || text->size() <= kMaxXDataStringBytes / kEscapeBytes)
+        return false;
+    if (IsCp932Drawing(db)) {
+        constexpr std::size_t kMostCp932Bytes = 2;
+        return text->size() > kMaxXDataStringBytes / kMostCp932Bytes &&
+               Cp932ByteWidth(*text) > kMaxXDataStringBytes;
+    }
+    std::size_t bytes = 0;
+    for (const wchar_t c : *text)
+        bytes += static_cast<std::uint32_t>(c) < 0x100 ? 1 : kEscapeBytes;
+    return bytes > kMaxXDataStringBytes;
+}
+
 // The packed layout, application by application:
 //   an application: the code 1001 (2 bytes), then its name's address in the name pool;
 //   each of its groups: the code (2 bytes), the index of the value's kind (1 byte), the value:
@@ -377,7 +417,7 @@ Status DbObject::SetXData(CodedList&& list)
             replacements[replacementCount++] = {registered, i + 1, i + 1};
             continue;
         }
-        if (!NormalizeXDataValue(cv.code, cv.value))
+        if (!NormalizeXDataValue(cv.code, cv.value) || IsOverlongXDataString(m_db, cv))
             return Status::InvalidInput;
         if (cv.code == 1002)
             braceDepth += std::get<std::wstring>(cv.value) == L"{" ? 1 : -1;

@@ -156,13 +156,16 @@ TEST_F(XDataTest, TypedPairsCopyMatchingGroupsOnly)
     EXPECT_EQ(surplus, 42);
 }
 
-// The C++ form has no caller's buffer to overrun: groups come back whole, from the first value
-// group on, and an application without data gives none.
+// The C++ form has no caller's buffer to overrun: groups come back whole (a string as long as
+// the drawing keeps), from the first value group on, and an application without data gives none.
 TEST_F(XDataTest, ValuesOfTheCppFormComeBackWhole)
 {
-    const std::wstring longText(300, L'x');
+    const std::wstring longText(255, L'x');
     const host::CodedList values{{1000, longText}, {1070, std::int16_t{-3}}, {1040, 12.5}};
     ASSERT_EQ(hostutil::WriteXDataValues(line, L"KX_ATTR", values), hostutil::XDataWrite::Written);
+    const host::CodedList overlong{{1000, longText + L"x"}};
+    EXPECT_EQ(hostutil::WriteXDataValues(line, L"KX_ATTR", overlong), hostutil::XDataWrite::Refused)
+        << "a string over 255 bytes is refused, and the data stays as it was";
     auto object = host::OpenForRead<host::DbObject>(line);
     ASSERT_TRUE(object);
     const std::optional<host::CodedList> read = hostutil::XDataValues(*object, L"KX_ATTR");

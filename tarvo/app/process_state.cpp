@@ -42,6 +42,9 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/piece/flexible_twins.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
@@ -102,6 +105,9 @@ void ResetProcessState()
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
     ResetDuctNoteSettings();
+    duct::ResetRouteEngineHandovers();
+    duct::ResetRouteStartAttrSource();
+    duct::ResetFlexibleTwins();
 }
 
 }  // namespace tarvo

@@ -82,6 +82,52 @@ TEST_F(XDataTest, RefusesBadListsAndChangesNothing)
     }
 }
 
+TEST_F(XDataTest, RefusesStringsOverTheFormatsByteLimitInTheDrawingsCodePage)
+{
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"kept")}), Status::Ok);
+    const std::wstring kanji(1, L'\u6f22');      // 2 bytes in CP932
+    const std::wstring katakana(1, L'\uff71');   // half-width: 1 byte in CP932
+    auto repeat = [](const std::wstring& piece, std::size_t n) {
+        std::wstring s;
+        for (std::size_t i = 0; i < n; ++i)
+            s += piece;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        const wchar_t* codePage;  // null: the drawing's default
+        std::wstring text;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"255 ASCII bytes", nullptr, std::wstring(255, L'a'), Status::Ok},
+        {"256 ASCII bytes", nullptr, std::wstring(256, L'a'), Status::InvalidInput},
+        {"127 kanji are 254 bytes", nullptr, repeat(kanji, 127), Status::Ok},
+        {"128 kanji are 256 bytes", nullptr, repeat(kanji, 128), Status::InvalidInput},
+        {"127 kanji and one ASCII", nullptr, repeat(kanji, 127) + L"a", Status::Ok},
+        {"127 kanji and two ASCII", nullptr, repeat(kanji, 127) + L"ab", Status::InvalidInput},
+        {"255 half-width katakana", nullptr, repeat(katakana, 255), Status::Ok},
+        {"256 half-width katakana", nullptr, repeat(katakana, 256), Status::InvalidInput},
+        {"named CP932", L"ANSI_932", repeat(kanji, 128), Status::InvalidInput},
+        {"single-byte page: 36 escaped kanji", L"ANSI_1252", repeat(kanji, 36), Status::Ok},
+        {"single-byte page: 37 escaped kanji", L"ANSI_1252", repeat(kanji, 37), Status::InvalidInput},
+        {"single-byte page: 255 Latin-1", L"ANSI_1252", std::wstring(255, L'\u00e9'), Status::Ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(db.SetHeaderVar(L"DWGCODEPAGE", {3, std::wstring(c.codePage ? c.codePage : L"ANSI_932")}),
+                  Status::Ok);
+        const Status s = Set({Text(1001, L"KX_ATTR"), Text(1000, L"first"), Text(1000, c.text.c_str())});
+        EXPECT_EQ(s, c.expected);
+        const CodedList expected = s == Status::Ok
+                                       ? CodedList{Text(1001, L"KX_ATTR"), Text(1000, L"first"),
+                                                   Text(1000, c.text.c_str())}
+                                       : CodedList{Text(1001, L"KX_ATTR"), Text(1000, L"kept")};
+        EXPECT_EQ(Get(L"KX_ATTR"), expected) << "a refused list changes nothing";
+        ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"kept")}), Status::Ok);
+    }
+}
+
 TEST_F(XDataTest, KeepsEveryCodeOfTheRange)
 {
     const CodedList all = {
