@@ -1,6 +1,8 @@
 // The tee, cross and elbow entries of the route drag preview and the parts tables they name.
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
+#include "tarvo/duct/core/plan_directions.h"
+
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/resources.h"
@@ -23,11 +25,7 @@ using host::Point3d;
 
 constexpr wchar_t kTrapezoidElbowCode[] = L"LJD120T";
 
-// The direction from the corner to a point of one of its legs.
-double DirectionFrom(const Point3d& corner, const Point3d& point)
-{
-    return RootComn_Get2PointAngle(point, corner);
-}
+using tarvo::duct::DirectionFrom;
 
 bool IsRightAngledTee(double arm1Deg, double arm2Deg, double branchDeg)
 {
