@@ -416,6 +416,12 @@ struct DuctEngineState {
     HatchNameLists hatchNames;
     RouteElevation routeElevation;
     SlopeDisposition slopeDisposition;
+
+    // The straight-piece drawing: 1 leaves out the end line at the far end of the next piece
+    // drawn, 2 the one at its start (each piece advances it: 1 to 2, 2 to 0); BusDuctMode set by
+    // the callers for a bus-duct piece draws it without flanges.
+    int EndLineSkipCounter = 0;
+    int BusDuctMode = 0;
 };
 
 DuctEngineState& DuctEngine();
