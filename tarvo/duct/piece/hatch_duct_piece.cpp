@@ -30,6 +30,7 @@ void DrawFullPiece(host::BlockRecord& block, const PieceFrame& frame,
     HatchPiece(block, frame, outline, texts, request, styles);
 }
 
+// A text argument of the entry: null is absent.
 std::optional<std::wstring> TextOf(const wchar_t* text)
 {
     if (text == nullptr)
@@ -49,8 +50,8 @@ int DrawDuctPiece(host::BlockReference& piece, DuctPieceRequest& request)
     }
     request.centreA = OntoAxis(request.centreA, request);
     request.centreB = OntoAxis(request.centreB, request);
-    const PieceFrame frame = MakePieceFrame(request, DuctOptions().rvmEngineVariant,
-                                            DuctEngine().BusDuctMode != 0);
+    const PieceFrame frame =
+        MakePieceFrame(request, DuctOptions().rvmEngineVariant, DuctEngine().BusDuctMode != 0);
     const PieceStyles styles = MakePieceStyles(request);
     if (!request.reposition) {
         if (auto block = host::OpenForWrite<host::BlockRecord>(piece.BlockRecordId()))
@@ -63,10 +64,10 @@ int DrawDuctPiece(host::BlockReference& piece, DuctPieceRequest& request)
 
 }  // namespace tarvo::duct
 
-int DuctCore_HatchDuctPiece(const host::Line* axis, host::Point3d& centreA,
-                            host::Point3d& centreB, host::BlockReference* piece, double planWidth,
-                            int reposition, int rectangular, int material, int layerSwitch,
-                            const wchar_t* layer, double sideOffset, const wchar_t* diameterText,
+int DuctCore_HatchDuctPiece(const host::Line* axis, host::Point3d& centreA, host::Point3d& centreB,
+                            host::BlockReference* piece, double planWidth, int reposition,
+                            int rectangular, int material, int layerSwitch, const wchar_t* layer,
+                            double sideOffset, const wchar_t* diameterText,
                             const wchar_t* widthText, const wchar_t* depthText,
                             const wchar_t* heightText, const wchar_t* useText,
                             const wchar_t* jointPitchText, int jointsFromEnd,
@@ -75,6 +76,7 @@ int DuctCore_HatchDuctPiece(const host::Line* axis, host::Point3d& centreA,
 {
     if (axis == nullptr || piece == nullptr)
         return -1;
+    using tarvo::duct::TextOf;
     tarvo::duct::DuctPieceRequest request;
     request.start = axis->Start();
     request.end = axis->End();

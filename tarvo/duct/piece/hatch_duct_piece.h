@@ -18,31 +18,31 @@ namespace tarvo::duct {
 
 // End flags of a piece: how its ends meet the fittings.
 namespace piece_end {
-inline constexpr unsigned kStartCut = 1;         // the start is cut at the start angle
-inline constexpr unsigned kEndCut = 2;           // the end is cut at the end angle
-inline constexpr unsigned kNoEndLines = 8;       // no end line at the start (round: at neither)
-inline constexpr unsigned kNoStartLine = 16;     // no end line at the start
-inline constexpr unsigned kNoFarLine = 32;       // no end line (nor flange) at the end
+inline constexpr unsigned kStartCut = 1;      // the start is cut at the start angle
+inline constexpr unsigned kEndCut = 2;        // the end is cut at the end angle
+inline constexpr unsigned kNoEndLines = 8;    // no end line at the start (round: at neither)
+inline constexpr unsigned kNoStartLine = 16;  // no end line at the start
+inline constexpr unsigned kNoFarLine = 32;    // no end line (nor flange) at the end
 }  // namespace piece_end
 
 // What one piece is drawn from. Absent texts are std::nullopt.
 struct DuctPieceRequest {
-    host::Point3d start;    // the axis, in drawing coordinates
+    host::Point3d start;  // the axis, in drawing coordinates
     host::Point3d end;
     host::Point3d centreA;  // the centre-line points; moved onto the axis by the drawing
     host::Point3d centreB;
     double planWidth = 0.0;   // diameter of a round piece, the width shown of a rectangular one
     bool reposition = false;  // only move the side lines, third line and markers
     bool rectangular = true;
-    int material = 0;         // the 材質: item of the piece's parameter record
+    int material = 0;          // the 材質: item of the piece's parameter record
     bool layerSwitch = false;  // draw on layer, else on the drawing's current layer
     std::wstring layer;
-    double sideOffset = 0.0;  // shift of the side lines in the reposition mode
-    std::optional<std::wstring> diameterText;  // S120
-    std::optional<std::wstring> widthText;     // S121
-    std::optional<std::wstring> depthText;     // S122
-    std::optional<std::wstring> heightText;    // S401 as the caller formatted it
-    std::optional<std::wstring> useText;       // S303
+    double sideOffset = 0.0;                     // shift of the side lines in the reposition mode
+    std::optional<std::wstring> diameterText;    // S120
+    std::optional<std::wstring> widthText;       // S121
+    std::optional<std::wstring> depthText;       // S122
+    std::optional<std::wstring> heightText;      // S401 as the caller formatted it
+    std::optional<std::wstring> useText;         // S303
     std::optional<std::wstring> jointPitchText;  // S403
     bool jointsFromEnd = false;
     std::wstring hatchPattern;
@@ -66,10 +66,10 @@ int DrawDuctPiece(host::BlockReference& piece, DuctPieceRequest& request);
 // S303, the joint pitch text and the joints-from-end switch, the hatch pattern, the slope (null:
 // none), the end flags and the start and end cut angles in degrees. Null texts are absent.
 // 0 when drawn; -1 for a null axis or reference, or as DrawDuctPiece.
-int DuctCore_HatchDuctPiece(const host::Line* axis, host::Point3d& centreA,
-                            host::Point3d& centreB, host::BlockReference* piece, double planWidth,
-                            int reposition, int rectangular, int material, int layerSwitch,
-                            const wchar_t* layer, double sideOffset, const wchar_t* diameterText,
+int DuctCore_HatchDuctPiece(const host::Line* axis, host::Point3d& centreA, host::Point3d& centreB,
+                            host::BlockReference* piece, double planWidth, int reposition,
+                            int rectangular, int material, int layerSwitch, const wchar_t* layer,
+                            double sideOffset, const wchar_t* diameterText,
                             const wchar_t* widthText, const wchar_t* depthText,
                             const wchar_t* heightText, const wchar_t* useText,
                             const wchar_t* jointPitchText, int jointsFromEnd,

@@ -15,6 +15,6 @@ void DuctCore_OffsetLine(const host::Point3d& p1, const host::Point3d& p2, doubl
                          const host::Point3d* base = nullptr);
 
 // The same with the angle as whole degrees.
-void DuctCore_OffsetLineByDegrees(const host::Point3d& p1, const host::Point3d& p2,
-                                  double distance, int angleDeg, host::Point3d& a,
-                                  host::Point3d& b, const host::Point3d* base = nullptr);
+void DuctCore_OffsetLineByDegrees(const host::Point3d& p1, const host::Point3d& p2, double distance,
+                                  int angleDeg, host::Point3d& a, host::Point3d& b,
+                                  const host::Point3d* base = nullptr);

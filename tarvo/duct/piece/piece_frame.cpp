@@ -1,11 +1,10 @@
 // The frame, corners, line styles and markers of a straight duct piece being drawn.
-#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
-#include "tarvo/duct/piece/hatch_duct_piece.h"
-
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
 
@@ -15,6 +14,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
 
 #include <cmath>
@@ -24,15 +24,13 @@
 namespace tarvo::duct {
 namespace {
 
-// The constant the angle conversions of the duct engine use.
-constexpr double kPi = 3.141592653589793;
 // Round pieces of this material are drawn 50 wider (their insulation).
 constexpr int kWideRoundMaterial = 2;
 constexpr double kWideRoundExtra = 50.0;
 
 double ToRad(double deg)
 {
-    return deg * kPi / 180.0;
+    return deg * host::kPi / 180.0;
 }
 
 // A cut angle as the direction of its cut line relative to the axis.
@@ -88,7 +86,7 @@ PieceFrame MakePieceFrame(const DuctPieceRequest& request, bool customerVariant,
     const double dx = request.end.x - request.start.x;
     const double dy = request.end.y - request.start.y;
     frame.length = std::hypot(dx, dy);
-    frame.directionDeg = KXComn_AngleAptitude(std::atan2(dy, dx) * 180.0 / kPi);
+    frame.directionDeg = KXComn_AngleAptitude(std::atan2(dy, dx) * 180.0 / host::kPi);
     frame.plusSide = frame.directionDeg < 180.0 ? 1.0 : -1.0;
     const bool wideRound = !request.rectangular && request.material == kWideRoundMaterial;
     frame.half = (request.planWidth + (wideRound ? kWideRoundExtra : 0.0)) / 2.0;
@@ -151,8 +149,10 @@ host::Point3d OntoAxis(const host::Point3d& point, const DuctPieceRequest& reque
     const double axisLength2 = ax * ax + ay * ay;
     if (axisLength2 <= 0.0 || (px == 0.0 && py == 0.0))
         return point;
-    const double axisDeg = KxComn_C4O5I(KXComn_AngleAptitude(std::atan2(ay, ax) * 180.0 / kPi));
-    const double pointDeg = KxComn_C4O5I(KXComn_AngleAptitude(std::atan2(py, px) * 180.0 / kPi));
+    const double axisDeg =
+        KxComn_C4O5I(KXComn_AngleAptitude(std::atan2(ay, ax) * 180.0 / host::kPi));
+    const double pointDeg =
+        KxComn_C4O5I(KXComn_AngleAptitude(std::atan2(py, px) * 180.0 / host::kPi));
     const double apart = std::fmod(std::abs(axisDeg - pointDeg), 180.0);
     if (apart == 0.0)
         return point;

@@ -1,14 +1,13 @@
 // The hatch of a straight duct piece: laid over its hidden outline at pattern angle 0, exploded
 // into lines that stay clear of the piece's texts and carry the duct-hatching marker.
-#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
-#include "tarvo/duct/piece/hatch_duct_piece.h"
-
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/plan/text_clearance_outlines.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
 #include "tarvo/routeedit/section_control.h"
@@ -20,6 +19,7 @@
 #include "host/db/entities/text_metrics.h"
 #include "host/db/entity.h"
 #include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -47,11 +47,11 @@ public:
             extents[i] = {host::Point3d(), host::Point3d(width, text.height, 0.0)};
         }
         DuctCore_MakeTextClearBoxes(
-            texts[0].placed, texts[1].placed, texts[2].placed, extents[0], extents[1],
-            extents[2], texts[0].horizontalMode, texts[1].horizontalMode, texts[2].horizontalMode,
-            texts[0].verticalMode, texts[1].verticalMode, texts[2].verticalMode,
-            texts[0].position, texts[1].position, texts[2].position, texts[0].rotationDeg,
-            texts[1].rotationDeg, texts[2].rotationDeg, &m_groups[0], &m_groups[1], &m_groups[2]);
+            texts[0].placed, texts[1].placed, texts[2].placed, extents[0], extents[1], extents[2],
+            texts[0].horizontalMode, texts[1].horizontalMode, texts[2].horizontalMode,
+            texts[0].verticalMode, texts[1].verticalMode, texts[2].verticalMode, texts[0].position,
+            texts[1].position, texts[2].position, texts[0].rotationDeg, texts[1].rotationDeg,
+            texts[2].rotationDeg, &m_groups[0], &m_groups[1], &m_groups[2]);
     }
     ~TextOutlines()
     {

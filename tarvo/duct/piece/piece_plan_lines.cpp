@@ -1,10 +1,9 @@
 // The lines of a straight duct piece: end lines, flanges and joints of rectangular pieces, seams
 // of round ones, the hidden outline, and the markers moved into place.
-#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
-#include "tarvo/duct/piece/hatch_duct_piece.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -12,6 +11,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
 
 #include <algorithm>
@@ -30,8 +30,6 @@ constexpr double kJointRemainder = 200.0;
 constexpr double kSeamPitch = 100.0;
 constexpr int kRoundSeamMaterialFirst = 1;
 constexpr int kRoundSeamMaterialLast = 2;
-
-constexpr double kPi = 3.141592653589793;
 
 bool Has(const DuctPieceRequest& request, unsigned flag)
 {
@@ -53,7 +51,7 @@ double StartCutShrink(const DuctPieceRequest& request, bool condition)
 {
     if (!condition || request.startCutDeg == 0.0)
         return 1.0;
-    return std::cos(request.startCutDeg * kPi / 180.0);
+    return std::cos(request.startCutDeg * host::kPi / 180.0);
 }
 
 bool Sloped(const DuctPieceRequest& request)
@@ -65,8 +63,7 @@ bool Sloped(const DuctPieceRequest& request)
 void AppendAcross(host::BlockRecord& block, const PieceFrame& frame, double x, double reach,
                   const LineStyle& style)
 {
-    AppendPieceLine(block, frame, {x, frame.plusSide * reach}, {x, -frame.plusSide * reach},
-                    style);
+    AppendPieceLine(block, frame, {x, frame.plusSide * reach}, {x, -frame.plusSide * reach}, style);
 }
 
 // The joints' distances from the start: every pitch from the start (or from the end), i - 1 of
@@ -84,8 +81,8 @@ std::vector<double> JointPositions(double length, double pitch, bool fromEnd)
     return positions;
 }
 
-void DrawJoints(host::BlockRecord& block, const PieceFrame& frame,
-                const DuctPieceRequest& request, const PieceStyles& styles)
+void DrawJoints(host::BlockRecord& block, const PieceFrame& frame, const DuctPieceRequest& request,
+                const PieceStyles& styles)
 {
     if (!request.jointPitchText)
         return;
@@ -153,8 +150,7 @@ void DrawRectangularEnds(host::BlockRecord& block, const PieceFrame& frame,
                 AppendPieceLine(block, frame, flangeOutline.endPlus + inward,
                                 flangeOutline.endMinus + inward, styles.flange);
             } else {
-                AppendAcross(block, frame, frame.length - kFlangeInset, flangeReach,
-                             styles.flange);
+                AppendAcross(block, frame, frame.length - kFlangeInset, flangeReach, styles.flange);
             }
         }
     }

@@ -35,8 +35,8 @@ struct PieceFrame {
     // The local y of the side the normal points to: the normal is taken from the direction
     // folded below 180 degrees, so it does not flip when the piece is drawn the other way.
     double plusSide = 1.0;
-    double half = 0.0;          // h
-    bool flangeMode = true;     // neither the customer variant nor a bus duct
+    double half = 0.0;             // h
+    bool flangeMode = true;        // neither the customer variant nor a bus duct
     double startCutDirDeg = 90.0;  // the cut lines' directions relative to the axis
     double endCutDirDeg = 90.0;
 
