@@ -3,6 +3,7 @@
 #include "tarvo/app/annotation_defaults.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -68,6 +69,7 @@ void LoadAnnotationDefaults()
     if (tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kSystemFolderKey)) {
         (void)AutoAnno_ReadSettings(tarvo::ConfigFile());
         ReadPipeHeightNotation(AutoAnno_Settings());
+        DuctNote_Settings() = DuctNote_ReadSettings(AutoAnno_Settings());
         tarvo::CurrentProjectName().clear();
         return;
     }
@@ -82,4 +84,5 @@ void LoadAnnotationDefaults()
     settings.readout.thirdValue = 50.0;
     for (const int value : {45, 15, 45})
         settings.readout.values.push_back(value);
+    DuctNote_Settings() = DuctNote_FromTable(settings.duct);
 }

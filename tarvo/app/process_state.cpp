@@ -2,6 +2,7 @@
 #include "tarvo/app/process_state.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
@@ -100,6 +101,7 @@ void ResetProcessState()
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
+    ResetDuctNoteSettings();
 }
 
 }  // namespace tarvo

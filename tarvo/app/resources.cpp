@@ -273,6 +273,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kChoiceSideBranchDown, L"片分岐立下り"},
     {res::kChoiceSideBranchUp, L"片分岐立上り"},
     {res::kChoiceTee, L"チーズ"},
+    {res::kPlusMinusSign, L"±"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -281,6 +281,8 @@ inline constexpr unsigned kChoiceUpElbow = 1138;         // 上向きエルボ�
 inline constexpr unsigned kChoiceSideBranchDown = 1139;  // 片分岐立下り
 inline constexpr unsigned kChoiceSideBranchUp = 1140;    // 片分岐立上り
 inline constexpr unsigned kChoiceTee = 1141;             // チーズ
+// Duct piece texts: the sign of a level of 0.
+inline constexpr unsigned kPlusMinusSign = 1512;         // ±
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

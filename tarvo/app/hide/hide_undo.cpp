@@ -18,6 +18,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"

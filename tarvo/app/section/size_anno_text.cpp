@@ -14,6 +14,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 
+#include <iterator>
 #include <optional>
 
 namespace tarvo {
@@ -122,6 +123,20 @@ void ResetSizeTextHeights()
     Heights() = {};
 }
 
+int ScaleBandIndex(double scale)
+{
+    int band = 0;
+    while (band + 1 < static_cast<int>(std::size(kBandScales)) && scale >= kBandScales[band + 1])
+        ++band;
+    return band;
+}
+
+int ScaleBandLowerBound(int band)
+{
+    const int last = static_cast<int>(std::size(kBandScales)) - 1;
+    return kBandScales[band < 0 ? 0 : band > last ? last : band];
+}
+
 }  // namespace tarvo
 
 double KxceComn_GetScaleSize(int routeKind)
@@ -129,11 +144,7 @@ double KxceComn_GetScaleSize(int routeKind)
     if (tarvo::SectionOf(routeKind) == nullptr)
         return 2.0;
     const tarvo::SizeTextSettings settings = tarvo::SizeTextSettingsOf(routeKind);
-    const double scale = KxComn_GetGlobalScale();
-    std::size_t band = 0;
-    while (band + 1 < settings.textHeights.size() && scale >= tarvo::kBandScales[band + 1])
-        ++band;
-    const double height = settings.textHeights[band];
+    const double height = settings.textHeights[tarvo::ScaleBandIndex(KxComn_GetGlobalScale())];
     if (routeKind == tarvo::kPipeKind)
         tarvo::Heights().pipe = height;
     else if (routeKind == tarvo::kDuctKind)

@@ -29,6 +29,12 @@ double CurrentSizeTextHeight(int routeKind);
 // Forgets the current size-text heights (process reset).
 void ResetSizeTextHeights();
 
+// The drawing-scale band of a scale, 0 to 5: below 20, below 30, below 50, below 100, below 200,
+// 200 and up.
+int ScaleBandIndex(double scale);
+// The smallest scale of a band (1, 20, 30, 50, 100, 200), the suffix of its settings keys.
+int ScaleBandLowerBound(int band);
+
 }  // namespace tarvo
 
 // The text height of the route kind for the global drawing scale: below 20 the first band's
