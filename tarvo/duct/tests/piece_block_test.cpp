@@ -1,9 +1,9 @@
 // Piece blocks of straight double-line duct pieces: a fresh "RTM-" block with its seven markers,
 // the markers put back into an emptied block, the block emptied, and the lines beside a segment.
-#include "tarvo/duct/piece/offset_line.h"
 #include "tarvo/duct/piece/piece_block.h"
 
 #include "placement_fixture.h"
+#include "tarvo/duct/piece/offset_line.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -102,10 +102,20 @@ TEST(OffsetLine, LiesBesideTheFoldedDirection)
     };
     const Case cases[] = {
         {"east, left", {0, 0, 0}, {100, 0, 0}, 10, 90, {0, 10, 0}, {100, 10, 0}},
-        {"west folds to east: same side", {0, 0, 0}, {-100, 0, 0}, 10, 90, {0, 10, 0},
+        {"west folds to east: same side",
+         {0, 0, 0},
+         {-100, 0, 0},
+         10,
+         90,
+         {0, 10, 0},
          {-100, 10, 0}},
         {"right at -90", {0, 0, 0}, {100, 0, 0}, 10, -90, {0, -10, 0}, {100, -10, 0}},
-        {"right by a negative distance", {0, 0, 0}, {100, 0, 0}, -10, 90, {0, -10, 0},
+        {"right by a negative distance",
+         {0, 0, 0},
+         {100, 0, 0},
+         -10,
+         90,
+         {0, -10, 0},
          {100, -10, 0}},
         {"north, left is west", {5, 5, 0}, {5, 105, 0}, 20, 90, {-20, 0, 0}, {-20, 100, 0}},
         {"south folds to north", {5, 105, 0}, {5, 5, 0}, 20, 90, {-20, 0, 0}, {-20, -100, 0}},
