@@ -44,7 +44,10 @@ public:
             const PlacedPieceText& text = texts[i];
             const double width =
                 host::textmetrics::ApproxWidth(text.contents, text.height, text.widthFactor);
-            extents[i] = {host::Point3d(), host::Point3d(width, text.height, 0.0)};
+            // The unturned box from the alignment point, which the outline maker turns about
+            // that point and shifts by the alignment modes.
+            const host::Point3d& at = text.position;
+            extents[i] = {at, host::Point3d(at.x + width, at.y + text.height, at.z)};
         }
         DuctCore_MakeTextClearBoxes(
             texts[0].placed, texts[1].placed, texts[2].placed, extents[0], extents[1], extents[2],
