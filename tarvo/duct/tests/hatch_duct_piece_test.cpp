@@ -163,6 +163,16 @@ TEST_F(HatchDuctPieceTest, DrawsEachPieceByItsDataAndTheEngineSwitches)
              EXPECT_EQ(CountOf(lines, IsHidden), 4u);
              ExpectPositions(AcrossAt(lines, IsPieceStyle, kFlangeSpan), {0.0, 3000.0});
          }},
+        {"a hatch of more lines than one hatch may have is left out, the rest drawn",
+         [](duct::DuctPieceRequest& r) {
+             r = Rectangular(3000);
+             r.material = 3;
+             KxComn_SetScale(0.01);  // a pattern spacing of about 0.016
+         },
+         [](const PieceLines& lines) {
+             EXPECT_EQ(CountOf(lines, IsHatch), 0u);
+             EXPECT_EQ(CountOf(lines, IsHidden), 4u);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -221,44 +231,21 @@ TEST_F(HatchDuctPieceTexts, TextsStandSideBySideWithTheSizeCentred)
     round.rectangular = false;
     round.planWidth = 300;
     round.diameterText = L"300";
+    // clang-format off
     const Row rows[] = {
-        {"height 2500",
-         Labelled(10000, L"2500"),
-         L"FL+2500",
-         L"500X300",
-         {5000, 0, 0},
-         4.5,
+        {"height 2500", Labelled(10000, L"2500"), L"FL+2500", L"500X300", {5000, 0, 0}, 4.5,
          host::TextVertMode::Middle},
-        {"height 0",
-         Labelled(10000, L"0"),
-         L"FL±0",
-         L"500X300",
-         {5000, 0, 0},
-         4.5,
+        {"height 0", Labelled(10000, L"0"), L"FL±0", L"500X300", {5000, 0, 0}, 4.5,
          host::TextVertMode::Middle},
-        {"height -300",
-         Labelled(10000, L"-300"),
-         L"FL-300",
-         L"500X300",
-         {5000, 0, 0},
-         4.5,
+        {"height -300", Labelled(10000, L"-300"), L"FL-300", L"500X300", {5000, 0, 0}, 4.5,
          host::TextVertMode::Middle},
-        {"drawn westwards it still reads from the left",
-         west,
-         L"FL+2500",
-         L"500X300",
-         {-5000, 0, 0},
-         4.5,
-         host::TextVertMode::Middle},
+        {"drawn westwards it still reads from the left", west, L"FL+2500", L"500X300",
+         {-5000, 0, 0}, 4.5, host::TextVertMode::Middle},
         // Half the diameter and the gap (1 x 100) to the left of the reading direction.
-        {"round: beside the pipe, on the baseline",
-         round,
-         L"FL+2500",
-         L"300",
-         {5000, 250, 0},
-         2.5,
+        {"round: beside the pipe, on the baseline", round, L"FL+2500", L"300", {5000, 250, 0}, 2.5,
          host::TextVertMode::Base},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         duct::DuctPieceRequest request = row.request;
