@@ -393,9 +393,10 @@ struct DuctEngineState {
     DuctRouteCallbackList routeCallbacks;
 
     // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
-    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped), and the
+    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped: while it is set
+    // the straight-piece drawing does not cut its hatch back around the texts), and the
     // number of riser sequences whose hidden lines were redone.
-    int hatchClipOff = 0;
+    int HatchClipOff = 0;
     int riserSequencesHidden = 0;
     // Set while fittings are rebuilt from their stored parameter lists: the in-place redraws then
     // read the reference's line weight for the symbol drawers.

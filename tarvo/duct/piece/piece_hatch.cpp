@@ -110,7 +110,7 @@ void HatchPiece(host::BlockRecord& block, const PieceFrame& frame, const EndCorn
         return;
     for (auto& line : lines)
         ApplyLineStyle(*line, styles.piece);
-    if (request.rectangular && DuctEngine().hatchClipOff == 0) {
+    if (request.rectangular && DuctEngine().HatchClipOff == 0) {
         for (const KXGroup* group : clearance.Groups())
             if (group != nullptr)
                 (void)DuctCore_ClipLinesByOutline(request.layerSwitch ? 1 : 0,

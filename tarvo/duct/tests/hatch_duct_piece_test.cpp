@@ -331,7 +331,7 @@ TEST_F(HatchDuctPieceTexts, HatchLinesKeepClearOfTheTextsAndCarryTheirMarker)
 {
     for (const int clipOff : {0, 1}) {
         SCOPED_TRACE(clipOff);
-        duct::DuctEngine().hatchClipOff = clipOff;
+        duct::DuctEngine().HatchClipOff = clipOff;
         duct::DuctPieceRequest request = Labelled(10000, L"2500");
         request.material = 3;
         ASSERT_EQ(Draw(request), 0);
