@@ -393,9 +393,10 @@ struct DuctEngineState {
     DuctRouteCallbackList routeCallbacks;
 
     // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
-    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped), and the
+    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped: while it is set
+    // the straight-piece drawing does not cut its hatch back around the texts), and the
     // number of riser sequences whose hidden lines were redone.
-    int hatchClipOff = 0;
+    int HatchClipOff = 0;
     int riserSequencesHidden = 0;
     // Set while fittings are rebuilt from their stored parameter lists: the in-place redraws then
     // read the reference's line weight for the symbol drawers.
@@ -416,6 +417,12 @@ struct DuctEngineState {
     HatchNameLists hatchNames;
     RouteElevation routeElevation;
     SlopeDisposition slopeDisposition;
+
+    // The straight-piece drawing: 1 leaves out the end line at the far end of the next piece
+    // drawn, 2 the one at its start (each piece advances it: 1 to 2, 2 to 0); BusDuctMode set by
+    // the callers for a bus-duct piece draws it without flanges.
+    int EndLineSkipCounter = 0;
+    int BusDuctMode = 0;
 };
 
 DuctEngineState& DuctEngine();

@@ -23,11 +23,11 @@ constexpr int kTakeOverGroupKind = 2;
 // Sets the engine's rebuild flag for the scope and puts its value back after.
 class RebuildFlagScope {
 public:
-    RebuildFlagScope() : m_previous(tarvo::duct::DuctEngine().hatchClipOff)
+    RebuildFlagScope() : m_previous(tarvo::duct::DuctEngine().HatchClipOff)
     {
-        tarvo::duct::DuctEngine().hatchClipOff = 1;
+        tarvo::duct::DuctEngine().HatchClipOff = 1;
     }
-    ~RebuildFlagScope() { tarvo::duct::DuctEngine().hatchClipOff = m_previous; }
+    ~RebuildFlagScope() { tarvo::duct::DuctEngine().HatchClipOff = m_previous; }
     RebuildFlagScope(const RebuildFlagScope&) = delete;
     RebuildFlagScope& operator=(const RebuildFlagScope&) = delete;
 

@@ -2,8 +2,8 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/preview/preview_append.h"
-#include "tarvo/duct/preview/straight_piece_blocks.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

@@ -61,7 +61,7 @@ FittingCalcInput EngineFittingInput()
         o.busDuctElbowCode = switches.busDuctElbowCode;
     o.sideOffset = engine.sideOffsetPreset;
     o.slopeAngleDeg = engine.inclinePreset;
-    o.rebuild.active = engine.hatchClipOff != 0;
+    o.rebuild.active = engine.HatchClipOff != 0;
     o.rebuild.storedVsNo = engine.keptFitting.vsNo;
     o.rebuild.storedOffset = engine.keptFitting.z3;
     o.rebuild.storedCode = engine.keptFitting.code;

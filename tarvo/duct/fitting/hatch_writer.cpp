@@ -36,9 +36,9 @@ bool AppendLoop(host::Hatch& hatch, const HatchLoopPoints& loop)
                             loop.vertices, loop.bulges) == host::Status::Ok;
 }
 
-// The hatch over the loops, or null when the scale is refused, a loop is refused, or its pattern
-// cannot be evaluated or gives too many lines (then with the note).
-std::unique_ptr<host::Hatch> MakeHatch(const HatchLoopPoints& outer, const HatchLoopPoints& inner,
+}  // namespace
+
+std::unique_ptr<host::Hatch> MakeDuctHatch(const HatchLoopPoints& outer, const HatchLoopPoints& inner,
                                        const std::wstring& pattern, double scale, double angleRad)
 {
     // A scale from settings or drawing data that is not positive would give no spacing at all.
@@ -67,6 +67,8 @@ std::unique_ptr<host::Hatch> MakeHatch(const HatchLoopPoints& outer, const Hatch
     return hatch;
 }
 
+namespace {
+
 // The layer the exploded lines go to: the layer of the record's first block reference.
 std::wstring ReferenceLayer(const host::BlockRecord& record)
 {
@@ -76,20 +78,21 @@ std::wstring ReferenceLayer(const host::BlockRecord& record)
     return L"0";
 }
 
-host::StringList MarkerRecord(const std::wstring& pattern, double angleRad)
+}  // namespace
+
+host::StringList DuctHatchMarker(const std::wstring& pattern, double angleValue)
 {
-    return {pattern, host::Format(L"%f", angleRad),
+    return {pattern, host::Format(L"%f", angleValue),
             host::Format(L"%f", KxComn_GetGlobalScale() * 0.5)};
 }
 
-}  // namespace
 }  // namespace tarvo::duct
 
 void DuctCore_AddHatchToBlock(host::BlockRecord& record, const tarvo::duct::HatchLoopPoints& outer,
                               const tarvo::duct::HatchLoopPoints& inner,
                               const std::wstring& pattern, double scale, double angleRad)
 {
-    auto hatch = tarvo::duct::MakeHatch(outer, inner, pattern, scale, angleRad);
+    auto hatch = tarvo::duct::MakeDuctHatch(outer, inner, pattern, scale, angleRad);
     if (hatch != nullptr)
         (void)record.AppendEntity(std::move(hatch));
 }
@@ -99,7 +102,7 @@ void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchL
                             double scale, double angleRad)
 {
     using namespace tarvo::duct;
-    const auto hatch = MakeHatch(outer, inner, pattern, scale, angleRad);
+    const auto hatch = MakeDuctHatch(outer, inner, pattern, scale, angleRad);
     if (hatch == nullptr)
         return;
     std::vector<std::unique_ptr<host::Entity>> lines;
@@ -108,7 +111,7 @@ void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchL
     // A hatch made outside the drawing has no layer of its own; its lines take the layer of the
     // reference that shows the block.
     const std::wstring layer = ReferenceLayer(record);
-    const host::StringList marker = MarkerRecord(pattern, angleRad);
+    const host::StringList marker = DuctHatchMarker(pattern, angleRad);
     if (host::Database* db = record.GetDatabase())
         (void)host::RegisterApp(*db, kDuctHatchingApp);
     for (auto& line : lines) {

@@ -8,12 +8,16 @@
 
 #include "host/geom/point_vector.h"
 
+#include "host/base/text.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace host {
 class BlockRecord;
+class Hatch;
 }
 
 namespace tarvo::duct {
@@ -28,6 +32,20 @@ struct HatchLoopPoints {
     std::vector<host::Point2d> vertices;
     std::vector<double> bulges;
 };
+
+// The one rule of every duct hatch: a normal-style, non-associative hatch in the plane z = 0 over
+// the outer loop (and the inner one when it has vertices) with the predefined pattern, evaluated.
+// Null when the scale or angle is not a finite number, the scale is not positive, a loop is
+// refused, or the pattern cannot be evaluated or would give more than kMaxHatchLines lines (then
+// with a note on the command line). The caller owns the hatch.
+std::unique_ptr<host::Hatch> MakeDuctHatch(const HatchLoopPoints& outer,
+                                           const HatchLoopPoints& inner,
+                                           const std::wstring& pattern, double scale,
+                                           double angleRad);
+
+// The marker record of a duct hatch line: the pattern name, the angle value ("%f", in the unit
+// the writer stores) and the drawing's global scale x 0.5 ("%f").
+host::StringList DuctHatchMarker(const std::wstring& pattern, double angleValue);
 
 }  // namespace tarvo::duct
 

@@ -7,6 +7,7 @@
 #include "tarvo/app/size_text_suppression.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/duct/piece/size_text_contents.h"
+#include "tarvo/duct/piece/size_text_layout.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -26,17 +27,6 @@
 #include <vector>
 
 namespace tarvo::duct {
-namespace {
-
-// Horizontal alignment of one text about its point.
-enum class Anchor { Centred, RightAligned, LeftAligned };
-
-struct PlacedText {
-    const std::wstring* text;
-    const std::wstring* layer;
-    host::Point3d point;
-    Anchor anchor;
-};
 
 host::TextHorzMode HorizontalModeOf(Anchor anchor)
 {
@@ -48,8 +38,6 @@ host::TextHorzMode HorizontalModeOf(Anchor anchor)
     return host::TextHorzMode::Center;
 }
 
-// The texts present along the reading direction r from P, as the placement table has them:
-// before P means against r, after P along it.
 std::vector<PlacedText> PlaceTexts(const SizeTextContents& texts, const host::Point3d& p,
                                    const host::Vector3d& r, double characterWidth)
 {
@@ -82,8 +70,6 @@ std::vector<PlacedText> PlaceTexts(const SizeTextContents& texts, const host::Po
     return placed;
 }
 
-// The note a text is written as: computed, or while the drawing scale changes the remembered
-// note of the same text when there is one.
 SavedNote NoteOf(const PlacedText& placed, double height, double widthFactor, double rotationRad,
                  host::TextVertMode vertical)
 {
@@ -112,8 +98,6 @@ std::unique_ptr<host::Text> TextOf(const SavedNote& note, const std::wstring& la
     (void)text->SetColorIndex(256);
     return text;
 }
-
-}  // namespace
 
 int MakeSizeText(host::ObjectId pieceId, const host::Point3d& start, const host::Point3d& end,
                  bool rectangular, std::wstring_view diameter, std::wstring_view width,

@@ -2,6 +2,8 @@
 #include "tarvo/duct/preview/fitting_edge.h"
 
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 
@@ -34,12 +36,18 @@ double StubHatchSize(int shape, int sizeKind)
     }
 }
 
+// The stub drawn as a straight piece of that size from the hatch start to its end: no texts, no
+// joints, square ends, the drawing's current layer.
 void HatchStub(const host::Line& line, const host::Point3d& hatchStart, const host::Point3d& end,
                host::Entity* piece, int shape, int sizeKind)
 {
-    (void)DuctCore_HatchDuctPiece(&line, hatchStart, end,
+    host::Point3d centreA = hatchStart;
+    host::Point3d centreB = end;
+    (void)DuctCore_HatchDuctPiece(&line, centreA, centreB,
                                   dynamic_cast<host::BlockReference*>(piece),
-                                  StubHatchSize(shape, sizeKind), kStubHatchPattern);
+                                  StubHatchSize(shape, sizeKind), 0, shape != 0 ? 1 : 0, 0, 0,
+                                  nullptr, 0.0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, 0, kStubHatchPattern, nullptr, 0, 0.0, 0.0);
 }
 
 host::Point3d StubEndPoint(const host::Point3d& startPoint, double length, double directionDeg,

@@ -76,16 +76,6 @@ int DuctCore_MakeStraightPiece(std::unique_ptr<host::BlockReference>& out,
         });
 }
 
-int DuctCore_CreatePieceBlock(std::unique_ptr<host::BlockReference>& out)
-{
-    return symbols::MakeSymbolBlock(out, symbols::SymbolRequest(L"RTM", host::Point3d(), false, {}),
-                                    [](host::BlockRecord& record) {
-                                        tarvo::duct::AppendConnectPoint(record, host::Point3d());
-                                        tarvo::duct::AppendConnectPoint(record, host::Point3d());
-                                        return 0.0;
-                                    });
-}
-
 int DuctCore_StretchStraightBlock(host::Entity* piece, const host::Point3d& start,
                                   const host::Point3d& end)
 {
@@ -99,11 +89,4 @@ void DuctCore_SetReferencePosition(host::Entity* entity, const host::Point3d& po
 {
     if (auto* reference = dynamic_cast<host::BlockReference*>(entity))
         (void)reference->SetPosition(point);
-}
-
-int DuctCore_HatchDuctPiece(const host::Line* /*line*/, const host::Point3d& /*start*/,
-                            const host::Point3d& /*end*/, host::BlockReference* /*piece*/,
-                            double /*size*/, const wchar_t* /*defaultPattern*/)
-{
-    return 0;
 }

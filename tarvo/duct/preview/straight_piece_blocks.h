@@ -1,6 +1,6 @@
-// The blocks of straight duct pieces the route preview and the fitting stubs make in memory:
-// the single-line piece ("RT"), the double-line piece block ("RTM") the piece drawer fills, and
-// the moves and stretches the drag applies to them. Every new reference is in no database and
+// The blocks of straight single-line duct pieces ("RT") the route preview and the fitting stubs
+// make in memory, and the moves and stretches the drag applies to them (the double-line piece
+// block and its drawing are in tarvo/duct/piece/). Every new reference is in no database and
 // belongs to the caller. Main thread only.
 #pragma once
 
@@ -11,7 +11,6 @@
 namespace host {
 class BlockReference;
 class Entity;
-class Line;
 }  // namespace host
 
 // A block with a free name from "RT" holding one line from the origin in the direction start to
@@ -21,10 +20,6 @@ class Line;
 // block table cannot be written.
 int DuctCore_MakeStraightPiece(std::unique_ptr<host::BlockReference>& out,
                                const host::Point3d& start, const host::Point3d& end);
-
-// A block with a free name from "RTM" holding its two connection points at the origin (the piece
-// drawer lays out the rest), and its reference at the origin into out. 0 or -1 as above.
-int DuctCore_CreatePieceBlock(std::unique_ptr<host::BlockReference>& out);
 
 // Makes the straight piece's block run from start to end by the piece stretch of the plan
 // (the reference (open entity) overload in tarvo/duct/plan/straight_stretch.h): the reference
@@ -37,9 +32,3 @@ int DuctCore_StretchStraightBlock(host::Entity* piece, const host::Point3d& star
 // Moves a block reference to point; nothing for other entities or null.
 void DuctCore_SetReferencePosition(host::Entity* entity, const host::Point3d& point);
 
-// The piece drawer of a double-line duct piece between start and end inside its reference, by
-// the piece's hatch setting (defaultPattern when it has none). Its drawing arrives with the
-// duct-piece drawing of the route commit; until then it leaves the block as it is. Returns 0.
-int DuctCore_HatchDuctPiece(const host::Line* line, const host::Point3d& start,
-                            const host::Point3d& end, host::BlockReference* piece, double size,
-                            const wchar_t* defaultPattern);

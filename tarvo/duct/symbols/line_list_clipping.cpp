@@ -27,17 +27,6 @@ constexpr int kLeaveInsideOut = 1;
 constexpr int kKeepOutside = 0;
 constexpr int kBoundaryInside = 1;
 
-// The layer name the pieces go to: the given one, else the working drawing's current layer.
-std::wstring PieceLayer(int layerFlag, const wchar_t* layerName)
-{
-    if (layerFlag == 1 && layerName != nullptr)
-        return layerName;
-    if (host::Database* db = host::WorkingDatabase())
-        if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
-            return layer->Name();
-    return {};
-}
-
 // The pieces of one line outside the outline, appended to pieces.
 void ClipLine(const host::Line& line, const KXGroup* outline, const std::wstring& layer,
               std::vector<std::unique_ptr<host::Entity>>& pieces)
@@ -65,6 +54,17 @@ void ClipLine(const host::Line& line, const KXGroup* outline, const std::wstring
 }
 
 }  // namespace
+
+std::wstring PieceLayer(int layerFlag, const wchar_t* layerName)
+{
+    if (layerFlag == 1 && layerName != nullptr)
+        return layerName;
+    if (host::Database* db = host::WorkingDatabase())
+        if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
+            return layer->Name();
+    return {};
+}
+
 }  // namespace tarvo::duct
 
 KXGroup* DuctCore_PointsToShapeGroup(const std::vector<host::Point2d>& points)

@@ -6,12 +6,19 @@
 #include "host/geom/fwd.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct KXGroup;
 namespace host {
 class Entity;
 }
+
+namespace tarvo::duct {
+// The layer new duct lines go to: layerName for layerFlag 1 (when given), else the working
+// drawing's current layer (empty without one).
+std::wstring PieceLayer(int layerFlag, const wchar_t* layerName);
+}  // namespace tarvo::duct
 
 // A new group holding the polyline through the points (one line per pair of neighbours, z 0);
 // null for fewer than two points or when memory is short. The caller frees it with

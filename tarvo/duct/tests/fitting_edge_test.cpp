@@ -47,6 +47,7 @@ TEST_F(FittingEdge, SingleLineMakesAStraightPieceFromTheStart)
 
 TEST_F(FittingEdge, DoubleLineMakesAPieceBlockAndTheLine)
 {
+    duct::DuctEngine().hopperSizes[0] = 300.0;  // the current diameter
     std::unique_ptr<host::Entity> piece, line;
     double endX = 0, endY = 0;
     Point3d startOut, endOut, endPoint;
@@ -61,6 +62,15 @@ TEST_F(FittingEdge, DoubleLineMakesAPieceBlockAndTheLine)
     EXPECT_TRUE(Near(made->Start(), kStart));
     EXPECT_TRUE(Near(made->End(), Point3d(-150, 200, 0)));
     EXPECT_TRUE(Near(endPoint, Point3d(-150, 200, 0)));
+    // The stub is drawn as a round piece of the current diameter, westwards from the start.
+    EXPECT_TRUE(Near(reference->Position(), kStart));
+    const auto drawn = DefinitionOf(*reference);
+    EXPECT_TRUE(HasLine(drawn, 0, 150, -250, 150));
+    EXPECT_TRUE(HasLine(drawn, 0, -150, -250, -150));
+    const auto centre = OnLayer(KXCENTERLINE_LAYER);
+    ASSERT_EQ(centre.size(), 1u);
+    EXPECT_TRUE(Joins(centre[0], 0, 0, -250, 0));
+    EXPECT_EQ(OnLayer(KXHIDE_LAYER).size(), 4u);
 }
 
 TEST_F(FittingEdge, UpdatingStretchesThePieceAndMovesTheLine)

@@ -98,10 +98,10 @@ TEST_F(RouteGroupOpsTest, AFittingIsRebuiltTwiceUnlessItsRunHoldsAnAnnotation)
 {
     const host::ObjectId fitting = Part(L"RBL-001", 0), piece = Part(L"RT-001", 100);
     (void)builder->Group(L"*", {fitting, piece});
-    duct::DuctEngine().hatchClipOff = 7;
+    duct::DuctEngine().HatchClipOff = 7;
     DuctCore_RefreshFittingBlock(fitting);
     EXPECT_EQ(RebuiltParts(), (std::vector<host::ObjectId>{fitting, fitting}));
-    EXPECT_EQ(duct::DuctEngine().hatchClipOff, 7) << "the rebuild flag comes back";
+    EXPECT_EQ(duct::DuctEngine().HatchClipOff, 7) << "the rebuild flag comes back";
 
     kxcomn_test::PartSpec note;
     note.name = L"NOTE";

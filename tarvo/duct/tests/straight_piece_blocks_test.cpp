@@ -1,8 +1,11 @@
 // The in-memory blocks of straight duct pieces: the single-line piece with its line and
-// connection points, the double-line piece block, stretching and moving them.
+// connection points, stretching and moving them.
 #include "tarvo/duct/preview/straight_piece_blocks.h"
 
 #include "placement_fixture.h"
+#include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/symbols/symbol_block_maker.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -21,7 +24,21 @@ namespace {
 
 using host::Point3d;
 
-class StraightPieceBlocks : public PlacementTest {};
+class StraightPieceBlocks : public PlacementTest {
+protected:
+    // A block that holds its two connection points and no line yet.
+    static void MakeLinelessPiece(std::unique_ptr<host::BlockReference>& out)
+    {
+        ASSERT_EQ(duct::symbols::MakeSymbolBlock(
+                      out, duct::symbols::SymbolRequest(L"RTM", Point3d(), false, {}),
+                      [](host::BlockRecord& record) {
+                          duct::AppendConnectPoint(record, Point3d());
+                          duct::AppendConnectPoint(record, Point3d());
+                          return 0.0;
+                      }),
+                  0);
+    }
+};
 
 TEST_F(StraightPieceBlocks, StraightPieceRunsFromItsOriginAtTheRoundedDirection)
 {
@@ -72,7 +89,7 @@ TEST_F(StraightPieceBlocks, StretchRefusesWhatIsNoStraightPiece)
 {
     host::Line line(Point3d(), Point3d(1, 0, 0));
     std::unique_ptr<host::BlockReference> pieceBlock;
-    ASSERT_EQ(DuctCore_CreatePieceBlock(pieceBlock), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeLinelessPiece(pieceBlock));
     EXPECT_EQ(DuctCore_StretchStraightBlock(nullptr, Point3d(), Point3d(1, 0, 0)), -1);
     EXPECT_EQ(DuctCore_StretchStraightBlock(&line, Point3d(), Point3d(1, 0, 0)), -1);
     EXPECT_EQ(DuctCore_StretchStraightBlock(pieceBlock.get(), Point3d(5, 5, 0), Point3d(9, 5, 0)),
@@ -114,7 +131,7 @@ TEST_F(StraightPieceBlocks, StretchLeavesHiddenLinesAndParksHiddenPoints)
 TEST_F(StraightPieceBlocks, StretchRefusesABlockWithHiddenLinesOnly)
 {
     std::unique_ptr<host::BlockReference> pieceBlock;
-    ASSERT_EQ(DuctCore_CreatePieceBlock(pieceBlock), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeLinelessPiece(pieceBlock));
     m_block = pieceBlock->BlockRecordId();
     DrawInto([](host::BlockRecord& block) {
         auto hidden = std::make_unique<host::Line>(Point3d(5, 5, 0), Point3d(6, 6, 0));
@@ -125,18 +142,6 @@ TEST_F(StraightPieceBlocks, StretchRefusesABlockWithHiddenLinesOnly)
               -1);
     EXPECT_TRUE(Near(pieceBlock->Position(), Point3d()));
     EXPECT_TRUE(Joins(Drawn()[2], 5, 5, 6, 6));
-}
-
-TEST_F(StraightPieceBlocks, PieceBlockHoldsItsConnectionPointsUnderAFreshName)
-{
-    std::unique_ptr<host::BlockReference> first, second;
-    ASSERT_EQ(DuctCore_CreatePieceBlock(first), 0);
-    ASSERT_EQ(DuctCore_CreatePieceBlock(second), 0);
-    EXPECT_TRUE(IsCounterName(NameOf(*first), L"RTM"));
-    EXPECT_NE(NameOf(*first), NameOf(*second));
-    EXPECT_TRUE(Near(first->Position(), Point3d()));
-    (void)DefinitionOf(*first);
-    EXPECT_EQ(OnLayer(KXCONECT_LAYER).size(), 2u);
 }
 
 TEST_F(StraightPieceBlocks, SetReferencePositionMovesOnlyBlockReferences)
