@@ -50,8 +50,10 @@ struct KDuctEngineState {
     double crossSectionArea = 0.0;  // width times height of the current size
     int branchType = 0;             // 0 to 6, set by the tee code of the route
     int heightRefOffset = 0;        // left by the height-reference offset
+    int endOffset = 0;              // signed side offset of offset pieces
 
     // Flags of the segment drag and the route code.
+    int routeStarted = 0;        // set while a route is being drawn
     int intermediateCommit = 0;  // 1 while the route drawn so far is committed mid-drag
     int reCommit = 0;            // 1 while the rest of a route split at a riser is committed
     int riserEndAdded = 0;       // 1 while the riser end just added is committed
@@ -65,6 +67,7 @@ struct KDuctEngineState {
     int skewFlag = 0;       // while set a side joint is drawn at 75 or 105 degrees, not 90
     int locatedFlag = 0;    // set while the drag has a located part
 
+    int whiskerFlag = 0;    // [ｵﾌﾟｼｮﾝ] HIGE_KPIPE "ON" when the palette initialised
     // The first KX_LINK item of the part the drag read last.
     std::wstring rememberedLink;
     // The route folder of the parts library, reloaded by every reader from the string table.
