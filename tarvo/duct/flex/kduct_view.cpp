@@ -10,7 +10,7 @@
 
 #include "host/base/format.h"
 #include "host/base/text.h"
-#include "host/geom/color.h"
+#include "host/db/color.h"
 
 #include <cstddef>
 
