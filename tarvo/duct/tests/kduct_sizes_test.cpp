@@ -164,10 +164,15 @@ TEST_F(KDuctSizesTest, SizeAttributesTakeThePaletteTextUnlessTheEngineDiffers)
     palette.m_strSizeH = L"200";
     palette.m_strSizeD = L"150";
     CAttributeData data;
+    // The list's elements are "ID|value|..."; each element's value field.
     auto value = [&](const host::StringList& attrs, const wchar_t* id) {
-        return data.GetValueAtt(&attrs, id);
+        std::wstring element;
+        if (data.GetAtAtt(&attrs, id, element) != 0)
+            return std::wstring(L"missing");
+        const host::StringList fields = host::Split(element, L"|");
+        return fields.size() > 1 ? fields[1] : std::wstring(L"no value");
     };
-    const host::StringList empty{L"S120", L"-", L"S121", L"-", L"S122", L"-"};
+    const host::StringList empty{L"S120|-|", L"S121|-|", L"S122|-|"};
 
     KDuctEngine().current = {300, 250, 150};
     host::StringList attrs = empty;
