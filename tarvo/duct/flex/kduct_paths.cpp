@@ -3,6 +3,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/core/route_profile.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/library/library_paths.h"
@@ -54,6 +55,43 @@ int KDuctCore_BuildSizeTablePath(CKDuctView& palette)
                                       {category, use, material, material}, L".csv");
     palette.m_sizeTablePath = path.value_or(std::wstring());
     return path ? 0 : -1;
+}
+
+void KDuctCore_ReadRouteProperties(const CKDuctView& palette, int flags, std::wstring& lineWeight,
+                                   std::wstring& linetype)
+{
+    using namespace tarvo::duct;
+    lineWeight.clear();
+    linetype.clear();
+    const std::wstring material = palette.m_material.SelectedText();
+    std::wstring suffix;
+    CKDuctView_GetTypeSuffix(palette, suffix);
+    const auto path = LibraryFilePath(MemoStandardPartsFolder(), flex::ReloadFlexRouteFolder(),
+                                      {palette.m_category.SelectedText(), palette.UseFolder(),
+                                       palette.m_type.SelectedText(), material, material + suffix},
+                                      L".pro");
+    host::StringList fields;
+    if (!path || !ReadProductProfile(*path, fields))
+        return;
+    if (flags == 0 || (flags & 1) != 0)
+        lineWeight = fields[1];
+    if (flags == 0 || (flags & 2) != 0)
+        linetype = fields[2];
+}
+
+int KDuctCore_ApplyRouteProperties(const CKDuctView& palette, int flags)
+{
+    using namespace tarvo::duct;
+    const std::wstring material = palette.m_material.SelectedText();
+    const auto tablePath = LibraryFilePath(
+        MemoStandardPartsFolder(), flex::ReloadFlexRouteFolder(),
+        {palette.m_category.SelectedText(), palette.UseFolder(), palette.m_type.SelectedText(),
+         material, material},
+        L".csv");
+    if (!tablePath)
+        return -1;
+    ApplyRouteLook(*tablePath, flags, CKDuctView_IsToggleChecked(palette));
+    return 0;
 }
 
 int KDuctCore_SplitFolderNames(const std::wstring& path, std::wstring& twoUp, std::wstring& oneUp)

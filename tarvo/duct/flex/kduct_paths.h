@@ -34,6 +34,21 @@ int KDuctCore_ReadRouteTableValue(const std::wstring& folder, const std::wstring
 // choice is empty or would lead out of the library.
 int KDuctCore_BuildSizeTablePath(CKDuctView& palette);
 
+// The line weight (field 1) and linetype (field 2) of the property file of the palette's choice,
+// "<parts><route folder>\<category>\<use folder>\<type>\<material>\<material><type suffix>.pro"
+// (two header lines). flags 0 reads both, bit 1 the line weight, bit 2 the linetype. Both start
+// empty and stay so when the file is missing, holds fewer than three fields, or a choice is
+// empty or would lead out of the library.
+void KDuctCore_ReadRouteProperties(const CKDuctView& palette, int flags, std::wstring& lineWeight,
+                                   std::wstring& linetype);
+
+// Makes current in every open drawing, by flags (1 line weight, 2 linetype, 4 colour, 8 layer; 0
+// all four), the line weight and linetype of "<...>\<type>\<material>\<material>.pro" (the duct
+// line weight while the single/double-line toggle is checked) and the colour and layer of the
+// route-layer row of the matching ".csv" path. -1 with nothing changed when a choice is empty or
+// would lead out of the library; 0 otherwise.
+int KDuctCore_ApplyRouteProperties(const CKDuctView& palette, int flags);
+
 // Scanning path from its end: the text between the second and the third "\" from the end into
 // twoUp, between the first and the second into oneUp. 0; -1 with fewer than three "\" (twoUp is
 // then untouched; oneUp is still set when the path has two).

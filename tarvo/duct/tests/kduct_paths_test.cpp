@@ -7,6 +7,12 @@
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
+#include "kxcomn/data/current_properties.h"
+
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/symbol_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +92,58 @@ TEST_F(KDuctPathsTest, TheSizeTablePathOfThePaletteChoice)
         EXPECT_EQ(KDuctCore_BuildSizeTablePath(palette), -1);
         EXPECT_EQ(palette.m_sizeTablePath, L"");
     }
+}
+
+TEST_F(KDuctPathsTest, ThePropertyFileOfTheChoiceWithItsTypeSuffix)
+{
+    const struct {
+        const char* what;
+        int type, flags;
+        const wchar_t* lineWeight;
+        const wchar_t* linetype;
+    } rows[] = {
+        {"both", 1, 0, L"25", L"CONTINUOUS"},
+        {"the line weight", 1, 1, L"25", L""},
+        {"the linetype", 1, 2, L"", L"CONTINUOUS"},
+        {"no file for the silencer type", 2, 0, L"", L""},
+        {"no type chosen", -1, 0, L"", L""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        palette.m_type.selection = row.type;
+        std::wstring lineWeight = L"stale", linetype = L"stale";
+        KDuctCore_ReadRouteProperties(palette, row.flags, lineWeight, linetype);
+        EXPECT_EQ(lineWeight, row.lineWeight);
+        EXPECT_EQ(linetype, row.linetype);
+    }
+}
+
+TEST_F(KDuctPathsTest, RoutePropertiesBecomeCurrent)
+{
+    host::Database& db = doc->GetDatabase();
+    auto headerInt = [&](const wchar_t* name) {
+        auto var = db.HeaderVar(name);
+        if (const auto* s = var ? std::get_if<std::int16_t>(&var->value) : nullptr)
+            return static_cast<int>(*s);
+        if (const auto* v = var ? std::get_if<std::int32_t>(&var->value) : nullptr)
+            return static_cast<int>(*v);
+        return -999;
+    };
+    auto currentLayer = [&] {
+        auto layer = db.OpenForRead<host::SymbolRecord>(db.CurrentLayer());
+        return layer ? layer->Name() : std::wstring();
+    };
+    const int weightBefore = headerInt(L"CELWEIGHT");
+    EXPECT_EQ(KDuctCore_ApplyRouteProperties(palette, 4), 0);
+    EXPECT_EQ(headerInt(L"CECOLOR"), 2);
+    EXPECT_EQ(headerInt(L"CELWEIGHT"), weightBefore) << "only the colour";
+    EXPECT_EQ(KDuctCore_ApplyRouteProperties(palette, 0), 0);
+    EXPECT_EQ(headerInt(L"CELWEIGHT"), 35);
+    EXPECT_TRUE(host::EqualCaseless(KxComn_GetCurCeltype(), L"CONTINUOUS"));
+    EXPECT_EQ(currentLayer(), L"_KX_vez配管_丸");
+
+    palette.m_useRows = {{L"x", L".."}};
+    EXPECT_EQ(KDuctCore_ApplyRouteProperties(palette, 0), -1);
 }
 
 // Both engines split a path into the two folders above its file; they differ for a path with
