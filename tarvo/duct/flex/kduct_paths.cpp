@@ -9,10 +9,12 @@
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace tarvo::duct::flex {
 

@@ -64,9 +64,10 @@ protected:
         host::ForgetCachedFile(path);
     }
     // A placed part whose KX_DUCTPARA list is exactly list.
-    host::ObjectId FittingWithList(const host::StringList& list)
+    host::ObjectId FittingWithList(const host::StringList& list,
+                                   const std::wstring& name = L"FLEXFIT")
     {
-        const host::ObjectId id = builder->Place({.name = L"FLEXFIT", .at = {0, 0, 0}});
+        const host::ObjectId id = builder->Place({.name = name, .at = {0, 0, 0}});
         EXPECT_EQ(hostutil::WriteXDataStrings(id, tarvo::duct::kDuctParaRecordApp, list),
                   hostutil::XDataWrite::Written);
         return id;
