@@ -1,0 +1,65 @@
+// Reads of a flexible-duct part in the linked drawing: from a section drawing in its plan, the
+// section drawing current again afterwards, and nothing without a linked drawing.
+#include "tarvo/duct/flex/kduct_linked.h"
+
+#include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/para_record.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+class KDuctLinkedTest : public LinkedDrawingsTest {
+protected:
+    void SetUp() override
+    {
+        LinkedDrawingsTest::SetUp();
+        const EditLocks locks(*this);
+        planPart = planParts->PartAt(L"RBL-001", {0, 0, 0}, {}, 2, Attributes{{L"S401", L"2800"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(planPart, duct::kDuctParaRecordApp,
+                                              {L"丸ｴﾙﾎﾞｰ", L"D1:300", L"単独配置:1"}),
+                  hostutil::XDataWrite::Written);
+    }
+    host::ObjectId planPart;
+};
+
+TEST_F(KDuctLinkedTest, ASectionDrawingReadsItsPlan)
+{
+    MakeCurrent(*sectionA);
+    std::wstring value = L"stale";
+    KDuctCore_GetParaValueInPlan(planPart, L"D1:", value);
+    EXPECT_EQ(value, L"300");
+    KDuctCore_GetParaValueInPlan(planPart, L"D2:", value);
+    EXPECT_EQ(value, L"") << "no such item";
+    EXPECT_EQ(KDuctCore_IsSinglePlacedInPlan(planPart), 1);
+    EXPECT_EQ(KDuctCore_GetAttrInPlan(planPart, L"S401"), L"2800");
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA) << "current again";
+}
+
+TEST_F(KDuctLinkedTest, WithoutALinkedDrawingNothingIsRead)
+{
+    // A drawing outside the links is current.
+    host::Document* other =
+        host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    MakeCurrent(*other);
+    std::wstring value = L"stale";
+    KDuctCore_GetParaValueInPlan(planPart, L"D1:", value);
+    EXPECT_EQ(value, L"");
+    EXPECT_EQ(KDuctCore_IsSinglePlacedInPlan(planPart), 0);
+    EXPECT_EQ(KDuctCore_GetAttrInPlan(planPart, L"S401"), L"");
+    EXPECT_EQ(host::DocumentManager::Get().Current(), other);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
