@@ -2,15 +2,17 @@
 #include "tarvo/duct/flex/kduct_records.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/last_straight_piece.h"
-#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -30,6 +32,27 @@ int LinkField(host::ObjectId id, std::size_t index, std::wstring& text)
     return text.empty() ? -1 : 0;
 }
 
+// The stored SZAI (material) or STYP text, else the one the old-material table gives.
+int PartLibraryText(host::ObjectId id, bool material, std::wstring& text)
+{
+    CAttributeData attributes;
+    text = attributes.GetValueAttID(id, material ? L"SZAI" : L"STYP");
+    // A stored text beginning with "-" is looked up as well, but the stored text stays the
+    // answer.
+    if (text.empty() || text.front() == L'-') {
+        const bool rectangular = host::EqualCaseless(attributes.GetValueAttID(id, L"S016"), L"KAKU");
+        const std::wstring shapeWord =
+            tarvo::LoadText(rectangular ? tarvo::res::kRectangularDuct : tarvo::res::kRoundDuct);
+        std::wstring type, libraryMaterial;
+        KDuctCore_GetPartFilePaths(shapeWord, attributes.GetValueAttID(id, L"SBNM"),
+                                   KDuctCore_GetMaterialNo(id), &type, &libraryMaterial, nullptr,
+                                   nullptr);
+        if (text.empty() && !type.empty())
+            text = material ? libraryMaterial : type;
+    }
+    return text.empty() ? -1 : 0;
+}
+
 }  // namespace
 
 void KDuctCore_GetFittingSizes(host::ObjectId id, const DuctFittingSizes& sizes)
@@ -39,16 +62,10 @@ void KDuctCore_GetFittingSizes(host::ObjectId id, const DuctFittingSizes& sizes)
 
 int KDuctCore_GetReducerReverse(host::ObjectId id, int kind)
 {
-    constexpr int kHopperSymbol = 10;
-    constexpr int kKind12Symbol = 12;
-    const int partKind = DuctCore_GetPartKind(id);
-    if (partKind != kHopperSymbol && partKind != kKind12Symbol)
-        return 0;
-    KDuctCore_SetRouteAttrKind(kind);
-    std::wstring value;
-    if (DuctCore_FindParaValue(tarvo::duct::flex::CurrentParaList(), L"REVE:", value) != 0)
-        return 0;
-    return host::WtoI(value);
+    return tarvo::duct::ReverseFlagOf(id, kind, [](int listKind) -> const host::StringList& {
+        KDuctCore_SetRouteAttrKind(listKind);
+        return tarvo::duct::flex::CurrentParaList();
+    });
 }
 
 double KDuctCore_GetS401Value(host::ObjectId id)
@@ -97,6 +114,16 @@ bool KDuctCore_FindAttrParameter(const std::wstring& attributeId, const std::wst
                                  std::wstring& text)
 {
     return DuctCore_LookupAttrParameter(attributeId, value, text);
+}
+
+int KDuctCore_GetPartMaterialText(host::ObjectId id, std::wstring& text)
+{
+    return PartLibraryText(id, true, text);
+}
+
+int KDuctCore_GetPartTypeText(host::ObjectId id, std::wstring& text)
+{
+    return PartLibraryText(id, false, text);
 }
 
 int KDuctCore_GetGroupLayer(const KXGroup& group, std::wstring& name, host::ObjectId& id)

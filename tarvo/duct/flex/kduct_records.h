@@ -44,6 +44,13 @@ int KDuctCore_IsRiserSymbolKind(host::ObjectId id);
 bool KDuctCore_FindAttrParameter(const std::wstring& attributeId, const std::wstring& value,
                                  std::wstring& text);
 
+// The part's material (SZAI) or type (STYP) text; when it is empty, the text the old-material
+// table gives for the part's shape word (S016 "KAKU" 角ダクト, else 丸ダクト), part name (SBNM) and
+// material number, taken only when that table gives a type text. 0 when the text is not empty,
+// -1 otherwise.
+int KDuctCore_GetPartMaterialText(host::ObjectId id, std::wstring& text);
+int KDuctCore_GetPartTypeText(host::ObjectId id, std::wstring& text);
+
 // The layer of a shape group by its meaning code: 1 the current layer (id set, result 1), 2, 3,
 // 4 the hidden-line, arrangement and connection layers (name, result 0), "不明" and -1 otherwise.
 int KDuctCore_GetGroupLayer(const KXGroup& group, std::wstring& name, host::ObjectId& id);

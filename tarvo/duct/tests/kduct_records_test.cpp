@@ -106,5 +106,34 @@ TEST_F(KDuctRecordsTest, FittingSizesLeaveAbsentItemsUnchanged)
     EXPECT_EQ(d3, -1);
 }
 
+TEST_F(KDuctRecordsTest, MissingTypeAndMaterialTextsComeFromTheOldMaterialTable)
+{
+    struct Case {
+        const char* what;
+        host::StringList attrs;
+        const wchar_t* material;  // with the result 0; an empty text gives -1
+        const wchar_t* type;
+    };
+    const Case cases[] = {
+        {"stored texts", {L"S016|MARU|", L"SBNM|フレキ|", L"SZAI|鋼板|", L"STYP|一般|"}, L"鋼板",
+         L"一般"},
+        {"looked up", {L"S016|MARU|", L"SBNM|フレキ|"}, L"アルミ", L"フレキシブルダクト"},
+        {"a stored dash stays", {L"S016|MARU|", L"SBNM|フレキ|", L"SZAI|-X|"}, L"-X",
+         L"フレキシブルダクト"},
+        {"no table entry for the rectangular shape", {L"S016|KAKU|", L"SBNM|フレキ|"}, L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId id = FittingWithList({L"丸ｴﾙﾎﾞｰ", L"材質:1"});
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, c.attrs),
+                  hostutil::XDataWrite::Written);
+        std::wstring material = L"stale", type = L"stale";
+        EXPECT_EQ(KDuctCore_GetPartMaterialText(id, material), *c.material ? 0 : -1);
+        EXPECT_EQ(material, c.material);
+        EXPECT_EQ(KDuctCore_GetPartTypeText(id, type), *c.type ? 0 : -1);
+        EXPECT_EQ(type, c.type);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
