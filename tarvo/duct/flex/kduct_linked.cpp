@@ -2,10 +2,19 @@
 #include "tarvo/duct/flex/kduct_linked.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/plane_document_frame.h"
+#include "tarvo/duct/flex/kduct_records.h"
+
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,4 +52,33 @@ std::wstring KDuctCore_GetAttrInPlan(host::ObjectId id, const std::wstring& attr
         return {};
     CAttributeData attributes;
     return attributes.GetValueAttID(id, attributeId);
+}
+
+void KDuctCore_GetSectionConnectPoint(host::ObjectId id, const host::Point3d& planPoint,
+                                      host::Point3d& out)
+{
+    out = host::Point3d(0, 0, 0);
+    const LinkedReadFrame frame;
+    if (!frame.IsOpen())
+        return;
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    std::wstring view;
+    KDuctCore_GetPlaneDirection(id, view);
+    double target = planPoint.x;
+    if (view == L"B")
+        target = planPoint.y;
+    else if (view == L"C")
+        target = -planPoint.x;
+    else if (view == L"D")
+        target = -planPoint.y;
+    double best = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double distance = std::fabs(points[i].x - target);
+        if (i == 0 || distance < best) {
+            best = distance;
+            out = points[i];
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
 
 #include <string>
 
@@ -15,3 +16,10 @@ void KDuctCore_GetParaValueInPlan(host::ObjectId id, const std::wstring& key, st
 int KDuctCore_IsSinglePlacedInPlan(host::ObjectId id);
 // The value of the KX_ATTR item attributeId; empty without a linked document.
 std::wstring KDuctCore_GetAttrInPlan(host::ObjectId id, const std::wstring& attributeId);
+
+// out := the connection point of the part, read in the linked drawing, whose X lies nearest the
+// plan point's coordinate the part's view letter (its second KX_PLANE item) names: X for "A", Y
+// for "B", -X for "C", -Y for "D", X for any other letter (the first of equals). out starts at
+// the origin and stays there without a linked document or connection points.
+void KDuctCore_GetSectionConnectPoint(host::ObjectId id, const host::Point3d& planPoint,
+                                      host::Point3d& out);

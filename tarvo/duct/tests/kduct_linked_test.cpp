@@ -8,6 +8,7 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/editor/document_manager.h"
+#include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,43 @@ TEST_F(KDuctLinkedTest, ASectionDrawingReadsItsPlan)
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA) << "current again";
 }
 
+TEST_F(KDuctLinkedTest, TheSectionConnectPointNearestThePlanPointByTheViewLetter)
+{
+    host::ObjectId part;
+    {
+        const EditLocks locks(*this);
+        part = planParts->PartAt(L"RBL-002", {0, 0, 0},
+                                 {{-300, 0, 0}, {100, 0, 0}, {500, 0, 0}}, 2);
+    }
+    const struct {
+        const wchar_t* view;
+        host::Point3d planPoint;
+        double x;  // the connection point chosen
+    } rows[] = {
+        {L"A", {120, -480, 0}, 100},  // X
+        {L"B", {120, 480, 0}, 500},   // Y
+        {L"C", {250, 0, 0}, -300},    // minus X
+        {L"D", {0, -450, 0}, 500},    // minus Y
+        {L"D", {0, 200, 0}, -300},
+        {L"Q", {300, 0, 0}, 100},     // X; 100 and 500 equally near: the first
+    };
+    MakeCurrent(*sectionA);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(host::ToUtf8(row.view) + " " + std::to_string(row.planPoint.x) + "," +
+                     std::to_string(row.planPoint.y));
+        {
+            const EditLocks locks(*this);
+            ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE", {L"1A2", row.view}),
+                      hostutil::XDataWrite::Written);
+        }
+        host::Point3d out(9, 9, 9);
+        KDuctCore_GetSectionConnectPoint(part, row.planPoint, out);
+        EXPECT_EQ(out.x, row.x);
+        EXPECT_EQ(out.y, 0.0);
+    }
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+}
+
 TEST_F(KDuctLinkedTest, WithoutALinkedDrawingNothingIsRead)
 {
     // A drawing outside the links is current.
@@ -58,6 +96,11 @@ TEST_F(KDuctLinkedTest, WithoutALinkedDrawingNothingIsRead)
     EXPECT_EQ(value, L"");
     EXPECT_EQ(KDuctCore_IsSinglePlacedInPlan(planPart), 0);
     EXPECT_EQ(KDuctCore_GetAttrInPlan(planPart, L"S401"), L"");
+    host::Point3d out(9, 9, 9);
+    KDuctCore_GetSectionConnectPoint(planPart, host::Point3d(1, 2, 0), out);
+    EXPECT_EQ(out.x, 0.0);
+    EXPECT_EQ(out.y, 0.0);
+    EXPECT_EQ(out.z, 0.0);
     EXPECT_EQ(host::DocumentManager::Get().Current(), other);
 }
 
