@@ -1,6 +1,10 @@
 // Record readers and derived values of the flexible-duct engine.
 #include "tarvo/duct/flex/kduct_params.h"
 
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/fitting_size_texts.h"
@@ -13,9 +17,12 @@
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/geom/point_vector.h"
 
 #include <algorithm>
 #include <array>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -86,6 +93,27 @@ int KDuctCore_CalcOffsetLength(int rectangular, int offsetType, double& length)
     // engine's offset piece does.
     length = tarvo::duct::OffsetPieceLength(rectangular, offsetType, sizes,
                                             state.displayFactor * kOffsetFallbackLength);
+    return 0;
+}
+
+int KDuctCore_GetConnectPointOffset(host::ObjectId part, const host::Point3d& p,
+                                    const host::Point3d& q, host::Vector3d& offset)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId id = part;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    if (points.size() < 2 || (p.x == q.x && p.y == q.y))
+        return -1;
+    const host::Point3d& c = p.DistanceTo(points[1]) > p.DistanceTo(points[0]) ? points[1]
+                                                                             : points[0];
+    // The point 10 units from C across the direction from p to q.
+    const double across = RootComn_Get2PointRadian(q, p) + std::numbers::pi / 2.0;
+    host::Point3d beside;
+    RootComn_PointRotation3(c, 10.0, across, beside);
+    host::Point3d foot;
+    if (RootComn_IntersectionLineAndLine(c, beside, p, q, foot) != 0)
+        return -1;
+    offset = c - foot;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
 
 #include <string>
 
@@ -35,6 +36,13 @@ int KDuctCore_IsTurnedElbow(host::ObjectId id);
 // 138.564064606 when nothing is drawn (equal round diameters, a refused shape, other types).
 // Always 0.
 int KDuctCore_CalcOffsetLength(int rectangular, int offsetType, double& length);
+
+// The offset of the part's connection point from the line p-q: of its first two connection
+// points C is the one farther from p (the first when both are as far); the line through C at
+// right angles to p-q meets p-q (both extended) in F; offset := C - F. 0; -1 with offset
+// unchanged when the part has fewer than two connection points or p and q coincide.
+int KDuctCore_GetConnectPointOffset(host::ObjectId part, const host::Point3d& p,
+                                    const host::Point3d& q, host::Vector3d& offset);
 
 int KDuctCore_IsRouteStarted();
 int KDuctCore_IsIntermediateCommit();

@@ -6,6 +6,8 @@
 
 #include "tarvo/duct/flex/kduct_state.h"
 
+#include "host/geom/point_vector.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +119,32 @@ TEST_F(KDuctParamsTest, OffsetPiecesWithoutAShapeTakeTheFallbackLength)
         EXPECT_EQ(KDuctCore_CalcOffsetLength(row.rectangular, row.type, length), 0);
         EXPECT_DOUBLE_EQ(length, fallback);
     }
+}
+
+TEST_F(KDuctParamsTest, TheConnectPointOffsetFromALine)
+{
+    const host::ObjectId part =
+        builder->PartAt(L"RBL-001", {0, 0, 0}, {{100, 50, 0}, {300, 80, 0}}, 2);
+    const struct {
+        const char* what;
+        host::Point3d p, q;
+        double x, y;
+    } rows[] = {
+        {"along X: the farther point straight across", {0, 0, 0}, {1000, 0, 0}, 0, 80},
+        {"at 45 degrees", {0, 0, 0}, {100, 100, 0}, 110, -110},
+        {"from the other side the nearer mark is farther", {400, 50, 0}, {400, 0, 0}, -300, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        host::Vector3d offset(7, 7, 7);
+        EXPECT_EQ(KDuctCore_GetConnectPointOffset(part, row.p, row.q, offset), 0);
+        EXPECT_NEAR(offset.x, row.x, 1e-6);
+        EXPECT_NEAR(offset.y, row.y, 1e-6);
+    }
+    const host::ObjectId single = builder->PartAt(L"RBL-002", {0, 0, 0}, {{100, 50, 0}}, 2);
+    host::Vector3d offset(7, 7, 7);
+    EXPECT_EQ(KDuctCore_GetConnectPointOffset(single, {0, 0, 0}, {10, 0, 0}, offset), -1);
+    EXPECT_EQ(offset.x, 7.0) << "unchanged";
 }
 
 }  // namespace
