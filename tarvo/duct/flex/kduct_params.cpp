@@ -13,14 +13,22 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+
+#include "host/db/entities/line.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <vector>
 
@@ -115,6 +123,29 @@ int KDuctCore_GetConnectPointOffset(host::ObjectId part, const host::Point3d& p,
         return -1;
     offset = c - foot;
     return 0;
+}
+
+double KDuctCore_GetSectionDuctWidth(const CKDuctView& palette, const host::Line* rubberLine,
+                                     const host::ObjectIdList& pieces, const int* count)
+{
+    constexpr int kLevelSymbol = 5;
+    const std::size_t used =
+        count != nullptr ? std::min(pieces.size(), static_cast<std::size_t>(std::max(*count, 0)))
+                         : pieces.size();
+    if (used == 0 || DuctCore_GetPartKind(pieces[used - 1]) != kLevelSymbol)
+        return host::WtoF(palette.m_strSizeH);
+    const host::ObjectId symbol = pieces[used - 1];
+    double symbolDeg = GetBlockRotationDegrees(symbol);
+    if (KDuctCore_IsSinglePlaced(symbol) == 0)
+        symbolDeg -= 90.0;
+    const double lineDeg =
+        rubberLine != nullptr ? RootComn_Get2PointAngle(rubberLine->End(), rubberLine->Start()) : 0.0;
+    double difference = std::fmod(symbolDeg - lineDeg, 360.0);
+    if (difference < 0.0)
+        difference += 360.0;
+    const bool across = std::fabs(difference) > 1e-9 && std::fabs(difference - 180.0) > 1e-9 &&
+                        std::fabs(difference - 360.0) > 1e-9;
+    return host::WtoF(across ? palette.m_strSizeW : palette.m_strSizeH);
 }
 
 int KDuctCore_IsRouteStarted()

@@ -7,10 +7,13 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
 #include <string>
+
+class CKDuctView;
 
 // The size text of a round fitting from its parameter list ("300x250", "300x400x250" for
 // LJD461, "200x300" for a reversed hopper); text stays as it was for other fittings. Always 0.
@@ -43,6 +46,13 @@ int KDuctCore_CalcOffsetLength(int rectangular, int offsetType, double& length);
 // unchanged when the part has fewer than two connection points or p and q coincide.
 int KDuctCore_GetConnectPointOffset(host::ObjectId part, const host::Point3d& p,
                                     const host::Point3d& q, host::Vector3d& offset);
+
+// The size a section shows of the route: the number of the palette's height text, or of its
+// width text when the pieces (the first count of them when count is given) end with a level
+// symbol (part kind 5) whose rotation (less 90 unless it is placed alone) differs from the
+// rubber line's direction (0 without a line) by neither 0 nor 180 degrees.
+double KDuctCore_GetSectionDuctWidth(const CKDuctView& palette, const host::Line* rubberLine,
+                                     const host::ObjectIdList& pieces, const int* count);
 
 int KDuctCore_IsRouteStarted();
 int KDuctCore_IsIntermediateCommit();

@@ -6,6 +6,10 @@
 
 #include "tarvo/duct/flex/kduct_state.h"
 
+#include "hostutil/xdata_core.h"
+#include "tarvo/duct/core/para_record.h"
+
+#include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +149,45 @@ TEST_F(KDuctParamsTest, TheConnectPointOffsetFromALine)
     host::Vector3d offset(7, 7, 7);
     EXPECT_EQ(KDuctCore_GetConnectPointOffset(single, {0, 0, 0}, {10, 0, 0}, offset), -1);
     EXPECT_EQ(offset.x, 7.0) << "unchanged";
+}
+
+TEST_F(KDuctParamsTest, TheSectionShowsTheWidthAcrossALevelSymbol)
+{
+    palette.m_strSizeW = L"400";
+    palette.m_strSizeH = L"250";
+    auto symbol = [&](double rotationDeg, bool alone) {
+        const host::ObjectId id =
+            builder->Place({.name = L"RBS-01", .at = {0, 0, 0}, .rotationDeg = rotationDeg});
+        EXPECT_EQ(hostutil::WriteXDataStrings(
+                      id, tarvo::duct::kDuctParaRecordApp,
+                      {L"丸立ｴﾙﾎﾞｰ", alone ? L"単独配置:1" : L"単独配置:0"}),
+                  hostutil::XDataWrite::Written);
+        return id;
+    };
+    const host::ObjectId elbow = FittingWithList({L"丸ｴﾙﾎﾞｰ"}, L"RBL-01");
+    const host::Line alongY(host::Point3d(0, 0, 0), host::Point3d(0, 100, 0));
+    const int one = 1;
+    struct Case {
+        const char* what;
+        host::ObjectIdList pieces;
+        const host::Line* line;
+        const int* count;
+        double size;
+    };
+    const Case cases[] = {
+        {"no pieces", {}, nullptr, nullptr, 250},
+        {"no level symbol last", {symbol(180, false), elbow}, nullptr, nullptr, 250},
+        {"a symbol along the route", {elbow, symbol(90, false)}, nullptr, nullptr, 250},
+        {"a symbol across the route", {elbow, symbol(180, false)}, nullptr, nullptr, 400},
+        {"a symbol placed alone", {symbol(90, true)}, nullptr, nullptr, 400},
+        {"a symbol placed alone along the line", {symbol(90, true)}, &alongY, nullptr, 250},
+        {"a symbol back along the line", {symbol(270, true)}, &alongY, nullptr, 250},
+        {"only the first piece counts", {elbow, symbol(180, false)}, nullptr, &one, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(KDuctCore_GetSectionDuctWidth(palette, c.line, c.pieces, c.count), c.size);
+    }
 }
 
 }  // namespace
