@@ -4,12 +4,17 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/flex/kduct_records.h"
 
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
 
 #include <cmath>
@@ -81,4 +86,36 @@ void KDuctCore_GetSectionConnectPoint(host::ObjectId id, const host::Point3d& pl
             out = points[i];
         }
     }
+}
+
+int KDuctCore_GetCounterpartInOtherDoc(host::ObjectId id, host::ObjectId& counterpart)
+{
+    counterpart = host::ObjectId();
+    const LinkedReadFrame frame;
+    if (!frame.IsOpen())
+        return -1;
+    counterpart = frame.LinkTargetOf(id).value_or(host::ObjectId());
+    return 0;
+}
+
+int KDuctCore_GetCounterpartInDoc(host::ObjectId id, host::ObjectId& counterpart)
+{
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (current == nullptr)
+        return -1;
+    counterpart = host::ObjectId();
+    (void)DuctCore_GetPlaneLinkPoint(id, *current, nullptr, &counterpart, nullptr, 0, 0);
+    return 0;
+}
+
+int KDuctCore_GetOriginPointInOtherDoc(host::ObjectId id, host::Point3d& origin)
+{
+    const LinkedReadFrame frame;
+    if (!frame.IsOpen())
+        return -1;
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return -1;
+    origin = reference->Position();
+    return 0;
 }

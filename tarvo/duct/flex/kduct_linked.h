@@ -23,3 +23,12 @@ std::wstring KDuctCore_GetAttrInPlan(host::ObjectId id, const std::wstring& attr
 // the origin and stays there without a linked document or connection points.
 void KDuctCore_GetSectionConnectPoint(host::ObjectId id, const host::Point3d& planPoint,
                                       host::Point3d& out);
+
+// counterpart := the object the part's KX_PLANE link names in the linked drawing (null when
+// none). 0; -1 with counterpart null without a linked document.
+int KDuctCore_GetCounterpartInOtherDoc(host::ObjectId id, host::ObjectId& counterpart);
+// The same look-up in the current document, without locking. 0; -1 without a current document.
+int KDuctCore_GetCounterpartInDoc(host::ObjectId id, host::ObjectId& counterpart);
+// origin := the insertion point of the block reference id in the linked drawing. 0; -1 without a
+// linked document or when id is no block reference there (origin unchanged).
+int KDuctCore_GetOriginPointInOtherDoc(host::ObjectId id, host::Point3d& origin);

@@ -2,6 +2,7 @@
 // section drawing current again afterwards, and nothing without a linked drawing.
 #include "tarvo/duct/flex/kduct_linked.h"
 
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 
@@ -85,6 +86,31 @@ TEST_F(KDuctLinkedTest, TheSectionConnectPointNearestThePlanPointByTheViewLetter
     EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
 }
 
+TEST_F(KDuctLinkedTest, CounterpartsAndOriginsInTheLinkedDrawing)
+{
+    host::ObjectId element;
+    {
+        const EditLocks locks(*this);
+        element = partsA->PartAt(L"RBL-003", {500, 200, 0}, {}, 2);
+        ASSERT_EQ(KxceComn_SetPlane(planPart, element, nullptr, kPlaneLinkApp), 0);
+    }
+    MakeCurrent(*sectionA);
+    host::ObjectId counterpart;
+    EXPECT_EQ(KDuctCore_GetCounterpartInOtherDoc(element, counterpart), 0);
+    EXPECT_EQ(counterpart, planPart);
+    EXPECT_EQ(KDuctCore_GetCounterpartInOtherDoc(planPart, counterpart), 0);
+    EXPECT_TRUE(counterpart.IsNull()) << "the plan part names nothing";
+    host::Point3d origin(9, 9, 9);
+    EXPECT_EQ(KDuctCore_GetOriginPointInOtherDoc(planPart, origin), 0);
+    EXPECT_EQ(origin.x, 0.0);
+    EXPECT_EQ(origin.y, 0.0);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), sectionA);
+
+    MakeCurrent(*plan);
+    EXPECT_EQ(KDuctCore_GetCounterpartInDoc(element, counterpart), 0);
+    EXPECT_EQ(counterpart, planPart) << "looked up in the current plan";
+}
+
 TEST_F(KDuctLinkedTest, WithoutALinkedDrawingNothingIsRead)
 {
     // A drawing outside the links is current.
@@ -96,6 +122,12 @@ TEST_F(KDuctLinkedTest, WithoutALinkedDrawingNothingIsRead)
     EXPECT_EQ(value, L"");
     EXPECT_EQ(KDuctCore_IsSinglePlacedInPlan(planPart), 0);
     EXPECT_EQ(KDuctCore_GetAttrInPlan(planPart, L"S401"), L"");
+    host::ObjectId counterpart = planPart;
+    EXPECT_EQ(KDuctCore_GetCounterpartInOtherDoc(planPart, counterpart), -1);
+    EXPECT_TRUE(counterpart.IsNull());
+    host::Point3d origin(9, 9, 9);
+    EXPECT_EQ(KDuctCore_GetOriginPointInOtherDoc(planPart, origin), -1);
+    EXPECT_EQ(origin.x, 9.0) << "unchanged";
     host::Point3d out(9, 9, 9);
     KDuctCore_GetSectionConnectPoint(planPart, host::Point3d(1, 2, 0), out);
     EXPECT_EQ(out.x, 0.0);
