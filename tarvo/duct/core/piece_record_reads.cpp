@@ -70,14 +70,22 @@ void DuctCore_CollectGroupMembersAt(host::ObjectId id, const host::Point3d& poin
 
 int DuctCore_GetReverseFlag(host::ObjectId id, int listKind)
 {
+    return tarvo::duct::ReverseFlagOf(id, listKind, [](int kind) -> const host::StringList& {
+        DuctCore_SetRouteAttrKind(kind);
+        return DuctCore_GetRouteAttrArray();
+    });
+}
+
+int tarvo::duct::ReverseFlagOf(host::ObjectId id, int listKind,
+                               const host::StringList& (*selectList)(int listKind))
+{
     constexpr int kHopperSymbol = 10;
     constexpr int kTransitionSymbol = 12;
     const int kind = DuctCore_GetPartKind(id);
     if (kind != kHopperSymbol && kind != kTransitionSymbol)
         return 0;
-    DuctCore_SetRouteAttrKind(listKind);
     std::wstring value;
-    if (DuctCore_FindParaValue(DuctCore_GetRouteAttrArray(), L"REVE:", value) != 0)
+    if (DuctCore_FindParaValue(selectList(listKind), L"REVE:", value) != 0)
         return 0;
     return host::WtoI(value);
 }

@@ -4,6 +4,7 @@
 // here locks a document.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
@@ -31,6 +32,11 @@ void DuctCore_CollectGroupMembersAt(host::ObjectId id, const host::Point3d& poin
 // kind and gives the integer of "REVE:" in that kind's current parameter list (0 when absent);
 // 0 for any other part.
 int DuctCore_GetReverseFlag(host::ObjectId id, int listKind);
+namespace tarvo::duct {
+// The same rule for any engine: selectList makes listKind the engine's kind and gives its list.
+int ReverseFlagOf(host::ObjectId id, int listKind,
+                  const host::StringList& (*selectList)(int listKind));
+}  // namespace tarvo::duct
 
 // 1 for a riser symbol (detailed part kinds 51 "RBSL", 52 "RBST", 53 other "RBS"), else 0.
 int DuctCore_IsRiserSymbol(host::ObjectId id);

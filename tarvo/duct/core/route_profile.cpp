@@ -52,16 +52,15 @@ bool Wanted(int flags, int flag)
     return flags == 0 || (flags & flag) != 0;
 }
 
-void ApplyProfileLines(const CDuctView& palette, const std::wstring& profilePath, int flags)
+void ApplyProfileLines(bool doubleLine, const std::wstring& profilePath, int flags)
 {
     host::StringList fields;
     if (!tarvo::duct::ReadProductProfile(profilePath, fields))
         return;
     if (Wanted(flags, kLineWeightFlag)) {
         const std::wstring weight =
-            palette.IsToolCheckOn() != 0
-                ? DuctCore_LineWeightToText(static_cast<int>(gblComn_ductLineWeight))
-                : fields[1];
+            doubleLine ? DuctCore_LineWeightToText(static_cast<int>(gblComn_ductLineWeight))
+                       : fields[1];
         KxComn_SetCurLineWeight(weight.c_str(), 0);
     }
     if (Wanted(flags, kLinetypeFlag))
@@ -85,15 +84,20 @@ int DuctCore_ApplyRouteProfile(CDuctView* palette, int flags)
     const auto tablePath = ChoicePath(*palette, L".csv");
     if (!tablePath)
         return -1;
-    const std::wstring base = tablePath->substr(0, tablePath->size() - 4);  // without ".csv"
-    ApplyProfileLines(*palette, base + L".pro", flags);
+    tarvo::duct::ApplyRouteLook(*tablePath, flags, palette->IsToolCheckOn() != 0);
+    return 0;
+}
+
+void tarvo::duct::ApplyRouteLook(const std::wstring& tablePath, int flags, bool doubleLine)
+{
+    const std::wstring base = tablePath.substr(0, tablePath.size() - 4);  // without ".csv"
+    ApplyProfileLines(doubleLine, base + L".pro", flags);
     std::wstring layer;
     host::Color colour;
-    if (LookUpRouteLayer(*tablePath, layer, colour) != 0)
-        return 0;
+    if (LookUpRouteLayer(tablePath, layer, colour) != 0)
+        return;
     if (Wanted(flags, kColourFlag))
         KxComn_SetCurColor(colour.Index(), 0);
     if (Wanted(flags, kLayerFlag))
         KxComn_SetCurLayer(layer.c_str(), 0);
-    return 0;
 }

@@ -5,6 +5,8 @@
 // thread only.
 #pragma once
 
+#include <string>
+
 class CDuctView;
 
 // Stores "<parts><route folder>\<shape>\<division folder>\<use>\<system>\<system>.csv" as the
@@ -20,3 +22,9 @@ int DuctCore_SetRouteAttrTablePath(CDuctView* palette);
 // layer the route-layer table gives the table path, left alone when it gives none. 0; -1 without
 // a palette or when a choice is empty or would lead out of the library (nothing changed).
 int DuctCore_ApplyRouteProfile(CDuctView* palette, int flags);
+
+namespace tarvo::duct {
+// The same for any table path of a ".csv" name: the profile is the path with ".pro", and
+// doubleLine stands for the palette's double-line check.
+void ApplyRouteLook(const std::wstring& tablePath, int flags, bool doubleLine);
+}  // namespace tarvo::duct

@@ -281,7 +281,7 @@ int DuctCore_PlaceLevelChange(PreviewSlots& slots, int shape, int junctionShape,
 {
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
-    const double legDeg = DuctCore_Round3(DirectionFrom(joint, legPoint));
+    const double legDeg = DuctCore_Round3(tarvo::duct::DirectionFrom(joint, legPoint));
     const double backDeg = FoldedDeg(legDeg + 180.0);
     const bool down = descending != 0;
     if (incline == 0) {
@@ -327,8 +327,8 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
     using namespace tarvo::duct;
     ClearPreviewSlots(slots);
     movedJoint = 0;
-    const double alpha = DuctCore_Round3(DirectionFrom(joint, legPoint1));
-    const double beta = DuctCore_Round3(DirectionFrom(joint, legPoint2));
+    const double alpha = DuctCore_Round3(tarvo::duct::DirectionFrom(joint, legPoint1));
+    const double beta = DuctCore_Round3(tarvo::duct::DirectionFrom(joint, legPoint2));
     const double difference = std::abs(alpha - beta);
     const int legClass = LegAngleClass(alpha, beta, difference, context.heightChange);
     const bool down = descending != 0;
