@@ -1,0 +1,60 @@
+// The flexible-duct engine's fitting calculators for elbows, round reducers and tees. They follow
+// the duct engine's calculator contract (fitting_calc_contract.h): arms, sizes and options in;
+// code, representation, record and placement out, the groups from the flexible-duct shape
+// dispatch (KDuctCore_DrawFittingShape unless the input names another). Arm angles are rounded
+// to whole degrees in place. The caller frees out.groups. Main thread only.
+#pragma once
+
+#include "tarvo/duct/fitting/fitting_calc_contract.h"
+
+namespace tarvo::duct::flex {
+
+// The engine values the calculators read besides the contract's sizes. In the sizes, set 1
+// (w1, h1, d1) is the palette-shown size, set 2 the engine's current size, w3/h3 and w4/h4 the
+// run sizes A and B of a branch point.
+struct FlexCalcValues {
+    FittingCalcInput input;
+    double bendRadius = 0.0;
+    double endOffset = 0.0;
+    bool heightReferenceOffsetSet = false;  // the route's flag: the offset below replaces it
+    double heightReferenceOffset = 0.0;
+    bool sectionMode = false;  // the document is a linked section drawing
+    bool planMode = false;
+    bool turnedSection = false;
+    int heightReference = 0;  // the palette's 1 top, 2 centre, 3 bottom; 0 no palette
+    int branchType = 0;
+    int startPartKind = 0;  // 2: the route started from a bend symbol
+
+    bool PlanView() const { return !sectionMode || planMode; }
+    // The palette's height reference, 3 for rectangular and 2 for round without a palette.
+    int HeightReference(bool rectangular) const;
+};
+
+// The input of the flexible-duct dispatch around sizes.
+FlexCalcValues FlexValues(const FittingCalcSizes& sizes);
+
+// The plan elbow from the directions of its two arms: turn t = a2 - a1 + 180 in [0, 360); up to
+// 90 representation 2, from 270 representation 1, anything else refused (-1). kind is the
+// construction type (rectangular 0 and 3, round 0-3).
+int CalcElbowGeometry(bool rectangular, int kind, double& arm1Deg, double& arm2Deg,
+                      const FlexCalcValues& values, FittingCalcResult& out);
+
+// The round reducer "LJD410" between D1 and D2 (refused when equal), construction types 0-3.
+int CalcRoundHopperGeometry(int kind, const FlexCalcValues& values, FittingCalcResult& out);
+
+// The tee's caller options.
+struct FlexTeeRequest {
+    bool rectangular = false;
+    bool style = false;        // acute branches and the three-slot records
+    int kind = 0;              // construction type 0-3
+    bool roundBranch = false;  // "LJD461"
+    int teeKind = 0;           // 0, 1, 2
+};
+
+// The tee drawn while routing; arm 3 is the arm being drawn. The dispatch's result; -1 when
+// refused, 1 when an acute arrangement has no branch angle. A failed dispatch leaves
+// representation and placement 0.
+int CalcTeeGeometry(const FlexTeeRequest& request, double (&arms)[3], const FlexCalcValues& values,
+                    FittingCalcResult& out);
+
+}  // namespace tarvo::duct::flex

@@ -1,0 +1,333 @@
+// The flexible-duct engine's elbow, round reducer and tee calculators over recording fake
+// generators: representation, placement, the record the dispatch received, refusals, and the
+// groups handed back (freed by the fixture on every path).
+#include "tarvo/duct/flex/kduct_calculators.h"
+
+#include "fake_fitting_generators.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using duct::FittingCalcResult;
+using duct::kNotGiven;
+using duct::flex::FlexCalcValues;
+using duct::flex::FlexTeeRequest;
+using tarvo_test::FakeFittingGenerators;
+
+using Held = std::vector<std::pair<int, double>>;
+
+void ExpectHeld(const Held& expected, const double* record)
+{
+    for (const auto& [member, value] : expected)
+        EXPECT_EQ(value, record[member]) << "member " << member;
+}
+
+class KductCalculators : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fake = FakeFittingGenerators::Install();
+        // Palette-shown size 200 x 200 (D 200), current size 400 x 300 (D 300).
+        values = duct::flex::FlexValues({200, 200, 200, 400, 300, 300});
+        values.bendRadius = 150;
+    }
+    void TearDown() override
+    {
+        KXFreeGroupAll(&out.groups);
+        TarvoTest::TearDown();
+    }
+    void Clear()
+    {
+        KXFreeGroupAll(&out.groups);
+        fake->calls.clear();
+    }
+    int Elbow(double a1, double a2, bool rectangular = true, int kind = 0)
+    {
+        Clear();
+        return duct::flex::CalcElbowGeometry(rectangular, kind, a1, a2, values, out);
+    }
+    int Tee(FlexTeeRequest request, double a1, double a2, double a3)
+    {
+        Clear();
+        double arms[3] = {a1, a2, a3};
+        return duct::flex::CalcTeeGeometry(request, arms, values, out);
+    }
+    void ExpectRefused(int result, int expected = duct::kArmsRejected)
+    {
+        EXPECT_EQ(expected, result);
+        EXPECT_EQ(duct::kNoFitting, out.type);
+        EXPECT_TRUE(fake->calls.empty());
+        EXPECT_EQ(nullptr, out.groups);
+    }
+    const double* Dispatched()
+    {
+        EXPECT_EQ(1u, fake->calls.size());
+        return fake->calls.empty() ? out.record.data() : fake->calls[0].record.data();
+    }
+
+    std::shared_ptr<FakeFittingGenerators> fake;
+    FlexCalcValues values;
+    FittingCalcResult out;
+};
+
+TEST_F(KductCalculators, PlanElbowByTurn)
+{
+    const struct {
+        const char* what;
+        double a1, a2;
+        int type;
+        double angle, placement;
+    } cases[] = {
+        {"0 / 90: turn 270, a right turn", 0, 90, 1, 90, 180},
+        {"0 / 270: turn 90, a left turn", 0, 270, 2, 90, 180},
+        {"0 / 225: a left turn of 45", 0, 225, 2, 45, 180},
+        {"200 / 350: a right turn of 30", 200, 350, 1, 30, 20},
+        {"arms rounded to whole degrees first", 0, 270.4, 2, 90, 180},
+        {"0 / 300: turn 120 refused", 0, 300, 0, 0, 180},
+        {"straight on refused", 0, 180, 0, 0, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int result = Elbow(c.a1, c.a2);
+        EXPECT_EQ(c.type, out.type);
+        EXPECT_EQ(c.placement, out.rotationDeg);
+        if (c.type == 0) {
+            ExpectRefused(result);
+            continue;
+        }
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(L"LJD120", out.code);
+        ExpectHeld({{0, 400},
+                    {1, 300},
+                    {2, 200},
+                    {3, 200},
+                    {4, 25},
+                    {5, 25},
+                    {6, 200},
+                    {7, c.angle},
+                    {8, 0},
+                    {9, kNotGiven},
+                    {10, 25},
+                    {11, 25}},
+                   out.record.data());
+        EXPECT_EQ(c.type, fake->calls.at(0).type);
+        EXPECT_NE(nullptr, out.groups);
+    }
+}
+
+TEST_F(KductCalculators, ElbowSizesOffsetAndRadiusByView)
+{
+    values.endOffset = 40;
+    Elbow(0, 90);
+    ExpectHeld({{0, 400}, {1, 300}, {2, 200}, {3, 200}, {8, 40}}, out.record.data());
+    Elbow(0, 270);
+    EXPECT_EQ(-40.0, out.record[8]);
+    values.heightReferenceOffsetSet = true;
+    values.heightReferenceOffset = 15;
+    Elbow(0, 90);
+    EXPECT_EQ(15.0, out.record[8]);
+
+    values.sectionMode = true;
+    Elbow(0, 90);
+    ExpectHeld({{0, 300}, {1, 400}, {2, 200}, {3, 200}, {8, 0}}, out.record.data());
+    values.turnedSection = true;
+    Elbow(0, 90);
+    ExpectHeld({{0, 400}, {1, 300}, {2, 200}, {3, 200}}, out.record.data());
+
+    // Inner radius: half the smaller of positions 0 and 2, at least 200.
+    values = duct::flex::FlexValues({800, 100, 0, 600, 100, 0});
+    Elbow(0, 90);
+    EXPECT_EQ(300.0, out.record[6]);
+}
+
+TEST_F(KductCalculators, RoundElbowsByConstructionType)
+{
+    const struct {
+        int kind;
+        const wchar_t* code;
+        Held record;
+        Held dispatched;
+    } cases[] = {
+        {0, L"LJD420", {{0, 300}, {1, 300}, {2, 0}, {5, 150}, {6, 90}}, {{0, 300}}},
+        {3, L"LJD420", {{0, 300}, {1, 300}, {5, 150}, {6, 90}}, {{1, 300}}},
+        {1, L"LJD421", {{0, 300}, {1, 300}, {2, 90}, {3, 150}, {4, 0.01}}, {{0, 300}}},
+        {2, L"LJD421", {{0, 300}, {1, 300}, {2, 90}, {3, 150}, {4, 0.01}}, {{0, 350}, {1, 350}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(0, Elbow(0, 90, false, c.kind));
+        EXPECT_EQ(c.code, out.code);
+        ExpectHeld(c.record, out.record.data());
+        ExpectHeld(c.dispatched, Dispatched());
+    }
+    ExpectRefused(Elbow(0, 90, false, 4));
+    ExpectRefused(Elbow(0, 90, true, 1));
+}
+
+TEST_F(KductCalculators, RoundReducerRecord)
+{
+    const struct {
+        double d1, d2, collar;
+    } cases[] = {{200, 300, 95}, {100, 126, 95}, {100, 125, 75}, {400, 301, 115}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.d2);
+        values.input.sizes.d1 = c.d1;
+        values.input.sizes.d2 = c.d2;
+        Clear();
+        EXPECT_EQ(0, duct::flex::CalcRoundHopperGeometry(0, values, out));
+        const double larger = std::max(c.d1, c.d2), smaller = std::min(c.d1, c.d2);
+        ExpectHeld({{0, larger},
+                    {1, smaller},
+                    {2, c.collar},
+                    {3, 0},
+                    {6, 0},
+                    {7, (larger - smaller) * 1.4 + c.collar}},
+                   out.record.data());
+        EXPECT_EQ(L"LJD410", out.code);
+        EXPECT_EQ(1, out.type);
+    }
+    values.input.sizes.d1 = 200;
+    values.input.sizes.d2 = 300;
+    Clear();
+    duct::flex::CalcRoundHopperGeometry(0, values, out);
+    ExpectHeld({{0, 300}, {1, 200}, {2, 95}, {7, 235}}, out.record.data());
+    Clear();
+    duct::flex::CalcRoundHopperGeometry(2, values, out);
+    ExpectHeld({{0, 350}, {1, 250}}, Dispatched());
+    values.input.sizes.d1 = 300;
+    Clear();
+    ExpectRefused(duct::flex::CalcRoundHopperGeometry(0, values, out));
+}
+
+TEST_F(KductCalculators, RoundTeeArrangements)
+{
+    const struct {
+        double a1, a2, a3;
+        int type;
+        double collar, branch, placement;
+    } cases[] = {
+        {0, 90, 270, 1, 25, 90, 90},    // 90, 180, 90: the arm after g1 + g2
+        {0, 90, 180, 1, 25, 90, 180},   // 90, 90, 180: arm 1
+        {0, 180, 270, 1, 25, 90, 0},    // 180, 90, 90: the arm after g1
+        {0, 135, 180, 1, 30, 45, 180},  // 135, 45, 180
+        {0, 45, 180, 2, 30, 45, 0},     // 45, 135, 180: the arm after g1 + g2
+        {0, 120, 240, 0, 0, 0, 0},      // refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a2 << " " << c.a3);
+        const int result = Tee({}, c.a1, c.a2, c.a3);
+        EXPECT_EQ(c.type, out.type);
+        EXPECT_EQ(c.placement, out.rotationDeg);
+        if (c.type == 0) {
+            ExpectRefused(result);
+            continue;
+        }
+        EXPECT_EQ(L"LJD440", out.code);
+        ExpectHeld({{0, 300}, {1, 200}, {5, c.collar}, {6, c.collar}, {7, c.branch}, {8, 300}},
+                   out.record.data());
+    }
+}
+
+TEST_F(KductCalculators, RectangularBranchTeeSlotsAndOffsetsByHeightReference)
+{
+    const FlexTeeRequest request{true, true, 0, false, 1};
+    const struct {
+        int reference;
+        double slot2, slot3;
+    } cases[] = {{3, -50, 0}, {1, 50, 0}, {2, 0, 0}, {0, -50, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        values.heightReference = c.reference;
+        EXPECT_EQ(0, Tee(request, 0, 180, 90));
+        EXPECT_EQ(L"LJD140", out.code);
+        EXPECT_EQ(1, out.type);
+        EXPECT_EQ(180.0, out.rotationDeg);
+        ExpectHeld({{0, 400},
+                    {1, 300},
+                    {2, 200},
+                    {3, 200},
+                    {4, 400},
+                    {5, 300},
+                    {6, kNotGiven},
+                    {7, 0},
+                    {9, c.slot2},
+                    {10, c.slot3},
+                    {11, 90},
+                    {13, 25},
+                    {18, 25}},
+                   out.record.data());
+        // Share of 400 by 200 x 200 against 400 x 300 is 200 (floor); run from 90 degrees.
+        EXPECT_EQ(175.0, out.record[12]);
+        EXPECT_EQ(600.0, out.record[8]);
+    }
+}
+
+TEST_F(KductCalculators, RectangularTeeVariants)
+{
+    // Style clear: LJD141; arm 3 the branch takes the shown size, a run arm does not.
+    Tee({true, false, 0, false, 1}, 0, 180, 90);
+    EXPECT_EQ(L"LJD141", out.code);
+    EXPECT_EQ(1, out.type);
+    EXPECT_EQ(180.0, out.rotationDeg);
+    ExpectHeld(
+        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 225}, {12, 25}},
+        out.record.data());
+    Tee({true, false, 0, false, 1}, 0, 90, 180);
+    ExpectHeld({{0, 400}, {1, 300}, {2, 400}, {3, 300}}, out.record.data());
+
+    // Style set, tee kind 0: representation 2 from the right run arm; kind 2: LJD150 from the
+    // branch.
+    Tee({true, true, 0, false, 0}, 0, 180, 90);
+    EXPECT_EQ(L"LJD140", out.code);
+    EXPECT_EQ(2, out.type);
+    EXPECT_EQ(0.0, out.rotationDeg);
+    Tee({true, true, 0, false, 2}, 0, 180, 90);
+    EXPECT_EQ(L"LJD150", out.code);
+    EXPECT_EQ(1, out.type);
+    EXPECT_EQ(270.0, out.rotationDeg);
+    ExpectHeld({{0, 200},
+                {1, 200},
+                {2, 400},
+                {3, 300},
+                {6, kNotGiven},
+                {8, kNotGiven},
+                {11, 90},
+                {12, 90},
+                {15, 0},
+                {16, 25},
+                {21, 25}},
+               out.record.data());
+
+    // An acute branch needs the style flag.
+    EXPECT_EQ(0, Tee({true, true, 0, false, 1}, 0, 120, 180));
+    EXPECT_EQ(60.0, out.record[11]);
+    ExpectRefused(Tee({true, false, 0, false, 1}, 0, 120, 180));
+    ExpectRefused(Tee({true, true, 0, false, 1}, 0, 0, 180), 1);
+
+    // Construction type 4 draws nothing, right-angled or acute.
+    ExpectRefused(Tee({true, true, 4, false, 1}, 0, 180, 90));
+    ExpectRefused(Tee({true, true, 4, false, 1}, 0, 120, 180));
+    ExpectRefused(Tee({true, false, 4, false, 1}, 0, 180, 90));
+}
+
+TEST_F(KductCalculators, FailedDispatchLeavesNoFittingAndNoGroups)
+{
+    fake->fallback.answer = FakeFittingGenerators::Answer::Refused;
+    EXPECT_NE(0, Tee({true, true, 0, false, 1}, 0, 180, 90));
+    EXPECT_EQ(duct::kNoFitting, out.type);
+    EXPECT_EQ(0.0, out.rotationDeg);
+    EXPECT_EQ(nullptr, out.groups);
+    EXPECT_NE(0, Elbow(0, 90));
+    EXPECT_EQ(duct::kNoFitting, out.type);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
