@@ -39,6 +39,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
+#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
@@ -100,6 +101,7 @@ void ResetProcessState()
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
+    duct::flex::ResetKDuctEngineState();
 }
 
 }  // namespace tarvo

@@ -244,6 +244,15 @@ int DuctCore_CalcOffsetLength(int shape, int mode, double& length)
 {
     using namespace tarvo::duct;
     const CurrentSizes s = ReadCurrentSizes();
+    const double offset = DuctEngine().sideOffsetPreset;
+    const OffsetPieceSizes sizes{s.w1, s.h1, s.d1, s.w2, s.h2, s.d2, s.w1 > s.w2 ? -offset : offset};
+    length = OffsetPieceLength(shape, mode, sizes, FallbackFittingLength());
+    return 0;
+}
+
+double tarvo::duct::OffsetPieceLength(int shape, int mode, const OffsetPieceSizes& s,
+                                      double fallbackLength)
+{
     // Only modes 0 and 3 draw; any other mode has no piece to measure and takes the fallback.
     const bool drawMode = mode == 0 || mode == 3;
     DrawnFitting fitting;
@@ -259,16 +268,14 @@ int DuctCore_CalcOffsetLength(int shape, int mode, double& length)
             record[4] = record[5] = kCollar;   // SL1, SL2
             record[6] = record[7] = kNoValue;  // the generator's own radii
             record[8] = 900.0;                 // LL2
-            const double offset = DuctEngine().sideOffsetPreset;
-            record[10] = firstWider ? -offset : offset;  // Z2
-            record[11] = record[12] = kCollar;           // F1, F2
+            record[10] = s.z2;
+            record[11] = record[12] = kCollar;  // F1, F2
             drawn = fitting.Draw(L"LJD11E", kPlanType, record);
         }
     } else if (s.d1 != s.d2 && drawMode) {
         drawn = fitting.Draw(L"LJD410", kPlanType, RoundReducerRecord(s.d1, s.d2));
     }
-    length = drawn ? MeasuredDistance(fitting.Groups()) : FallbackFittingLength();
-    return 0;
+    return drawn ? MeasuredDistance(fitting.Groups()) : fallbackLength;
 }
 
 int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length)

@@ -40,6 +40,16 @@ int DuctCore_CalcReducerLength(int shape, int material, double& length, const in
 // 0 and 3: the distance between its connection points. Equal round diameters, a failed draw and
 // every other mode give the display factor x the fallback fitting length. Returns 0.
 int DuctCore_CalcOffsetLength(int shape, int mode, double& length);
+namespace tarvo::duct {
+// The two sizes an offset piece joins (first and second width, height and diameter) and its
+// signed side offset Z2.
+struct OffsetPieceSizes {
+    double w1 = 0.0, h1 = 0.0, d1 = 0.0, w2 = 0.0, h2 = 0.0, d2 = 0.0, z2 = 0.0;
+};
+// The same for any engine's sizes: the measured length, or fallbackLength when nothing is drawn.
+double OffsetPieceLength(int shape, int mode, const OffsetPieceSizes& sizes,
+                         double fallbackLength);
+}  // namespace tarvo::duct
 // The rectangular/round transition (shape 1: the round end is the piece before) with alignment
 // kind: the distance between its connection points; a failed draw gives the display factor x
 // the transition length. Returns 0.

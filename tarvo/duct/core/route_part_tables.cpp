@@ -78,12 +78,19 @@ void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& firs
 int DuctCore_ReadRoutePartsTable(const std::wstring& first, const std::wstring& second,
                                  const std::wstring& name, std::wstring& value)
 {
+    return tarvo::duct::ReadRouteTableField(tarvo::duct::CurrentRouteFolder(), first, second, name,
+                                            value);
+}
+
+int tarvo::duct::ReadRouteTableField(const std::wstring& routeFolder, const std::wstring& first,
+                                     const std::wstring& second, const std::wstring& name,
+                                     std::wstring& value)
+{
     value.clear();
     if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
         return -1;
     const auto path = tarvo::duct::LibraryFilePath(tarvo::duct::MemoStandardPartsFolder(),
-                                                   tarvo::duct::CurrentRouteFolder(),
-                                                   {first, second, second}, L".csv");
+                                                   routeFolder, {first, second, second}, L".csv");
     if (!path)
         return -1;
     const host::StringList& fields = tarvo::duct::MemoFlatTable(*path);

@@ -27,6 +27,11 @@ void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& firs
 // table or name, or when first or second is empty or would lead out of the library.
 int DuctCore_ReadRoutePartsTable(const std::wstring& first, const std::wstring& second,
                                  const std::wstring& name, std::wstring& value);
+namespace tarvo::duct {
+// The same below any route folder (the flexible-duct engine has its own).
+int ReadRouteTableField(const std::wstring& routeFolder, const std::wstring& first,
+                        const std::wstring& second, const std::wstring& name, std::wstring& value);
+}  // namespace tarvo::duct
 
 // The object's STYP and SZAI values (empty when absent). 0.
 int DuctCore_GetTypeAndMaterial(host::ObjectId id, std::wstring& type, std::wstring& material);

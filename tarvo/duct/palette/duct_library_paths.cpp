@@ -75,10 +75,18 @@ void DuctView_GetPartFilePaths(const std::wstring& first, const std::wstring& se
                                int materialNumber, std::wstring* type, std::wstring* material,
                                std::wstring* folder, std::wstring* tablePath)
 {
+    tarvo::duct::OldMaterialPaths(tarvo::duct::CurrentRouteFolder(), first, second, materialNumber,
+                                  type, material, folder, tablePath);
+}
+
+void tarvo::duct::OldMaterialPaths(const std::wstring& routeFolder, const std::wstring& first,
+                                   const std::wstring& second, int materialNumber,
+                                   std::wstring* type, std::wstring* material,
+                                   std::wstring* folder, std::wstring* tablePath)
+{
     if (!DuctView_HasPartsSetting())
         return;
     const std::wstring parts = tarvo::duct::StandardPartsFolder();
-    const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
     if (!tarvo::duct::IsSafeRouteFolder(routeFolder))
         return;  // a palette text must not lead the read out of the parts library
     const std::wstring file = parts + routeFolder + tarvo::LoadText(tarvo::res::kOldMaterialFile);

@@ -1,0 +1,99 @@
+// Record readers and derived values of the flexible-duct engine.
+#include "tarvo/duct/flex/kduct_params.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/core/fitting_size_texts.h"
+#include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/flex/kduct_state.h"
+
+#include "host/base/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The fallback length of an offset piece in symbol units, scaled by the display factor.
+constexpr double kOffsetFallbackLength = 138.564064606;
+
+// The elbow codes whose sizes can be turned on their side; the code must equal one of them.
+constexpr std::array<const wchar_t*, 6> kTurnableElbowCodes = {
+    L"LJD120", L"LJD121", L"LJD126", L"LJD127", L"LJD12B", L"LMJD12A"};
+
+}  // namespace
+
+int KDuctCore_GetFittingSizeText(const host::StringList& list, std::wstring& text)
+{
+    // The fittings' lists are the duct engine's records, read by the same rules.
+    return DuctCore_GetFittingSizeText(list, text);
+}
+
+std::wstring KDuctCore_GetLineWeightText(int lineWeight)
+{
+    return DuctCore_LineWeightToText(lineWeight);
+}
+
+int KDuctCore_GetMaterialNo(host::ObjectId id)
+{
+    return DuctCore_GetMaterialNo(id);
+}
+
+int KDuctCore_IsSinglePlaced(host::ObjectId id)
+{
+    return DuctCore_IsSinglePlaced(id);
+}
+
+int KDuctCore_GetTypeAndMaterial(host::ObjectId id, std::wstring& type, std::wstring& material)
+{
+    return DuctCore_GetTypeAndMaterial(id, type, material);
+}
+
+std::wstring KDuctCore_GetPlaneHandleText(host::ObjectId id)
+{
+    return DuctCore_GetPlaneHandleText(id);
+}
+
+int KDuctCore_IsTurnedElbow(host::ObjectId id)
+{
+    const std::wstring code = DuctCore_GetDuctParaByKey(id, tarvo::LoadText(tarvo::res::kDoubleLineProgramKey));
+    const bool listed =
+        std::any_of(kTurnableElbowCodes.begin(), kTurnableElbowCodes.end(),
+                    [&](const wchar_t* listedCode) { return host::EqualCaseless(code, listedCode); });
+    if (!listed)
+        return 0;
+    auto size = [&](const wchar_t* key) { return host::WtoF(DuctCore_GetDuctParaByKey(id, key)); };
+    return size(L"W2:") == size(L"H1:") && size(L"W1:") == size(L"H2:") ? 1 : 0;
+}
+
+int KDuctCore_CalcOffsetLength(int rectangular, int offsetType, double& length)
+{
+    const tarvo::duct::flex::KDuctEngineState& state = tarvo::duct::flex::KDuctEngine();
+    // A is the shown size, B the engine's current size; the end offset is negated when the
+    // shown width is the smaller.
+    const int end = state.shown.width < state.current.width ? -state.endOffset : state.endOffset;
+    const tarvo::duct::OffsetPieceSizes sizes{
+        static_cast<double>(state.shown.width),   static_cast<double>(state.shown.height),
+        static_cast<double>(state.shown.diameter), static_cast<double>(state.current.width),
+        static_cast<double>(state.current.height), static_cast<double>(state.current.diameter),
+        static_cast<double>(end)};
+    // Offset types other than 0 and 3 draw nothing and take the fallback length, as the duct
+    // engine's offset piece does.
+    length = tarvo::duct::OffsetPieceLength(rectangular, offsetType, sizes,
+                                            state.displayFactor * kOffsetFallbackLength);
+    return 0;
+}
+
+int KDuctCore_IsRouteStarted()
+{
+    return tarvo::duct::flex::KDuctEngine().routeStarted;
+}
+
+int KDuctCore_IsIntermediateCommit()
+{
+    return tarvo::duct::flex::KDuctEngine().intermediateCommit;
+}

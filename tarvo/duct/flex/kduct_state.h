@@ -1,0 +1,80 @@
+// The flexible-duct route engine's one state object: the display factors, the symbol length, the
+// current sizes and bend radius, the kind of parameter list being filled and the flags one routine
+// leaves for another. It is the engine's own: the duct engine's state is not touched here (the
+// route-start counter and the remembered last piece stay in the duct state and are shared).
+// Main thread only; reset with the plug-in's process state.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+
+#include <array>
+#include <string>
+
+namespace tarvo::duct::flex {
+
+inline constexpr int kFlexParaListCount = 6;
+
+// Width, height and diameter of one duct size, in whole millimetres (0: not set).
+struct FlexSize {
+    int width = 0;
+    int height = 0;
+    int diameter = 0;
+
+    friend bool operator==(const FlexSize&, const FlexSize&) = default;
+};
+
+struct KDuctEngineState {
+    // Display factors: every symbol and fitting builder scales its fixed sizes by displayFactor
+    // (scale factor times the user symbol factor at the route set-up). The scale factor is the
+    // band factor times drawing scale / 100.
+    double displayFactor = 0.0;
+    double savedDisplayFactor = 0.0;
+    double scaleFactor = 0.0;
+    double bandFactor = 0.0;  // 1, 1.25 or 0.8 by the drawing scale
+    // What the segment drag compares the display factor with to tell a stale preview.
+    double lastDisplayFactor = 0.0;
+    // Base length of symbols and offsets: 0 until set, 200 after a reset (every route start).
+    double symbolLength = 0.0;
+
+    // The six lists the fitting builders collect KX_DUCTPARA items in, and the kind that picks
+    // one (0 to 4 as they are; any other value the sixth list).
+    std::array<host::StringList, kFlexParaListCount> paraLists;
+    int routeAttrKind = 0;
+
+    int bendRadius = 0;  // the elbow radius of the palette's R box or of an existing part
+    FlexSize shown;      // W1, H1, D1: the sizes the palette shows
+    FlexSize current;    // W2, H2, D2: the engine's current duct sizes
+    FlexSize runA;       // the two runs meeting at a branch point
+    FlexSize runB;
+    double crossSectionArea = 0.0;  // width times height of the current size
+    int branchType = 0;             // 0 to 6, set by the tee code of the route
+    int heightRefOffset = 0;        // left by the height-reference offset
+    int endOffset = 0;              // signed side offset of offset pieces
+
+    // Flags of the segment drag and the route code.
+    int routeStarted = 0;        // set while a route is being drawn
+    int intermediateCommit = 0;  // 1 while the route drawn so far is committed mid-drag
+    int reCommit = 0;            // 1 while the rest of a route split at a riser is committed
+    int riserEndAdded = 0;       // 1 while the riser end just added is committed
+    host::ObjectId riserEndId;
+    int equipmentRiserMode = 0;  // 1 when the palette's equipment-riser box has its second entry
+    int upDownMode = 0;
+    int builderRunning = 0;
+    int redrawFlag = 0;     // 1 while the palette redraws a route from its stored part list
+    int placementMode = 0;  // the palette's mode value 1 to 3
+    int keepHeight = 0;     // while not 0 a part's S401 leaves the palette's FL box unchanged
+    int skewFlag = 0;       // while set a side joint is drawn at 75 or 105 degrees, not 90
+    int locatedFlag = 0;    // set while the drag has a located part
+
+    int whiskerFlag = 0;    // [ｵﾌﾟｼｮﾝ] HIGE_KPIPE "ON" when the palette initialised
+    // The first KX_LINK item of the part the drag read last.
+    std::wstring rememberedLink;
+    // The route folder of the parts library, reloaded by every reader from the string table.
+    std::wstring routeFolder;
+};
+
+KDuctEngineState& KDuctEngine();
+void ResetKDuctEngineState();
+
+}  // namespace tarvo::duct::flex
