@@ -7,6 +7,8 @@
 
 #include "tarvo/duct/fitting/fitting_calc_contract.h"
 
+#include <string>
+
 namespace tarvo::duct::flex {
 
 // The engine values the calculators read besides the contract's sizes. In the sizes, set 1
@@ -57,4 +59,31 @@ struct FlexTeeRequest {
 int CalcTeeGeometry(const FlexTeeRequest& request, double (&arms)[3], const FlexCalcValues& values,
                     FittingCalcResult& out);
 
+// The round elbow turned out of the plane ("LJD420X/Y", "LJD421X/Y"): only an exact 90-degree
+// turn either way; the side flag chooses Y. The view number is set from code and representation.
+int CalcXYElbowGeometry(bool rectangular, int kind, bool side, bool second, double& arm1Deg,
+                        double& arm2Deg, const FlexCalcValues& values, FittingCalcResult& out);
+
+// The round cross "LJD470": four arms 90 degrees apart, construction types 0 and 3.
+int CalcCrossGeometry(bool rectangular, int kind, double (&arms)[4], const FlexCalcValues& values,
+                      FittingCalcResult& out);
+
+// The round tee turned out of the plane "LJD440X": the three right-angled arrangements only.
+int CalcXTeeGeometry(bool rectangular, int kind, bool side, double (&arms)[3],
+                     const FlexCalcValues& values, FittingCalcResult& out);
+
+// The joint between two routes "RTTORTM1": the record (D1, D1, 30) and representation 1 for a
+// round route, no drawing; always -1.
+int CalcRouteJointGeometry(bool rectangular, const FlexCalcValues& values, FittingCalcResult& out);
+
+// The tee placed into a route (the run through 0 and 180, the branch at 270); alongX tells the
+// route lies along X. typeIn is the caller's representation for the rectangular styled tees of
+// kind 0. Always 0: a refusal shows as representation 0.
+int CalcRouteTeeGeometry(const FlexTeeRequest& request, int typeIn, bool alongX,
+                         const FlexCalcValues& values, FittingCalcResult& out);
+
 }  // namespace tarvo::duct::flex
+
+// The X/Y view number of the duct engines' round variants by code and representation (0 for
+// any other), as the fitting's block drawing reads it.
+void KDuctCore_SetXYViewNumber(const std::wstring& code, int representation, int& view);

@@ -5,8 +5,10 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
+#include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/geom/point_vector.h"
 
@@ -274,8 +276,9 @@ int HeightJoinKind(bool rectangular, double levelDifference, double ductHeight)
 
 double KDuctCore_GetArmGapAngles(const host::Point3d& centre, double pDeg, double qDeg, double rDeg,
                                  int& firstArm, int& secondArm, host::Point3d (&armPoints)[3],
-                                 int mode, double symbolLength)
+                                 int mode)
 {
+    const double symbolLength = tarvo::duct::flex::KDuctEngine().symbolLength;
     const double angles[3] = {pDeg, qDeg, rDeg};
     for (int i = 0; i < 3; ++i) {
         RootComn_PointRotation2(centre, symbolLength, angles[i], armPoints[i]);
@@ -288,4 +291,12 @@ double KDuctCore_GetArmGapAngles(const host::Point3d& centre, double pDeg, doubl
         secondArm = gaps.secondArm;
     }
     return gaps.a3;
+}
+
+int KDuctCore_GetPerpendicularCorner(double aDeg, double bDeg, const host::Point3d& p1,
+                                     const host::Point3d& p2, host::Point3d& corner,
+                                     double& distance, double& angle1Deg, double& angle2Deg)
+{
+    return tarvo::duct::PerpendicularCorner(tarvo::duct::flex::KDuctEngine().symbolLength, aDeg,
+                                            bDeg, p1, p2, corner, distance, angle1Deg, angle2Deg);
 }

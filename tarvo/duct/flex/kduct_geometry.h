@@ -68,8 +68,17 @@ int HeightJoinKind(bool rectangular, double levelDifference, double ductHeight);
 
 }  // namespace tarvo::duct::flex
 
-// The arm points p, q, r at symbolLength from centre (armPoints), the through run into firstArm
-// and secondArm (left as they are when no gap row applies); returns the gap between r and p.
+// The arm points p, q, r at the engine's symbol length from centre (armPoints), the through run
+// into firstArm and secondArm (left as they are when no gap row applies); returns the gap
+// between r and p.
 double KDuctCore_GetArmGapAngles(const host::Point3d& centre, double pDeg, double qDeg, double rDeg,
                                  int& firstArm, int& secondArm, host::Point3d (&armPoints)[3],
-                                 int mode, double symbolLength);
+                                 int mode);
+
+// The corner where perpendiculars of the engine's symbol length from p1 (at a + 90) and p2 (at
+// b + 90) meet, both extended: the distance to p1 and the directions from the corner to p1 and
+// p2 (exchanged when the counter-clockwise sweep exceeds 180); 0. Parallel: the origin, 0.01, 0
+// and 359, -1; a failed intersection -1 with the outputs untouched.
+int KDuctCore_GetPerpendicularCorner(double aDeg, double bDeg, const host::Point3d& p1,
+                                     const host::Point3d& p2, host::Point3d& corner,
+                                     double& distance, double& angle1Deg, double& angle2Deg);

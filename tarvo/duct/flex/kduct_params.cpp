@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <algorithm>

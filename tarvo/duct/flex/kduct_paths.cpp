@@ -8,6 +8,7 @@
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "tarvo/duct/flex/kduct_view.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
 

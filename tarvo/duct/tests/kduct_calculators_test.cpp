@@ -5,6 +5,8 @@
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/flex/kduct_calculator_entries.h"
+#include "tarvo/duct/flex/kduct_state.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,200 @@ TEST_F(KductCalculators, FailedDispatchLeavesNoFittingAndNoGroups)
     EXPECT_EQ(nullptr, out.groups);
     EXPECT_NE(0, Elbow(0, 90));
     EXPECT_EQ(duct::kNoFitting, out.type);
+}
+
+TEST_F(KductCalculators, EntryPointsReadTheEngineState)
+{
+    auto& engine = duct::flex::KDuctEngine();
+    engine.shown = {200, 200, 200};
+    engine.current = {400, 300, 300};
+    engine.bendRadius = 150;
+    int rep = -1, repCopy = -1;
+    KXGroup* groups = nullptr;
+    duct::FittingSizeRecord record{};
+    std::wstring code;
+    double a1 = 0, a2 = 90.2, placement = -1;
+    EXPECT_EQ(0, KDuctCore_CalcElbowGeometry(1, 0, rep, groups, repCopy, record, code, a1, a2,
+                                             placement));
+    EXPECT_EQ(1, rep);
+    EXPECT_EQ(1, repCopy);
+    EXPECT_EQ(L"LJD120", code);
+    EXPECT_EQ(180.0, placement);
+    EXPECT_EQ(90.0, a2) << "the arm comes back in whole degrees";
+    ExpectHeld({{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 90}}, record.data());
+    EXPECT_NE(nullptr, groups);
+    KXFreeGroupAll(&groups);
+
+    double t1 = 0, t2 = 120, t3 = 240;
+    EXPECT_EQ(-1, KDuctCore_CalcTeeGeometry(0, 0, 0, 0, rep, groups, repCopy, record, code, t1, t2,
+                                            t3, placement, 0, 0));
+    EXPECT_EQ(0, rep);
+    EXPECT_EQ(nullptr, groups);
+    t2 = 90, t3 = 180;
+    EXPECT_EQ(0, KDuctCore_CalcTeeGeometry(0, 0, 0, 0, rep, groups, repCopy, record, code, t1, t2,
+                                           t3, placement, 0, 0));
+    EXPECT_EQ(L"LJD440", code);
+    ExpectHeld({{0, 300}, {1, 200}, {7, 90}, {8, 300}}, record.data());
+    KXFreeGroupAll(&groups);
+}
+
+TEST_F(KductCalculators, XYElbowOnlyAtRightAnglesWithViewNumbers)
+{
+    const struct {
+        double a1, a2;
+        bool side, second;
+        int type;
+        double placement;
+        const wchar_t* code;
+        int view;
+    } cases[] = {
+        {0, 270, false, false, 5, 180, L"LJD420X", 11},
+        {0, 270, true, false, 3, 90, L"LJD420Y", 15},
+        {0, 270, true, true, 2, 180, L"LJD420Y", 14},
+        {0, 270, false, true, 2, 180, L"LJD420X", 8},
+        {0, 90, false, false, 1, 180, L"LJD420X", 7},
+        {0, 90, true, false, 1, 180, L"LJD420Y", 13},
+        {0, 90, true, true, 4, 90, L"LJD420Y", 16},
+        {0, 90, false, true, 6, 0, L"LJD420X", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a2 << c.side << c.second);
+        Clear();
+        double a1 = c.a1, a2 = c.a2;
+        EXPECT_EQ(0,
+                  duct::flex::CalcXYElbowGeometry(false, 0, c.side, c.second, a1, a2, values, out));
+        EXPECT_EQ(c.type, out.type);
+        EXPECT_EQ(c.placement, out.rotationDeg);
+        EXPECT_EQ(c.code, out.code);
+        EXPECT_EQ(c.view, out.xyView);
+        ExpectHeld({{0, 300}, {1, 300}, {5, 150}, {6, 90}}, out.record.data());
+    }
+    Clear();
+    double a1 = 0, a2 = 225;
+    ExpectRefused(duct::flex::CalcXYElbowGeometry(false, 0, false, false, a1, a2, values, out));
+    a2 = 270;
+    ExpectRefused(duct::flex::CalcXYElbowGeometry(true, 0, false, false, a1, a2, values, out));
+    Clear();
+    EXPECT_EQ(0, duct::flex::CalcXYElbowGeometry(false, 2, false, false, a1, a2, values, out));
+    EXPECT_EQ(L"LJD421X", out.code);
+    ExpectHeld({{0, 350}, {1, 350}, {2, 90}, {3, 150}, {4, 0.01}}, Dispatched());
+}
+
+TEST_F(KductCalculators, RoundCrossNeedsFourRightAngles)
+{
+    double square[4] = {10, 100, 190, 280};
+    Clear();
+    EXPECT_EQ(0, duct::flex::CalcCrossGeometry(false, 0, square, values, out));
+    EXPECT_EQ(L"LJD470", out.code);
+    EXPECT_EQ(1, out.type);
+    EXPECT_EQ(190.0, out.rotationDeg);
+    ExpectHeld({{0, 300}, {1, 300}, {2, 25}, {3, 25}, {4, 0}, {7, 0}, {8, 300}, {9, 300}},
+               out.record.data());
+    double skew[4] = {0, 90, 170, 270};
+    Clear();
+    ExpectRefused(duct::flex::CalcCrossGeometry(false, 0, skew, values, out));
+    double again[4] = {0, 90, 180, 270};
+    Clear();
+    ExpectRefused(duct::flex::CalcCrossGeometry(false, 1, again, values, out));
+}
+
+TEST_F(KductCalculators, XTeeRightAnglesOnly)
+{
+    const struct {
+        double a2, a3;
+        bool side;
+        int type;
+        double placement;
+        int view;
+    } cases[] = {
+        {90, 180, false, 1, 180, 7},  // 90, 90, 180: arm 1 - 180
+        {90, 180, true, 6, 0, 8},     // with the side flag arm 1 itself
+        {90, 270, false, 1, 90, 7},   // 90, 180, 90: the arm after g1 + g2, less 180
+        {180, 270, false, 1, 0, 7},   // 180, 90, 90: the arm after g1, less 180
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a2 << " " << c.a3 << c.side);
+        Clear();
+        double arms[3] = {0, c.a2, c.a3};
+        EXPECT_EQ(0, duct::flex::CalcXTeeGeometry(false, 0, c.side, arms, values, out));
+        EXPECT_EQ(c.type, out.type);
+        EXPECT_EQ(c.placement, out.rotationDeg);
+        EXPECT_EQ(c.view, out.xyView);
+        EXPECT_EQ(L"LJD440X", out.code);
+        ExpectHeld({{0, 300}, {1, 200}, {5, 25}, {6, 25}, {7, 90}, {8, 300}}, out.record.data());
+    }
+    double acute[3] = {0, 135, 180};
+    Clear();
+    ExpectRefused(duct::flex::CalcXTeeGeometry(false, 0, false, acute, values, out));
+}
+
+TEST_F(KductCalculators, RouteJointFillsTheRecordOnly)
+{
+    Clear();
+    EXPECT_EQ(-1, duct::flex::CalcRouteJointGeometry(false, values, out));
+    EXPECT_EQ(1, out.type);
+    EXPECT_EQ(L"RTTORTM1", out.code);
+    ExpectHeld({{0, 200}, {1, 200}, {2, 30}}, out.record.data());
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_EQ(nullptr, out.groups);
+}
+
+TEST_F(KductCalculators, TeePlacedIntoARoute)
+{
+    values.input.sizes.d1 = 400;
+    Clear();
+    EXPECT_EQ(0,
+              duct::flex::CalcRouteTeeGeometry({false, false, 0, false, 0}, 0, true, values, out));
+    EXPECT_EQ(3, out.type);
+    ExpectHeld({{0, 300}, {1, 300}, {2, 0}, {5, 25}, {6, 25}, {7, 90}, {8, 300}},
+               out.record.data());
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({false, false, 2, false, 0}, 0, true, values, out);
+    ExpectHeld({{0, 350}, {1, 350}, {8, 350}}, Dispatched());
+    Clear();
+    EXPECT_EQ(0,
+              duct::flex::CalcRouteTeeGeometry({false, false, 4, false, 0}, 0, true, values, out));
+    EXPECT_EQ(0, out.type);
+
+    // Rectangular without the style flag: LJD141 along X and across it.
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({true, false, 0, false, 1}, 0, true, values, out);
+    EXPECT_EQ(L"LJD141", out.code);
+    EXPECT_EQ(3, out.type);
+    ExpectHeld(
+        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}},
+        out.record.data());
+    values.input.sizes.w1 = 250;
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({true, false, 0, false, 3}, 0, false, values, out);
+    ExpectHeld({{0, 300}, {1, 400}, {2, 200}, {3, 250}, {7, 350}, {8, 400}, {9, -75}},
+               out.record.data());
+    // With the style flag: LJD140, representation 4 for tee kind 1, the caller's for kind 0.
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({true, true, 3, false, 1}, 0, true, values, out);
+    EXPECT_EQ(L"LJD140", out.code);
+    EXPECT_EQ(4, out.type);
+    ExpectHeld({{0, 400},
+                {1, 300},
+                {2, 200},
+                {3, 250},
+                {4, 400},
+                {5, 300},
+                {6, kNotGiven},
+                {11, 90},
+                {13, 25},
+                {18, 25}},
+               out.record.data());
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({true, true, 0, false, 0}, 5, true, values, out);
+    EXPECT_EQ(5, out.type);
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({true, true, 0, false, 0}, 0, true, values, out);
+    EXPECT_EQ(0, out.type);
+    EXPECT_TRUE(fake->calls.empty());
+    Clear();
+    duct::flex::CalcRouteTeeGeometry({true, true, 1, false, 1}, 0, true, values, out);
+    EXPECT_EQ(0, out.type) << "rectangular tees only of construction types 0 and 3";
 }
 
 }  // namespace

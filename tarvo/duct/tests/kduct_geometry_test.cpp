@@ -2,16 +2,23 @@
 // around three arms and the joint a height difference needs.
 #include "tarvo/duct/flex/kduct_geometry.h"
 
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
+
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+namespace tarvo::testing {
 namespace {
 
 using tarvo::duct::flex::AnalyseFlexArmGaps;
 using tarvo::duct::flex::HeightJoinKind;
+
+// The routines that read the engine's symbol length.
+class KductGeometryState : public TarvoTest {};
 
 TEST(KductGeometry, BendLegByDeflection)
 {
@@ -87,7 +94,7 @@ TEST(KductGeometry, InclineAngleRule)
         {0, 0, 1, 270, 90}, {0, 1, 0, 270, 270}, {1, 0, 0, 400, 220},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.side << c.a << c.rise << " " << c.angle);
+        SCOPED_TRACE(::testing::Message() << c.side << c.a << c.rise << " " << c.angle);
         EXPECT_EQ(c.expected, KDuctCore_GetInclineDownAngle(c.side, c.a, c.angle, c.rise));
         EXPECT_EQ(c.expected, KDuctCore_GetInclineUpAngle(c.side, c.a, c.angle, c.rise));
     }
@@ -124,12 +131,13 @@ TEST(KductGeometry, ArmGapRows)
     }
 }
 
-TEST(KductGeometry, ArmGapAnglesPlaceTheArmPoints)
+TEST_F(KductGeometryState, ArmGapAnglesPlaceTheArmPointsAtTheSymbolLength)
 {
+    EXPECT_EQ(200.0, KDuctCore_ResetSymbolLength());
     int first = -1, second = -1;
     host::Point3d points[3];
-    const double gap = KDuctCore_GetArmGapAngles(host::Point3d(10, 10, 7), 0, 90, 180, first,
-                                                 second, points, 1, 200);
+    const double gap =
+        KDuctCore_GetArmGapAngles(host::Point3d(10, 10, 7), 0, 90, 180, first, second, points, 1);
     EXPECT_EQ(180.0, gap);
     EXPECT_EQ(1, first);
     EXPECT_EQ(3, second);
@@ -137,6 +145,30 @@ TEST(KductGeometry, ArmGapAnglesPlaceTheArmPoints)
     EXPECT_NEAR(210, points[1].y, 1e-9);
     EXPECT_NEAR(-190, points[2].x, 1e-9);
     EXPECT_EQ(0.0, points[2].z);
+    KDuctCore_SetSymbolLength(50);
+    KDuctCore_GetArmGapAngles(host::Point3d(0, 0, 0), 0, 90, 180, first, second, points, 1);
+    EXPECT_NEAR(50, points[0].x, 1e-9);
+}
+
+TEST_F(KductGeometryState, PerpendicularCornerUsesTheEngineSymbolLength)
+{
+    // Perpendiculars of 1 would not reach far, but the lines are extended: the corner of arms
+    // pointing up from (100, 0) and left from (0, 100) lies at the origin.
+    KDuctCore_SetSymbolLength(1);
+    host::Point3d corner(5, 5, 5);
+    double distance = -1, angle1 = -1, angle2 = -1;
+    EXPECT_EQ(0, KDuctCore_GetPerpendicularCorner(90, 180, {100, 0, 0}, {0, 100, 0}, corner,
+                                                  distance, angle1, angle2));
+    EXPECT_NEAR(0, corner.x, 1e-9);
+    EXPECT_NEAR(0, corner.y, 1e-9);
+    EXPECT_NEAR(100, distance, 1e-9);
+    EXPECT_NEAR(0, angle1, 1e-9);
+    EXPECT_NEAR(90, angle2, 1e-9);
+    // Parallel perpendiculars.
+    EXPECT_EQ(-1, KDuctCore_GetPerpendicularCorner(90, 90, {100, 0, 0}, {0, 50, 0}, corner,
+                                                   distance, angle1, angle2));
+    EXPECT_EQ(0.01, distance);
+    EXPECT_EQ(359.0, angle2);
 }
 
 TEST(KductGeometry, HeightJoinKindByLevelDifference)
@@ -157,3 +189,4 @@ TEST(KductGeometry, HeightJoinKindByLevelDifference)
 }
 
 }  // namespace
+}  // namespace tarvo::testing
