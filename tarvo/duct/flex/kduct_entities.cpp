@@ -3,18 +3,16 @@
 #include "tarvo/duct/flex/kduct_entities.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
+#include "tarvo/duct/fitting/route_joint_checks.h"
 #include "tarvo/duct/symbols/group_styles.h"
 
 #include "host/db/color.h"
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
 
-#include <cmath>
-#include <utility>
+#include <string>
 
 namespace {
 
@@ -121,20 +119,17 @@ void KDuctCore_SetEdgeLineByKind(int type, host::Line& line, int kind, const hos
 int KDuctCore_GetArmAngle(int arm, host::Point3d a, host::Point3d b, host::Point3d (&starts)[3],
                           host::Point3d (&ends)[3], double (&angles)[3])
 {
-    if (arm < 0 || arm > 2)
-        return -1;
-    const host::Point3d origin(0, 0, 0);
-    if (!a.IsEqualTo(origin) && b.IsEqualTo(origin))
-        std::swap(a, b);
-    starts[arm] = a;
-    ends[arm] = b;
-    double angle = std::trunc(RootComn_Get2PointAngle(b, a) + 0.5);
-    while (angle >= 360.0)
-        angle -= 360.0;
-    while (angle < 0.0)
-        angle += 360.0;
-    angles[arm] = angle;
-    return 0;
+    return DuctCore_SetArmEnds(arm, a, b, starts, ends, angles);
+}
+
+int KDuctCore_ProjectPointsOnLine(const host::Line& line, host::Point3d& a, host::Point3d& b)
+{
+    return DuctCore_ProjectPointsOnLine(line.Start(), line.End(), a, b) == 0 ? 0 : 1;
+}
+
+int KDuctCore_IsPointOnFittingOutline(host::ObjectId reference, const host::Point3d& point)
+{
+    return DuctCore_IsPointOnFittingOutline(reference, point, 0);
 }
 
 void KDuctCore_CalcSymbolPoints(int kind, int sideFlag, double, double, double length,

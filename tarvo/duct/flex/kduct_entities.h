@@ -3,6 +3,7 @@
 // fixed-size symbol points, a size comparison and number texts. They keep no state.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
 #include <string>
@@ -43,6 +44,16 @@ void KDuctCore_SetEdgeLine(int type, host::Line& line, const host::Point3d (&q)[
 void KDuctCore_SetEdgeLineByKind(int type, host::Line& line, int kind, const host::Point3d& centre,
                                  const host::Point3d (&points)[7], int unused,
                                  const wchar_t* layer);
+
+// Moves a and b onto the line's axis along the perpendicular unless the rounded directions a-b,
+// a-end and start-b already lie along it (then 0, nothing moved): the duct engine's projection
+// on the line's ends. 0, or 1 when a perpendicular runs parallel to the axis.
+int KDuctCore_ProjectPointsOnLine(const host::Line& line, host::Point3d& a, host::Point3d& b);
+
+// 1 when the point (drawing coordinates) lies outside or on the outline of the fitting block,
+// 0 inside it or for an object that is no block reference, -1 when it cannot be opened: the
+// duct engine's test in the block's own coordinates.
+int KDuctCore_IsPointOnFittingOutline(host::ObjectId reference, const host::Point3d& point);
 
 // Arm t (0-2): a and b swapped when only b is the origin; starts[t] := a, ends[t] := b,
 // angles[t] := the direction between them in whole degrees (half up) in [0, 360). 0; -1 for
