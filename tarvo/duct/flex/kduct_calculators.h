@@ -25,7 +25,9 @@ struct FlexCalcValues {
     bool turnedSection = false;
     int heightReference = 0;  // the palette's 1 top, 2 centre, 3 bottom; 0 no palette
     int branchType = 0;
-    int startPartKind = 0;  // 2: the route started from a bend symbol
+    int startPartKind = 0;        // 2: the route started from a bend symbol
+    bool riseFlag = false;        // the route changes height, size or shape at the current point
+    bool alternateElbow = false;  // set only while the alternate side-view elbow runs
 
     bool PlanView() const { return !sectionMode || planMode; }
     // The palette's height reference, 3 for rectangular and 2 for round without a palette.
@@ -58,6 +60,27 @@ struct FlexTeeRequest {
 // representation and placement 0.
 int CalcTeeGeometry(const FlexTeeRequest& request, double (&arms)[3], const FlexCalcValues& values,
                     FittingCalcResult& out);
+
+// The side-view elbow on the fixed arms 180 and 270: round representation 4, 6, 5 or 3 by the
+// two flags; rectangular 4 (both, rise flag clear), 3 (neither, rise flag clear), else typeIn,
+// its sizes by sizeKind. Always 0: a refusal shows as representation 0.
+int CalcElbowGeometryEx(bool rectangular, int kind, bool first, bool second, int sizeKind,
+                        int typeIn, const FlexCalcValues& values, FittingCalcResult& out);
+// The same with the alternate-elbow flag set for the call.
+int CalcElbowGeometryAlt(bool rectangular, int kind, bool first, bool second, int sizeKind,
+                         int typeIn, const FlexCalcValues& values, FittingCalcResult& out);
+
+// The 45-degree side-view elbow on the fixed arms 180 and 315, refused unless the two given
+// angles are equal; representation 6 when exactly one of flag and side is set, else 5. k is the
+// size argument. Always 0.
+int Calc45ElbowGeometry(bool rectangular, int kind, bool flag, bool side, int k, double angle1Deg,
+                        double angle2Deg, const FlexCalcValues& values, FittingCalcResult& out);
+
+// The inclined elbow on the fixed arms 180 and 270: down flag, side flag and arm choice (0-2)
+// with the rise flag give representation and sizes; firstSize draws a round one with D1.
+// Always 0.
+int CalcInclineElbowGeometry(bool rectangular, int kind, bool side, bool down, int armChoice,
+                             bool firstSize, const FlexCalcValues& values, FittingCalcResult& out);
 
 // The round elbow turned out of the plane ("LJD420X/Y", "LJD421X/Y"): only an exact 90-degree
 // turn either way; the side flag chooses Y. The view number is set from code and representation.

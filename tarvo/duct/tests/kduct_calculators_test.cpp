@@ -525,5 +525,124 @@ TEST_F(KductCalculators, TeePlacedIntoARoute)
     EXPECT_EQ(0, out.type) << "rectangular tees only of construction types 0 and 3";
 }
 
+TEST_F(KductCalculators, SideViewElbowTypesAndSizes)
+{
+    // Shown 200 x 200 would hide the order: make it 250 x 200.
+    values.input.sizes.w1 = 250;
+    const struct {
+        bool first, second, rise;
+        int typeIn, sizeKind;
+        int type;
+        Held sizes;
+    } cases[] = {
+        {true, true, false, 7, 4, 4, {{0, 300}, {1, 400}, {2, 200}, {3, 250}}},
+        {false, false, false, 7, 1, 3, {{0, 200}, {1, 250}, {2, 200}, {3, 250}}},
+        {true, false, false, 7, 12, 7, {{0, 300}, {1, 400}, {2, 300}, {3, 400}}},
+        {true, true, true, 6, 2, 6, {{0, 400}, {1, 300}, {2, 200}, {3, 250}}},
+        {false, false, true, 0, 2, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.first << c.second << c.rise << c.sizeKind);
+        values.riseFlag = c.rise;
+        Clear();
+        EXPECT_EQ(0, duct::flex::CalcElbowGeometryEx(true, 0, c.first, c.second, c.sizeKind,
+                                                     c.typeIn, values, out));
+        EXPECT_EQ(c.type, out.type);
+        if (c.type == 0) {
+            EXPECT_TRUE(fake->calls.empty());
+            continue;
+        }
+        ExpectHeld(c.sizes, out.record.data());
+        ExpectHeld({{4, 25}, {5, 25}, {7, 90}, {8, 0}, {9, kNotGiven}, {10, 25}},
+                   out.record.data());
+        EXPECT_EQ(L"LJD120", out.code);
+    }
+    values.riseFlag = false;
+    // Kind 0 under the alternate flag takes the shown size at both ends; round takes D1.
+    Clear();
+    duct::flex::CalcElbowGeometryAlt(true, 0, true, false, 0, 5, values, out);
+    ExpectHeld({{0, 200}, {1, 250}, {2, 200}, {3, 250}}, out.record.data());
+    Clear();
+    duct::flex::CalcElbowGeometryAlt(false, 0, true, false, 0, 5, values, out);
+    EXPECT_EQ(6, out.type);
+    ExpectHeld({{0, 200}, {1, 200}}, out.record.data());
+    Clear();
+    duct::flex::CalcElbowGeometryEx(false, 0, false, true, 0, 0, values, out);
+    EXPECT_EQ(5, out.type);
+    ExpectHeld({{0, 300}, {1, 300}, {5, 150}, {6, 90}}, out.record.data());
+}
+
+TEST_F(KductCalculators, FortyFiveElbow)
+{
+    const struct {
+        bool flag, side;
+        int k, type;
+        Held sizes;
+    } cases[] = {
+        {true, false, 0, 6, {{0, 200}, {1, 200}, {2, 200}, {3, 200}}},
+        {true, true, 1, 5, {{0, 300}, {1, 400}, {2, 200}, {3, 200}}},
+        {false, true, 2, 6, {{0, 300}, {1, 400}, {2, 300}, {3, 400}}},
+        {false, false, 2, 5, {{0, 400}, {1, 300}, {2, 200}, {3, 200}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.flag << c.side << c.k);
+        Clear();
+        EXPECT_EQ(
+            0, duct::flex::Calc45ElbowGeometry(true, 0, c.flag, c.side, c.k, 30, 30, values, out));
+        EXPECT_EQ(c.type, out.type);
+        ExpectHeld(c.sizes, out.record.data());
+        EXPECT_EQ(45.0, out.record[7]);
+    }
+    Clear();
+    EXPECT_EQ(0, duct::flex::Calc45ElbowGeometry(true, 0, true, false, 0, 30, 31, values, out));
+    EXPECT_EQ(0, out.type);
+    EXPECT_EQ(0.0, out.rotationDeg);
+    EXPECT_TRUE(fake->calls.empty());
+    Clear();
+    duct::flex::Calc45ElbowGeometry(false, 1, false, false, 0, 0, 0, values, out);
+    EXPECT_EQ(L"LJD421", out.code);
+    EXPECT_EQ(45.0, out.record[2]);
+}
+
+TEST_F(KductCalculators, InclineElbowTable)
+{
+    values.input.sizes.w1 = 250;
+    const struct {
+        bool side, down, rise;
+        int arm;
+        bool section;
+        int type;
+        Held sizes;
+    } cases[] = {
+        {true, false, false, 2, false, 6, {{0, 300}, {1, 400}, {2, 300}, {3, 400}}},
+        {true, false, false, 2, true, 6, {{0, 400}, {1, 300}, {2, 400}, {3, 300}}},
+        {true, false, true, 0, false, 3, {{0, 200}, {1, 250}, {2, 200}, {3, 250}}},
+        {true, false, true, 0, true, 3, {{0, 250}, {1, 200}, {2, 200}, {3, 250}}},
+        {true, true, false, 1, false, 4, {{0, 300}, {1, 400}, {2, 200}, {3, 250}}},
+        {false, true, false, 2, false, 5, {{0, 300}, {1, 400}, {2, 300}, {3, 400}}},
+        {false, true, true, 2, true, 4, {{0, 300}, {1, 400}, {2, 250}, {3, 200}}},
+        {false, false, false, 2, true, 3, {{0, 400}, {1, 300}, {2, 250}, {3, 200}}},
+        {false, false, false, 0, false, 3, {{0, 200}, {1, 250}, {2, 200}, {3, 250}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.side << c.down << c.rise << c.arm << c.section);
+        values.riseFlag = c.rise;
+        values.sectionMode = c.section;
+        Clear();
+        EXPECT_EQ(0, duct::flex::CalcInclineElbowGeometry(true, 0, c.side, c.down, c.arm, false,
+                                                          values, out));
+        EXPECT_EQ(c.type, out.type);
+        ExpectHeld(c.sizes, out.record.data());
+    }
+    values.sectionMode = false;
+    Clear();
+    duct::flex::CalcInclineElbowGeometry(false, 0, true, true, 0, true, values, out);
+    EXPECT_EQ(4, out.type);
+    ExpectHeld({{0, 200}, {1, 200}}, out.record.data());
+    Clear();
+    duct::flex::CalcInclineElbowGeometry(true, 2, true, true, 0, false, values, out);
+    EXPECT_EQ(0, out.type) << "rectangular elbows of construction types 0 and 3 only";
+}
+
 }  // namespace
 }  // namespace tarvo::testing
