@@ -27,6 +27,19 @@ void SetEnds(host::Line& line, const host::Point3d& start, const host::Point3d& 
     KDuctCore_SetLine(line, ends);
 }
 
+// A visible outline line: its ends, the layer when given, and weight, colour and linetype
+// ByBlock so that the block reference decides them.
+void DrawOutlineLine(host::Line& line, const host::Point3d& start, const host::Point3d& end,
+                     const wchar_t* layer)
+{
+    SetEnds(line, start, end);
+    if (layer != nullptr)
+        (void)line.SetLayer(layer);
+    (void)line.SetLineWeight(host::LineWeight::ByBlock);
+    (void)line.SetColorIndex(0);
+    (void)line.SetLinetype(L"ByBlock");
+}
+
 host::Point3d Moved(const host::Point3d& p, double dx, double dy)
 {
     return host::Point3d(p.x + dx, p.y + dy, p.z);
@@ -89,12 +102,7 @@ void KDuctCore_SetEdgeLine(int type, host::Line& line, const host::Point3d (&q)[
     static constexpr int kEnds[4][2] = {{7, 9}, {1, 4}, {3, 6}, {2, 5}};
     if (type < 0 || type > 3)
         return;
-    SetEnds(line, q[kEnds[type][0]], q[kEnds[type][1]]);
-    if (layer != nullptr)
-        (void)line.SetLayer(layer);
-    (void)line.SetLineWeight(host::LineWeight::ByBlock);
-    (void)line.SetColorIndex(0);
-    (void)line.SetLinetype(L"ByBlock");
+    DrawOutlineLine(line, q[kEnds[type][0]], q[kEnds[type][1]], layer);
 }
 
 void KDuctCore_SetEdgeLineByKind(int type, host::Line& line, int kind, const host::Point3d& centre,
@@ -108,12 +116,7 @@ void KDuctCore_SetEdgeLineByKind(int type, host::Line& line, int kind, const hos
         (void)line.SetLayer(KXSHELTER_LAYER);
         return;
     }
-    SetEnds(line, points[kEnds[type][0]], points[kEnds[type][1]]);
-    if (layer != nullptr)
-        (void)line.SetLayer(layer);
-    (void)line.SetLineWeight(host::LineWeight::ByBlock);
-    (void)line.SetColorIndex(0);
-    (void)line.SetLinetype(L"ByBlock");
+    DrawOutlineLine(line, points[kEnds[type][0]], points[kEnds[type][1]], layer);
 }
 
 int KDuctCore_GetArmAngle(int arm, host::Point3d a, host::Point3d b, host::Point3d (&starts)[3],

@@ -3,6 +3,7 @@
 // groups handed back (freed by the fixture on every path).
 #include "tarvo/duct/flex/kduct_calculators.h"
 
+#include "fake_dispatch_checks.h"
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,13 +25,8 @@ using duct::flex::FlexCalcValues;
 using duct::flex::FlexTeeRequest;
 using tarvo_test::FakeFittingGenerators;
 
-using Held = std::vector<std::pair<int, double>>;
-
-void ExpectHeld(const Held& expected, const double* record)
-{
-    for (const auto& [member, value] : expected)
-        EXPECT_EQ(value, record[member]) << "member " << member;
-}
+using Held = tarvo_test::MemberValues;
+using tarvo_test::ExpectMembers;
 
 class KductCalculators : public TarvoTest {
 protected:
@@ -69,10 +66,15 @@ protected:
         EXPECT_TRUE(fake->calls.empty());
         EXPECT_EQ(nullptr, out.groups);
     }
-    const double* Dispatched()
+    // The record the one dispatch of the call handed to its generator.
+    duct::FittingSizeRecord Dispatched()
     {
+        duct::FittingSizeRecord record{};
         EXPECT_EQ(1u, fake->calls.size());
-        return fake->calls.empty() ? out.record.data() : fake->calls[0].record.data();
+        if (!fake->calls.empty())
+            std::copy_n(fake->calls[0].record.begin(),
+                        std::min(record.size(), fake->calls[0].record.size()), record.begin());
+        return record;
     }
 
     std::shared_ptr<FakeFittingGenerators> fake;
@@ -107,19 +109,18 @@ TEST_F(KductCalculators, PlanElbowByTurn)
         }
         EXPECT_EQ(0, result);
         EXPECT_EQ(L"LJD120", out.code);
-        ExpectHeld({{0, 400},
-                    {1, 300},
-                    {2, 200},
-                    {3, 200},
-                    {4, 25},
-                    {5, 25},
-                    {6, 200},
-                    {7, c.angle},
-                    {8, 0},
-                    {9, kNotGiven},
-                    {10, 25},
-                    {11, 25}},
-                   out.record.data());
+        ExpectMembers(out.record, {{0, 400},
+                                   {1, 300},
+                                   {2, 200},
+                                   {3, 200},
+                                   {4, 25},
+                                   {5, 25},
+                                   {6, 200},
+                                   {7, c.angle},
+                                   {8, 0},
+                                   {9, kNotGiven},
+                                   {10, 25},
+                                   {11, 25}});
         EXPECT_EQ(c.type, fake->calls.at(0).type);
         EXPECT_NE(nullptr, out.groups);
     }
@@ -129,7 +130,7 @@ TEST_F(KductCalculators, ElbowSizesOffsetAndRadiusByView)
 {
     values.endOffset = 40;
     Elbow(0, 90);
-    ExpectHeld({{0, 400}, {1, 300}, {2, 200}, {3, 200}, {8, 40}}, out.record.data());
+    ExpectMembers(out.record, {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {8, 40}});
     Elbow(0, 270);
     EXPECT_EQ(-40.0, out.record[8]);
     values.heightReferenceOffsetSet = true;
@@ -139,10 +140,10 @@ TEST_F(KductCalculators, ElbowSizesOffsetAndRadiusByView)
 
     values.sectionMode = true;
     Elbow(0, 90);
-    ExpectHeld({{0, 300}, {1, 400}, {2, 200}, {3, 200}, {8, 0}}, out.record.data());
+    ExpectMembers(out.record, {{0, 300}, {1, 400}, {2, 200}, {3, 200}, {8, 0}});
     values.turnedSection = true;
     Elbow(0, 90);
-    ExpectHeld({{0, 400}, {1, 300}, {2, 200}, {3, 200}}, out.record.data());
+    ExpectMembers(out.record, {{0, 400}, {1, 300}, {2, 200}, {3, 200}});
 
     // Inner radius: half the smaller of positions 0 and 2, at least 200.
     values = duct::flex::FlexValues({800, 100, 0, 600, 100, 0});
@@ -167,8 +168,8 @@ TEST_F(KductCalculators, RoundElbowsByConstructionType)
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(0, Elbow(0, 90, false, c.kind));
         EXPECT_EQ(c.code, out.code);
-        ExpectHeld(c.record, out.record.data());
-        ExpectHeld(c.dispatched, Dispatched());
+        ExpectMembers(out.record, c.record);
+        ExpectMembers(Dispatched(), c.dispatched);
     }
     ExpectRefused(Elbow(0, 90, false, 4));
     ExpectRefused(Elbow(0, 90, true, 1));
@@ -186,13 +187,12 @@ TEST_F(KductCalculators, RoundReducerRecord)
         Clear();
         EXPECT_EQ(0, duct::flex::CalcRoundHopperGeometry(0, values, out));
         const double larger = std::max(c.d1, c.d2), smaller = std::min(c.d1, c.d2);
-        ExpectHeld({{0, larger},
-                    {1, smaller},
-                    {2, c.collar},
-                    {3, 0},
-                    {6, 0},
-                    {7, (larger - smaller) * 1.4 + c.collar}},
-                   out.record.data());
+        ExpectMembers(out.record, {{0, larger},
+                                   {1, smaller},
+                                   {2, c.collar},
+                                   {3, 0},
+                                   {6, 0},
+                                   {7, (larger - smaller) * 1.4 + c.collar}});
         EXPECT_EQ(L"LJD410", out.code);
         EXPECT_EQ(1, out.type);
     }
@@ -200,10 +200,10 @@ TEST_F(KductCalculators, RoundReducerRecord)
     values.input.sizes.d2 = 300;
     Clear();
     duct::flex::CalcRoundHopperGeometry(0, values, out);
-    ExpectHeld({{0, 300}, {1, 200}, {2, 95}, {7, 235}}, out.record.data());
+    ExpectMembers(out.record, {{0, 300}, {1, 200}, {2, 95}, {7, 235}});
     Clear();
     duct::flex::CalcRoundHopperGeometry(2, values, out);
-    ExpectHeld({{0, 350}, {1, 250}}, Dispatched());
+    ExpectMembers(Dispatched(), {{0, 350}, {1, 250}});
     values.input.sizes.d1 = 300;
     Clear();
     ExpectRefused(duct::flex::CalcRoundHopperGeometry(0, values, out));
@@ -233,8 +233,8 @@ TEST_F(KductCalculators, RoundTeeArrangements)
             continue;
         }
         EXPECT_EQ(L"LJD440", out.code);
-        ExpectHeld({{0, 300}, {1, 200}, {5, c.collar}, {6, c.collar}, {7, c.branch}, {8, 300}},
-                   out.record.data());
+        ExpectMembers(out.record,
+                      {{0, 300}, {1, 200}, {5, c.collar}, {6, c.collar}, {7, c.branch}, {8, 300}});
     }
 }
 
@@ -252,20 +252,19 @@ TEST_F(KductCalculators, RectangularBranchTeeSlotsAndOffsetsByHeightReference)
         EXPECT_EQ(L"LJD140", out.code);
         EXPECT_EQ(1, out.type);
         EXPECT_EQ(180.0, out.rotationDeg);
-        ExpectHeld({{0, 400},
-                    {1, 300},
-                    {2, 200},
-                    {3, 200},
-                    {4, 400},
-                    {5, 300},
-                    {6, kNotGiven},
-                    {7, 0},
-                    {9, c.slot2},
-                    {10, c.slot3},
-                    {11, 90},
-                    {13, 25},
-                    {18, 25}},
-                   out.record.data());
+        ExpectMembers(out.record, {{0, 400},
+                                   {1, 300},
+                                   {2, 200},
+                                   {3, 200},
+                                   {4, 400},
+                                   {5, 300},
+                                   {6, kNotGiven},
+                                   {7, 0},
+                                   {9, c.slot2},
+                                   {10, c.slot3},
+                                   {11, 90},
+                                   {13, 25},
+                                   {18, 25}});
         // Share of 400 by 200 x 200 against 400 x 300 is 200 (floor); run from 90 degrees.
         EXPECT_EQ(175.0, out.record[12]);
         EXPECT_EQ(600.0, out.record[8]);
@@ -279,11 +278,11 @@ TEST_F(KductCalculators, RectangularTeeVariants)
     EXPECT_EQ(L"LJD141", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(180.0, out.rotationDeg);
-    ExpectHeld(
-        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 225}, {12, 25}},
-        out.record.data());
+    ExpectMembers(
+        out.record,
+        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 225}, {12, 25}});
     Tee({true, false, 0, false, 1}, 0, 90, 180);
-    ExpectHeld({{0, 400}, {1, 300}, {2, 400}, {3, 300}}, out.record.data());
+    ExpectMembers(out.record, {{0, 400}, {1, 300}, {2, 400}, {3, 300}});
 
     // Style set, tee kind 0: representation 2 from the right run arm; kind 2: LJD150 from the
     // branch.
@@ -295,18 +294,17 @@ TEST_F(KductCalculators, RectangularTeeVariants)
     EXPECT_EQ(L"LJD150", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(270.0, out.rotationDeg);
-    ExpectHeld({{0, 200},
-                {1, 200},
-                {2, 400},
-                {3, 300},
-                {6, kNotGiven},
-                {8, kNotGiven},
-                {11, 90},
-                {12, 90},
-                {15, 0},
-                {16, 25},
-                {21, 25}},
-               out.record.data());
+    ExpectMembers(out.record, {{0, 200},
+                               {1, 200},
+                               {2, 400},
+                               {3, 300},
+                               {6, kNotGiven},
+                               {8, kNotGiven},
+                               {11, 90},
+                               {12, 90},
+                               {15, 0},
+                               {16, 25},
+                               {21, 25}});
 
     // An acute branch needs the style flag.
     EXPECT_EQ(0, Tee({true, true, 0, false, 1}, 0, 120, 180));
@@ -349,7 +347,7 @@ TEST_F(KductCalculators, EntryPointsReadTheEngineState)
     EXPECT_EQ(L"LJD120", code);
     EXPECT_EQ(180.0, placement);
     EXPECT_EQ(90.0, a2) << "the arm comes back in whole degrees";
-    ExpectHeld({{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 90}}, record.data());
+    ExpectMembers(record, {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 90}});
     EXPECT_NE(nullptr, groups);
     KXFreeGroupAll(&groups);
 
@@ -362,7 +360,7 @@ TEST_F(KductCalculators, EntryPointsReadTheEngineState)
     EXPECT_EQ(0, KDuctCore_CalcTeeGeometry(0, 0, 0, 0, rep, groups, repCopy, record, code, t1, t2,
                                            t3, placement, 0, 0));
     EXPECT_EQ(L"LJD440", code);
-    ExpectHeld({{0, 300}, {1, 200}, {7, 90}, {8, 300}}, record.data());
+    ExpectMembers(record, {{0, 300}, {1, 200}, {7, 90}, {8, 300}});
     KXFreeGroupAll(&groups);
 }
 
@@ -395,7 +393,7 @@ TEST_F(KductCalculators, XYElbowOnlyAtRightAnglesWithViewNumbers)
         EXPECT_EQ(c.placement, out.rotationDeg);
         EXPECT_EQ(c.code, out.code);
         EXPECT_EQ(c.view, out.xyView);
-        ExpectHeld({{0, 300}, {1, 300}, {5, 150}, {6, 90}}, out.record.data());
+        ExpectMembers(out.record, {{0, 300}, {1, 300}, {5, 150}, {6, 90}});
     }
     Clear();
     double a1 = 0, a2 = 225;
@@ -405,7 +403,7 @@ TEST_F(KductCalculators, XYElbowOnlyAtRightAnglesWithViewNumbers)
     Clear();
     EXPECT_EQ(0, duct::flex::CalcXYElbowGeometry(false, 2, false, false, a1, a2, values, out));
     EXPECT_EQ(L"LJD421X", out.code);
-    ExpectHeld({{0, 350}, {1, 350}, {2, 90}, {3, 150}, {4, 0.01}}, Dispatched());
+    ExpectMembers(Dispatched(), {{0, 350}, {1, 350}, {2, 90}, {3, 150}, {4, 0.01}});
 }
 
 TEST_F(KductCalculators, RoundCrossNeedsFourRightAngles)
@@ -416,8 +414,8 @@ TEST_F(KductCalculators, RoundCrossNeedsFourRightAngles)
     EXPECT_EQ(L"LJD470", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(190.0, out.rotationDeg);
-    ExpectHeld({{0, 300}, {1, 300}, {2, 25}, {3, 25}, {4, 0}, {7, 0}, {8, 300}, {9, 300}},
-               out.record.data());
+    ExpectMembers(out.record,
+                  {{0, 300}, {1, 300}, {2, 25}, {3, 25}, {4, 0}, {7, 0}, {8, 300}, {9, 300}});
     double skew[4] = {0, 90, 170, 270};
     Clear();
     ExpectRefused(duct::flex::CalcCrossGeometry(false, 0, skew, values, out));
@@ -449,7 +447,7 @@ TEST_F(KductCalculators, XTeeRightAnglesOnly)
         EXPECT_EQ(c.placement, out.rotationDeg);
         EXPECT_EQ(c.view, out.xyView);
         EXPECT_EQ(L"LJD440X", out.code);
-        ExpectHeld({{0, 300}, {1, 200}, {5, 25}, {6, 25}, {7, 90}, {8, 300}}, out.record.data());
+        ExpectMembers(out.record, {{0, 300}, {1, 200}, {5, 25}, {6, 25}, {7, 90}, {8, 300}});
     }
     double acute[3] = {0, 135, 180};
     Clear();
@@ -462,7 +460,7 @@ TEST_F(KductCalculators, RouteJointFillsTheRecordOnly)
     EXPECT_EQ(-1, duct::flex::CalcRouteJointGeometry(false, values, out));
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(L"RTTORTM1", out.code);
-    ExpectHeld({{0, 200}, {1, 200}, {2, 30}}, out.record.data());
+    ExpectMembers(out.record, {{0, 200}, {1, 200}, {2, 30}});
     EXPECT_TRUE(fake->calls.empty());
     EXPECT_EQ(nullptr, out.groups);
 }
@@ -474,11 +472,10 @@ TEST_F(KductCalculators, TeePlacedIntoARoute)
     EXPECT_EQ(0,
               duct::flex::CalcRouteTeeGeometry({false, false, 0, false, 0}, 0, true, values, out));
     EXPECT_EQ(3, out.type);
-    ExpectHeld({{0, 300}, {1, 300}, {2, 0}, {5, 25}, {6, 25}, {7, 90}, {8, 300}},
-               out.record.data());
+    ExpectMembers(out.record, {{0, 300}, {1, 300}, {2, 0}, {5, 25}, {6, 25}, {7, 90}, {8, 300}});
     Clear();
     duct::flex::CalcRouteTeeGeometry({false, false, 2, false, 0}, 0, true, values, out);
-    ExpectHeld({{0, 350}, {1, 350}, {8, 350}}, Dispatched());
+    ExpectMembers(Dispatched(), {{0, 350}, {1, 350}, {8, 350}});
     Clear();
     EXPECT_EQ(0,
               duct::flex::CalcRouteTeeGeometry({false, false, 4, false, 0}, 0, true, values, out));
@@ -489,30 +486,29 @@ TEST_F(KductCalculators, TeePlacedIntoARoute)
     duct::flex::CalcRouteTeeGeometry({true, false, 0, false, 1}, 0, true, values, out);
     EXPECT_EQ(L"LJD141", out.code);
     EXPECT_EQ(3, out.type);
-    ExpectHeld(
-        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}},
-        out.record.data());
+    ExpectMembers(
+        out.record,
+        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}});
     values.input.sizes.w1 = 250;
     Clear();
     duct::flex::CalcRouteTeeGeometry({true, false, 0, false, 3}, 0, false, values, out);
-    ExpectHeld({{0, 300}, {1, 400}, {2, 200}, {3, 250}, {7, 350}, {8, 400}, {9, -75}},
-               out.record.data());
+    ExpectMembers(out.record,
+                  {{0, 300}, {1, 400}, {2, 200}, {3, 250}, {7, 350}, {8, 400}, {9, -75}});
     // With the style flag: LJD140, representation 4 for tee kind 1, the caller's for kind 0.
     Clear();
     duct::flex::CalcRouteTeeGeometry({true, true, 3, false, 1}, 0, true, values, out);
     EXPECT_EQ(L"LJD140", out.code);
     EXPECT_EQ(4, out.type);
-    ExpectHeld({{0, 400},
-                {1, 300},
-                {2, 200},
-                {3, 250},
-                {4, 400},
-                {5, 300},
-                {6, kNotGiven},
-                {11, 90},
-                {13, 25},
-                {18, 25}},
-               out.record.data());
+    ExpectMembers(out.record, {{0, 400},
+                               {1, 300},
+                               {2, 200},
+                               {3, 250},
+                               {4, 400},
+                               {5, 300},
+                               {6, kNotGiven},
+                               {11, 90},
+                               {13, 25},
+                               {18, 25}});
     Clear();
     duct::flex::CalcRouteTeeGeometry({true, true, 0, false, 0}, 5, true, values, out);
     EXPECT_EQ(5, out.type);
@@ -552,24 +548,23 @@ TEST_F(KductCalculators, SideViewElbowTypesAndSizes)
             EXPECT_TRUE(fake->calls.empty());
             continue;
         }
-        ExpectHeld(c.sizes, out.record.data());
-        ExpectHeld({{4, 25}, {5, 25}, {7, 90}, {8, 0}, {9, kNotGiven}, {10, 25}},
-                   out.record.data());
+        ExpectMembers(out.record, c.sizes);
+        ExpectMembers(out.record, {{4, 25}, {5, 25}, {7, 90}, {8, 0}, {9, kNotGiven}, {10, 25}});
         EXPECT_EQ(L"LJD120", out.code);
     }
     values.riseFlag = false;
     // Kind 0 under the alternate flag takes the shown size at both ends; round takes D1.
     Clear();
     duct::flex::CalcElbowGeometryAlt(true, 0, true, false, 0, 5, values, out);
-    ExpectHeld({{0, 200}, {1, 250}, {2, 200}, {3, 250}}, out.record.data());
+    ExpectMembers(out.record, {{0, 200}, {1, 250}, {2, 200}, {3, 250}});
     Clear();
     duct::flex::CalcElbowGeometryAlt(false, 0, true, false, 0, 5, values, out);
     EXPECT_EQ(6, out.type);
-    ExpectHeld({{0, 200}, {1, 200}}, out.record.data());
+    ExpectMembers(out.record, {{0, 200}, {1, 200}});
     Clear();
     duct::flex::CalcElbowGeometryEx(false, 0, false, true, 0, 0, values, out);
     EXPECT_EQ(5, out.type);
-    ExpectHeld({{0, 300}, {1, 300}, {5, 150}, {6, 90}}, out.record.data());
+    ExpectMembers(out.record, {{0, 300}, {1, 300}, {5, 150}, {6, 90}});
 }
 
 TEST_F(KductCalculators, FortyFiveElbow)
@@ -590,7 +585,7 @@ TEST_F(KductCalculators, FortyFiveElbow)
         EXPECT_EQ(
             0, duct::flex::Calc45ElbowGeometry(true, 0, c.flag, c.side, c.k, 30, 30, values, out));
         EXPECT_EQ(c.type, out.type);
-        ExpectHeld(c.sizes, out.record.data());
+        ExpectMembers(out.record, c.sizes);
         EXPECT_EQ(45.0, out.record[7]);
     }
     Clear();
@@ -632,13 +627,13 @@ TEST_F(KductCalculators, InclineElbowTable)
         EXPECT_EQ(0, duct::flex::CalcInclineElbowGeometry(true, 0, c.side, c.down, c.arm, false,
                                                           values, out));
         EXPECT_EQ(c.type, out.type);
-        ExpectHeld(c.sizes, out.record.data());
+        ExpectMembers(out.record, c.sizes);
     }
     values.sectionMode = false;
     Clear();
     duct::flex::CalcInclineElbowGeometry(false, 0, true, true, 0, true, values, out);
     EXPECT_EQ(4, out.type);
-    ExpectHeld({{0, 200}, {1, 200}}, out.record.data());
+    ExpectMembers(out.record, {{0, 200}, {1, 200}});
     Clear();
     duct::flex::CalcInclineElbowGeometry(true, 2, true, true, 0, false, values, out);
     EXPECT_EQ(0, out.type) << "rectangular elbows of construction types 0 and 3 only";
