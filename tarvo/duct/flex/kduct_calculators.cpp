@@ -20,7 +20,6 @@ namespace {
 constexpr double kCollar = 25.0;
 constexpr double kAcuteCollar = 30.0;
 constexpr double kRoundScale = 0.01;
-constexpr double kReducerSlope = 1.4;
 
 bool IsConstructionType(int kind)
 {
@@ -134,21 +133,12 @@ int CalcElbowGeometry(bool rectangular, int kind, double& arm1Deg, double& arm2D
 
 int CalcRoundHopperGeometry(int kind, const FlexCalcValues& values, FittingCalcResult& out)
 {
+    // The duct engine's round reducer: the larger diameter first whichever end it is.
     out = FittingCalcResult{};
-    const FittingCalcSizes& s = values.input.sizes;
-    if (s.d1 == s.d2 || !IsConstructionType(kind))
-        return Refuse(out);
-    out.type = 1;
-    const double larger = std::max(s.d1, s.d2);
-    const double smaller = std::min(s.d1, s.d2);
-    const double collar = RoundReducerEndLength(larger);
-    FittingSizeRecord record{};
-    record[0] = larger;
-    record[1] = smaller;
-    record[2] = collar;
-    record[7] = (larger - smaller) * kReducerSlope + collar;
-    out.code = L"LJD410";
-    return DispatchFitting(values.input, record, Enlarged(kind, {0, 1}), out);
+    HopperRequest request;
+    request.material = kind;
+    bool reversed = false;
+    return CalcHopperGeometry(false, request, StraightFittingValues{}, values.input, reversed, out);
 }
 
 namespace {
