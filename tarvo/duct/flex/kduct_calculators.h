@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace tarvo::duct {
+struct HopperMarker;
+}
+
 namespace tarvo::duct::flex {
 
 // The engine values the calculators read besides the contract's sizes. In the sizes, set 1
@@ -28,6 +32,10 @@ struct FlexCalcValues {
     int startPartKind = 0;        // 2: the route started from a bend symbol
     bool riseFlag = false;        // the route changes height, size or shape at the current point
     bool alternateElbow = false;  // set only while the alternate side-view elbow runs
+    int heightReferenceOverride = 0;  // a caller's fixed height reference; 0 none
+    bool verticalRun = false;         // the run is vertical in a section drawing
+    double transitionToRound = 0.0;   // the rectangular-to-round transition's offset
+    double transitionToRect = 0.0;    // the round-to-rectangular transition's offset
 
     bool PlanView() const { return !sectionMode || planMode; }
     // The palette's height reference, 3 for rectangular and 2 for round without a palette.
@@ -81,6 +89,25 @@ int Calc45ElbowGeometry(bool rectangular, int kind, bool flag, bool side, int k,
 // Always 0.
 int CalcInclineElbowGeometry(bool rectangular, int kind, bool side, bool down, int armChoice,
                              bool firstSize, const FlexCalcValues& values, FittingCalcResult& out);
+
+// The rectangular reducer "LJD110" (construction types 0 and 3; representation 1 in plan view,
+// 5 in a section), the round one as CalcRoundHopperGeometry. mode 1 or 2 takes the given offset
+// and length; otherwise the offset follows the alignment (0 centred, 1 the half width
+// difference, any other its negative) over 450, and marker (when given) gets the offset, the
+// run 138.564064606, their vector's length and direction and, enlarging, the offset as a Y.
+int CalcHopperGeometry(bool rectangular, int kind, int alignment, int mode, double givenLength,
+                       double givenOffset, const FlexCalcValues& values, FittingCalcResult& out,
+                       HopperMarker* marker = nullptr);
+
+// The sideways offset "LJD11E" (construction types 0 and 3), the round one as the round reducer.
+// sameSize: both ends take the shown size.
+int CalcSModelGeometry(bool rectangular, int kind, bool sameSize, const FlexCalcValues& values,
+                       FittingCalcResult& out);
+
+// The transition: round to rectangular "LJD411", rectangular to round "LJD111", centred on the
+// side 1-3 when centring. Representation 1, 0 when the dispatch fails.
+void CalcSquareCircleGeometry(bool roundToRect, bool centring, int side,
+                              const FlexCalcValues& values, FittingCalcResult& out);
 
 // The round elbow turned out of the plane ("LJD420X/Y", "LJD421X/Y"): only an exact 90-degree
 // turn either way; the side flag chooses Y. The view number is set from code and representation.

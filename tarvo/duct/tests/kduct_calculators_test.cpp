@@ -6,12 +6,14 @@
 #include "fake_dispatch_checks.h"
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/fitting/straight_fitting_geometry.h"
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -637,6 +639,123 @@ TEST_F(KductCalculators, InclineElbowTable)
     Clear();
     duct::flex::CalcInclineElbowGeometry(true, 2, true, true, 0, false, values, out);
     EXPECT_EQ(0, out.type) << "rectangular elbows of construction types 0 and 3 only";
+}
+
+TEST_F(KductCalculators, RectangularReducerRecord)
+{
+    // Shown 200 x 200 to current 400 x 300: enlarging.
+    const struct {
+        const char* what;
+        int alignment, reference;
+        double endOffset, offset, rise;
+    } cases[] = {
+        {"centred, bottom reference", 0, 3, 0, 0, 50},
+        {"side 1, top reference", 1, 1, 0, 100, -50},
+        {"the other side, centre reference", 2, 2, 0, -100, 0},
+        {"an end offset wins, negated when enlarging", 1, 3, 40, 100, -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        values.heightReference = c.reference;
+        values.endOffset = c.endOffset;
+        duct::HopperMarker marker;
+        Clear();
+        EXPECT_EQ(
+            0, duct::flex::CalcHopperGeometry(true, 0, c.alignment, 0, 0, 0, values, out, &marker));
+        EXPECT_EQ(L"LJD110", out.code);
+        EXPECT_EQ(1, out.type);
+        ExpectMembers(out.record, {{0, 200},
+                                   {1, 200},
+                                   {2, 400},
+                                   {3, 300},
+                                   {4, c.offset},
+                                   {5, 450},
+                                   {6, 25},
+                                   {7, 25},
+                                   {8, c.rise},
+                                   {9, 25},
+                                   {10, 25}});
+        EXPECT_EQ(c.offset, marker.offset);
+        EXPECT_NEAR(std::hypot(138.564064606, c.offset), marker.distance, 1e-9);
+        EXPECT_TRUE(marker.pointSet);
+    }
+    // Odd width differences drop the half millimetre; given offset and length in mode 1.
+    values.endOffset = 0;
+    values.input.sizes.w1 = 401;
+    values.input.sizes.w2 = 250;
+    Clear();
+    duct::flex::CalcHopperGeometry(true, 0, 1, 0, 0, 0, values, out);
+    ExpectMembers(out.record, {{0, 250}, {2, 401}, {4, -75}});
+    Clear();
+    duct::flex::CalcHopperGeometry(true, 3, 1, 1, 600, 33, values, out);
+    ExpectMembers(out.record, {{4, 33}, {5, 600}});
+    values.sectionMode = true;
+    Clear();
+    duct::flex::CalcHopperGeometry(true, 0, 1, 0, 0, 0, values, out);
+    EXPECT_EQ(5, out.type);
+    Clear();
+    ExpectRefused(duct::flex::CalcHopperGeometry(true, 1, 1, 0, 0, 0, values, out));
+}
+
+TEST_F(KductCalculators, OffsetPieceAndTransitions)
+{
+    values.endOffset = 60;
+    Clear();
+    EXPECT_EQ(0, duct::flex::CalcSModelGeometry(true, 0, false, values, out));
+    EXPECT_EQ(L"LJD11E", out.code);
+    ExpectMembers(out.record, {{0, 200},
+                               {1, 200},
+                               {2, 400},
+                               {3, 300},
+                               {4, 25},
+                               {5, 25},
+                               {6, kNotGiven},
+                               {7, kNotGiven},
+                               {8, 900},
+                               {9, 0},
+                               {10, -60},
+                               {11, 25},
+                               {12, 25}});
+    Clear();
+    duct::flex::CalcSModelGeometry(true, 0, true, values, out);
+    ExpectMembers(out.record, {{0, 200}, {1, 200}, {2, 200}, {3, 200}, {10, 60}});
+    Clear();
+    duct::flex::CalcSModelGeometry(false, 0, false, values, out);
+    EXPECT_EQ(L"LJD410", out.code);
+    values.input.sizes.d1 = 300;
+    Clear();
+    ExpectRefused(duct::flex::CalcSModelGeometry(false, 0, false, values, out));
+
+    values.transitionToRect = 12;
+    values.transitionToRound = -8;
+    Clear();
+    duct::flex::CalcSquareCircleGeometry(true, false, 0, values, out);
+    EXPECT_EQ(L"LJD411", out.code);
+    EXPECT_EQ(1, out.type);
+    ExpectMembers(out.record, {{0, 300}, {1, 200}, {2, 200}, {3, 0}, {4, 12}, {5, 200}});
+    Clear();
+    duct::flex::CalcSquareCircleGeometry(false, false, 2, values, out);
+    EXPECT_EQ(L"LJD111", out.code);
+    ExpectMembers(out.record, {{0, 400},
+                               {1, 300},
+                               {2, 300},
+                               {3, 175},
+                               {4, 0},
+                               {5, -8},
+                               {6, 25},
+                               {7, 0},
+                               {8, 25},
+                               {9, 0}});
+    Clear();
+    duct::flex::CalcSquareCircleGeometry(false, true, 2, values, out);
+    ExpectMembers(out.record, {{0, 600}, {1, 300}, {2, 300}, {4, 150}, {9, -150}});
+    Clear();
+    duct::flex::CalcSquareCircleGeometry(false, true, 3, values, out);
+    ExpectMembers(out.record, {{4, -150}, {9, 150}});
+    fake->fallback.answer = FakeFittingGenerators::Answer::Refused;
+    Clear();
+    duct::flex::CalcSquareCircleGeometry(false, true, 1, values, out);
+    EXPECT_EQ(0, out.type);
 }
 
 }  // namespace
