@@ -132,6 +132,17 @@ int CalcRouteJointGeometry(bool rectangular, const FlexCalcValues& values, Fitti
 int CalcRouteTeeGeometry(const FlexTeeRequest& request, int typeIn, bool alongX,
                          const FlexCalcValues& values, FittingCalcResult& out);
 
+// The tee at a riser on the fixed arms 180, 0 and 270 (the branch the vertical arm 3). Only one
+// of the two branch flags may be set: otherwise the inclined elbow is drawn instead (side the
+// first flag, down the direction, arm choice 0) and the result is -1. branchKind 1 draws a
+// round tee as "LJD461". The dispatch's result; -1 when nothing is drawn.
+int CalcRiserTeeGeometry(const FlexTeeRequest& request, bool down, bool firstFlag, bool secondFlag,
+                         int branchKind, const FlexCalcValues& values, FittingCalcResult& out);
+int CalcRiserDownTeeGeometry(const FlexTeeRequest& request, bool firstFlag, bool secondFlag,
+                             int branchKind, const FlexCalcValues& values, FittingCalcResult& out);
+int CalcRiserUpTeeGeometry(const FlexTeeRequest& request, bool firstFlag, bool secondFlag,
+                           int branchKind, const FlexCalcValues& values, FittingCalcResult& out);
+
 }  // namespace tarvo::duct::flex
 
 // The X/Y view number of the duct engines' round variants by code and representation (0 for

@@ -199,6 +199,94 @@ int CalcRouteTeeGeometry(const FlexTeeRequest& request, int typeIn, bool alongX,
     return 0;
 }
 
+int CalcRiserTeeGeometry(const FlexTeeRequest& request, bool down, bool firstFlag, bool secondFlag,
+                         int branchKind, const FlexCalcValues& values, FittingCalcResult& out)
+{
+    if (firstFlag == secondFlag) {
+        CalcInclineElbowGeometry(request.rectangular, request.kind, firstFlag, down, 0, false,
+                                 values, out);
+        return out.result = kArmsRejected;
+    }
+    out = FittingCalcResult{};
+    const FittingCalcSizes& s = values.input.sizes;
+    const int sideType = firstFlag ? 6 : 5;
+    FittingSizeRecord record{};
+    EnlargedMembers enlarged;
+    if (!request.rectangular) {
+        if (!IsKnownMaterial(request.kind))
+            return Refused(out);
+        out.type = sideType;
+        if (branchKind == 1) {
+            const double members[] = {s.h2, s.d1, kEndCollar, s.w2, 0.0, s.h2, s.w2};
+            std::copy(std::begin(members), std::end(members), record.begin());
+            out.code = L"LJD461";
+            enlarged = InsulatedMembers(request.kind, {1});
+        } else {
+            FillRightTee(s, s.d1, record);
+            out.code = L"LJD440";
+            enlarged = InsulatedMembers(request.kind, {0, 1, 8});
+        }
+        return DispatchFitting(values.input, record, enlarged, out);
+    }
+    if (!IsRectangularMaterial(request.kind))
+        return Refused(out);
+    if (request.roundBranch) {
+        out.type = sideType;
+        record[0] = s.w2, record[1] = s.d1, record[2] = kEndCollar;
+        out.code = L"LJD461";
+    } else if (!request.style) {
+        out.type = sideType;
+        const double members[] = {s.w2, s.h2,  s.w1,         s.h1, 0.0,
+                                  0.0,  0.0,   s.w1 + 150.0, s.h2, TeeBranchOffset(request.teeKind),
+                                  0.0,  150.0, kEndCollar};
+        std::copy(std::begin(members), std::end(members), record.begin());
+        out.code = L"LJD141";
+    } else {
+        const bool split = request.teeKind == 2;
+        const bool turned = values.sectionMode && values.turnedSection && values.riseFlag;
+        const double w = !split && turned ? s.h2 : s.w2;
+        const double h = !split && turned ? s.w2 : s.h2;
+        const double ends[6] = {
+            split ? s.w1 : w, split ? s.h1 : h, split ? s.w2 : s.w1, split ? s.h2 : s.h1, w, h};
+        std::copy(std::begin(ends), std::end(ends), record.begin());
+        const double share =
+            KDuctCore_CalcShareLength(record[0], record[2], record[3], record[4], record[5]);
+        record[11] = 90.0;
+        if (split) {
+            record[6] = record[7] = record[8] = kNotGiven;
+            record[12] = 90.0;
+            record[13] = share;
+            record[14] = KDuctCore_CalcOtherShareLength(record[0], record[2], record[3], record[4],
+                                                        record[5]);
+            std::fill(record.begin() + 16, record.begin() + 22, kEndCollar);
+            out.code = L"LJD150";
+            out.rotationDeg = 90.0;
+        } else {
+            record[6] = kNotGiven;
+            record[8] = KDuctCore_CalcTeeRunLength(record[0], record[2], record[3], 90.0, record[4],
+                                                   record[5]);
+            record[12] = share - kEndCollar;
+            std::fill(record.begin() + 13, record.begin() + 19, kEndCollar);
+            out.code = L"LJD140";
+            out.rotationDeg = request.teeKind == 1 ? 180.0 : 0.0;
+        }
+        out.type = values.sectionMode ? sideType : !split && request.teeKind == 1 ? 2 : 1;
+    }
+    return DispatchFitting(values.input, record, {}, out);
+}
+
+int CalcRiserDownTeeGeometry(const FlexTeeRequest& request, bool firstFlag, bool secondFlag,
+                             int branchKind, const FlexCalcValues& values, FittingCalcResult& out)
+{
+    return CalcRiserTeeGeometry(request, true, firstFlag, secondFlag, branchKind, values, out);
+}
+
+int CalcRiserUpTeeGeometry(const FlexTeeRequest& request, bool firstFlag, bool secondFlag,
+                           int branchKind, const FlexCalcValues& values, FittingCalcResult& out)
+{
+    return CalcRiserTeeGeometry(request, false, firstFlag, secondFlag, branchKind, values, out);
+}
+
 }  // namespace tarvo::duct::flex
 
 void KDuctCore_SetXYViewNumber(const std::wstring& code, int representation, int& view)

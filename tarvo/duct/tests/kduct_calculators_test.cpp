@@ -758,5 +758,83 @@ TEST_F(KductCalculators, OffsetPieceAndTransitions)
     EXPECT_EQ(0, out.type);
 }
 
+TEST_F(KductCalculators, RiserTees)
+{
+    // Both flags or neither: the inclined elbow instead, result -1 with its groups.
+    for (const bool both : {true, false}) {
+        SCOPED_TRACE(both);
+        Clear();
+        EXPECT_EQ(-1, duct::flex::CalcRiserDownTeeGeometry({true, false, 0, false, 0}, both, both,
+                                                           0, values, out));
+        EXPECT_EQ(L"LJD120", out.code);
+        EXPECT_EQ(1u, fake->calls.size());
+    }
+    // Rectangular, style clear, only the first flag: LJD141 with the branch the shown size.
+    Clear();
+    EXPECT_EQ(0, duct::flex::CalcRiserUpTeeGeometry({true, false, 0, false, 1}, true, false, 0,
+                                                    values, out));
+    EXPECT_EQ(L"LJD141", out.code);
+    EXPECT_EQ(6, out.type);
+    EXPECT_EQ(0.0, out.rotationDeg);
+    ExpectMembers(
+        out.record,
+        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}});
+    // Styled: LJD140 placed at 180 for tee kind 1 (representation 2 in plan), LJD150 at 90.
+    Clear();
+    duct::flex::CalcRiserUpTeeGeometry({true, true, 0, false, 1}, false, true, 0, values, out);
+    EXPECT_EQ(L"LJD140", out.code);
+    EXPECT_EQ(2, out.type);
+    EXPECT_EQ(180.0, out.rotationDeg);
+    ExpectMembers(out.record, {{0, 400},
+                               {1, 300},
+                               {2, 200},
+                               {3, 200},
+                               {4, 400},
+                               {5, 300},
+                               {6, kNotGiven},
+                               {8, 600},
+                               {11, 90},
+                               {12, 175},
+                               {18, 25}});
+    Clear();
+    duct::flex::CalcRiserUpTeeGeometry({true, true, 3, false, 2}, false, true, 0, values, out);
+    EXPECT_EQ(L"LJD150", out.code);
+    EXPECT_EQ(1, out.type);
+    EXPECT_EQ(90.0, out.rotationDeg);
+    ExpectMembers(out.record, {{0, 200},
+                               {1, 200},
+                               {2, 400},
+                               {3, 300},
+                               {4, 400},
+                               {5, 300},
+                               {8, kNotGiven},
+                               {12, 90},
+                               {15, 0},
+                               {21, 25}});
+    // In a section drawing the side view's numbers; turned with the rise flag: height first.
+    values.sectionMode = values.turnedSection = values.riseFlag = true;
+    Clear();
+    duct::flex::CalcRiserUpTeeGeometry({true, true, 0, false, 0}, false, true, 0, values, out);
+    EXPECT_EQ(5, out.type);
+    ExpectMembers(out.record, {{0, 300}, {1, 400}, {4, 300}, {5, 400}});
+    values.sectionMode = values.turnedSection = values.riseFlag = false;
+    // Round: LJD440, or LJD461 for branch kind 1.
+    Clear();
+    duct::flex::CalcRiserUpTeeGeometry({false, false, 2, false, 0}, true, false, 0, values, out);
+    EXPECT_EQ(L"LJD440", out.code);
+    EXPECT_EQ(6, out.type);
+    ExpectMembers(Dispatched(), {{0, 350}, {1, 250}, {7, 90}, {8, 350}});
+    Clear();
+    duct::flex::CalcRiserUpTeeGeometry({false, false, 2, false, 0}, false, true, 1, values, out);
+    EXPECT_EQ(L"LJD461", out.code);
+    EXPECT_EQ(5, out.type);
+    ExpectMembers(out.record, {{0, 300}, {1, 200}, {2, 25}, {3, 400}, {5, 300}, {6, 400}});
+    ExpectMembers(Dispatched(), {{1, 250}});
+    // Rectangular construction types other than 0 and 3 draw nothing.
+    Clear();
+    ExpectRefused(duct::flex::CalcRiserUpTeeGeometry({true, false, 1, false, 0}, true, false, 0,
+                                                     values, out));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
