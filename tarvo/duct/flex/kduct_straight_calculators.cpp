@@ -14,8 +14,14 @@ constexpr double kReducerLength = 450.0;
 constexpr double kMarkerRun = 138.564064606;
 constexpr double kOffsetLength = 900.0;
 
-int RefuseStraight(FittingCalcResult& out)
+// A round piece is the round reducer; a rectangular one of another construction type than 0
+// and 3 is refused.
+int RoundOrRefused(bool rectangular, int kind, const FlexCalcValues& values,
+                   FittingCalcResult& out)
 {
+    if (!rectangular)
+        return CalcRoundHopperGeometry(kind, values, out);
+    out = FittingCalcResult{};
     out.type = kNoFitting;
     return out.result = kArmsRejected;
 }
@@ -51,11 +57,9 @@ int CalcHopperGeometry(bool rectangular, int kind, int alignment, int mode, doub
                        double givenOffset, const FlexCalcValues& values, FittingCalcResult& out,
                        HopperMarker* marker)
 {
-    if (!rectangular)
-        return CalcRoundHopperGeometry(kind, values, out);
+    if (!rectangular || !IsRectangularMaterial(kind))
+        return RoundOrRefused(rectangular, kind, values, out);
     out = FittingCalcResult{};
-    if (!IsRectangularMaterial(kind))
-        return RefuseStraight(out);
     const FittingCalcSizes& s = values.input.sizes;
     const bool enlarging = s.w1 < s.w2;
     out.type = values.PlanView() ? 1 : 5;
@@ -85,11 +89,9 @@ int CalcHopperGeometry(bool rectangular, int kind, int alignment, int mode, doub
 int CalcSModelGeometry(bool rectangular, int kind, bool sameSize, const FlexCalcValues& values,
                        FittingCalcResult& out)
 {
-    if (!rectangular)
-        return CalcRoundHopperGeometry(kind, values, out);
+    if (!rectangular || !IsRectangularMaterial(kind))
+        return RoundOrRefused(rectangular, kind, values, out);
     out = FittingCalcResult{};
-    if (!IsRectangularMaterial(kind))
-        return RefuseStraight(out);
     const FittingCalcSizes& s = values.input.sizes;
     const bool firstSmaller = !sameSize && s.w1 < s.w2;
     FittingSizeRecord record{};

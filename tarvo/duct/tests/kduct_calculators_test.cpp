@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,16 @@ using tarvo_test::FakeFittingGenerators;
 
 using Held = tarvo_test::MemberValues;
 using tarvo_test::ExpectMembers;
+
+// The record's first members hold values, in order.
+void ExpectLeading(const duct::FittingSizeRecord& record, std::initializer_list<double> values)
+{
+    int member = 0;
+    for (const double value : values) {
+        EXPECT_EQ(value, record[member]) << "member " << member;
+        ++member;
+    }
+}
 
 class KductCalculators : public TarvoTest {
 protected:
@@ -111,18 +122,7 @@ TEST_F(KductCalculators, PlanElbowByTurn)
         }
         EXPECT_EQ(0, result);
         EXPECT_EQ(L"LJD120", out.code);
-        ExpectMembers(out.record, {{0, 400},
-                                   {1, 300},
-                                   {2, 200},
-                                   {3, 200},
-                                   {4, 25},
-                                   {5, 25},
-                                   {6, 200},
-                                   {7, c.angle},
-                                   {8, 0},
-                                   {9, kNotGiven},
-                                   {10, 25},
-                                   {11, 25}});
+        ExpectLeading(out.record, {400, 300, 200, 200, 25, 25, 200, c.angle, 0, kNotGiven, 25, 25});
         EXPECT_EQ(c.type, fake->calls.at(0).type);
         EXPECT_NE(nullptr, out.groups);
     }
@@ -132,7 +132,8 @@ TEST_F(KductCalculators, ElbowSizesOffsetAndRadiusByView)
 {
     values.endOffset = 40;
     Elbow(0, 90);
-    ExpectMembers(out.record, {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {8, 40}});
+    ExpectLeading(out.record, {400, 300, 200, 200});
+    ExpectMembers(out.record, {{8, 40}});
     Elbow(0, 270);
     EXPECT_EQ(-40.0, out.record[8]);
     values.heightReferenceOffsetSet = true;
@@ -142,10 +143,11 @@ TEST_F(KductCalculators, ElbowSizesOffsetAndRadiusByView)
 
     values.sectionMode = true;
     Elbow(0, 90);
-    ExpectMembers(out.record, {{0, 300}, {1, 400}, {2, 200}, {3, 200}, {8, 0}});
+    ExpectLeading(out.record, {300, 400, 200, 200});
+    ExpectMembers(out.record, {{8, 0}});
     values.turnedSection = true;
     Elbow(0, 90);
-    ExpectMembers(out.record, {{0, 400}, {1, 300}, {2, 200}, {3, 200}});
+    ExpectLeading(out.record, {400, 300, 200, 200});
 
     // Inner radius: half the smaller of positions 0 and 2, at least 200.
     values = duct::flex::FlexValues({800, 100, 0, 600, 100, 0});
@@ -189,12 +191,8 @@ TEST_F(KductCalculators, RoundReducerRecord)
         Clear();
         EXPECT_EQ(0, duct::flex::CalcRoundHopperGeometry(0, values, out));
         const double larger = std::max(c.d1, c.d2), smaller = std::min(c.d1, c.d2);
-        ExpectMembers(out.record, {{0, larger},
-                                   {1, smaller},
-                                   {2, c.collar},
-                                   {3, 0},
-                                   {6, 0},
-                                   {7, (larger - smaller) * 1.4 + c.collar}});
+        ExpectLeading(out.record, {larger, smaller, c.collar, 0});
+        ExpectMembers(out.record, {{6, 0}, {7, (larger - smaller) * 1.4 + c.collar}});
         EXPECT_EQ(L"LJD410", out.code);
         EXPECT_EQ(1, out.type);
     }
@@ -254,19 +252,8 @@ TEST_F(KductCalculators, RectangularBranchTeeSlotsAndOffsetsByHeightReference)
         EXPECT_EQ(L"LJD140", out.code);
         EXPECT_EQ(1, out.type);
         EXPECT_EQ(180.0, out.rotationDeg);
-        ExpectMembers(out.record, {{0, 400},
-                                   {1, 300},
-                                   {2, 200},
-                                   {3, 200},
-                                   {4, 400},
-                                   {5, 300},
-                                   {6, kNotGiven},
-                                   {7, 0},
-                                   {9, c.slot2},
-                                   {10, c.slot3},
-                                   {11, 90},
-                                   {13, 25},
-                                   {18, 25}});
+        ExpectLeading(out.record, {400, 300, 200, 200, 400, 300, kNotGiven, 0});
+        ExpectMembers(out.record, {{9, c.slot2}, {10, c.slot3}, {11, 90}, {13, 25}, {18, 25}});
         // Share of 400 by 200 x 200 against 400 x 300 is 200 (floor); run from 90 degrees.
         EXPECT_EQ(175.0, out.record[12]);
         EXPECT_EQ(600.0, out.record[8]);
@@ -280,11 +267,10 @@ TEST_F(KductCalculators, RectangularTeeVariants)
     EXPECT_EQ(L"LJD141", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(180.0, out.rotationDeg);
-    ExpectMembers(
-        out.record,
-        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 225}, {12, 25}});
+    ExpectLeading(out.record, {400, 300, 200, 200});
+    ExpectMembers(out.record, {{7, 350}, {8, 300}, {9, 75}, {11, 225}, {12, 25}});
     Tee({true, false, 0, false, 1}, 0, 90, 180);
-    ExpectMembers(out.record, {{0, 400}, {1, 300}, {2, 400}, {3, 300}});
+    ExpectLeading(out.record, {400, 300, 400, 300});
 
     // Style set, tee kind 0: representation 2 from the right run arm; kind 2: LJD150 from the
     // branch.
@@ -296,17 +282,10 @@ TEST_F(KductCalculators, RectangularTeeVariants)
     EXPECT_EQ(L"LJD150", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(270.0, out.rotationDeg);
-    ExpectMembers(out.record, {{0, 200},
-                               {1, 200},
-                               {2, 400},
-                               {3, 300},
-                               {6, kNotGiven},
-                               {8, kNotGiven},
-                               {11, 90},
-                               {12, 90},
-                               {15, 0},
-                               {16, 25},
-                               {21, 25}});
+    ExpectLeading(out.record, {200, 200, 400, 300});
+    ExpectMembers(
+        out.record,
+        {{6, kNotGiven}, {8, kNotGiven}, {11, 90}, {12, 90}, {15, 0}, {16, 25}, {21, 25}});
 
     // An acute branch needs the style flag.
     EXPECT_EQ(0, Tee({true, true, 0, false, 1}, 0, 120, 180));
@@ -349,7 +328,8 @@ TEST_F(KductCalculators, EntryPointsReadTheEngineState)
     EXPECT_EQ(L"LJD120", code);
     EXPECT_EQ(180.0, placement);
     EXPECT_EQ(90.0, a2) << "the arm comes back in whole degrees";
-    ExpectMembers(record, {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 90}});
+    ExpectLeading(record, {400, 300, 200, 200});
+    ExpectMembers(record, {{7, 90}});
     EXPECT_NE(nullptr, groups);
     KXFreeGroupAll(&groups);
 
@@ -405,7 +385,7 @@ TEST_F(KductCalculators, XYElbowOnlyAtRightAnglesWithViewNumbers)
     Clear();
     EXPECT_EQ(0, duct::flex::CalcXYElbowGeometry(false, 2, false, false, a1, a2, values, out));
     EXPECT_EQ(L"LJD421X", out.code);
-    ExpectMembers(Dispatched(), {{0, 350}, {1, 350}, {2, 90}, {3, 150}, {4, 0.01}});
+    ExpectLeading(Dispatched(), {350, 350, 90, 150, 0.01});
 }
 
 TEST_F(KductCalculators, RoundCrossNeedsFourRightAngles)
@@ -416,8 +396,8 @@ TEST_F(KductCalculators, RoundCrossNeedsFourRightAngles)
     EXPECT_EQ(L"LJD470", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(190.0, out.rotationDeg);
-    ExpectMembers(out.record,
-                  {{0, 300}, {1, 300}, {2, 25}, {3, 25}, {4, 0}, {7, 0}, {8, 300}, {9, 300}});
+    ExpectLeading(out.record, {300, 300, 25, 25, 0});
+    ExpectMembers(out.record, {{7, 0}, {8, 300}, {9, 300}});
     double skew[4] = {0, 90, 170, 270};
     Clear();
     ExpectRefused(duct::flex::CalcCrossGeometry(false, 0, skew, values, out));
@@ -488,29 +468,20 @@ TEST_F(KductCalculators, TeePlacedIntoARoute)
     duct::flex::CalcRouteTeeGeometry({true, false, 0, false, 1}, 0, true, values, out);
     EXPECT_EQ(L"LJD141", out.code);
     EXPECT_EQ(3, out.type);
-    ExpectMembers(
-        out.record,
-        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}});
+    ExpectLeading(out.record, {400, 300, 200, 200});
+    ExpectMembers(out.record, {{7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}});
     values.input.sizes.w1 = 250;
     Clear();
     duct::flex::CalcRouteTeeGeometry({true, false, 0, false, 3}, 0, false, values, out);
-    ExpectMembers(out.record,
-                  {{0, 300}, {1, 400}, {2, 200}, {3, 250}, {7, 350}, {8, 400}, {9, -75}});
+    ExpectLeading(out.record, {300, 400, 200, 250});
+    ExpectMembers(out.record, {{7, 350}, {8, 400}, {9, -75}});
     // With the style flag: LJD140, representation 4 for tee kind 1, the caller's for kind 0.
     Clear();
     duct::flex::CalcRouteTeeGeometry({true, true, 3, false, 1}, 0, true, values, out);
     EXPECT_EQ(L"LJD140", out.code);
     EXPECT_EQ(4, out.type);
-    ExpectMembers(out.record, {{0, 400},
-                               {1, 300},
-                               {2, 200},
-                               {3, 250},
-                               {4, 400},
-                               {5, 300},
-                               {6, kNotGiven},
-                               {11, 90},
-                               {13, 25},
-                               {18, 25}});
+    ExpectLeading(out.record, {400, 300, 200, 250, 400, 300, kNotGiven});
+    ExpectMembers(out.record, {{11, 90}, {13, 25}, {18, 25}});
     Clear();
     duct::flex::CalcRouteTeeGeometry({true, true, 0, false, 0}, 5, true, values, out);
     EXPECT_EQ(5, out.type);
@@ -558,7 +529,7 @@ TEST_F(KductCalculators, SideViewElbowTypesAndSizes)
     // Kind 0 under the alternate flag takes the shown size at both ends; round takes D1.
     Clear();
     duct::flex::CalcElbowGeometryAlt(true, 0, true, false, 0, 5, values, out);
-    ExpectMembers(out.record, {{0, 200}, {1, 250}, {2, 200}, {3, 250}});
+    ExpectLeading(out.record, {200, 250, 200, 250});
     Clear();
     duct::flex::CalcElbowGeometryAlt(false, 0, true, false, 0, 5, values, out);
     EXPECT_EQ(6, out.type);
@@ -664,17 +635,7 @@ TEST_F(KductCalculators, RectangularReducerRecord)
             0, duct::flex::CalcHopperGeometry(true, 0, c.alignment, 0, 0, 0, values, out, &marker));
         EXPECT_EQ(L"LJD110", out.code);
         EXPECT_EQ(1, out.type);
-        ExpectMembers(out.record, {{0, 200},
-                                   {1, 200},
-                                   {2, 400},
-                                   {3, 300},
-                                   {4, c.offset},
-                                   {5, 450},
-                                   {6, 25},
-                                   {7, 25},
-                                   {8, c.rise},
-                                   {9, 25},
-                                   {10, 25}});
+        ExpectLeading(out.record, {200, 200, 400, 300, c.offset, 450, 25, 25, c.rise, 25, 25});
         EXPECT_EQ(c.offset, marker.offset);
         EXPECT_NEAR(std::hypot(138.564064606, c.offset), marker.distance, 1e-9);
         EXPECT_TRUE(marker.pointSet);
@@ -703,22 +664,12 @@ TEST_F(KductCalculators, OffsetPieceAndTransitions)
     Clear();
     EXPECT_EQ(0, duct::flex::CalcSModelGeometry(true, 0, false, values, out));
     EXPECT_EQ(L"LJD11E", out.code);
-    ExpectMembers(out.record, {{0, 200},
-                               {1, 200},
-                               {2, 400},
-                               {3, 300},
-                               {4, 25},
-                               {5, 25},
-                               {6, kNotGiven},
-                               {7, kNotGiven},
-                               {8, 900},
-                               {9, 0},
-                               {10, -60},
-                               {11, 25},
-                               {12, 25}});
+    ExpectLeading(out.record,
+                  {200, 200, 400, 300, 25, 25, kNotGiven, kNotGiven, 900, 0, -60, 25, 25});
     Clear();
     duct::flex::CalcSModelGeometry(true, 0, true, values, out);
-    ExpectMembers(out.record, {{0, 200}, {1, 200}, {2, 200}, {3, 200}, {10, 60}});
+    ExpectLeading(out.record, {200, 200, 200, 200});
+    ExpectMembers(out.record, {{10, 60}});
     Clear();
     duct::flex::CalcSModelGeometry(false, 0, false, values, out);
     EXPECT_EQ(L"LJD410", out.code);
@@ -732,20 +683,11 @@ TEST_F(KductCalculators, OffsetPieceAndTransitions)
     duct::flex::CalcSquareCircleGeometry(true, false, 0, values, out);
     EXPECT_EQ(L"LJD411", out.code);
     EXPECT_EQ(1, out.type);
-    ExpectMembers(out.record, {{0, 300}, {1, 200}, {2, 200}, {3, 0}, {4, 12}, {5, 200}});
+    ExpectLeading(out.record, {300, 200, 200, 0, 12, 200});
     Clear();
     duct::flex::CalcSquareCircleGeometry(false, false, 2, values, out);
     EXPECT_EQ(L"LJD111", out.code);
-    ExpectMembers(out.record, {{0, 400},
-                               {1, 300},
-                               {2, 300},
-                               {3, 175},
-                               {4, 0},
-                               {5, -8},
-                               {6, 25},
-                               {7, 0},
-                               {8, 25},
-                               {9, 0}});
+    ExpectLeading(out.record, {400, 300, 300, 175, 0, -8, 25, 0, 25, 0});
     Clear();
     duct::flex::CalcSquareCircleGeometry(false, true, 2, values, out);
     ExpectMembers(out.record, {{0, 600}, {1, 300}, {2, 300}, {4, 150}, {9, -150}});
@@ -776,41 +718,23 @@ TEST_F(KductCalculators, RiserTees)
     EXPECT_EQ(L"LJD141", out.code);
     EXPECT_EQ(6, out.type);
     EXPECT_EQ(0.0, out.rotationDeg);
-    ExpectMembers(
-        out.record,
-        {{0, 400}, {1, 300}, {2, 200}, {3, 200}, {7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}});
+    ExpectLeading(out.record, {400, 300, 200, 200});
+    ExpectMembers(out.record, {{7, 350}, {8, 300}, {9, 75}, {11, 150}, {12, 25}});
     // Styled: LJD140 placed at 180 for tee kind 1 (representation 2 in plan), LJD150 at 90.
     Clear();
     duct::flex::CalcRiserUpTeeGeometry({true, true, 0, false, 1}, false, true, 0, values, out);
     EXPECT_EQ(L"LJD140", out.code);
     EXPECT_EQ(2, out.type);
     EXPECT_EQ(180.0, out.rotationDeg);
-    ExpectMembers(out.record, {{0, 400},
-                               {1, 300},
-                               {2, 200},
-                               {3, 200},
-                               {4, 400},
-                               {5, 300},
-                               {6, kNotGiven},
-                               {8, 600},
-                               {11, 90},
-                               {12, 175},
-                               {18, 25}});
+    ExpectLeading(out.record, {400, 300, 200, 200, 400, 300, kNotGiven});
+    ExpectMembers(out.record, {{8, 600}, {11, 90}, {12, 175}, {18, 25}});
     Clear();
     duct::flex::CalcRiserUpTeeGeometry({true, true, 3, false, 2}, false, true, 0, values, out);
     EXPECT_EQ(L"LJD150", out.code);
     EXPECT_EQ(1, out.type);
     EXPECT_EQ(90.0, out.rotationDeg);
-    ExpectMembers(out.record, {{0, 200},
-                               {1, 200},
-                               {2, 400},
-                               {3, 300},
-                               {4, 400},
-                               {5, 300},
-                               {8, kNotGiven},
-                               {12, 90},
-                               {15, 0},
-                               {21, 25}});
+    ExpectLeading(out.record, {200, 200, 400, 300, 400, 300});
+    ExpectMembers(out.record, {{8, kNotGiven}, {12, 90}, {15, 0}, {21, 25}});
     // In a section drawing the side view's numbers; turned with the rise flag: height first.
     values.sectionMode = values.turnedSection = values.riseFlag = true;
     Clear();
@@ -828,7 +752,8 @@ TEST_F(KductCalculators, RiserTees)
     duct::flex::CalcRiserUpTeeGeometry({false, false, 2, false, 0}, false, true, 1, values, out);
     EXPECT_EQ(L"LJD461", out.code);
     EXPECT_EQ(5, out.type);
-    ExpectMembers(out.record, {{0, 300}, {1, 200}, {2, 25}, {3, 400}, {5, 300}, {6, 400}});
+    ExpectLeading(out.record, {300, 200, 25, 400});
+    ExpectMembers(out.record, {{5, 300}, {6, 400}});
     ExpectMembers(Dispatched(), {{1, 250}});
     // Rectangular construction types other than 0 and 3 draw nothing.
     Clear();
