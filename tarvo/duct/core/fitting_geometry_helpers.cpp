@@ -80,7 +80,16 @@ int DuctCore_GetPerpendicularCorner(double firstDirDeg, double secondDirDeg,
                                     host::Point3d& centre, double& radius, double& startDeg,
                                     double& endDeg)
 {
-    const double reach = DuctCore_GetSymbolLength();
+    return tarvo::duct::PerpendicularCorner(DuctCore_GetSymbolLength(), firstDirDeg,
+                                            secondDirDeg, first, second, centre, radius,
+                                            startDeg, endDeg);
+}
+
+int tarvo::duct::PerpendicularCorner(double reach, double firstDirDeg, double secondDirDeg,
+                                     const host::Point3d& first, const host::Point3d& second,
+                                     host::Point3d& centre, double& radius, double& startDeg,
+                                     double& endDeg)
+{
     host::Point3d firstAcross;
     host::Point3d secondAcross;
     RootComn_PointRotation2(first, reach, firstDirDeg + 90.0, firstAcross);

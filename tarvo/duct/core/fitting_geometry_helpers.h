@@ -38,3 +38,13 @@ int DuctCore_GetPerpendicularCorner(double firstDirDeg, double secondDirDeg,
                                     const host::Point3d& first, const host::Point3d& second,
                                     host::Point3d& centre, double& radius, double& startDeg,
                                     double& endDeg);
+
+namespace tarvo::duct {
+
+// DuctCore_GetPerpendicularCorner with the perpendiculars reach long: each engine passes its own
+// symbol length.
+int PerpendicularCorner(double reach, double firstDirDeg, double secondDirDeg,
+                        const host::Point3d& first, const host::Point3d& second,
+                        host::Point3d& centre, double& radius, double& startDeg, double& endDeg);
+
+}  // namespace tarvo::duct

@@ -248,12 +248,23 @@ void DuctCore_MakeHopperPara(int rectangular, int /*side*/, int /*oldVsNo*/, int
                              double newDoubleLineAngleDeg, const host::StringList& source,
                              host::StringList& out)
 {
+    tarvo::duct::MakeHopperPara(rectangular != 0, true, newVsNo, newDoubleLineAngleDeg, source,
+                                out);
+}
+
+void tarvo::duct::MakeHopperPara(bool rectangular, bool keepFirstArm, int newVsNo,
+                                 double newDoubleLineAngleDeg, const host::StringList& source,
+                                 host::StringList& out)
+{
     const double arm1 = RiserArmValue(source, 1);
     RiserRules rules;
-    rules.partName = rectangular != 0 ? ResText(res::kPartRectHopper) : ResText(res::kPartRoundHopper);
+    rules.partName = rectangular ? ResText(res::kPartRectHopper) : ResText(res::kPartRoundHopper);
     rules.singleLine = ResText(res::kSingleProgramHopper);
-    rules.arm = [arm1](int armNo, const std::wstring& item, host::StringList& list) {
-        list.push_back(armNo == 1 ? ArmText(1, arm1) : item);
+    rules.arm = [arm1, keepFirstArm](int armNo, const std::wstring& item, host::StringList& list) {
+        if (armNo != 1)
+            list.push_back(item);
+        else if (keepFirstArm)
+            list.push_back(ArmText(1, arm1));
     };
     BuildRiserList(rules, newVsNo, newDoubleLineAngleDeg, source, out);
 }

@@ -30,3 +30,13 @@ void DuctCore_MakeStandElbowPara(int rectangular, int side, int oldVsNo, int new
 void DuctCore_MakeStandTeePara(int kindNo, int rectangular, int side, int newVsNo,
                                double newDoubleLineAngleDeg, const host::StringList& source,
                                host::StringList& out);
+
+namespace tarvo::duct {
+
+// The hopper list of DuctCore_MakeHopperPara; without keepFirstArm the ARM1 item (first five
+// characters, any case) is left out instead of rewritten.
+void MakeHopperPara(bool rectangular, bool keepFirstArm, int newVsNo,
+                    double newDoubleLineAngleDeg, const host::StringList& source,
+                    host::StringList& out);
+
+}  // namespace tarvo::duct

@@ -18,13 +18,11 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
-#include "host/db/entities/line.h"
-
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
 
-#include <algorithm>
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,7 +1,9 @@
-// The elbow calculators over recording fake generators: the angle test, the size orders, the
-// shared tail of the rectangular elbows, the round and X/Y elbows, and the record each dispatch
-// received next to the caller's copy.
+// The elbow calculators over recording fake generators: the angle test (run against the duct and
+// the flexible-duct engines), the size orders, the shared tail of the rectangular elbows, the
+// round and X/Y elbows, and the record each dispatch received next to the caller's copy.
 #include "tarvo/duct/fitting/elbow_geometry.h"
+
+#include "tarvo/duct/flex/kduct_calculators.h"
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
@@ -77,20 +79,40 @@ TEST_F(ElbowGeometry, PlanTurnDecidesTypeAngleAndRotation)
         double a1, a2;
         int type;  // 0: no elbow
         double angle, rotation;
+        // The flexible-duct engine rounds its arms to whole degrees: a turn of 90.001 is 90.
+        int flexType;
+        double flexAngle;
     } cases[] = {
-        {"a straight run is no elbow", 0.0, 180.0, 0, 0, 180.0},
-        {"a left turn of 90", 0.0, 270.0, 2, 90.0, 180.0},
-        {"a right turn of 90", 0.0, 90.0, 1, 90.0, 180.0},
-        {"a left turn of 90.001 is too sharp", 0.0, 270.001, 0, 0, 180.0},
-        {"a right turn of 90.001 is too sharp", 0.0, 89.999, 0, 0, 180.0},
-        {"a left turn of 45", 0.0, 225.0, 2, 45.0, 180.0},
-        {"a left turn of 30 from 200", 200.0, 50.0, 2, 30.0, 20.0},
-        {"a right turn of 30 from 200", 200.0, 350.0, 1, 30.0, 20.0},
-        {"arms rounded to three decimals first", 90.0, 0.0004, 2, 90.0, 270.0},
-        {"a turn of 135 is no elbow", 0.0, 315.0, 0, 0, 180.0},
+        {"a straight run is no elbow", 0.0, 180.0, 0, 0, 180.0, 0, 0},
+        {"a left turn of 90", 0.0, 270.0, 2, 90.0, 180.0, 2, 90},
+        {"a right turn of 90", 0.0, 90.0, 1, 90.0, 180.0, 1, 90},
+        {"a left turn of 90.001 is too sharp", 0.0, 270.001, 0, 0, 180.0, 2, 90},
+        {"a right turn of 90.001 is too sharp", 0.0, 89.999, 0, 0, 180.0, 1, 90},
+        {"a left turn of 45", 0.0, 225.0, 2, 45.0, 180.0, 2, 45},
+        {"a left turn of 30 from 200", 200.0, 50.0, 2, 30.0, 20.0, 2, 30},
+        {"a right turn of 30 from 200", 200.0, 350.0, 1, 30.0, 20.0, 1, 30},
+        {"arms rounded to three decimals first", 90.0, 0.0004, 2, 90.0, 270.0, 2, 90},
+        {"a turn of 135 is no elbow", 0.0, 315.0, 0, 0, 180.0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        {
+            SCOPED_TRACE("flexible-duct engine");
+            fake->calls.clear();
+            double a1 = c.a1, a2 = c.a2;
+            FittingCalcResult flexible;
+            const int result = duct::flex::CalcElbowGeometry(
+                true, 0, a1, a2, duct::flex::FlexValues(input.sizes), flexible);
+            EXPECT_EQ(c.flexType, flexible.type);
+            EXPECT_EQ(c.rotation, flexible.rotationDeg);
+            EXPECT_EQ(c.flexType == 0 ? duct::kArmsRejected : 0, result);
+            EXPECT_EQ(c.flexType == 0 ? 0u : 1u, fake->calls.size());
+            // Its current size (set 2) comes first.
+            if (c.flexType != 0)
+                ExpectMembers({{0, kW2}, {1, kH2}, {2, kW1}, {3, kH1}, {7, c.flexAngle}},
+                              flexible.record.data());
+            KXFreeGroupAll(&flexible.groups);
+        }
         Plan(c.a1, c.a2);
         EXPECT_EQ(c.type, out.type);
         EXPECT_EQ(c.rotation, out.rotationDeg);

@@ -2,6 +2,8 @@
 // their order), and the turned-elbow and square-elbow tests on an elbow's parameter list.
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
 
+#include "tarvo/duct/flex/kduct_connect_geometry.h"
+
 #include "duct_run_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
@@ -23,11 +25,17 @@ struct Read {
     host::Point3d p1, p2, p3;
 };
 
-Read ReadConnect(host::ObjectId id)
+using ConnectReader = int (*)(host::ObjectId, double&, double&, double&, double&, int&,
+                              host::Point3d&, host::Point3d&, host::Point3d&, int);
+
+// The duct engine's reader and the flexible-duct engine's read placed fittings alike.
+constexpr ConnectReader kReaders[] = {&DuctCore_ReadFittingConnectGeometry,
+                                      &KDuctCore_ReadFittingConnectGeometry};
+
+Read ReadConnect(host::ObjectId id, ConnectReader reader = &DuctCore_ReadFittingConnectGeometry)
 {
     Read r;
-    r.result = DuctCore_ReadFittingConnectGeometry(id, r.arm1, r.arm2, r.arm3, r.fourth, r.extra,
-                                                   r.p1, r.p2, r.p3, 0);
+    r.result = reader(id, r.arm1, r.arm2, r.arm3, r.fourth, r.extra, r.p1, r.p2, r.p3, 0);
     return r;
 }
 
@@ -44,20 +52,23 @@ protected:
 
 TEST_F(FittingConnectGeometry, PlacedTeeWithAndWithoutItsArc)
 {
-    const Read with = ReadConnect(Tee(std::make_pair(0.0, 90.0)));
-    EXPECT_EQ(1, with.result);
-    EXPECT_EQ(0.0, with.arm1);
-    EXPECT_EQ(90.0, with.arm2);
-    EXPECT_EQ(0, with.extra);
-    // The ports come in the order of the arms they match: (200, 0), (0, 200), then (-200, 0).
-    EXPECT_TRUE(SamePoint(with.p1, {200, 0, 0}));
-    EXPECT_TRUE(SamePoint(with.p2, {0, 200, 0}));
-    EXPECT_TRUE(SamePoint(with.p3, {-200, 0, 0}));
+    for (const ConnectReader reader : kReaders) {
+        SCOPED_TRACE(reader == kReaders[0] ? "duct engine" : "flexible-duct engine");
+        const Read with = ReadConnect(Tee(std::make_pair(0.0, 90.0)), reader);
+        EXPECT_EQ(1, with.result);
+        EXPECT_EQ(0.0, with.arm1);
+        EXPECT_EQ(90.0, with.arm2);
+        EXPECT_EQ(0, with.extra);
+        // The ports come in the order of the arms they match: (200, 0), (0, 200), then (-200, 0).
+        EXPECT_TRUE(SamePoint(with.p1, {200, 0, 0}));
+        EXPECT_TRUE(SamePoint(with.p2, {0, 200, 0}));
+        EXPECT_TRUE(SamePoint(with.p3, {-200, 0, 0}));
 
-    const Read without = ReadConnect(Tee(std::nullopt));
-    EXPECT_EQ(0, without.result);
-    EXPECT_EQ(0.0, without.arm1);
-    EXPECT_EQ(90.0, without.arm2);
+        const Read without = ReadConnect(Tee(std::nullopt), reader);
+        EXPECT_EQ(0, without.result);
+        EXPECT_EQ(0.0, without.arm1);
+        EXPECT_EQ(90.0, without.arm2);
+    }
 }
 
 TEST_F(FittingConnectGeometry, TwoArmsWithAnArcTakeTheThirdFromIt)

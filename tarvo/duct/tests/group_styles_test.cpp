@@ -6,6 +6,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/flex/kduct_entities.h"
 
 #include "host/base/text.h"
 #include "host/db/color.h"
@@ -59,6 +60,12 @@ TEST_F(GroupStyles, LineTypeAndWeightFollowTheNodesCodes)
         DuctCore_SetGroupLinetype(line, c.lineType, c.widthClass);
         EXPECT_EQ(line.Linetype(), c.linetype);
         EXPECT_EQ(line.GetLineWeight(), c.weight);
+        // The flexible-duct engine styles its fittings' entities alike.
+        host::Line flexible({0, 0, 0}, {10, 0, 0});
+        (void)flexible.SetLinetype(L"Continuous");
+        KDuctCore_SetGroupLinetype(flexible, c.lineType, c.widthClass);
+        EXPECT_EQ(flexible.Linetype(), c.linetype);
+        EXPECT_EQ(flexible.GetLineWeight(), c.weight);
     }
 }
 
@@ -78,6 +85,9 @@ TEST_F(GroupStyles, HideAndCentreLineLayersColourByLayerAndEveryOtherByBlock)
         ASSERT_EQ(line.SetLayer(c.layer), host::Status::Ok);
         (void)line.SetColorIndex(7);
         DuctCore_SetGroupColor(line);
+        EXPECT_EQ(line.ColorIndex(), c.colour);
+        (void)line.SetColorIndex(7);
+        EXPECT_EQ(0, KDuctCore_SetGroupColor(line));
         EXPECT_EQ(line.ColorIndex(), c.colour);
     }
 }

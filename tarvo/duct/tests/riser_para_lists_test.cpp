@@ -1,5 +1,8 @@
-// The riser counterparts' parameter lists of reducers, elbows and tees.
+// The riser counterparts' parameter lists of reducers, elbows and tees, as the duct engine and
+// the flexible-duct engine write them for a section view.
 #include "tarvo/duct/core/riser_para_lists.h"
+
+#include "tarvo/duct/flex/kduct_section_lists.h"
 
 #include "host/base/format.h"
 
@@ -23,6 +26,21 @@ TEST(RiserParaLists, AHopperKeepsItsFirstArmAndTakesTheNewNumbers)
 
     DuctCore_MakeHopperPara(1, 1, 1, 3, 0.0, {}, out);
     EXPECT_TRUE(out.empty()) << "an empty source gives an empty list";
+}
+
+TEST(RiserParaLists, TheFlexibleHopperLeavesItsFirstArmOut)
+{
+    const host::StringList source{L"丸ﾚｼﾞｭｰｻｰ", L"単線PG:Reducer", L"arm1:45",
+                                  L"ARM2:225",     L"VsNo:1",         L"複線角度:90.000000",
+                                  L"D1:200"};
+    host::StringList out{L"left over"};
+    KDuctCore_RewriteHopperParaForView(0, 1, 3, 1, {}, 3, 180.0, 0, 0, source, out);
+    EXPECT_EQ(out, (host::StringList{L"丸ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"ARM2:225", L"VsNo:3",
+                                     L"複線角度:180.000000", L"D1:200"}));
+    KDuctCore_RewriteHopperParaForView(1, 0, 1, 1, {}, 3, 0.0, 0, 0, source, out);
+    EXPECT_EQ(out.front(), L"角ﾎｯﾊﾟｰ") << "the first argument is the rectangular flag";
+    KDuctCore_RewriteHopperParaForView(1, 1, 1, 1, {}, 3, 0.0, 0, 0, {}, out);
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(RiserParaLists, ARiserElbowTurnsItsArmsByNumbersSideAndSlopes)
@@ -80,6 +98,11 @@ TEST(RiserParaLists, ARiserElbowTurnsItsArmsByNumbersSideAndSlopes)
         expected.push_back(L"複線角度:270.000000");
         expected.push_back(L"W1:300");
         EXPECT_EQ(out, expected);
+        // The flexible-duct engine: its elbow kind 1 or 2 takes the rows of a plan-view number.
+        host::StringList flexible{L"left over"};
+        KDuctCore_RewriteElbowParaForView(0, c.rectangular, c.side, c.oldVsNo, {}, c.newVsNo,
+                                          270.0, c.slopeBefore, c.slopeAfter, source, flexible);
+        EXPECT_EQ(flexible, expected);
     }
 }
 
@@ -111,6 +134,7 @@ TEST(RiserParaLists, ARiserTeeTakesOneArmAngleFromItsDoubleLineAngle)
          20, 1, 1, 4, 90,
          {L"単線PG:SDCheese", L"ARM1:180.000000", L"ARM2:180.000000", L"ARM3:180.000000"}},
         {"45 degrees: no arms", 21, 1, 1, 3, 45, {L"単線PG:SDCheese"}},
+        {"30 degrees: no arms, the rise items stay", 21, 1, 2, 3, 30, {L"単線PG:SDCheese"}},
         {"plan number 3: no single-line program; 0 degrees on side 2 gives 270",
          21, 2, 3, 3, 0,
          {L"ARM1:270.000000", L"ARM2:270.000000", L"ARM3:270.000000"}},
@@ -130,6 +154,10 @@ TEST(RiserParaLists, ARiserTeeTakesOneArmAngleFromItsDoubleLineAngle)
                                       L"ARM3:30",   L"W1:300"};
         host::StringList out;
         DuctCore_MakeStandTeePara(c.kindNo, 1, c.side, c.newVsNo, 90.0, source, out);
+        host::StringList flexible;
+        KDuctCore_RewriteTeeParaForView(c.kindNo, 1, c.side, 0, {}, c.newVsNo, 90.0, 0, 0,
+                                        source, flexible);
+        EXPECT_EQ(flexible, out);
         host::StringList expected{L"角立ﾁｰｽﾞ"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         // The arms come after the numbers in the source; the single-line program before them.

@@ -3,6 +3,8 @@
 // onto a piece's axis, a tee arm's end points and the branch side classification.
 #include "tarvo/duct/fitting/route_joint_checks.h"
 
+#include "tarvo/duct/flex/kduct_entities.h"
+
 #include "duct_route_builder.h"
 #include "hidden_outline_parts.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
@@ -66,15 +68,19 @@ TEST_F(FittingOutlineTest, EdgeInsideOutsideAndNoBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.expected, DuctCore_IsPointOnFittingOutline(part.reference, c.world, 0));
+        // The flexible-duct engine tests its fittings alike.
+        EXPECT_EQ(c.expected, KDuctCore_IsPointOnFittingOutline(part.reference, c.world));
     }
 
     EXPECT_EQ(-1, DuctCore_IsPointOnFittingOutline(host::ObjectId(), host::Point3d(), 0));
+    EXPECT_EQ(-1, KDuctCore_IsPointOnFittingOutline(host::ObjectId(), host::Point3d()));
     auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
     auto line = space->AppendEntity(
         std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
     ASSERT_TRUE(line);
     space.Close();
     EXPECT_EQ(0, DuctCore_IsPointOnFittingOutline(*line, host::Point3d(5, 0, 0), 0));
+    EXPECT_EQ(0, KDuctCore_IsPointOnFittingOutline(*line, host::Point3d(5, 0, 0)));
 }
 
 // The connection points left in the fitting's definition, in block coordinates.
@@ -159,6 +165,13 @@ TEST(RouteJointGeometry, ProjectPointsOnLine)
         EXPECT_EQ(0, DuctCore_ProjectPointsOnLine(start, end, a, b));
         EXPECT_NEAR(0.0, a.DistanceTo(c.expectedA), 1e-9);
         EXPECT_NEAR(0.0, b.DistanceTo(c.expectedB), 1e-9);
+        // The flexible-duct engine's form takes the line entity.
+        const host::Line line(start, end);
+        host::Point3d flexA = c.a;
+        host::Point3d flexB = c.b;
+        EXPECT_EQ(0, KDuctCore_ProjectPointsOnLine(line, flexA, flexB));
+        EXPECT_NEAR(0.0, flexA.DistanceTo(c.expectedA), 1e-9);
+        EXPECT_NEAR(0.0, flexB.DistanceTo(c.expectedB), 1e-9);
     }
 }
 
