@@ -416,6 +416,11 @@ struct DuctEngineState {
     HatchNameLists hatchNames;
     RouteElevation routeElevation;
     SlopeDisposition slopeDisposition;
+    // Riser stacks: the symbol being placed (it joins the stack while riser flag 1 is on), the
+    // route piece the commit has just drawn and whether that piece may join the stack.
+    host::ObjectId stackPlacingSymbol;
+    host::ObjectId stackDrawnPiece;
+    int stackPieceJoins = 0;
 };
 
 DuctEngineState& DuctEngine();
