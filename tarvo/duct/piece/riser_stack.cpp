@@ -2,6 +2,12 @@
 // height, and the 3D records kept in step with it.
 #include "tarvo/duct/piece/riser_stack.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -11,13 +17,6 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/piece/route_heights_notes.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
 
 #include "host/base/text.h"
 #include "host/db/entity.h"
@@ -110,7 +109,7 @@ bool DrawnPieceStandsAt(const host::Point3d& position)
     if (ports.size() < 2)
         return false;
     host::Point3d foot;
-    const double distance = DuctCore_PerpendicularDistance(ports[0], ports[1], position, foot, 1);
+    const double distance = DuctCore_PerpendicularDistance(ports[0], ports[1], position, foot, 3);
     return distance >= 0.0 && distance < kStackReach;
 }
 
@@ -203,10 +202,9 @@ void ClearRiser3DRecords(const host::ObjectIdList& ids)
     for (host::ObjectId id : ids) {
         if (!host::StartsWithCaseless(PartNameOf(id), L"RBST"))
             continue;
-        const bool carriesAny = std::any_of(kRiser3DRecords.begin(), kRiser3DRecords.end(),
-                                            [&](const wchar_t* app) {
-                                                return hostutil::HasXData(id, app);
-                                            });
+        const bool carriesAny =
+            std::any_of(kRiser3DRecords.begin(), kRiser3DRecords.end(),
+                        [&](const wchar_t* app) { return hostutil::HasXData(id, app); });
         if (!carriesAny)
             continue;
         for (const wchar_t* app : kRiser3DRecords)

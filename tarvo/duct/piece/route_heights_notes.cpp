@@ -2,23 +2,22 @@
 // it, and the growth of the note list by copies of its first note.
 #include "tarvo/duct/piece/route_heights_notes.h"
 
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_port_records.h"
-#include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/string_utils.h"
-
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
-#include "host/db/clone.h"
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
@@ -97,7 +96,7 @@ std::wstring DifferenceText(double difference)
 double SymbolHeight(host::ObjectId symbol, int kind, const host::Point3d& point)
 {
     const double height = kind == kNoteEquipmentKind ? DuctCore_GetPortLevel(symbol, point)
-                                                 : DuctCore_GetS401Value(symbol);
+                                                     : DuctCore_GetS401Value(symbol);
     return RealPrecision() == 0 ? std::floor(height + 0.5) : height;
 }
 
@@ -157,53 +156,54 @@ void UpdateHeightNotes(host::ObjectId group, const host::Point3d& point, host::O
         int nextKind = kind;
         double nextHeight = height;
         switch (kind) {
-        case kNotePieceKind:
-            if (carriedKind == 0) {
-                // A piece starts the stack at its top: its bottom level plus its section height.
-                nextHeight = host::WtoF(DuctCore_GetValueAttID(symbol, L"S122")) + height;
-                writer.Level(L"+", HeightText(nextHeight));
-                nextKind = kNoteSlopeDownKind;
-            } else if (afterRise) {
-                writer.Difference(difference);
-                if (!last)
+            case kNotePieceKind:
+                if (carriedKind == 0) {
+                    // A piece starts the stack at its top: its bottom level plus its section
+                    // height.
+                    nextHeight = host::WtoF(DuctCore_GetValueAttID(symbol, L"S122")) + height;
+                    writer.Level(L"+", HeightText(nextHeight));
+                    nextKind = kNoteSlopeDownKind;
+                } else if (afterRise) {
+                    writer.Difference(difference);
+                    if (!last)
+                        writer.Level(L"+", heightText);
+                    nextKind = kNoteBendKind;
+                }
+                break;
+            case kNoteSlopeUpKind:
+                if (afterDrop)
+                    writer.Level(L"-", heightText);
+                else if (afterRise)
+                    writer.Difference(difference);
+                break;
+            case kNoteSlopeDownKind:
+                if (afterDrop || afterRise)
                     writer.Level(L"+", heightText);
-                nextKind = kNoteBendKind;
-            }
-            break;
-        case kNoteSlopeUpKind:
-            if (afterDrop)
-                writer.Level(L"-", heightText);
-            else if (afterRise)
-                writer.Difference(difference);
-            break;
-        case kNoteSlopeDownKind:
-            if (afterDrop || afterRise)
-                writer.Level(L"+", heightText);
-            break;
-        case kNoteBendKind:
-            if (afterDrop) {
-                writer.Level(L"-", heightText);
-                writer.Level(L"+", heightText);
-            } else if (afterRise) {
-                writer.Difference(difference);
-                writer.Level(L"+", heightText);
-            }
-            break;
-        case kNoteEquipmentKind: {
-            const std::wstring planHeight = PlanHeightText(symbol, point);
-            if (carriedKind == 0) {
-                writer.Level(L"+", planHeight);
-                nextKind = kNoteSlopeDownKind;
-            } else if (afterRise) {
-                writer.Difference(difference);
-                if (!last)
+                break;
+            case kNoteBendKind:
+                if (afterDrop) {
+                    writer.Level(L"-", heightText);
+                    writer.Level(L"+", heightText);
+                } else if (afterRise) {
+                    writer.Difference(difference);
+                    writer.Level(L"+", heightText);
+                }
+                break;
+            case kNoteEquipmentKind: {
+                const std::wstring planHeight = PlanHeightText(symbol, point);
+                if (carriedKind == 0) {
                     writer.Level(L"+", planHeight);
-                nextKind = kNoteBendKind;
+                    nextKind = kNoteSlopeDownKind;
+                } else if (afterRise) {
+                    writer.Difference(difference);
+                    if (!last)
+                        writer.Level(L"+", planHeight);
+                    nextKind = kNoteBendKind;
+                }
+                break;
             }
-            break;
-        }
-        default:
-            break;
+            default:
+                break;
         }
         carriedKind = nextKind;
         carriedHeight = nextHeight;

@@ -14,8 +14,7 @@
 // is empty or the copy cannot be made.
 void DuctCore_WriteNextHeightNote(int& noteIndex, int& noteCount, host::ObjectId group,
                                   host::ObjectIdList& notes, const std::wstring& difference,
-                                  int writeDifference, const std::wstring& height,
-                                  int writeHeight);
+                                  int writeDifference, const std::wstring& height, int writeHeight);
 
 // Rewrites group's height notes from the symbols in their order: per symbol kind
 // (DuctCore_GetSymbolKind) and the kind carried from the symbol before, a rise "+" or drop "-"
