@@ -41,7 +41,7 @@ void ExpectSegments(const Segments& got, const std::vector<Seg>& want)
     }
 }
 
-bool Near(const Point3d& p, double x, double y)
+bool NearFlat(const Point3d& p, double x, double y)
 {
     return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6 && p.z == 0.0;
 }
@@ -57,13 +57,13 @@ TEST(RiserElbowPoints, TheRectangularRiserUpElbowOpensTheSquareToTheArmAndOutlin
                                   {-100, 100, -100, -100}, {-100, -100, 100, -100},
                                   {100, -100, 100, -50}, {100, -50, 200, -50},
                                   {200, -50, 200, 50}, {200, 50, 100, 50}});
-    EXPECT_TRUE(Near(shape.armEnd, 200, 0));
+    EXPECT_TRUE(NearFlat(shape.armEnd, 200, 0));
 }
 
 TEST(RiserElbowPoints, EveryPointTurnsAboutTheRiserWithTheArm)
 {
     const auto shape = tarvo::duct::plan::RiserUpElbowPoints(true, 90.0, 300.0);
-    EXPECT_TRUE(Near(shape.armEnd, 0, 300));
+    EXPECT_TRUE(NearFlat(shape.armEnd, 0, 300));
     EXPECT_TRUE(SameSegment(shape.drawn[2], {-100, 100, -50, 100}));  // TR-OU, turned
     EXPECT_TRUE(SameSegment(shape.hidden[0], {-50, 100, -100, 100}));  // S1 on the square
     EXPECT_TRUE(SameSegment(shape.hidden[6], {50, 300, -50, 300}));    // S3-S4 across A
@@ -82,7 +82,7 @@ TEST(RiserElbowPoints, TheRoundSectionArcLeavesSixtyDegreesOpenTowardsTheArm)
         EXPECT_DOUBLE_EQ(shape.arc.endDeg, c.endDeg);
         ASSERT_EQ(shape.drawn.size(), 1u);
         EXPECT_TRUE(shape.hidden.empty());
-        EXPECT_TRUE(Near(shape.drawn[0].start, 0, 0));
+        EXPECT_TRUE(NearFlat(shape.drawn[0].start, 0, 0));
     }
 }
 
@@ -95,7 +95,7 @@ TEST(RiserElbowPoints, TheRiserDownArmStartsAtTheRiserEdgeWithItsBandOfFourLines
     for (const Case& c : {Case{true, 100.0}, Case{false, 80.0}}) {
         SCOPED_TRACE(c.rectangular ? "rectangular" : "round");
         const auto shape = tarvo::duct::plan::RiserDownElbowPoints(c.rectangular, 0.0, 200.0);
-        EXPECT_TRUE(Near(shape.riserEdge, c.edgeX, 0));
+        EXPECT_TRUE(NearFlat(shape.riserEdge, c.edgeX, 0));
         EXPECT_TRUE(SameSegment(shape.drawn, {c.edgeX, 0, 200, 0}));
         ExpectSegments(shape.hidden, {{c.edgeX, 50, c.edgeX, -50}, {c.edgeX, -50, 200, -50},
                                       {200, -50, 200, 50}, {200, 50, c.edgeX, 50}});
@@ -168,8 +168,8 @@ TEST(Elbow45Points, TheRectangularElbowOpensOneSideBySwingAndUpDown)
         SCOPED_TRACE(c.name);
         const auto shape = tarvo::duct::plan::Elbow45Points(true, c.upDown, c.swingNo, 0, 0, 200);
         ExpectSegments(shape.drawn, c.drawn);
-        EXPECT_TRUE(Near(shape.first, c.firstX, c.firstY));
-        EXPECT_TRUE(Near(shape.second, c.secondX, c.secondY));
+        EXPECT_TRUE(NearFlat(shape.first, c.firstX, c.firstY));
+        EXPECT_TRUE(NearFlat(shape.second, c.secondX, c.secondY));
     }
 }
 
@@ -182,8 +182,8 @@ TEST(Elbow45Points, TheBoxTurnsWithOneArmAndTheArmLineRunsAlongTheOther)
     EXPECT_DOUBLE_EQ(shape.armDeg, 90.0);
     const auto swung = tarvo::duct::plan::Elbow45Points(true, 0, 1, 90.0, 180.0, 200);
     EXPECT_DOUBLE_EQ(swung.armDeg, 180.0);
-    EXPECT_TRUE(Near(swung.armEnd, -200, 0));
-    EXPECT_TRUE(Near(swung.first, 0, 50));  // K: the box left along ARM1
+    EXPECT_TRUE(NearFlat(swung.armEnd, -200, 0));
+    EXPECT_TRUE(NearFlat(swung.first, 0, 50));  // K: the box left along ARM1
 }
 
 TEST(Elbow45Points, TheRoundElbowFollowsItsTableOfSwingAndUpDown)
@@ -209,8 +209,8 @@ TEST(Elbow45Points, TheRoundElbowFollowsItsTableOfSwingAndUpDown)
         EXPECT_DOUBLE_EQ(shape.ellipse.startDeg, c.startDeg);
         EXPECT_DOUBLE_EQ(shape.ellipse.endDeg, c.endDeg);
         EXPECT_TRUE(SameSegment(shape.arm, c.arm));
-        EXPECT_TRUE(Near(shape.first, c.firstX, c.firstY));
-        EXPECT_TRUE(Near(shape.second, c.secondX, c.secondY));
+        EXPECT_TRUE(NearFlat(shape.first, c.firstX, c.firstY));
+        EXPECT_TRUE(NearFlat(shape.second, c.secondX, c.secondY));
     }
     // The axis angle is reduced once when it reaches 360.
     EXPECT_DOUBLE_EQ(tarvo::duct::plan::Elbow45Points(false, 0, 0, 0, 300, 200).ellipse.axisDeg, 30);
@@ -225,9 +225,9 @@ TEST(Tee45Points, TheRoundTeeOpensTowardsTheThirdArmOrLetsTheRunPassThrough)
     EXPECT_DOUBLE_EQ(level.ellipse[0].startDeg, 330);
     EXPECT_DOUBLE_EQ(level.ellipse[0].endDeg, 210);
     ExpectSegments(level.arms, {{0, 0, 0, 200}, {80, 0, 200, 0}, {-80, 0, -200, 0}});
-    EXPECT_TRUE(Near(level.points[0], 200, 0));
-    EXPECT_TRUE(Near(level.points[1], -200, 0));
-    EXPECT_TRUE(Near(level.points[2], 0, 200));
+    EXPECT_TRUE(NearFlat(level.points[0], 200, 0));
+    EXPECT_TRUE(NearFlat(level.points[1], -200, 0));
+    EXPECT_TRUE(NearFlat(level.points[2], 0, 200));
 
     // u 0, t 180, w 180: H 210, G 330 kept; F 150, I 30 swept more than half a turn, so swapped.
     const auto rising = Tee45Points(1, 0, 0, 180, 90, 200);
@@ -253,7 +253,7 @@ TEST(Tee45Points, WithSwingNoNothingIsTurnedAndEveryPointIsTheOrigin)
         }
         ExpectSegments(shape.arms, {{0, 0, 200, 0}, {0, 0, 200, 0}, {0, 0, 200, 0}});
         for (const auto& point : shape.points)
-            EXPECT_TRUE(Near(point, 0, 0));
+            EXPECT_TRUE(NearFlat(point, 0, 0));
     }
 }
 
