@@ -2,6 +2,12 @@
 // records of the pieces before it.
 #include "tarvo/duct/piece/placement_3d_records.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
@@ -15,13 +21,6 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -133,8 +132,8 @@ std::optional<std::wstring> CloseSlope(host::ObjectId previous, host::ObjectId l
 {
     if (!hostutil::HasXData(previous, kSlope3D))
         return std::nullopt;
-    const host::StringList rotate = hostutil::XDataStrings(previous, kRotate3D).value_or(
-        host::StringList{});
+    const host::StringList rotate =
+        hostutil::XDataStrings(previous, kRotate3D).value_or(host::StringList{});
     if (rotate.size() < kRotateNormalCount)
         return std::nullopt;
     const host::Vector3d normal{host::WtoF(rotate[0]), host::WtoF(rotate[1]),
@@ -155,8 +154,8 @@ std::optional<std::wstring> CloseSlope(host::ObjectId previous, host::ObjectId l
     }
     // The second length point dropped along z onto the plane through the first with the normal.
     const double secondHeight =
-        firstHeight - (normal.x * (ends[1].x - ends[0].x) + normal.y * (ends[1].y - ends[0].y)) /
-                          normal.z;
+        firstHeight -
+        (normal.x * (ends[1].x - ends[0].x) + normal.y * (ends[1].y - ends[0].y)) / normal.z;
     const double rise = secondHeight - firstHeight;
     (void)DuctCore_SetEntityAttr(previous, L"S401",
                                  KxceComn_FormatReal(firstHeight + rise / 2.0, 6));
@@ -171,8 +170,8 @@ std::optional<std::wstring> CloseSlope(host::ObjectId previous, host::ObjectId l
 }  // namespace
 
 void UpdateSlopedPieceHeights(const SlopedVertex& vertex, double& pendingChange,
-                              host::StringList& rows, const host::ObjectIdList& pieces,
-                              bool sloped, host::ObjectId extra)
+                              host::StringList& rows, const host::ObjectIdList& pieces, bool sloped,
+                              host::ObjectId extra)
 {
     if (pieces.empty())
         return;
@@ -180,8 +179,8 @@ void UpdateSlopedPieceHeights(const SlopedVertex& vertex, double& pendingChange,
     if (!hostutil::HasXData(last, kRotate3D) && !vertex.dragModeBit2)
         return;
     const VertexFitting fitting = FittingAtVertex(vertex);
-    const host::ObjectId previous = pieces.size() >= 2 ? pieces[pieces.size() - 2]
-                                                       : host::ObjectId{};
+    const host::ObjectId previous =
+        pieces.size() >= 2 ? pieces[pieces.size() - 2] : host::ObjectId{};
     std::wstring height = HeightRecordText(vertex.centreHeight);
     if (sloped) {
         const double change = pendingChange;

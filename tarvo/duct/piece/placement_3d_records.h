@@ -35,7 +35,7 @@ struct SlopedVertex {
 // DuctCore_UpdateSlopedPieceHeights with the palette's and drag's values given; pendingChange is
 // the palette's pending height change, increased here on a falling slope.
 void UpdateSlopedPieceHeights(const SlopedVertex& vertex, double& pendingChange,
-                              host::StringList& rows, const host::ObjectIdList& pieces,
-                              bool sloped, host::ObjectId extra);
+                              host::StringList& rows, const host::ObjectIdList& pieces, bool sloped,
+                              host::ObjectId extra);
 
 }  // namespace tarvo::duct

@@ -2,12 +2,11 @@
 // records of the pieces before it.
 #include "tarvo/duct/piece/placement_3d_records.h"
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-
 #include "hostutil/xdata_core.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
@@ -71,7 +70,8 @@ TEST_F(Placement3DTest, TheNewPiecesHeightsNeedARotateRecordOrTheDragBit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId before = Piece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, {{L"S401", L"1500"}});
+        const host::ObjectId before =
+            Piece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, {{L"S401", L"1500"}});
         const host::ObjectId last =
             Piece(L"RT-D02", {1000, 0, 0}, {2000, 0, 0}, {{L"S401", L"1500"}});
         if (c.lastHasRotate)
@@ -103,11 +103,10 @@ TEST_F(Placement3DTest, AFallingSlopeLowersTheLastPieceByTheSlopeOverHalfTheLeg)
 {
     // The piece before carries KX_SLOPE3D with slope 0.01; an LJD110 with L2 400 at the vertex:
     // the last piece's height moves by 0.01 x 200 = 2 and the pending change with it.
-    const host::ObjectId before = Piece(L"RT-D01", {0, 0, 0}, {1000, 0, 0},
-                                        {{L"S401", L"2500"}, {L"S402", L"0.01"}});
+    const host::ObjectId before =
+        Piece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, {{L"S401", L"2500"}, {L"S402", L"0.01"}});
     Write(before, L"KX_SLOPE3D", {L"1"});
-    const host::ObjectId last =
-        Piece(L"RT-D02", {1000, 0, 0}, {2000, 0, 0}, {{L"S401", L"2500"}});
+    const host::ObjectId last = Piece(L"RT-D02", {1000, 0, 0}, {2000, 0, 0}, {{L"S401", L"2500"}});
     Write(last, L"KX_ROTATE3D", kLevelRotate);
     const host::ObjectId extra = builder->PartAt(L"RBS-S01", {2000, 0, 0}, {}, 2, {});
     Write(extra, L"KX_ROTATE3D", kLevelRotate);
@@ -123,12 +122,12 @@ TEST_F(Placement3DTest, AFallingSlopeLowersTheLastPieceByTheSlopeOverHalfTheLeg)
 
     EXPECT_DOUBLE_EQ(pending, -18.9);
     EXPECT_EQ(DuctCore_GetValueAttID(last, L"S401"), L"2502.000000");
-    const host::StringList expectedLast{L"0", L"0", L"1", L"0", L"1000.000000", L"0.000000",
-                                        L"2502.000000", L"tail"};
+    const host::StringList expectedLast{L"0",           L"0",        L"1",           L"0",
+                                        L"1000.000000", L"0.000000", L"2502.000000", L"tail"};
     EXPECT_EQ(Read(last, L"KX_ROTATE3D"), expectedLast);
     // The extra object takes the last piece's placement, then the shifted centre height.
-    const host::StringList expectedExtra{L"0", L"0", L"1", L"0", L"1000.000000", L"0.000000",
-                                         L"1482.000000", L"tail"};
+    const host::StringList expectedExtra{L"0",           L"0",        L"1",           L"0",
+                                         L"1000.000000", L"0.000000", L"1482.000000", L"tail"};
     EXPECT_EQ(Read(extra, L"KX_ROTATE3D"), expectedExtra);
     EXPECT_EQ(Row(rows, L"S401"), L"1482");  // 1500 + (-18.9 cut to -18)
 }
