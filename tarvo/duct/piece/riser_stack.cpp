@@ -164,18 +164,18 @@ int CollectRiserStack(host::ObjectId object, const host::ObjectIdList& ids,
 
     host::ObjectIdList stackRisers;
     host::ObjectIdList stackOthers;
-    bool pieceFound = false;
+    // The drawn piece is looked for once, ahead of the members, as the first member's turn does.
+    if (DrawnPieceStandsAt(position))
+        AddToStack(stackOthers, DuctEngine().stackDrawnPiece);
     const bool riserFlagOn = DuctCore_GetRiserFlag1() != 0 || DuctCore_GetRiserFlag2() != 0;
     for (host::ObjectId member : members) {
         const double distance = position.DistanceTo(StackPosition(member));
+        // Only parts at the point, or equipment reaching it with a riser flag on, can join.
+        const bool near = distance < kStackReach;
+        if (!near && !riserFlagOn)
+            continue;
         const int kind = DuctCore_GetSymbolKind(member);
-        if (!pieceFound && DrawnPieceStandsAt(position)) {
-            AddToStack(stackOthers, DuctEngine().stackDrawnPiece);
-            pieceFound = true;
-        }
-        const bool portAtSymbol = kind == kStackEquipmentKind && distance >= kStackReach &&
-                                  riserFlagOn && HasPortAtStack(member, position);
-        if (distance >= kStackReach && !portAtSymbol)
+        if (!near && !(kind == kStackEquipmentKind && HasPortAtStack(member, position)))
             continue;
         if (kind == kStackRiserKind)
             stackRisers.push_back(member);
