@@ -1,9 +1,8 @@
 // The duct piece routines on large route groups: the riser stack at one riser symbol of a group
 // of 5,000 members, ten of which stand at the symbol.
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/piece/riser_stack.h"
-
-#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -36,17 +35,17 @@ void BM_RiserStackInALargeGroup(benchmark::State& state)
     constexpr int kAtThePoint = 10;
     const host::Point3d point{50'000, 50'000, 0};
     host::ObjectIdList ids;
-    const host::ObjectId riser = Named(
-        builder.PartAt(L"RBS-S", point, {point}, 2, {{L"S401", L"2500"}, {L"S304", L""}}),
-        L"RBS-S");
+    const host::ObjectId riser =
+        Named(builder.PartAt(L"RBS-S", point, {point}, 2, {{L"S401", L"2500"}, {L"S304", L""}}),
+              L"RBS-S");
     ids.push_back(riser);
     for (int i = 1; i < members; ++i) {
         const bool atPoint = i < kAtThePoint;
         const std::wstring name = (atPoint ? L"RBSLD-" : L"RT-") + std::to_wstring(i);
         const host::Point3d at = atPoint ? point : host::Point3d{i * 10.0, 0, 0};
-        ids.push_back(Named(builder.PartAt(name, at, {at}, 2,
-                                           {{L"S401", std::to_wstring(2000 + (i * 37) % 900)}}),
-                            name));
+        ids.push_back(Named(
+            builder.PartAt(name, at, {at}, 2, {{L"S401", std::to_wstring(2000 + (i * 37) % 900)}}),
+            name));
     }
     const host::ObjectId group = builder.Group(L"RTGR00001", ids);
     std::size_t stacked = 0;

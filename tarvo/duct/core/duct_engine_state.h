@@ -421,6 +421,8 @@ struct DuctEngineState {
     host::ObjectId stackPlacingSymbol;
     host::ObjectId stackDrawnPiece;
     int stackPieceJoins = 0;
+    // The level (S401) of the symbol that bounds the riser symbols before a new piece.
+    double lastSymbolLevel = 0.0;
 };
 
 DuctEngineState& DuctEngine();

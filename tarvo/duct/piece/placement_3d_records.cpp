@@ -88,17 +88,20 @@ std::wstring ShiftedHeightText(double base, double change)
     return host::Format(L"%d", static_cast<int>(base) + static_cast<int>(change));
 }
 
-// Sets elements 4 to 6 of the object's KX_ROTATE3D, the other elements as they were; nothing
-// when the object carries none.
-void WriteRotatePlacement(host::ObjectId id, const host::Point3d& at, const std::wstring& height)
+// Sets element 6 of the object's KX_ROTATE3D, and elements 4 and 5 from at when given, the
+// other elements as they were; nothing when the object carries none.
+void WriteRotatePlacement(host::ObjectId id, const std::optional<host::Point3d>& at,
+                          const std::wstring& height)
 {
     std::optional<host::StringList> record = hostutil::XDataStrings(id, kRotate3D);
     if (!record)
         return;
     if (record->size() <= kRotateHeight)
         record->resize(kRotateHeight + 1, L"0");
-    (*record)[kRotateX] = SixDecimals(at.x);
-    (*record)[kRotateY] = SixDecimals(at.y);
+    if (at) {
+        (*record)[kRotateX] = SixDecimals(at->x);
+        (*record)[kRotateY] = SixDecimals(at->y);
+    }
     (*record)[kRotateHeight] = height;
     (void)hostutil::WriteXDataStrings(id, kRotate3D, *record, true);
 }
@@ -188,13 +191,8 @@ void UpdateSlopedPieceHeights(const SlopedVertex& vertex, double& pendingChange,
             FollowFallingSlope(previous, last, extra, fitting.halfLeg, pendingChange);
         if (change != 0.0) {
             height = ShiftedHeightText(vertex.centreHeight, pendingChange);
-            if (!extra.IsNull() && hostutil::HasXData(extra, kRotate3D)) {
-                std::optional<host::StringList> record = hostutil::XDataStrings(extra, kRotate3D);
-                if (record->size() <= kRotateHeight)
-                    record->resize(kRotateHeight + 1, L"0");
-                (*record)[kRotateHeight] = SixDecimals(host::WtoF(height));
-                (void)hostutil::WriteXDataStrings(extra, kRotate3D, *record, true);
-            }
+            if (!extra.IsNull())
+                WriteRotatePlacement(extra, std::nullopt, SixDecimals(host::WtoF(height)));
         } else if (fitting.kind == kSlopeEndVertex && !previous.IsNull()) {
             if (auto closed = CloseSlope(previous, last, extra))
                 height = *closed;

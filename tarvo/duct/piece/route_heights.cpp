@@ -5,10 +5,18 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/core/real_precision.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace tarvo::duct {
@@ -36,7 +44,56 @@ void WriteElevation(host::ObjectId symbol, const std::wstring& value)
     (void)hostutil::WriteXDataStrings(symbol, kxcomn::kAttributeApp, rows, true);
 }
 
+// The object a route piece stands for in the plan: its plane-link target, else itself.
+host::ObjectId PlanPart(host::ObjectId id)
+{
+    host::ObjectId target;
+    if (DuctCore_GetPlaneId(id, target) == 0 && !target.IsNull())
+        return target;
+    return id;
+}
+
+// A level as the riser records take it: the decimals setting, else "%f" trimmed.
+std::wstring RiserLevelText(double value)
+{
+    std::wstring text = RealPrecisionItem(L"", value);
+    DuctCore_TrimDecimalText(text, false);
+    return text;
+}
+
 }  // namespace
+
+void SetRiserSymbolHeights(host::ObjectId piece, const host::ObjectIdList& pieces, int index)
+{
+    host::ObjectId riser;
+    host::ObjectId bound;
+    const int last = std::min(index, static_cast<int>(pieces.size())) - 1;
+    for (int i = last; i >= 0; --i) {
+        const host::ObjectId part = PlanPart(pieces[static_cast<size_t>(i)]);
+        const std::wstring name = PartNameOf(part);
+        if (host::StartsWithCaseless(name, L"RBS-")) {
+            riser = part;
+        } else if (host::StartsWithCaseless(name, L"RB")) {
+            bound = part;
+            DuctEngine().lastSymbolLevel = DuctCore_GetS401Value(bound);
+            break;
+        }
+    }
+    if (riser.IsNull())
+        return;
+    const double pieceLevel = DuctCore_GetS401Value(PlanPart(piece));               // m
+    const double riserLevel = DuctCore_GetS401Value(riser);                         // o
+    const double boundLevel = bound.IsNull() ? 0.0 : DuctCore_GetS401Value(bound);  // t
+    const double elevation = host::WtoF(DuctCore_GetValueAttID(riser, L"SELV"));    // l
+    // The riser symbol stands at the nearer of the two levels and rises to the other.
+    const bool pieceNearer = std::abs(riserLevel - boundLevel) > std::abs(riserLevel - pieceLevel);
+    const double level = pieceNearer ? pieceLevel : boundLevel;
+    const double rise = pieceNearer ? boundLevel - pieceLevel : pieceLevel - boundLevel;
+    (void)DuctCore_SetEntityAttr(riser, L"S401", RiserLevelText(level));
+    if (!ElevationItemsKept())
+        (void)DuctCore_SetEntityAttr(riser, L"SELV", RiserLevelText(elevation));
+    (void)DuctCore_SetEntityAttr(riser, L"S304", RiserLevelText(rise));
+}
 
 void SetRiserSymbolLevels(int mode, const host::ObjectIdList& pieces, const wchar_t* level,
                           const wchar_t* secondLevel)
@@ -75,4 +132,10 @@ void DuctCore_SetLevelSymbolHeights(int mode, const host::ObjectIdList& pieces,
                                     const wchar_t* level, const wchar_t* secondLevel)
 {
     tarvo::duct::SetRiserSymbolLevels(mode, pieces, level, secondLevel);
+}
+
+void DuctCore_SetRiserSymbolHeights(host::ObjectId piece, const host::ObjectIdList& pieces,
+                                    int index)
+{
+    tarvo::duct::SetRiserSymbolHeights(piece, pieces, index);
 }

@@ -17,7 +17,17 @@ void DuctCore_SetRiserSymbolLevels(int mode, const host::ObjectIdList& pieces, c
 void DuctCore_SetLevelSymbolHeights(int mode, const host::ObjectIdList& pieces,
                                     const wchar_t* level, const wchar_t* secondLevel);
 
+// The level S401, elevation SELV and rise S304 of the riser symbol ("RBS-") before piece:
+// walking pieces from index - 1 down (through their plane links), the last riser symbol met
+// before the first other "RB" symbol takes the nearer of piece's level and that symbol's as its
+// level, and the rise to the other. The bounding symbol's level is kept as the engine's last
+// symbol level. Nothing without a riser symbol there.
+void DuctCore_SetRiserSymbolHeights(host::ObjectId piece, const host::ObjectIdList& pieces,
+                                    int index);
+
 namespace tarvo::duct {
+
+void SetRiserSymbolHeights(host::ObjectId piece, const host::ObjectIdList& pieces, int index);
 
 void SetRiserSymbolLevels(int mode, const host::ObjectIdList& pieces, const wchar_t* level,
                           const wchar_t* secondLevel);

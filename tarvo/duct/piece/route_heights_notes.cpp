@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/base/format.h"
@@ -82,7 +82,7 @@ private:
 // A height as the notes write it: with the decimals setting, else whole numbers ("%d").
 std::wstring HeightText(double value)
 {
-    return preview::StandNumberText(value);
+    return tarvo::duct::HeightText(value, false);
 }
 
 std::wstring DifferenceText(double difference)

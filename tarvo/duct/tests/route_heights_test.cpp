@@ -2,6 +2,7 @@
 #include "tarvo/duct/piece/route_heights.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
@@ -103,6 +104,53 @@ TEST_F(RouteHeightsTest, AMissingElevationRowIsAdded)
         builder->PartAt(L"RBSX-1", {0, 0, 0}, {{0, 0, 0}}, 2, {{L"S401", L"100"}});
     DuctCore_SetRiserSymbolLevels(3, {symbol}, L"2500", nullptr);
     EXPECT_EQ(DuctCore_GetValueAttID(symbol, L"SELV"), L"2500");
+}
+
+TEST_F(RouteHeightsTest, TheRiserSymbolBeforeAPieceStandsAtTheNearerLevel)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* riserLevel;
+        const wchar_t* level;  // S401, S304 and SELV written; "%f" trimmed with 0 decimals
+        const wchar_t* rise;
+    };
+    // The new piece at 2500, the elbow bounding the risers at 3000.
+    const Case cases[] = {
+        {"nearer the piece", L"2000", L"2500.0", L"500.0"},
+        {"nearer the elbow", L"2900", L"3000.0", L"-500.0"},
+    };
+    duct::DuctOptions().realDecimals = 0;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring tag = std::to_wstring(++row);
+        const host::ObjectId elbow =
+            builder->PartAt(L"RBL-E" + tag, {0, 0, 0}, {{0, 0, 0}}, 2, {{L"S401", L"3000"}});
+        const host::ObjectId riser =
+            builder->PartAt(L"RBS-R" + tag, {0, 0, 0}, {{0, 0, 0}}, 2,
+                            {{L"S401", c.riserLevel}, {L"SELV", L"2100"}, {L"S304", L""}});
+        const host::ObjectId piece =
+            builder->Piece(L"RT-P" + tag, {0, 0, 0}, {1000, 0, 0}, 2, {{L"S401", L"2500"}});
+        DuctCore_SetRiserSymbolHeights(piece, {elbow, riser, piece}, 2);
+        EXPECT_EQ(DuctCore_GetValueAttID(riser, L"S401"), c.level);
+        EXPECT_EQ(DuctCore_GetValueAttID(riser, L"S304"), c.rise);
+        EXPECT_EQ(DuctCore_GetValueAttID(riser, L"SELV"), L"2100.0");
+        EXPECT_DOUBLE_EQ(duct::DuctEngine().lastSymbolLevel, 3000.0);
+    }
+}
+
+TEST_F(RouteHeightsTest, WithoutARiserSymbolBeforeThePieceNothingIsWritten)
+{
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-E1", {0, 0, 0}, {{0, 0, 0}}, 2, {{L"S401", L"3000"}});
+    const host::ObjectId riser =
+        builder->PartAt(L"RBS-R1", {0, 0, 0}, {{0, 0, 0}}, 2, {{L"S401", L"2000"}});
+    const host::ObjectId piece =
+        builder->Piece(L"RT-P1", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S401", L"2500"}});
+    // The riser symbol lies past the elbow, which ends the walk.
+    DuctCore_SetRiserSymbolHeights(piece, {riser, elbow, piece}, 2);
+    EXPECT_EQ(DuctCore_GetValueAttID(riser, L"S401"), L"2000");
+    EXPECT_EQ(DuctCore_GetValueAttID(riser, L"S304"), L"");
 }
 
 }  // namespace
