@@ -1,5 +1,6 @@
 // The duct piece routines on large route groups: the riser stack at one riser symbol of a group
 // of 5,000 members, ten of which stand at the symbol.
+#include "bench_targets.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/piece/riser_stack.h"
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace {
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RiserStackInALargeGroup/5000", 5.0)};
 
 // Riser symbols are told apart by their block's name: the builder's anonymous block takes it.
 host::ObjectId Named(host::ObjectId part, const std::wstring& name)
