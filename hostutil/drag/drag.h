@@ -64,6 +64,7 @@ public:
     void EnableBlkErase(int on) { m_blkErase = on; }
     void SetUserPrompt(int on) { m_userPrompt = on; }
     void SetDragMode(int mode) { m_dragMode = mode; }
+    int GetDragMode() const { return m_dragMode; }
     void SetWnd(host::Window* owner) { m_pWnd = owner; }
     host::Window* GetWnd() const { return m_pWnd; }
     void SetFreeFunc(DragVoidFunc f) { m_freeFunc = f; }

@@ -423,6 +423,14 @@ struct DuctEngineState {
     // the callers for a bus-duct piece draws it without flanges.
     int EndLineSkipCounter = 0;
     int BusDuctMode = 0;
+
+    // Riser stacks: the symbol being placed (it joins the stack while riser flag 1 is on), the
+    // route piece the commit has just drawn and whether that piece may join the stack.
+    host::ObjectId stackPlacingSymbol;
+    host::ObjectId stackDrawnPiece;
+    int stackPieceJoins = 0;
+    // The level (S401) of the symbol that bounds the riser symbols before a new piece.
+    double lastSymbolLevel = 0.0;
 };
 
 DuctEngineState& DuctEngine();

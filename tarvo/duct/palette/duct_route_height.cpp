@@ -80,6 +80,14 @@ bool ElevationDisplayOn()
     return options.rvmVariant || options.elRoute;
 }
 
+double CenterHeightValue(const CDuctView& palette)
+{
+    double height = host::WtoF(palette.m_strFL);
+    if (PaletteShowsRectangular(palette) && DuctEngine().rawHeightFlag == 0)
+        height -= ReferenceOffset(palette.GetHeightReference(), host::WtoF(palette.m_strSizeH));
+    return height;
+}
+
 std::wstring HeightText(double height, bool roundHalf)
 {
     const int decimals = DuctOptions().realDecimals;
@@ -115,11 +123,7 @@ void DuctCore_GetCenterHeightText(std::wstring& text, CDuctView* palette)
         text.clear();
         return;
     }
-    double height = host::WtoF(palette->m_strFL);
-    if (tarvo::duct::PaletteShowsRectangular(*palette) &&
-        tarvo::duct::DuctEngine().rawHeightFlag == 0)
-        height -= ReferenceOffset(palette->GetHeightReference(), host::WtoF(palette->m_strSizeH));
-    text = tarvo::duct::HeightText(height, true);
+    text = tarvo::duct::HeightText(tarvo::duct::CenterHeightValue(*palette), true);
 }
 
 void DuctCore_SetCenterHeight(CDuctView* palette, double height, int useGivenH, double givenH)

@@ -68,5 +68,8 @@ bool ElevationDisplayOn();
 // A height as the palette writes it: the real-precision decimals (rounded), else "%d" of the
 // value rounded half away from zero (roundHalf) or cut toward zero.
 std::wstring HeightText(double height, bool roundHalf);
+// The palette's centre height as DuctCore_GetCenterHeightText computes it, before its text is
+// formed.
+double CenterHeightValue(const CDuctView& palette);
 
 }  // namespace tarvo::duct

@@ -308,6 +308,9 @@ public:
     std::wstring m_strRouteFolder;
     bool m_bAngleUnlocked = false;
     double m_outletParams[3] = {0.0, 90.0, 0.0};
+    // The height change the route drag has still to carry into the pieces of a sloped route:
+    // set by the drag code, cleared when a drag starts, increased by the sloped-piece update.
+    double m_dPendingHeightChange = 0.0;
     double m_dStandLower = -1200.0;
     double m_dStandUpper = 4000.0;
     host::PointPx m_ptCursor{};  // the duct size dialog opens there
