@@ -10,6 +10,10 @@
 //                     in single-line form and, where the shape library has the generator, in
 //                     double-line form, as blocks referenced in a labelled grid, and prints every
 //                     block its regenerator failed on.
+//  KXPIECESHEET       draws ten straight duct pieces of both shapes, hatched, at several
+//                     directions, as piece blocks referenced in a labelled grid, and prints
+//                     every piece the drawing failed on.
+#include "tarvo/plansymbolsteps/piece_sheet.h"
 #include "tarvo/plansymbolsteps/plan_symbol_sheet.h"
 #include "tarvo/plansymbolsteps/regen_sheet.h"
 
@@ -28,6 +32,7 @@ namespace {
 constexpr wchar_t kGroup[] = L"KXPLANSYMBOLSTEPS";
 constexpr wchar_t kSheetCommand[] = L"KXPLANSYMBOLSHEET";
 constexpr wchar_t kRegenCommand[] = L"KXREGENSHEET";
+constexpr wchar_t kPieceCommand[] = L"KXPIECESHEET";
 
 void Report(const std::wstring& text, const wchar_t* command = kSheetCommand)
 {
@@ -93,10 +98,36 @@ void DrawRegenSheet()
                         static_cast<int>(cells->size()), static_cast<int>(doubleLine)));
 }
 
+void DrawPieceSheet()
+{
+    const auto report = [](const std::wstring& text) { Report(text, kPieceCommand); };
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        report(L"no drawing is open");
+        return;
+    }
+    const auto cells = tarvo::piecesheet::DrawPieceSheet(*db);
+    if (!cells) {
+        report(cells.error().message);
+        return;
+    }
+    std::size_t failed = 0;
+    for (const tarvo::piecesheet::PieceCell& cell : *cells) {
+        if (cell.status == 0)
+            continue;
+        ++failed;
+        report(host::Format(L"%s: the piece drawing returned %d", cell.label.c_str(),
+                            cell.status));
+    }
+    report(host::Format(L"%d pieces drawn, %d failed", static_cast<int>(cells->size()),
+                        static_cast<int>(failed)));
+}
+
 host::CommandGroupApp& App()
 {
-    static host::CommandGroupApp app(kGroup,
-                                     {{kSheetCommand, DrawSheet}, {kRegenCommand, DrawRegenSheet}});
+    static host::CommandGroupApp app(kGroup, {{kSheetCommand, DrawSheet},
+                                              {kRegenCommand, DrawRegenSheet},
+                                              {kPieceCommand, DrawPieceSheet}});
     return app;
 }
 

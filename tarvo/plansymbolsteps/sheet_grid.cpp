@@ -31,6 +31,17 @@ std::optional<host::ObjectId> ReferenceOf(const host::BlockRecord& space, host::
     return std::nullopt;
 }
 
+host::Status PlaceCellLabel(host::BlockRecord& space, const SheetGrid& grid,
+                            const std::wstring& label, int row, int column)
+{
+    auto text = std::make_unique<host::Text>(
+        host::Point3d((column - 0.46) * grid.pitch, (-row - 0.44) * grid.pitch, 0), label,
+        grid.labelHeight);
+    if (auto added = space.AppendEntity(std::move(text)); !added)
+        return added.status();
+    return host::Status::Ok;
+}
+
 host::Status PlaceLabelledCell(host::BlockRecord& space, const SheetGrid& grid, host::ObjectId block,
                                double rotationDeg, const std::wstring& label, int row, int column)
 {
@@ -39,12 +50,7 @@ host::Status PlaceLabelledCell(host::BlockRecord& space, const SheetGrid& grid, 
     (void)reference->SetRotationRad(host::DegToRad(rotationDeg));
     if (auto added = space.AppendEntity(std::move(reference)); !added)
         return added.status();
-    auto text = std::make_unique<host::Text>(
-        host::Point3d(centre.x - 0.46 * grid.pitch, centre.y - 0.44 * grid.pitch, 0), label,
-        grid.labelHeight);
-    if (auto added = space.AppendEntity(std::move(text)); !added)
-        return added.status();
-    return host::Status::Ok;
+    return PlaceCellLabel(space, grid, label, row, column);
 }
 
 std::optional<host::Error> AddSheetLayers(host::Database& db,

@@ -28,6 +28,10 @@ struct SheetGrid {
     double labelHeight = 38.0;
 };
 
+// Appends to space the label text under the centre of cell (row, column).
+host::Status PlaceCellLabel(host::BlockRecord& space, const SheetGrid& grid,
+                            const std::wstring& label, int row, int column);
+
 // Appends to space a reference of block turned by rotationDeg at the centre of cell (row, column)
 // and the label text under it.
 host::Status PlaceLabelledCell(host::BlockRecord& space, const SheetGrid& grid, host::ObjectId block,
