@@ -87,9 +87,9 @@ void BM_RiserStackInALargeGroup(benchmark::State& state)
 BENCHMARK(BM_RiserStackInALargeGroup)->Arg(5'000)->Unit(benchmark::kMillisecond);
 
 // A new working drawing with the layers the piece drawing uses, the sample hatch patterns, the
-// drawing scale and text settings of a plan (2.5 high, width factor 0.8) and the hatch switched
-// on; false when the patterns could not be read.
-bool OpenPieceDrawing(std::unique_ptr<host::Database>& db, double scale)
+// drawing scale, texts of paperHeight (width factor 0.8) and the hatch switched on; false when
+// the patterns could not be read.
+bool OpenPieceDrawing(std::unique_ptr<host::Database>& db, double scale, double paperHeight)
 {
     tarvo::ResetProcessState();
     db = std::make_unique<host::Database>(host::Database::CreateDefault());
@@ -99,7 +99,7 @@ bool OpenPieceDrawing(std::unique_ptr<host::Database>& db, double scale)
         (void)host::FindOrAddLayer(*db, *layer);
     KxComn_SetScale(scale);
     DuctNoteSettings& notes = DuctNote_Settings();
-    notes.NoteTextHeight.fill(2.5);
+    notes.NoteTextHeight.fill(paperHeight);
     notes.NoteWidthFactor = 0.8;
     notes.NoteSpacing = 1.0;
     tarvo::duct::DuctPaletteGlobals().ductHatch = 1;
@@ -156,10 +156,13 @@ PieceCounts CountsOf(host::ObjectId block)
     return counts;
 }
 
+// "SA", "500X300" and "FL+2500" stand side by side about the size: 27 characters of 0.8 x the
+// text height, 4,320 at texts 2.0 high on paper, which a piece 5,000 long has room for (at 2.5
+// it would need 5,400).
 void BM_PieceWithTextsAndHatchAt100(benchmark::State& state)
 {
     std::unique_ptr<host::Database> db;
-    if (!OpenPieceDrawing(db, 100.0)) {
+    if (!OpenPieceDrawing(db, 100.0, 2.0)) {
         state.SkipWithError("the sample hatch patterns could not be read");
         return;
     }
@@ -178,7 +181,7 @@ BENCHMARK(BM_PieceWithTextsAndHatchAt100)->Iterations(1000)->Unit(benchmark::kMi
 void BM_PieceWithA2000LineHatchAt1(benchmark::State& state)
 {
     std::unique_ptr<host::Database> db;
-    if (!OpenPieceDrawing(db, 1.0)) {
+    if (!OpenPieceDrawing(db, 1.0, 2.5)) {
         state.SkipWithError("the sample hatch patterns could not be read");
         return;
     }

@@ -34,7 +34,7 @@
 namespace tarvo::piecesheet {
 namespace {
 
-constexpr double kPitch = 6500.0;  // room for a 5,000 piece at 45 degrees and its label
+constexpr double kPitch = 7000.0;  // room for a 6,000 piece and its label
 constexpr double kLabelHeight = 150.0;
 constexpr int kColumns = 5;
 constexpr wchar_t kPattern[] = L"ANSI31";
@@ -60,13 +60,13 @@ struct PieceSpec {
 
 // clang-format off
 const PieceSpec kPieces[] = {
-    {L"RECT 500X300 0 JOINTS 1820 TEXTS", true, 5000, 0, 500, L"500", L"300", nullptr, L"2500",
+    {L"RECT 500X300 0 JOINTS 1820 TEXTS", true, 6000, 0, 500, L"500", L"300", nullptr, L"2500",
      L"SA", L"1820", false, 0, false},
     {L"RECT 500X300 45 JOINTS FROM END", true, 5000, 45, 500, L"500", L"300", nullptr, nullptr,
      nullptr, L"1820", true, 0, false},
     {L"RECT 400X250 90", true, 3000, 90, 400, L"400", L"250", nullptr, nullptr, nullptr, nullptr,
      false, 0, false},
-    {L"RECT 600X300 180 JOINTS 1820 TEXTS", true, 4000, 180, 600, L"600", L"300", nullptr,
+    {L"RECT 600X300 180 JOINTS 1820 TEXTS", true, 6000, 180, 600, L"600", L"300", nullptr,
      L"-300", L"RA", L"1820", false, 0, false},
     {L"RECT 500X300 30 SLOPED", true, 4000, 30, 500, L"500", L"300", nullptr, nullptr, nullptr,
      nullptr, false, 0, true},

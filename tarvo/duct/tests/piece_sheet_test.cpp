@@ -39,7 +39,7 @@ namespace {
 using host::Point3d;
 using piecesheet::PieceCell;
 
-constexpr double kPitch = 6500.0;
+constexpr double kPitch = 7000.0;
 
 class PieceSheet : public HatchDuctPieceTest {
 protected:
@@ -128,10 +128,10 @@ TEST_F(PieceSheet, EachPieceShowsWhatItsDataAsksFor)
         double span;  // the across span of the fine lines: the width, 50 more for material 2
     };
     const Row rows[] = {
-        {0, {L"500X300", L"FL+2500", L"SA"}, 6, 500},
+        {0, {L"500X300", L"FL+2500", L"SA"}, 8, 500},
         {1, {}, 6, 500},  // joints from the end, no texts
         {2, {}, 2, 400},
-        {3, {L"600X300", L"FL-300", L"RA"}, 6, 600},
+        {3, {L"600X300", L"FL-300", L"RA"}, 8, 600},
         {4, {}, 0, 500},  // sloped: neither end lines nor flanges
         {5, {}, 2, 500},  // 800 long: no room for its texts
         {6, {}, 29, 300},
