@@ -15,11 +15,14 @@
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,6 +106,27 @@ inline void ExpectSameSheetEntities(const std::vector<SheetEntity>& back, const 
         for (std::size_t g = 0; g < before[i].geometry.size(); ++g)
             EXPECT_NEAR(back[i].geometry[g], before[i].geometry[g], 1e-9) << "value " << g;
     }
+}
+
+// Saves db as dxf and reads it back: every block named in before holds the entities it held, and
+// the model space those it holds now.
+inline void ExpectSheetComesBackFromDxf(host::Database& db, const std::filesystem::path& dxf,
+                                        const std::map<std::wstring, std::vector<SheetEntity>>& before)
+{
+    const std::vector<SheetEntity> model = SheetEntitiesIn(db.ModelSpaceId());
+    ASSERT_TRUE(host::dxf::Write(db, dxf));
+    auto read = host::dxf::Read(dxf);
+    ASSERT_TRUE(read);
+    host::Database& back = read->db;
+    auto table = host::OpenForRead<host::BlockTable>(back.BlockTableId());
+    ASSERT_TRUE(table);
+    for (const auto& [name, entities] : before) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        auto id = table->GetId(name);
+        ASSERT_TRUE(id);
+        ExpectSameSheetEntities(SheetEntitiesIn(*id), entities);
+    }
+    ExpectSameSheetEntities(SheetEntitiesIn(back.ModelSpaceId()), model);
 }
 
 }  // namespace tarvo::testing

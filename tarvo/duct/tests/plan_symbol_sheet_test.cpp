@@ -302,22 +302,7 @@ TEST_F(PlanSymbolSheet, TheDrawingWithParkedFormsComesBackFromDxfEntityForEntity
         before[cell.blockName] = SheetEntitiesIn(cell.block);
     const std::wstring parkedName(host::OpenForRead<host::BlockRecord>(m_block)->Name());
     before[parkedName] = SheetEntitiesIn(m_block);
-    const std::vector<SheetEntity> model = SheetEntitiesIn(Db().ModelSpaceId());
-
-    const std::filesystem::path dxf = Root() / "plan_symbol_sheet.dxf";
-    ASSERT_TRUE(host::dxf::Write(Db(), dxf));
-    auto read = host::dxf::Read(dxf);
-    ASSERT_TRUE(read);
-    host::Database& back = read->db;
-    auto table = host::OpenForRead<host::BlockTable>(back.BlockTableId());
-    ASSERT_TRUE(table);
-    for (const auto& [name, entities] : before) {
-        SCOPED_TRACE(host::ToUtf8(name));
-        auto id = table->GetId(name);
-        ASSERT_TRUE(id);
-        ExpectSameSheetEntities(SheetEntitiesIn(*id), entities);
-    }
-    ExpectSameSheetEntities(SheetEntitiesIn(back.ModelSpaceId()), model);
+    ExpectSheetComesBackFromDxf(Db(), Root() / "plan_symbol_sheet.dxf", before);
 }
 
 }  // namespace

@@ -292,22 +292,7 @@ TEST_F(RegenSheet, TheDrawingComesBackFromDxfBlockForBlock)
     std::map<std::wstring, std::vector<SheetEntity>> before;
     for (const RegenCell& cell : cells)
         before[cell.blockName] = SheetEntitiesIn(cell.block);
-    const std::vector<SheetEntity> model = SheetEntitiesIn(Db().ModelSpaceId());
-
-    const std::filesystem::path dxf = Root() / "fitting_regen_sheet.dxf";
-    ASSERT_TRUE(host::dxf::Write(Db(), dxf));
-    auto read = host::dxf::Read(dxf);
-    ASSERT_TRUE(read);
-    host::Database& back = read->db;
-    auto table = host::OpenForRead<host::BlockTable>(back.BlockTableId());
-    ASSERT_TRUE(table);
-    for (const auto& [name, entities] : before) {
-        SCOPED_TRACE(host::ToUtf8(name));
-        auto id = table->GetId(name);
-        ASSERT_TRUE(id);
-        ExpectSameSheetEntities(SheetEntitiesIn(*id), entities);
-    }
-    ExpectSameSheetEntities(SheetEntitiesIn(back.ModelSpaceId()), model);
+    ExpectSheetComesBackFromDxf(Db(), Root() / "fitting_regen_sheet.dxf", before);
 }
 
 }  // namespace
