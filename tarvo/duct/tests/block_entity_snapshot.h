@@ -3,6 +3,7 @@
 // after it is read back.
 #pragma once
 
+#include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
@@ -25,9 +26,18 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
+
+// The cells a sheet drawing gave back; none, and a failure, when it gave an error.
+template <typename Cell>
+std::vector<Cell> SheetCells(host::Result<std::vector<Cell>> cells)
+{
+    EXPECT_TRUE(cells) << (cells ? "" : host::ToUtf8(cells.error().message));
+    return cells ? std::move(*cells) : std::vector<Cell>{};
+}
 
 // Per sheet cell's block (a cell names its block and blockName), its entities' ids in order.
 template <typename Cells>

@@ -45,9 +45,7 @@ class PieceSheet : public HatchDuctPieceTest {
 protected:
     std::vector<PieceCell> DrawSheet()
     {
-        auto cells = piecesheet::DrawPieceSheet(Db());
-        EXPECT_TRUE(cells) << (cells ? "" : host::ToUtf8(cells.error().message));
-        return cells ? *cells : std::vector<PieceCell>{};
+        return SheetCells(piecesheet::DrawPieceSheet(Db()));
     }
 
     std::vector<std::wstring> TextsOf(host::ObjectId block)

@@ -53,9 +53,7 @@ class PlanSymbolSheet : public SymbolBlockTest {
 protected:
     std::vector<PlanSymbolCell> Draw()
     {
-        auto cells = plansheet::DrawPlanSymbolSheet(Db());
-        EXPECT_TRUE(cells) << (cells ? "" : host::ToUtf8(cells.error().message));
-        return cells ? *cells : std::vector<PlanSymbolCell>{};
+        return SheetCells(plansheet::DrawPlanSymbolSheet(Db()));
     }
 
     static const PlanSymbolCell* Find(const std::vector<PlanSymbolCell>& cells,

@@ -44,9 +44,7 @@ class RegenSheet : public SymbolBlockTest {
 protected:
     std::vector<RegenCell> Draw()
     {
-        auto cells = regensheet::DrawRegenSheet(Db());
-        EXPECT_TRUE(cells) << (cells ? "" : host::ToUtf8(cells.error().message));
-        return cells ? *cells : std::vector<RegenCell>{};
+        return SheetCells(regensheet::DrawRegenSheet(Db()));
     }
 
     static const RegenCell* Find(const std::vector<RegenCell>& cells, const std::wstring& family,
