@@ -92,8 +92,8 @@ std::optional<std::wstring> TextOf(const wchar_t* text)
 duct::DuctPieceRequest RequestOf(const PieceSpec& spec, const host::Point3d& centre)
 {
     const double rad = host::DegToRad(spec.directionDeg);
-    const host::Vector3d half(std::cos(rad) * spec.length / 2.0,
-                              std::sin(rad) * spec.length / 2.0, 0.0);
+    const host::Vector3d half(std::cos(rad) * spec.length / 2.0, std::sin(rad) * spec.length / 2.0,
+                              0.0);
     duct::DuctPieceRequest request;
     request.start = centre - half;
     request.end = centre + half;
@@ -198,11 +198,11 @@ host::Result<std::vector<PieceCell>> DrawPieceSheet(host::Database& db)
 {
     // Fine lines (flanges, seams) and the round pieces' centre lines are shown; the marker and
     // hidden-outline layers are only made sure of.
-    if (auto failed = plansheet::AddSheetLayers(
-            db,
-            {&KXCONECT_LAYER, &KXLENGTH_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &KXSLENDER_LAYER,
-             &KXCENTERLINE_LAYER},
-            {&KXSLENDER_LAYER, &KXCENTERLINE_LAYER}))
+    if (auto failed =
+            plansheet::AddSheetLayers(db,
+                                      {&KXCONECT_LAYER, &KXLENGTH_LAYER, &KXHIDE_LAYER,
+                                       &KXSHELTER_LAYER, &KXSLENDER_LAYER, &KXCENTERLINE_LAYER},
+                                      {&KXSLENDER_LAYER, &KXCENTERLINE_LAYER}))
         return *failed;
     const SheetSettings settings(db);
     std::vector<PieceCell> cells;

@@ -118,10 +118,12 @@ inline void ExpectSameSheetEntities(const std::vector<SheetEntity>& back, const 
     }
 }
 
+using SheetEntitiesByBlock = std::map<std::wstring, std::vector<SheetEntity>>;
+
 // Saves db as dxf and reads it back: every block named in before holds the entities it held, and
 // the model space those it holds now.
 inline void ExpectSheetComesBackFromDxf(host::Database& db, const std::filesystem::path& dxf,
-                                        const std::map<std::wstring, std::vector<SheetEntity>>& before)
+                                        const SheetEntitiesByBlock& before)
 {
     const std::vector<SheetEntity> model = SheetEntitiesIn(db.ModelSpaceId());
     ASSERT_TRUE(host::dxf::Write(db, dxf));

@@ -43,10 +43,7 @@ constexpr double kPitch = 7000.0;
 
 class PieceSheet : public HatchDuctPieceTest {
 protected:
-    std::vector<PieceCell> DrawSheet()
-    {
-        return SheetCells(piecesheet::DrawPieceSheet(Db()));
-    }
+    std::vector<PieceCell> DrawSheet() { return SheetCells(piecesheet::DrawPieceSheet(Db())); }
 
     std::vector<std::wstring> TextsOf(host::ObjectId block)
     {
