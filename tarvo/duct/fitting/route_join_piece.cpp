@@ -29,15 +29,6 @@ constexpr int kRectangularTarget = 1;
 // The look-up of attached blocks leaves out the route pieces.
 constexpr int kWithoutRoutePieces = 1;
 
-std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
-    if (points.size() < 2)
-        return std::nullopt;
-    return points;
-}
-
 // What the target is: its records as the route holds them.
 struct JoinTarget {
     host::ObjectId id;
@@ -99,6 +90,15 @@ void FillLevelFacts(const JoinTarget& target, RouteJoinFacts& facts)
 }
 
 }  // namespace
+
+std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    if (points.size() < 2)
+        return std::nullopt;
+    return points;
+}
 
 host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const host::Point3d& m,
                             int attachedCount, const host::ObjectIdList& attached)

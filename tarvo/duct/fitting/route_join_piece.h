@@ -7,10 +7,16 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
+#include <optional>
+#include <vector>
+
 class CDuctView;
 struct dragdata;
 
 namespace tarvo::duct {
+
+// The part's connection points (KXCONECT_LAYER) when it has two or more; nullopt otherwise.
+std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part);
 
 // The end of an open target L-M away from the joint: without exactly one fitting attached, the
 // end farther from the foot of the drag's point on the axis (L on a tie); with one, the end that

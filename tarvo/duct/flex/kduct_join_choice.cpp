@@ -3,8 +3,6 @@
 #include "tarvo/duct/flex/kduct_join_choice.h"
 
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -33,15 +31,6 @@ constexpr int kRectangular = 1;
 // The look-up of joined pieces leaves out the straight pieces, as the duct engine's does: the
 // pieces that close a route piece are its fittings.
 constexpr int kWithoutRoutePieces = 1;
-
-std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
-    if (points.size() < 2)
-        return std::nullopt;
-    return points;
-}
 
 struct LocatedPiece {
     int shape = 0;
@@ -98,8 +87,8 @@ int KDuctCore_ChooseJoinFitting(dragdata* drag, const host::ObjectIdList& routeI
     const host::ObjectId located = engine.locatedPart;
     if (routeIds.empty() || located.IsNull())
         return kAlways;
-    const auto ours = TwoConnectPoints(routeIds.back());
-    const auto ends = TwoConnectPoints(located);
+    const auto ours = tarvo::duct::TwoConnectPoints(routeIds.back());
+    const auto ends = tarvo::duct::TwoConnectPoints(located);
     if (!ours || !ends)
         return kAlways;
     const host::ObjectId group = tarvo::duct::FirstRouteGroupOfKind(located, kRouteGroupKind);
