@@ -2,6 +2,7 @@
 #include "tarvo/duct/shelter_connect_lines.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -11,7 +12,6 @@
 #include "host/db/layer_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
-#include "host/geom/lines.h"
 #include "host/geom/point_vector.h"
 
 #include <vector>
@@ -19,11 +19,13 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr double kOnLineTolerance = 1e-6;
+// The side test leaves the side undecided for a point on the line (within 0.1 of a horizontal
+// or vertical one).
+constexpr int kOnTheLine = 0;
 
 bool PassesThrough(const host::Point3d& start, const host::Point3d& end, const host::Point3d& p)
 {
-    return host::ClosestPointOnSegment(p, start, end).DistanceTo(p) <= kOnLineTolerance;
+    return RuleComn_isSide1(start, end, p) == kOnTheLine;
 }
 
 bool IsParkedLayer(const std::wstring& layer)
@@ -34,11 +36,9 @@ bool IsParkedLayer(const std::wstring& layer)
 }
 
 }  // namespace
-}  // namespace tarvo::duct
 
-int DuctFit_ShelterConnectLines(host::BlockRecord& record)
+int ParkLinesThroughConnectPoints(host::BlockRecord& record)
 {
-    using namespace tarvo::duct;
     if (!record.IsWriteEnabled())
         return -1;
     const host::ObjectIdList ids = record.EntityIds();
@@ -65,4 +65,11 @@ int DuctFit_ShelterConnectLines(host::BlockRecord& record)
         }
     }
     return 0;
+}
+
+}  // namespace tarvo::duct
+
+int DuctFit_ShelterConnectLines(host::BlockRecord& record)
+{
+    return tarvo::duct::ParkLinesThroughConnectPoints(record);
 }

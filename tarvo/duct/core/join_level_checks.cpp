@@ -35,28 +35,23 @@ struct ComparedLevels {
     double drag = 0.0;
 };
 
-ComparedLevels LevelsToCompare(int shape, double height, double level)
+ComparedLevels LevelsToCompare(const tarvo::duct::JoinRouteLevel& route, int shape, double height,
+                               double level)
 {
     using namespace tarvo::duct;
-    const DuctEngineState& engine = DuctEngine();
-    const double start = engine.route.StartHeight;
-    const double routeHeight = engine.fittingSizeSet.heightB;
-    const bool rectangularRoute = engine.route.RectangularShape != 0;
     const bool rectangularTarget = shape == kRectangular;
-    if (rectangularRoute && rectangularTarget) {
-        const CDuctView* palette = DuctPalette();
-        const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
-        if (reference == kReferenceTop)
-            return {level + height, start + routeHeight};
-        if (reference == kReferenceCentre)
-            return {level + height / 2.0, start + routeHeight / 2.0};
-        return {level, start};
+    if (route.rectangular && rectangularTarget) {
+        if (route.heightReference == kReferenceTop)
+            return {level + height, route.level + route.height};
+        if (route.heightReference == kReferenceCentre)
+            return {level + height / 2.0, route.level + route.height / 2.0};
+        return {level, route.level};
     }
     if (rectangularTarget)
-        return {level + height / 2.0, start};
-    if (rectangularRoute)
-        return {level - routeHeight / 2.0, start};
-    return {level, start};
+        return {level + height / 2.0, route.level};
+    if (route.rectangular)
+        return {level - route.height / 2.0, route.level};
+    return {level, route.level};
 }
 
 std::optional<host::Point3d> PlanPointOf(host::ObjectId id, host::Document& plan,
@@ -78,18 +73,19 @@ std::wstring PaletteViewDirection()
 
 }  // namespace
 
-int DuctCore_IsTargetLevelDifferent(host::ObjectId /*target*/, int shape, double height,
-                                    double level)
+namespace tarvo::duct {
+
+bool TargetLevelDiffers(const JoinRouteLevel& route, int shape, double height, double level)
 {
-    const ComparedLevels levels = LevelsToCompare(shape, height, level);
-    return levels.target != levels.drag ? 1 : 0;
+    const ComparedLevels levels = LevelsToCompare(route, shape, height, level);
+    return levels.target != levels.drag;
 }
 
-int DuctCore_GetSectionDirection(host::ObjectId first, host::ObjectId second, int& side)
+int SectionLevelsDiffer(host::ObjectId first, host::ObjectId second, const std::wstring& code,
+                        int& side)
 {
     if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
         return 0;
-    const std::wstring code = PaletteViewDirection();
     tarvo::PartnerDocumentScope plan;
     if (!plan.IsOpen())
         return 0;
@@ -108,4 +104,23 @@ int DuctCore_GetSectionDirection(host::ObjectId first, host::ObjectId second, in
     if (kind != kEquipmentKind && kind != kPieceKind && kind != kStandKind)
         (void)RuleComn_eraseAll(firstPlan);
     return differ ? 1 : 0;
+}
+
+}  // namespace tarvo::duct
+
+int DuctCore_IsTargetLevelDifferent(host::ObjectId /*target*/, int shape, double height,
+                                    double level)
+{
+    using namespace tarvo::duct;
+    const DuctEngineState& engine = DuctEngine();
+    const CDuctView* palette = DuctPalette();
+    const JoinRouteLevel route{engine.route.RectangularShape != 0,
+                               palette != nullptr ? palette->GetHeightReference() : 0,
+                               engine.route.StartHeight, engine.fittingSizeSet.heightB};
+    return TargetLevelDiffers(route, shape, height, level) ? 1 : 0;
+}
+
+int DuctCore_GetSectionDirection(host::ObjectId first, host::ObjectId second, int& side)
+{
+    return tarvo::duct::SectionLevelsDiffer(first, second, PaletteViewDirection(), side);
 }

@@ -98,32 +98,48 @@ int DuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::ws
     return 1;
 }
 
-int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double height,
-                           double diameter, double level)
+namespace tarvo::duct {
+
+std::optional<PartTableLink> PartTableLinkOf(host::ObjectId id, const std::wstring& routeFolder,
+                                             bool withType)
 {
     host::StringList link;
     if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
         link.empty())
-        return -1;
+        return std::nullopt;
     if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
-        return -1;
+        return std::nullopt;
     const std::wstring partsFolder =
         tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
     const host::StringList fields = host::Split(link.front(), L"|");
     CAttributeData attributes;
     const std::wstring division = fields.size() > 1 ? fields[1] : std::wstring();
     const std::wstring kind = fields.size() > 2 ? fields[2] : std::wstring();
-    const std::wstring type = attributes.GetValueAttID(id, L"STYP");
     const std::wstring material = attributes.GetValueAttID(id, L"SZAI");
     const auto tablePath =
-        tarvo::duct::LibraryFilePath(partsFolder, tarvo::duct::CurrentRouteFolder(),
-                                     {division, kind, type, material, material}, L".csv");
+        withType ? LibraryFilePath(partsFolder, routeFolder,
+                                   {division, kind, attributes.GetValueAttID(id, L"STYP"),
+                                    material, material},
+                                   L".csv")
+                 : LibraryFilePath(partsFolder, routeFolder, {division, kind, material, material},
+                                   L".csv");
     if (!tablePath)
+        return std::nullopt;
+    return PartTableLink{*tablePath, link.front()};
+}
+
+}  // namespace tarvo::duct
+
+int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double height,
+                           double diameter, double level)
+{
+    const auto table = tarvo::duct::PartTableLinkOf(id, tarvo::duct::CurrentRouteFolder(), true);
+    if (!table)
         return -1;
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     tarvo::duct::PartTableValues& values = engine.partTable;
-    values.tablePath = *tablePath;
-    values.linkText = link.front();
+    values.tablePath = table->tablePath;
+    values.linkText = table->linkText;
     if (shape != 0) {
         values.widthB = width;
         values.heightB = height;

@@ -9,6 +9,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <optional>
 #include <string>
 
 // field = the second "|"-field of record. 0, or -1 (field emptied) for an empty record.
@@ -53,6 +54,17 @@ int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double he
 int DuctCore_GetLinkRecordFlag(const host::StringList& record);
 
 namespace tarvo::duct {
+
+// A part's size table and the KX_LINK text it was found by.
+struct PartTableLink {
+    std::wstring tablePath;
+    std::wstring linkText;
+};
+// The table <standard parts><routeFolder>\<link field 1>\<link field 2>\<SZAI>\<SZAI>.csv, with
+// <STYP> before <SZAI> when withType, and the first KX_LINK text; nullopt without a KX_LINK record, without the standard
+// parts setting, or when a component taken from the drawing would lead out of the library.
+std::optional<PartTableLink> PartTableLinkOf(host::ObjectId id, const std::wstring& routeFolder,
+                                             bool withType);
 
 // The parts-library folder of the current route: the duct palette's route folder when there is
 // a palette, else "\経路\ダクト", or "\経路\バスダクト" in bus-duct mode. A non-empty one also

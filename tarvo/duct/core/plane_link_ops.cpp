@@ -33,11 +33,19 @@ public:
     PlanFrame() : PlaneDocumentFrame(tarvo::duct::PlanDocumentIfCurrent(), Mode::MakeCurrent) {}
 };
 
-// The attribute text of value over a current value: with decimals as the real-precision
-// setting gives them, else "%f" keeping the current value's sign.
-std::wstring PlaneAttrText(double value, double current, const int* flag)
+// The frame of the operations that act in a given document, made current.
+class DocumentFrame : public PlaneDocumentFrame {
+public:
+    explicit DocumentFrame(host::Document* document)
+        : PlaneDocumentFrame(document, Mode::MakeCurrent)
+    {
+    }
+};
+
+// The attribute text of value over a current value: with decimals not 0 that many, else "%f"
+// keeping the current value's sign.
+std::wstring PlaneAttrText(double value, double current, int decimals, const int* flag)
 {
-    const int decimals = tarvo::duct::RealPrecision();
     if (decimals != 0)
         return KxComn_RealFormat(value, decimals, 1);
     if (flag != nullptr && *flag == 1)
@@ -51,14 +59,61 @@ std::wstring PlaneAttrText(double value, double current, const int* flag)
 
 }  // namespace
 
+namespace tarvo::duct {
+
+host::ObjectId RouteGroupOfLinkTargetIn(host::Document* document, host::ObjectId entity)
+{
+    const DocumentFrame frame(document);
+    if (const auto target = frame.LinkTargetOf(entity))
+        return RuleComn_getGroupID(*target, kDuctRouteGroup);
+    return host::ObjectId();
+}
+
+int EraseAllIn(host::Document* document, host::ObjectId id)
+{
+    const DocumentFrame frame(document);
+    if (!frame.IsOpen())
+        return -1;
+    (void)RuleComn_eraseAll(id);
+    return 0;
+}
+
+void SetLinkTargetAttrIn(host::Document* document, host::ObjectId entity, double value,
+                         const std::wstring& attributeId, int decimals, const int* flag)
+{
+    const DocumentFrame frame(document);
+    const auto target = frame.LinkTargetOf(entity);
+    if (!target)
+        return;
+    CAttributeData attributes;
+    const double current = host::WtoF(attributes.GetValueAttID(*target, attributeId));
+    DuctCore_SetAttrValue(*target, attributeId, PlaneAttrText(value, current, decimals, flag));
+}
+
+void AddLinkTargetToGroupIn(host::Document* document, host::ObjectId group,
+                            host::ObjectId entity)
+{
+    const DocumentFrame frame(document);
+    if (const auto target = frame.LinkTargetOf(entity)) {
+        std::wstring groupName;
+        (void)RootComn_AddGroupMember(group, *target, groupName);
+    }
+}
+
+int AddGroupMemberIn(host::Document* document, host::ObjectId group, host::ObjectId entity)
+{
+    const DocumentFrame frame(document);
+    if (!frame.IsOpen())
+        return -1;
+    std::wstring groupName;
+    return RootComn_AddGroupMember(group, entity, groupName);
+}
+
+}  // namespace tarvo::duct
+
 void DuctCore_GetPlanGroupId(host::ObjectId& groupId, host::ObjectId entity)
 {
-    groupId = host::ObjectId();
-    const PlanFrame frame;
-    if (!frame.IsOpen())
-        return;
-    if (const auto target = frame.LinkTargetOf(entity))
-        groupId = RuleComn_getGroupID(*target, kDuctRouteGroup);
+    groupId = tarvo::duct::RouteGroupOfLinkTargetIn(tarvo::duct::PlanDocumentIfCurrent(), entity);
 }
 
 int DuctCore_MergePlanRouteGroups(host::ObjectId first, host::ObjectId second)
@@ -75,45 +130,24 @@ int DuctCore_MergePlanRouteGroups(host::ObjectId first, host::ObjectId second)
 
 int DuctCore_EraseAllInDoc(host::ObjectId id)
 {
-    const PlanFrame frame;
-    if (!frame.IsOpen())
-        return -1;
-    (void)RuleComn_eraseAll(id);
-    return 0;
+    return tarvo::duct::EraseAllIn(tarvo::duct::PlanDocumentIfCurrent(), id);
 }
 
 void DuctCore_SetPlaneAttrValue(host::ObjectId entity, double value,
                                 const std::wstring& attributeId, const int* flag)
 {
-    const PlanFrame frame;
-    if (!frame.IsOpen())
-        return;
-    const auto target = frame.LinkTargetOf(entity);
-    if (!target)
-        return;
-    CAttributeData attributes;
-    const double current = host::WtoF(attributes.GetValueAttID(*target, attributeId));
-    DuctCore_SetAttrValue(*target, attributeId, PlaneAttrText(value, current, flag));
+    tarvo::duct::SetLinkTargetAttrIn(tarvo::duct::PlanDocumentIfCurrent(), entity, value,
+                                     attributeId, tarvo::duct::RealPrecision(), flag);
 }
 
 void DuctCore_AddToPlanGroup(host::ObjectId group, host::ObjectId entity)
 {
-    const PlanFrame frame;
-    if (!frame.IsOpen())
-        return;
-    if (const auto target = frame.LinkTargetOf(entity)) {
-        std::wstring groupName;
-        (void)RootComn_AddGroupMember(group, *target, groupName);
-    }
+    tarvo::duct::AddLinkTargetToGroupIn(tarvo::duct::PlanDocumentIfCurrent(), group, entity);
 }
 
 int DuctCore_AddGroupMemberInDoc(host::ObjectId group, host::ObjectId entity)
 {
-    const PlanFrame frame;
-    if (!frame.IsOpen())
-        return -1;
-    std::wstring groupName;
-    return RootComn_AddGroupMember(group, entity, groupName);
+    return tarvo::duct::AddGroupMemberIn(tarvo::duct::PlanDocumentIfCurrent(), group, entity);
 }
 
 void DuctCore_Draw3DOfPlanLink(host::ObjectId entity, int kind, int refresh)

@@ -11,6 +11,31 @@
 
 #include <string>
 
+namespace host {
+class Document;
+}
+
+// The operations below in a given document, locked and made current for the call (the route
+// library then works in the drawing of the document that was current before); a null document,
+// or one the host will not lock, changes nothing and gives the empty value.
+namespace tarvo::duct {
+
+// The route group (kind 2) of the entity's link target there; null without one.
+host::ObjectId RouteGroupOfLinkTargetIn(host::Document* document, host::ObjectId entity);
+// RuleComn_eraseAll of the entity there. 0; -1 without the document.
+int EraseAllIn(host::Document* document, host::ObjectId id);
+// Writes value into the attribute of the entity's link target there: with decimals not 0 with
+// that many, else "%f" with the current value's sign unless flag points at 1.
+void SetLinkTargetAttrIn(host::Document* document, host::ObjectId entity, double value,
+                         const std::wstring& attributeId, int decimals, const int* flag);
+// Adds the entity's link target there to the route group, at its front.
+void AddLinkTargetToGroupIn(host::Document* document, host::ObjectId group, host::ObjectId entity);
+// Adds the entity itself to the route group: RootComn_AddGroupMember's result; -1 without the
+// document.
+int AddGroupMemberIn(host::Document* document, host::ObjectId group, host::ObjectId entity);
+
+}  // namespace tarvo::duct
+
 // The route group (kind 2) of the entity's plane-link target into groupId; null without a plan
 // document or a link.
 void DuctCore_GetPlanGroupId(host::ObjectId& groupId, host::ObjectId entity);

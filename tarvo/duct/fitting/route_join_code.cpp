@@ -18,16 +18,19 @@ double Radius(double a, double b)
     return DuctCore_GetDefaultElbowRadius(std::trunc(a), std::trunc(b));
 }
 
+double RiseRadius(const RouteJoinFacts& f, double height)
+{
+    return f.wholeMillimetreRadius ? Radius(height, height)
+                                   : DuctCore_GetDefaultElbowRadius(height, height);
+}
+
 // The rise or drop at an open rectangular target.
 int OpenRectangularRise(const RouteJoinFacts& f)
 {
     const double p = std::fabs(f.startLevel - f.targetLevel);
     const double h1 = f.h1, h2 = f.h2;
-    if (!f.customerRvm) {
-        if (p < h2)
-            return kJoinOpenOverlap;
-        return p < (Radius(h2, h2) + h2 * 0.5) * 2.0 ? kJoinOpenShortRise : kJoinOpenRise;
-    }
+    if (!f.customerRvm)
+        return PlainOpenRiseCode(p, h2, RiseRadius(f, h2));
     const double o = f.secondLevel;
     double s = 0.0, t = 0.0;
     if (h1 != h2) {
@@ -51,6 +54,14 @@ int OpenRectangularRise(const RouteJoinFacts& f)
 }
 
 }  // namespace
+
+int PlainOpenRiseCode(double levelDifference, double height, double elbowRadius)
+{
+    if (levelDifference < height)
+        return kJoinOpenOverlap;
+    return levelDifference < (elbowRadius + height * 0.5) * 2.0 ? kJoinOpenShortRise
+                                                                : kJoinOpenRise;
+}
 
 RouteJoinDecision DecideRouteJoin(const RouteJoinFacts& f)
 {

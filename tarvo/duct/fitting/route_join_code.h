@@ -37,6 +37,8 @@ struct RouteJoinFacts {
     int paletteSecondIndex = 0;
     double bottomLevel1 = 0.0, bottomLevel2 = 0.0;
     double topLevel1 = 0.0, topLevel2 = 0.0;
+    // The elbow radius of a rise is taken from the heights cut to whole millimetres.
+    bool wholeMillimetreRadius = true;
 };
 
 struct RouteJoinDecision {
@@ -46,5 +48,10 @@ struct RouteJoinDecision {
 };
 
 RouteJoinDecision DecideRouteJoin(const RouteJoinFacts& facts);
+
+// The rise or drop to an open rectangular target without the RVM rules: the overlap joint (19)
+// while the duct height is above the level difference, the short rise (20) below twice
+// (elbow radius + half the height), else two elbows (4).
+int PlainOpenRiseCode(double levelDifference, double height, double elbowRadius);
 
 }  // namespace tarvo::duct

@@ -29,15 +29,6 @@ constexpr int kRectangularTarget = 1;
 // The look-up of attached blocks leaves out the route pieces.
 constexpr int kWithoutRoutePieces = 1;
 
-std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
-    if (points.size() < 2)
-        return std::nullopt;
-    return points;
-}
-
 // What the target is: its records as the route holds them.
 struct JoinTarget {
     host::ObjectId id;
@@ -81,23 +72,6 @@ void CompareSizes(const JoinTarget& target, RouteJoinFacts& facts)
     }
 }
 
-// The end of the open target L-M away from the joint: the new duct meets the other one.
-host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const host::Point3d& m,
-                            int attachedCount, const host::ObjectIdList& attached)
-{
-    if (attachedCount != 1 || attached.empty()) {
-        host::Point3d corner;
-        (void)DuctCore_GetCornerIntersection(corner, drag, l, m);
-        return l.DistanceTo(corner) < m.DistanceTo(corner) ? m : l;
-    }
-    // One fitting at the target: the new duct meets the end the fitting leaves free.
-    host::Point3d nearest;
-    double toL = 0.0, toM = 0.0;
-    (void)RootComn_GetNearConnectPoint(attached.front(), l, nearest, toL);
-    (void)RootComn_GetNearConnectPoint(attached.front(), m, nearest, toM);
-    return toL == 0.0 || (toM != 0.0 && toL < toM) ? l : m;
-}
-
 void FillLevelFacts(const JoinTarget& target, RouteJoinFacts& facts)
 {
     const DuctEngineState& engine = DuctEngine();
@@ -116,6 +90,32 @@ void FillLevelFacts(const JoinTarget& target, RouteJoinFacts& facts)
 }
 
 }  // namespace
+
+std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    if (points.size() < 2)
+        return std::nullopt;
+    return points;
+}
+
+host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const host::Point3d& m,
+                            int attachedCount, const host::ObjectIdList& attached)
+{
+    if (attachedCount != 1 || attached.empty()) {
+        host::Point3d corner;
+        (void)DuctCore_GetCornerIntersection(corner, drag, l, m);
+        return l.DistanceTo(corner) < m.DistanceTo(corner) ? m : l;
+    }
+    // One fitting at the target: the new duct meets the end the fitting leaves free.
+    host::Point3d nearest;
+    double toL = 0.0, toM = 0.0;
+    (void)RootComn_GetNearConnectPoint(attached.front(), l, nearest, toL);
+    (void)RootComn_GetNearConnectPoint(attached.front(), m, nearest, toM);
+    return toL == 0.0 || (toM != 0.0 && toL < toM) ? l : m;
+}
+
 }  // namespace tarvo::duct
 
 int DuctCore_DragJoinRoutePiece(dragdata* drag, const host::ObjectIdList& routeIds,

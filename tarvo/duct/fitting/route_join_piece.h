@@ -7,8 +7,24 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
+#include <optional>
+#include <vector>
+
 class CDuctView;
 struct dragdata;
+
+namespace tarvo::duct {
+
+// The part's connection points (KXCONECT_LAYER) when it has two or more; nullopt otherwise.
+std::optional<std::vector<host::Point3d>> TwoConnectPoints(host::ObjectId part);
+
+// The end of an open target L-M away from the joint: without exactly one fitting attached, the
+// end farther from the foot of the drag's point on the axis (L on a tie); with one, the end that
+// fitting touches (an end at distance 0 from its nearest connection point counts as touched).
+host::Point3d OpenJoinPoint(const dragdata* drag, const host::Point3d& l, const host::Point3d& m,
+                            int attachedCount, const host::ObjectIdList& attached);
+
+}  // namespace tarvo::duct
 
 // Joins the last piece of routeIds to the engine's located part. With two connection points on
 // each (G0, G1 and L, M) and a route group of the located part: reads its shape, sizes and level

@@ -78,6 +78,15 @@ int KDuctCore_SetGroupColor(host::Entity& entity)
     return 0;
 }
 
+int KDuctCore_SetGroupLayer(int mode, host::Entity& entity, const std::wstring& layerName,
+                            host::ObjectId layerId)
+{
+    constexpr int kByName = 0;
+    constexpr int kById = 1;
+    DuctCore_SetGroupLayer(entity, mode == kById ? kById : kByName, layerName, layerId);
+    return 0;
+}
+
 void KDuctCore_SetGroupLinetype(host::Entity& entity, long long lineKind, int weightClass)
 {
     DuctCore_SetGroupLinetype(entity, lineKind, weightClass);

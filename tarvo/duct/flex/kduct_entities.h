@@ -25,6 +25,12 @@ int KDuctCore_SetPoint(host::PointEntity& point, const host::Point3d& position);
 
 // ByLayer on the centre-line and hide layers, ByBlock anywhere else; 0.
 int KDuctCore_SetGroupColor(host::Entity& entity);
+// Puts the entity on the group's layer: by id for mode 1, by name for any other mode. A line of
+// weight 0.00 mm, or of the fine-line weight when that layer is KXSLENDER_LAYER, goes to
+// KXSLENDER_LAYER with the fine-line weight instead, unless the name is one of the engine's own
+// layers (DuctCore_SetGroupLayer). 0.
+int KDuctCore_SetGroupLayer(int mode, host::Entity& entity, const std::wstring& layerName,
+                            host::ObjectId layerId);
 // Linetype by line kind (1 "DASH(01)", 2 "DASH-DOTX1(01)", 7 "DOT(01)", else "ByBlock"); line
 // weight 0.15 mm for weight class 3, else ByBlock.
 void KDuctCore_SetGroupLinetype(host::Entity& entity, long long lineKind, int weightClass);

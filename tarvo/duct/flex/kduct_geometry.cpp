@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
+#include "tarvo/duct/fitting/route_join_code.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/geom/point_vector.h"
@@ -265,11 +266,9 @@ FlexArmGaps AnalyseFlexArmGaps(double pDeg, double qDeg, double rDeg, int mode)
 int HeightJoinKind(bool rectangular, double levelDifference, double ductHeight)
 {
     if (!rectangular)
-        return 4;
-    if (ductHeight > levelDifference)
-        return 19;
-    const double radius = KDuctCore_GetDefaultElbowRadius(ductHeight, ductHeight);
-    return levelDifference < (radius + ductHeight / 2.0) * 2.0 ? 20 : 4;
+        return kJoinOpenRise;
+    return PlainOpenRiseCode(levelDifference, ductHeight,
+                             KDuctCore_GetDefaultElbowRadius(ductHeight, ductHeight));
 }
 
 }  // namespace tarvo::duct::flex

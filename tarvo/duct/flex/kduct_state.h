@@ -67,6 +67,19 @@ struct KDuctEngineState {
     int skewFlag = 0;       // while set a side joint is drawn at 75 or 105 degrees, not 90
     int locatedFlag = 0;    // set while the drag has a located part
 
+    // What the route drag tells the join choice, and what the join choice tells the drag's
+    // fitting calculators.
+    host::ObjectId locatedPart;  // the route piece the drag located; null when none
+    double currentLevel = 0.0;   // the engine's current height level
+    int rectangularRoute = 0;    // shape flag of the current route: 1 rectangular, 0 round
+    int shapeChange = 0;         // at a change of shape: 1 from a round route, 0 from a rectangular
+    int riseFlag = 0;            // 1 when the route changes height, size or shape at the point
+    int joinSide = 0;            // 1: the new route lies on the located piece's first side
+    double startLevel = 0.0;     // the drag's start level
+    double previousLevel = 0.0;  // the drag's previous level
+    // The size table of the part the drag read last.
+    std::wstring sizeTablePath;
+
     int whiskerFlag = 0;    // [ｵﾌﾟｼｮﾝ] HIGE_KPIPE "ON" when the palette initialised
     // The first KX_LINK item of the part the drag read last.
     std::wstring rememberedLink;

@@ -12,6 +12,7 @@
 
 #include "hostutil/xdata_core.h"
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
