@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tarvo/duct/fitting/hopper_marker.h"
+#include "tarvo/duct/library/kind_use_lists.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -76,6 +77,9 @@ struct KDuctEngineState {
     std::wstring rememberedLink;
     // The route folder of the parts library, reloaded by every reader from the string table.
     std::wstring routeFolder;
+    // The type folders of the rectangular (division 0) and the round category (division 1) and
+    // their titles, loaded on first use.
+    KindUseLists partTable;
 };
 
 KDuctEngineState& KDuctEngine();
