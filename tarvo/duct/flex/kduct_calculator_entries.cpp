@@ -69,11 +69,12 @@ int KDuctCore_CalcElbowGeometry(int rectangular, int kind, int& rep, KXGroup*& g
                                 tarvo::duct::FittingSizeRecord& record, std::wstring& code,
                                 double& arm1Deg, double& arm2Deg, double& placementDeg)
 {
-    tarvo::duct::FittingCalcResult result;
-    const int answer = tarvo::duct::flex::CalcElbowGeometry(
-        rectangular != 0, kind, arm1Deg, arm2Deg, tarvo::duct::flex::EngineFlexValues(), result);
-    tarvo::duct::flex::HandBack(std::move(result), rep, groups, repCopy, record, code, placementDeg);
-    return answer;
+    return tarvo::duct::flex::RunOverEngine(
+        [&](const tarvo::duct::flex::FlexCalcValues& values, tarvo::duct::FittingCalcResult& out) {
+            return tarvo::duct::flex::CalcElbowGeometry(rectangular != 0, kind, arm1Deg, arm2Deg,
+                                                        values, out);
+        },
+        rep, groups, repCopy, record, code, placementDeg);
 }
 
 int KDuctCore_CalcTeeGeometry(int rectangular, int style, int kind, int, int& rep, KXGroup*& groups,
@@ -97,18 +98,34 @@ using tarvo::duct::FittingCalcResult;
 using tarvo::duct::FittingSizeRecord;
 using flex::FlexCalcValues;
 
+namespace tarvo::duct::flex {
+namespace {
+
+// The side-view elbow, with the alternate-elbow flag set for the call when alternate.
+int SideViewElbow(bool alternate, int rectangular, int kind, int first, int second, int sizeKind,
+                  int& rep, KXGroup*& groups, int& repCopy, FittingSizeRecord& record,
+                  std::wstring& code, double& placementDeg)
+{
+    const int typeIn = rep;
+    const auto calc = alternate ? CalcElbowGeometryAlt : CalcElbowGeometryEx;
+    return RunOverEngine(
+        [&](const FlexCalcValues& values, FittingCalcResult& out) {
+            return calc(rectangular != 0, kind, first != 0, second != 0, sizeKind, typeIn, values,
+                        out);
+        },
+        rep, groups, repCopy, record, code, placementDeg);
+}
+
+}  // namespace
+}  // namespace tarvo::duct::flex
+
 int KDuctCore_CalcElbowGeometryEx(int rectangular, int kind, int first, int second, int sizeKind,
                                   int& rep, KXGroup*& groups, int& repCopy,
                                   FittingSizeRecord& record, std::wstring& code,
                                   double& placementDeg)
 {
-    const int typeIn = rep;
-    return flex::RunOverEngine(
-        [&](const FlexCalcValues& values, FittingCalcResult& out) {
-            return flex::CalcElbowGeometryEx(rectangular != 0, kind, first != 0, second != 0,
-                                             sizeKind, typeIn, values, out);
-        },
-        rep, groups, repCopy, record, code, placementDeg);
+    return flex::SideViewElbow(false, rectangular, kind, first, second, sizeKind, rep, groups,
+                               repCopy, record, code, placementDeg);
 }
 
 int KDuctCore_CalcElbowGeometryAlt(int rectangular, int kind, int first, int second, int sizeKind,
@@ -116,13 +133,8 @@ int KDuctCore_CalcElbowGeometryAlt(int rectangular, int kind, int first, int sec
                                    FittingSizeRecord& record, std::wstring& code,
                                    double& placementDeg)
 {
-    const int typeIn = rep;
-    return flex::RunOverEngine(
-        [&](const FlexCalcValues& values, FittingCalcResult& out) {
-            return flex::CalcElbowGeometryAlt(rectangular != 0, kind, first != 0, second != 0,
-                                              sizeKind, typeIn, values, out);
-        },
-        rep, groups, repCopy, record, code, placementDeg);
+    return flex::SideViewElbow(true, rectangular, kind, first, second, sizeKind, rep, groups,
+                               repCopy, record, code, placementDeg);
 }
 
 int KDuctCore_Calc45ElbowGeometry(int rectangular, int kind, int flag, int side, int sizeArg,

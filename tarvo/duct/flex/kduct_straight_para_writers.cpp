@@ -10,6 +10,8 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/params/straight_layouts.h"
 
+#include <span>
+
 namespace tarvo::duct::flex {
 namespace {
 
@@ -23,6 +25,20 @@ constexpr HeaderRow kHopperRows[] = {PartName, SingleProgram, BranchForm,    Whi
 constexpr HeaderRow kStandDuctRows[] = {PartName, SingleProgram,          SingleAngle,
                                         BranchForm, Arm1,                  DoubleProgramStandDuct,
                                         Material,   DoubleAngleAsGiven};
+
+// The fittings with one arm: its drawn groups freed, part name and program by shape, the arm and
+// the material, then the code's sizes.
+int WriteOneArm(DrawnFitting& drawn, int shape, unsigned rectangularNameId, unsigned roundNameId,
+                unsigned singleProgramId, int branchForm, int whisker, double arm1Deg,
+                int material, std::span<const CodeBlock> codes, int update)
+{
+    drawn.Free();
+    HeaderValues values = FlexStartValues(shape, rectangularNameId, roundNameId, singleProgramId,
+                                          branchForm, whisker);
+    values.armDeg[0] = arm1Deg;
+    values.material = material;
+    return WriteFlexPara(kOneArmRows, codes, values, drawn.result, update);
+}
 
 }  // namespace
 }  // namespace tarvo::duct::flex
@@ -65,14 +81,9 @@ int KDuctCore_WriteRouteJointPara(host::ObjectId, int shape, int branchForm, int
 {
     flex::DrawnFitting drawn;
     (void)flex::CalcRouteJointGeometry(shape != 0, flex::EngineFlexValues(), drawn.result);
-    drawn.Free();
-    tarvo::duct::HeaderValues values =
-        flex::FlexStartValues(shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
-                              res::kSingleProgramRouteJoint, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.material = material;
-    return flex::WriteFlexPara(flex::kOneArmRows, straight::kRouteJointCodes, values,
-                               drawn.result, update);
+    return flex::WriteOneArm(drawn, shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
+                             res::kSingleProgramRouteJoint, branchForm, whisker, arm1Deg, material,
+                             straight::kRouteJointCodes, update);
 }
 
 int KDuctCore_WriteSModelPara(host::ObjectId, int shape, int branchForm, int whisker, int&,
@@ -82,15 +93,10 @@ int KDuctCore_WriteSModelPara(host::ObjectId, int shape, int branchForm, int whi
     flex::DrawnFitting drawn;
     (void)flex::CalcSModelGeometry(shape != 0, material, sameSize != 0, flex::EngineFlexValues(),
                                    drawn.result);
-    drawn.Free();
     // A round offset is a round reducer and carries its name.
-    tarvo::duct::HeaderValues values =
-        flex::FlexStartValues(shape, res::kPartRectOffset, res::kPartRoundHopper,
-                              res::kSingleProgramOffset, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.material = material;
-    return flex::WriteFlexPara(flex::kOneArmRows, straight::kSModelCodes, values, drawn.result,
-                               update);
+    return flex::WriteOneArm(drawn, shape, res::kPartRectOffset, res::kPartRoundHopper,
+                             res::kSingleProgramOffset, branchForm, whisker, arm1Deg, material,
+                             straight::kSModelCodes, update);
 }
 
 int KDuctCore_WriteSquareCirclePara(host::ObjectId, int shape, int branchForm, int whisker, int,
@@ -100,15 +106,10 @@ int KDuctCore_WriteSquareCirclePara(host::ObjectId, int shape, int branchForm, i
     flex::DrawnFitting drawn;
     flex::CalcSquareCircleGeometry(shape != 0, centring != 0, side, flex::EngineFlexValues(),
                                    drawn.result);
-    drawn.Free();
     // Shape 0 names the rectangular-to-round transition, any other the round-to-rectangular one.
-    tarvo::duct::HeaderValues values =
-        flex::FlexStartValues(shape, res::kPartRoundToRect, res::kPartRectToRound,
-                              res::kSingleProgramSquareCircle, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.material = material;
-    return flex::WriteFlexPara(flex::kOneArmRows, straight::kTransitionCodes, values,
-                               drawn.result, update);
+    return flex::WriteOneArm(drawn, shape, res::kPartRoundToRect, res::kPartRectToRound,
+                             res::kSingleProgramSquareCircle, branchForm, whisker, arm1Deg,
+                             material, straight::kTransitionCodes, update);
 }
 
 int KDuctCore_WriteReducerPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,

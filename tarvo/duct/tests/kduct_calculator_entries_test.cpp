@@ -3,8 +3,7 @@
 // and the transition length measured or defaulted.
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 
-#include "fake_fitting_generators.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "kduct_engine_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
 #include "ductform/model/entity_model.h"
@@ -49,25 +48,14 @@ KXGroup* TwoPorts()
     return head;
 }
 
-class KductCalculatorEntries : public TarvoTest {
+class KductCalculatorEntries : public KDuctEngineTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        fake = FakeFittingGenerators::Install();
-        auto& engine = duct::flex::KDuctEngine();
-        engine.shown = {200, 200, 200};
-        engine.current = {400, 300, 300};
-        engine.bendRadius = 150;
-        engine.displayFactor = 2.0;
-    }
     void TearDown() override
     {
         KXFreeGroupAll(&out.groups);
-        TarvoTest::TearDown();
+        KDuctEngineTest::TearDown();
     }
     Handed out;
-    std::shared_ptr<FakeFittingGenerators> fake;
 };
 
 TEST_F(KductCalculatorEntries, EntriesHandBackWhatTheCalculatorChose)

@@ -4,8 +4,7 @@
 // writers that have two.
 #include "tarvo/duct/flex/kduct_para_writers.h"
 
-#include "fake_fitting_generators.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "kduct_engine_fixture.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
@@ -21,20 +20,8 @@
 namespace tarvo::testing {
 namespace {
 
-using tarvo_test::FakeFittingGenerators;
-
-class KductParaWriters : public TarvoTest {
+class KductParaWriters : public KDuctEngineTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        fake = FakeFittingGenerators::Install();
-        auto& engine = duct::flex::KDuctEngine();
-        engine.shown = {200, 200, 200};
-        engine.current = {400, 300, 300};
-        engine.bendRadius = 150;
-        engine.displayFactor = 1.0;
-    }
     static const host::StringList& List() { return duct::flex::CurrentParaList(); }
     // The value of the first item beginning with key (NaN-free: -12345 when absent).
     static double Value(const std::wstring& key)
@@ -58,7 +45,6 @@ protected:
                 return true;
         return false;
     }
-    std::shared_ptr<FakeFittingGenerators> fake;
 };
 
 TEST_F(KductParaWriters, PlainElbowItemsInOrder)
