@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tarvo/duct/fitting/fitting_calc_contract.h"
+#include "tarvo/duct/fitting/hopper_marker.h"
 
 namespace tarvo::duct {
 
@@ -31,18 +32,6 @@ struct HopperRequest {
     int explicitMode = 0;  // 1 or 2: the given offset and length are taken
     double givenLength = 0.0;
     double givenOffset = 0.0;
-};
-
-// The reducer's optional outputs (alignment case only): the offset, the palette's marker length,
-// the distance and direction from the origin to the point (marker length, offset), and, when
-// reversed, the offset as the Y of a point.
-struct HopperMarker {
-    double offset = 0.0;
-    double markerLength = 0.0;
-    double distance = 0.0;
-    double angleDeg = 0.0;
-    bool pointSet = false;
-    double pointY = 0.0;
 };
 
 // The reducer, "LJD110" (rectangular) or "LJD410" (round). reversed: the piece before is the

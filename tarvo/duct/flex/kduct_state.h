@@ -5,6 +5,9 @@
 // Main thread only; reset with the plug-in's process state.
 #pragma once
 
+#include "tarvo/duct/fitting/hopper_marker.h"
+#include "tarvo/duct/library/kind_use_lists.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -51,6 +54,8 @@ struct KDuctEngineState {
     int branchType = 0;             // 0 to 6, set by the tee code of the route
     int heightRefOffset = 0;        // left by the height-reference offset
     int endOffset = 0;              // signed side offset of offset pieces
+    // What the last reducer of the engine's own calculator entry left for the palette's marker.
+    HopperMarker hopperMarker;
 
     // Flags of the segment drag and the route code.
     int routeStarted = 0;        // set while a route is being drawn
@@ -85,6 +90,9 @@ struct KDuctEngineState {
     std::wstring rememberedLink;
     // The route folder of the parts library, reloaded by every reader from the string table.
     std::wstring routeFolder;
+    // The type folders of the rectangular (division 0) and the round category (division 1) and
+    // their titles, loaded on first use.
+    KindUseLists partTable;
 };
 
 KDuctEngineState& KDuctEngine();

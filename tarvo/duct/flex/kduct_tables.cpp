@@ -1,9 +1,13 @@
-// File names of the flexible-duct engine's fitting size tables.
+// File names of the flexible-duct engine's fitting size tables and the titles of its type folders.
 #include "tarvo/duct/flex/kduct_tables.h"
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/core/route_table_names.h"
+#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/library/kind_use_lists.h"
 
 #include <cmath>
 
@@ -80,4 +84,21 @@ int KDuctCore_GetSShapeTableName(int rectangular, std::wstring* name)
 int KDuctCore_GetRouteJointTableName(int rectangular, std::wstring* name)
 {
     return DuctCore_GetRouteJointTableName(rectangular, name);
+}
+
+void KDuctCore_LoadPartTable()
+{
+    namespace flex = tarvo::duct::flex;
+    flex::KDuctEngine().partTable = tarvo::duct::LoadKindUses(flex::ReloadFlexRouteFolder());
+}
+
+std::wstring KDuctCore_GetTypeTitle(int rectangular, const std::wstring& folder)
+{
+    const tarvo::duct::KindUseLists& table = tarvo::duct::flex::KDuctEngine().partTable;
+    if (table.kindsOfDivision0.empty() && table.kindsOfDivision1.empty())
+        KDuctCore_LoadPartTable();
+    std::wstring title;
+    if (!tarvo::duct::FindKindUse(table, rectangular != 0, folder, title))
+        title.clear();
+    return title;
 }

@@ -26,3 +26,10 @@ int KDuctCore_GetShapeTransitionTableName(int rectangular, std::wstring* name);
 int KDuctCore_GetSShapeTableName(int rectangular, std::wstring* name);
 // "経路接続.csv" for both shapes.
 int KDuctCore_GetRouteJointTableName(int rectangular, std::wstring* name);
+
+// Loads the part table: the type folders of the flexible-duct library's rectangular and round
+// categories (the first two in display order) and their titles, the S303 of each type's table.
+void KDuctCore_LoadPartTable();
+// The title of the type folder named folder (caseless) in the rectangular (rectangular 1) or the
+// round list, loading the part table first when both lists are empty; empty when not listed.
+std::wstring KDuctCore_GetTypeTitle(int rectangular, const std::wstring& folder);

@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/library/kind_use_lists.h"
 #include "tarvo/duct/library/table_memo.h"
 
 #include "kxcomn/data/route/folder_lists.h"
@@ -36,20 +37,16 @@ std::wstring KindUse(const std::wstring& divisionFolder, const std::wstring& kin
 }
 
 }  // namespace
-}  // namespace tarvo::duct
 
-void DuctCore_LoadDuctDivisions()
+KindUseLists LoadKindUses(const std::wstring& routeFolder)
 {
-    using namespace tarvo::duct;
-    const std::wstring routeFolder = CurrentRouteFolder();
     host::StringList divisions;
     std::wstring firstPath;
     (void)RootComn_DivisionComboboxDataSetting(routeFolder.c_str(), divisions, firstPath);
     const std::size_t slash = firstPath.find_last_of(L"\\/");
     const std::wstring parent = slash == std::wstring::npos ? std::wstring()
                                                             : firstPath.substr(0, slash + 1);
-    KindUseLists& lists = DuctEngine().kindUses;
-    lists = KindUseLists{};
+    KindUseLists lists;
     for (std::size_t i = 0; i < std::min(divisions.size(), kDivisionsRead); ++i) {
         const std::wstring divisionFolder = parent + divisions[i];
         host::StringList tables;
@@ -63,18 +60,14 @@ void DuctCore_LoadDuctDivisions()
             kinds.push_back(kind);
         }
     }
+    return lists;
 }
 
-bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstring& use)
+bool FindKindUse(const KindUseLists& lists, bool firstDivision, const std::wstring& kind,
+                 std::wstring& use)
 {
-    using namespace tarvo::duct;
-    const KindUseLists& lists = DuctEngine().kindUses;
-    const host::StringList& kinds = firstDivision != 0 ? lists.kindsOfDivision0
-                                                       : lists.kindsOfDivision1;
-    if (kinds.empty())
-        DuctCore_LoadDuctDivisions();
-    const host::StringList& uses = firstDivision != 0 ? lists.usesOfDivision0
-                                                      : lists.usesOfDivision1;
+    const host::StringList& kinds = firstDivision ? lists.kindsOfDivision0 : lists.kindsOfDivision1;
+    const host::StringList& uses = firstDivision ? lists.usesOfDivision0 : lists.usesOfDivision1;
     for (std::size_t i = 0; i < kinds.size() && i < uses.size(); ++i) {
         if (host::EqualCaseless(kinds[i], kind)) {
             use = uses[i];
@@ -82,6 +75,23 @@ bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstri
         }
     }
     return false;
+}
+
+}  // namespace tarvo::duct
+
+void DuctCore_LoadDuctDivisions()
+{
+    using namespace tarvo::duct;
+    DuctEngine().kindUses = LoadKindUses(CurrentRouteFolder());
+}
+
+bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstring& use)
+{
+    using namespace tarvo::duct;
+    const KindUseLists& lists = DuctEngine().kindUses;
+    if ((firstDivision != 0 ? lists.kindsOfDivision0 : lists.kindsOfDivision1).empty())
+        DuctCore_LoadDuctDivisions();
+    return FindKindUse(lists, firstDivision != 0, kind, use);
 }
 
 std::wstring DuctCore_GetUseOfKind(int rectangular, const std::wstring& kind)

@@ -7,6 +7,20 @@
 
 #include <string>
 
+namespace tarvo::duct {
+struct KindUseLists;
+
+// The kind-use lists of routeFolder (a folder below the standard-parts folder given with a
+// leading "\"): for its divisions 0 and 1 in display order each kind's name and its use, as
+// DuctCore_LoadDuctDivisions reads them. Empty lists for a folder without divisions.
+KindUseLists LoadKindUses(const std::wstring& routeFolder);
+// use = the use of the kind named kind (caseless) in the lists of division 0 (firstDivision) or
+// 1. True when the kind is listed.
+bool FindKindUse(const KindUseLists& lists, bool firstDivision, const std::wstring& kind,
+                 std::wstring& use);
+
+}  // namespace tarvo::duct
+
 // Refreshes the route folder and fills the kind-use lists of the engine: for divisions 0 and 1
 // (in display order of the route folder) each kind's name and its use, the field after the first
 // "S303" of "<division>\<kind>\<kind>.csv" (empty when the table is missing or empty, two blanks

@@ -3,6 +3,8 @@
 // thread only.
 #pragma once
 
+#include "tarvo/duct/library/kind_use_lists.h"
+
 #include "host/base/text.h"
 
 #include <array>
@@ -12,14 +14,6 @@
 #include <vector>
 
 namespace tarvo::duct {
-
-// Entry i of a use list is the S303 value of entry i of the kind list of the same division.
-struct KindUseLists {
-    host::StringList usesOfDivision0;
-    host::StringList kindsOfDivision0;
-    host::StringList usesOfDivision1;
-    host::StringList kindsOfDivision1;
-};
 
 // One entry of the view-direction table: the pre-drawn view and its insertion angle. A view
 // below 1 means the direction sector has none.

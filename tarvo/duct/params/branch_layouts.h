@@ -62,4 +62,9 @@ inline constexpr CodeBlock kCrossCodes[] = {{L"LJD470", SizeBlock::C1}, {L"LJD17
 // A round riser (LJD420) is written as an elbow.
 bool IsRiserElbowCode(std::wstring_view code);
 
+// The route riser's double-line angle: branch form 0 and fitting kind 3 face away from the arm,
+// kind 4 along it, any other kind keeps the caller's angle; rounded to three decimals and
+// brought into [0, 360).
+double RouteRiserAngle(int branchForm, int kind, double armDeg, double givenAngleDeg);
+
 }  // namespace tarvo::duct::branch

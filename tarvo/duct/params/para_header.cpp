@@ -168,9 +168,16 @@ std::wstring HeaderItem(HeaderRow row, const HeaderValues& values)
 int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, SizeBlock block,
                   const FittingSizeRecord& sizes, const SizeBlockContext& context, int update)
 {
+    return WriteParaList(DuctCore_GetRouteAttrArray(), rows, values, block, sizes, context, update);
+}
+
+int WriteParaList(host::StringList& list, std::span<const HeaderRow> rows,
+                  const HeaderValues& values, SizeBlock block, const FittingSizeRecord& sizes,
+                  const SizeBlockContext& context, int update)
+{
     // Appending empties the list first: writing from position 0 and dropping what is left after
     // the record gives the same list and keeps the entries' storage.
-    ParaItemWriter writer(DuctCore_GetRouteAttrArray(), 0, update);
+    ParaItemWriter writer(list, 0, update);
     ParaTextCache& texts = CurrentParaTexts();
     for (const HeaderRow row : rows)
         AppendHeaderItem(writer.Next(), row, values, texts);

@@ -83,6 +83,11 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& valu
 // rows from position 0, then the block from the position after them. Returns 0.
 int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, SizeBlock block,
                   const FittingSizeRecord& sizes, const SizeBlockContext& context, int update);
+// The same into list, another engine's current list. The rows that read engine values
+// (DisplayScale, Arml, Elbrl, Hatch) read the duct engine's, so such a caller leaves them out.
+int WriteParaList(host::StringList& list, std::span<const HeaderRow> rows,
+                  const HeaderValues& values, SizeBlock block, const FittingSizeRecord& sizes,
+                  const SizeBlockContext& context, int update);
 
 // The string-table text of a round/rectangular pair by the shape (0 round).
 std::wstring ShapeText(int shape, unsigned rectangularId, unsigned roundId);

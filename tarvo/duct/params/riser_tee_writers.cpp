@@ -73,8 +73,8 @@ double RiserDownAngle(const std::wstring& code, int upDown, double arm1Deg, doub
     return upDown != 0 ? arm1Deg : arm2Deg;
 }
 
-// The route riser's angle: branch form 0 faces away from the arm; otherwise the fitting kind
-// decides (4 along the arm, 3 away from it) and any other kind keeps the caller's angle.
+}  // namespace
+
 double RouteRiserAngle(int branchForm, int kind, double armDeg, double givenAngleDeg)
 {
     double angleDeg = givenAngleDeg;
@@ -84,6 +84,8 @@ double RouteRiserAngle(int branchForm, int kind, double armDeg, double givenAngl
         angleDeg = armDeg;
     return kxcomn::OnceIntoFullTurn(DuctCore_Round3(angleDeg));
 }
+
+namespace {
 
 // The arguments of the riser down and up tees.
 struct RiserTeeCall {

@@ -118,5 +118,31 @@ TEST_F(KDuctTablesTest, WithoutATextOnlyTheResultComes)
     EXPECT_EQ(KDuctCore_GetCrossTableName(1, nullptr), 0);
 }
 
+// The sample library's round category and a rectangular one written beside it, listed first.
+TEST_F(KDuctTablesTest, TypeTitlesOfBothCategories)
+{
+    WriteTable("vez配管.odr", L"# order\r\n角ダクト|1\r\n丸ダクト|2\r\n");
+    WriteTable("角ダクト/角ダクト.odr", L"# order\r\n角フレキ|1\r\n無題|2\r\n");
+    WriteTable("角ダクト/角フレキ/角フレキ.csv", L"角フレキ|角ダクト|S016|KAKU|S303|角一般|\r\n");
+    WriteTable("角ダクト/無題/無題.csv", L"無題|角ダクト|S016|KAKU|\r\n");
+    const struct {
+        int rectangular;
+        const wchar_t* folder;
+        const wchar_t* title;
+    } rows[] = {
+        {1, L"角フレキ", L"角一般"}, {0, L"フレキ", L"一般"},  {0, L"角フレキ", L""},
+        {1, L"フレキ", L""},         {1, L"無題", L"  "},      {0, L"ない", L""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.rectangular << " " << host::ToUtf8(row.folder));
+        EXPECT_EQ(row.title, KDuctCore_GetTypeTitle(row.rectangular, row.folder));
+    }
+    // Loaded once: a table changed afterwards is not read again until the table is reloaded.
+    WriteTable("丸ダクト/フレキ/フレキ.csv", L"フレキ|丸ダクト|S016|MARU|S303|特殊|\r\n");
+    EXPECT_EQ(L"一般", KDuctCore_GetTypeTitle(0, L"フレキ"));
+    KDuctCore_LoadPartTable();
+    EXPECT_EQ(L"特殊", KDuctCore_GetTypeTitle(0, L"フレキ"));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
