@@ -2,21 +2,15 @@
 // part's list with the route's template, when transfer is active; and the width-height swap.
 #include "tarvo/duct/piece/route_attr_merge.h"
 
-#include "common_settings_name.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "route_start_table_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
-
-#include "host/base/encoding.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace tarvo::testing {
@@ -30,50 +24,9 @@ int AnyRouteCallback(dragdata*, host::ObjectIdList&, CDuctView*, int)
 constexpr int kPipe = 1;
 constexpr int kDuct = 2;
 
-void WriteRouteTable(const fs::path& path, const std::wstring& text)
-{
-    auto bytes = host::Encode(text, host::TextEncoding::Cp932);
-    ASSERT_TRUE(bytes);
-    WriteBytes(path, *bytes);
-}
-
-// A duct palette whose route attribute table gives the fresh route-start list: S401 (at the
-// palette's level), S120 and SELV, read at scale 1.
-class RouteAttrMergeTest : public RouteDrawingTest {
+class RouteAttrMergeTest : public RouteStartTableTest {
 protected:
-    void SetUp() override
-    {
-        RouteDrawingTest::SetUp();
-        UseSettingsText("");
-        m_settingsName.emplace();
-        WriteRouteTable(Installation() / "Parts" / "経路" / "給気" / "給気.csv",
-                        L"RT|ダクト|S401|0|2|1|99|1|\nRT|ダクト|S120|300|2|1|99|1|\n"
-                        L"RT|ダクト|SELV|3500|2|1|99|1|\n");
-        duct::DuctEngine().route.ScaleBandFactor = 1.0;
-        palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
-        palette->m_strPartsTable = L"C:\\kx\\Parts\\経路\\給気\\給気.csv";
-        palette->m_strDivision = L"丸ダクト";
-        palette->m_strFL = L"2500";
-        palette->m_strSystem = L"SA-1";
-    }
-    void TearDown() override
-    {
-        duct::SetDuctPalette(nullptr);
-        m_settingsName.reset();
-        RouteDrawingTest::TearDown();
-    }
-    static void Transfer(bool attrTransfer, bool rvm)
-    {
-        duct::DuctOptions().sharedRouteAttributes = attrTransfer;
-        duct::DuctOptions().ductRouteAttributes = attrTransfer;
-        duct::DuctOptions().rvmVariant = rvm;
-    }
-
     const host::StringList current{L"1|RT-OLD|50|", L"S120|250|2|1|99|1|"};
-    CDuctView* palette = nullptr;
-
-private:
-    std::optional<CommonSettingsName> m_settingsName;
 };
 
 TEST_F(RouteAttrMergeTest, TheFreshListTakesTheListedIdsAndKeepsTheRoutesOwnValues)

@@ -1,7 +1,5 @@
 // The heights a vertical fitting and a riser symbol take from the pieces around them, and the
 // palette's height when a route continues from a placed part.
-#include "tarvo/duct/piece/route_height_attrs.h"
-
 #include "duct_palette_drawing_fixture.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/debug_level.h"
@@ -9,6 +7,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/piece/route_height_attrs.h"
 
 #include "host/ui/transcript.h"
 
@@ -71,8 +70,7 @@ TEST_F(FittingHeightAttrsTest, AVerticalFittingTakesTheLevelOfItsOnePieceAndTheR
     const Case cases[] = {
         {"up at 90 degrees", {0, 1000, 0}, false, false, L"2500", L"3700", L"500", 3},
         {"down at 270 degrees", {0.4, -1000, 0}, false, false, L"2500", L"3700", L"500", 3},
-        {"with EL_ROUTE the elevation stays", {0, 1000, 0}, false, true, L"2500", L"0", L"500",
-         3},
+        {"with EL_ROUTE the elevation stays", {0, 1000, 0}, false, true, L"2500", L"0", L"500", 3},
         {"running at 0 degrees: nothing", {1000, 0, 0}, false, false, L"0", L"0", L"0", 0},
         {"at 45 degrees: nothing", {1000, 1000, 0}, false, false, L"0", L"0", L"0", 0},
         {"two pieces touch it: nothing", {0, 1000, 0}, true, false, L"0", L"0", L"0", 0},
@@ -119,8 +117,8 @@ TEST_F(FittingHeightAttrsTest, TheRiserUnderASlopedSymbolStandsAtTheNearerEndOfI
     const Case cases[] = {
         {"the symbol nearer the top: the bottom stays", L"RBSL-B", L"2800", L"RT-A", L"1000",
          L"1800"},
-        {"the symbol nearer the bottom: the riser moves up", L"RBSL-B", L"1200", L"RT-A",
-         L"1200", L"1800"},
+        {"the symbol nearer the bottom: the riser moves up", L"RBSL-B", L"1200", L"RT-A", L"1200",
+         L"1800"},
         {"a 45-degree symbol", L"RB4-B", L"2900", L"RT-A", L"1000", L"1900"},
         {"no straight piece last: nothing", L"RBSL-B", L"1200", L"RBL-A", L"1000", L"2000"},
         {"an elbow between: nothing", L"RBL-B", L"1200", L"RT-A", L"1000", L"2000"},
@@ -132,8 +130,8 @@ TEST_F(FittingHeightAttrsTest, TheRiserUnderASlopedSymbolStandsAtTheNearerEndOfI
         host::ObjectId riserPlan;
         const host::ObjectId riser = Linked(L"RBS-C" + tag, {0, 0, 0}, {0, 0, 0},
                                             {{L"S401", L"1000"}, {L"S304", L"2000"}}, &riserPlan);
-        const host::ObjectId middle = Linked(c.middleName + tag, {0, 0, 0}, {500, 0, 0},
-                                             {{L"S401", c.middleLevel}});
+        const host::ObjectId middle =
+            Linked(c.middleName + tag, {0, 0, 0}, {500, 0, 0}, {{L"S401", c.middleLevel}});
         const host::ObjectId last =
             Linked(c.lastName + tag, {500, 0, 0}, {1500, 0, 0}, {{L"S401", L"2800"}});
         SetDebugLevel(10);
@@ -153,8 +151,7 @@ TEST_F(FittingHeightAttrsTest, TwoPiecesOrNoDocumentChangeNothing)
     host::ObjectId riserPlan;
     const host::ObjectId riser = Linked(L"RBS-C1", {0, 0, 0}, {0, 0, 0},
                                         {{L"S401", L"1000"}, {L"S304", L"2000"}}, &riserPlan);
-    const host::ObjectId middle =
-        Linked(L"RBSL-B1", {0, 0, 0}, {500, 0, 0}, {{L"S401", L"1200"}});
+    const host::ObjectId middle = Linked(L"RBSL-B1", {0, 0, 0}, {500, 0, 0}, {{L"S401", L"1200"}});
     const host::ObjectId last = Linked(L"RT-A1", {500, 0, 0}, {1500, 0, 0}, {});
     SetDebugLevel(10);
     host::Transcript::Get().Clear();
@@ -183,8 +180,8 @@ protected:
     bool Continue(int& request, int mode, bool vertical, double target)
     {
         double elbowLength = 200.0;
-        return DuctCore_ContinueHeightFromPart(part, request, mode, vertical ? 1 : 0, 0, 400.0,
-                                               0, target, 0, 0.0, elbowLength, 100.0);
+        return DuctCore_ContinueHeightFromPart(part, request, mode, vertical ? 1 : 0, 0, 400.0, 0,
+                                               target, 0, 0.0, elbowLength, 100.0);
     }
 
     host::ObjectId part;

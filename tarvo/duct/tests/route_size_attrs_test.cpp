@@ -3,10 +3,9 @@
 #include "tarvo/duct/piece/route_size_attrs.h"
 
 #include "duct_palette_drawing_fixture.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/fitting_size_set.h"
-
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/point_vector.h"
@@ -51,18 +50,17 @@ TEST_F(RouteSizeAttrsTest, APaletteTextThatIsTheEnginesSizeIsKeptElseTheWholeSiz
     const Case cases[] = {
         {"diameter as D1: the text", &DuctCore_SetDiameterAttr, L"150.0", L"1", L"2", L"150.0",
          L"0", L"0"},
-        {"diameter not D1: D1", &DuctCore_SetDiameterAttr, L"200", L"1", L"2", L"150", L"0",
-         L"0"},
+        {"diameter not D1: D1", &DuctCore_SetDiameterAttr, L"200", L"1", L"2", L"150", L"0", L"0"},
         {"unchecked: the texts", &DuctCore_SetSizeAttrs, L"1", L"450", L"250", L"0", L"450",
          L"250"},
         {"checked, width as W1", &DuctCore_SetCheckedSizeAttrs, L"1", L"400.0", L"250", L"0",
          L"400.0", L"300"},
         {"checked, height as H1", &DuctCore_SetCheckedSizeAttrs, L"1", L"450", L"300.0", L"0",
          L"400", L"300.0"},
-        {"turned: the height text as H1 is the width", &DuctCore_SetTurnedSizeAttrs, L"1",
-         L"450", L"300.0", L"0", L"300.0", L"400"},
-        {"turned: the width text as W1 is the height", &DuctCore_SetTurnedSizeAttrs, L"1",
-         L"400.0", L"250", L"0", L"300", L"400.0"},
+        {"turned: the height text as H1 is the width", &DuctCore_SetTurnedSizeAttrs, L"1", L"450",
+         L"300.0", L"0", L"300.0", L"400"},
+        {"turned: the width text as W1 is the height", &DuctCore_SetTurnedSizeAttrs, L"1", L"400.0",
+         L"250", L"0", L"300", L"400.0"},
     };
     CurrentSizes(150, 400, 300);
     const CAttributeData data;
@@ -90,8 +88,8 @@ protected:
         const host::ObjectId part =
             duct->PartAt(name, {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
                          {{L"S120", diameter}, {L"S121", L"700"}, {L"S122", L"800"}});
-        duct->SetDuctPara(part, {L"４５", L"VsNo:" + std::to_wstring(view), L"W1:400", L"H1:300",
-                                 h2, L"W3:600"});
+        duct->SetDuctPara(
+            part, {L"４５", L"VsNo:" + std::to_wstring(view), L"W1:400", L"H1:300", h2, L"W3:600"});
         return part;
     }
     void PaletteAt(const wchar_t* d, const wchar_t* w, const wchar_t* h)
@@ -189,8 +187,7 @@ TEST_F(PaletteSizesFromSymbolTest, TheEndsSizesKeepTheirDecimals)
     // With 0 decimals a chosen end is still written with the real format, rounded.
     PaletteAt(L"1", L"1", L"1");
     const host::ObjectId part = Symbol(L"RB4-D1", 5);
-    duct->SetDuctPara(part,
-                      {L"４５", L"VsNo:5", L"W1:400", L"H1:300.6", L"H2:500", L"W3:600"});
+    duct->SetDuctPara(part, {L"４５", L"VsNo:5", L"W1:400", L"H1:300.6", L"H2:500", L"W3:600"});
     DuctCore_SetPaletteSizesFromSymbol(part, &Palette(), {0, 0, 0});
     EXPECT_EQ(Palette().m_strSizeW, L"301");
     EXPECT_DOUBLE_EQ(Size(3), 300.6);
