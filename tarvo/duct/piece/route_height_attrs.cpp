@@ -143,8 +143,8 @@ void DuctCore_FitRiserToMiddlePiece(host::Document* document, const host::Object
         const double middleLevel = DuctCore_GetS401Value(middle);                        // d
         double rise = 0.0;
         if (std::abs(middleLevel - top) > std::abs(middleLevel - bottom)) {
-            // The riser's bottom is nearer the sloped symbol: it moves up to the symbol and rises
-            // from there to its old top.
+            // The riser's bottom is nearer the sloped symbol: it moves to the symbol's level and
+            // rises from there to its old top.
             WriteLevelWithElevation(riser, DuctCore_GetValueAttID(middle, L"S401"));
             rise = top - middleLevel;
         } else {

@@ -19,10 +19,10 @@ void DuctCore_SetFittingHeightAttrs(host::ObjectId fitting, host::ObjectId other
 
 // The riser symbol under a sloped symbol at the end of pieces: with more than two pieces whose
 // plane-link targets in document are, from the last, a straight piece, a sloped (kind 51) or
-// 45-degree (kind 8) symbol B and a riser symbol C (kind 5), C stands at the end of its rise
-// nearer B's level (taking B's S401, and its elevation items when kept, when the top is nearer)
-// and its S304 becomes the rise to B, "%d". B and C are then queued for the 3D view whatever
-// their kinds. Nothing with fewer pieces or without a document.
+// 45-degree (kind 8) symbol B and a riser symbol C (kind 5), the end of C's rise nearer B's
+// level moves to it: its bottom (C takes B's S401 text, and the elevation items from it when
+// they are kept) or its top; C's S304 becomes the rise that remains, "%d". B and C are then
+// queued for the 3D view whatever their kinds. Nothing with fewer pieces or without a document.
 void DuctCore_FitRiserToMiddlePiece(host::Document* document, const host::ObjectIdList& pieces);
 
 // The palette's FL (and EL) from the part a route continues from, as the route drag's preview
