@@ -158,7 +158,8 @@ void DuctCore_SetPaletteSizesFromSymbol(host::ObjectId part, CDuctView* palette,
                             ? 1
                             : 0;
         SymbolSizesAtEnd(part, view, sectionDocument, end, width, height);
-        // The end's sizes keep their decimals whatever the setting says.
+        // The end's sizes take the real format also with 0 decimals: rounded, where the other
+        // sizes are cut to whole numbers.
         const int digits = tarvo::duct::RealPrecision();
         DuctCore_SetCurrentSize(width, kSymbolSizeW2);
         DuctCore_SetCurrentSize(height, kSymbolSizeH2);

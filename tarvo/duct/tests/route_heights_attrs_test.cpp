@@ -1,5 +1,7 @@
 // The heights a vertical fitting and a riser symbol take from the pieces around them, and the
 // palette's height when a route continues from a placed part.
+#include "tarvo/duct/piece/route_height_attrs.h"
+
 #include "duct_palette_drawing_fixture.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/debug_level.h"
@@ -7,29 +9,18 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/piece/route_height_attrs.h"
-
-#include "host/ui/transcript.h"
+#include "traced_3d_reports.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
 
 using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
-
-// The 3D reports traced since the last clear.
-int Traced3DReports()
-{
-    int count = 0;
-    for (const std::wstring& line : host::Transcript::Get().Lines())
-        if (line.find(L"add3DParam") != std::wstring::npos &&
-            line.find(L"Mode = 2") != std::wstring::npos)
-            ++count;
-    return count;
-}
 
 class FittingHeightAttrsTest : public LinkedDrawingsTest {
 protected:

@@ -182,15 +182,23 @@ TEST_F(PaletteSizesFromSymbolTest, OtherPartsAndNoPaletteChangeNothing)
     EXPECT_DOUBLE_EQ(Size(5), 1.0);
 }
 
-TEST_F(PaletteSizesFromSymbolTest, TheEndsSizesKeepTheirDecimals)
+TEST_F(PaletteSizesFromSymbolTest, WithoutDecimalsAnEndsSizeIsRoundedAndARouteSizeCut)
 {
-    // With 0 decimals a chosen end is still written with the real format, rounded.
+    // A chosen end is written with the real format, which rounds also with 0 decimals; the even
+    // symbol's route size is cut to a whole number.
     PaletteAt(L"1", L"1", L"1");
     const host::ObjectId part = Symbol(L"RB4-D1", 5);
     duct->SetDuctPara(part, {L"４５", L"VsNo:5", L"W1:400", L"H1:300.6", L"H2:500", L"W3:600"});
     DuctCore_SetPaletteSizesFromSymbol(part, &Palette(), {0, 0, 0});
     EXPECT_EQ(Palette().m_strSizeW, L"301");
     EXPECT_DOUBLE_EQ(Size(3), 300.6);
+
+    const host::ObjectId even = duct->PartAt(L"RB4-E1", {0, 0, 0}, {{0, 0, 0}, {1000, 0, 0}}, 2,
+                                             {{L"S121", L"700.7"}, {L"S122", L"800"}});
+    duct->SetDuctPara(even, {L"４５", L"VsNo:5", L"W1:400", L"H1:300", L"H2:400", L"W3:300"});
+    DuctCore_SetPaletteSizesFromSymbol(even, &Palette(), {0, 0, 0});
+    EXPECT_EQ(Palette().m_strSizeW, L"700");
+    EXPECT_DOUBLE_EQ(Size(3), 700.7);
 }
 
 }  // namespace
