@@ -44,7 +44,6 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/flexible_twins.h"
-#include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/pipe/pipe_replace.h"
@@ -107,7 +106,6 @@ void ResetProcessState()
     routeedit::ResetRouteEditPreset();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();
-    duct::ResetRouteStartAttrSource();
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
 }

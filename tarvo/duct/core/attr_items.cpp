@@ -87,11 +87,12 @@ void CopyListedAttrValues(host::StringList& target, const host::StringList& sour
     }
 }
 
-host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale)
+host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale, double level)
 {
     CAttributeData table;
     table.InitData(0);
     table.m_dScale = scale;
+    table.m_dHeight = level;
     (void)table.ReadData2(tableFile, 0);
     kxcomn::StringListArray lists;
     (void)table.WriteData(table.m_attTable, lists);

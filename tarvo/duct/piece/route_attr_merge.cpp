@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/piece/route_start_attrs.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int kDuctPalette = 2;
-
-tarvo::duct::RouteStartAttrSource& StartAttrSource()
-{
-    static tarvo::duct::RouteStartAttrSource source;
-    return source;
-}
 
 bool EngineRouteBeingDrawn(int paletteKind)
 {
@@ -101,16 +96,6 @@ host::StringList WalkRows(const host::StringList& walked, const host::StringList
 
 namespace tarvo::duct {
 
-void SetRouteStartAttrSource(const RouteStartAttrSource& source)
-{
-    StartAttrSource() = source;
-}
-
-void ResetRouteStartAttrSource()
-{
-    StartAttrSource() = RouteStartAttrSource{};
-}
-
 bool RouteAttrTransferActive(int paletteKind)
 {
     const DuctOptionSwitches& options = DuctOptions();
@@ -137,13 +122,10 @@ void DuctCore_MergeRouteStartAttrs(int paletteKind, host::StringList& current,
     if (!tarvo::duct::RouteAttrTransferActive(paletteKind))
         return;
     saved = current;
-    const tarvo::duct::RouteStartAttrSource& source = StartAttrSource();
     host::StringList fresh;
-    if (source.buildRows != nullptr)
-        source.buildRows(paletteKind, fresh);
-    const bool drawing = source.routeBeingDrawn != nullptr ? source.routeBeingDrawn(paletteKind)
-                                                           : EngineRouteBeingDrawn(paletteKind);
-    host::StringList merged = tarvo::duct::MergeRouteStartRows(fresh, current, ids, drawing);
+    DuctCore_BuildRouteStartAttrs(paletteKind, fresh);
+    host::StringList merged = tarvo::duct::MergeRouteStartRows(fresh, current, ids,
+                                                               EngineRouteBeingDrawn(paletteKind));
     if (!merged.empty())
         current = std::move(merged);
 }

@@ -11,18 +11,6 @@
 
 namespace tarvo::duct {
 
-// Where the route-start merge takes its fresh list and learns whether a route of the palette
-// kind (1 pipe, 2 duct) is being drawn. The route-start attribute builder of each palette sets
-// buildRows; without it the fresh list is empty. Without routeBeingDrawn, a duct route is being
-// drawn while the duct engine has route callbacks, a pipe route never.
-struct RouteStartAttrSource {
-    void (*buildRows)(int paletteKind, host::StringList& rows) = nullptr;
-    bool (*routeBeingDrawn)(int paletteKind) = nullptr;
-};
-void SetRouteStartAttrSource(const RouteStartAttrSource& source);
-// Back to no builder and the engine's own test; called by the process reset.
-void ResetRouteStartAttrSource();
-
 // Route-attribute transfer: ATTRTRANSFER "ON", or for the duct palette (kind 2) the RVM variant.
 bool RouteAttrTransferActive(int paletteKind);
 
@@ -42,8 +30,9 @@ host::StringList MergeTemplateRows(const host::StringList& templateRows,
 }  // namespace tarvo::duct
 
 // With transfer active: saved := current, then current := the palette's fresh route-start list
-// merged over it (MergeRouteStartRows); an empty merge leaves current as it was. Nothing when
-// transfer is not active.
+// (DuctCore_BuildRouteStartAttrs) merged over it (MergeRouteStartRows), a route of the palette
+// kind being drawn while the duct engine has route callbacks (a pipe route never); an empty
+// merge leaves current as it was. Nothing when transfer is not active.
 void DuctCore_MergeRouteStartAttrs(int paletteKind, host::StringList& current,
                                    host::StringList& saved, const host::StringList& ids);
 

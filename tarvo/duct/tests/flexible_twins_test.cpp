@@ -6,7 +6,6 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -69,11 +68,6 @@ bool AnyEvenConnect(host::ObjectId, host::ObjectId, int, double, int)
 {
     return true;
 }
-void AnyStartRows(int, host::StringList& rows)
-{
-    rows = {L"1|RT|100|", L"S401|9|2|1|99|1|"};
-}
-
 class FlexibleTwinsTest : public RouteDrawingTest {
 protected:
     void SetUp() override
@@ -163,16 +157,10 @@ TEST_F(FlexibleTwinsTest, TheProcessResetTakesTheRegistrationsBack)
 {
     duct::RegisterFlexibleTwins({&AlongLine<5>, &FromLine, &PieceBlock, &MarkBlock});
     duct::SetEvenConnectRoutine(&AnyEvenConnect);
-    duct::SetRouteStartAttrSource({&AnyStartRows, nullptr});
     ResetProcessState();
     EXPECT_EQ(HandOverAll(), (std::vector<int>{-1, -1, -1, -1}));
     EXPECT_TRUE(Calls().empty());
     EXPECT_FALSE(DuctCore_EvenConnect(piece, piece, 0, 0.0, 0));
-    duct::DuctOptions().sharedRouteAttributes = true;
-    host::StringList current{L"1|RT|100|", L"S401|2500|2|1|99|1|"};
-    host::StringList saved;
-    DuctCore_MergeRouteStartAttrs(2, current, saved, {L"S401"});
-    EXPECT_EQ(current, saved) << "no route-start builder after the reset";
 }
 
 }  // namespace

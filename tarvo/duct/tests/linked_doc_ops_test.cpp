@@ -7,6 +7,7 @@
 #include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
+#include "traced_3d_reports.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -42,16 +43,6 @@ protected:
     {
         CAttributeData attributes;
         return attributes.GetValueAttID(id, attributeId);
-    }
-    // The 3D reports traced since the last clear.
-    static int Traced3DReports()
-    {
-        int count = 0;
-        for (const std::wstring& line : host::Transcript::Get().Lines())
-            if (line.find(L"add3DParam") != std::wstring::npos &&
-                line.find(L"Mode = 2") != std::wstring::npos)
-                ++count;
-        return count;
     }
 
     host::ObjectId planPiece, element;

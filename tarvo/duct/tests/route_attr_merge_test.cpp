@@ -2,13 +2,12 @@
 // part's list with the route's template, when transfer is active; and the width-height swap.
 #include "tarvo/duct/piece/route_attr_merge.h"
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "route_start_table_fixture.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-
-#include "kxcomn/data/attribute_data.h"
-
-#include "hostutil/xdata_core.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +16,6 @@
 namespace tarvo::testing {
 namespace {
 
-host::StringList& FreshRows()
-{
-    static host::StringList rows;
-    return rows;
-}
-int& BuiltForKind()
-{
-    static int kind = 0;
-    return kind;
-}
-void BuildFreshRows(int paletteKind, host::StringList& rows)
-{
-    BuiltForKind() = paletteKind;
-    rows = FreshRows();
-}
-bool& Drawing()
-{
-    static bool drawing = false;
-    return drawing;
-}
-bool RouteBeingDrawn(int /*paletteKind*/)
-{
-    return Drawing();
-}
 int AnyRouteCallback(dragdata*, host::ObjectIdList&, CDuctView*, int)
 {
     return 0;
@@ -49,24 +24,8 @@ int AnyRouteCallback(dragdata*, host::ObjectIdList&, CDuctView*, int)
 constexpr int kPipe = 1;
 constexpr int kDuct = 2;
 
-class RouteAttrMergeTest : public RouteDrawingTest {
+class RouteAttrMergeTest : public RouteStartTableTest {
 protected:
-    void SetUp() override
-    {
-        RouteDrawingTest::SetUp();
-        FreshRows() = {L"3|RT-DUCT|100|", L"S401|2500|2|1|99|1|", L"S120|300|2|1|99|1|",
-                       L"SELV|3500|2|1|99|1|"};
-        BuiltForKind() = 0;
-        Drawing() = false;
-        duct::SetRouteStartAttrSource({&BuildFreshRows, &RouteBeingDrawn});
-    }
-    static void Transfer(bool attrTransfer, bool rvm)
-    {
-        duct::DuctOptions().sharedRouteAttributes = attrTransfer;
-        duct::DuctOptions().ductRouteAttributes = attrTransfer;
-        duct::DuctOptions().rvmVariant = rvm;
-    }
-
     const host::StringList current{L"1|RT-OLD|50|", L"S120|250|2|1|99|1|"};
 };
 
@@ -76,11 +35,12 @@ TEST_F(RouteAttrMergeTest, TheFreshListTakesTheListedIdsAndKeepsTheRoutesOwnValu
     host::StringList list = current;
     host::StringList saved{L"stale"};
     DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {L"S401"});
-    EXPECT_EQ(BuiltForKind(), kDuct);
     EXPECT_EQ(saved, current);
-    EXPECT_EQ(list, (host::StringList{L"2|RT-DUCT|100|", L"S401|2500|2|1|99|1|",
-                                      L"S120|250|2|1|99|1|"}))
-        << "S401 from the fresh list, S120 the route's own, SELV in neither: left out";
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front().rfind(L"2|SA-1|", 0), 0u) << list.front();
+    EXPECT_EQ(duct::AttrItemValue(list, L"S401"), L"2500") << "from the fresh list";
+    EXPECT_EQ(duct::AttrItemValue(list, L"S120"), L"250") << "the route's own";
+    EXPECT_EQ(CAttributeData().FindAtt(&list, L"SELV"), -1) << "in neither: left out";
 }
 
 TEST_F(RouteAttrMergeTest, TheMergesRunOnlyWhileTransferIsActive)
@@ -94,14 +54,15 @@ TEST_F(RouteAttrMergeTest, TheMergesRunOnlyWhileTransferIsActive)
         bool rvm;
         int kind;
         bool merges;
+        bool fresh;  // the palette kind has a route-start list
     };
     const Case cases[] = {
-        {"off, duct", false, false, kDuct, false},
-        {"off, pipe", false, false, kPipe, false},
-        {"RVM, duct", false, true, kDuct, true},
-        {"RVM, pipe", false, true, kPipe, false},
-        {"ATTRTRANSFER, pipe", true, false, kPipe, true},
-        {"ATTRTRANSFER, duct", true, false, kDuct, true},
+        {"off, duct", false, false, kDuct, false, false},
+        {"off, pipe", false, false, kPipe, false, false},
+        {"RVM, duct", false, true, kDuct, true, true},
+        {"RVM, pipe", false, true, kPipe, false, false},
+        {"ATTRTRANSFER, pipe", true, false, kPipe, true, false},
+        {"ATTRTRANSFER, duct", true, false, kDuct, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,8 +72,8 @@ TEST_F(RouteAttrMergeTest, TheMergesRunOnlyWhileTransferIsActive)
         host::StringList saved{L"stale"};
         DuctCore_MergeRouteStartAttrs(c.kind, list, saved, {L"S401"});
         EXPECT_EQ(saved, c.merges ? current : host::StringList{L"stale"});
-        EXPECT_EQ(list.size(), c.merges ? 3u : 2u);
-        EXPECT_EQ(list == current, !c.merges);
+        EXPECT_EQ(list.size(), c.fresh ? 3u : 2u);
+        EXPECT_EQ(list == current, !c.fresh);
 
         host::StringList out{L"untouched"};
         DuctCore_MergeTemplateAttrs(c.kind, templateRows, partRows, out, {});
@@ -123,45 +84,49 @@ TEST_F(RouteAttrMergeTest, TheMergesRunOnlyWhileTransferIsActive)
 TEST_F(RouteAttrMergeTest, WhileARouteIsDrawnTheFreshListIsTakenWhole)
 {
     Transfer(true, false);
-    FreshRows() = {L"9|RT-DUCT|100|", L"S401|2500|2|1|99|1|", L"S120|300|2|1|99|1|",
-                   L"SELV|3500|2|1|99|1|"};
-    Drawing() = true;
     host::StringList list = current;
     host::StringList saved;
     DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {});
-    EXPECT_EQ(list, (host::StringList{L"3|RT-DUCT|100|", L"S401|2500|2|1|99|1|",
-                                      L"S120|300|2|1|99|1|", L"SELV|3500|2|1|99|1|"}));
+    EXPECT_EQ(list.size(), 2u) << "no route is drawn: only the route's own S120";
+    EXPECT_EQ(duct::AttrItemValue(list, L"S120"), L"250");
 
-    // Without a test of its own the merge asks the duct engine: a duct route is drawn while
-    // the engine has route callbacks.
-    duct::SetRouteStartAttrSource({&BuildFreshRows, nullptr});
-    list = current;
-    DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {});
-    EXPECT_EQ(list, (host::StringList{L"1|RT-DUCT|100|", L"S120|250|2|1|99|1|"}));
+    // A duct route is drawn while the engine has route callbacks; a pipe route never.
     duct::DuctEngine().routeCallbacks.push_back(&AnyRouteCallback);
     list = current;
     DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {});
-    EXPECT_EQ(list.size(), 4u);
-    EXPECT_EQ(list.front(), L"3|RT-DUCT|100|");
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.front().rfind(L"3|SA-1|", 0), 0u) << list.front();
+    EXPECT_EQ(duct::AttrItemValue(list, L"S120"), L"300");
+    EXPECT_EQ(duct::AttrItemValue(list, L"SELV"), L"3500");
     list = current;
     DuctCore_MergeRouteStartAttrs(kPipe, list, saved, {});
-    EXPECT_EQ(list.size(), 2u) << "no pipe route is being drawn";
+    EXPECT_EQ(list, current) << "no pipe route-start list";
 }
 
 TEST_F(RouteAttrMergeTest, AnEmptyFreshListLeavesTheRouteListAsItWas)
 {
     Transfer(true, false);
-    FreshRows().clear();
-    host::StringList list = current;
-    host::StringList saved;
-    DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {L"S401"});
-    EXPECT_EQ(list, current);
-    EXPECT_EQ(saved, current);
-
-    duct::ResetRouteStartAttrSource();
-    list = current;
-    DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {L"S401"});
-    EXPECT_EQ(list, current) << "no route-start builder: nothing fresh";
+    struct Case {
+        const char* what;
+        const wchar_t* table;
+        bool withPalette;
+    };
+    const Case cases[] = {
+        {"no table path", L"", true},
+        {"a missing table", L"C:\\kx\\Parts\\経路\\無い.csv", true},
+        {"no palette", L"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        palette->m_strPartsTable = c.table;
+        if (!c.withPalette)
+            duct::SetDuctPalette(nullptr);
+        host::StringList list = current;
+        host::StringList saved;
+        DuctCore_MergeRouteStartAttrs(kDuct, list, saved, {L"S401"});
+        EXPECT_EQ(list, current);
+        EXPECT_EQ(saved, current);
+    }
 }
 
 TEST_F(RouteAttrMergeTest, RowsOfOneFieldAreNoAttributes)
@@ -178,10 +143,10 @@ TEST_F(RouteAttrMergeTest, RowsOfOneFieldAreNoAttributes)
 
 TEST_F(RouteAttrMergeTest, ThePartKeepsWhatTheTemplateLacksOrTheIdListNames)
 {
-    const host::StringList templateRows{L"2|T|100|", L"S401|2500|2|1|99|1|",
-                                        L"S120|300|2|1|99|1|", L"S303|SA|2|1|99|1|"};
-    const host::StringList partRows{L"7|RT-001|50|", L"S401|3000|2|1|99|1|",
-                                    L"S121|400|2|1|99|1|", L"S120|250|2|1|99|1|"};
+    const host::StringList templateRows{L"2|T|100|", L"S401|2500|2|1|99|1|", L"S120|300|2|1|99|1|",
+                                        L"S303|SA|2|1|99|1|"};
+    const host::StringList partRows{L"7|RT-001|50|", L"S401|3000|2|1|99|1|", L"S121|400|2|1|99|1|",
+                                    L"S120|250|2|1|99|1|"};
     EXPECT_EQ(duct::MergeTemplateRows(templateRows, partRows, {L"S120"}),
               (host::StringList{L"3|RT-001|50|", L"S401|2500|2|1|99|1|", L"S121|400|2|1|99|1|",
                                 L"S120|250|2|1|99|1|"}))
@@ -201,8 +166,9 @@ TEST_F(RouteAttrMergeTest, WidthAndHeightTradeValues)
 
     const host::ObjectId widthOnly =
         builder->PartAt(L"RT-002", {0, 0, 0}, {}, 2, {{L"S121", L"400"}, {L"S401", L"2500"}});
-    const std::size_t rowsBefore =
-        hostutil::XDataStrings(widthOnly, kxcomn::kAttributeApp).value_or(host::StringList{}).size();
+    const std::size_t rowsBefore = hostutil::XDataStrings(widthOnly, kxcomn::kAttributeApp)
+                                       .value_or(host::StringList{})
+                                       .size();
     DuctCore_SwapWidthHeightAttrs(widthOnly);
     const host::StringList after =
         hostutil::XDataStrings(widthOnly, kxcomn::kAttributeApp).value_or(host::StringList{});

@@ -1,0 +1,67 @@
+// The route-start attribute rows of the duct palette and the rows of a route relocated from a
+// picked part.
+#include "tarvo/duct/piece/route_start_attrs.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kStartDuctPalette = 2;
+
+}  // namespace
+
+namespace tarvo::duct {
+
+std::wstring RouteStartHeader(const std::wstring& header, const std::wstring& routeName)
+{
+    const host::StringList fields = host::Split(header, L"|");
+    std::wstring rebuilt;
+    for (size_t i = 0; i < fields.size() && !fields[i].empty(); ++i)
+        rebuilt += (i == 1 ? routeName : fields[i]) + L"|";
+    return rebuilt;
+}
+
+}  // namespace tarvo::duct
+
+void DuctCore_BuildRouteStartAttrs(int paletteKind, host::StringList& rows)
+{
+    rows.clear();
+    if (!tarvo::duct::RouteAttrTransferActive(paletteKind) || paletteKind != kStartDuctPalette)
+        return;
+    const CDuctView* palette = tarvo::duct::DuctPalette();
+    if (palette == nullptr || palette->m_strPartsTable.empty())
+        return;
+    host::StringList record =
+        tarvo::duct::FirstAttrTableRecord(palette->m_strPartsTable, DuctCore_GetScaleClassFactor(),
+                                          tarvo::duct::CenterHeightValue(*palette));
+    if (record.empty())
+        return;
+    record.front() = tarvo::duct::RouteStartHeader(record.front(), palette->m_strSystem);
+    rows = std::move(record);
+}
+
+void DuctCore_BuildRouteRelocateAttrs(int paletteKind, int parts, host::ObjectId entity,
+                                      host::StringList& rows)
+{
+    if (!tarvo::duct::RouteAttrTransferActive(paletteKind))
+        return;
+    host::StringList entityRows;
+    if (hostutil::ReadXDataStrings(entity, kxcomn::kAttributeApp, entityRows) !=
+        hostutil::XDataRead::Found)
+        return;
+    const tarvo::duct::RouteAttrLists& lists = tarvo::duct::DuctEngine().routeAttrLists;
+    host::StringList saved;
+    DuctCore_MergeRouteStartAttrs(paletteKind, entityRows, saved,
+                                  parts != 0 ? lists.rtParts : lists.rtClick);
+    rows = std::move(entityRows);
+}
