@@ -72,7 +72,7 @@ RebuildPieceData ReadRebuildPieceData(host::ObjectId piece)
     return data;
 }
 
-bool ElevationDisplayOn()
+bool PieceElevationDisplayOn()
 {
     const DuctOptionSwitches& options = DuctOptions();
     const DuctNoteSettings& notes = DuctNote_Settings();
@@ -83,7 +83,7 @@ bool ElevationDisplayOn()
 std::wstring RebuildHeightText(const RebuildPieceData& data)
 {
     std::wstring text = data.height;
-    if (ElevationDisplayOn()) {
+    if (PieceElevationDisplayOn()) {
         const CDuctView* palette = DuctPalette();
         text = palette != nullptr ? palette->GetElevationText(data.height) : data.elevation;
     }

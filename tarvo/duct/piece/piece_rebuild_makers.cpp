@@ -167,7 +167,7 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
         (void)reference->SetLayer(oldLayer);
         (void)reference->SetColorIndex(oldColour);
     }
-    const host::ObjectId id = AddSymbolToModelSpace(std::move(reference));
+    const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(reference));
     if (id.IsNull())
         return {};
     if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols)

@@ -42,8 +42,8 @@ RebuildPieceData ReadRebuildPieceData(host::ObjectId piece);
 // S401, or under the elevation display the palette's elevation text of it (SELV without a
 // palette), with the height-note decimals.
 std::wstring RebuildHeightText(const RebuildPieceData& data);
-// Whether the elevation display holds.
-bool ElevationDisplayOn();
+// Whether the height texts of a rebuilt piece show the elevation instead of S401.
+bool PieceElevationDisplayOn();
 
 // The vertical-axis rule of a section: the width shown of a rectangular piece standing upright
 // in a section of letter, by the single-placement switch and the double-line angle alpha.
