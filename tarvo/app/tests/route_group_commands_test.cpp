@@ -7,6 +7,7 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/pipe/pipe_replace.h"
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/reactors.h"
@@ -203,7 +204,7 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
     };
     const Case cases[] = {
         {"pipe", 1, L"PipeComn_RebuildPieceMaker"},
-        {"duct", 2, L"DuctCore_RebuildPieceMaker"},
+        {"duct", 2, L"DuctCore_RebuildPieceAlongLine"},
         {"wiring", 3, nullptr},
     };
     double y = 0;
@@ -222,9 +223,12 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
         const bool pipeRebuilt = std::any_of(
             pipe::RouteBuilderCalls().begin(), pipe::RouteBuilderCalls().end(),
             [&](const pipe::RouteBuilderCall& call) { return call.piece == piece; });
-        const host::ObjectIdList ductCalls = PendingCallIds(L"DuctCore_RebuildPieceMaker");
-        const bool ductRebuilt = std::find(ductCalls.begin(), ductCalls.end(), piece) !=
-                                 ductCalls.end();
+        // The duct maker puts new route pieces into the group in the old one's place.
+        const host::ObjectIdList members = MembersOf(group);
+        const bool ductRebuilt = std::any_of(members.begin(), members.end(), [&](host::ObjectId id) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            return id != piece && reference && reference->BlockName().starts_with(L"RT");
+        });
         EXPECT_EQ(pipeRebuilt, c.maker != nullptr && std::wstring(c.maker).starts_with(L"Pipe"));
         EXPECT_EQ(ductRebuilt, c.maker != nullptr && std::wstring(c.maker).starts_with(L"Duct"));
     }

@@ -10,11 +10,3 @@ int DuctCore_GetBD1(host::ObjectId id)
     CAttributeData attributes;
     return host::WtoI(attributes.GetValueAttID(id, L"$BD1"));
 }
-
-int DuctCore_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line,
-                               host::Point3d measureStart, host::Point3d measureEnd,
-                               host::ObjectId* newId, double* length)
-{
-    return tarvo::duct::RebuildPieceAlongLine(oldLine, line, measureStart, measureEnd, newId,
-                                              length);
-}

@@ -4,7 +4,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_params.h"
@@ -273,7 +273,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
         }
     } else if (!run.ids.empty()) {
         host::ObjectIdList rebuilt;
-        (void)RuleComn_rootReplace(&DuctCore_RebuildPieceMaker, path.target, run.ids.back(),
+        (void)RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, path.target, run.ids.back(),
                                    rebuilt, nullptr, kDuctRouteKind, true, true, false);
         DuctCore_Draw3DListInPlan(rebuilt, 2, 1);
     }
