@@ -4,10 +4,10 @@
 #include "tarvo/app/route_group_commands.h"
 
 #include "route_drawing_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/pipe/pipe_replace.h"
 
-#include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/reactors.h"
@@ -223,11 +223,13 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
         const bool pipeRebuilt = std::any_of(
             pipe::RouteBuilderCalls().begin(), pipe::RouteBuilderCalls().end(),
             [&](const pipe::RouteBuilderCall& call) { return call.piece == piece; });
-        // The duct maker puts new route pieces into the group in the old one's place.
+        // The duct maker puts new route pieces carrying the duct piece's material item into
+        // the group in the old one's place.
         const host::ObjectIdList members = MembersOf(group);
         const bool ductRebuilt = std::any_of(members.begin(), members.end(), [&](host::ObjectId id) {
-            auto reference = host::OpenForRead<host::BlockReference>(id);
-            return id != piece && reference && reference->BlockName().starts_with(L"RT");
+            const auto para = hostutil::XDataStrings(id, L"KX_DUCTPARA");
+            return id != piece && para &&
+                   std::find(para->begin(), para->end(), L"材質:0") != para->end();
         });
         EXPECT_EQ(pipeRebuilt, c.maker != nullptr && std::wstring(c.maker).starts_with(L"Pipe"));
         EXPECT_EQ(ductRebuilt, c.maker != nullptr && std::wstring(c.maker).starts_with(L"Duct"));

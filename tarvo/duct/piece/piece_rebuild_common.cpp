@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/text_edits.h"
@@ -24,8 +25,10 @@
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace tarvo::duct {
 namespace {
@@ -46,6 +49,13 @@ std::wstring PieceShape(host::ObjectId piece)
     if (shape.empty())
         shape = attributes.GetValueAttID(piece, L"S041");
     return shape;
+}
+
+bool IsDoubleLinePiece(host::ObjectId piece)
+{
+    std::array<wchar_t, 260> name{};
+    return KxComn_GetIDByBlockName(piece, name.data()) == 0 &&
+           std::wstring_view(name.data()).starts_with(L"RTM");
 }
 
 RebuildPieceData ReadRebuildPieceData(host::ObjectId piece)

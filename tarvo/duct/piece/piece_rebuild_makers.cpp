@@ -41,12 +41,6 @@ namespace {
 // Which of the two makers runs: they differ in what they carry over.
 enum class Maker { AlongLine, FromLine };
 
-bool IsDoubleLinePiece(host::ObjectId piece)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(piece);
-    return reference && reference->BlockName().starts_with(L"RTM");
-}
-
 // The width shown of the rebuild along the line: plan S121, section by the axis and the
 // vertical-axis table.
 double AlongLineWidth(host::ObjectId piece, const RebuildPieceData& data, const host::Point3d& a,

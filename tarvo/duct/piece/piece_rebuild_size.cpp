@@ -25,13 +25,10 @@ namespace tarvo::duct {
 
 int UpdatePieceSize(host::ObjectId piece, const wchar_t* jointPitch, int jointsFromEnd)
 {
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        if (!reference)
-            return -1;
-        if (!reference->BlockName().starts_with(L"RTM"))
-            return 0;
-    }
+    if (!host::OpenForRead<host::BlockReference>(piece))
+        return -1;
+    if (!IsDoubleLinePiece(piece))
+        return 0;
     host::ObjectId id = piece;
     std::vector<host::Point3d> points;
     (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);

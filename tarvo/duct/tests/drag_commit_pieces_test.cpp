@@ -6,6 +6,7 @@
 #include "duct_palette_drawing_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/current_line_settings.h"
@@ -23,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo::testing {
@@ -243,17 +246,19 @@ TEST_F(DragCommitPieces, TheDuctPieceMakerPutsANewPieceAlongTheLineInTheOldOnesP
     {
         auto reference = host::OpenForRead<host::BlockReference>(rebuilt);
         ASSERT_TRUE(reference);
-        EXPECT_TRUE(reference->BlockName().starts_with(L"RT"));
         auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
         for (const host::ObjectId id : block->EntityIds())
             if (auto text = host::OpenForRead<host::Text>(id))
                 texts.push_back(text->TextString());
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"400X300"), texts.end());
+    std::array<wchar_t, 260> name{};
+    ASSERT_EQ(KxComn_GetIDByBlockName(rebuilt, name.data()), 0);
+    EXPECT_TRUE(std::wstring_view(name.data()).starts_with(L"RT"));
     const auto para = hostutil::XDataStrings(rebuilt, L"KX_DUCTPARA");
     ASSERT_TRUE(para.has_value());
     EXPECT_NE(std::find(para->begin(), para->end(), L"材質:0"), para->end());
-    EXPECT_TRUE(Reported().empty());
+    EXPECT_EQ(Reported(), host::ObjectIdList{rebuilt});
 }
 
 TEST_F(DragCommitPieces, APickedPieceGivesThePaletteItsValuesAndTheDrawingItsLineSettings)

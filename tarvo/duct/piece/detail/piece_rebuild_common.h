@@ -36,6 +36,9 @@ bool IsRectangularShape(const std::wstring& shape);
 // The shape of the piece: S016, or S041 when S016 is empty.
 std::wstring PieceShape(host::ObjectId piece);
 
+// True when the piece's part name begins "RTM": a double-line piece with its plan picture.
+bool IsDoubleLinePiece(host::ObjectId piece);
+
 // Reads every item of the piece's records.
 RebuildPieceData ReadRebuildPieceData(host::ObjectId piece);
 
