@@ -31,8 +31,9 @@ int UpdatePieceSize(host::ObjectId piece, const wchar_t* jointPitch, int jointsF
         return 0;
     host::ObjectId id = piece;
     std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
-    if (points.size() < 2)
+    // Stand-ins for missing marks (the length points, the insertion point) do not count.
+    if (KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.size() < 2)
         return -1;
     const RebuildPieceData data = ReadRebuildPieceData(piece);
     if (!data.rectangular)

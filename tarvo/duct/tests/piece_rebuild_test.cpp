@@ -50,6 +50,15 @@ Items RectangularItems()
             {L"SELV", L"3700"}, {L"S303", L"SA"}};
 }
 
+// The items with the value of key replaced.
+Items With(Items items, const std::wstring& key, const std::wstring& value)
+{
+    for (auto& item : items)
+        if (item.first == key)
+            item.second = value;
+    return items;
+}
+
 Items RoundItems(const std::wstring& shape)
 {
     return {{L"S016", shape}, {L"S120", L"350"}, {L"S121", L"500"}, {L"S122", L"300"},
@@ -297,15 +306,15 @@ TEST_F(PieceRebuildTest, TheHeightTextTakesTheElevationOnlyUnderTheElevationDisp
 TEST_F(PieceRebuildTest, ASingleLinePieceBlockIsRebuiltAlongTheNewAxis)
 {
     const host::ObjectId piece = SingleLinePiece(RectangularItems(), {0, 0, 0}, {1000, 0, 0});
-    host::Line axis(Point3d(100, 50, 0), Point3d(2100, 50, 0));
+    host::Line axis(Point3d(100, 50, 0), Point3d(6100, 50, 0));
     double length = 0.0;
-    ASSERT_EQ(duct::ReplacePieceBlock(piece, &axis, {200, 50, 0}, {2000, 50, 0}, 0, &length), 0);
-    EXPECT_DOUBLE_EQ(length, 2000.0);
+    ASSERT_EQ(duct::ReplacePieceBlock(piece, &axis, {200, 50, 0}, {6000, 50, 0}, 0, &length), 0);
+    EXPECT_DOUBLE_EQ(length, 6000.0);
     Point3d start;
     Point3d end;
     ASSERT_EQ(RuleComn_rootPoint(piece, start, end, false), 0);
     EXPECT_TRUE(start.IsEqualTo({100, 50, 0}));
-    EXPECT_TRUE(end.IsEqualTo({2100, 50, 0}));
+    EXPECT_TRUE(end.IsEqualTo({6100, 50, 0}));
     const std::vector<std::wstring> texts = TextsOf(piece);
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"500X300"), texts.end());
 }
@@ -319,17 +328,15 @@ TEST_F(PieceRebuildTest, TheInBlockEraseKeepsTheSizeTextsAndPlacesNoNewOnes)
     const Case cases[] = {{"kept", true}, {"placed again", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId piece = SingleLinePiece(RectangularItems(), {0, 0, 0}, {3000, 0, 0});
-        host::Line first(Point3d(0, 0, 0), Point3d(3000, 0, 0));
+        const host::ObjectId piece = SingleLinePiece(RectangularItems(), {0, 0, 0}, {6000, 0, 0});
+        host::Line first(Point3d(0, 0, 0), Point3d(6000, 0, 0));
         ASSERT_EQ(duct::ReplacePieceBlock(piece, &first, first.Start(), first.End(), 0, nullptr),
                   0);
         const std::vector<std::wstring> before = TextsOf(piece);
         ASSERT_FALSE(before.empty());
         // The piece's record changes: only a fresh placement shows the new width.
-        std::vector<std::pair<std::wstring, std::wstring>> items = RectangularItems();
-        items[1].second = L"600";
-        WriteItems(piece, items);
-        host::Line second(Point3d(0, 0, 0), Point3d(2500, 0, 0));
+        WriteItems(piece, With(RectangularItems(), L"S121", L"600"));
+        host::Line second(Point3d(0, 0, 0), Point3d(5500, 0, 0));
         std::optional<RemovingRouteSymbolScope> removing;
         if (c.keep)
             removing.emplace();
@@ -366,9 +373,7 @@ TEST_F(PieceRebuildTest, TheSizeUpdateRedrawsOnlyRectangularDoubleLinePieces)
             c.doubleLine ? DoubleLinePiece(c.items, {L"材質:0"}, {0, 0, 0}, {2000, 0, 0})
                          : SingleLinePiece(c.items, {0, 0, 0}, {2000, 0, 0});
         // The drawn piece is 500 wide as made; its record asks for 600.
-        std::vector<std::pair<std::wstring, std::wstring>> items = c.items;
-        items[2].second = L"600";
-        WriteItems(piece, items);
+        WriteItems(piece, With(c.items, L"S121", L"600"));
         const std::size_t entities = EntityCount(piece);
         const double width = c.doubleLine ? DrawnWidth(piece) : 0.0;
         EXPECT_EQ(duct::UpdatePieceSize(piece, L"1820", 0), 0);
@@ -484,8 +489,8 @@ TEST_F(PieceRebuildTest, AFlexibleDuctPieceGoesToItsTwinAndIsOtherwiseLeftAlone)
 
 TEST_F(PieceRebuildTest, ARedrawnSingleLinePieceHoldsOnlyItsAxisAndMarkers)
 {
-    const host::ObjectId piece = SingleLinePiece(RectangularItems(), {0, 0, 0}, {3000, 0, 0});
-    host::Line sized(Point3d(0, 0, 0), Point3d(3000, 0, 0));
+    const host::ObjectId piece = SingleLinePiece(RectangularItems(), {0, 0, 0}, {6000, 0, 0});
+    host::Line sized(Point3d(0, 0, 0), Point3d(6000, 0, 0));
     ASSERT_EQ(duct::ReplacePieceBlock(piece, &sized, sized.Start(), sized.End(), 0, nullptr), 0);
     ASSERT_FALSE(TextsOf(piece).empty());
     host::Line axis(Point3d(10, 20, 0), Point3d(10, 1220, 0));
