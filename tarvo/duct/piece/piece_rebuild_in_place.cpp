@@ -135,6 +135,8 @@ int ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* axis, host::Point3d 
         return -1;
     if (length != nullptr)
         *length = ReturnedLength(axis->Start().DistanceTo(axis->End()));
+    // A scale change re-places its remembered notes itself: no note carrier is part of the
+    // engine yet, so the piece keeps only the texts the drawing placed.
     return 0;
 }
 

@@ -67,8 +67,8 @@ double AlongLineWidth(host::ObjectId piece, const RebuildPieceData& data, const 
     return host::WtoF(VerticalAxisWidth(data.sectionLetter, single != 0, alpha, data));
 }
 
-// The route merge's width: S121 in a plan; in a section the section width of the piece, S122
-// while the palette's section test is not part of the engine.
+// The route merge's width: S121 in a plan; in a section S122, as long as the palette's section
+// test of the plane object is not part of the engine.
 double FromLineWidth(const RebuildPieceData& data)
 {
     if (DuctEngine().route.SectionStart == 0)
@@ -108,6 +108,8 @@ host::ObjectId MakeSingleLinePiece(host::ObjectId oldPiece, host::Line& axis,
     double made = 0.0;
     if (RuleComn_rootBlock(&axis, a, b, &id, &made) != 0 || id.IsNull())
         return {};
+    // The old piece's notes are not carried over to the new block (no note carrier is part of
+    // the engine yet), so a new block without notes gets its size texts here.
     if (GetBlockAnnotationLayerFlags(id) == 0)
         (void)MakeSizeText(id, axis.Start(), axis.End(), data.rectangular, data.diameter,
                            data.width, data.depth, heightText, data.use, false);
@@ -221,6 +223,8 @@ int RebuildPiece(Maker maker, host::ObjectId oldPiece, host::Line* axis, const h
         *length = ReturnedLength(a.DistanceTo(b));
     if (maker == Maker::FromLine)
         BreakAgainAlongOldPiece(oldPiece);
+    // The crossing routes keep their hidden-line breaks until the route search for them is part
+    // of the engine; the new piece's own state is recomputed against the old height.
     (void)KxceComn_AutoHideEntity(id, data.height.c_str(), false, nullptr, nullptr, 2);
     return 0;
 }
