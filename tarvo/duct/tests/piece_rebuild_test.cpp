@@ -6,6 +6,7 @@
 #include "hatch_duct_piece_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/duct_note_settings.h"
@@ -178,6 +179,52 @@ TEST_F(PieceRebuildTest, ARectangularPieceIsDrawnWithItsWidthInAPlanAndItsHeight
         EXPECT_TRUE(duct::IsDoubleLinePiece(made));
         EXPECT_NEAR(DrawnWidth(made), c.width, 1e-6);
         EXPECT_DOUBLE_EQ(length, 3000.0);
+    }
+}
+
+TEST_F(PieceRebuildTest, TheRebuildAlongTheLineKeepsTheOldLayerAndItemsAndTheMergeDoesNot)
+{
+    ASSERT_EQ(KxComn_createLayer(L"DUCT-A", nullptr), 0);
+    struct Case {
+        const char* what;
+        bool alongLine;
+        const wchar_t* layer;  // of the new reference
+        int colour;
+        bool angleItem;  // 複線角度: written to the new piece
+    };
+    const Case cases[] = {
+        {"along the line", true, L"DUCT-A", 3, true},
+        {"from the line", false, L"0", 256, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId old = DoubleLinePiece(
+            RectangularItems(), {L"材質:2", L"複線角度:0", L"Hatch:ANSI31"}, {0, 0, 0}, {2000, 0, 0});
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(old);
+            ASSERT_EQ(reference->SetLayer(L"DUCT-A"), host::Status::Ok);
+            ASSERT_EQ(reference->SetColorIndex(3), host::Status::Ok);
+        }
+        host::Line axis(Point3d(0, 0, 0), Point3d(2500, 0, 0));
+        host::ObjectId made;
+        const int result =
+            c.alongLine
+                ? duct::RebuildPieceAlongLine(old, &axis, axis.Start(), axis.End(), &made, nullptr)
+                : duct::RebuildPieceFromLine(old, &axis, axis.Start(), axis.End(), &made, nullptr);
+        ASSERT_EQ(result, 0);
+        ASSERT_FALSE(made.IsNull());
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(made);
+            EXPECT_EQ(reference->Layer(), c.layer);
+            EXPECT_EQ(reference->ColorIndex(), c.colour);
+        }
+        const host::StringList para =
+            hostutil::XDataStrings(made, L"KX_DUCTPARA").value_or(host::StringList{});
+        EXPECT_NE(std::find(para.begin(), para.end(), L"材質:2"), para.end());
+        // The angle item is written with one decimal at least.
+        EXPECT_EQ(std::find(para.begin(), para.end(), L"複線角度:0.0") != para.end(), c.angleItem);
+        EXPECT_FALSE(old.IsErased())
+            << "the route rules erase the old piece, not the maker";
     }
 }
 
