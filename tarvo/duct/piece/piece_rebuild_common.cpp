@@ -7,13 +7,12 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/text_edits.h"
-#include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
@@ -110,6 +109,23 @@ const std::wstring& VerticalAxisWidth(const std::wstring& letter, bool single, d
     // Each of the three switches turns the choice over once.
     const bool depth = sideLetter == (single == alongAlpha);
     return depth ? data.depth : data.width;
+}
+
+void FillRebuildRequest(DuctPieceRequest& request, const RebuildPieceData& data,
+                        const std::wstring& heightText, const host::Point3d& start,
+                        const host::Point3d& end, const host::Point3d& a, const host::Point3d& b)
+{
+    request.start = start;
+    request.end = end;
+    request.centreA = a;
+    request.centreB = b;
+    request.rectangular = data.rectangular;
+    request.material = data.material;
+    request.diameterText = data.diameter;
+    request.widthText = data.width;
+    request.depthText = data.depth;
+    request.heightText = heightText;
+    request.useText = data.use;
 }
 
 bool IsVerticalAxis(const host::Point3d& a, const host::Point3d& b)

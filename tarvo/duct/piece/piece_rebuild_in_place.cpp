@@ -115,20 +115,10 @@ int ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* axis, host::Point3d 
     (void)DuctCore_AddPieceMarks(reference.get());
 
     DuctPieceRequest request;
-    request.start = axis->Start();
-    request.end = axis->End();
-    request.centreA = a;
-    request.centreB = b;
+    FillRebuildRequest(request, data, heightText, axis->Start(), axis->End(), a, b);
     request.planWidth = RouteMarkWidth(data, a, b);
-    request.rectangular = data.rectangular;
-    request.material = data.material;
     request.layerSwitch = true;
     request.layer = layer;
-    request.diameterText = data.diameter;
-    request.widthText = data.width;
-    request.depthText = data.depth;
-    request.heightText = heightText;
-    request.useText = data.use;
     request.hatchPattern = data.hatch;
     request.slope = data.slope;
     if (DrawDuctPiece(*reference, request) != 0)

@@ -137,20 +137,10 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
         alongLine && DuctCore_GetBlockLayerColor(oldPiece, oldLayer, oldColour) == 0;
 
     DuctPieceRequest request;
-    request.start = axis.Start();
-    request.end = axis.End();
-    request.centreA = a;
-    request.centreB = b;
+    FillRebuildRequest(request, data, heightText, axis.Start(), axis.End(), a, b);
     request.planWidth = WidthShown(maker, oldPiece, data, a, b);
-    request.rectangular = data.rectangular;
-    request.material = data.material;
     request.layerSwitch = layerRead;
     request.layer = oldLayer;
-    request.diameterText = data.diameter;
-    request.widthText = data.width;
-    request.depthText = data.depth;
-    request.heightText = heightText;
-    request.useText = data.use;
     if (alongLine) {
         request.hatchPattern = data.hatch;
         request.slope = data.slope;

@@ -49,19 +49,11 @@ int UpdatePieceSize(host::ObjectId piece, const wchar_t* jointPitch, int jointsF
         (void)DuctCore_ClearPieceBlock(reference.get());
         (void)DuctCore_AddPieceMarks(reference.get());
         DuctPieceRequest request;
-        request.start = points[0];
-        request.end = points[1];
-        request.centreA = points[0];
-        request.centreB = points[1];
+        FillRebuildRequest(request, data, heightText, points[0], points[1], points[0], points[1]);
         request.planWidth = host::WtoF(data.width);
-        request.rectangular = true;
+        request.material = 0;  // the size update draws no material's seams
         request.layerSwitch = layerRead;
         request.layer = layer;
-        request.diameterText = data.diameter;
-        request.widthText = data.width;
-        request.depthText = data.depth;
-        request.heightText = heightText;
-        request.useText = data.use;
         if (jointPitch != nullptr)
             request.jointPitchText = std::wstring(jointPitch);
         request.jointsFromEnd = jointsFromEnd != 0;

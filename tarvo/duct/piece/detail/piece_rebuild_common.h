@@ -11,6 +11,8 @@
 
 namespace tarvo::duct {
 
+struct DuctPieceRequest;
+
 // The data of a straight piece that its rebuild carries over.
 struct RebuildPieceData {
     std::wstring diameter;   // S120
@@ -52,6 +54,12 @@ bool PieceElevationDisplayOn();
 // in a section of letter, by the single-placement switch and the double-line angle alpha.
 const std::wstring& VerticalAxisWidth(const std::wstring& letter, bool single, double alphaDeg,
                                       const RebuildPieceData& data);
+// The drawing request of a rebuilt piece from start to end (centre-line points a and b): its
+// shape flag, material and the five texts; the caller adds width, layer, hatch and slope.
+void FillRebuildRequest(DuctPieceRequest& request, const RebuildPieceData& data,
+                        const std::wstring& heightText, const host::Point3d& start,
+                        const host::Point3d& end, const host::Point3d& a, const host::Point3d& b);
+
 // True when the direction from a to b, in whole degrees, is 90 or 270.
 bool IsVerticalAxis(const host::Point3d& a, const host::Point3d& b);
 
