@@ -10,7 +10,7 @@
 #include "tarvo/app/regroup_copies.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/pipe/pipe_replace.h"
 
@@ -160,7 +160,7 @@ void RootJoint()
         if (kind == kPipeRoute)
             maker = &PipeComn_RebuildPieceMaker;
         else if (kind == kDuctRoute)
-            maker = &DuctCore_RebuildPieceMaker;
+            maker = &DuctCore_RebuildPieceAlongLine;
         host::ObjectIdList groups;
         (void)KxceComn_GetObjectGroups(piece, groups, false);
         (void)RootComn_MakeGroup({part}, groups);

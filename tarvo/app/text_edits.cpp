@@ -219,10 +219,7 @@ void CloseSymbolGap(const ErasePick& pick, const host::Point3d& centre)
         return;
     const double angle = std::atan2(end.y - start.y, end.x - start.x) + host::DegToRad(90.0);
     const host::Vector3d along(std::cos(angle) * 1000.0, std::sin(angle) * 1000.0, 0.0);
-    struct Flag {
-        Flag() { g_removingRouteSymbol = true; }
-        ~Flag() { g_removingRouteSymbol = false; }
-    } flag;
+    const tarvo::RemovingRouteSymbolScope removing;
     (void)KxceComn_BreakByLine(pick.holder, centre + along, centre - along, {}, {}, 3, 1);
 }
 
@@ -255,6 +252,16 @@ bool BendRadiusText(host::ObjectId part, std::wstring& text)
 bool IsRemovingRouteSymbol()
 {
     return g_removingRouteSymbol;
+}
+
+RemovingRouteSymbolScope::RemovingRouteSymbolScope()
+{
+    g_removingRouteSymbol = true;
+}
+
+RemovingRouteSymbolScope::~RemovingRouteSymbolScope()
+{
+    g_removingRouteSymbol = false;
 }
 
 bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern)

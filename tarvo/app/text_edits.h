@@ -44,4 +44,13 @@ namespace tarvo {
 // Set while KX_BLOCKIN_ERASE closes the gap a route symbol leaves; the route rebuild reads it.
 bool IsRemovingRouteSymbol();
 
+// Sets the switch for its lifetime: the erase command's own re-break, and tests of the rebuild.
+class RemovingRouteSymbolScope {
+public:
+    RemovingRouteSymbolScope();
+    ~RemovingRouteSymbolScope();
+    RemovingRouteSymbolScope(const RemovingRouteSymbolScope&) = delete;
+    RemovingRouteSymbolScope& operator=(const RemovingRouteSymbolScope&) = delete;
+};
+
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include "tarvo/app/route_group_commands.h"
 
 #include "route_drawing_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/pipe/pipe_replace.h"
 
@@ -203,7 +204,7 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
     };
     const Case cases[] = {
         {"pipe", 1, L"PipeComn_RebuildPieceMaker"},
-        {"duct", 2, L"DuctCore_RebuildPieceMaker"},
+        {"duct", 2, L"DuctCore_RebuildPieceAlongLine"},
         {"wiring", 3, nullptr},
     };
     double y = 0;
@@ -222,9 +223,14 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
         const bool pipeRebuilt = std::any_of(
             pipe::RouteBuilderCalls().begin(), pipe::RouteBuilderCalls().end(),
             [&](const pipe::RouteBuilderCall& call) { return call.piece == piece; });
-        const host::ObjectIdList ductCalls = PendingCallIds(L"DuctCore_RebuildPieceMaker");
-        const bool ductRebuilt = std::find(ductCalls.begin(), ductCalls.end(), piece) !=
-                                 ductCalls.end();
+        // The duct maker puts new route pieces carrying the duct piece's material item into
+        // the group in the old one's place.
+        const host::ObjectIdList members = MembersOf(group);
+        const bool ductRebuilt = std::any_of(members.begin(), members.end(), [&](host::ObjectId id) {
+            const auto para = hostutil::XDataStrings(id, L"KX_DUCTPARA");
+            return id != piece && para &&
+                   std::find(para->begin(), para->end(), L"材質:0") != para->end();
+        });
         EXPECT_EQ(pipeRebuilt, c.maker != nullptr && std::wstring(c.maker).starts_with(L"Pipe"));
         EXPECT_EQ(ductRebuilt, c.maker != nullptr && std::wstring(c.maker).starts_with(L"Duct"));
     }

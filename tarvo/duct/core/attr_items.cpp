@@ -1,13 +1,13 @@
 // Attribute item access of route parts.
 #include "tarvo/duct/core/attr_items.h"
 
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -42,14 +42,6 @@ std::optional<host::StringList> ReadRecord(host::ObjectId id)
 void WriteRecord(host::ObjectId id, const host::StringList& list)
 {
     (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, list, true);
-}
-
-// The piece's block rebuilt along the line with the two measuring points. The route mark block
-// rebuild is not part of this module yet: the call is recorded and the piece stays as it is.
-void ReplaceRouteMarkBlock(host::ObjectId& piece, const host::Line& /*line*/,
-                           const host::Point3d& /*first*/, const host::Point3d& /*second*/)
-{
-    tarvo::RecordPendingCall(L"DuctCore_ReplaceRouteMarkBlock", piece);
 }
 
 // Whether the preview entity ends the walk of DuctCore_GetDragPieceAttrValue: a line, or a block
@@ -211,8 +203,8 @@ int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d
     attributes.FreeData3(lists);
 
     if (points.size() >= kRebuildPoints) {
-        const host::Line line(points[0], points[1]);
-        ReplaceRouteMarkBlock(piece, line, points[2], points[3]);
+        host::Line line(points[0], points[1]);
+        (void)tarvo::duct::ReplaceRouteMarkBlock(piece, &line, points[2], points[3], 0, nullptr);
     }
     return 0;
 }

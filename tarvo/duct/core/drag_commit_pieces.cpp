@@ -5,10 +5,10 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/shared/display_routines.h"
-#include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/part_take_over.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"

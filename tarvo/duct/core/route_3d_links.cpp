@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -95,7 +95,7 @@ host::ObjectId DuctCore_RootMergeKeep3D(host::ObjectId& newPiece, int stretch, h
                                         host::Point3d& first, const host::Point3d& second,
                                         int mergeMode, int groupOption)
 {
-    newPiece = tarvo::duct::RootMergeKeep3D(&DuctCore_RebuildPieceMaker, stretch, piece, first,
+    newPiece = tarvo::duct::RootMergeKeep3D(&DuctCore_RebuildPieceFromLine, stretch, piece, first,
                                             second, mergeMode, groupOption);
     return newPiece;
 }

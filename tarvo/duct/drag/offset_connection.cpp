@@ -4,7 +4,6 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_params.h"
@@ -22,6 +21,7 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/routeedit/section_control.h"
@@ -273,7 +273,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
         }
     } else if (!run.ids.empty()) {
         host::ObjectIdList rebuilt;
-        (void)RuleComn_rootReplace(&DuctCore_RebuildPieceMaker, path.target, run.ids.back(),
+        (void)RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, path.target, run.ids.back(),
                                    rebuilt, nullptr, kDuctRouteKind, true, true, false);
         DuctCore_Draw3DListInPlan(rebuilt, 2, 1);
     }

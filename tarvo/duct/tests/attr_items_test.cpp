@@ -13,6 +13,7 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -194,8 +196,21 @@ TEST_F(AttrItemsTest, SetPieceSizeHeightKeepsWhatIsNotGivenAndRebuildsOnlyWithFo
               0);
     EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"250");
     EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"2600");
-    EXPECT_EQ(tarvo::PendingCallIds(L"DuctCore_ReplaceRouteMarkBlock"),
-              host::ObjectIdList{piece});
+    // The block is redrawn as a round double-line piece 250 across along the line.
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(piece))
+        block = reference->BlockRecordId();
+    bool upperSide = false;
+    bool lowerSide = false;
+    for (const host::ObjectId id : host::OpenForRead<host::BlockRecord>(block)->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line || std::abs(line->Start().x - line->End().x) < 999.0)
+            continue;
+        upperSide = upperSide || std::abs(line->Start().y - 125.0) < 1e-6;
+        lowerSide = lowerSide || std::abs(line->Start().y + 125.0) < 1e-6;
+    }
+    EXPECT_TRUE(upperSide);
+    EXPECT_TRUE(lowerSide);
 }
 
 class DragPieceAttrTest : public tarvo::testing::AttrRecordTest {

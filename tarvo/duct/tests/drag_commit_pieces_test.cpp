@@ -4,7 +4,9 @@
 #include "tarvo/duct/core/drag_commit_pieces.h"
 
 #include "duct_palette_drawing_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/current_line_settings.h"
@@ -12,14 +14,20 @@
 #include "tarvo/pipe/pipe_replace.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvo::testing {
@@ -214,9 +222,9 @@ TEST_F(DragCommitPieces, NothingChangesWithoutWhatTheRebuildNeeds)
     }
 }
 
-// Until the straight-piece builder is in this module its maker makes nothing: the operation
-// hands it the line and then leaves the route as it was.
-TEST_F(DragCommitPieces, TheDuctPieceMakerIsCalledAndTheOldPieceStays)
+// The duct piece maker puts a new single-line piece along the line to the last part: the old
+// piece is erased, and the new one carries its sizes as texts and its material item.
+TEST_F(DragCommitPieces, TheDuctPieceMakerPutsANewPieceAlongTheLineInTheOldOnesPlace)
 {
     const host::ObjectId piece = duct->DuctPiece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 0);
     const host::ObjectId part =
@@ -224,17 +232,33 @@ TEST_F(DragCommitPieces, TheDuctPieceMakerIsCalledAndTheOldPieceStays)
     host::ObjectIdList route{piece, part};
     DuctCore_RebuildPieceToLastPart(0, route);
 
-    const auto& calls = pipe::RouteBuilderCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].routine, L"DuctCore_RebuildPieceAlongLine");
-    EXPECT_EQ(calls[0].piece, piece);
-    ExpectPointNear(calls[0].start, {0, 0, 0});
-    ExpectPointNear(calls[0].end, {1200, 0, 0});
-    ExpectPointNear(calls[0].length1, {1200, 0, 0});
-    ExpectPointNear(calls[0].length2, {0, 0, 0});
-    EXPECT_EQ(route, (host::ObjectIdList{piece, part}));
-    EXPECT_FALSE(IsErased(piece));
-    EXPECT_TRUE(Reported().empty());
+    ASSERT_EQ(route.size(), 2u);
+    const host::ObjectId rebuilt = route[0];
+    EXPECT_NE(rebuilt, piece);
+    EXPECT_EQ(route[1], part);
+    EXPECT_TRUE(IsErased(piece));
+    host::Point3d start;
+    host::Point3d end;
+    ASSERT_EQ(RuleComn_rootPoint(rebuilt, start, end, false), 0);
+    ExpectPointNear(start, {0, 0, 0});
+    ExpectPointNear(end, {1200, 0, 0});
+    std::vector<std::wstring> texts;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(rebuilt);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                texts.push_back(text->TextString());
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"400X300"), texts.end());
+    std::array<wchar_t, 260> name{};
+    ASSERT_EQ(KxComn_GetIDByBlockName(rebuilt, name.data()), 0);
+    EXPECT_TRUE(std::wstring_view(name.data()).starts_with(L"RT"));
+    const auto para = hostutil::XDataStrings(rebuilt, L"KX_DUCTPARA");
+    ASSERT_TRUE(para.has_value());
+    EXPECT_NE(std::find(para->begin(), para->end(), L"材質:0"), para->end());
+    EXPECT_EQ(Reported(), host::ObjectIdList{rebuilt});
 }
 
 TEST_F(DragCommitPieces, APickedPieceGivesThePaletteItsValuesAndTheDrawingItsLineSettings)

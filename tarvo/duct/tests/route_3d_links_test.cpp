@@ -132,13 +132,30 @@ TEST_F(Route3DLinksTest, NothingMadeLeavesTheOldPieceAndItsRecords)
 {
     const host::ObjectId piece = RouteLine({0, 0, 0}, {1000, 0, 0}, false);
     host::Point3d first(0, 0, 0);
-    host::ObjectId newPiece = piece;
     EXPECT_TRUE(
         duct::RootMergeKeep3D(&RefusingMaker, 1, piece, first, {1200, 0, 0}, 0, 1).IsNull());
     EXPECT_EQ(Read(piece, L"KX_CONNECT3D"), kConnect3D);
-    // The engine's own rebuild is not there yet: the export makes nothing either.
-    EXPECT_TRUE(DuctCore_RootMergeKeep3D(newPiece, 1, piece, first, {1200, 0, 0}, 0, 1).IsNull());
-    EXPECT_TRUE(newPiece.IsNull());
+}
+
+TEST_F(Route3DLinksTest, TheExportRebuildsThroughThePieceMakerAndKeepsTheRecords)
+{
+    const host::ObjectId piece = RouteLine({0, 0, 0}, {1000, 0, 0}, false);
+    host::Point3d first(0, 0, 0);
+    host::ObjectId newPiece;
+    const host::ObjectId rebuilt =
+        DuctCore_RootMergeKeep3D(newPiece, 1, piece, first, {1200, 0, 0}, 0, 1);
+    ASSERT_FALSE(rebuilt.IsNull());
+    EXPECT_EQ(newPiece, rebuilt);
+    EXPECT_NE(rebuilt, piece);
+    host::Point3d start;
+    host::Point3d end;
+    ASSERT_EQ(RuleComn_rootPoint(rebuilt, start, end, false), 0);
+    EXPECT_TRUE(start.IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(end.IsEqualTo({1200, 0, 0}));
+    host::StringList connect = kConnect3D;
+    connect[5] = L"1200";
+    EXPECT_EQ(Read(rebuilt, L"KX_CONNECT3D"), connect);
+    EXPECT_EQ(Read(rebuilt, L"KX_ZDIR3D"), kZDir3D);
 }
 
 class ThreeDReportsTest : public RouteDrawingTest {
