@@ -29,9 +29,10 @@ int KDuctCore_ReadTypeFile(const std::wstring& t1, const std::wstring& t2, const
 int KDuctCore_ReadRouteTableValue(const std::wstring& folder, const std::wstring& table,
                                   const std::wstring& key, std::wstring& value);
 
-// The palette's size-table path "<parts><route folder>\<category>\<use folder>\<material>\
-// <material>.csv". 0 with the path stored in the palette; -1 with the stored path emptied when a
-// choice is empty or would lead out of the library.
+// The palette's size-table path
+// "<parts><route folder>\<category>\<use folder>\<material>\<material>.csv".
+// 0 with the path stored in the palette; -1 with the stored path emptied when a choice is empty
+// or would lead out of the library.
 int KDuctCore_BuildSizeTablePath(CKDuctView& palette);
 
 // The line weight (field 1) and linetype (field 2) of the property file of the palette's choice,

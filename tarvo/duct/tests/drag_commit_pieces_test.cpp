@@ -216,8 +216,9 @@ TEST_F(DragCommitPieces, NothingChangesWithoutWhatTheRebuildNeeds)
         EXPECT_FALSE(duct::RebuildPieceToLastPart(c.maker, c.index, route));
         EXPECT_EQ(route, c.route);
         EXPECT_EQ(pipe::RouteBuilderCalls().size(), c.makerCalled ? 1u : 0u);
-        for (const host::ObjectId id : c.route)
+        for (const host::ObjectId id : c.route) {
             EXPECT_FALSE(IsErased(id));
+        }
         EXPECT_TRUE(Reported().empty());
     }
 }

@@ -30,8 +30,9 @@ using Members = std::vector<std::pair<int, double>>;
 
 void ExpectMembers(const Members& expected, const double* record)
 {
-    for (const auto& [member, value] : expected)
+    for (const auto& [member, value] : expected) {
         EXPECT_EQ(value, record[member]) << "member " << member;
+    }
 }
 
 class ElbowGeometry : public TarvoTest {

@@ -165,8 +165,9 @@ TEST_F(KductCalculatorEntries, EntriesHandBackWhatTheCalculatorChose)
         EXPECT_EQ(c.rep, out.repCopy);
         EXPECT_EQ(c.code, out.code);
         EXPECT_DOUBLE_EQ(c.placementDeg, out.placementDeg);
-        for (const auto& [member, value] : c.members)
+        for (const auto& [member, value] : c.members) {
             EXPECT_EQ(value, out.record[member]) << "member " << member;
+        }
         EXPECT_EQ(std::wstring(c.code) == L"RTTORTM1", out.groups == nullptr);
     }
 }

@@ -53,8 +53,9 @@ TEST_F(KductParaWriters, PlainElbowItemsInOrder)
     const host::StringList& list = List();
     ASSERT_EQ(16u, list.size());
     const wchar_t* texts[] = {L"丸ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"直付二又:二又", L"髭有無:有"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(texts[i], list[i]) << i;
+    }
     // The arms after the calculator rounded them; the code and representation it chose.
     EXPECT_TRUE(list[4].starts_with(L"ARM1:"));
     EXPECT_EQ(0.0, Value(L"ARM1:"));

@@ -93,9 +93,10 @@ protected:
         const host::ObjectId id = duct::preview::AddSymbolToModelSpace(std::move(reference));
         EXPECT_FALSE(id.IsNull());
         WriteItems(id, items);
-        if (!para.empty())
+        if (!para.empty()) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DUCTPARA", para),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
 
@@ -428,8 +429,9 @@ TEST_F(PieceRebuildTest, TheSizeUpdateRedrawsOnlyRectangularDoubleLinePieces)
             EXPECT_NEAR(DrawnWidth(piece), 600.0, 1e-6);
         } else {
             EXPECT_EQ(EntityCount(piece), entities);
-            if (c.doubleLine)
+            if (c.doubleLine) {
                 EXPECT_NEAR(DrawnWidth(piece), width, 1e-6);
+            }
         }
     }
 }
@@ -517,8 +519,9 @@ TEST_F(PieceRebuildTest, AFlexibleDuctPieceGoesToItsTwinAndIsOtherwiseLeftAlone)
         EXPECT_DOUBLE_EQ(length, -5.0);
         EXPECT_EQ(EntityCount(piece), entities);
         EXPECT_NEAR(DrawnWidth(piece), width, 1e-6);
-        if (auto reference = host::OpenForRead<host::BlockReference>(piece))
+        if (auto reference = host::OpenForRead<host::BlockReference>(piece)) {
             EXPECT_TRUE(reference->Position().IsEqualTo({0, 0, 0}));
+        }
         if (c.registered) {
             ASSERT_EQ(TwinCalls().size(), 4u);
             const char* twins[] = {"along", "from", "piece block", "mark block"};

@@ -239,8 +239,9 @@ TEST_F(PieceRiseHandlers, NinetyDegreeRiseNeverShowsPieceZero)
         // Piece 0 is redrawn as the elbow from the far end through S toward E, or left alone.
         if (c.elbow)
             ExpectArmsToward(0, s, {kFirstEnd, e});
-        else
+        else {
             EXPECT_EQ(ArmDirections(0), armsBefore);
+        }
         const Point3d first = c.elbow ? Along(s, c.dragDeg, 200) : kFirstEnd;
         const Point3d corner = c.elbow ? Along(s, c.dragDeg, 400) : s;
         const char* secondWay = std::string(c.firstWay) == "Up" ? "Down" : "Up";

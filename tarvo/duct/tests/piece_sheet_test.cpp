@@ -165,8 +165,9 @@ TEST_F(PieceSheet, TheScaleAndTheHatchSwitchArePutBack)
     m_block = cells[0].block;
     const std::vector<PieceText> texts = Texts();
     ASSERT_EQ(texts.size(), 3u);
-    for (const PieceText& text : texts)
+    for (const PieceText& text : texts) {
         EXPECT_DOUBLE_EQ(text.height, 250.0);
+    }
 }
 
 TEST_F(PieceSheet, TheDrawingComesBackFromDxfBlockForBlock)

@@ -49,8 +49,9 @@ protected:
         RouteDrawingTest::SetUp();
         {
             auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
-            for (const wchar_t* name : {L"DUCT-SA", L"DUCT-OLD"})
+            for (const wchar_t* name : {L"DUCT-SA", L"DUCT-OLD"}) {
                 ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(name)));
+            }
             auto linetypes = Db().OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
             ASSERT_TRUE(linetypes->Add(std::make_unique<host::LinetypeRecord>(L"DASHED")));
         }

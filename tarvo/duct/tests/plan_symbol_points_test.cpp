@@ -252,8 +252,9 @@ TEST(Tee45Points, WithSwingNoNothingIsTurnedAndEveryPointIsTheOrigin)
             EXPECT_DOUBLE_EQ(shape.ellipse[part].endDeg, 270);
         }
         ExpectSegments(shape.arms, {{0, 0, 200, 0}, {0, 0, 200, 0}, {0, 0, 200, 0}});
-        for (const auto& point : shape.points)
+        for (const auto& point : shape.points) {
             EXPECT_TRUE(AtXY(point, 0, 0));
+        }
     }
 }
 

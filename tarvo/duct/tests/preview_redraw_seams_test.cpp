@@ -154,8 +154,9 @@ TEST_F(PreviewRedrawRecorder, TheReducerIsRedrawnInPlaceFromTheDragsValues)
         << o1.x << ", " << o1.y;
     EXPECT_EQ((WholeDirection({3, 4, 0}, o1) + 180) % 360, WholeDirection({3, 4, 0}, o2));
     ExpectReducerAlong(2, 30.0, 0);
-    for (const wchar_t* item : {L"PTCG:3", L"HLE1:17.360000", L"HLE2:98.480000", L"HLE3:10.000000"})
+    for (const wchar_t* item : {L"PTCG:3", L"HLE1:17.360000", L"HLE2:98.480000", L"HLE3:10.000000"}) {
         EXPECT_TRUE(HasParaItem(2, item)) << host::ToUtf8(item);
+    }
 
     // Not a block reference: -1 and no list.
     DuctCore_ClearParaLists();

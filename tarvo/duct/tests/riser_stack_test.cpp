@@ -300,8 +300,9 @@ TEST_F(RiserStackTest, ClearRiser3DRecordsEmptiesAllThreeOnRiserSymbolsCarryingA
     DuctCore_ClearRiser3DRecords({onlyZDir, allThree, bare, otherPart});
 
     for (host::ObjectId id : {onlyZDir, allThree, bare}) {
-        for (const wchar_t* app : {L"KX_ROTATE3D", L"KX_CONNECT3D", L"KX_ZDIR3D"})
+        for (const wchar_t* app : {L"KX_ROTATE3D", L"KX_CONNECT3D", L"KX_ZDIR3D"}) {
             EXPECT_FALSE(hostutil::HasXData(id, app));
+        }
         EXPECT_EQ(Attr(id, L"S401"), L"2500");  // the part's own records stay
     }
     EXPECT_TRUE(hostutil::HasXData(otherPart, L"KX_ROTATE3D"));

@@ -133,8 +133,9 @@ TEST_F(RouteGroupOpsTest, ANewPartTakesOverTheGroupAndIsRefreshedWithTheOldRecor
             DuctCore_JoinRecordsAndRefresh(old, fresh);
         const host::ObjectIdList members = Members(newGroup);
         EXPECT_EQ(members.size(), 4u);
-        for (host::ObjectId id : {old, neighbour, fresh, partner})
+        for (host::ObjectId id : {old, neighbour, fresh, partner}) {
             EXPECT_NE(std::find(members.begin(), members.end(), id), members.end());
+        }
         std::wstring name;
         EXPECT_EQ(RootComn_GetGroupNameFromGroupOid(oldGroup, name), -1) << "the old group is gone";
         EXPECT_EQ(RebuiltParts(), (std::vector<host::ObjectId>{fresh, fresh}));

@@ -138,8 +138,9 @@ TEST_F(PruneElbowConnectPoints, KeepsTheTwoFarthestOfTheVariantElbow)
         DuctCore_PruneElbowConnectPoints(fitting);
         const auto left = ConnectionPoints(fitting);
         ASSERT_EQ(c.kept, left.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i)
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
             EXPECT_TRUE(left[i].IsEqualTo(c.expected[i])) << i;
+        }
     }
     DuctCore_PruneElbowConnectPoints(host::ObjectId());  // no fitting: nothing to do
 }

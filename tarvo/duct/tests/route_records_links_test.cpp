@@ -225,9 +225,10 @@ TEST_F(RouteRecordsLinksTest, APieceIsHandedOverWithTheSizeSeenAcrossItsRun)
         SCOPED_TRACE(c.what);
         SplitCalls().clear();
         const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, c.end, 2, c.attributes);
-        if (c.plane)
+        if (c.plane) {
             ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", *c.plane),
                       hostutil::XDataWrite::Written);
+        }
         host::ObjectIdList ids;
         const SecPlanRecord section{};
         const SecPlanRecord* record = &section;

@@ -68,15 +68,18 @@ TEST_F(RouteRecordsTest, TheMaskHasTheBitOfEachReadableRecord)
         SCOPED_TRACE(c.what);
         const host::ObjectId part = builder->PartAt(L"RBL-001", {0, 0, 0}, {}, std::nullopt);
         ASSERT_EQ(hostutil::RemoveXData(part, kxcomn::kAttributeApp), hostutil::XDataWrite::Written);
-        if (c.link)
+        if (c.link) {
             ASSERT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, {L"2|RT|"}),
                       hostutil::XDataWrite::Written);
-        if (c.attr)
+        }
+        if (c.attr) {
             ASSERT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, {L"0|RT|100|"}),
                       hostutil::XDataWrite::Written);
-        if (c.para)
+        }
+        if (c.para) {
             ASSERT_EQ(hostutil::WriteXDataStrings(part, duct::kDuctParaRecordApp, {L"材質:0"}),
                       hostutil::XDataWrite::Written);
+        }
         EXPECT_EQ(DuctCore_GetRouteRecordMask(part), c.mask);
         EXPECT_EQ(DuctCore_HasRouteRecords(part), c.mask != 0);
     }

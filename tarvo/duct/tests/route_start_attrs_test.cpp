@@ -7,6 +7,8 @@
 #include "route_start_table_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
 
+#include "host/base/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -157,8 +157,9 @@ TEST_F(SizeTextTest, TextsReadFromLeftToRightOnTheUpperSide)
         EXPECT_EQ(texts[0].text, L"SA");
         ExpectAt(texts[0], c.useX, c.useY);
         ExpectAt(texts[1], c.sizeX, c.sizeY);
-        for (const WrittenText& text : texts)
+        for (const WrittenText& text : texts) {
             EXPECT_NEAR(text.rotation, c.rotation, 1e-12);
+        }
     }
     // A direction that rounds to 360 degrees reads forward at rotation 0.
     const auto nearlyLevel = Rectangular({0, 0, 0}, {1000, -3, 0});
@@ -249,8 +250,9 @@ TEST_F(SizeTextTest, DoubleLinePiecesMoveTheirTexts)
     const auto rect = Rectangular({0, 0, 0}, {1000, 0, 0}, &doubleLine);
     ASSERT_EQ(rect.size(), 3u);
     ExpectAt(rect[1], 500, 0);
-    for (const WrittenText& text : rect)
+    for (const WrittenText& text : rect) {
         EXPECT_EQ(text.vertical, TextVertMode::Middle);
+    }
 
     const host::ObjectId round = Piece();
     ASSERT_EQ(DuctCore_MakeSizeText(round, {0, 0, 0}, {1000, 0, 0}, 0, L"300", L"", L"",
