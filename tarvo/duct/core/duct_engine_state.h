@@ -423,6 +423,9 @@ struct DuctEngineState {
     // the callers for a bus-duct piece draws it without flanges.
     int EndLineSkipCounter = 0;
     int BusDuctMode = 0;
+    // 1 while a fitting is inserted into a drawn route: a rebuilt rectangular piece shows its
+    // width (S121) whatever drawing it is in.
+    int FittingInsertActive = 0;
 
     // Riser stacks: the symbol being placed (it joins the stack while riser flag 1 is on), the
     // route piece the commit has just drawn and whether that piece may join the stack.

@@ -78,7 +78,7 @@ double RouteMarkWidth(const RebuildPieceData& data, const host::Point3d& a,
     if (!data.rectangular)
         return host::WtoF(data.diameter);
     const DuctRouteState& route = DuctEngine().route;
-    if (!InSectionDocument())
+    if (DuctEngine().FittingInsertActive != 0 || !InSectionDocument())
         return host::WtoF(data.width);
     if (route.SectionFlip == 0 || !IsVerticalAxis(a, b))
         return host::WtoF(data.depth);

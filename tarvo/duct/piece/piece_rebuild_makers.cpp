@@ -47,7 +47,7 @@ double AlongLineWidth(host::ObjectId piece, const RebuildPieceData& data, const 
                       const host::Point3d& b)
 {
     const DuctRouteState& route = DuctEngine().route;
-    if (route.SectionStart == 0)
+    if (DuctEngine().FittingInsertActive != 0 || route.SectionStart == 0)
         return host::WtoF(data.width);
     if (route.SectionFlip == 0 && data.doubleLineAngle)
         return host::WtoF(data.depth);
@@ -71,7 +71,7 @@ double AlongLineWidth(host::ObjectId piece, const RebuildPieceData& data, const 
 // test of the plane object is not part of the engine.
 double FromLineWidth(const RebuildPieceData& data)
 {
-    if (DuctEngine().route.SectionStart == 0)
+    if (DuctEngine().FittingInsertActive != 0 || DuctEngine().route.SectionStart == 0)
         return host::WtoF(data.width);
     return host::WtoF(data.depth);
 }

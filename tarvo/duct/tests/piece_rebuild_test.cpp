@@ -163,15 +163,18 @@ TEST_F(PieceRebuildTest, ARectangularPieceIsDrawnWithItsWidthInAPlanAndItsHeight
     struct Case {
         const char* what;
         int sectionStart;
+        int fittingInsert;
         double width;
     };
     const Case cases[] = {
-        {"plan drawing", 0, 500.0},
-        {"section, horizontal axis", 1, 300.0},
+        {"plan drawing", 0, 0, 500.0},
+        {"section, horizontal axis", 1, 0, 300.0},
+        {"section while a fitting is inserted", 1, 1, 500.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         duct::DuctEngine().route.SectionStart = c.sectionStart;
+        duct::DuctEngine().FittingInsertActive = c.fittingInsert;
         const host::ObjectId old =
             DoubleLinePiece(RectangularItems(), {L"材質:0"}, {0, 0, 0}, {2000, 0, 0});
         const auto [made, length] = RebuildAlong(old, {0, 0, 0}, {3000, 0, 0});
