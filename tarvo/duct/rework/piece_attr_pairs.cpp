@@ -1,14 +1,13 @@
 // Attribute pairs and the height raise of a reworked piece.
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/palette/duct_route_height.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -1,6 +1,12 @@
 // Piece rebuild along new points and the refit of pieces to a regenerated fitting.
 #include "tarvo/duct/rework/piece_refit.h"
 
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/connection_points.h"
@@ -9,13 +15,6 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -124,8 +123,7 @@ void RefitPiece(host::ObjectId piece, host::ObjectId fitting, const host::Point3
         return;
     const std::vector<host::Point3d> lengths = PointsOnLayer(piece, KXLENGTH_LAYER);
     const NearFar ends = OrderFrom(centre, connections[0], connections[1]);
-    const NearFar span =
-        lengths.size() >= 2 ? OrderFrom(centre, lengths[0], lengths[1]) : ends;
+    const NearFar span = lengths.size() >= 2 ? OrderFrom(centre, lengths[0], lengths[1]) : ends;
     host::Point3d joint;
     if (DuctCore_NearestConnectPoint(fitting, span.farther, joint) != 0)
         return;
