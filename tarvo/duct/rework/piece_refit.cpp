@@ -4,7 +4,6 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/hide/auto_hide.h"
@@ -185,10 +184,16 @@ int DuctCore_NearestConnectPoint(host::ObjectId part, const host::Point3d& point
 {
     if (!host::OpenForRead<host::BlockReference>(part))
         return -1;
-    const auto found = kxcomn::route::NearestConnectPoint(part, point);
-    if (!found)
+    const std::vector<host::Point3d> points = PointsOnLayer(part, KXCONECT_LAYER);
+    if (points.empty())
         return -1;
-    nearest = found->point;
+    // The first of equals: only a strictly nearer point replaces the one found.
+    const host::Point3d* found = &points.front();
+    for (const host::Point3d& candidate : points) {
+        if (candidate.DistanceTo(point) < found->DistanceTo(point))
+            found = &candidate;
+    }
+    nearest = *found;
     return 0;
 }
 
@@ -204,7 +209,7 @@ void DuctCore_RefitAdjoiningPieces(const host::ObjectIdList& pieces, host::Objec
 void DuctCore_RefitPiecesAtPoints(host::ObjectId part, const host::ObjectIdList& list1,
                                   const host::ObjectIdList& list2)
 {
-    for (const host::Point3d& point : kxcomn::route::ConnectPointsOf(part)) {
+    for (const host::Point3d& point : PointsOnLayer(part, KXCONECT_LAYER)) {
         host::ObjectId piece = PieceAt(list1, part, point);
         if (piece.IsNull())
             piece = PieceAt(list2, part, point);
