@@ -11,6 +11,7 @@
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/offset_line.h"
 #include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -25,14 +26,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<host::Point3d> PointsOnLayer(host::ObjectId part, const std::wstring& layer)
-{
-    std::vector<host::Point3d> world;
-    std::vector<host::Point3d> block;
-    (void)DuctCore_CollectLayerPoints(part, world, block, layer);
-    return world;
-}
 
 double DirectionDeg(const host::Point3d& from, const host::Point3d& to)
 {
@@ -106,8 +99,8 @@ void DuctCore_RedrawCutPiece(host::ObjectId piece, int cutMode, double firstCutD
                              double secondCutDeg)
 {
     using namespace tarvo::duct;
-    const std::vector<host::Point3d> connections = PointsOnLayer(piece, KXCONECT_LAYER);
-    const std::vector<host::Point3d> lengths = PointsOnLayer(piece, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> connections = tarvo::duct::LayerMarksOf(piece, KXCONECT_LAYER);
+    const std::vector<host::Point3d> lengths = tarvo::duct::LayerMarksOf(piece, KXLENGTH_LAYER);
     if (connections.size() < 2 || lengths.size() < 2)
         return;
     std::wstring materialText;
@@ -150,7 +143,7 @@ void DuctCore_RedrawCutPiece(host::ObjectId piece, int cutMode, double firstCutD
 void DuctCore_CutPieceEndAtFitting(host::ObjectId piece, host::ObjectId fitting, double cutDeg)
 {
     using namespace tarvo::duct;
-    const std::vector<host::Point3d> connections = PointsOnLayer(piece, KXCONECT_LAYER);
+    const std::vector<host::Point3d> connections = tarvo::duct::LayerMarksOf(piece, KXCONECT_LAYER);
     if (connections.size() < 2)
         return;
     const int mode = CutModeAtFitting(connections[0], connections[1],

@@ -85,14 +85,6 @@ int RebuildWith(PieceReplacer replace, host::ObjectId piece,
     return 0;
 }
 
-std::vector<host::Point3d> PointsOnLayer(host::ObjectId part, const std::wstring& layer)
-{
-    std::vector<host::Point3d> world;
-    std::vector<host::Point3d> block;
-    (void)DuctCore_CollectLayerPoints(part, world, block, layer);
-    return world;
-}
-
 // The first two points ordered by their distance from origin: the nearer first (the first of
 // the two when they are equally far).
 struct NearFar {
@@ -116,11 +108,11 @@ void RefitPiece(host::ObjectId piece, host::ObjectId fitting, const host::Point3
             return;
         insertion = reference->Position();
     }
-    const std::vector<host::Point3d> connections = PointsOnLayer(piece, KXCONECT_LAYER);
+    const std::vector<host::Point3d> connections = tarvo::duct::LayerMarksOf(piece, KXCONECT_LAYER);
     // Without two ends there is no axis to keep: the piece stays as it is.
     if (connections.size() < 2)
         return;
-    const std::vector<host::Point3d> lengths = PointsOnLayer(piece, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> lengths = tarvo::duct::LayerMarksOf(piece, KXLENGTH_LAYER);
     const NearFar ends = OrderFrom(centre, connections[0], connections[1]);
     const NearFar span = lengths.size() >= 2 ? OrderFrom(centre, lengths[0], lengths[1]) : ends;
     host::Point3d joint;
@@ -150,6 +142,18 @@ host::ObjectId PieceAt(const host::ObjectIdList& candidates, host::ObjectId part
 }
 
 }  // namespace
+
+namespace tarvo::duct {
+
+std::vector<host::Point3d> LayerMarksOf(host::ObjectId part, const std::wstring& layer)
+{
+    std::vector<host::Point3d> world;
+    std::vector<host::Point3d> block;
+    (void)DuctCore_CollectLayerPoints(part, world, block, layer);
+    return world;
+}
+
+}  // namespace tarvo::duct
 
 int DuctCore_RebuildRouteMarkPiece(host::ObjectId piece, const std::vector<host::Point3d>& points,
                                    const wchar_t* firstSize, const wchar_t* height,
@@ -184,7 +188,7 @@ int DuctCore_NearestConnectPoint(host::ObjectId part, const host::Point3d& point
 {
     if (!host::OpenForRead<host::BlockReference>(part))
         return -1;
-    const std::vector<host::Point3d> points = PointsOnLayer(part, KXCONECT_LAYER);
+    const std::vector<host::Point3d> points = tarvo::duct::LayerMarksOf(part, KXCONECT_LAYER);
     if (points.empty())
         return -1;
     // The first of equals: only a strictly nearer point replaces the one found.
@@ -209,7 +213,7 @@ void DuctCore_RefitAdjoiningPieces(const host::ObjectIdList& pieces, host::Objec
 void DuctCore_RefitPiecesAtPoints(host::ObjectId part, const host::ObjectIdList& list1,
                                   const host::ObjectIdList& list2)
 {
-    for (const host::Point3d& point : PointsOnLayer(part, KXCONECT_LAYER)) {
+    for (const host::Point3d& point : tarvo::duct::LayerMarksOf(part, KXCONECT_LAYER)) {
         host::ObjectId piece = PieceAt(list1, part, point);
         if (piece.IsNull())
             piece = PieceAt(list2, part, point);

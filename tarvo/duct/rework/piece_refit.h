@@ -6,7 +6,16 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
 #include <vector>
+
+namespace tarvo::duct {
+
+// The part's own marks on the layer in world points, in block order, without the stand-ins the
+// connection-point reader gives a route piece short of them; empty when unreadable.
+std::vector<host::Point3d> LayerMarksOf(host::ObjectId part, const std::wstring& layer);
+
+}  // namespace tarvo::duct
 
 // Rebuilds the piece: a round piece takes firstSize as S120, a rectangular one firstSize as S121
 // and secondSize as S122, height as S401 (null keeps the current value); SELV follows the height

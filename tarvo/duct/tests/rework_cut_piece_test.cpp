@@ -64,7 +64,8 @@ TEST(CutPieceAngles, AreFoldedAndTakenRelativeToTheCrossDirection)
         {"225 on the x axis", 225, 0, -45},
         {"square cut on the x axis", 90, 0, 0},
         {"180 folds to 0", 180, 0, -90},
-        {"axis beyond 90 folds its cross direction", 45, 135, 45},
+        {"axis beyond 90 folds its cross direction", 45, 135, 0},
+        {"steep axis: its cross direction folds to 10", 30, 100, 20},
         {"negative angle", -45, 0, 45},
     };
     for (const Case& c : cases) {

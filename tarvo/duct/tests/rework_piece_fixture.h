@@ -3,6 +3,7 @@
 #pragma once
 
 #include "duct_route_builder.h"
+#include "duct_run_fixture.h"
 #include "hatch_duct_piece_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -107,7 +108,7 @@ protected:
                 break;
             auto point = host::OpenForWrite<host::PointEntity>(id);
             if (point && host::EqualCaseless(point->Layer(), layer)) {
-                ASSERT_EQ(point->Erase(), host::Status::Normal);
+                ASSERT_EQ(point->Erase(), host::Status::Ok);
                 --count;
             }
         }
