@@ -151,6 +151,11 @@ struct KeptFittingParams {
     double branchX = 0.0;
     double branchY = 0.0;
     int teeSide = 0;
+    // The rest of what a fitting rework reads before the old fitting is replaced: its insertion
+    // point and its leg sizes and offsets.
+    host::Point3d insertion;
+    double w1 = 0.0, h1 = 0.0, w2 = 0.0, h2 = 0.0, w3 = 0.0, h3 = 0.0, w4 = 0.0, h4 = 0.0;
+    double s2 = 0.0, s4 = 0.0, z2 = 0.0, z4 = 0.0;
 };
 
 // The slope of the section being drawn, kept by the section generator: sloped (non-zero while the

@@ -1,0 +1,77 @@
+// Attribute pairs and the height raise of a reworked piece.
+#include "tarvo/duct/rework/piece_attr_pairs.h"
+
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/duct/core/level_texts.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// Route groups of kind 1 hold the parts whose hidden lines cross one another.
+constexpr int kHiddenLineRouteKind = 1;
+
+// Undoes the breaks of the object and of the connected parts overlapping it, then lets the
+// object cut again: a changed record can change which part lies above.
+void RedoHiddenLines(host::ObjectId id)
+{
+    (void)KxceComn_UndoHide(id);
+    host::ObjectIdList connected;
+    (void)RuleComn_getGroupRootIDs(id, connected, 0, kHiddenLineRouteKind);
+    host::ObjectIdList overlapping;
+    (void)KxceComn_SelectOverlapping(id, overlapping);
+    for (const host::ObjectId other : overlapping) {
+        if (other != id && std::find(connected.begin(), connected.end(), other) != connected.end())
+            (void)KxceComn_UndoHideKeepingJoints(other);
+    }
+    (void)KxceComn_AutoHideEntity(id);
+}
+
+}  // namespace
+
+int DuctCore_SetAttrPairs(host::ObjectId id, const host::StringList& pairs)
+{
+    CAttributeData attributes;
+    kxcomn::StringListArray lists;
+    (void)attributes.ReadData3(id, &lists);
+    if (lists.empty() || lists.front() == nullptr || lists.front()->empty()) {
+        attributes.FreeData3(lists);
+        return -1;
+    }
+    host::StringList& record = *lists.front();
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        // The bar keeps "S40" from matching S401; an absent attribute is left absent.
+        (void)attributes.SetAtAtt(&record, pairs[i] + L"|", pairs[i + 1]);
+    }
+    const int result = ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &record, true);
+    attributes.FreeData3(lists);
+    RedoHiddenLines(id);
+    return result;
+}
+
+void DuctCore_RaisePieceHeight(host::ObjectId piece, double deltaMm)
+{
+    CAttributeData attributes;
+    const double raised = host::WtoF(attributes.GetValueAttID(piece, L"S401")) + deltaMm;
+    const std::wstring height = tarvo::duct::HeightText(raised, false);
+    host::StringList pairs{L"S401", height};
+    if (tarvo::duct::ElevationDisplayOn()) {
+        // The floor level is read before S401 changes: it is SELV less the old height.
+        std::wstring elevation;
+        (void)DuctCore_GetFloorLevelText(0, piece, height, elevation);
+        pairs.push_back(L"SELV");
+        pairs.push_back(elevation);
+    }
+    (void)DuctCore_SetAttrPairs(piece, pairs);
+    (void)KxceComn_AutoHideEntity(piece, height.c_str());
+}

@@ -1,0 +1,17 @@
+// Attribute rewrites of a reworked piece: value pairs replaced in its KX_ATTR record with its
+// hidden lines redone, and the raise of its mounting height. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+
+// pairs alternates attribute ids and values; each value replaces that attribute's value when the
+// record has it (absent attributes are not added, a trailing id without a value is ignored). The
+// record is written back and the hidden lines of the object and of the route parts overlapping
+// it are redone. The write's result; -1 when the object has no KX_ATTR record.
+int DuctCore_SetAttrPairs(host::ObjectId id, const host::StringList& pairs);
+
+// S401 raised by deltaMm and written with the set decimals (halves away from zero; with 0
+// decimals the fraction is cut), SELV moved with it when elevations are shown (customer variant
+// RVM or EL_ROUTE on), then the piece's hidden lines recomputed at the new height.
+void DuctCore_RaisePieceHeight(host::ObjectId piece, double deltaMm);
