@@ -16,6 +16,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -66,6 +67,14 @@ bool ReducerOffByOption(std::wstring_view optionValue)
 void LoadReducerOffSwitch()
 {
     DuctPaletteGlobals().reducerOff = ReducerOffByOption(ReadOption(L"REDUCER"));
+}
+
+std::vector<host::Point3d> StoredConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
 }
 
 void DiscardMadeReducer(std::unique_ptr<host::BlockReference>& entity)
@@ -119,7 +128,7 @@ PreparedReducer PrepareReducer(host::ObjectId fitting, host::ObjectId piece,
     const int linkKind = DuctCore_GetLinkKind(piece);
     if (DuctPaletteGlobals().reducerOff && linkKind == 0)
         return prepared;
-    if (kxcomn::route::ConnectPointsOf(fitting).empty())
+    if (StoredConnectPoints(fitting).empty())
         return prepared;
     host::Point3d pieceStart;
     host::Point3d pieceEnd;

@@ -3,8 +3,8 @@
 #include "tarvo/duct/rework/round_run_end.h"
 
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
 
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 
 #include "host/base/format.h"
@@ -24,8 +24,8 @@ constexpr int kDuctRouteKind = 2;
 
 int DuctCore_GetJoinPoint(host::ObjectId partA, host::ObjectId partB, host::Point3d& point)
 {
-    const std::vector<host::Point3d> pointsA = kxcomn::route::ConnectPointsOf(partA);
-    const std::vector<host::Point3d> pointsB = kxcomn::route::ConnectPointsOf(partB);
+    const std::vector<host::Point3d> pointsA = tarvo::duct::StoredConnectPoints(partA);
+    const std::vector<host::Point3d> pointsB = tarvo::duct::StoredConnectPoints(partB);
     bool found = false;
     double best = 0.0;
     host::Point3d bestPoint;

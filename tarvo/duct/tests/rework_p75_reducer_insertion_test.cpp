@@ -94,8 +94,9 @@ class ReducerReworkTest : public DuctRunTest {
 protected:
     static std::wstring RoundLink(int displayMode)
     {
-        return L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|" + std::to_wstring(displayMode) +
-               L"|0|";
+        // The last field is the display mode: 0 single-line, 1 double-line.
+        return L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|" + std::to_wstring(displayMode) +
+               L"|";
     }
     host::ObjectId RoundPiece(host::Point3d a, host::Point3d b, const wchar_t* diameter,
                               int displayMode)
