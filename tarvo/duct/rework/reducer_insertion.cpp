@@ -14,6 +14,7 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 
+#include "hostutil/blocks_core.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/layer_names.h"
@@ -22,7 +23,6 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
-#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -83,9 +83,7 @@ void DiscardMadeReducer(std::unique_ptr<host::BlockReference>& entity)
         return;
     const host::ObjectId definition = entity->BlockRecordId();
     entity.reset();
-    auto block = host::OpenForWrite<host::BlockRecord>(definition);
-    if (block && !block->HasReferences())
-        (void)block->Erase();
+    hostutil::EraseBlockIfUnreferenced(definition);
 }
 
 namespace {
