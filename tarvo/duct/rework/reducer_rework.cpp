@@ -13,6 +13,7 @@
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/round_rework_steps.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
@@ -41,8 +42,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kDuctRouteKind = 2;
-constexpr int kChangedAndRefresh = 2;
 
 using Points = std::vector<host::Point3d>;
 
@@ -66,13 +65,6 @@ host::Point3d Nearest(const Points& points, const host::Point3d& target)
 std::size_t FartherIndex(const Points& points, const host::Point3d& target)
 {
     return points[0].DistanceTo(target) > points[1].DistanceTo(target) ? 0 : 1;
-}
-
-std::wstring AttrOf(host::ObjectId id, const wchar_t* item)
-{
-    std::wstring value;
-    DuctCore_GetAttrValue(id, item, value);
-    return value;
 }
 
 host::StringList RecordOf(host::ObjectId id, const wchar_t* app)
@@ -147,10 +139,10 @@ host::ObjectId AddReducer(PreparedReducer& prepared, host::ObjectId fitting,
     std::wstring groupName;
     (void)RootComn_AddGroupMember(RuleComn_getGroupID(fitting, kDuctRouteKind), reducer,
                                   groupName);
-    const std::wstring height = AttrOf(piece, L"S401");
+    const std::wstring height = PartAttr(piece, L"S401");
     if (steps.writeFittingRecords)
         steps.writeFittingRecords(reducer, style.rectangular, style.material, prepared.tableName,
-                                  height, prepared.sizeText, AttrOf(piece, L"S303"),
+                                  height, prepared.sizeText, PartAttr(piece, L"S303"),
                                   RecordOf(fitting, kxcomn::kLinkApp),
                                   ElevationText(piece, height));
     (void)StoreDuctParaRecord(reducer, DuctCore_GetRouteAttrArray());
@@ -258,7 +250,7 @@ int InsertReducer(const host::ObjectIdList& pair, const host::StringList& sizes,
     host::Point3d origin;
     if (auto fittingRef = host::OpenForRead<host::BlockReference>(fitting))
         origin = fittingRef->Position();
-    const std::wstring pieceSize = AttrOf(piece, L"S120");
+    const std::wstring pieceSize = PartAttr(piece, L"S120");
     const host::Point3d centre = prepared.placement.centre;
     const host::ObjectId reducer = AddReducer(prepared, fitting, piece, style, steps);
     if (reducer.IsNull())
@@ -278,7 +270,7 @@ int InsertReducer(const host::ObjectIdList& pair, const host::StringList& sizes,
     PipeComn_UpdateDisplay();
     for (const host::ObjectId part : {reducer, piece, shortPiece}) {
         if (!part.IsNull())
-            KxceComn_Draw3D(part, kChangedAndRefresh, 1);
+            KxceComn_Draw3D(part, kChangedIn3D, 1);
     }
     IdArray_AddUnique(newParts, shortPiece);
     return 0;

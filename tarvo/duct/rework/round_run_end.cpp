@@ -4,6 +4,7 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/duct/rework/rework_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr double kJoinToleranceMm = 0.05;
-constexpr int kPieceClass = 1;      // RT pieces
-constexpr int kDuctRouteKind = 2;
 
 }  // namespace
 
@@ -57,7 +56,8 @@ void DuctCore_GetLegNeighbours(host::ObjectId fitting, const std::vector<host::P
         host::ObjectIdList found;
         int count = 0;
         (void)RootComn_GetConnectBlock7(candidates, fitting, points[static_cast<std::size_t>(leg)],
-                                        found, &count, kPieceClass, kDuctRouteKind);
+                                        found, &count, tarvo::duct::kPieceClass,
+                                        tarvo::duct::kDuctRouteKind);
         return found.empty() ? host::ObjectId() : found.front();
     };
     firstNeighbour = neighbourAt(firstLeg);
