@@ -77,6 +77,14 @@ std::vector<host::Point3d> StoredConnectPoints(host::ObjectId part)
     return points;
 }
 
+PieceShape ShapeOfPiece(host::ObjectId piece)
+{
+    PieceShape shape;
+    DuctCore_GetPieceShape(piece, {}, shape.rectangular, shape.standPattern, shape.attach,
+                           shape.whisker, shape.material);
+    return shape;
+}
+
 void DiscardMadeReducer(std::unique_ptr<host::BlockReference>& entity)
 {
     if (!entity)
@@ -101,22 +109,6 @@ void SetReducerLegSizes(const std::wstring& fittingSize, const std::wstring& pie
     sizes.diameterB = host::WtoI(pieceSideSize);
 }
 
-struct PieceShape {
-    int rectangular = 0;
-    int standPattern = 0;
-    int attach = 0;
-    int whisker = 0;
-    int material = 0;
-};
-
-PieceShape ShapeOf(host::ObjectId piece)
-{
-    PieceShape shape;
-    DuctCore_GetPieceShape(piece, {}, shape.rectangular, shape.standPattern, shape.attach,
-                           shape.whisker, shape.material);
-    return shape;
-}
-
 }  // namespace
 
 PreparedReducer PrepareReducer(host::ObjectId fitting, host::ObjectId piece,
@@ -138,7 +130,7 @@ PreparedReducer PrepareReducer(host::ObjectId fitting, host::ObjectId piece,
         prepared.outcome = Outcome::SizesEqual;
         return prepared;
     }
-    const PieceShape shape = ShapeOf(piece);
+    const PieceShape shape = ShapeOfPiece(piece);
     SetReducerLegSizes(fittingSize, pieceSideSize);
     prepared.sizeText = ReducerSizeText(fittingSize, pieceSize);
     double length = 0.0;

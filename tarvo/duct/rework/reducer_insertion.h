@@ -34,6 +34,17 @@ struct ReducerPlacement {
 ReducerPlacement PlaceReducer(const host::Point3d& pieceStart, const host::Point3d& pieceEnd,
                               const host::Point3d& fittingOrigin, double reducerLengthMm);
 
+// The shape values of a straight piece (DuctCore_GetPieceShape on an empty item list, so attach,
+// whisker and material stay 0 unless the piece's use sets them).
+struct PieceShape {
+    int rectangular = 0;
+    int standPattern = 0;
+    int attach = 0;
+    int whisker = 0;
+    int material = 0;
+};
+PieceShape ShapeOfPiece(host::ObjectId piece);
+
 // "%sx%s" of the two size texts, the larger (read as whole numbers) first, the fitting's first
 // when they read equal.
 std::wstring ReducerSizeText(const std::wstring& fittingSize, const std::wstring& pieceSize);

@@ -101,11 +101,9 @@ PieceStyle StyleOf(host::ObjectId piece)
                                    style.colour);
     style.colour = DuctCore_GetPendingColorIndex(piece, style.colour);
     style.linkKind = DuctCore_GetLinkKind(piece);
-    int standPattern = 0;
-    int attach = 0;
-    int whisker = 0;
-    DuctCore_GetPieceShape(piece, {}, style.rectangular, standPattern, attach, whisker,
-                           style.material);
+    const PieceShape shape = ShapeOfPiece(piece);
+    style.rectangular = shape.rectangular;
+    style.material = shape.material;
     return style;
 }
 

@@ -61,11 +61,15 @@ struct FittingPara {
     {
         (void)DuctCore_SetParaValue(list, key, value);
     }
-    void SetLegs(const TeeLegs& legs)
+    // The three legs into the list and SSP1, then the fitting redrawn.
+    void WriteLegs(const TeeLegs& legs)
     {
         Set(L"D1:", WholeText(legs.d1));
         Set(L"D2:", WholeText(legs.d2));
         Set(L"D3:", WholeText(legs.d3));
+        (void)DuctCore_SetTripleSizeText(fitting, WholeText(legs.d1), WholeText(legs.d2),
+                                         WholeText(legs.d3));
+        Redraw();
     }
     // Writes the list back and draws the fitting from it at its single-line scale: a
     // single-line fitting is rebuilt by its kind, a double-line one redrawn.
@@ -101,13 +105,17 @@ bool Listed(const host::ObjectIdList& list, host::ObjectId id)
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-// Refits pieces to the fitting, applies the pending colour of the fitting and of each refitted
-// piece of the run list, and records them for the 3D view.
-void RefitAround(host::ObjectId fitting, host::ObjectIdList pieces,
-                 const host::ObjectIdList& runList, const RoundReworkSteps& steps)
+void Refit(const RoundReworkSteps& steps, const host::ObjectIdList& pieces, host::ObjectId fitting)
 {
     if (steps.refitAdjoiningPieces)
         steps.refitAdjoiningPieces(pieces, fitting);
+}
+
+// Applies the pending colour of the fitting and of each refitted piece of the run list, and
+// records them for the 3D view.
+void FinishRefit(host::ObjectId fitting, host::ObjectIdList pieces,
+                 const host::ObjectIdList& runList, const RoundReworkSteps& steps)
+{
     ApplyPending(steps, fitting);
     for (const host::ObjectId piece : pieces) {
         if (Listed(runList, piece))
@@ -191,11 +199,10 @@ void BranchMeetsPiece(const RunEndContext& c, const Legs& legs)
         c.ReducerAtPiece();
         return;
     }
-    para.SetLegs(change.legs);
-    (void)DuctCore_SetTripleSizeText(c.fitting, WholeText(change.legs.d1),
-                                     WholeText(change.legs.d2), WholeText(change.legs.d3));
-    para.Redraw();
-    RefitAround(c.fitting, WithoutNull({c.piece, runPieceA, runPieceB}), c.runList, c.steps);
+    para.WriteLegs(change.legs);
+    const host::ObjectIdList refitted = WithoutNull({c.piece, runPieceA, runPieceB});
+    Refit(c.steps, refitted, c.fitting);
+    FinishRefit(c.fitting, refitted, c.runList, c.steps);
 }
 
 // A reducer at the far end of the run piece: the run takes the larger size of both sides.
@@ -219,17 +226,13 @@ void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
         farSize, host::WtoI(PartAttr(c.piece, L"S120")), branchSize, newSize);
 
     FittingPara para(c.fitting);
-    para.SetLegs(change.legs);
-    (void)DuctCore_SetTripleSizeText(c.fitting, WholeText(change.legs.d1),
-                                     WholeText(change.legs.d2), WholeText(change.legs.d3));
-    para.Redraw();
+    para.WriteLegs(change.legs);
     if (change.mode == BesideReducerMode::ReducerAtPiece) {
         c.ReducerAtPiece();
     } else if (change.mode == BesideReducerMode::ReducerBeyondRun && !beyond.IsNull()) {
         (void)RuleComn_eraseAll(runPiece);
         (void)RuleComn_eraseAll(reducer);
-        if (c.steps.refitAdjoiningPieces)
-            c.steps.refitAdjoiningPieces(WithoutNull({beyond, branchPiece}), c.fitting);
+        Refit(c.steps, WithoutNull({beyond, branchPiece}), c.fitting);
         const std::wstring run = WholeText(change.legs.d1);
         (void)InsertReducer({c.fitting, beyond}, {run, run}, WholeText(farSize), c.newParts,
                             c.steps);
@@ -268,24 +271,13 @@ void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
     case RunLegChange::WidenRun:
         break;
     }
-    const TeeLegs legsNow{newSize, para.Size(L"D2:"), newSize};
-    para.SetLegs(legsNow);
-    (void)DuctCore_SetTripleSizeText(c.fitting, c.newSize, WholeText(legsNow.d2), c.newSize);
-    para.Redraw();
+    para.WriteLegs({newSize, para.Size(L"D2:"), newSize});
     const host::ObjectIdList refitted = WithoutNull({c.piece, runPiece, branchPiece});
-    if (c.steps.refitAdjoiningPieces)
-        c.steps.refitAdjoiningPieces(refitted, c.fitting);
+    Refit(c.steps, refitted, c.fitting);
     if (!runPiece.IsNull())
         (void)InsertReducer({c.fitting, runPiece}, {c.newSize, c.newSize}, oldRunSize,
                             c.newParts, c.steps);
-    ApplyPending(c.steps, c.fitting);
-    for (const host::ObjectId piece : refitted) {
-        if (Listed(c.runList, piece))
-            ApplyPending(c.steps, piece);
-    }
-    KxceComn_Draw3D(c.fitting, kChangedIn3D, 1);
-    host::ObjectIdList recorded = refitted;
-    KxceComn_Draw3DList(recorded, kChangedIn3D, 1);
+    FinishRefit(c.fitting, refitted, c.runList, c.steps);
 }
 
 void ThreeLegFitting(const RunEndContext& c, int code)
