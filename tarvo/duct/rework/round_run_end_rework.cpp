@@ -144,6 +144,25 @@ host::ObjectId ConnectedAt(const host::ObjectIdList& candidates, host::ObjectId 
     return found.empty() ? host::ObjectId() : found.front();
 }
 
+// The connection point of the part on the far side from point. The search away from the
+// part's origin answers for fittings, whose origin is their centre; a straight piece has its
+// origin at one end and gets no answer there, so its far end is its connection point farthest
+// from point. false when neither gives one.
+bool FarEndOf(host::ObjectId part, const host::Point3d& point, host::Point3d& farEnd)
+{
+    if (GetConnectPointAwayFrom(part, point, farEnd, 0) >= 0)
+        return true;
+    double farthest = 0.0;
+    for (const host::Point3d& candidate : StoredConnectPoints(part)) {
+        const double distance = candidate.DistanceTo(point);
+        if (distance > farthest) {
+            farthest = distance;
+            farEnd = candidate;
+        }
+    }
+    return farthest > 0.0;
+}
+
 // The legs of a three-leg fitting seen from the join point.
 struct Legs {
     Points points;
@@ -212,7 +231,7 @@ void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
 {
     host::Point3d beyondPoint;
     host::ObjectId beyond;
-    if (GetConnectPointAwayFrom(reducer, runFarEnd, beyondPoint, 0) >= 0)
+    if (FarEndOf(reducer, runFarEnd, beyondPoint))
         beyond = ConnectedAt(c.candidates, reducer, beyondPoint, kPieceClass);
     const int newSize = host::WtoI(c.newSize);
     FarRun far;
@@ -251,8 +270,7 @@ void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
         branchPiece.IsNull() ? para.Size(L"D2:") : host::WtoI(PartAttr(branchPiece, L"S120"));
     host::Point3d runFarEnd;
     if (!runPiece.IsNull() && legs.runA >= 0 &&
-        GetConnectPointAwayFrom(runPiece, legs.points[static_cast<std::size_t>(legs.runA)],
-                                runFarEnd, 0) >= 0) {
+        FarEndOf(runPiece, legs.points[static_cast<std::size_t>(legs.runA)], runFarEnd)) {
         const host::ObjectId beyond =
             ConnectedAt(c.candidates, runPiece, runFarEnd, kFittingClass);
         if (!beyond.IsNull() && GetPartSymbolCode(beyond) == kReducerCode) {

@@ -9,6 +9,9 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/round_rework_steps.h"
 
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -171,6 +174,55 @@ TEST_F(RoundRunEndReworkTest, ARunLegResizedAboveTheRunWidensItWithAReducerTowar
     EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"250x200"}));
     EXPECT_EQ(Attr(right, L"S120"), L"200");
     EXPECT_EQ(newParts.size(), 1u);
+}
+
+TEST_F(RoundRunEndReworkTest, AReducerBeyondTheOtherRunLegDecidesTheRunSize)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* newSize;   // also the rebuilt piece's S120
+        const wchar_t* beyondSize;
+        const wchar_t* beyondLength;
+        const wchar_t* runLegs;  // D1 and D3 afterwards
+        bool runPieceErased;
+        std::vector<std::wstring> reducers;
+    };
+    // The tee runs 200 with a 150 branch leg; the piece at its other run leg is 200 and 1000
+    // long, a reducer at its far end, a piece beyond that.
+    const Case cases[] = {
+        {"new 300 beyond a shorter piece: the run piece and its reducer give way", L"300",
+         L"200", L"500", L"300", true, {L"300x200"}},
+        {"new 150 below the run: the run keeps 200, a reducer at the rebuilt piece", L"150",
+         L"300", L"2000", L"200", false, {L"200x150"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refits.clear();
+        reducerSizes.clear();
+        const host::ObjectId tee = Tee(200, 150, 200);
+        const host::ObjectId rebuilt = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, c.newSize);
+        const host::ObjectId runPiece = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"200");
+        const host::ObjectId reducer = duct->PartAt(
+            L"RBHP-R01", {1300, 0, 0}, {{1200, 0, 0}, {1400, 0, 0}}, 2, {{L"S401", L"2500"}});
+        duct->SetLink(reducer, Link());
+        const host::ObjectId beyond = duct->Piece(
+            L"RT-R02", {1400, 0, 0}, {3400, 0, 0}, 2,
+            {{L"S120", c.beyondSize}, {L"S401", L"2500"}, {L"S304", c.beyondLength}});
+        duct->SetLink(beyond, Link());
+        host::ObjectIdList newParts;
+        (void)tarvo::duct::AdjustRoundRunEnd({tee, rebuilt}, c.newSize, {L"0", L"200"},
+                                             {rebuilt, runPiece, reducer, beyond}, newParts,
+                                             steps);
+        ExpectLegs(tee, c.runLegs, L"150", c.runLegs);
+        EXPECT_EQ(Attr(tee, L"SSP1"),
+                  std::wstring(c.runLegs) + L"x150x" + std::wstring(c.runLegs));
+        EXPECT_EQ(!host::OpenForRead<host::Entity>(runPiece), c.runPieceErased);
+        EXPECT_EQ(!host::OpenForRead<host::Entity>(reducer), c.runPieceErased);
+        EXPECT_EQ(refits, c.runPieceErased ? std::vector<host::ObjectIdList>{{beyond}}
+                                           : std::vector<host::ObjectIdList>{});
+        EXPECT_EQ(reducerSizes, c.reducers);
+        EXPECT_EQ(newParts.size(), 1u);
+    }
 }
 
 TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
