@@ -1,0 +1,372 @@
+// The end fitting of a resized round run, by the fitting's symbol code.
+#include "tarvo/duct/rework/round_run_end_rework.h"
+
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/duct/rework/reducer_rework.h"
+#include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/rework/round_rework_steps.h"
+#include "tarvo/duct/rework/round_run_end.h"
+#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/routeedit/part_symbol_code.h"
+
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr int kTeeCode = 4;
+constexpr int kReducerCode = 14;
+constexpr int kRiserTeeRunCode = 23;  // RBSTR
+
+using Points = std::vector<host::Point3d>;
+
+std::wstring WholeText(int value)
+{
+    return host::Format(L"%d", value);
+}
+
+bool IsStraightPiece(int code)
+{
+    return code == 1 || code == 2;
+}
+
+// The fitting's parameter list, edited in memory and then written back and redrawn.
+struct FittingPara {
+    host::ObjectId fitting;
+    host::StringList list;
+
+    explicit FittingPara(host::ObjectId id) : fitting(id) { (void)ReadDuctParaRecord(id, list); }
+    std::wstring Get(const wchar_t* key) const
+    {
+        std::wstring value;
+        (void)DuctCore_GetParaValue(list, key, value);
+        return value;
+    }
+    int Size(const wchar_t* key) const { return host::WtoI(Get(key)); }
+    void Set(const wchar_t* key, const std::wstring& value)
+    {
+        (void)DuctCore_SetParaValue(list, key, value);
+    }
+    // The three legs into the list and SSP1, then the fitting redrawn.
+    void WriteLegs(const TeeLegs& legs)
+    {
+        Set(L"D1:", WholeText(legs.d1));
+        Set(L"D2:", WholeText(legs.d2));
+        Set(L"D3:", WholeText(legs.d3));
+        (void)DuctCore_SetTripleSizeText(fitting, WholeText(legs.d1), WholeText(legs.d2),
+                                         WholeText(legs.d3));
+        Redraw();
+    }
+    // Writes the list back and draws the fitting from it at its single-line scale: a
+    // single-line fitting is rebuilt by its kind, a double-line one redrawn.
+    void Redraw() const
+    {
+        (void)StoreDuctParaRecord(fitting, list);
+        const double scale = host::WtoF(Get(L"単線倍率:"));
+        if (DuctCore_GetLinkKind(fitting) == 0)
+            (void)DuctParts_RebuildFittingByKind(fitting, scale, list);
+        else
+            (void)DuctParts_RedrawFitting(fitting, scale, list);
+    }
+};
+
+void ApplyPending(const RoundReworkSteps& steps, host::ObjectId part)
+{
+    if (steps.applyPendingColor && !part.IsNull())
+        steps.applyPendingColor(part);
+}
+
+host::ObjectIdList WithoutNull(std::initializer_list<host::ObjectId> ids)
+{
+    host::ObjectIdList out;
+    for (const host::ObjectId id : ids) {
+        if (!id.IsNull())
+            out.push_back(id);
+    }
+    return out;
+}
+
+bool Listed(const host::ObjectIdList& list, host::ObjectId id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void Refit(const RoundReworkSteps& steps, const host::ObjectIdList& pieces, host::ObjectId fitting)
+{
+    if (steps.refitAdjoiningPieces)
+        steps.refitAdjoiningPieces(pieces, fitting);
+}
+
+// Applies the pending colour of the fitting and of each refitted piece of the run list, and
+// records them for the 3D view.
+void FinishRefit(host::ObjectId fitting, host::ObjectIdList pieces,
+                 const host::ObjectIdList& runList, const RoundReworkSteps& steps)
+{
+    ApplyPending(steps, fitting);
+    for (const host::ObjectId piece : pieces) {
+        if (Listed(runList, piece))
+            ApplyPending(steps, piece);
+    }
+    KxceComn_Draw3D(fitting, kChangedIn3D, 1);
+    KxceComn_Draw3DList(pieces, kChangedIn3D, 1);
+}
+
+void FinishPair(host::ObjectId fitting, host::ObjectId piece, const RoundReworkSteps& steps)
+{
+    ApplyPending(steps, fitting);
+    ApplyPending(steps, piece);
+    KxceComn_Draw3D(fitting, kChangedIn3D, 1);
+    KxceComn_Draw3D(piece, kChangedIn3D, 1);
+}
+
+// The first candidate of the class connected to part at point; null when none.
+host::ObjectId ConnectedAt(const host::ObjectIdList& candidates, host::ObjectId part,
+                           const host::Point3d& point, int partClass)
+{
+    host::ObjectIdList found;
+    int count = 0;
+    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, partClass,
+                                    kDuctRouteKind);
+    return found.empty() ? host::ObjectId() : found.front();
+}
+
+// The connection point of the part on the far side from point. The search away from the
+// part's origin answers for fittings, whose origin is their centre; a straight piece has its
+// origin at one end and gets no answer there, so its far end is its connection point farthest
+// from point. false when neither gives one.
+bool FarEndOf(host::ObjectId part, const host::Point3d& point, host::Point3d& farEnd)
+{
+    if (GetConnectPointAwayFrom(part, point, farEnd, 0) >= 0)
+        return true;
+    double farthest = 0.0;
+    for (const host::Point3d& candidate : StoredConnectPoints(part)) {
+        const double distance = candidate.DistanceTo(point);
+        if (distance > farthest) {
+            farthest = distance;
+            farEnd = candidate;
+        }
+    }
+    return farthest > 0.0;
+}
+
+// The legs of a three-leg fitting seen from the join point.
+struct Legs {
+    Points points;
+    int atJoin = -1;
+    int runA = -1;  // the tee's two run legs; for a riser tee the farthest point plays runA
+    int runB = -1;
+    int branch = -1;
+};
+
+Legs ClassifyLegs(host::ObjectId fitting, int code, const host::Point3d& join)
+{
+    Legs legs;
+    if (code == kTeeCode) {
+        legs.atJoin = ClassifyTeeConnectPoints(fitting, join, legs.points, legs.runA, legs.runB,
+                                               legs.branch);
+        return legs;
+    }
+    int farthest = -1;
+    int middle = -1;
+    legs.atJoin = OrderTeeConnectPoints(fitting, join, legs.points, legs.runB, farthest, middle);
+    legs.runA = farthest;
+    legs.branch = middle;
+    return legs;
+}
+
+struct RunEndContext {
+    const host::ObjectIdList& runList;
+    const std::wstring& newSize;
+    const host::StringList& oldSizes;
+    const host::ObjectIdList& candidates;
+    host::ObjectIdList& newParts;
+    const RoundReworkSteps& steps;
+    host::ObjectId fitting;
+    host::ObjectId piece;
+
+    void ReducerAtPiece() const
+    {
+        (void)InsertReducer({fitting, piece}, oldSizes, newSize, newParts, steps);
+    }
+};
+
+void BranchMeetsPiece(const RunEndContext& c, const Legs& legs)
+{
+    host::ObjectId runPieceA;
+    host::ObjectId runPieceB;
+    DuctCore_GetLegNeighbours(c.fitting, legs.points, c.candidates, legs.runA, legs.runB,
+                              runPieceA, runPieceB);
+    FittingPara para(c.fitting);
+    const BranchChange change = PlanBranchChange(
+        {para.Size(L"D1:"), para.Size(L"D2:"), para.Size(L"D3:")},
+        host::WtoI(PartAttr(c.piece, L"S120")));
+    if (change.reducer) {
+        c.ReducerAtPiece();
+        return;
+    }
+    para.WriteLegs(change.legs);
+    const host::ObjectIdList refitted = WithoutNull({c.piece, runPieceA, runPieceB});
+    Refit(c.steps, refitted, c.fitting);
+    FinishRefit(c.fitting, refitted, c.runList, c.steps);
+}
+
+// A reducer at the far end of the run piece: the run takes the larger size of both sides.
+void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
+                         host::ObjectId branchPiece, host::ObjectId reducer,
+                         const host::Point3d& runFarEnd, int branchSize)
+{
+    host::Point3d beyondPoint;
+    host::ObjectId beyond;
+    if (FarEndOf(reducer, runFarEnd, beyondPoint))
+        beyond = ConnectedAt(c.candidates, reducer, beyondPoint, kPieceClass);
+    const int newSize = host::WtoI(c.newSize);
+    FarRun far;
+    far.runSize = host::WtoI(PartAttr(runPiece, L"S120"));
+    far.runLength = host::WtoF(PartAttr(runPiece, L"S304"));
+    far.beyondFound = !beyond.IsNull();
+    far.beyondSize = host::WtoI(PartAttr(beyond, L"S120"));
+    far.beyondLength = host::WtoF(PartAttr(beyond, L"S304"));
+    const int farSize = FarSideSize(far, newSize);
+    const BesideReducerChange change = PlanRunLegBesideReducer(
+        farSize, host::WtoI(PartAttr(c.piece, L"S120")), branchSize, newSize);
+
+    FittingPara para(c.fitting);
+    para.WriteLegs(change.legs);
+    if (change.mode == BesideReducerMode::ReducerAtPiece) {
+        c.ReducerAtPiece();
+    } else if (change.mode == BesideReducerMode::ReducerBeyondRun && !beyond.IsNull()) {
+        (void)RuleComn_eraseAll(runPiece);
+        (void)RuleComn_eraseAll(reducer);
+        Refit(c.steps, WithoutNull({beyond, branchPiece}), c.fitting);
+        const std::wstring run = WholeText(change.legs.d1);
+        (void)InsertReducer({c.fitting, beyond}, {run, run}, WholeText(farSize), c.newParts,
+                            c.steps);
+    }
+    FinishPair(c.fitting, c.piece, c.steps);
+}
+
+void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
+{
+    host::ObjectId runPiece;
+    host::ObjectId branchPiece;
+    DuctCore_GetLegNeighbours(c.fitting, legs.points, c.candidates, legs.runA, legs.branch,
+                              runPiece, branchPiece);
+    FittingPara para(c.fitting);
+    const int branchSize =
+        branchPiece.IsNull() ? para.Size(L"D2:") : host::WtoI(PartAttr(branchPiece, L"S120"));
+    host::Point3d runFarEnd;
+    if (!runPiece.IsNull() && legs.runA >= 0 &&
+        FarEndOf(runPiece, legs.points[static_cast<std::size_t>(legs.runA)], runFarEnd)) {
+        const host::ObjectId beyond =
+            ConnectedAt(c.candidates, runPiece, runFarEnd, kFittingClass);
+        if (!beyond.IsNull() && GetPartSymbolCode(beyond) == kReducerCode) {
+            RunLegBesideReducer(c, runPiece, branchPiece, beyond, runFarEnd, branchSize);
+            return;
+        }
+    }
+    const int newSize = host::WtoI(c.newSize);
+    const std::wstring oldRunSize = para.Get(L"D3:");
+    switch (PlanRunLegChange(para.Size(L"D1:"), newSize)) {
+    case RunLegChange::ReducerAtPiece:
+        c.ReducerAtPiece();
+        return;
+    case RunLegChange::Nothing:
+        return;
+    case RunLegChange::WidenRun:
+        break;
+    }
+    para.WriteLegs({newSize, para.Size(L"D2:"), newSize});
+    const host::ObjectIdList refitted = WithoutNull({c.piece, runPiece, branchPiece});
+    Refit(c.steps, refitted, c.fitting);
+    if (!runPiece.IsNull())
+        (void)InsertReducer({c.fitting, runPiece}, {c.newSize, c.newSize}, oldRunSize,
+                            c.newParts, c.steps);
+    FinishRefit(c.fitting, refitted, c.runList, c.steps);
+}
+
+void ThreeLegFitting(const RunEndContext& c, int code)
+{
+    host::Point3d join;
+    (void)DuctCore_GetJoinPoint(c.fitting, c.piece, join);
+    const Legs legs = ClassifyLegs(c.fitting, code, join);
+    // Without a leg at the join point there is no leg to size: the fitting stays as it is.
+    if (legs.atJoin < 0)
+        return;
+    if (legs.atJoin == legs.branch && code == kTeeCode) {
+        BranchMeetsPiece(c, legs);
+        return;
+    }
+    Legs seen = legs;
+    if (code == kTeeCode && legs.atJoin == legs.runA)
+        std::swap(seen.runA, seen.runB);  // runA is always the other run leg
+    RunLegMeetsPiece(c, seen);
+}
+
+void RiserTeeRun(const RunEndContext& c)
+{
+    FittingPara para(c.fitting);
+    const int pieceSize = host::WtoI(PartAttr(c.piece, L"S120"));
+    if (pieceSize > para.Size(L"D1:")) {
+        c.ReducerAtPiece();
+        return;
+    }
+    para.Set(L"D2:", WholeText(pieceSize));
+    (void)DuctCore_SetTripleSizeText(c.fitting, para.Get(L"D1:"), para.Get(L"D2:"),
+                                     para.Get(L"D3:"));
+    para.Redraw();
+    FinishPair(c.fitting, c.piece, c.steps);
+}
+
+}  // namespace
+
+int AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& newSize,
+                      const host::StringList& oldSizes, const host::ObjectIdList& candidates,
+                      host::ObjectIdList& newParts, const RoundReworkSteps& steps)
+{
+    if (runList.size() < 2)
+        return 0;
+    const RunEndContext c{runList, newSize, oldSizes, candidates, newParts,
+                          steps,   runList[0], runList[1]};
+    const int code = GetPartSymbolCode(c.fitting);
+    if (!IsStraightPiece(GetPartSymbolCode(c.piece)) || code < 3)
+        return 0;
+    switch (code) {
+    case 4:
+    case 10:
+    case 11:
+        ThreeLegFitting(c, code);
+        return 0;
+    case kRiserTeeRunCode:
+        RiserTeeRun(c);
+        return 0;
+    case 16:
+    case 22: {
+        FittingPara para(c.fitting);
+        para.Set(L"D1:", newSize);
+        para.Set(L"D2:", newSize);
+        para.Redraw();
+        ApplyPending(steps, c.fitting);
+        KxceComn_Draw3D(c.fitting, kChangedIn3D, 1);
+        return 0;
+    }
+    default:
+        c.ReducerAtPiece();
+        return 0;
+    }
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,290 @@
+// The fitting at the head of a resized round run: a tee whose branch or run leg meets the
+// rebuilt piece takes new leg sizes (or keeps them with a reducer), an RBTD takes the new size,
+// a bend keeps its size with a reducer, and a tee without a leg at the join point is left alone.
+#include "tarvo/duct/rework/round_run_end_rework.h"
+
+#include "duct_run_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/rework/round_rework_steps.h"
+
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarvo::testing::DuctRunTest;
+
+struct Redraw {
+    host::ObjectId fitting;
+    host::StringList para;
+    bool byKind = false;
+};
+// What the fitting regeneration was handed (the registry takes plain functions).
+std::vector<Redraw> g_redraws;
+
+int RecordRebuildByKind(host::ObjectId fitting, double, const host::StringList& para)
+{
+    g_redraws.push_back({fitting, para, true});
+    return 0;
+}
+int RecordRedraw(host::ObjectId fitting, double, const host::StringList& para)
+{
+    g_redraws.push_back({fitting, para, false});
+    return 0;
+}
+
+class RoundRunEndReworkTest : public DuctRunTest {
+protected:
+    void SetUp() override
+    {
+        DuctRunTest::SetUp();
+        g_redraws.clear();
+        tarvo::duct::RegisterFittingRebuilders(
+            tarvo::duct::FittingFamily::Duct,
+            {&RecordRedraw, &RecordRebuildByKind, nullptr});
+        steps.rebuildPiece = [](host::ObjectId, const std::vector<host::Point3d>&,
+                                const std::wstring&) { return 0; };
+        steps.refitAdjoiningPieces = [this](const host::ObjectIdList& pieces, host::ObjectId) {
+            refits.push_back(pieces);
+        };
+        steps.writeFittingRecords = [this](host::ObjectId, int, int, const std::wstring&,
+                                           const std::wstring&, const std::wstring& sizeText,
+                                           const std::wstring&, const host::StringList&,
+                                           const std::wstring&) {
+            reducerSizes.push_back(sizeText);
+        };
+        steps.applyPendingColor = [this](host::ObjectId part) { coloured.push_back(part); };
+    }
+    void TearDown() override
+    {
+        g_redraws.clear();
+        DuctRunTest::TearDown();
+    }
+    static std::wstring Link()
+    {
+        return L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
+    }
+    host::ObjectId RoundPiece(host::Point3d a, host::Point3d b, const wchar_t* diameter)
+    {
+        const host::ObjectId piece = duct->Piece(
+            L"RT-R01", a, b, 2, {{L"S120", diameter}, {L"S401", L"2500"}, {L"S304", L"1000"}});
+        duct->SetLink(piece, Link());
+        return piece;
+    }
+    // A tee at the origin: run ports (-200,0) and (200,0), branch port (0,200).
+    host::ObjectId Tee(int d1, int d2, int d3)
+    {
+        return Fitting(L"RBT-R01", {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}},
+                       {L"RBT-R01", L"D1:" + std::to_wstring(d1), L"D2:" + std::to_wstring(d2),
+                        L"D3:" + std::to_wstring(d3), L"単線倍率:1"});
+    }
+    host::ObjectId Fitting(const wchar_t* name, const std::vector<host::Point3d>& ports,
+                           const host::StringList& para)
+    {
+        const host::ObjectId fitting =
+            duct->PartAt(name, {0, 0, 0}, ports, 2, {{L"S401", L"2500"}, {L"SSP1", L"old"}});
+        duct->SetLink(fitting, Link());
+        duct->SetDuctPara(fitting, para);
+        return fitting;
+    }
+    static std::wstring Para(host::ObjectId id, const wchar_t* key)
+    {
+        std::wstring value;
+        (void)DuctCore_GetPartParaValue(id, key, value);
+        return value;
+    }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        std::wstring value;
+        DuctCore_GetAttrValue(id, item, value);
+        return value;
+    }
+    void ExpectLegs(host::ObjectId fitting, const wchar_t* d1, const wchar_t* d2,
+                    const wchar_t* d3)
+    {
+        EXPECT_EQ(Para(fitting, L"D1:"), d1);
+        EXPECT_EQ(Para(fitting, L"D2:"), d2);
+        EXPECT_EQ(Para(fitting, L"D3:"), d3);
+    }
+
+    tarvo::duct::RoundReworkSteps steps;
+    std::vector<host::ObjectIdList> refits;
+    std::vector<std::wstring> reducerSizes;
+    host::ObjectIdList coloured;
+};
+
+TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunIsRefitted)
+{
+    const host::ObjectId tee = Tee(300, 300, 300);
+    const host::ObjectId left = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, L"300");
+    const host::ObjectId right = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"300");
+    const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"200");
+    host::ObjectIdList newParts;
+    EXPECT_EQ(tarvo::duct::AdjustRoundRunEnd({tee, branch}, L"200", {L"0", L"300"},
+                                             {left, right, branch}, newParts, steps),
+              0);
+    ExpectLegs(tee, L"300", L"200", L"300");
+    EXPECT_EQ(Attr(tee, L"SSP1"), L"300x200x300");
+    ASSERT_EQ(g_redraws.size(), 1u);
+    EXPECT_TRUE(g_redraws[0].byKind);  // a single-line tee is rebuilt by its kind
+    EXPECT_EQ(g_redraws[0].fitting, tee);
+    ASSERT_EQ(refits.size(), 1u);
+    EXPECT_EQ(refits[0], (host::ObjectIdList{branch, left, right}));
+    EXPECT_TRUE(newParts.empty());
+    EXPECT_TRUE(reducerSizes.empty());
+    // The pending colour of the tee and of the rebuilt piece of the run list only.
+    EXPECT_EQ(coloured, (host::ObjectIdList{tee, branch}));
+}
+
+TEST_F(RoundRunEndReworkTest, ABranchResizedAboveTheRunKeepsTheTeeWithAReducer)
+{
+    const host::ObjectId tee = Tee(300, 300, 300);
+    const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"400");
+    host::ObjectIdList newParts;
+    (void)tarvo::duct::AdjustRoundRunEnd({tee, branch}, L"400", {L"0", L"300"}, {branch},
+                                         newParts, steps);
+    ExpectLegs(tee, L"300", L"300", L"300");
+    EXPECT_EQ(Attr(tee, L"SSP1"), L"old");
+    EXPECT_TRUE(g_redraws.empty());
+    EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"400x300"}));
+    EXPECT_EQ(newParts.size(), 1u);
+}
+
+TEST_F(RoundRunEndReworkTest, ARunLegResizedAboveTheRunWidensItWithAReducerTowardsTheOtherLeg)
+{
+    const host::ObjectId tee = Tee(200, 150, 200);
+    const host::ObjectId left = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, L"250");
+    const host::ObjectId right = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"200");
+    const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"150");
+    host::ObjectIdList newParts;
+    (void)tarvo::duct::AdjustRoundRunEnd({tee, left}, L"250", {L"0", L"200"},
+                                         {left, right, branch}, newParts, steps);
+    ExpectLegs(tee, L"250", L"150", L"250");
+    EXPECT_EQ(Attr(tee, L"SSP1"), L"250x150x250");
+    ASSERT_EQ(refits.size(), 1u);
+    EXPECT_EQ(refits[0], (host::ObjectIdList{left, right, branch}));
+    // The reducer goes between the tee and the other run leg, whose piece keeps 200.
+    EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"250x200"}));
+    EXPECT_EQ(Attr(right, L"S120"), L"200");
+    EXPECT_EQ(newParts.size(), 1u);
+}
+
+TEST_F(RoundRunEndReworkTest, AReducerBeyondTheOtherRunLegDecidesTheRunSize)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* newSize;   // also the rebuilt piece's S120
+        const wchar_t* beyondSize;
+        const wchar_t* beyondLength;
+        const wchar_t* runLegs;  // D1 and D3 afterwards
+        bool runPieceErased;
+        std::vector<std::wstring> reducers;
+    };
+    // The tee runs 200 with a 150 branch leg; the piece at its other run leg is 200 and 1000
+    // long, a reducer at its far end, a piece beyond that.
+    const Case cases[] = {
+        {"new 300 beyond a shorter piece: the run piece and its reducer give way", L"300",
+         L"200", L"500", L"300", true, {L"300x200"}},
+        {"new 150 below the run: the run keeps 200, a reducer at the rebuilt piece", L"150",
+         L"300", L"2000", L"200", false, {L"200x150"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refits.clear();
+        reducerSizes.clear();
+        const host::ObjectId tee = Tee(200, 150, 200);
+        const host::ObjectId rebuilt = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, c.newSize);
+        const host::ObjectId runPiece = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"200");
+        const host::ObjectId reducer = duct->PartAt(
+            L"RBHP-R01", {1300, 0, 0}, {{1200, 0, 0}, {1400, 0, 0}}, 2, {{L"S401", L"2500"}});
+        duct->SetLink(reducer, Link());
+        const host::ObjectId beyond = duct->Piece(
+            L"RT-R02", {1400, 0, 0}, {3400, 0, 0}, 2,
+            {{L"S120", c.beyondSize}, {L"S401", L"2500"}, {L"S304", c.beyondLength}});
+        duct->SetLink(beyond, Link());
+        host::ObjectIdList newParts;
+        (void)tarvo::duct::AdjustRoundRunEnd({tee, rebuilt}, c.newSize, {L"0", L"200"},
+                                             {rebuilt, runPiece, reducer, beyond}, newParts,
+                                             steps);
+        ExpectLegs(tee, c.runLegs, L"150", c.runLegs);
+        EXPECT_EQ(Attr(tee, L"SSP1"),
+                  std::wstring(c.runLegs) + L"x150x" + std::wstring(c.runLegs));
+        EXPECT_EQ(!host::OpenForRead<host::Entity>(runPiece), c.runPieceErased);
+        EXPECT_EQ(!host::OpenForRead<host::Entity>(reducer), c.runPieceErased);
+        EXPECT_EQ(refits, c.runPieceErased ? std::vector<host::ObjectIdList>{{beyond}}
+                                           : std::vector<host::ObjectIdList>{});
+        EXPECT_EQ(reducerSizes, c.reducers);
+        EXPECT_EQ(newParts.size(), 1u);
+    }
+}
+
+TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* fittingName;
+        std::vector<host::Point3d> ports;
+        bool pieceTouches;
+        const wchar_t* d1;  // expected afterwards
+        const wchar_t* d2;
+        std::size_t redraws;
+        std::vector<std::wstring> reducers;
+    };
+    const Case cases[] = {
+        {"RBTD takes the new size on both legs", L"RBTD-R01", {{-200, 0, 0}, {200, 0, 0}}, true,
+         L"150", L"150", 1, {}},
+        {"a bend keeps its size with a reducer", L"RBL-R01", {{-200, 0, 0}, {0, 200, 0}}, true,
+         L"200", L"200", 0, {L"200x150"}},
+        {"a tee with no leg at the join point stays", L"RBT-R02",
+         {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}}, false, L"200", L"200", 0, {}},
+        {"a tee with two legs only stays", L"RBT-R03", {{-200, 0, 0}, {200, 0, 0}}, true, L"200",
+         L"200", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_redraws.clear();
+        reducerSizes.clear();
+        refits.clear();
+        const host::ObjectId fitting =
+            Fitting(c.fittingName, c.ports, {c.fittingName, L"D1:200", L"D2:200", L"D3:200"});
+        const host::ObjectId piece =
+            c.pieceTouches ? RoundPiece({-1200, 0, 0}, {-200, 0, 0}, L"150")
+                           : RoundPiece({-1200, 50, 0}, {-200, 50, 0}, L"150");
+        host::ObjectIdList newParts;
+        EXPECT_EQ(tarvo::duct::AdjustRoundRunEnd({fitting, piece}, L"150", {L"0", L"200"},
+                                                 {piece}, newParts, steps),
+                  0);
+        EXPECT_EQ(Para(fitting, L"D1:"), c.d1);
+        EXPECT_EQ(Para(fitting, L"D2:"), c.d2);
+        EXPECT_EQ(g_redraws.size(), c.redraws);
+        EXPECT_EQ(reducerSizes, c.reducers);
+        EXPECT_TRUE(refits.empty());
+        EXPECT_EQ(newParts.size(), c.reducers.size());
+    }
+}
+
+TEST_F(RoundRunEndReworkTest, NothingHappensUnlessAFittingHeadsAStraightPiece)
+{
+    const host::ObjectId tee = Tee(300, 300, 300);
+    const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"200");
+    host::ObjectIdList newParts;
+    for (const host::ObjectIdList& run :
+         {host::ObjectIdList{tee, tee}, host::ObjectIdList{branch, branch},
+          host::ObjectIdList{tee}}) {
+        (void)tarvo::duct::AdjustRoundRunEnd(run, L"200", {L"0", L"300"}, {branch}, newParts,
+                                             steps);
+    }
+    ExpectLegs(tee, L"300", L"300", L"300");
+    EXPECT_TRUE(g_redraws.empty());
+    EXPECT_TRUE(refits.empty());
+    EXPECT_TRUE(newParts.empty());
+}
+
+}  // namespace
