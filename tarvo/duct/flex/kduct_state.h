@@ -93,6 +93,10 @@ struct KDuctEngineState {
     // The type folders of the rectangular (division 0) and the round category (division 1) and
     // their titles, loaded on first use.
     KindUseLists partTable;
+    // The single-line riser of the stand placement: its switch (1 on) and its size, read from
+    // the main settings file by LoadSingleStandSettings.
+    int singleStandSwitch = 0;
+    int singleStandSize = 140;
 };
 
 KDuctEngineState& KDuctEngine();
