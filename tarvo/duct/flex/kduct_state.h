@@ -93,6 +93,15 @@ struct KDuctEngineState {
     // The type folders of the rectangular (division 0) and the round category (division 1) and
     // their titles, loaded on first use.
     KindUseLists partTable;
+    // The single-line riser of the stand placement: its switch (1 on) and its size, read from
+    // the main settings file by LoadSingleStandSettings.
+    int singleStandSwitch = 0;
+    int singleStandSize = 140;
+    // Set by the stored-fitting regeneration around a selector call and cleared after it: the
+    // branch reference switch with its angle (the fitting's "複線角度:") and the cross form switch.
+    int branchReferenceSwitch = 0;
+    double branchReferenceAngleDeg = 0.0;
+    int crossFormSwitch = 0;
 };
 
 KDuctEngineState& KDuctEngine();
