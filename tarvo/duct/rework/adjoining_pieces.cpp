@@ -1,6 +1,8 @@
 // The straight pieces adjoining a fitting.
 #include "tarvo/duct/rework/adjoining_pieces.h"
 
+#include "tarvo/duct/rework/connect_filters.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -12,15 +14,12 @@
 
 namespace {
 
-constexpr int kStraightPieceClass = 1;  // RT
-constexpr int kDuctRouteKind = 2;
-
 host::ObjectIdList PiecesAt(const host::ObjectIdList& candidates, host::ObjectId fitting,
                             const host::Point3d& point)
 {
     host::ObjectIdList found;
     (void)RootComn_GetConnectBlock7(candidates, fitting, point, found, nullptr,
-                                    kStraightPieceClass, kDuctRouteKind);
+                                    tarvo::duct::kStraightPieceClass, tarvo::duct::kDuctRouteKind);
     return found;
 }
 
