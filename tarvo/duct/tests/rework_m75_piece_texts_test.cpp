@@ -13,6 +13,8 @@
 
 #include "host/base/encoding.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/dxf/dxf_file.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
@@ -240,6 +242,20 @@ TEST_F(ReworkPieceTexts, RestoreUpdatesTheNumbersAtTheOldPlaceAndErasesEmptySlot
     EXPECT_EQ(texts[1].layer, KXANNOSIZE_LAYER);
     EXPECT_EQ(texts[1].text, L"  600X300");
     ExpectPoint(texts[1].position, -900, 50);
+
+    // The drawing written and read back holds the rewritten block as it stands.
+    const host::Handle handle = piece.GetHandle();
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "restored_texts.dxf"));
+    auto read = host::dxf::Read(Root() / "restored_texts.dxf");
+    ASSERT_TRUE(read);
+    host::SetWorkingDatabase(&read->db);
+    auto readPiece = read->db.IdFromHandle(handle);
+    ASSERT_TRUE(readPiece);
+    const std::vector<BlockText> readTexts = TextsOf(*readPiece);
+    host::SetWorkingDatabase(&Db());
+    ASSERT_EQ(readTexts.size(), 2u);
+    EXPECT_EQ(readTexts[0].text, L"FL+2500");
+    EXPECT_EQ(readTexts[1].text, L"  600X300");
 }
 
 TEST_F(ReworkPieceTexts, MatchingSizesLeaveTheSizeTextAsItWas)
