@@ -258,6 +258,35 @@ TEST_F(ReworkPieceTexts, RestoreUpdatesTheNumbersAtTheOldPlaceAndErasesEmptySlot
     EXPECT_EQ(readTexts[1].text, L"  600X300");
 }
 
+TEST_F(ReworkPieceTexts, AllThreeTextsCarryOverWithTheirBlanksAndSuffix)
+{
+    const host::ObjectId piece =
+        Piece({{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"300"}, {L"S401", L"100"}},
+              {{KXANNOVARIOUS_LAYER, {100, 150, 0}, L"SA"},
+               {KXANNOSIZE_LAYER, {100, 50, 0}, L"  500ｘ300ﾀﾞｸﾄ"},
+               {KXANNOFL_LAYER, {100, -50, 0}, L"  FL+100"}});
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "piece_texts_before.dxf"));
+    DuctCore_CapturePieceTexts(piece);
+    SetAttribute(piece, L"S121", L"600");
+    SetAttribute(piece, L"S401", L"-150");
+    Rebuild(piece, {200, 100, 0},
+            {{KXANNOVARIOUS_LAYER, L"", {0, 0, 0}},
+             {KXANNOSIZE_LAYER, L"", {0, 0, 0}},
+             {KXANNOFL_LAYER, L"", {0, 0, 0}}});
+
+    DuctCore_RestorePieceTexts(piece);
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "piece_texts_after.dxf"));
+
+    const std::vector<BlockText> texts = TextsOf(piece);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, L"SA");
+    ExpectPoint(texts[0].position, 100, 150);
+    EXPECT_EQ(texts[1].text, L"  600X300ﾀﾞｸﾄ");
+    ExpectPoint(texts[1].position, 100, 50);
+    EXPECT_EQ(texts[2].text, L"  FL-150");
+    ExpectPoint(texts[2].position, 100, -50);
+}
+
 TEST_F(ReworkPieceTexts, MatchingSizesLeaveTheSizeTextAsItWas)
 {
     struct Case {

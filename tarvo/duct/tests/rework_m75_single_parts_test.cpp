@@ -10,6 +10,7 @@
 
 #include "host/base/format.h"
 #include "host/base/text.h"
+#include "host/dxf/dxf_file.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,7 @@ TEST_F(ReworkSingleParts, TheLevelSpanChoosesWhichSymbolsFollow)
         }
         EXPECT_EQ(refitIndex, Refits().size());
     }
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "single_part_symbols.dxf"));
 }
 
 }  // namespace
