@@ -1,6 +1,7 @@
 // The use, size and height texts of a duct piece carried over its rebuild, and the size and height
 // strings rebuilt from the old ones.
 #include "tarvo/annotation/duct_note_settings.h"
+#include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
@@ -90,6 +91,28 @@ TEST_F(ReworkHeightText, WritesTheLabelAndTheSignedValue)
         SCOPED_TRACE(c.why);
         tarvo::duct::DuctOptions().realDecimals = c.decimals;
         EXPECT_EQ(DuctCore_MakeHeightText(c.oldText, c.label, c.value), c.expected);
+    }
+}
+
+TEST_F(ReworkHeightText, TheElevationKeyIsReadWhateverTheOtherDisplayOption)
+{
+    struct Case {
+        const char* config;
+        const char* options;
+        bool elevationKey;
+    };
+    const Case cases[] = {
+        {"[ﾀﾞｸﾄ注記]\nEL=ON\n", "EL_ANO_DISP=OFF", true},
+        {"[ﾀﾞｸﾄ注記]\nEL=ON\n", "EL_ANO_DISP=ON", true},
+        {"[ﾀﾞｸﾄ注記]\nEL=OFF\n", "EL_ANO_DISP=ON", false},
+        {"[ﾀﾞｸﾄ注記]\n", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.config) + c.options);
+        tarvo::testing::WriteBytes(SystemDir() / "KxConfig.ini", c.config);
+        UseSettingsText("", c.options);
+        LoadAnnotationDefaults();
+        EXPECT_EQ(DuctNote_Settings().ElevationKeyOn, c.elevationKey);
     }
 }
 
