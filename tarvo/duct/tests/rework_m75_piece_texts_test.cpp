@@ -206,6 +206,16 @@ protected:
         return texts;
     }
 
+    // The one text of a piece captured and restored in place.
+    static std::wstring TextAfterRoundTrip(host::ObjectId piece)
+    {
+        const auto captured = tarvo::duct::CapturePieceTexts(piece);
+        if (tarvo::duct::RestorePieceTexts(piece, captured) != 0)
+            return L"(restore failed)";
+        const std::vector<BlockText> texts = TextsOf(piece);
+        return texts.size() == 1 ? texts[0].text : L"(not one text)";
+    }
+
     static void SetAttribute(host::ObjectId piece, const wchar_t* id, const wchar_t* value)
     {
         host::StringList record;
@@ -330,11 +340,7 @@ TEST_F(ReworkPieceTexts, MatchingSizesLeaveTheSizeTextAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const host::ObjectId piece = Piece(c.attributes, {{KXANNOSIZE_LAYER, {0, 0, 0}, c.oldSize}});
-        const auto captured = tarvo::duct::CapturePieceTexts(piece);
-        ASSERT_EQ(tarvo::duct::RestorePieceTexts(piece, captured), 0);
-        const std::vector<BlockText> texts = TextsOf(piece);
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].text, c.expected);
+        EXPECT_EQ(TextAfterRoundTrip(piece), c.expected);
     }
 }
 
@@ -376,11 +382,7 @@ TEST_F(ReworkPieceTexts, HeightTextsShowTheElevationWhenTheSettingsAskForIt)
         const host::ObjectId piece =
             Piece({{L"S016", L"MARU"}, {L"S120", L"300"}, {L"S401", L"100"}, {L"SELV", L"3000"}},
                   {{KXANNOFL_LAYER, {0, 0, 0}, L"FL+0"}});
-        const auto captured = tarvo::duct::CapturePieceTexts(piece);
-        ASSERT_EQ(tarvo::duct::RestorePieceTexts(piece, captured), 0);
-        const std::vector<BlockText> texts = TextsOf(piece);
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].text, c.expected);
+        EXPECT_EQ(TextAfterRoundTrip(piece), c.expected);
     }
 }
 
