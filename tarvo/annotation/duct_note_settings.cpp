@@ -59,6 +59,7 @@ DuctNoteSettings DuctNote_ReadSettings(const AutoAnnoSettings& settings)
         notes.NoteSpacing = host::WtoF(*value);
     if (tarvo::ReadOption(L"EL_ANO_DISP").starts_with(L"ON"))
         notes.ElevationOn = SwitchOf(settings, L"EL", false);
+    notes.ElevationKeyOn = SwitchOf(settings, L"EL", false);
     return notes;
 }
 
@@ -73,6 +74,7 @@ DuctNoteSettings DuctNote_FromTable(const AutoAnnoNoteSettings& table)
     notes.NoteTextHeight = table.textHeights;
     notes.NoteSpacing = table.routeDistance;
     notes.ElevationOn = table.elevation;
+    notes.ElevationKeyOn = table.elevation;
     return notes;
 }
 

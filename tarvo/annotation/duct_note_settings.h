@@ -22,6 +22,7 @@ struct DuctNoteSettings {
     double NoteWidthFactor = 0.8;  // 文字縦横比
     double NoteSpacing = 1.0;      // 間隔: paper distance between the piece and its texts
     bool ElevationOn = false;      // EL, honoured only when [ｵﾌﾟｼｮﾝ] EL_ANO_DISP begins with "ON"
+    bool ElevationKeyOn = false;   // EL as it stands, for the reworks' DUCT_ELHEIGHT_ANNODISP
 };
 
 // The current record; ResetDuctNoteSettings puts the defaults back.

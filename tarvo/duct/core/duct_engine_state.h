@@ -223,6 +223,27 @@ struct RouteDragGeometry {
     bool textBoxVariant = false;
 };
 
+// The use, size and height texts of a duct piece as captured before it is rebuilt (world
+// positions), and the numbers its old size text gave; put back into the rebuilt piece.
+struct CapturedPieceText {
+    bool present = false;
+    std::wstring text;
+    double height = 0.0;
+    double widthFactor = 1.0;
+    double rotationRad = 0.0;
+    int horizontalMode = 0;
+    int verticalMode = 0;
+    host::Point3d position;
+    host::Point3d alignment;
+};
+struct CapturedPieceTexts {
+    host::Point3d insertion;
+    std::array<CapturedPieceText, 3> slots;  // use, size, height
+    int width = 0;
+    int height = 0;
+    int diameter = 0;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -439,6 +460,8 @@ struct DuctEngineState {
     int stackPieceJoins = 0;
     // The level (S401) of the symbol that bounds the riser symbols before a new piece.
     double lastSymbolLevel = 0.0;
+    // The texts of the piece a rework is rebuilding.
+    CapturedPieceTexts capturedPieceTexts;
 };
 
 DuctEngineState& DuctEngine();

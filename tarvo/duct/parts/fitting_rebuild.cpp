@@ -99,3 +99,10 @@ int DuctParts_GetArmAngles(host::StringList& out, host::ObjectId fitting, double
     const auto function = tarvo::duct::FittingRebuildersOf(FittingFamily::Duct).armAngles;
     return function != nullptr ? function(out, fitting, insertAngleDeg) : -1;
 }
+
+int DuctParts_RedrawLibraryPart(host::ObjectId part, const std::wstring& nameAttribute,
+                                double scale)
+{
+    const auto function = tarvo::duct::FittingRebuildersOf(FittingFamily::Duct).libraryRedraw;
+    return function != nullptr ? function(part, nameAttribute, scale) : -1;
+}

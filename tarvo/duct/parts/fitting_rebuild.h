@@ -21,10 +21,16 @@ using FittingDrawFunction = int (*)(host::ObjectId fitting, double singleLineSca
 using ArmAnglesFunction = int (*)(host::StringList& out, host::ObjectId fitting,
                                   double insertAngleDeg);
 
+// Rebuilds a placed library part's KX_DUCTPARA items and block from the parts library: the part
+// named by its attribute nameAttribute (SDNM double-line, SSNM single-line) at scale; 0 when done.
+using LibraryPartRedrawFunction = int (*)(host::ObjectId part, const std::wstring& nameAttribute,
+                                          double scale);
+
 struct FittingRebuilders {
     FittingDrawFunction redraw = nullptr;
     FittingDrawFunction rebuildByKind = nullptr;
     ArmAnglesFunction armAngles = nullptr;
+    LibraryPartRedrawFunction libraryRedraw = nullptr;
 };
 
 enum class FittingFamily { Duct, FlexibleDuct };
@@ -59,3 +65,6 @@ int KDuctParts_RebuildFittingByKind(host::ObjectId fitting, double singleLineSca
                                     const host::StringList& para);
 // The arm items for the insertion angle into out; -1, out untouched, without a generator.
 int DuctParts_GetArmAngles(host::StringList& out, host::ObjectId fitting, double insertAngleDeg);
+// The duct family's library-part redraw; -1, nothing changed, without one.
+int DuctParts_RedrawLibraryPart(host::ObjectId part, const std::wstring& nameAttribute,
+                                double scale);
