@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace {
+namespace size_regen {
 
 namespace rework = tarvo::duct::rework;
 using host::ObjectId;
@@ -367,6 +368,7 @@ void StandJunction(Regen& r)
     Redraw(r);
 }
 
+}  // namespace size_regen
 }  // namespace
 
 void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
@@ -375,7 +377,8 @@ void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
                                   const std::wstring& oldHeight, const std::wstring& newWidth,
                                   const std::wstring& newHeight, double pieceLevel, int perPart)
 {
-    Regen r;
+    namespace rework = tarvo::duct::rework;
+    size_regen::Regen r;
     r.piece = piece;
     r.fitting = fitting;
     r.point = point;
@@ -391,7 +394,7 @@ void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
 
     r.pieceAngle = rework::NormalAngle(DuctCore_GetRouteAngle(piece));
     r.pieceOpposite = rework::NormalAngle(r.pieceAngle + 180.0);
-    r.attr = hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(StringList());
+    r.attr = hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList());
     (void)tarvo::duct::ReadDuctParaRecord(fitting, r.para);
     r.shape = rework::ParaText(r.para, L"複線PG:");
     r.view = rework::SizeNumber(rework::ParaText(r.para, L"VsNo:"));
@@ -403,16 +406,16 @@ void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
     r.pieceCentre = pieceLevel + r.newHeight * 0.5;
 
     switch (GetPartSymbolCode(fitting)) {
-    case 3: Elbow(r); break;
-    case 4: Tee(r); break;
-    case 6: Elbow45(r); break;
-    case 7: case 8: case 9: case 17: case 18: VerticalElbow(r); break;
-    case 13: case 101: StraightPart(r); break;
-    case 14: case 15: case 19: case 20: Hopper(r); break;
-    case 21: Junction(r); break;
-    case 22: RiserDuctTee(r); break;
-    case 23: case 27: StandTee(r); break;
-    case 25: StandJunction(r); break;
+    case 3: size_regen::Elbow(r); break;
+    case 4: size_regen::Tee(r); break;
+    case 6: size_regen::Elbow45(r); break;
+    case 7: case 8: case 9: case 17: case 18: size_regen::VerticalElbow(r); break;
+    case 13: case 101: size_regen::StraightPart(r); break;
+    case 14: case 15: case 19: case 20: size_regen::Hopper(r); break;
+    case 21: size_regen::Junction(r); break;
+    case 22: size_regen::RiserDuctTee(r); break;
+    case 23: case 27: size_regen::StandTee(r); break;
+    case 25: size_regen::StandJunction(r); break;
     default: break;
     }
 }
