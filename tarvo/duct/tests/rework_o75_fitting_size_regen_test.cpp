@@ -297,6 +297,71 @@ TEST_F(ReworkFittingSizeRegen, TeeInletTakesTheAttributesAndMeasuresAtTheTeeLeve
     EXPECT_EQ(Stored(tee, L"Z3:"), L"0") << "the inlet leg gets no item";
 }
 
+// Fittings met at (1000,0) by a piece from (0,0) resized from 300 x 200 to 400 x 250 at 2500, in
+// per-part mode; a piece 300 x 200 at 2600 lies from (1400,0) to (2400,0) in the candidate list.
+TEST_F(ReworkFittingSizeRegen, EachKindWritesItsOwnLegItems)
+{
+    struct Case {
+        const wchar_t* name;
+        std::vector<host::Point3d> ports;
+        host::StringList para;
+        std::vector<std::pair<std::wstring, std::wstring>> items;
+    };
+    const std::vector<Case> cases = {
+        // 45-degree elbow: the piece's second end is nearer the first port, so leg 1 turns.
+        {L"RB45L-1",
+         {{1000, 0, 0}, {1200, 100, 0}},
+         {L"角ｴﾙﾎﾞｰ", L"複線PG:LJD125", L"W1:300", L"H1:200", L"W2:500", L"H2:200",
+          L"R2:0"},
+         {{L"W1:", L"250"}, {L"H1:", L"400"}, {L"R2:", L"200.000000"}, {L"W2:", L"500"}}},
+        // Hopper met on its first port: leg 1, the far piece's centre 2700 above 2625.
+        {L"RBHP-1",
+         {{1000, 0, 0}, {1400, 0, 0}},
+         {L"角ﾎｯﾊﾟｰ", L"複線PG:LJD110", L"VsNo:1", L"W1:300", L"H1:200", L"W2:300",
+          L"H2:200", L"Z2:0"},
+         {{L"W1:", L"400"}, {L"H1:", L"250"}, {L"Z2:", L"75"}, {L"W2:", L"300"}}},
+        // Junction met at its second port: W4 grows by the width change, Z2 = 2625 - 2600.
+        {L"RBTH-1",
+         {{1200, 200, 0}, {1000, 0, 0}, {1400, 0, 0}},
+         {L"角分岐", L"複線PG:LJD141", L"VsNo:1", L"W1:300", L"H1:200", L"W2:300", L"H2:200",
+          L"W4:700", L"H4:200", L"Z2:0", L"Z4:0"},
+         {{L"W2:", L"400"}, {L"H2:", L"250"}, {L"W4:", L"800"}, {L"H4:", L"250"},
+          {L"Z2:", L"25"}, {L"Z4:", L"0"}, {L"W1:", L"300"}}},
+        // Riser tee LJD461 in view 5: both run legs stand on their side.
+        {L"RBTD-1",
+         {{1000, 0, 0}},
+         {L"角立ﾁｰｽﾞ", L"複線PG:LJD461", L"VsNo:5", L"W1:300", L"H1:200", L"W3:300",
+          L"H3:200", L"W2:300"},
+         {{L"W1:", L"250"}, {L"H1:", L"400"}, {L"W3:", L"250"}, {L"H3:", L"400"},
+          {L"W2:", L"300"}}},
+        // Stand junction LJD141 in view 3: S4 keeps its sign, (W4 - new height) / 2.
+        {L"RBSTH-1",
+         {{1000, 0, 0}},
+         {L"角立ﾁｰｽﾞ", L"複線PG:LJD141", L"VsNo:3", L"W2:300", L"H2:200", L"W4:650",
+          L"S4:-50"},
+         {{L"W2:", L"250"}, {L"H2:", L"400"}, {L"S4:", L"-200.0"}}},
+        // In view 4 the old W2 takes the place of the new height.
+        {L"RBSTH-2",
+         {{1000, 0, 0}},
+         {L"角立ﾁｰｽﾞ", L"複線PG:LJD141", L"VsNo:4", L"W2:300", L"H2:200", L"W4:650",
+          L"S4:50"},
+         {{L"W2:", L"250"}, {L"H2:", L"400"}, {L"S4:", L"175.0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
+        Calls().clear();
+        const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 250, 2500);
+        const host::ObjectId far = Piece({1400, 0, 0}, {2400, 0, 0}, 300, 200, 2600);
+        const host::ObjectId fitting = Fitting(c.name, {1200, 0, 0}, c.ports, c.para);
+        DuctCore_RegenFittingForSize(piece, fitting, {1000, 0, 0}, {piece}, {far}, L"300",
+                                     L"200", L"400", L"250", 2500.0, 1);
+        for (const auto& [key, value] : c.items) {
+            EXPECT_EQ(Stored(fitting, key), value) << std::string(key.begin(), key.end());
+        }
+        EXPECT_EQ(Calls().size(), 1u);
+    }
+}
+
 TEST_F(ReworkFittingSizeRegen, LevelsFollowTheRealPrecision)
 {
     struct Case {
