@@ -3,6 +3,8 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
@@ -42,17 +44,30 @@ void StoreAttrRecord(ObjectId id, const StringList& list)
     (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, list);
 }
 
-// S401 := level in the part's attribute list, and, where the parts keep elevations, SELV keeps
-// its offset above S401.
-void SetLevel(StringList& attr, double level)
+// S401 := levelText in the part's attribute list, and, where the parts keep elevations, SELV
+// keeps its offset above S401.
+void SetLevelText(StringList& attr, const std::wstring& levelText)
 {
     CAttributeData data;
     const double oldLevel = rework::ReadLevelNumber(tarvo::duct::AttrItemValue(attr, L"S401"));
-    (void)data.SetAtAtt(&attr, L"S401", rework::LevelText(level));
+    (void)data.SetAtAtt(&attr, L"S401", levelText);
     if (tarvo::duct::ElevationItemsKept()) {
         const double elevation = rework::ReadLevelNumber(tarvo::duct::AttrItemValue(attr, L"SELV"));
+        const double level = rework::ReadLevelNumber(levelText);
         (void)data.SetAtAtt(&attr, L"SELV", rework::LevelText(elevation - oldLevel + level));
     }
+}
+
+void SetLevel(StringList& attr, double level)
+{
+    SetLevelText(attr, rework::LevelText(level));
+}
+
+// An extent of a riser: with the set decimals, else rounded to a whole number.
+std::wstring ExtentText(double value)
+{
+    return tarvo::duct::RealPrecision() != 0 ? rework::LevelText(value)
+                                               : host::Format(L"%.0f", value);
 }
 
 struct Regen {
@@ -61,6 +76,7 @@ struct Regen {
     const ObjectIdList* listA;
     const ObjectIdList* listB;
     double oldLevel = 0.0, newLevel = 0.0;
+    std::wstring newLevelText;
     StringList attr, para;
     std::wstring shape;
     int view = 0;
@@ -132,6 +148,43 @@ void WriteLevelOnly(Regen& r)
 {
     SetLevel(r.attr, r.newLevel);
     StoreAttrRecord(r.fitting, r.attr);
+}
+
+void WriteLevelText(Regen& r)
+{
+    SetLevelText(r.attr, r.newLevelText);
+    StoreAttrRecord(r.fitting, r.attr);
+}
+
+// The stand parts between two heights at a stand tee keep the end that does not move.
+void StandTee(Regen& r)
+{
+    const ObjectId group = RootComn_GetRootGroups2(r.fitting, 2);
+    ObjectIdList atOrigin;
+    int count = 0;
+    (void)RootComn_GetConnectBlock5(group, r.fitting, r.origin, atOrigin, &count, 2, 2);
+    for (const ObjectId part : atOrigin) {
+        if (GetPartSymbolCode(part) != 12)
+            continue;
+        int kind = 0;
+        double low = 0.0, high = 0.0;
+        RootComn_GetOBlockHeight(part, kind, low, high);
+        if (kind != 4)
+            continue;
+        StringList attr = AttrRecord(part);
+        CAttributeData data;
+        if (r.level == low) {
+            SetLevel(attr, r.newLevel);
+            (void)data.SetAtAtt(&attr, L"S304", ExtentText(high - r.newLevel));
+        } else if (r.level == high) {
+            SetLevel(attr, low);
+            (void)data.SetAtAtt(&attr, L"S304", ExtentText(r.newLevel - low));
+        } else {
+            continue;
+        }
+        StoreAttrRecord(part, attr);
+    }
+    WriteLevelText(r);
 }
 
 // Turns a vertical elbow over: rise becomes drop, its legs exchange their sizes.
@@ -234,6 +287,7 @@ void DuctCore_RegenFittingForHeight(host::ObjectId piece, host::ObjectId fitting
     r.listB = &listB;
     r.oldLevel = rework::ReadLevelNumber(oldLevel);
     r.newLevel = rework::ReadLevelNumber(newLevel);
+    r.newLevelText = newLevel;
     r.attr = level_regen::AttrRecord(fitting);
     (void)tarvo::duct::ReadDuctParaRecord(fitting, r.para);
     r.shape = rework::ParaText(r.para, L"複線PG:");
@@ -255,7 +309,8 @@ void DuctCore_RegenFittingForHeight(host::ObjectId piece, host::ObjectId fitting
         break;
     case 14: case 19: case 20: level_regen::Hopper(r); break;
     case 21: level_regen::Junction(r); break;
-    case 25: case 26: level_regen::WriteLevelOnly(r); break;
+    case 23: case 27: level_regen::StandTee(r); break;
+    case 25: case 26: level_regen::WriteLevelText(r); break;
     default: break;
     }
 }

@@ -107,6 +107,29 @@ TEST_F(ReworkFittingHeightRegen, LiftAboveTheRiserTopTurnsRiseToDrop)
     EXPECT_EQ(Para(upper), turnedUpper);
 }
 
+TEST_F(ReworkFittingHeightRegen, StandTeeMovesTheEndOfEachStandPartThatMeetsIt)
+{
+    const host::ObjectId tee =
+        Part(L"RBSTR-1", {{L"S401", L"1000"}}, {L"角立ﾁｰｽﾞ", L"複線PG:LJD140", L"VsNo:3"});
+    const host::ObjectId above =
+        Part(L"RBS-1", {{L"S401", L"1000"}, {L"S304", L"1500"}}, {L"角立ﾀﾞｸﾄ"});
+    const host::ObjectId below = Part(L"RBS-2", {{L"S401", L"0"}, {L"S304", L"1000"}}, {L"角立ﾀﾞｸﾄ"});
+    const host::ObjectId apart =
+        Part(L"RBS-3", {{L"S401", L"5000"}, {L"S304", L"100"}}, {L"角立ﾀﾞｸﾄ"});
+    builder->Group(L"RTGR00009", {piece, tee, above, below, apart});
+
+    DuctCore_RegenFittingForHeight(piece, tee, {1000, 0, 0}, {piece}, {}, L"1000", L"1200", 0.0,
+                                   200.0);
+    EXPECT_EQ(Attr(tee, L"S401"), L"1200");
+    // The part above keeps its top at 2500, the part below its bottom at 0.
+    EXPECT_EQ(Attr(above, L"S401"), L"1200");
+    EXPECT_EQ(Attr(above, L"S304"), L"1300");
+    EXPECT_EQ(Attr(below, L"S401"), L"0");
+    EXPECT_EQ(Attr(below, L"S304"), L"1200");
+    EXPECT_EQ(Attr(apart, L"S401"), L"5000");
+    EXPECT_EQ(Attr(apart, L"S304"), L"100");
+}
+
 TEST_F(ReworkFittingHeightRegen, ElevationsKeepTheirOffsetAboveTheLevel)
 {
     tarvo::duct::DuctOptions().elRoute = true;
