@@ -67,7 +67,7 @@ void SetLevel(StringList& attr, double level)
 std::wstring ExtentText(double value)
 {
     return tarvo::duct::RealPrecision() != 0 ? rework::LevelText(value)
-                                               : host::Format(L"%.0f", value);
+                                             : host::Format(L"%.0f", value);
 }
 
 struct Regen {
@@ -119,8 +119,8 @@ void Tee(Regen& r)
     } else if (r.Along()) {
         type = 1;
     }
-    DuctCore_SetFittingOffsetsZ2Z3(r.points, r.origin, r.fitting, r.para, type, r.view,
-                                   *r.listA, *r.listB, r.newLevel, r.angle, inlet);
+    DuctCore_SetFittingOffsetsZ2Z3(r.points, r.origin, r.fitting, r.para, type, r.view, *r.listA,
+                                   *r.listB, r.newLevel, r.angle, inlet);
 }
 
 void Hopper(Regen& r)
@@ -139,8 +139,7 @@ void Junction(Regen& r)
     if (r.shape != L"LJD141" || r.points.size() < 3)
         return;
     const double toSecond = r.point.DistanceTo(r.points[1]);
-    if (toSecond <= r.point.DistanceTo(r.points[0]) &&
-        toSecond <= r.point.DistanceTo(r.points[2]))
+    if (toSecond <= r.point.DistanceTo(r.points[0]) && toSecond <= r.point.DistanceTo(r.points[2]))
         DuctCore_SetFittingOffsetZ2Z4(r.fitting, r.newCentre, r.para, 1);
 }
 
@@ -200,8 +199,8 @@ void TurnOver(StringList& para)
         (void)DuctCore_SetParaValue(para, L"UODOWN:", L"1");
     else if (upDown == L"1")
         (void)DuctCore_SetParaValue(para, L"UODOWN:", L"0");
-    (void)DuctCore_SetParaValue(para, L"VsNo:",
-                                rework::WholeText(rework::SizeNumber(rework::ParaText(para, L"VsNo:"))));
+    (void)DuctCore_SetParaValue(
+        para, L"VsNo:", rework::WholeText(rework::SizeNumber(rework::ParaText(para, L"VsNo:"))));
     for (const auto& [first, second] : {std::pair{L"W1:", L"W2:"}, std::pair{L"H1:", L"H2:"}}) {
         const std::wstring a = rework::ParaText(para, first);
         const std::wstring b = rework::ParaText(para, second);
@@ -209,9 +208,9 @@ void TurnOver(StringList& para)
         (void)DuctCore_SetParaValue(para, second, a);
     }
     const double z2 = -rework::ParaNumber(para, L"Z2:");
-    (void)DuctCore_SetParaValue(para, L"Z2:", tarvo::duct::RealPrecision() != 0
-                                                  ? rework::LevelText(z2)
-                                                  : host::Format(L"%f", z2));
+    (void)DuctCore_SetParaValue(
+        para, L"Z2:",
+        tarvo::duct::RealPrecision() != 0 ? rework::LevelText(z2) : host::Format(L"%f", z2));
 }
 
 void Riser(Regen& r)
@@ -301,16 +300,37 @@ void DuctCore_RegenFittingForHeight(host::ObjectId piece, host::ObjectId fitting
     r.newCentre = r.newLevel + pieceHeight * 0.5;
 
     switch (GetPartSymbolCode(fitting)) {
-    case 3: level_regen::Elbow(r); break;
-    case 4: level_regen::Tee(r); break;
-    case 7: case 8: case 9: case 17: case 18:
-        level_regen::WriteLevelOnly(r);
-        level_regen::Riser(r);
-        break;
-    case 14: case 19: case 20: level_regen::Hopper(r); break;
-    case 21: level_regen::Junction(r); break;
-    case 23: case 27: level_regen::StandTee(r); break;
-    case 25: case 26: level_regen::WriteLevelText(r); break;
-    default: break;
+        case 3:
+            level_regen::Elbow(r);
+            break;
+        case 4:
+            level_regen::Tee(r);
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 17:
+        case 18:
+            level_regen::WriteLevelOnly(r);
+            level_regen::Riser(r);
+            break;
+        case 14:
+        case 19:
+        case 20:
+            level_regen::Hopper(r);
+            break;
+        case 21:
+            level_regen::Junction(r);
+            break;
+        case 23:
+        case 27:
+            level_regen::StandTee(r);
+            break;
+        case 25:
+        case 26:
+            level_regen::WriteLevelText(r);
+            break;
+        default:
+            break;
     }
 }

@@ -18,8 +18,7 @@ int ViewNumber(const host::StringList& para)
     return rework::SizeNumber(rework::ParaText(para, L"VsNo:"));
 }
 
-void WriteOffset(host::ObjectId fitting, host::StringList& para, const wchar_t* key,
-                 double offset)
+void WriteOffset(host::ObjectId fitting, host::StringList& para, const wchar_t* key, double offset)
 {
     (void)DuctCore_SetParaValue(para, key, rework::LevelText(offset));
     (void)tarvo::duct::StoreDuctParaRecord(fitting, para);

@@ -47,9 +47,9 @@ struct PartName {
 
 // Tested in this order; the route-joint names come after the M items.
 constexpr PartName kPartNames[] = {
-    {L"角ｴﾙﾎﾞｰ", L"丸ｴﾙﾎﾞｰ", false},     {L"角ﾁｰｽﾞ", L"丸ﾁｰｽﾞ", false},
-    {L"角立ｴﾙﾎﾞｰ", L"丸立ｴﾙﾎﾞｰ", false}, {L"角立ﾁｰｽﾞ", L"丸立ﾁｰｽﾞ", false},
-    {L"角立ﾀﾞｸﾄ", L"丸立ﾀﾞｸﾄ", true},     {L"角閉止板", L"丸閉止板", false},
+    {L"角ｴﾙﾎﾞｰ", L"丸ｴﾙﾎﾞｰ", false},       {L"角ﾁｰｽﾞ", L"丸ﾁｰｽﾞ", false},
+    {L"角立ｴﾙﾎﾞｰ", L"丸立ｴﾙﾎﾞｰ", false},   {L"角立ﾁｰｽﾞ", L"丸立ﾁｰｽﾞ", false},
+    {L"角立ﾀﾞｸﾄ", L"丸立ﾀﾞｸﾄ", true},      {L"角閉止板", L"丸閉止板", false},
     {L"角防虫金網", L"丸防虫金網", false}, {L"角S型", L"丸S型", false},
 };
 
@@ -122,10 +122,9 @@ bool ReadSizeItem(const std::wstring& item, FittingParaFields& fields)
     }
     return ReadKeyed(item, {L"D1:", L"D2:", L"D3:", L"D4:"}, fields, fields.d.data(),
                      DiameterAllowance(fields)) ||
-           ReadKeyed(item,
-                     {L"LL1:", L"LL2:", L"LL3:", L"LL4:", L"L1:", L"L2:", L"L3:", L"L4:", L"l1:",
-                      L"l2:", L"l3:", L"l4:", L"R1:", L"R2:", L"R3:", L"R4:", L"r1:", L"r2:",
-                      L"r3:", L"r4:", L"A1:", L"A2:", L"A3:", L"A4:"},
+           ReadKeyed(item, {L"LL1:", L"LL2:", L"LL3:", L"LL4:", L"L1:", L"L2:", L"L3:", L"L4:",
+                            L"l1:",  L"l2:",  L"l3:",  L"l4:",  L"R1:", L"R2:", L"R3:", L"R4:",
+                            L"r1:",  L"r2:",  L"r3:",  L"r4:",  L"A1:", L"A2:", L"A3:", L"A4:"},
                      fields, nullptr) ||
            ReadKeyed(item, {L"Z1:", L"Z2:", L"Z3:", L"Z4:"}, fields, fields.z.data()) ||
            ReadKeyed(item,
@@ -173,10 +172,10 @@ bool OnLayer(const std::wstring& layer, std::initializer_list<const std::wstring
 // part's block.
 bool OnDataLayer(const std::wstring& layer)
 {
-    return OnLayer(layer, {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXBASIS_LAYER,
-                           &KXSERVICESPACE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER,
-                           &KXCENTERLINE_LAYER, &KXANNOSIZE_LAYER, &KXANNOFL_LAYER,
-                           &KXARRANGE_LAYER, &KXANNOVARIOUS_LAYER});
+    return OnLayer(layer,
+                   {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXBASIS_LAYER,
+                    &KXSERVICESPACE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
+                    &KXANNOSIZE_LAYER, &KXANNOFL_LAYER, &KXARRANGE_LAYER, &KXANNOVARIOUS_LAYER});
 }
 
 // Entities that take the colour but keep their layer.

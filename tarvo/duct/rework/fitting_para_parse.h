@@ -18,12 +18,12 @@ namespace tarvo::duct {
 struct FittingParaFields {
     static constexpr std::size_t kValueCapacity = 30;  // fields of the fitting size record
 
-    int representation = 0;  // "VsNo:"
-    int material = 0;        // "材質:"
-    int shapeFlag = 0;       // 1 rectangular, 0 round (from the part name)
-    int reversed = 0;        // "REVE:"
-    double doubleLineAngle = 0.0;  // "複線角度:"
-    double doubleLineScale = 1.0;  // "複線倍率:"
+    int representation = 0;                       // "VsNo:"
+    int material = 0;                             // "材質:"
+    int shapeFlag = 0;                            // 1 rectangular, 0 round (from the part name)
+    int reversed = 0;                             // "REVE:"
+    double doubleLineAngle = 0.0;                 // "複線角度:"
+    double doubleLineScale = 1.0;                 // "複線倍率:"
     std::array<double, kValueCapacity> values{};  // the size items in list order
     std::size_t valueCount = 0;  // position of the next value; on return the number stored
     std::wstring programCode;    // "複線PG:"

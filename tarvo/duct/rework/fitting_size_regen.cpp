@@ -4,8 +4,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
@@ -176,8 +176,8 @@ void Tee(Regen& r)
         SetChangedLeg(r, L"W3:", L"H3:");
         type = 1;
     }
-    DuctCore_SetFittingOffsetsZ2Z3(r.points, r.origin, r.fitting, r.para, type, r.view,
-                                   *r.listA, *r.listB, r.level, outlet, inlet);
+    DuctCore_SetFittingOffsetsZ2Z3(r.points, r.origin, r.fitting, r.para, type, r.view, *r.listA,
+                                   *r.listB, r.level, outlet, inlet);
     StoreIfPerPart(r);
     Redraw(r);
 }
@@ -193,13 +193,15 @@ void Elbow45(Regen& r)
     if (second.DistanceTo(r.points[0]) < second.DistanceTo(r.points[1])) {
         SetPara(r, L"W1:", height);
         SetPara(r, L"H1:", width);
-        SetPara(r, L"R2:", RadiusText(DuctCore_GetDefaultElbowRadius(
-                               r.newWidth, rework::ParaNumber(r.para, L"W2:"))));
+        SetPara(r, L"R2:",
+                RadiusText(DuctCore_GetDefaultElbowRadius(r.newWidth,
+                                                          rework::ParaNumber(r.para, L"W2:"))));
     } else {
         SetPara(r, L"W2:", height);
         SetPara(r, L"H2:", width);
-        SetPara(r, L"R2:", RadiusText(DuctCore_GetDefaultElbowRadius(
-                               rework::ParaNumber(r.para, L"W1:"), r.newWidth)));
+        SetPara(r, L"R2:",
+                RadiusText(DuctCore_GetDefaultElbowRadius(rework::ParaNumber(r.para, L"W1:"),
+                                                          r.newWidth)));
     }
     StorePara(r);
     Redraw(r);
@@ -207,8 +209,8 @@ void Elbow45(Regen& r)
 
 void VerticalElbow(Regen& r)
 {
-    if (!ShapeIs(r, {L"LJD120", L"LJD127", L"LMJD12A", L"LJD126", L"LJD12B", L"LJD121",
-                     L"LJD121K", L"LJD12BK", L"LJD127K", L"LJD120T"}))
+    if (!ShapeIs(r, {L"LJD120", L"LJD127", L"LMJD12A", L"LJD126", L"LJD12B", L"LJD121", L"LJD121K",
+                     L"LJD12BK", L"LJD127K", L"LJD120T"}))
         return;
     const std::wstring width = rework::WholeText(r.newWidth);
     const std::wstring height = rework::WholeText(r.newHeight);
@@ -302,8 +304,7 @@ void Junction(Regen& r)
         int count = 0;
         (void)RootComn_GetConnectBlock5(group, r.fitting, r.points[1], found, &count, 1, 2);
         if (!found.empty())
-            DuctCore_SetFittingOffsetZ2Z4(r.fitting, rework::PieceCentre(found.front()), r.para,
-                                          1);
+            DuctCore_SetFittingOffsetZ2Z4(r.fitting, rework::PieceCentre(found.front()), r.para, 1);
     }
     StoreIfPerPart(r);
     Redraw(r);
@@ -357,8 +358,8 @@ void StandJunction(Regen& r)
         if (oldS4 != 0.0) {
             const double side = r.view == 3 ? r.newHeight : oldW2;
             const double sign = oldS4 < 0.0 ? -1.0 : 1.0;
-            std::wstring text = host::Format(
-                L"%f", sign * (rework::ParaNumber(r.para, L"W4:") - side) * 0.5);
+            std::wstring text =
+                host::Format(L"%f", sign * (rework::ParaNumber(r.para, L"W4:") - side) * 0.5);
             DuctCore_TrimDecimalText(text, false);
             SetPara(r, L"S4:", text);
         }
@@ -406,16 +407,46 @@ void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
     r.pieceCentre = pieceLevel + r.newHeight * 0.5;
 
     switch (GetPartSymbolCode(fitting)) {
-    case 3: size_regen::Elbow(r); break;
-    case 4: size_regen::Tee(r); break;
-    case 6: size_regen::Elbow45(r); break;
-    case 7: case 8: case 9: case 17: case 18: size_regen::VerticalElbow(r); break;
-    case 13: case 101: size_regen::StraightPart(r); break;
-    case 14: case 15: case 19: case 20: size_regen::Hopper(r); break;
-    case 21: size_regen::Junction(r); break;
-    case 22: size_regen::RiserDuctTee(r); break;
-    case 23: case 27: size_regen::StandTee(r); break;
-    case 25: size_regen::StandJunction(r); break;
-    default: break;
+        case 3:
+            size_regen::Elbow(r);
+            break;
+        case 4:
+            size_regen::Tee(r);
+            break;
+        case 6:
+            size_regen::Elbow45(r);
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 17:
+        case 18:
+            size_regen::VerticalElbow(r);
+            break;
+        case 13:
+        case 101:
+            size_regen::StraightPart(r);
+            break;
+        case 14:
+        case 15:
+        case 19:
+        case 20:
+            size_regen::Hopper(r);
+            break;
+        case 21:
+            size_regen::Junction(r);
+            break;
+        case 22:
+            size_regen::RiserDuctTee(r);
+            break;
+        case 23:
+        case 27:
+            size_regen::StandTee(r);
+            break;
+        case 25:
+            size_regen::StandJunction(r);
+            break;
+        default:
+            break;
     }
 }

@@ -1,7 +1,6 @@
 // The fitting parameter reader (part names, descriptive items, size items in record order, the
 // diameter allowance, the record's capacity) and the layer-and-colour change of a placed part.
 #include "duct_run_fixture.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 
@@ -11,8 +10,8 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +38,10 @@ std::vector<double> Values(const FittingParaFields& fields)
 TEST(ReworkFittingParaParse, ReadsTheDescriptiveItemsAndTheSizesInListOrder)
 {
     const FittingParaFields fields =
-        Parse({L"角ｴﾙﾎﾞｰ", L"単線PG:SUElbow", L"複線PG:LJD120", L"VsNo:5", L"材質:1",
-               L"Hatch:ANSI31", L"複線角度:90.5", L"複線倍率:2", L"REVE:1", L"W1:400", L"H1:300",
-               L"W2:250", L"H2:200", L"L1:25", L"R2:150", L"Z2:-75.5", L"SL:9", L"EL:8",
-               L"S4:12", L"QW2:7"});
+        Parse({L"角ｴﾙﾎﾞｰ",      L"単線PG:SUElbow", L"複線PG:LJD120", L"VsNo:5", L"材質:1",
+               L"Hatch:ANSI31", L"複線角度:90.5",  L"複線倍率:2",    L"REVE:1", L"W1:400",
+               L"H1:300",       L"W2:250",         L"H2:200",        L"L1:25",  L"R2:150",
+               L"Z2:-75.5",     L"SL:9",           L"EL:8",          L"S4:12",  L"QW2:7"});
     EXPECT_EQ(fields.shapeFlag, 1);
     EXPECT_EQ(fields.programCode, L"LJD120");
     EXPECT_EQ(fields.representation, 5);
@@ -67,9 +66,9 @@ TEST(ReworkFittingParaParse, PartNamesSetTheShapeAndTheirFlags)
         int shape, stand, joint;
     };
     const Case cases[] = {
-        {L"丸ｴﾙﾎﾞｰ", 0, 0, 0},   {L"角ﾁｰｽﾞ", 1, 0, 0},    {L"角立ﾀﾞｸﾄ", 1, 1, 0},
-        {L"丸立ﾀﾞｸﾄ", 0, 1, 0},  {L"角経路接続", 1, 0, 1}, {L"丸経路接続", 0, 0, 1},
-        {L"丸S型", 0, 0, 0},     {L"角ﾚｼﾞｭｰｻｰ", -1, 0, 0},
+        {L"丸ｴﾙﾎﾞｰ", 0, 0, 0},  {L"角ﾁｰｽﾞ", 1, 0, 0},     {L"角立ﾀﾞｸﾄ", 1, 1, 0},
+        {L"丸立ﾀﾞｸﾄ", 0, 1, 0}, {L"角経路接続", 1, 0, 1}, {L"丸経路接続", 0, 0, 1},
+        {L"丸S型", 0, 0, 0},    {L"角ﾚｼﾞｭｰｻｰ", -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -106,8 +105,10 @@ TEST(ReworkFittingParaParse, SilencingFlexibleJointsAreDrawn50Wider)
         double stored;
     };
     const Case cases[] = {
-        {L"材質:2", L"複線PG:ljd421x", 250}, {L"材質:2", L"複線PG:LJD421Y", 250},
-        {L"材質:1", L"複線PG:LJD421", 200},  {L"材質:2", L"複線PG:LJD4210", 200},
+        {L"材質:2", L"複線PG:ljd421x", 250},
+        {L"材質:2", L"複線PG:LJD421Y", 250},
+        {L"材質:1", L"複線PG:LJD421", 200},
+        {L"材質:2", L"複線PG:LJD4210", 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored);

@@ -2,7 +2,6 @@
 // fitting takes, the elbow radius, the leg offsets measured from the adjoining pieces, what is
 // stored in list and per-part mode, and the parameter list the redraw is handed.
 #include "duct_run_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/para_record.h"
@@ -129,8 +128,8 @@ TEST_F(ReworkFittingSizeRegen, ElbowMetOnItsFirstLegTakesTheSizeRadiusAndOffset)
             Fitting(L"RBL-E", {1200, 0, 0}, {{1000, 0, 0}, {1200, 200, 0}}, ElbowPara(c.shape));
         const host::ObjectId other = Piece({1200, 200, 0}, {1200, 1500, 0}, 300, 200, 2600);
 
-        DuctCore_RegenFittingForSize(piece, elbow, {1000, 0, 0}, {piece}, {other}, L"300",
-                                     L"200", L"400", L"250", 2500.0, 0);
+        DuctCore_RegenFittingForSize(piece, elbow, {1000, 0, 0}, {piece}, {other}, L"300", L"200",
+                                     L"400", L"250", 2500.0, 0);
 
         EXPECT_EQ(Attr(elbow, L"S121"), L"400");
         EXPECT_EQ(Attr(elbow, L"S122"), L"250");
@@ -157,8 +156,8 @@ TEST_F(ReworkFittingSizeRegen, ListModeStoresTheLegItemsOnlyThroughTheOffsetWrit
     builder->SetLink(elbow, L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|1|");
 
     // The piece meets the second leg (angle 90, not along 0); no piece lies on leg 1.
-    DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200",
-                                 L"400", L"250", 2500.0, 0);
+    DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200", L"400",
+                                 L"250", 2500.0, 0);
     EXPECT_EQ(Stored(elbow, L"W2:"), L"300") << "list mode keeps the stored record";
     EXPECT_EQ(Attr(elbow, L"S121"), L"300") << "the second leg leaves the attributes alone";
     ASSERT_EQ(Calls().size(), 1u);
@@ -169,8 +168,8 @@ TEST_F(ReworkFittingSizeRegen, ListModeStoresTheLegItemsOnlyThroughTheOffsetWrit
     EXPECT_EQ(ValueIn(Calls()[0].para, L"W1:"), L"300");
 
     Calls().clear();
-    DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200",
-                                 L"400", L"250", 2500.0, 1);
+    DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200", L"400",
+                                 L"250", 2500.0, 1);
     EXPECT_EQ(Stored(elbow, L"W2:"), L"400") << "per-part mode stores the list";
 }
 
@@ -214,8 +213,10 @@ TEST_F(ReworkFittingSizeRegen, ShapesOutsideTheTablesAreLeftUntouched)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         Calls().clear();
-        const host::StringList para{L"角ﾁｰｽﾞ", std::wstring(L"複線PG:") + c.shape, L"VsNo:1",
-                                    L"複線角度:0", L"W1:300", L"H1:200", L"W2:300", L"H2:200",
+        const host::StringList para{L"角ﾁｰｽﾞ", std::wstring(L"複線PG:") + c.shape,
+                                    L"VsNo:1", L"複線角度:0",
+                                    L"W1:300", L"H1:200",
+                                    L"W2:300", L"H2:200",
                                     L"W3:300", L"H3:200"};
         const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 250, 2500);
         const host::ObjectId fitting =
@@ -242,11 +243,11 @@ TEST_F(ReworkFittingSizeRegen, StraightDuctPartTakesTheSizeTextsByView)
         const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 200, 2500);
         const host::ObjectId part =
             Fitting(L"RBRD-1", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}},
-                    {L"角直管", L"複線PG:LMDP001", L"VsNo:" + std::to_wstring(c.view),
-                     L"W1:300", L"H1:200", L"W2:300", L"H2:200"},
+                    {L"角直管", L"複線PG:LMDP001", L"VsNo:" + std::to_wstring(c.view), L"W1:300",
+                     L"H1:200", L"W2:300", L"H2:200"},
                     {{L"SSP1", L"300x200"}});
-        DuctCore_RegenFittingForSize(piece, part, {1000, 0, 0}, {piece}, {}, L"300", L"200",
-                                     L"400", L"200", 2500.0, 0);
+        DuctCore_RegenFittingForSize(piece, part, {1000, 0, 0}, {piece}, {}, L"300", L"200", L"400",
+                                     L"200", 2500.0, 0);
         EXPECT_EQ(Stored(part, L"W1:"), c.width);
         EXPECT_EQ(Stored(part, L"W2:"), c.width);
         EXPECT_EQ(Stored(part, L"H1:"), c.height);
@@ -311,40 +312,45 @@ TEST_F(ReworkFittingSizeRegen, EachKindWritesItsOwnLegItems)
         // 45-degree elbow: the piece's second end is nearer the first port, so leg 1 turns.
         {L"RB45L-1",
          {{1000, 0, 0}, {1200, 100, 0}},
-         {L"角ｴﾙﾎﾞｰ", L"複線PG:LJD125", L"W1:300", L"H1:200", L"W2:500", L"H2:200",
-          L"R2:0"},
+         {L"角ｴﾙﾎﾞｰ", L"複線PG:LJD125", L"W1:300", L"H1:200", L"W2:500", L"H2:200", L"R2:0"},
          {{L"W1:", L"250"}, {L"H1:", L"400"}, {L"R2:", L"200.000000"}, {L"W2:", L"500"}}},
         // Hopper met on its first port: leg 1, the far piece's centre 2700 above 2625.
         {L"RBHP-1",
          {{1000, 0, 0}, {1400, 0, 0}},
-         {L"角ﾎｯﾊﾟｰ", L"複線PG:LJD110", L"VsNo:1", L"W1:300", L"H1:200", L"W2:300",
-          L"H2:200", L"Z2:0"},
+         {L"角ﾎｯﾊﾟｰ", L"複線PG:LJD110", L"VsNo:1", L"W1:300", L"H1:200", L"W2:300", L"H2:200",
+          L"Z2:0"},
          {{L"W1:", L"400"}, {L"H1:", L"250"}, {L"Z2:", L"75"}, {L"W2:", L"300"}}},
         // Junction met at its second port: W4 grows by the width change, Z2 = 2625 - 2600.
         {L"RBTH-1",
          {{1200, 200, 0}, {1000, 0, 0}, {1400, 0, 0}},
          {L"角分岐", L"複線PG:LJD141", L"VsNo:1", L"W1:300", L"H1:200", L"W2:300", L"H2:200",
           L"W4:700", L"H4:200", L"Z2:0", L"Z4:0"},
-         {{L"W2:", L"400"}, {L"H2:", L"250"}, {L"W4:", L"800"}, {L"H4:", L"250"},
-          {L"Z2:", L"25"}, {L"Z4:", L"0"}, {L"W1:", L"300"}}},
+         {{L"W2:", L"400"},
+          {L"H2:", L"250"},
+          {L"W4:", L"800"},
+          {L"H4:", L"250"},
+          {L"Z2:", L"25"},
+          {L"Z4:", L"0"},
+          {L"W1:", L"300"}}},
         // Riser tee LJD461 in view 5: both run legs stand on their side.
         {L"RBTD-1",
          {{1000, 0, 0}},
-         {L"角立ﾁｰｽﾞ", L"複線PG:LJD461", L"VsNo:5", L"W1:300", L"H1:200", L"W3:300",
-          L"H3:200", L"W2:300"},
-         {{L"W1:", L"250"}, {L"H1:", L"400"}, {L"W3:", L"250"}, {L"H3:", L"400"},
+         {L"角立ﾁｰｽﾞ", L"複線PG:LJD461", L"VsNo:5", L"W1:300", L"H1:200", L"W3:300", L"H3:200",
+          L"W2:300"},
+         {{L"W1:", L"250"},
+          {L"H1:", L"400"},
+          {L"W3:", L"250"},
+          {L"H3:", L"400"},
           {L"W2:", L"300"}}},
         // Stand junction LJD141 in view 3: S4 keeps its sign, (W4 - new height) / 2.
         {L"RBSTH-1",
          {{1000, 0, 0}},
-         {L"角立ﾁｰｽﾞ", L"複線PG:LJD141", L"VsNo:3", L"W2:300", L"H2:200", L"W4:650",
-          L"S4:-50"},
+         {L"角立ﾁｰｽﾞ", L"複線PG:LJD141", L"VsNo:3", L"W2:300", L"H2:200", L"W4:650", L"S4:-50"},
          {{L"W2:", L"250"}, {L"H2:", L"400"}, {L"S4:", L"-200.0"}}},
         // In view 4 the old W2 takes the place of the new height.
         {L"RBSTH-2",
          {{1000, 0, 0}},
-         {L"角立ﾁｰｽﾞ", L"複線PG:LJD141", L"VsNo:4", L"W2:300", L"H2:200", L"W4:650",
-          L"S4:50"},
+         {L"角立ﾁｰｽﾞ", L"複線PG:LJD141", L"VsNo:4", L"W2:300", L"H2:200", L"W4:650", L"S4:50"},
          {{L"W2:", L"250"}, {L"H2:", L"400"}, {L"S4:", L"175.0"}}},
     };
     for (const Case& c : cases) {
@@ -353,8 +359,8 @@ TEST_F(ReworkFittingSizeRegen, EachKindWritesItsOwnLegItems)
         const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 250, 2500);
         const host::ObjectId far = Piece({1400, 0, 0}, {2400, 0, 0}, 300, 200, 2600);
         const host::ObjectId fitting = Fitting(c.name, {1200, 0, 0}, c.ports, c.para);
-        DuctCore_RegenFittingForSize(piece, fitting, {1000, 0, 0}, {piece}, {far}, L"300",
-                                     L"200", L"400", L"250", 2500.0, 1);
+        DuctCore_RegenFittingForSize(piece, fitting, {1000, 0, 0}, {piece}, {far}, L"300", L"200",
+                                     L"400", L"250", 2500.0, 1);
         for (const auto& [key, value] : c.items) {
             EXPECT_EQ(Stored(fitting, key), value) << std::string(key.begin(), key.end());
         }
