@@ -70,23 +70,10 @@ std::wstring ExtentText(double value)
                                              : host::Format(L"%.0f", value);
 }
 
-struct Regen {
-    ObjectId piece, fitting;
-    Point3d point;
-    const ObjectIdList* listA;
-    const ObjectIdList* listB;
+struct Regen : rework::FittingAtPiece {
     double oldLevel = 0.0, newLevel = 0.0;
     std::wstring newLevelText;
-    StringList attr, para;
-    std::wstring shape;
-    int view = 0;
-    double angle = 0.0, level = 0.0;
-    Point3d origin;
-    std::vector<Point3d> points;
-    double pieceAngle = 0.0, pieceOpposite = 0.0;
     double newCentre = 0.0;
-
-    bool Along() const { return angle == pieceAngle || angle == pieceOpposite; }
 };
 
 // The fitting's S401 := the new level when it differs, stored.
@@ -279,24 +266,10 @@ void DuctCore_RegenFittingForHeight(host::ObjectId piece, host::ObjectId fitting
 {
     namespace rework = tarvo::duct::rework;
     level_regen::Regen r;
-    r.piece = piece;
-    r.fitting = fitting;
-    r.point = point;
-    r.listA = &listA;
-    r.listB = &listB;
+    rework::ReadFittingAtPiece(r, piece, fitting, point, listA, listB);
     r.oldLevel = rework::ReadLevelNumber(oldLevel);
     r.newLevel = rework::ReadLevelNumber(newLevel);
     r.newLevelText = newLevel;
-    r.attr = level_regen::AttrRecord(fitting);
-    (void)tarvo::duct::ReadDuctParaRecord(fitting, r.para);
-    r.shape = rework::ParaText(r.para, L"複線PG:");
-    r.view = rework::SizeNumber(rework::ParaText(r.para, L"VsNo:"));
-    r.angle = rework::NormalAngle(rework::ParaNumber(r.para, L"複線角度:"));
-    r.level = rework::ReadLevelNumber(rework::AttrText(fitting, L"S401"));
-    (void)RootComn_GetOriginPoint(fitting, r.origin);
-    r.points = rework::ConnectPoints(fitting);
-    r.pieceAngle = rework::NormalAngle(DuctCore_GetRouteAngle(piece));
-    r.pieceOpposite = rework::NormalAngle(r.pieceAngle + 180.0);
     r.newCentre = r.newLevel + pieceHeight * 0.5;
 
     switch (GetPartSymbolCode(fitting)) {

@@ -1,16 +1,19 @@
 // Readers and writers shared by the fitting regenerations.
 #include "tarvo/duct/rework/fitting_regen_values.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/core/route_legs.h"
 
 #include "host/base/format.h"
 
@@ -104,6 +107,28 @@ double PieceCentre(host::ObjectId piece)
 double DirectionTo(const host::Point3d& from, const host::Point3d& to)
 {
     return NormalAngle(RootComn_Get2PointAngle(to, from));
+}
+
+void ReadFittingAtPiece(FittingAtPiece& what, host::ObjectId piece, host::ObjectId fitting,
+                        const host::Point3d& point, const host::ObjectIdList& listA,
+                        const host::ObjectIdList& listB)
+{
+    what.piece = piece;
+    what.fitting = fitting;
+    what.point = point;
+    what.listA = &listA;
+    what.listB = &listB;
+    what.attr = hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList());
+    (void)ReadDuctParaRecord(fitting, what.para);
+    what.shape = ParaText(what.para, L"複線PG:");
+    what.view = SizeNumber(ParaText(what.para, L"VsNo:"));
+    what.scale = ParaNumber(what.para, L"単線倍率:");
+    what.angle = NormalAngle(ParaNumber(what.para, L"複線角度:"));
+    what.level = ReadLevelNumber(AttrText(fitting, L"S401"));
+    (void)RootComn_GetOriginPoint(fitting, what.origin);
+    what.points = ConnectPoints(fitting);
+    what.pieceAngle = NormalAngle(DuctCore_GetRouteAngle(piece));
+    what.pieceOpposite = NormalAngle(what.pieceAngle + 180.0);
 }
 
 double NormalAngle(double angleDeg)

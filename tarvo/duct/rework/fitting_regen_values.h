@@ -13,6 +13,31 @@
 
 namespace tarvo::duct::rework {
 
+// What every regeneration reads of the fitting and of the piece at one of its legs first.
+struct FittingAtPiece {
+    host::ObjectId piece, fitting;
+    host::Point3d point;  // the piece's connection point being handled
+    const host::ObjectIdList* listA = nullptr;
+    const host::ObjectIdList* listB = nullptr;
+    host::StringList attr, para;  // the fitting's KX_ATTR and KX_DUCTPARA
+    std::wstring shape;           // "複線PG:"
+    int view = 0;                 // "VsNo:"
+    double scale = 0.0;           // "単線倍率:"
+    double angle = 0.0;           // "複線角度:", rounded and in [0, 360)
+    double level = 0.0;           // S401
+    host::Point3d origin;
+    std::vector<host::Point3d> points;
+    double pieceAngle = 0.0, pieceOpposite = 0.0;  // the piece's route angle and its reverse
+
+    // The piece lies along the fitting's own direction (it meets leg 1).
+    bool Along() const { return angle == pieceAngle || angle == pieceOpposite; }
+};
+
+// Fills what with the fitting's records, position, points and angles.
+void ReadFittingAtPiece(FittingAtPiece& what, host::ObjectId piece, host::ObjectId fitting,
+                        const host::Point3d& point, const host::ObjectIdList& listA,
+                        const host::ObjectIdList& listB);
+
 // The part's connection points; empty when it has none.
 std::vector<host::Point3d> ConnectPoints(host::ObjectId part);
 

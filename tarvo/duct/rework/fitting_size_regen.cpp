@@ -35,27 +35,12 @@ using host::Point3d;
 using host::StringList;
 
 // One regeneration: the inputs and what is read of the fitting at the start.
-struct Regen {
-    ObjectId piece, fitting;
-    Point3d point;
-    const ObjectIdList* listA;
-    const ObjectIdList* listB;
+struct Regen : rework::FittingAtPiece {
     std::wstring newWidthText, newHeightText;
     int oldWidth = 0, oldHeight = 0, newWidth = 0, newHeight = 0;
     bool perPart = false;
-
-    StringList attr, para;
-    std::wstring shape;
-    int view = 0;
-    double scale = 0.0;
-    double angle = 0.0;  // the fitting's N ("複線角度:")
-    double level = 0.0;  // the fitting's S401
-    Point3d origin;
-    std::vector<Point3d> points;
-    double pieceAngle = 0.0, pieceOpposite = 0.0;
     double pieceCentre = 0.0;  // the piece's section centre after the change
 
-    bool Along() const { return angle == pieceAngle || angle == pieceOpposite; }
     bool WidthChanged() const { return oldWidth != newWidth; }
     bool HeightChanged() const { return oldHeight != newHeight; }
 };
@@ -380,11 +365,7 @@ void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
 {
     namespace rework = tarvo::duct::rework;
     size_regen::Regen r;
-    r.piece = piece;
-    r.fitting = fitting;
-    r.point = point;
-    r.listA = &listA;
-    r.listB = &listB;
+    rework::ReadFittingAtPiece(r, piece, fitting, point, listA, listB);
     r.newWidthText = newWidth;
     r.newHeightText = newHeight;
     r.oldWidth = rework::SizeNumber(oldWidth);
@@ -392,18 +373,6 @@ void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
     r.newWidth = rework::SizeNumber(newWidth);
     r.newHeight = rework::SizeNumber(newHeight);
     r.perPart = perPart == 1;
-
-    r.pieceAngle = rework::NormalAngle(DuctCore_GetRouteAngle(piece));
-    r.pieceOpposite = rework::NormalAngle(r.pieceAngle + 180.0);
-    r.attr = hostutil::XDataStrings(fitting, kxcomn::kAttributeApp).value_or(host::StringList());
-    (void)tarvo::duct::ReadDuctParaRecord(fitting, r.para);
-    r.shape = rework::ParaText(r.para, L"複線PG:");
-    r.view = rework::SizeNumber(rework::ParaText(r.para, L"VsNo:"));
-    r.scale = rework::ParaNumber(r.para, L"単線倍率:");
-    r.angle = rework::NormalAngle(rework::ParaNumber(r.para, L"複線角度:"));
-    r.level = rework::ReadLevelNumber(rework::AttrText(fitting, L"S401"));
-    (void)RootComn_GetOriginPoint(fitting, r.origin);
-    r.points = rework::ConnectPoints(fitting);
     r.pieceCentre = pieceLevel + r.newHeight * 0.5;
 
     switch (GetPartSymbolCode(fitting)) {
