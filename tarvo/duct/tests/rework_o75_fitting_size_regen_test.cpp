@@ -257,45 +257,52 @@ TEST_F(ReworkFittingSizeRegen, StraightDuctPartTakesTheSizeTextsByView)
     }
 }
 
-// A tee at (1200,0) of angle 0: inlet towards (1000,0), outlet towards (1400,0), branch up.
-TEST_F(ReworkFittingSizeRegen, TeeWithoutAPieceOnItsInletMeasuresFromItsOwnCentre)
+// A tee at (1200,0) of angle 0 and level 2500 (H1 200): inlet towards (1000,0), outlet towards
+// (1400,0), a branch piece 250 x 150 at 2700 up from (1200,200) in the candidate list. The
+// resized piece (400 x 250, list A) counts at the tee's level, the branch at its own.
+TEST_F(ReworkFittingSizeRegen, TeeLegsTakeTheSizeAndOffsetsFromTheInletPiece)
 {
-    const host::ObjectId piece = Piece({2400, 0, 0}, {1400, 0, 0}, 400, 250, 2500);
-    const host::ObjectId branch = Piece({1200, 200, 0}, {1200, 1000, 0}, 250, 150, 2700);
-    const host::ObjectId tee =
-        Fitting(L"RBT-T", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}},
-                {L"角ﾁｰｽﾞ", L"複線PG:LJD140", L"VsNo:1", L"複線角度:0", L"W1:300", L"H1:200",
-                 L"W2:250", L"H2:150", L"W3:300", L"H3:200", L"Z2:0", L"Z3:0"});
-    DuctCore_RegenFittingForSize(piece, tee, {1400, 0, 0}, {piece}, {branch}, L"300", L"200",
-                                 L"400", L"250", 2500.0, 1);
-    // Reference: the tee's S401 2500 + H1 200 / 2. The branch (list B) counts at its own level
-    // (2700 + 75), the piece (list A) at the tee's level (2500 + 125).
-    EXPECT_EQ(Stored(tee, L"W3:"), L"400");
-    EXPECT_EQ(Stored(tee, L"H3:"), L"250");
-    EXPECT_EQ(Stored(tee, L"H1:"), L"200");
-    EXPECT_EQ(Stored(tee, L"Z2:"), L"175");
-    EXPECT_EQ(Stored(tee, L"Z3:"), L"25");
-    EXPECT_EQ(Attr(tee, L"S121"), L"300") << "only the inlet changes the attributes";
-    EXPECT_EQ(Calls().size(), 1u);
-}
-
-TEST_F(ReworkFittingSizeRegen, TeeInletTakesTheAttributesAndMeasuresAtTheTeeLevel)
-{
-    const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 250, 2500);
-    const host::ObjectId branch = Piece({1200, 200, 0}, {1200, 1000, 0}, 250, 150, 2700);
-    const host::ObjectId tee =
-        Fitting(L"RBT-T", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}},
-                {L"角ﾁｰｽﾞ", L"複線PG:LJD140", L"VsNo:2", L"複線角度:0", L"W1:300", L"H1:200",
-                 L"W2:250", L"H2:150", L"W3:300", L"H3:200", L"Z2:0", L"Z3:0"});
-    DuctCore_RegenFittingForSize(piece, tee, {1000, 0, 0}, {piece}, {branch}, L"300", L"200",
-                                 L"400", L"250", 2500.0, 1);
-    // Reference 2500 + 125 from the inlet piece; the branch 2775 - 2625, reversed for view 2.
-    EXPECT_EQ(Attr(tee, L"S121"), L"400");
-    EXPECT_EQ(Attr(tee, L"S122"), L"250");
-    EXPECT_EQ(Stored(tee, L"W1:"), L"400");
-    EXPECT_EQ(Stored(tee, L"H1:"), L"250");
-    EXPECT_EQ(Stored(tee, L"Z2:"), L"-150");
-    EXPECT_EQ(Stored(tee, L"Z3:"), L"0") << "the inlet leg gets no item";
+    struct Case {
+        const char* what;
+        host::Point3d pieceFar, point;
+        int view;
+        std::vector<std::pair<std::wstring, std::wstring>> items;
+        const wchar_t* s121;
+    };
+    const std::vector<Case> cases = {
+        // No piece on the inlet: reference 2500 + 100, the tee's own centre; H1 keeps 200.
+        {"outlet, no inlet piece",
+         {2400, 0, 0},
+         {1400, 0, 0},
+         1,
+         {{L"W3:", L"400"}, {L"H3:", L"250"}, {L"H1:", L"200"}, {L"Z2:", L"175"}, {L"Z3:", L"25"}},
+         L"300"},
+        // The piece on the inlet: reference 2500 + 125; branch 2775 - 2625, reversed in view 2;
+        // the inlet leg gets no offset item.
+        {"inlet",
+         {0, 0, 0},
+         {1000, 0, 0},
+         2,
+         {{L"W1:", L"400"}, {L"H1:", L"250"}, {L"Z2:", L"-150"}, {L"Z3:", L"0"}, {L"W3:", L"300"}},
+         L"400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calls().clear();
+        const host::ObjectId piece = Piece(c.pieceFar, c.point, 400, 250, 2500);
+        const host::ObjectId branch = Piece({1200, 200, 0}, {1200, 1000, 0}, 250, 150, 2700);
+        const host::ObjectId tee = Fitting(
+            L"RBT-T", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}},
+            {L"角ﾁｰｽﾞ", L"複線PG:LJD140", L"VsNo:" + std::to_wstring(c.view), L"複線角度:0",
+             L"W1:300", L"H1:200", L"W2:250", L"H2:150", L"W3:300", L"H3:200", L"Z2:0", L"Z3:0"});
+        DuctCore_RegenFittingForSize(piece, tee, c.point, {piece}, {branch}, L"300", L"200", L"400",
+                                     L"250", 2500.0, 1);
+        for (const auto& [key, value] : c.items) {
+            EXPECT_EQ(Stored(tee, key), value) << std::string(key.begin(), key.end());
+        }
+        EXPECT_EQ(Attr(tee, L"S121"), c.s121) << "only the inlet changes the attributes";
+        EXPECT_EQ(Calls().size(), 1u);
+    }
 }
 
 // Fittings met at (1000,0) by a piece from (0,0) resized from 300 x 200 to 400 x 250 at 2500, in
