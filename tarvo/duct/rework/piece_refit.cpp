@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/level_texts.h"
