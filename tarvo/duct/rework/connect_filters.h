@@ -1,10 +1,11 @@
-// The connection-search filters the duct reworks pass: straight route pieces ("RT" names) of
-// duct routes.
+// The connection-search filters the duct reworks pass: the part classes of straight route pieces
+// ("RT" names) and fittings ("RB"), and the route kind of ducts.
 #pragma once
 
 namespace tarvo::duct {
 
 inline constexpr int kStraightPieceClass = 1;
+inline constexpr int kFittingClass = 2;
 inline constexpr int kDuctRouteKind = 2;
 
 }  // namespace tarvo::duct

@@ -14,6 +14,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/route_legs.h"
+#include "tarvo/duct/rework/connect_filters.h"
 
 #include "host/base/format.h"
 
@@ -22,16 +23,12 @@
 namespace tarvo::duct::rework {
 namespace {
 
-constexpr int kPieceClass = 1;
-constexpr int kFittingClass = 2;
-constexpr int kDuctRoute = 2;
-
 host::ObjectId FirstAt(const host::ObjectIdList& candidates, host::ObjectId part,
                        const host::Point3d& point, int partClass)
 {
     host::ObjectIdList found;
     int count = 0;
-    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, partClass, kDuctRoute);
+    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, partClass, kDuctRouteKind);
     return found.empty() ? host::ObjectId() : found.front();
 }
 
@@ -90,7 +87,7 @@ std::wstring AttrText(host::ObjectId id, const std::wstring& attributeId)
 host::ObjectId FirstPieceAt(const host::ObjectIdList& candidates, host::ObjectId part,
                             const host::Point3d& point)
 {
-    return FirstAt(candidates, part, point, kPieceClass);
+    return FirstAt(candidates, part, point, kStraightPieceClass);
 }
 
 host::ObjectId FirstFittingAt(const host::ObjectIdList& candidates, host::ObjectId part,

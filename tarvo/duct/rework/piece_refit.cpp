@@ -15,6 +15,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/rework/connect_filters.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -29,9 +30,6 @@ namespace {
 using PieceReplacer = int (*)(host::ObjectId, host::Line*, host::Point3d, host::Point3d, int,
                               double*);
 
-// The class filter of straight route pieces ("RT") and the route kind of ducts.
-constexpr int kStraightPieceClass = 1;
-constexpr int kDuctRouteKind = 2;
 // The 3D view's kind for an object whose geometry changed.
 constexpr int kDraw3DChanged = 2;
 
@@ -137,8 +135,8 @@ host::ObjectId PieceAt(const host::ObjectIdList& candidates, host::ObjectId part
 {
     host::ObjectIdList found;
     int count = 0;
-    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, kStraightPieceClass,
-                                    kDuctRouteKind);
+    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, tarvo::duct::kStraightPieceClass,
+                                    tarvo::duct::kDuctRouteKind);
     return found.empty() ? host::ObjectId() : found.front();
 }
 

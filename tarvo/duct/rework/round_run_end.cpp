@@ -56,7 +56,7 @@ void DuctCore_GetLegNeighbours(host::ObjectId fitting, const std::vector<host::P
         host::ObjectIdList found;
         int count = 0;
         (void)RootComn_GetConnectBlock7(candidates, fitting, points[static_cast<std::size_t>(leg)],
-                                        found, &count, tarvo::duct::kPieceClass,
+                                        found, &count, tarvo::duct::kStraightPieceClass,
                                         tarvo::duct::kDuctRouteKind);
         return found.empty() ? host::ObjectId() : found.front();
     };

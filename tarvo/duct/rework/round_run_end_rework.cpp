@@ -232,7 +232,7 @@ void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
     host::Point3d beyondPoint;
     host::ObjectId beyond;
     if (FarEndOf(reducer, runFarEnd, beyondPoint))
-        beyond = ConnectedAt(c.candidates, reducer, beyondPoint, kPieceClass);
+        beyond = ConnectedAt(c.candidates, reducer, beyondPoint, kStraightPieceClass);
     const int newSize = host::WtoI(c.newSize);
     FarRun far;
     far.runSize = host::WtoI(PartAttr(runPiece, L"S120"));

@@ -143,10 +143,10 @@ TEST_F(KRegenGroupRefit, SurplusCollapsesOnItsOwnLayerAndComesBackInDrawingOrder
 TEST_F(KRegenGroupRefit, TheDuctRulesParkOnTheTempLayerWhereTheFlexibleOnesKeepTheLayer)
 {
     DrawInto([](host::BlockRecord& block) {
-        block.AppendEntity(std::make_unique<host::Line>(host::Point3d(1, 1, 0),
-                                                        host::Point3d(2, 2, 0)));
-        block.AppendEntity(std::make_unique<host::Line>(host::Point3d(3, 3, 0),
-                                                        host::Point3d(4, 4, 0)));
+        ASSERT_TRUE(block.AppendEntity(std::make_unique<host::Line>(host::Point3d(1, 1, 0),
+                                                                    host::Point3d(2, 2, 0))));
+        ASSERT_TRUE(block.AppendEntity(std::make_unique<host::Line>(host::Point3d(3, 3, 0),
+                                                                    host::Point3d(4, 4, 0))));
     });
     GroupList one;
     one.Line(0, 0, 100, 0);

@@ -180,8 +180,9 @@ protected:
         ASSERT_TRUE(block);
         for (const host::ObjectId id : block->EntityIds()) {
             auto text = host::OpenForWrite<host::Text>(id);
-            if (text)
+            if (text) {
                 ASSERT_EQ(text->Erase(), host::Status::Ok);
+            }
         }
         for (const BlockText& t : newTexts) {
             auto text = std::make_unique<host::Text>(t.position, t.text, 2.5);

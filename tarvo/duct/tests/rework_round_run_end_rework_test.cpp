@@ -34,7 +34,7 @@ int RecordRebuildByKind(host::ObjectId fitting, double, const host::StringList& 
     g_redraws.push_back({fitting, para, true});
     return 0;
 }
-int RecordRedraw(host::ObjectId fitting, double, const host::StringList& para)
+int RecordRunEndRedraw(host::ObjectId fitting, double, const host::StringList& para)
 {
     g_redraws.push_back({fitting, para, false});
     return 0;
@@ -48,7 +48,7 @@ protected:
         g_redraws.clear();
         tarvo::duct::RegisterFittingRebuilders(
             tarvo::duct::FittingFamily::Duct,
-            {&RecordRedraw, &RecordRebuildByKind, nullptr});
+            {&RecordRunEndRedraw, &RecordRebuildByKind, nullptr});
         steps.rebuildPiece = [](host::ObjectId, const std::vector<host::Point3d>&,
                                 const std::wstring&) { return 0; };
         steps.refitAdjoiningPieces = [this](const host::ObjectIdList& pieces, host::ObjectId) {

@@ -48,13 +48,13 @@ std::vector<RefitCall>& Refits()
     return refits;
 }
 
-int RecordRedraw(host::ObjectId id, double scale, const host::StringList&)
+int RecordPartRedraw(host::ObjectId id, double scale, const host::StringList&)
 {
     Calls().push_back({L"redraw", id, scale, {}});
     return 0;
 }
 
-int RecordRebuild(host::ObjectId id, double scale, const host::StringList&)
+int RecordPartRebuild(host::ObjectId id, double scale, const host::StringList&)
 {
     Calls().push_back({L"rebuild", id, scale, {}});
     return 0;
@@ -80,7 +80,7 @@ protected:
         Refits().clear();
         duct::RegisterFittingRebuilders(
             duct::FittingFamily::Duct,
-            {&RecordRedraw, &RecordRebuild, nullptr, &RecordLibrary});
+            {&RecordPartRedraw, &RecordPartRebuild, nullptr, &RecordLibrary});
     }
 
     // A part at `at` whose display mode is doubleLine, with its records.
