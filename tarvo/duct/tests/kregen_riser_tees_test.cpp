@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ protected:
     void Append(std::unique_ptr<host::Entity> entity, const std::wstring& layer = L"0")
     {
         DrawInto([&](host::BlockRecord& block) {
-            ASSERT_TRUE(entity->SetLayer(layer));
+            ASSERT_EQ(entity->SetLayer(layer), host::Status::Ok);
             ASSERT_TRUE(block.AppendEntity(std::move(entity)));
         });
     }
@@ -101,7 +102,7 @@ TEST_F(KRegenRiserTeeTest, UpwardTeeRegeneratedFiftyTimesKeepsIdsAndCount)
     const Case cases[] = {{1, 1, 1, 9, 2}, {1, 1, 0, 8, 2}, {0, 1, 1, 4, 2},
                           {0, 1, 0, 4, 2}, {0, 0, 0, 2, 0}, {1, 0, 1, 7, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.shape << c.whisker << c.upDown);
+        SCOPED_TRACE(::testing::Message() << c.shape << c.whisker << c.upDown);
         NewBlock();
         Point3d ends[3];
         ASSERT_EQ(Up(c.shape, c.whisker, c.upDown, 30, 150, 270, ends), 0);
@@ -250,7 +251,7 @@ TEST_F(KRegenRiserTeeTest, WhiskerSetterTakesLinesOnly)
     auto entity = host::OpenForWrite<host::Entity>(Ids()[0]);
     ASSERT_TRUE(entity);
     EXPECT_EQ(KDuctCore_SetWhiskerLine(*entity, 90, Point3d(0, 200, 0)), 0);
-    entity.reset();
+    entity.Close();
     const std::vector<DrawnEntity> drawn = Drawn();
     EXPECT_TRUE(IsWhisker(drawn[0]));
     EXPECT_TRUE(Joins(drawn[0], -60, 200, 60, 200));
