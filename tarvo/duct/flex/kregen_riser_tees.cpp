@@ -4,19 +4,18 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/flex/kregen_riser_tee_points.h"
+#include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/color.h"
-#include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -32,40 +31,19 @@ using tarvo::duct::RoleTable;
 using tarvo::duct::Surplus;
 namespace layer_class = tarvo::duct::layer_class;
 namespace plan = tarvo::duct::plan;
+namespace flex = tarvo::duct::flex;
 
 // Slots of both tables, in the order their free roles are created.
-constexpr std::size_t kOutline = 0, kTicks = 1, kArcs = 2, kPorts = 3;
-
-void StyleAsWhisker(host::Entity& entity)
-{
-    tarvo::duct::PutOnLayer(entity, KXSLENDER_LAYER);
-    (void)entity.SetColorIndex(0);
-    (void)entity.SetLinetype(L"ByBlock");
-    (void)entity.SetLineWeight(host::LineWeight::W015);
-}
-
-// Whisker tick roles of arm 1 at end1 and arm 2 at end2; none without whiskers.
-std::vector<Role> WhiskerRoles(int whisker, double arm1Deg, const host::Point3d& end1,
-                               double arm2Deg, const host::Point3d& end2)
-{
-    if (whisker == 0)
-        return {};
-    std::vector<Role> roles;
-    for (const auto& [deg, at] : {std::pair{arm1Deg, end1}, std::pair{arm2Deg, end2}}) {
-        const plan::PlanSegment tick = plan::EndTickSegment(deg, at);
-        roles.push_back(plan::RoleOf(RoleGeometry::Line(tick.start, tick.end), Appearance::Keep));
-    }
-    return roles;
-}
+constexpr std::size_t kRiserOutline = 0, kRiserTicks = 1, kRiserArcs = 2, kRiserPorts = 3;
 
 std::vector<Role> SectionArcRoles(const std::vector<plan::PlanArc>& arcs)
 {
     std::vector<Role> roles;
     for (const plan::PlanArc& arc : arcs)
-        roles.push_back(plan::RoleOf(
-            RoleGeometry::Arc(arc.centre, arc.radius, KxceComn_DegToRad(arc.startDeg),
-                              KxceComn_DegToRad(arc.endDeg)),
-            Appearance::ByBlock));
+        roles.push_back(
+            plan::RoleOf(RoleGeometry::Arc(arc.centre, arc.radius, KxceComn_DegToRad(arc.startDeg),
+                                           KxceComn_DegToRad(arc.endDeg)),
+                         Appearance::ByBlock));
     return roles;
 }
 
@@ -75,56 +53,33 @@ RoleTable RiserTeeTable(const plan::PlanSymbolShape& shape, bool rectangular,
                         std::vector<Role> ticks, Missing missing, Surplus lineSurplus)
 {
     RoleTable table;
-    table.slots.resize(kPorts + 1);
-    table.slots[kOutline] = {RoleKind::Line, plan::LineRoles(shape.drawnLines, Appearance::ByBlock),
-                             missing};
-    table.slots[kTicks] = {RoleKind::Line, std::move(ticks), missing};
-    table.slots[kArcs] = {RoleKind::Arc, {}, missing};
-    table.slots[kPorts] = {RoleKind::Point, {}, missing};
+    table.slots.resize(kRiserPorts + 1);
+    table.slots[kRiserOutline] = {RoleKind::Line,
+                                  plan::LineRoles(shape.drawnLines, Appearance::ByBlock), missing};
+    table.slots[kRiserTicks] = {RoleKind::Line, std::move(ticks), missing};
+    table.slots[kRiserArcs] = {RoleKind::Arc, {}, missing};
+    table.slots[kRiserPorts] = {RoleKind::Point, {}, missing};
     const unsigned hideOrRecover = layer_class::kHide | layer_class::kRecover;
     table.rules.push_back(
         plan::RuleFor(RoleKind::Line, hideOrRecover, plan::kNoSlot, plan::kParkCollapsed));
-    table.rules.push_back({RoleKind::Line, plan::kOffHideLayers, {kOutline, kTicks}, lineSurplus});
+    table.rules.push_back(
+        {RoleKind::Line, plan::kOffHideLayers, {kRiserOutline, kRiserTicks}, lineSurplus});
     if (!rectangular) {
-        table.slots[kArcs].roles = SectionArcRoles(shape.arcs);
-        table.slots[kPorts].roles = plan::ConnectionRoles(shape.connectPoints);
+        table.slots[kRiserArcs].roles = SectionArcRoles(shape.arcs);
+        table.slots[kRiserPorts].roles = plan::ConnectionRoles(shape.connectPoints);
         table.rules.push_back(plan::RuleFor(RoleKind::Circle, layer_class::kAny, plan::kNoSlot,
                                             plan::kParkWeightless));
         table.rules.push_back(
             plan::RuleFor(RoleKind::Arc, hideOrRecover, plan::kNoSlot, plan::kParkCollapsed));
         table.rules.push_back(
-            plan::RuleFor(RoleKind::Arc, plan::kOffHideLayers, kArcs, plan::kLeaveSurplus));
-        table.rules.push_back(plan::RuleFor(RoleKind::Point, layer_class::kConnection, kPorts,
+            plan::RuleFor(RoleKind::Arc, plan::kOffHideLayers, kRiserArcs, plan::kLeaveSurplus));
+        table.rules.push_back(plan::RuleFor(RoleKind::Point, layer_class::kConnection, kRiserPorts,
                                             plan::kLeaveSurplus));
     }
     return table;
 }
 
-// The refit, then the whisker style on every tick it placed.
-RefitResult RefitWithTicks(host::BlockRecord& record, const RoleTable& table)
-{
-    RefitResult refit = RefitBlockRoles(record, table);
-    if (refit.status != 0)
-        return refit;
-    for (const host::ObjectId id : refit.slotIds[kTicks])
-        if (auto entity = host::OpenForWrite<host::Entity>(id))
-            StyleAsWhisker(*entity);
-    return refit;
-}
-
 }  // namespace
-
-int KDuctCore_SetWhiskerLine(host::Entity& line, double directionDeg, const host::Point3d& armEnd)
-{
-    auto* asLine = dynamic_cast<host::Line*>(&line);
-    if (asLine == nullptr)
-        return -1;
-    const plan::PlanSegment tick = plan::EndTickSegment(directionDeg, armEnd);
-    (void)asLine->SetStart(tick.start);
-    (void)asLine->SetEnd(tick.end);
-    StyleAsWhisker(line);
-    return 0;
-}
 
 int KDuctCore_UpdateRiserDownTeeBlockArms(host::BlockRecord& record, int shape, int whisker,
                                           int upDown, double arm1Deg, double arm2Deg,
@@ -133,17 +88,17 @@ int KDuctCore_UpdateRiserDownTeeBlockArms(host::BlockRecord& record, int shape, 
                                           const void* /*unused*/)
 {
     const bool rectangular = shape != 0;
-    const plan::PlanSymbolShape symbol = tarvo::duct::flex::KRegenRiserDownTeeShape(
-        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg,
-        tarvo::duct::flex::UsableKDuctSymbolLength());
+    const plan::PlanSymbolShape symbol = flex::KRegenRiserDownTeeShape(
+        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg, flex::UsableKDuctSymbolLength());
     RoleTable table = RiserTeeTable(
         symbol, rectangular,
-        WhiskerRoles(whisker, arm1Deg, symbol.connectPoints[0], arm2Deg, symbol.connectPoints[1]),
+        flex::WhiskerRoles(
+            whisker, {{arm1Deg, symbol.connectPoints[0]}, {arm2Deg, symbol.connectPoints[1]}}),
         Missing::Leave, plan::kParkWeightless);
     if (!rectangular)
         table.rules.push_back(plan::RuleFor(RoleKind::Point, layer_class::kHide, plan::kNoSlot,
                                             plan::kParkCollapsed));
-    return plan::DrawerStatus(RefitWithTicks(record, table));
+    return plan::DrawerStatus(flex::RefitWithWhiskers(record, table, kRiserTicks));
 }
 
 int KDuctCore_UpdateRiserUpTeeBlockArms(host::BlockRecord& record, int shape, int whisker,
@@ -152,22 +107,22 @@ int KDuctCore_UpdateRiserUpTeeBlockArms(host::BlockRecord& record, int shape, in
                                         host::Point3d& end3)
 {
     const bool rectangular = shape != 0;
-    const plan::PlanSymbolShape symbol = tarvo::duct::flex::KRegenRiserUpTeeShape(
-        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg,
-        tarvo::duct::flex::UsableKDuctSymbolLength());
+    const plan::PlanSymbolShape symbol = flex::KRegenRiserUpTeeShape(
+        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg, flex::UsableKDuctSymbolLength());
     RoleTable table = RiserTeeTable(
         symbol, rectangular,
-        WhiskerRoles(whisker, arm1Deg, symbol.connectPoints[1], arm2Deg, symbol.connectPoints[2]),
+        flex::WhiskerRoles(
+            whisker, {{arm1Deg, symbol.connectPoints[1]}, {arm2Deg, symbol.connectPoints[2]}}),
         Missing::Create, rectangular ? plan::kLeaveSurplus : plan::kParkWeightless);
     if (rectangular) {
         // The rectangular form reshapes its connection points too (the round table has them).
-        table.slots[kPorts].roles = plan::ConnectionRoles(symbol.connectPoints);
-        table.rules.push_back(plan::RuleFor(RoleKind::Point, layer_class::kConnection, kPorts,
+        table.slots[kRiserPorts].roles = plan::ConnectionRoles(symbol.connectPoints);
+        table.rules.push_back(plan::RuleFor(RoleKind::Point, layer_class::kConnection, kRiserPorts,
                                             plan::kLeaveSurplus));
     }
-    table.rules.push_back(plan::RuleFor(RoleKind::Point, layer_class::kHide, plan::kNoSlot,
-                                        plan::kParkCollapsed));
-    const RefitResult refit = RefitWithTicks(record, table);
+    table.rules.push_back(
+        plan::RuleFor(RoleKind::Point, layer_class::kHide, plan::kNoSlot, plan::kParkCollapsed));
+    const RefitResult refit = flex::RefitWithWhiskers(record, table, kRiserTicks);
     if (refit.status != 0)
         return plan::DrawerStatus(refit);
     if (rectangular) {

@@ -1,21 +1,14 @@
-// The in-place updaters of the flexible-duct riser tee blocks (turning down and turning up) and
-// the whisker tick setter that every in-place updater of the fitting blocks uses. Each updater
-// reshapes the block definition (open for write) about its origin by a role table: the entities it
-// holds keep their ids and order; the downward tee creates nothing, the upward one completes what
-// is missing. Angles in degrees, points in block units. Main thread only.
+// The in-place updaters of the flexible-duct riser tee blocks, turning down and turning up. Each
+// reshapes the block definition (open for write) about its origin by a role table: the entities
+// it holds keep their ids and order; the downward tee creates nothing, the upward one completes
+// what is missing. Angles in degrees, points in block units. Main thread only.
 #pragma once
 
 #include "host/geom/fwd.h"
 
 namespace host {
 class BlockRecord;
-class Entity;
 }  // namespace host
-
-// Makes line (a line entity, open for write) the whisker tick across an arm end: 60 either side
-// of armEnd at right angles to directionDeg (z 0), on KXSLENDER_LAYER, colour 0, line type
-// "ByBlock", line weight 0.15 mm. 0; -1 when the entity is no line.
-int KDuctCore_SetWhiskerLine(host::Entity& line, double directionDeg, const host::Point3d& armEnd);
 
 // The downward riser tee (shape 1 rectangular, 0 round): outline lines reshaped, further lines
 // whisker ticks of arms 1 and 2 while whisker is set and fewer than two are made, the rest

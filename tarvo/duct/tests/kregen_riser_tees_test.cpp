@@ -2,10 +2,11 @@
 // fine-line layer, what the downward tee leaves alone, and repeated regeneration that keeps every
 // id and the entity count.
 #include "tarvo/duct/flex/kregen_riser_tees.h"
-#include "tarvo/duct/flex/kduct_state.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kregen_whisker.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"
@@ -52,13 +53,9 @@ protected:
             Append(std::make_unique<host::Line>(Point3d(i, 1, 0), Point3d(i, 2, 0)), layer);
     }
 
-    host::ObjectIdList Ids()
-    {
-        return host::OpenForRead<host::BlockRecord>(m_block)->EntityIds();
-    }
+    host::ObjectIdList Ids() { return host::OpenForRead<host::BlockRecord>(m_block)->EntityIds(); }
 
-    int Up(int shape, int whisker, int upDown, double a1, double a2, double a3,
-           Point3d (&ends)[3])
+    int Up(int shape, int whisker, int upDown, double a1, double a2, double a3, Point3d (&ends)[3])
     {
         int status = -2;
         DrawInto([&](host::BlockRecord& block) {
