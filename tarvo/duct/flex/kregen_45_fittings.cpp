@@ -4,7 +4,7 @@
 #include "hostutil/entities.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_riser_tee_points.h"
+#include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/elbow45_points.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
@@ -78,7 +78,7 @@ int KDuctCore_Update45ElbowBlockArms(host::BlockRecord& record, int shape, int /
     const bool rectangular = shape != 0;
     // The round arm reaches the leg of the 45-degree bend, the box's the symbol length.
     const double armLength =
-        rectangular ? flex::UsableKDuctSymbolLength()
+        rectangular ? flex::RegenArmLength()
                     : KDuctCore_CalcBendLegLength(flex::KDuctEngine().bendRadius, 180.0, 45.0);
     const plan::Elbow45Shape points =
         plan::Elbow45Points(rectangular, upDown, swingNo, arm1Deg, arm2Deg, armLength);
@@ -118,8 +118,8 @@ int KDuctCore_Update45TeeBlockArms(host::BlockRecord& record, int shape, int /*b
                                    double arm2Deg, double arm3Deg, Point3d& end1, Point3d& end2,
                                    Point3d& end3, const void* /*unused*/)
 {
-    const plan::Tee45Shape points = plan::Tee45Points(upDown, swingNo, arm1Deg, arm2Deg, arm3Deg,
-                                                      flex::UsableKDuctSymbolLength());
+    const plan::Tee45Shape points =
+        plan::Tee45Points(upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, flex::RegenArmLength());
     RoleTable table = Refit45OnlyTable();
     table.slots[k45Ports].roles =
         plan::ConnectionRoles({points.points[0], points.points[1], points.points[2]});

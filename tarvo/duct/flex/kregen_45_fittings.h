@@ -9,6 +9,7 @@
 
 namespace host {
 class BlockRecord;
+class Entity;
 }  // namespace host
 
 // The elbow. Rectangular: six outline lines (the box with its opening and the arm line), one
@@ -31,3 +32,23 @@ int KDuctCore_Update45TeeBlockArms(host::BlockRecord& record, int shape, int bra
                                    int whisker, int upDown, int swingNo, double arm1Deg,
                                    double arm2Deg, double arm3Deg, host::Point3d& end1,
                                    host::Point3d& end2, host::Point3d& end3, const void* unused);
+
+// The 45-degree elbow's redraw function (the regeneration frame): the reference moved to centre
+// and turned by 0 on the in-place path; the parameter list's items overwritten by the swing
+// elbow writer with material and swhType. World arm ends: the local ends times the display factor
+// plus the centre. A rebuild flag takes the in-place path until the elbow's rebuilder is wired
+// in. 0; -1 when reference is null, no block reference, or its definition cannot be opened for
+// write.
+int KDuctCore_Redraw45ElbowBlock(host::Entity* reference, int shape, int branchForm, int whisker,
+                                 int upDown, int swingNo, const host::Point3d& centre,
+                                 double arm1Deg, double arm2Deg, host::Point3d& out1,
+                                 host::Point3d& out2, int rebuild, int material, int swhType);
+
+// The 45-degree tee's: no parameter writer, rotation 0, the reference moved to centre. rebuild
+// set leaves the definition as it is and gives the values passed in plus the centre (not
+// scaled). unused1 and unused2 are not read. 0; -1 as above.
+int KDuctCore_Redraw45TeeBlock(host::Entity* reference, int shape, int branchForm, int whisker,
+                               int upDown, int swingNo, double arm1Deg, double arm2Deg,
+                               double arm3Deg, const host::Point3d& centre, host::Point3d& out1,
+                               host::Point3d& out2, host::Point3d& out3, int rebuild, int unused1,
+                               int unused2);

@@ -3,7 +3,6 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/route_geometry.h"
-#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/plan/riser_fitting_shapes.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 
@@ -28,14 +27,6 @@ Point3d Turned(double x, double y, double angleDeg)
 }
 
 }  // namespace
-
-double UsableKDuctSymbolLength()
-{
-    double& length = KDuctEngine().symbolLength;
-    if (length <= 0.0)
-        length = 200.0;
-    return length;
-}
 
 plan::PlanSymbolShape KRegenRiserDownTeeShape(bool rectangular, int upDown, double arm1Deg,
                                               double arm2Deg, double arm3Deg, double armLength)

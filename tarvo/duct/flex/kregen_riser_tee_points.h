@@ -8,9 +8,6 @@
 
 namespace tarvo::duct::flex {
 
-// The engine's symbol length, first set to 200 when it is 0 or less.
-double UsableKDuctSymbolLength();
-
 // The downward riser tee: rectangular with upDown set the two arms from the origin and the square
 // (turned by arm 1) with both sides across arm 1 split at +-50; with upDown 0 the two arms from
 // where they leave the square turned by arm 3. Round: the two arms (from the circle of radius 80

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_riser_tee_points.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
@@ -89,7 +90,7 @@ int KDuctCore_UpdateRiserDownTeeBlockArms(host::BlockRecord& record, int shape, 
 {
     const bool rectangular = shape != 0;
     const plan::PlanSymbolShape symbol = flex::KRegenRiserDownTeeShape(
-        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg, flex::UsableKDuctSymbolLength());
+        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg, flex::RegenArmLength());
     RoleTable table = RiserTeeTable(
         symbol, rectangular,
         flex::WhiskerRoles(
@@ -108,7 +109,7 @@ int KDuctCore_UpdateRiserUpTeeBlockArms(host::BlockRecord& record, int shape, in
 {
     const bool rectangular = shape != 0;
     const plan::PlanSymbolShape symbol = flex::KRegenRiserUpTeeShape(
-        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg, flex::UsableKDuctSymbolLength());
+        rectangular, upDown, arm1Deg, arm2Deg, arm3Deg, flex::RegenArmLength());
     RoleTable table = RiserTeeTable(
         symbol, rectangular,
         flex::WhiskerRoles(

@@ -8,6 +8,7 @@
 
 namespace host {
 class BlockRecord;
+class Entity;
 }  // namespace host
 
 // The downward riser tee (shape 1 rectangular, 0 round): outline lines reshaped, further lines
@@ -31,3 +32,37 @@ int KDuctCore_UpdateRiserUpTeeBlockArms(host::BlockRecord& record, int shape, in
                                         int upDown, double arm1Deg, double arm2Deg, double arm3Deg,
                                         host::Point3d& end1, host::Point3d& end2,
                                         host::Point3d& end3);
+
+// The redraw functions of the riser tees (the regeneration frame): the reference moved to centre
+// and turned by 0 on the in-place path; the parameter list's items overwritten by the member's
+// writer with material, the three directions, the rotation, firstFlag, ptcg and swhType. World
+// arm ends: the local ends (for the downward tee, which computes none, the values passed in)
+// times the display factor plus the centre. A rebuild flag takes the in-place path until the
+// riser tee rebuilders are wired in. 0; -1 when reference is null, no block reference, or its
+// definition cannot be opened for write.
+int KDuctCore_RedrawRiserDownTeeBlock(host::Entity* reference, int shape, int branchForm,
+                                      int whisker, int upDown, const host::Point3d& centre,
+                                      double arm1Deg, double arm2Deg, double arm3Deg,
+                                      host::Point3d& out1, host::Point3d& out2, host::Point3d& out3,
+                                      int rebuild, int material, int firstFlag, int ptcg,
+                                      int swhType);
+int KDuctCore_RedrawRiserUpTeeBlock(host::Entity* reference, int shape, int branchForm, int whisker,
+                                    int upDown, const host::Point3d& centre, double arm1Deg,
+                                    double arm2Deg, double arm3Deg, host::Point3d& out1,
+                                    host::Point3d& out2, host::Point3d& out3, int rebuild,
+                                    int material, int firstFlag, int ptcg, int swhType);
+
+// The same from arm points: arm k runs from the centre to point k (degrees in one turn, not
+// rounded); the whisker flag is the engine's own (KDuctCore_WhiskerFlag). unused is not read.
+void KDuctCore_RedrawRiserDownTeeAtPoints(host::Entity* reference, int shape, int branchForm,
+                                          int unused, int upDown, const host::Point3d& arm1,
+                                          const host::Point3d& centre, const host::Point3d& arm2,
+                                          const host::Point3d& arm3, host::Point3d& out1,
+                                          host::Point3d& out2, host::Point3d& out3, int rebuild,
+                                          int material, int firstFlag, int ptcg, int swhType);
+void KDuctCore_RedrawRiserUpTeeAtPoints(host::Entity* reference, int shape, int branchForm,
+                                        int unused, int upDown, const host::Point3d& arm1,
+                                        const host::Point3d& centre, const host::Point3d& arm2,
+                                        const host::Point3d& arm3, host::Point3d& out1,
+                                        host::Point3d& out2, host::Point3d& out3, int rebuild,
+                                        int material, int firstFlag, int ptcg, int swhType);
