@@ -64,8 +64,8 @@ int RedrawRiserTee(host::Entity* reference, bool up, const RiserTeeCall& c, Poin
 std::array<double, 3> ArmDirections(const Point3d& centre, const Point3d& arm1, const Point3d& arm2,
                                     const Point3d& arm3)
 {
-    return {RootComn_Get2PointAngle(centre, arm1), RootComn_Get2PointAngle(centre, arm2),
-            RootComn_Get2PointAngle(centre, arm3)};
+    return {RootComn_Get2PointAngle(arm1, centre), RootComn_Get2PointAngle(arm2, centre),
+            RootComn_Get2PointAngle(arm3, centre)};
 }
 
 }  // namespace
