@@ -35,15 +35,15 @@ namespace {
 using host::Point3d;
 namespace flex = duct::flex;
 
-class CloseCounter : public host::ObjectReactor {
+class DefinitionCloses : public host::ObjectReactor {
 public:
     void OnClosed(host::ObjectId) override { ++closes; }
     int closes = 0;
 };
 
-const Point3d kCentre(300, 400, 0);
-constexpr double kFactor = 2.0;
-const std::wstring kKept = L"KEPT:1";  // an item past the fitting's own ones
+const Point3d kSelectorCentre(300, 400, 0);
+constexpr double kSelectorFactor = 2.0;
+const std::wstring kKeptItem = L"KEPT:1";  // an item past the fitting's own ones
 
 // One selector: how to call it, whether it writes, what it must list, and its local arm ends.
 struct Selector {
@@ -60,32 +60,32 @@ std::vector<Selector> Selectors()
         {"rectangular riser tee down, nothing computed: the passed (0,0,0) comes back as the "
          "centre",
          [](host::Entity* e, std::array<Point3d, 3>& o) {
-             return KDuctCore_RedrawRiserDownTeeBlock(e, 1, 0, 1, 1, kCentre, 0, 90, 180, o[0],
-                                                      o[1], o[2], 0, 0, 0, 0, 0);
+             return KDuctCore_RedrawRiserDownTeeBlock(e, 1, 0, 1, 1, kSelectorCentre, 0, 90, 180,
+                                                      o[0], o[1], o[2], 0, 0, 0, 0, 0);
          },
          L"単線PG:SDCheese",
          {Point3d(), Point3d(), Point3d()},
          3},
         {"riser tee up, rectangular: one arm along arm 3, the third point at the centre",
          [](host::Entity* e, std::array<Point3d, 3>& o) {
-             return KDuctCore_RedrawRiserUpTeeBlock(e, 1, 0, 1, 1, kCentre, 0, 90, 180, o[0], o[1],
-                                                    o[2], 0, 0, 0, 0, 0);
+             return KDuctCore_RedrawRiserUpTeeBlock(e, 1, 0, 1, 1, kSelectorCentre, 0, 90, 180,
+                                                    o[0], o[1], o[2], 0, 0, 0, 0, 0);
          },
          L"単線PG:SUCheese",
          {Point3d(), Point3d(-200, 0, 0), Point3d()},
          3},
         {"45-degree elbow, rectangular without up/down or swing",
          [](host::Entity* e, std::array<Point3d, 3>& o) {
-             return KDuctCore_Redraw45ElbowBlock(e, 1, 0, 1, 0, 0, kCentre, 0, 90, o[0], o[1], 0, 0,
-                                                 0);
+             return KDuctCore_Redraw45ElbowBlock(e, 1, 0, 1, 0, 0, kSelectorCentre, 0, 90, o[0],
+                                                 o[1], 0, 0, 0);
          },
          L"単線PG:S4Elbow",
          {Point3d(200, 0, 0), Point3d(), Point3d()},
          2},
         {"45-degree tee, no writer",
          [](host::Entity* e, std::array<Point3d, 3>& o) {
-             return KDuctCore_Redraw45TeeBlock(e, 1, 0, 0, 0, 0, 0, 90, 180, kCentre, o[0], o[1],
-                                               o[2], 0, 0, 0);
+             return KDuctCore_Redraw45TeeBlock(e, 1, 0, 0, 0, 0, 0, 90, 180, kSelectorCentre, o[0],
+                                               o[1], o[2], 0, 0, 0);
          },
          nullptr,
          {Point3d(200, 0, 0), Point3d(0, 200, 0), Point3d(-200, 0, 0)},
@@ -139,7 +139,7 @@ protected:
 
     std::shared_ptr<tarvo_test::FakeFittingGenerators> m_fake;
     host::ObjectId m_reference;
-    CloseCounter m_closes;
+    DefinitionCloses m_closes;
 };
 
 TEST_F(KRegenSelectors, SharedFrameOverEverySelector)
@@ -147,10 +147,10 @@ TEST_F(KRegenSelectors, SharedFrameOverEverySelector)
     for (const Selector& selector : Selectors()) {
         SCOPED_TRACE(selector.name);
         ASSERT_NO_FATAL_FAILURE(PlaceReference());
-        flex::KDuctEngine().displayFactor = kFactor;
+        flex::KDuctEngine().displayFactor = kSelectorFactor;
         host::StringList& list = flex::CurrentParaList();
         list.assign(40, L"OLD:0");
-        list.push_back(kKept);
+        list.push_back(kKeptItem);
         const std::size_t before = list.size();
         std::array<Point3d, 3> outs{};
         for (Point3d& out : outs)
@@ -160,23 +160,23 @@ TEST_F(KRegenSelectors, SharedFrameOverEverySelector)
 
         EXPECT_EQ(m_closes.closes, 1);
         auto reference = host::OpenForRead<host::BlockReference>(m_reference);
-        EXPECT_TRUE(Near(reference->Position(), kCentre));
+        EXPECT_TRUE(Near(reference->Position(), kSelectorCentre));
         EXPECT_NEAR(reference->RotationRad(), 0.0, 1e-12);
         reference.Close();
         for (std::size_t i = 0; i < selector.outputs; ++i) {
             SCOPED_TRACE(i);
             const Point3d& l = selector.local[i];
-            EXPECT_TRUE(
-                Near(outs[i], Point3d(kCentre.x + l.x * kFactor, kCentre.y + l.y * kFactor, 9.0)));
+            EXPECT_TRUE(Near(outs[i], Point3d(kSelectorCentre.x + l.x * kSelectorFactor,
+                                              kSelectorCentre.y + l.y * kSelectorFactor, 9.0)));
         }
         if (selector.programme != nullptr) {
             // Items written over the list at their places: the tail past them survives.
             EXPECT_EQ(list.size(), before);
-            EXPECT_EQ(list.back(), kKept);
+            EXPECT_EQ(list.back(), kKeptItem);
             EXPECT_NE(std::find(list.begin(), list.end(), selector.programme), list.end());
         } else {
             host::StringList unchanged(before - 1, L"OLD:0");
-            unchanged.push_back(kKept);
+            unchanged.push_back(kKeptItem);
             EXPECT_EQ(list, unchanged);
         }
     }
@@ -235,16 +235,16 @@ TEST_F(KRegenSelectors, PointEntriesTurnArmPointsIntoDirections)
     std::array<Point3d, 3> byPoints{}, byAngles{};
     {
         auto reference = host::OpenForWrite<host::Entity>(m_reference);
-        KDuctCore_RedrawRiserUpTeeAtPoints(&*reference, 0, 0, 0, 1, Point3d(400, 400, 0), kCentre,
-                                           Point3d(300, 500, 0), Point3d(200, 400, 0), byPoints[0],
-                                           byPoints[1], byPoints[2], 0, 0, 0, 0, 0);
+        KDuctCore_RedrawRiserUpTeeAtPoints(
+            &*reference, 0, 0, 0, 1, Point3d(400, 400, 0), kSelectorCentre, Point3d(300, 500, 0),
+            Point3d(200, 400, 0), byPoints[0], byPoints[1], byPoints[2], 0, 0, 0, 0, 0);
     }
     ASSERT_NO_FATAL_FAILURE(PlaceReference());
     {
         auto reference = host::OpenForWrite<host::Entity>(m_reference);
         ASSERT_EQ(KDuctCore_RedrawRiserUpTeeBlock(&*reference, 0, 0, KDuctCore_WhiskerFlag(), 1,
-                                                  kCentre, 0, 90, 180, byAngles[0], byAngles[1],
-                                                  byAngles[2], 0, 0, 0, 0, 0),
+                                                  kSelectorCentre, 0, 90, 180, byAngles[0],
+                                                  byAngles[1], byAngles[2], 0, 0, 0, 0, 0),
                   0);
     }
     for (std::size_t i = 0; i < 3; ++i)
