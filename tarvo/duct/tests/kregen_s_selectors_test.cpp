@@ -11,6 +11,7 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
 #include "tarvo/duct/flex/kregen_riser_tees.h"
+#include "tarvo/duct/flex/kregen_route_tee.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -52,6 +53,7 @@ struct Selector {
     const wchar_t* programme;  // null: no writer
     std::array<Point3d, 3> local;
     std::size_t outputs;
+    bool movesToCentre = true;  // else it stays and its own position is the base
 };
 
 std::vector<Selector> Selectors()
@@ -90,6 +92,15 @@ std::vector<Selector> Selectors()
          nullptr,
          {Point3d(200, 0, 0), Point3d(0, 200, 0), Point3d(-200, 0, 0)},
          3},
+        {"route tee, rectangular, at the reference's own position",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             return KDuctCore_RedrawTeeBlock(e, 0, 1, 0, 1, 1, 1, Point3d(), 90, o[0], o[1], o[2],
+                                             0, 0, 0.0, 0);
+         },
+         L"単線PG:SDCheese",
+         {Point3d(), Point3d(0, 200, 0), Point3d()},
+         3,
+         false},
     };
 }
 
@@ -160,14 +171,15 @@ TEST_F(KRegenSelectors, SharedFrameOverEverySelector)
 
         EXPECT_EQ(m_closes.closes, 1);
         auto reference = host::OpenForRead<host::BlockReference>(m_reference);
-        EXPECT_TRUE(Near(reference->Position(), kSelectorCentre));
+        const Point3d base = selector.movesToCentre ? kSelectorCentre : Point3d(10, 20, 0);
+        EXPECT_TRUE(Near(reference->Position(), base));
         EXPECT_NEAR(reference->RotationRad(), 0.0, 1e-12);
         reference.Close();
         for (std::size_t i = 0; i < selector.outputs; ++i) {
             SCOPED_TRACE(i);
             const Point3d& l = selector.local[i];
-            EXPECT_TRUE(Near(outs[i], Point3d(kSelectorCentre.x + l.x * kSelectorFactor,
-                                              kSelectorCentre.y + l.y * kSelectorFactor, 9.0)));
+            EXPECT_TRUE(Near(outs[i], Point3d(base.x + l.x * kSelectorFactor,
+                                              base.y + l.y * kSelectorFactor, 9.0)));
         }
         if (selector.programme != nullptr) {
             // Items written over the list at their places: the tail past them survives.
