@@ -10,6 +10,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
+#include "tarvo/duct/flex/kregen_incline_elbows.h"
 #include "tarvo/duct/flex/kregen_riser_tees.h"
 #include "tarvo/duct/flex/kregen_route_tee.h"
 
@@ -54,6 +55,7 @@ struct Selector {
     std::array<Point3d, 3> local;
     std::size_t outputs;
     bool movesToCentre = true;  // else it stays and its own position is the base
+    bool freshList = false;     // the writer empties the list first
 };
 
 std::vector<Selector> Selectors()
@@ -101,6 +103,26 @@ std::vector<Selector> Selectors()
          {Point3d(), Point3d(0, 200, 0), Point3d()},
          3,
          false},
+        {"incline elbow down, rectangular: the arm from the box edge",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             return KDuctCore_RedrawInclineDownElbowBlock(e, 0, 1, 0, 1, kSelectorCentre, 0, o[0],
+                                                          o[1], 0, 0, 1, 0, 0);
+         },
+         L"単線PG:SDElbow",
+         {Point3d(100, 0, 0), Point3d(200, 0, 0), Point3d()},
+         2,
+         true,
+         true},
+        {"incline elbow up, round: the arm from the corner to the bend leg",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             return KDuctCore_RedrawInclineUpElbowBlock(e, 0, 0, 0, 1, kSelectorCentre, 90, o[0],
+                                                        o[1], 0, 0, 1, 0, 0);
+         },
+         L"単線PG:SUElbow",
+         {Point3d(), Point3d(0, 150, 0), Point3d()},
+         2,
+         true,
+         true},
     };
 }
 
@@ -181,7 +203,11 @@ TEST_F(KRegenSelectors, SharedFrameOverEverySelector)
             EXPECT_TRUE(Near(outs[i], Point3d(base.x + l.x * kSelectorFactor,
                                               base.y + l.y * kSelectorFactor, 9.0)));
         }
-        if (selector.programme != nullptr) {
+        if (selector.programme != nullptr && selector.freshList) {
+            EXPECT_LT(list.size(), before);
+            EXPECT_EQ(std::find(list.begin(), list.end(), kKeptItem), list.end());
+            EXPECT_NE(std::find(list.begin(), list.end(), selector.programme), list.end());
+        } else if (selector.programme != nullptr) {
             // Items written over the list at their places: the tail past them survives.
             EXPECT_EQ(list.size(), before);
             EXPECT_EQ(list.back(), kKeptItem);
