@@ -253,12 +253,13 @@ void KDuctCore_RedrawInclineDownElbowAtPoints(host::Entity* reference, int /*unu
                                               const Point3d& arm2, Point3d& out1, Point3d& out2,
                                               int rebuild, int material, int swhType, int side)
 {
+    // Rising or falling, the elbow's arm is the other arm point.
     const Point3d copy = corner;
-    const double armDeg = RootComn_Get2PointAngle(upDown != 0 ? arm2 : arm1, copy);
-    (void)RedrawIncline(
-        reference,
-        {true, shape, branchForm, whisker, copy, armDeg, rebuild, material, upDown, swhType, side},
-        out1, out2);
+    (void)RedrawIncline(reference,
+                        {true, shape, branchForm, whisker, copy,
+                         RootComn_Get2PointAngle(upDown != 0 ? arm2 : arm1, copy), rebuild,
+                         material, upDown, swhType, side},
+                        out1, out2);
 }
 
 void KDuctCore_RedrawInclineUpElbowAtPoints(host::Entity* reference, int /*unused*/, int shape,
@@ -268,9 +269,9 @@ void KDuctCore_RedrawInclineUpElbowAtPoints(host::Entity* reference, int /*unuse
                                             int rebuild, int material, int swhType, int side)
 {
     const Point3d copy = corner;
-    const double armDeg = RootComn_Get2PointAngle(upDown != 0 ? arm1 : arm2, copy);
-    (void)RedrawIncline(
-        reference,
-        {false, shape, branchForm, whisker, copy, armDeg, rebuild, material, upDown, swhType, side},
-        out1, out2);
+    (void)RedrawIncline(reference,
+                        {false, shape, branchForm, whisker, copy,
+                         RootComn_Get2PointAngle(upDown != 0 ? arm1 : arm2, copy), rebuild,
+                         material, upDown, swhType, side},
+                        out1, out2);
 }

@@ -1,10 +1,10 @@
 // Shapes of the flexible-duct riser tees.
 #include "tarvo/duct/flex/kregen_riser_tee_points.h"
 
-#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/duct/plan/riser_fitting_shapes.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/geom/point_vector.h"
 
@@ -17,14 +17,6 @@ using symbols::kHalfSquare;
 
 // The square's side split into thirds: the side pieces of the rising rectangular tee end here.
 constexpr double kThirdFromCentre = kHalfSquare - (kHalfSquare - (-kHalfSquare)) / 3.0;
-
-Point3d Turned(double x, double y, double angleDeg)
-{
-    Point3d p(x, y, 0.0);
-    if (angleDeg != 0.0)
-        (void)RootComn_2PointRotation(Point3d(), p, angleDeg);
-    return p;
-}
 
 }  // namespace
 
@@ -46,13 +38,14 @@ plan::PlanSymbolShape KRegenRiserUpTeeShape(bool rectangular, int upDown, double
         const auto [p1, p2, p3, p4] = symbols::TurnedCorners(kHalfSquare, kHalfSquare, arm1Deg);
         Point3d armStart;
         DuctCore_IntersectLineWithQuad(armStart, Point3d(), p1, p2, p3, p4, Point3d(), armEnd);
-        shape.drawnLines = {{armStart, armEnd},
-                            {p1, p2},
-                            {p3, p4},
-                            {p1, Turned(-kHalfSquare, kThirdFromCentre, arm1Deg)},
-                            {p3, Turned(-kHalfSquare, -kThirdFromCentre, arm1Deg)},
-                            {p2, Turned(kHalfSquare, kThirdFromCentre, arm1Deg)},
-                            {p4, Turned(kHalfSquare, -kThirdFromCentre, arm1Deg)}};
+        shape.drawnLines = {
+            {armStart, armEnd},
+            {p1, p2},
+            {p3, p4},
+            {p1, tarvo::duct::TurnedPoint(-kHalfSquare, kThirdFromCentre, arm1Deg)},
+            {p3, tarvo::duct::TurnedPoint(-kHalfSquare, -kThirdFromCentre, arm1Deg)},
+            {p2, tarvo::duct::TurnedPoint(kHalfSquare, kThirdFromCentre, arm1Deg)},
+            {p4, tarvo::duct::TurnedPoint(kHalfSquare, -kThirdFromCentre, arm1Deg)}};
     }
     // One arm only: the third connection point has no arm of its own and stays at the centre.
     shape.connectPoints = {Point3d(), armEnd, Point3d()};

@@ -68,6 +68,23 @@ std::array<double, 3> ArmDirections(const Point3d& centre, const Point3d& arm1, 
             RootComn_Get2PointAngle(arm3, centre)};
 }
 
+// The values an entry hands on unchanged, and its points: arm 1, centre, arm 2, arm 3.
+struct EntryValues {
+    int shape, branchForm, upDown, rebuild, material, firstFlag, ptcg, swhType;
+};
+
+void RedrawRiserTeeAtPoints(host::Entity* reference, bool up, const EntryValues& v,
+                            const std::array<Point3d, 4>& points, Point3d& out1, Point3d& out2,
+                            Point3d& out3)
+{
+    const auto& [arm1, centre, arm2, arm3] = points;
+    (void)RedrawRiserTee(reference, up,
+                         {v.shape, v.branchForm, KDuctCore_WhiskerFlag(), v.upDown, centre,
+                          ArmDirections(centre, arm1, arm2, arm3), v.rebuild, v.material,
+                          v.firstFlag, v.ptcg, v.swhType},
+                         out1, out2, out3);
+}
+
 }  // namespace
 
 int KDuctCore_RedrawRiserDownTeeBlock(host::Entity* reference, int shape, int branchForm,
@@ -119,12 +136,9 @@ void KDuctCore_RedrawRiserDownTeeAtPoints(host::Entity* reference, int shape, in
                                           Point3d& out3, int rebuild, int material, int firstFlag,
                                           int ptcg, int swhType)
 {
-    const Point3d copy = centre;
-    (void)RedrawRiserTee(
-        reference, false,
-        {shape, branchForm, KDuctCore_WhiskerFlag(), upDown, copy,
-         ArmDirections(copy, arm1, arm2, arm3), rebuild, material, firstFlag, ptcg, swhType},
-        out1, out2, out3);
+    RedrawRiserTeeAtPoints(reference, false,
+                           {shape, branchForm, upDown, rebuild, material, firstFlag, ptcg, swhType},
+                           {arm1, centre, arm2, arm3}, out1, out2, out3);
 }
 
 void KDuctCore_RedrawRiserUpTeeAtPoints(host::Entity* reference, int shape, int branchForm,
@@ -134,10 +148,7 @@ void KDuctCore_RedrawRiserUpTeeAtPoints(host::Entity* reference, int shape, int 
                                         Point3d& out3, int rebuild, int material, int firstFlag,
                                         int ptcg, int swhType)
 {
-    const Point3d copy = centre;
-    (void)RedrawRiserTee(
-        reference, true,
-        {shape, branchForm, KDuctCore_WhiskerFlag(), upDown, copy,
-         ArmDirections(copy, arm1, arm2, arm3), rebuild, material, firstFlag, ptcg, swhType},
-        out1, out2, out3);
+    RedrawRiserTeeAtPoints(reference, true,
+                           {shape, branchForm, upDown, rebuild, material, firstFlag, ptcg, swhType},
+                           {arm1, centre, arm2, arm3}, out1, out2, out3);
 }

@@ -2,13 +2,13 @@
 #include "tarvo/duct/flex/kregen_route_tee.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"
@@ -49,14 +49,6 @@ enum RouteTeeSlot : std::size_t {
     kRouteTeeSlots
 };
 
-Point3d TurnedBy(double x, double y, double angleDeg)
-{
-    Point3d p(x, y, 0.0);
-    if (angleDeg != 0.0)
-        (void)RootComn_2PointRotation(Point3d(), p, angleDeg);
-    return p;
-}
-
 }  // namespace
 
 int KDuctCore_UpdateRouteTeeBlockArms(host::BlockRecord& record, int shape, int branchForm,
@@ -65,8 +57,9 @@ int KDuctCore_UpdateRouteTeeBlockArms(host::BlockRecord& record, int shape, int 
 {
     const bool rectangular = shape != 0;
     const double length = flex::RegenArmLength();
-    const Point3d branchEnd = TurnedBy(length, 0.0, armDeg);
-    const Point3d branchStart = TurnedBy(rectangular ? kHalfSquare : kRoundRadius, 0.0, armDeg);
+    const Point3d branchEnd = tarvo::duct::TurnedPoint(length, 0.0, armDeg);
+    const Point3d branchStart =
+        tarvo::duct::TurnedPoint(rectangular ? kHalfSquare : kRoundRadius, 0.0, armDeg);
     RoleTable table;
     table.slots.resize(kRouteTeeSlots);
     for (tarvo::duct::RoleSlot& slot : table.slots)
@@ -77,10 +70,10 @@ int KDuctCore_UpdateRouteTeeBlockArms(host::BlockRecord& record, int shape, int 
     table.slots[kTeeTick].roles = flex::WhiskerRoles(whisker, {{armDeg, branchEnd}});
     table.slots[kTeePorts].roles = plan::ConnectionRoles({Point3d(), branchEnd, Point3d()});
     if (rectangular) {
-        const Point3d k1 = TurnedBy(-kHalfSquare, kHalfSquare, armDeg);
-        const Point3d k2 = TurnedBy(kHalfSquare, kHalfSquare, armDeg);
-        const Point3d k3 = TurnedBy(-kHalfSquare, -kHalfSquare, armDeg);
-        const Point3d k4 = TurnedBy(kHalfSquare, -kHalfSquare, armDeg);
+        const Point3d k1 = tarvo::duct::TurnedPoint(-kHalfSquare, kHalfSquare, armDeg);
+        const Point3d k2 = tarvo::duct::TurnedPoint(kHalfSquare, kHalfSquare, armDeg);
+        const Point3d k3 = tarvo::duct::TurnedPoint(-kHalfSquare, -kHalfSquare, armDeg);
+        const Point3d k4 = tarvo::duct::TurnedPoint(kHalfSquare, -kHalfSquare, armDeg);
         table.slots[kTeeOutline].roles = plan::LineRoles(
             std::vector<plan::PlanSegment>{
                 {k1, k2}, {k1, k3}, {k2, k4}, {k3, k4}, {branchStart, branchEnd}},
