@@ -1,9 +1,8 @@
 // The shared frame of the flexible-duct fitting block regeneration.
 #include "tarvo/duct/flex/kregen_frame.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
-
 #include "hostutil/entities_core.h"
+#include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"

@@ -1,9 +1,10 @@
 // The shared frame of the flexible-duct fitting block regeneration, run with workers that record
 // what they were handed: the paths it chooses, the one close of the definition, the writer's
 // overwrite argument, the reference's position and rotation and the arm ends in the drawing.
+#include "tarvo/duct/flex/kregen_frame.h"
+
 #include "plan_drawer_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_frame.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -94,8 +95,7 @@ protected:
             return result;
         };
         if (withRebuilder) {
-            member.rebuild = [this, result](host::BlockRecord& record,
-                                            const host::BlockReference&,
+            member.rebuild = [this, result](host::BlockRecord& record, const host::BlockReference&,
                                             std::span<host::Point3d> local, double& rotationDeg) {
                 ++m_seen.rebuilds;
                 m_seen.openForWrite = record.IsWriteEnabled();
@@ -173,8 +173,8 @@ TEST_F(KRegenFrame, RunsOnePathWritesClosesOncePlacesAndScalesByTheTable)
          0.0, 0, false, 0.0, 1.0},
         {"a failing updater still writes and places", true, flex::kOverwriteItems, 0, true, true,
          2.0, -1, false, 0.0, 2.0},
-        {"a failing rebuilder still writes and places", true, flex::kFreshList, 1, true, true,
-         2.0, -1, true, 45.0, 1.0},
+        {"a failing rebuilder still writes and places", true, flex::kFreshList, 1, true, true, 2.0,
+         -1, true, 45.0, 1.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -227,12 +227,11 @@ TEST_F(KRegenFrame, AnEntityThatIsNoBlockReferenceRunsNothing)
         {
             auto line = host::OpenForWrite<host::Entity>(*lineId);
             ASSERT_TRUE(line);
-            EXPECT_EQ(flex::RunRegenFrame(&*line, Member(true, flex::kOverwriteItems), call,
-                                          outputs),
-                      -1);
+            EXPECT_EQ(
+                flex::RunRegenFrame(&*line, Member(true, flex::kOverwriteItems), call, outputs),
+                -1);
         }
-        EXPECT_EQ(flex::RunRegenFrame(nullptr, Member(true, flex::kOverwriteItems), call,
-                                      outputs),
+        EXPECT_EQ(flex::RunRegenFrame(nullptr, Member(true, flex::kOverwriteItems), call, outputs),
                   -1);
         EXPECT_EQ(m_seen.updates + m_seen.rebuilds, 0);
         EXPECT_TRUE(m_seen.overwrites.empty());
