@@ -93,6 +93,9 @@ struct KDuctEngineState {
     // The type folders of the rectangular (division 0) and the round category (division 1) and
     // their titles, loaded on first use.
     KindUseLists partTable;
+    // Set by the regeneration of a stored cross whose "複線PG:" item is not empty, cleared after:
+    // its first bend joins arms 1 and 2 and its lines draw arms 1 and 3.
+    int crossFormSwitch = 0;
 };
 
 KDuctEngineState& KDuctEngine();
