@@ -1,0 +1,207 @@
+// The redraw functions of the flexible-duct cross, route joint and transition on a placed block
+// reference: one table over the frame each runs in (no block reference, one close of the
+// definition, the writer's list, position, rotation and the display-scaled ends), the member
+// rows, and fifty regenerations that change no handle and no count.
+#include "tarvo/duct/flex/kregen_cross.h"
+#include "tarvo/duct/flex/kregen_inline_redraws.h"
+
+#include "plan_drawer_fixture.h"
+
+#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_state.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/db/reactors.h"
+#include "host/geom/point_vector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace flex = duct::flex;
+using host::Point3d;
+
+class CloseCounter : public host::ObjectReactor {
+public:
+    void OnClosed(host::ObjectId) override { ++closes; }
+    int closes = 0;
+};
+
+constexpr int kJunkItems = 60;
+const Point3d kPlaced(1000, 2000, 0);
+
+class KRegenRedraws : public PlanDrawerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PlanDrawerTest::SetUp());
+        flex::KDuctEngine().displayFactor = 2.0;
+        flex::KDuctEngine().symbolLength = 0.0;  // the redraws set it to 200
+        flex::KDuctEngine().shown.diameter = 300;
+    }
+    void TearDown() override
+    {
+        if (auto record = host::OpenForWrite<host::BlockRecord>(m_block))
+            record->RemoveReactor(&m_closes);
+        PlanDrawerTest::TearDown();
+    }
+
+    // A new block with a few lines and a reference to it at kPlaced turned by 30 degrees.
+    void Place()
+    {
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
+        for (int i = 0; i < 3; ++i)
+            AddLine({0, double(i), 0}, {10, double(i), 0});
+        auto reference = std::make_unique<host::BlockReference>(kPlaced, m_block);
+        (void)reference->SetRotationRad(30.0 * std::numbers::pi / 180.0);
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto id = space->AppendEntity(std::move(reference));
+        ASSERT_TRUE(id);
+        m_reference = *id;
+        {
+            auto record = host::OpenForWrite<host::BlockRecord>(m_block);
+            record->AddReactor(&m_closes);
+        }
+        m_closes.closes = 0;
+    }
+    void FillList()
+    {
+        flex::CurrentParaList().assign(kJunkItems, L"JUNK");
+    }
+    double RotationDeg()
+    {
+        return host::OpenForRead<host::BlockReference>(m_reference)->RotationRad() * 180.0 /
+               std::numbers::pi;
+    }
+    Point3d Position() { return host::OpenForRead<host::BlockReference>(m_reference)->Position(); }
+
+    host::ObjectId m_reference;
+    CloseCounter m_closes;
+};
+
+// One selector called on an entity; its first world end comes back in first.
+using Selector = std::function<int(host::Entity*, Point3d& first)>;
+
+struct SelectorRow {
+    const char* name;
+    Selector run;
+    bool freshList;        // the writer empties the list first
+    std::wstring program;  // the "単線PG:" item written
+    double rotationDeg;    // the reference's rotation after
+    Point3d firstEnd;      // the first world end
+    bool usesArmLength;    // sets `ARML` to 200 when it is 0
+};
+
+std::vector<SelectorRow> SelectorRows()
+{
+    static const Point3d centre = kPlaced;
+    return {
+        {"cross",
+         [](host::Entity* e, Point3d& first) {
+             const double arms[4] = {0, 90, 180, 270};
+             Point3d outs[4] = {first, first, first, first};
+             const int r = KDuctCore_RedrawCrossBlock(e, 1, 0, 1, centre, arms, outs, 0, 0);
+             first = outs[0];
+             return r;
+         },
+         false, L"単線PG:Cross", 0.0, {1400, 2000, 0}, true},
+        {"route joint, symbol size",
+         [](host::Entity* e, Point3d& first) {
+             Point3d second;
+             return KDuctCore_RedrawRouteJointBlock(e, 1, 0, 0, centre, 90.0, first, second, 0);
+         },
+         true, L"単線PG:RtToRtParts", 0.0, {1000, 1970, 0}, false},
+        {"route joint, true size",
+         [](host::Entity* e, Point3d& first) {
+             Point3d second;
+             return KDuctCore_RedrawRouteJointBlock(e, 1, 0, 0, centre, 90.0, first, second, 1);
+         },
+         true, L"単線PG:RtToRtParts", 90.0, {985, 2000, 0}, false},
+        {"transition",
+         [](host::Entity* e, Point3d& first) {
+             Point3d second;
+             return KDuctCore_RedrawSquareCircleBlock(e, 1, 0, 0, 0, centre, 0.0, first, second,
+                                                      0, 0, 0, 0, nullptr);
+         },
+         false, L"単線PG:SquareCircle", 0.0, {800, 2000, 0}, false},
+    };
+}
+
+TEST_F(KRegenRedraws, EverySelectorRunsTheSharedFrame)
+{
+    for (const SelectorRow& row : SelectorRows()) {
+        SCOPED_TRACE(row.name);
+        // Not a block reference: -1 and nothing written.
+        ASSERT_NO_FATAL_FAILURE(Place());
+        FillList();
+        Point3d untouched(7, 7, 7);
+        {
+            auto line = std::make_unique<host::Line>(Point3d(), Point3d(1, 0, 0));
+            EXPECT_EQ(row.run(line.get(), untouched), -1);
+            EXPECT_EQ(row.run(nullptr, untouched), -1);
+        }
+        EXPECT_TRUE(Near(untouched, {7, 7, 7}));
+        EXPECT_EQ(flex::CurrentParaList().size(), std::size_t(kJunkItems));
+
+        // A placed reference: one close, the list, the placement and the scaled end.
+        Point3d first(0, 0, 5);
+        {
+            auto reference = host::OpenForWrite<host::Entity>(m_reference);
+            ASSERT_TRUE(reference);
+            ASSERT_EQ(row.run(&*reference, first), 0);
+        }
+        EXPECT_EQ(m_closes.closes, 1);
+        const host::StringList& list = flex::CurrentParaList();
+        if (row.freshList) {
+            EXPECT_LT(list.size(), std::size_t(kJunkItems));
+            EXPECT_EQ(std::count(list.begin(), list.end(), L"JUNK"), 0);
+        } else {
+            EXPECT_EQ(list.size(), std::size_t(kJunkItems));  // items overwritten, tail kept
+            EXPECT_EQ(list.back(), L"JUNK");
+        }
+        EXPECT_NE(std::find(list.begin(), list.end(), row.program), list.end());
+        EXPECT_NEAR(RotationDeg(), row.rotationDeg, 1e-9);
+        EXPECT_TRUE(Near(Position(), kPlaced));
+        EXPECT_NEAR(first.x, row.firstEnd.x, 1e-6);
+        EXPECT_NEAR(first.y, row.firstEnd.y, 1e-6);
+        EXPECT_DOUBLE_EQ(first.z, 5.0);  // z as the caller left it
+        EXPECT_DOUBLE_EQ(flex::KDuctEngine().symbolLength, row.usesArmLength ? 200.0 : 0.0);
+        flex::KDuctEngine().symbolLength = 0.0;
+    }
+}
+
+TEST_F(KRegenRedraws, FiftyRegenerationsKeepEveryHandleAndTheCount)
+{
+    for (const SelectorRow& row : SelectorRows()) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(Place());
+        const auto run = [&] {
+            auto reference = host::OpenForWrite<host::Entity>(m_reference);
+            Point3d first;
+            return reference ? row.run(&*reference, first) : 99;
+        };
+        ASSERT_EQ(run(), 0);
+        const host::ObjectIdList ids = Ids();
+        const auto drawn = Drawn();
+        for (int pass = 0; pass < 50; ++pass) {
+            ASSERT_EQ(run(), 0);
+            ASSERT_EQ(Ids(), ids) << "pass " << pass;
+        }
+        ExpectSameDrawing(Drawn(), drawn);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
