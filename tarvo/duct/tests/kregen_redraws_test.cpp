@@ -33,14 +33,14 @@ namespace {
 namespace flex = duct::flex;
 using host::Point3d;
 
-class CloseCounter : public host::ObjectReactor {
+class RegenCloseCount : public host::ObjectReactor {
 public:
     void OnClosed(host::ObjectId) override { ++closes; }
     int closes = 0;
 };
 
-constexpr int kJunkItems = 60;
-const Point3d kPlaced(1000, 2000, 0);
+constexpr int kRegenJunkItems = 60;
+const Point3d kRegenPlaced(1000, 2000, 0);
 
 class KRegenRedraws : public PlanDrawerTest {
 protected:
@@ -58,13 +58,13 @@ protected:
         PlanDrawerTest::TearDown();
     }
 
-    // A new block with a few lines and a reference to it at kPlaced turned by 30 degrees.
+    // A new block with a few lines and a reference to it at kRegenPlaced turned by 30 degrees.
     void Place()
     {
         ASSERT_NO_FATAL_FAILURE(NewBlock());
         for (int i = 0; i < 3; ++i)
             AddLine({0, double(i), 0}, {10, double(i), 0});
-        auto reference = std::make_unique<host::BlockReference>(kPlaced, m_block);
+        auto reference = std::make_unique<host::BlockReference>(kRegenPlaced, m_block);
         (void)reference->SetRotationRad(30.0 * std::numbers::pi / 180.0);
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
         auto id = space->AppendEntity(std::move(reference));
@@ -78,7 +78,7 @@ protected:
     }
     void FillList()
     {
-        flex::CurrentParaList().assign(kJunkItems, L"JUNK");
+        flex::CurrentParaList().assign(kRegenJunkItems, L"JUNK");
     }
     double RotationDeg()
     {
@@ -88,15 +88,15 @@ protected:
     Point3d Position() { return host::OpenForRead<host::BlockReference>(m_reference)->Position(); }
 
     host::ObjectId m_reference;
-    CloseCounter m_closes;
+    RegenCloseCount m_closes;
 };
 
 // One selector called on an entity; its first world end comes back in first.
-using Selector = std::function<int(host::Entity*, Point3d& first)>;
+using RegenSelector = std::function<int(host::Entity*, Point3d& first)>;
 
-struct SelectorRow {
+struct RegenSelectorRow {
     const char* name;
-    Selector run;
+    RegenSelector run;
     bool freshList;        // the writer empties the list first
     std::wstring program;  // the "単線PG:" item written
     double rotationDeg;    // the reference's rotation after
@@ -104,9 +104,9 @@ struct SelectorRow {
     bool usesArmLength;    // sets `ARML` to 200 when it is 0
 };
 
-std::vector<SelectorRow> SelectorRows()
+std::vector<RegenSelectorRow> RegenSelectorRows()
 {
-    static const Point3d centre = kPlaced;
+    static const Point3d centre = kRegenPlaced;
     return {
         {"cross",
          [](host::Entity* e, Point3d& first) {
@@ -141,7 +141,7 @@ std::vector<SelectorRow> SelectorRows()
 
 TEST_F(KRegenRedraws, EverySelectorRunsTheSharedFrame)
 {
-    for (const SelectorRow& row : SelectorRows()) {
+    for (const RegenSelectorRow& row : RegenSelectorRows()) {
         SCOPED_TRACE(row.name);
         // Not a block reference: -1 and nothing written.
         ASSERT_NO_FATAL_FAILURE(Place());
@@ -153,7 +153,7 @@ TEST_F(KRegenRedraws, EverySelectorRunsTheSharedFrame)
             EXPECT_EQ(row.run(nullptr, untouched), -1);
         }
         EXPECT_TRUE(Near(untouched, {7, 7, 7}));
-        EXPECT_EQ(flex::CurrentParaList().size(), std::size_t(kJunkItems));
+        EXPECT_EQ(flex::CurrentParaList().size(), std::size_t(kRegenJunkItems));
 
         // A placed reference: one close, the list, the placement and the scaled end.
         Point3d first(0, 0, 5);
@@ -165,15 +165,15 @@ TEST_F(KRegenRedraws, EverySelectorRunsTheSharedFrame)
         EXPECT_EQ(m_closes.closes, 1);
         const host::StringList& list = flex::CurrentParaList();
         if (row.freshList) {
-            EXPECT_LT(list.size(), std::size_t(kJunkItems));
+            EXPECT_LT(list.size(), std::size_t(kRegenJunkItems));
             EXPECT_EQ(std::count(list.begin(), list.end(), L"JUNK"), 0);
         } else {
-            EXPECT_EQ(list.size(), std::size_t(kJunkItems));  // items overwritten, tail kept
+            EXPECT_EQ(list.size(), std::size_t(kRegenJunkItems));  // items overwritten, tail kept
             EXPECT_EQ(list.back(), L"JUNK");
         }
         EXPECT_NE(std::find(list.begin(), list.end(), row.program), list.end());
         EXPECT_NEAR(RotationDeg(), row.rotationDeg, 1e-9);
-        EXPECT_TRUE(Near(Position(), kPlaced));
+        EXPECT_TRUE(Near(Position(), kRegenPlaced));
         EXPECT_NEAR(first.x, row.firstEnd.x, 1e-6);
         EXPECT_NEAR(first.y, row.firstEnd.y, 1e-6);
         EXPECT_DOUBLE_EQ(first.z, 5.0);  // z as the caller left it
@@ -184,7 +184,7 @@ TEST_F(KRegenRedraws, EverySelectorRunsTheSharedFrame)
 
 TEST_F(KRegenRedraws, FiftyRegenerationsKeepEveryHandleAndTheCount)
 {
-    for (const SelectorRow& row : SelectorRows()) {
+    for (const RegenSelectorRow& row : RegenSelectorRows()) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(Place());
         const auto run = [&] {
