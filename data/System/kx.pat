@@ -9,3 +9,6 @@
 *ANSI33, lines at 45 degrees, 6.35 apart, with a dashed line between each pair
 45, 0,0, 0,6.35
 45, 0,3.175, 3.175,6.35, 3.175,-1.5875
+*NET, horizontal and vertical lines 3.175 apart
+0, 0,0, 0,3.175
+90, 0,0, 0,3.175

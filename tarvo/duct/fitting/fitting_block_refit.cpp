@@ -11,6 +11,8 @@
 #include "tarvo/duct/symbols/group_styles.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
 
+#include "hostutil/entities_core.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
@@ -27,6 +29,7 @@
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -105,26 +108,42 @@ void ToShelterLayer(host::Entity& entity)
 }
 
 // The degenerate forms of surplus entities: they keep their ids for a later list.
-void Park(host::Arc& arc)
+void Collapse(host::Arc& arc)
 {
     DuctCore_SetArc(arc, kBlockOrigin, 0.001, 0.0, 359.0 * std::numbers::pi / 180.0);
-    ToShelterLayer(arc);
 }
-void Park(host::Circle& circle)
+void Collapse(host::Circle& circle)
 {
     DuctCore_SetCircle(circle, kBlockOrigin, 0.001);
-    ToShelterLayer(circle);
 }
-void Park(host::Line& line)
+void Collapse(host::Line& line)
 {
     DuctCore_SetLine(line, kBlockOrigin, kBlockOrigin);
-    ToShelterLayer(line);
 }
-void Park(host::Ellipse& ellipse)
+void Collapse(host::Ellipse& ellipse)
 {
     (void)RootComn_UpDateEllipse(&ellipse, kBlockOrigin, 0.002, 0.001, 0.0, 0.0,
                                  2.0 * std::numbers::pi);
-    ToShelterLayer(ellipse);
+}
+template <class Kind>
+void Park(Kind& entity, const GroupRefitRules& rules)
+{
+    Collapse(entity);
+    if (rules.parkOnShelter)
+        ToShelterLayer(entity);
+}
+
+// The arc's span in radians: from the smaller to the larger of start and start + sweep (the
+// smaller one within the turn), in whole degrees when the rules say so.
+ArcSpanRad NodeArcSpan(double startDeg, double sweepDeg, const GroupRefitRules& rules)
+{
+    if (!rules.wholeDegreeArcs)
+        return GroupArcSpan(startDeg, sweepDeg);
+    double low = std::min(startDeg, startDeg + sweepDeg);
+    const double high = std::max(startDeg, startDeg + sweepDeg);
+    if (low < 0.0)
+        low += 360.0;
+    return {hostutil::DialogDegreesToRadians(low), hostutil::DialogDegreesToRadians(high)};
 }
 
 // The layer step's input for each node. It depends on the node's meaning alone (the drawing's
@@ -178,17 +197,17 @@ host::Point3d At(const double* v, int first)
     return host::Point3d(v[first], v[first + 1], v[first + 2]);
 }
 
-void Refit(host::Line& line, const KXGroup& node, NodeLayers& layers)
+void Refit(host::Line& line, const KXGroup& node, NodeLayers& layers, const GroupRefitRules&)
 {
     const double* v = node.item->value;
     DuctCore_SetLine(line, At(v, 0), At(v, 3));
     RestyleReused(line, node, layers.Of(node), true);
 }
 
-void Refit(host::Arc& arc, const KXGroup& node, NodeLayers& layers)
+void Refit(host::Arc& arc, const KXGroup& node, NodeLayers& layers, const GroupRefitRules& rules)
 {
     const double* v = node.item->value;
-    const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+    const ArcSpanRad span = NodeArcSpan(v[4], v[5], rules);
     DuctCore_SetArc(arc, At(v, 0), v[3], span.startRad, span.endRad);
     RestyleReused(arc, node, layers.Of(node), false);
 }
@@ -196,7 +215,8 @@ void Refit(host::Arc& arc, const KXGroup& node, NodeLayers& layers)
 // A reused circle keeps its linetype and weight. It takes its node's layer like every other
 // kind: handed its own layer instead, a circle parked on the temporary layer would stay there,
 // invisible, when a later list needs it again.
-void Refit(host::Circle& circle, const KXGroup& node, NodeLayers& layers)
+void Refit(host::Circle& circle, const KXGroup& node, NodeLayers& layers,
+           const GroupRefitRules&)
 {
     const double* v = node.item->value;
     DuctCore_SetCircle(circle, At(v, 0), v[3]);
@@ -204,7 +224,8 @@ void Refit(host::Circle& circle, const KXGroup& node, NodeLayers& layers)
 }
 
 // The same holds for a reused ellipse.
-void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers)
+void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers,
+           const GroupRefitRules&)
 {
     const double* v = node.item->value;
     (void)RootComn_UpDateEllipse(&ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
@@ -212,7 +233,8 @@ void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers)
     RestyleReused(ellipse, node, layers.Of(node), false);
 }
 
-void Refit(host::PointEntity& point, const KXGroup& node, NodeLayers& layers)
+void Refit(host::PointEntity& point, const KXGroup& node, NodeLayers& layers,
+           const GroupRefitRules&)
 {
     DuctCore_SetPoint(point, At(node.item->value, 0));
     RestyleReused(point, node, layers.Of(node), false);
@@ -226,8 +248,8 @@ bool IsOnLayer(const host::Entity& entity, const std::wstring& layer)
 class BlockRefit {
 public:
     BlockRefit(host::BlockRecord& record, const KXGroup* groups,
-               std::vector<host::Point3d>& connectPoints)
-        : m_record(record), m_nodes(groups), m_connectPoints(connectPoints)
+               std::vector<host::Point3d>& connectPoints, const GroupRefitRules& rules)
+        : m_record(record), m_nodes(groups), m_connectPoints(connectPoints), m_rules(rules)
     {
     }
 
@@ -242,7 +264,7 @@ public:
 
     void AppendMissing()
     {
-        AppendNodes(m_nodes.arcs, m_arcs, &DuctCore_DrawFittingArcs);
+        AppendArcs();
         AppendNodes(m_nodes.circles, m_circles, &DuctCore_DrawFittingCircles);
         AppendNodes(m_nodes.lines, m_lines, &DuctCore_DrawFittingLines);
         if (m_pointsMet == 0) {
@@ -272,21 +294,21 @@ private:
         if (&kind == &host::Line::Type()) {
             auto& line = static_cast<host::Line&>(entity);
             if (!RefitFrom(line, m_nodes.lines, m_lines))
-                Park(line);
+                Park(line, m_rules);
         } else if (&kind == &host::Arc::Type()) {
             auto& arc = static_cast<host::Arc&>(entity);
             if (!RefitFrom(arc, m_nodes.arcs, m_arcs))
-                Park(arc);
+                Park(arc, m_rules);
         } else if (&kind == &host::Circle::Type()) {
             auto& circle = static_cast<host::Circle&>(entity);
             if (!RefitFrom(circle, m_nodes.circles, m_circles))
-                Park(circle);
+                Park(circle, m_rules);
         } else if (&kind == &host::PointEntity::Type()) {
             ReusePoint(static_cast<host::PointEntity&>(entity));
         } else if (&kind == &host::Ellipse::Type()) {
             auto& ellipse = static_cast<host::Ellipse&>(entity);
             if (!RefitFrom(ellipse, m_nodes.ellipses, m_ellipses))
-                Park(ellipse);
+                Park(ellipse, m_rules);
         } else if (&kind == &host::Hatch::Type()) {
             // The list's hatch is made afresh.
             (void)entity.Erase();
@@ -299,7 +321,7 @@ private:
     {
         if (used >= nodes.size())
             return false;
-        Refit(entity, *nodes[used++], m_layers);
+        Refit(entity, *nodes[used++], m_layers, m_rules);
         return true;
     }
 
@@ -318,7 +340,7 @@ private:
         }
         const KXGroup& node = *m_nodes.points[k - 1];
         const bool wasOrigin = IsOnLayer(point, KXARRANGE_LAYER);
-        Refit(point, node, m_layers);
+        Refit(point, node, m_layers, m_rules);
         // Connection nodes are the ones whose layer is KXCONECT_LAYER.
         if (node.meaning == ductform::kMeanConnection)
             m_connectPoints.push_back(point.Position());
@@ -335,6 +357,25 @@ private:
         }
     }
 
+    // The element routine draws an arc's span to three decimals: under whole-degree rules each
+    // new arc is given the rounded span at once.
+    void AppendArcs()
+    {
+        for (std::size_t i = m_arcs; i < m_nodes.arcs.size(); ++i) {
+            CreateCall element(m_nodes.arcs[i], m_record);
+            if (DuctCore_DrawFittingArcs(element.call) <= 0 || !m_rules.wholeDegreeArcs)
+                continue;
+            const host::ObjectIdList ids = m_record.EntityIds();
+            if (ids.empty())
+                continue;
+            if (auto arc = host::OpenForWrite<host::Arc>(ids.back())) {
+                const double* v = m_nodes.arcs[i]->item->value;
+                const ArcSpanRad span = NodeArcSpan(v[4], v[5], m_rules);
+                DuctCore_SetArc(*arc, At(v, 0), v[3], span.startRad, span.endRad);
+            }
+        }
+    }
+
     void AppendOrigin()
     {
         AppendEquipmentOrigin(m_record);
@@ -344,6 +385,7 @@ private:
     host::BlockRecord& m_record;
     NodesByKind m_nodes;
     std::vector<host::Point3d>& m_connectPoints;
+    const GroupRefitRules& m_rules;
     std::size_t m_arcs = 0, m_circles = 0, m_lines = 0, m_ellipses = 0;
     std::size_t m_pointsMet = 0;
     bool m_originPresent = false;
@@ -360,29 +402,55 @@ double HatchScaleFor(const host::BlockRecord& record)
     return units == kMillimetreUnits ? kMillimetreHatchScale : kOtherHatchScale;
 }
 
-void AppendListHatch(host::BlockRecord& record, const KXGroup* groups)
+// The hatch code of the last outer-boundary node: the number of line families of its record.
+int OuterHatchCode(const KXGroup* groups)
+{
+    int code = 0;
+    for (const KXGroup* node = FirstGroupNode(groups); node != nullptr; node = node->next) {
+        if (node->hatchRole == 1)
+            code = node->hatch != nullptr ? node->hatch->familyCount : 0;
+    }
+    return code;
+}
+
+void AppendListHatch(host::BlockRecord& record, const KXGroup* groups,
+                     const GroupRefitRules& rules)
 {
     HatchLoopPoints outer;
     HatchLoopPoints inner;
     TraceGroupHatchLoops(groups, outer, inner);
     if (outer.vertices.empty())
         return;
+    // Two line families cross as the net pattern; every other code hatches with single lines.
+    if (rules.hatchByCode && OuterHatchCode(groups) == 2) {
+        DuctCore_AddHatchToBlock(record, outer, inner, L"NET", HatchScaleFor(record),
+                                 std::numbers::pi / 4.0);
+        return;
+    }
     DuctCore_AddHatchToBlock(record, outer, inner, L"ANSI31", HatchScaleFor(record), 0.0);
 }
 
 }  // namespace
+
+int AppendGroupsToBlockWith(host::BlockRecord& record, const KXGroup* groups,
+                            std::vector<host::Point3d>& connectPoints,
+                            const GroupRefitRules& rules)
+{
+    connectPoints.clear();
+    if (FirstGroupNode(groups) == nullptr || !record.IsWriteEnabled())
+        return -1;
+    BlockRefit refit(record, groups, connectPoints, rules);
+    refit.ReuseEntities();
+    refit.AppendMissing();
+    AppendListHatch(record, groups, rules);
+    return 0;
+}
+
 }  // namespace tarvo::duct
 
 int DuctCore_AppendGroupsToBlock(host::BlockRecord& record, const KXGroup* groups,
                                  std::vector<host::Point3d>& connectPoints, const int* /*colour*/)
 {
-    using namespace tarvo::duct;
-    connectPoints.clear();
-    if (FirstGroupNode(groups) == nullptr || !record.IsWriteEnabled())
-        return -1;
-    BlockRefit refit(record, groups, connectPoints);
-    refit.ReuseEntities();
-    refit.AppendMissing();
-    AppendListHatch(record, groups);
-    return 0;
+    return tarvo::duct::AppendGroupsToBlockWith(record, groups, connectPoints,
+                                                tarvo::duct::GroupRefitRules{});
 }

@@ -27,3 +27,24 @@ class BlockRecord;
 int DuctCore_AppendGroupsToBlock(host::BlockRecord& record, const KXGroup* groups,
                                  std::vector<host::Point3d>& connectPoints,
                                  const int* colour = nullptr);
+
+namespace tarvo::duct {
+
+// Where the refits of the fitting families differ; the defaults are the duct fittings' refit above.
+struct GroupRefitRules {
+    // Surplus arcs, circles, lines and ellipses go to KXSHELTER_LAYER; off: they keep their layer
+    // and style.
+    bool parkOnShelter = true;
+    // Arc angles in whole degrees on their way to the drawing; off: rounded to three decimals.
+    bool wholeDegreeArcs = false;
+    // An outer boundary whose hatch record has two line families hatches with "NET" at 45
+    // degrees; off (and for every other code): "ANSI31" at 0.
+    bool hatchByCode = false;
+};
+
+// The refit above by the rules.
+int AppendGroupsToBlockWith(host::BlockRecord& record, const KXGroup* groups,
+                            std::vector<host::Point3d>& connectPoints,
+                            const GroupRefitRules& rules);
+
+}  // namespace tarvo::duct
