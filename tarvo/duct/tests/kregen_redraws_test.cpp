@@ -1,9 +1,10 @@
-// The redraw functions of the flexible-duct cross, route joint and transition on a placed block
-// reference: one table over the frame each runs in (no block reference, one close of the
-// definition, the writer's list, position, rotation and the display-scaled ends), the member
-// rows, and fifty regenerations that change no handle and no count.
+// The redraw functions of the flexible-duct cross, route joint, transition and vertical duct on a
+// placed block reference: one table over the frame each runs in (no block reference, one close of
+// the definition, the writer's list, position, rotation and the display-scaled ends), and fifty
+// regenerations that change no handle and no count.
 #include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
+#include "tarvo/duct/flex/kregen_stand_duct.h"
 
 #include "plan_drawer_fixture.h"
 
@@ -136,6 +137,20 @@ std::vector<RegenSelectorRow> RegenSelectorRows()
                                                       0, 0, 0, 0, nullptr);
          },
          false, L"単線PG:SquareCircle", 0.0, {800, 2000, 0}, false},
+        {"vertical duct, plain mark",
+         [](host::Entity* e, Point3d& first) {
+             Point3d second;
+             return KDuctCore_RedrawStandDuctBlock(e, 0, 1, 0, 0, 15.0, 30.0, 60.0, centre, 0, 10,
+                                                   first, second);
+         },
+         true, L"単線PG:StandDuct", 30.0, centre, false},
+        {"vertical duct, section mark",
+         [](host::Entity* e, Point3d& first) {
+             Point3d second;
+             return KDuctCore_RedrawStandDuctBlock(e, 0, 0, 0, 0, 15.0, 30.0, 60.0, centre, 1, 10,
+                                                   first, second);
+         },
+         true, L"単線PG:StandDuct", 60.0, centre, false},
     };
 }
 
