@@ -1,10 +1,11 @@
-// The redraw functions of the flexible-duct cross, route joint, transition and vertical duct on a
-// placed block reference: one table over the frame each runs in (no block reference, one close of
-// the definition, the writer's list, position, rotation and the display-scaled ends), and fifty
-// regenerations that change no handle and no count.
+// The redraw functions of the flexible-duct cross, route joint, transition, vertical duct and
+// standing elbow on a placed block reference: one table over the frame each runs in (no block
+// reference, one close of the definition, the writer's list, position, rotation and the
+// display-scaled ends), and fifty regenerations that change no handle and no count.
 #include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
 #include "tarvo/duct/flex/kregen_stand_duct.h"
+#include "tarvo/duct/flex/kregen_stand_elbow.h"
 
 #include "plan_drawer_fixture.h"
 
@@ -151,6 +152,13 @@ std::vector<RegenSelectorRow> RegenSelectorRows()
                                                    first, second);
          },
          true, L"単線PG:StandDuct", 60.0, centre, false},
+        {"standing elbow",
+         [](host::Entity* e, Point3d& first) {
+             // The arm end is the second output; the first is the centre.
+             Point3d centreEnd;
+             return KDuctCore_RedrawStandElbowBlock(e, 1, 0, 1, 0, 0, 0.0, centreEnd, first, 0, 0);
+         },
+         false, L"単線PG:SUElbow", 0.0, {1400, 2000, 0}, true},
     };
 }
 
