@@ -1,4 +1,4 @@
-// The route joint and transition redraws of the flexible-duct engine.
+// The route joint, S offset and transition redraws of the flexible-duct engine.
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
 
 #include "tarvo/duct/flex/kduct_para_writers.h"
@@ -66,6 +66,30 @@ int KDuctCore_RedrawSquareCircleBlock(host::Entity* reference, int shape, int br
     member.write = [&](host::ObjectId record, double, int overwrite) {
         (void)KDuctCore_WriteReducerPara(record, shape, branchForm, whisker, type, material,
                                          directionDeg, 0.0, 0.0, 0.0, overwrite, centring, side);
+    };
+    RegenCall call;
+    call.rebuild = rebuild;
+    call.position = &position;
+    call.base = &position;
+    return RunTwoEnds(reference, member, call, out1, out2);
+}
+
+int KDuctCore_RedrawSModelBlock(host::Entity* reference, int shape, int branchForm, int whisker,
+                                int reve, const host::Point3d& position, double directionDeg,
+                                host::Point3d& out1, host::Point3d& out2, int rebuild,
+                                int material, int sameSize, int ptcg, int hflg, double hle1,
+                                double hle2, double hle3)
+{
+    RegenMember member;
+    member.update = [&](host::BlockRecord& record, const host::BlockReference&,
+                        std::span<host::Point3d> local) {
+        return KDuctCore_UpdateSModelBlockLines(record, directionDeg, local[0], local[1]);
+    };
+    member.write = [&](host::ObjectId record, double, int overwrite) {
+        int writtenReve = reve;
+        (void)KDuctCore_WriteSModelPara(record, shape, branchForm, whisker, writtenReve, material,
+                                        directionDeg, 0.0, 0.0, 0.0, sameSize, ptcg, hflg, hle1,
+                                        hle2, hle3, overwrite);
     };
     RegenCall call;
     call.rebuild = rebuild;

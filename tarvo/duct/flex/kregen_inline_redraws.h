@@ -1,5 +1,5 @@
-// The redraw functions of the flexible-duct route joint (single-line programme "RtToRtParts") and
-// shape transition ("SquareCircle"): the shared regeneration frame around the inline updaters.
+// The redraw functions of the flexible-duct route joint (single-line programme "RtToRtParts"), S
+// offset and shape transition ("SquareCircle"): the shared regeneration frame around the inline updaters.
 // Angles in degrees. Each returns 0, or -1 when the entity is no block reference or its
 // definition cannot be opened for write (then nothing changes). Main thread only.
 #pragma once
@@ -27,3 +27,12 @@ int KDuctCore_RedrawSquareCircleBlock(host::Entity* reference, int shape, int br
                                       double directionDeg, host::Point3d& out1,
                                       host::Point3d& out2, int rebuild, int material,
                                       int centring, int side, const double* offset);
+
+// The S offset at position along directionDeg, which the route code alone redraws. No rebuild
+// path here: the rebuild flag redraws in place too. The offset writer gets the remaining values
+// and overwrites the items.
+int KDuctCore_RedrawSModelBlock(host::Entity* reference, int shape, int branchForm, int whisker,
+                                int reve, const host::Point3d& position, double directionDeg,
+                                host::Point3d& out1, host::Point3d& out2, int rebuild,
+                                int material, int sameSize, int ptcg, int hflg, double hle1,
+                                double hle2, double hle3);

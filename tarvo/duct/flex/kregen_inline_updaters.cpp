@@ -6,6 +6,7 @@
 #include "tarvo/duct/plan/inline_symbol_points.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
+#include "tarvo/duct/plan/simple_offset.h"
 #include "tarvo/duct/plan/simple_route_joint.h"
 #include "tarvo/duct/plan/simple_transition.h"
 #include "tarvo/duct/plan/stand_duct_shapes.h"
@@ -74,4 +75,10 @@ int KDuctCore_UpdateStandDuctMark(host::BlockRecord& record, int shape, int /*br
     first = host::Point3d();
     second = host::Point3d();
     return plan::DrawerStatus(RefitBlockRoles(record, table));
+}
+
+int KDuctCore_UpdateSModelBlockLines(host::BlockRecord& record, double directionDeg,
+                                     host::Point3d& first, host::Point3d& second)
+{
+    return DuctCore_RefitSimpleOffset(record, directionDeg, first, second);
 }

@@ -1,7 +1,7 @@
 // The in-place updaters of the flexible-duct fittings that sit inline on a run: the route joint
-// band, the shape transition and the single-line vertical-duct mark. Each reshapes the fitting's
-// block definition (open for write) about its origin and hands back the two arm ends in block
-// units; entities keep their ids. Angles in degrees. Main thread only.
+// band, the S offset, the shape transition and the single-line vertical-duct mark. Each reshapes
+// the fitting's block definition (open for write) about its origin and hands back the two arm
+// ends in block units; entities keep their ids. Angles in degrees. Main thread only.
 #pragma once
 
 #include "host/geom/fwd.h"
@@ -38,3 +38,11 @@ int KDuctCore_UpdateSquareCircleBlockLines(host::BlockRecord& record, int shape,
 int KDuctCore_UpdateStandDuctMark(host::BlockRecord& record, int shape, int branchForm,
                                   double directionDeg, host::Point3d& first,
                                   host::Point3d& second);
+
+// The S offset turned by directionDeg: the first three lines off the hide and recover layers
+// become the 150-long centre line and the 120-long bars across its ends (ByBlock, layer kept),
+// further ones collapse onto the centre on "_KX_TEMP"; the first two connection points take the
+// two ends. Nothing is created. first, second: the centre and the far centre. 0; -1 when the
+// record cannot be walked.
+int KDuctCore_UpdateSModelBlockLines(host::BlockRecord& record, double directionDeg,
+                                     host::Point3d& first, host::Point3d& second);

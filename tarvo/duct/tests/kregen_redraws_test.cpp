@@ -1,6 +1,6 @@
-// The redraw functions of the flexible-duct cross, route joint, transition, vertical duct and
-// standing elbow on a placed block reference: one table over the frame each runs in (no block
-// reference, one close of the definition, the writer's list, position, rotation and the
+// The redraw functions of the flexible-duct cross, route joint, S offset, transition, vertical
+// duct and standing elbow on a placed block reference: one table over the frame each runs in (no
+// block reference, one close of the definition, the writer's list, position, rotation and the
 // display-scaled ends), and fifty regenerations that change no handle and no count.
 #include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
@@ -138,6 +138,14 @@ std::vector<RegenSelectorRow> RegenSelectorRows()
                                                       0, 0, 0, 0, nullptr);
          },
          false, L"単線PG:SquareCircle", 0.0, {800, 2000, 0}, false},
+        {"S offset",
+         [](host::Entity* e, Point3d& first) {
+             // The far centre is the second output.
+             Point3d near;
+             return KDuctCore_RedrawSModelBlock(e, 1, 0, 0, 0, centre, 90.0, near, first, 0, 0, 0,
+                                                0, 0, 0.0, 0.0, 0.0);
+         },
+         false, L"単線PG:SModel", 0.0, {1000, 2300, 0}, false},
         {"vertical duct, plain mark",
          [](host::Entity* e, Point3d& first) {
              Point3d second;
