@@ -100,6 +100,11 @@ struct KDuctEngineState {
     // the main settings file by LoadSingleStandSettings.
     int singleStandSwitch = 0;
     int singleStandSize = 140;
+    // Set by the stored-fitting regeneration around a selector call and cleared after it: the
+    // branch reference switch with its angle (the fitting's "複線角度:") and the cross form switch.
+    int branchReferenceSwitch = 0;
+    double branchReferenceAngleDeg = 0.0;
+    int crossFormSwitch = 0;
 };
 
 KDuctEngineState& KDuctEngine();

@@ -10,6 +10,7 @@
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include "host/db/block_record.h"
+#include "host/db/color.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
@@ -132,6 +133,12 @@ TeePoints ComputePoints(const TeeArmsRequest& request)
     host::Point3d ends[3];
     const double* a = request.armDeg;
     (void)DuctCore_GetArmGapAngles(t.base, &a[0], &a[1], &a[2], t.k, t.p, ends, request.gapMode);
+    if (request.armLength != 0.0) {
+        for (int i = 0; i < 3; ++i) {
+            RootComn_PointRotation2(t.base, request.armLength, a[i], ends[i]);
+            ends[i].z = t.base.z;
+        }
+    }
     const double scale = request.blockScale != 0.0 ? request.blockScale : 1.0;
     const bool sided = request.offsetSide == 1 || request.offsetSide == 2;
     std::array<double, 3> offsets{};
@@ -231,6 +238,19 @@ TeeTable BuildTable(const TeeArmsRequest& request, const TeePoints& t, const std
     return out;
 }
 
+void StyleFineTick(host::ObjectId id)
+{
+    if (id.IsNull())
+        return;
+    auto tick = host::OpenForWrite<host::Entity>(id);
+    if (!tick)
+        return;
+    PutOnLayer(*tick, KXSLENDER_LAYER);
+    (void)tick->SetColorIndex(0);
+    (void)tick->SetLinetype(L"ByBlock");
+    (void)tick->SetLineWeight(host::LineWeight::W015);
+}
+
 }  // namespace
 }  // namespace tarvo::duct
 
@@ -247,6 +267,9 @@ int DuctCore_UpdateTeeBlockArms(host::BlockRecord& record, const TeeArmsRequest&
     const RefitResult result = RefitBlockRoles(record, tee.table);
     if (result.status != 0)
         return -1;
+    if (request.fineTicks)
+        for (const host::ObjectId id : result.slotIds[kTeeTicks])
+            StyleFineTick(id);
     // Every arm line drawn hands its end to its arm.
     std::size_t line = 0;
     for (const TeeSlot s : {kTeeArms, kTeeSpareArms})

@@ -24,6 +24,12 @@ struct TeeArmsRequest {
     // arms 1 and 2 trade places with their signs turned.
     bool mirror = false;
     double mirrorAngleDeg = 0.0;
+    // Not 0: the arm ends lie this far from the base (the flexible-duct engine's symbol length)
+    // instead of at the duct symbol length.
+    double armLength = 0.0;
+    // The flexible-duct engine's whisker ticks: every tick, reused or new, on KXSLENDER_LAYER
+    // with colour 0, linetype "ByBlock" and line weight 0.15 mm.
+    bool fineTicks = false;
 };
 
 // Refits the record (open for write) to the tee. armEnds gets E(1) to E(3), then the end of every
