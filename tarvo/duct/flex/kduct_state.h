@@ -93,9 +93,6 @@ struct KDuctEngineState {
     // The type folders of the rectangular (division 0) and the round category (division 1) and
     // their titles, loaded on first use.
     KindUseLists partTable;
-    // Set by the regeneration of a stored cross whose "複線PG:" item is not empty, cleared after:
-    // its first bend joins arms 1 and 2 and its lines draw arms 1 and 3.
-    int crossFormSwitch = 0;
     // The single-line riser of the stand placement: its switch (1 on) and its size, read from
     // the main settings file by LoadSingleStandSettings.
     int singleStandSwitch = 0;
