@@ -7,7 +7,7 @@
 #include "tarvo/duct/flex/kregen_stand_duct.h"
 #include "tarvo/duct/flex/kregen_stand_elbow.h"
 
-#include "plan_drawer_fixture.h"
+#include "kregen_placed_block_fixture.h"
 
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -35,48 +35,25 @@ namespace {
 namespace flex = duct::flex;
 using host::Point3d;
 
-class RegenCloseCount : public host::ObjectReactor {
-public:
-    void OnClosed(host::ObjectId) override { ++closes; }
-    int closes = 0;
-};
-
 constexpr int kRegenJunkItems = 60;
 const Point3d kRegenPlaced(1000, 2000, 0);
 
-class KRegenRedraws : public PlanDrawerTest {
+class KRegenRedraws : public KRegenPlacedBlockTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(PlanDrawerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(KRegenPlacedBlockTest::SetUp());
         flex::KDuctEngine().displayFactor = 2.0;
         flex::KDuctEngine().symbolLength = 0.0;  // the redraws set it to 200
         flex::KDuctEngine().shown.diameter = 300;
     }
-    void TearDown() override
-    {
-        if (auto record = host::OpenForWrite<host::BlockRecord>(m_block))
-            record->RemoveReactor(&m_closes);
-        PlanDrawerTest::TearDown();
-    }
-
     // A new block with a few lines and a reference to it at kRegenPlaced turned by 30 degrees.
     void Place()
     {
         ASSERT_NO_FATAL_FAILURE(NewBlock());
         for (int i = 0; i < 3; ++i)
             AddLine({0, double(i), 0}, {10, double(i), 0});
-        auto reference = std::make_unique<host::BlockReference>(kRegenPlaced, m_block);
-        (void)reference->SetRotationRad(30.0 * std::numbers::pi / 180.0);
-        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-        auto id = space->AppendEntity(std::move(reference));
-        ASSERT_TRUE(id);
-        m_reference = *id;
-        {
-            auto record = host::OpenForWrite<host::BlockRecord>(m_block);
-            record->AddReactor(&m_closes);
-        }
-        m_closes.closes = 0;
+        ASSERT_NO_FATAL_FAILURE(PlaceReference(kRegenPlaced));
     }
     void FillList()
     {
@@ -88,9 +65,6 @@ protected:
                std::numbers::pi;
     }
     Point3d Position() { return host::OpenForRead<host::BlockReference>(m_reference)->Position(); }
-
-    host::ObjectId m_reference;
-    RegenCloseCount m_closes;
 };
 
 // One selector called on an entity; its first world end comes back in first.
