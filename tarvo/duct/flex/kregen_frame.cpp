@@ -36,7 +36,7 @@ int RunRegenFrame(host::Entity* entity, const RegenMember& member, const RegenCa
         return -1;
     std::vector<host::Point3d> local(outputs.size(), host::Point3d(0.0, 0.0, 0.0));
     const bool rebuilt = call.rebuild != 0 && member.rebuild;
-    double rotationDeg = 0.0;
+    double rotationDeg = rebuilt ? 0.0 : call.inPlaceRotationDeg;
     {
         auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
         if (!record)
@@ -55,7 +55,7 @@ int RunRegenFrame(host::Entity* entity, const RegenMember& member, const RegenCa
 
     const host::Point3d base = call.base != nullptr ? *call.base : reference->Position();
     const double factor = KDuctEngine().displayFactor;
-    const double scale = !rebuilt && factor != 0.0 ? factor : 1.0;
+    const double scale = !rebuilt && call.inPlaceSymbolUnits && factor != 0.0 ? factor : 1.0;
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         outputs[i]->x = local[i].x * scale + base.x;
         outputs[i]->y = local[i].y * scale + base.y;

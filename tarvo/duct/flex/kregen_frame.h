@@ -55,6 +55,11 @@ struct RegenCall {
     // The base of the world arm ends: the centre or position the caller gave; null for the
     // members that use the reference's own position (after any move).
     const host::Point3d* base = nullptr;
+    // The reference's rotation after the in-place path, degrees (the rebuild path takes the
+    // rebuilder's): members drawn at true size or turned by a stored angle set it.
+    double inPlaceRotationDeg = 0.0;
+    // Clear: the in-place arm ends are in drawing units already (true size) and are not scaled.
+    bool inPlaceSymbolUnits = true;
 };
 
 // Runs the frame. The outputs get x and y (z as the caller left it): the local arm ends times the

@@ -5,6 +5,9 @@
 #include "tarvo/duct/plan/arm_arc_lines.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 
+#include "kxcomn/data/layer_names.h"
+
+#include "host/db/color.h"
 #include "host/db/entities/arc.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -57,6 +60,14 @@ std::vector<ReuseRule> ArmSymbolRules(std::size_t arcSlot, std::vector<std::size
         {RoleKind::Point, kConnection, {portSlot}, parked},
         {RoleKind::Point, kHide, {}, parked},
     };
+}
+
+void SetFineTickLook(host::Entity& tick)
+{
+    PutOnLayer(tick, KXSLENDER_LAYER);
+    (void)tick.SetColorIndex(0);
+    (void)tick.SetLinetype(L"ByBlock");
+    (void)tick.SetLineWeight(host::LineWeight::W015);
 }
 
 }  // namespace tarvo::duct

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class Entity;
+}  // namespace host
+
 namespace tarvo::duct {
 
 // Reused: the arc of DuctCore_FitArcToArms, ByBlock, on layer (empty: its own). Created: the arc
@@ -24,5 +28,9 @@ Role ArmTickRole(double directionDeg, const host::Point3d& at);
 // park point.
 std::vector<ReuseRule> ArmSymbolRules(std::size_t arcSlot, std::vector<std::size_t> lineSlots,
                                       std::size_t portSlot);
+
+// The look of a whisker tick of the flexible-duct fittings: KXSLENDER_LAYER, colour 0, linetype
+// "ByBlock", line weight 0.15 mm.
+void SetFineTickLook(host::Entity& tick);
 
 }  // namespace tarvo::duct

@@ -2,6 +2,7 @@
 #include "tarvo/duct/plan/cross_block_arms.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/duct_small_geometry.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
@@ -12,6 +13,7 @@
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/geom/point_vector.h"
 
 #include <array>
 #include <cstddef>
@@ -38,9 +40,17 @@ int DuctCore_UpdateCrossBlockArms(host::BlockRecord& record, const CrossArmsRequ
         DuctCore_SetSymbolLength(kDefaultSymbolLength);
     const double* a = request.armDeg;
     const host::Point3d& b = request.base;
+    const auto armPoint = [&](const host::Point3d& from, double deg) {
+        if (request.armLength == 0.0)
+            return SymbolArmPoint(from, deg);
+        host::Point3d point;
+        RootComn_PointRotation2(from, request.armLength, deg, point);
+        point.z = 0.0;
+        return point;
+    };
     std::array<host::Point3d, 4> end;
     for (int i = 0; i < 4; ++i)
-        end[i] = SymbolArmPoint(b, a[i]);
+        end[i] = armPoint(b, a[i]);
     const bool plain = request.shapeCode == 0;
     const bool twin = request.doubleLine;
 
@@ -59,7 +69,7 @@ int DuctCore_UpdateCrossBlockArms(host::BlockRecord& record, const CrossArmsRequ
             collapsed[i] = DuctCore_TestParallelDirections(a[i], a[0]) == 0;
     for (int i = 0; i < 4; ++i)
         if (collapsed[i])
-            end[i] = SymbolArmPoint(host::Point3d(), a[i]);
+            end[i] = armPoint(host::Point3d(), a[i]);
 
     RoleTable table;
     table.parkPoint = b;
@@ -85,7 +95,7 @@ int DuctCore_UpdateCrossBlockArms(host::BlockRecord& record, const CrossArmsRequ
         role.appearance = Appearance::ByBlock;
         table.slots[n < madeLines ? kCrossArms : kCrossSpareArms].roles.push_back(role);
     }
-    for (int i = 0; i < 4 && request.whisker != 0; ++i) {
+    for (int i = 0; i < 4 && i < request.tickedArms && request.whisker != 0; ++i) {
         table.slots[kCrossTicks].roles.push_back(ArmTickRole(a[i], end[i]));
     }
     for (int i = 0; i < 4; ++i)
@@ -96,6 +106,10 @@ int DuctCore_UpdateCrossBlockArms(host::BlockRecord& record, const CrossArmsRequ
     const RefitResult result = RefitBlockRoles(record, table);
     if (result.status != 0)
         return -1;
+    if (request.fineLineTicks)
+        for (const host::ObjectId id : result.slotIds[kCrossTicks])
+            if (auto tick = host::OpenForWrite<host::Entity>(id))
+                SetFineTickLook(*tick);
     std::size_t n = 0;
     for (const CrossSlot s : {kCrossArms, kCrossSpareArms})
         for (const host::ObjectId id : result.slotIds[s]) {

@@ -20,6 +20,13 @@ struct CrossArmsRequest {
     bool doubleLine = false;
     // Not null: reused entities found parked on KXSHELTER_LAYER move to this layer.
     host::ObjectId parkedLayer;
+    // Set by the flexible-duct engine, which keeps its own arm length and tick rules: not 0,
+    // the arms are this long instead of the symbol length; ticks only across the first
+    // tickedArms arms; fineLineTicks puts every tick on KXSLENDER_LAYER (colour 0, linetype
+    // "ByBlock", 0.15 mm) instead of leaving a reused one its look.
+    double armLength = 0.0;
+    int tickedArms = 4;
+    bool fineLineTicks = false;
 };
 
 // Refits the record (open for write) to the cross. armEnds are in and out: the first arc of a

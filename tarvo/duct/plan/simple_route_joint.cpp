@@ -59,8 +59,15 @@ int DuctCore_DrawSimpleRouteJoint(host::BlockRecord& block, int mode, double dir
                                   host::Point3d& first, host::Point3d& second,
                                   const wchar_t* layer)
 {
-    const RouteJointSymbol symbol =
-        ComputeRouteJointSymbol(mode, directionDeg, DuctCore_GetCurrentD2());
+    return DuctCore_DrawRouteJointBand(block, mode, directionDeg, DuctCore_GetCurrentD2(), first,
+                                       second, layer);
+}
+
+int DuctCore_DrawRouteJointBand(host::BlockRecord& block, int mode, double directionDeg,
+                                double diameter, host::Point3d& first, host::Point3d& second,
+                                const wchar_t* layer)
+{
+    const RouteJointSymbol symbol = ComputeRouteJointSymbol(mode, directionDeg, diameter);
     first = symbol.first;
     second = symbol.second;
     if (block.SetOrigin(host::Point3d()) != host::Status::Ok)

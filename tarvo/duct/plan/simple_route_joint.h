@@ -20,3 +20,9 @@ class BlockRecord;
 int DuctCore_DrawSimpleRouteJoint(host::BlockRecord& block, int mode, double directionDeg,
                                   host::Point3d& first, host::Point3d& second,
                                   const wchar_t* layer);
+
+// The same band with its diameter given rather than read from the current D2 (the engine that
+// owns the band decides which size it shows).
+int DuctCore_DrawRouteJointBand(host::BlockRecord& block, int mode, double directionDeg,
+                                double diameter, host::Point3d& first, host::Point3d& second,
+                                const wchar_t* layer);

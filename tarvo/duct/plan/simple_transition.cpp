@@ -65,9 +65,17 @@ int DuctCore_RefitSimpleTransition(host::BlockRecord& block, int sideFlag, int k
                                    double directionDeg, host::Point3d& first,
                                    host::Point3d& second, const double* offset)
 {
-    const TransitionSymbol symbol =
-        ComputeTransitionSymbol(kind, sideFlag, offset != nullptr ? *offset : 0.0, directionDeg,
-                                CurrentTransitionSizes());
+    return DuctCore_RefitTransitionOfSizes(block, sideFlag, kind, directionDeg,
+                                           CurrentTransitionSizes(), first, second, offset);
+}
+
+int DuctCore_RefitTransitionOfSizes(host::BlockRecord& block, int sideFlag, int kind,
+                                    double directionDeg, const TransitionSizes& sizes,
+                                    host::Point3d& first, host::Point3d& second,
+                                    const double* offset)
+{
+    const TransitionSymbol symbol = ComputeTransitionSymbol(
+        kind, sideFlag, offset != nullptr ? *offset : 0.0, directionDeg, sizes);
     first = symbol.first;
     second = symbol.second;
     if (block.SetOrigin(host::Point3d()) != host::Status::Ok)

@@ -21,3 +21,14 @@ class BlockRecord;
 int DuctCore_RefitSimpleTransition(host::BlockRecord& block, int sideFlag, int kind,
                                    double directionDeg, host::Point3d& first,
                                    host::Point3d& second, const double* offset);
+
+namespace tarvo::duct::plan {
+struct TransitionSizes;
+}  // namespace tarvo::duct::plan
+
+// The same refit for a trapezoid of the given sizes rather than the palette's.
+int DuctCore_RefitTransitionOfSizes(host::BlockRecord& block, int sideFlag, int kind,
+                                    double directionDeg,
+                                    const tarvo::duct::plan::TransitionSizes& sizes,
+                                    host::Point3d& first, host::Point3d& second,
+                                    const double* offset);

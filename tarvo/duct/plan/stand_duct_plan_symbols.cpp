@@ -88,8 +88,15 @@ int FinishAtCentre(const RefitResult& refit, host::Point3d& first, host::Point3d
 int DuctCore_FitStandDuctSection(host::BlockRecord& record, int rectangular, host::Point3d& first,
                                  host::Point3d& second)
 {
-    const plan::PlanSymbolShape shape =
-        plan::StandDuctSectionShape(rectangular != 0, plan::CurrentStandDuctSizes());
+    return DuctCore_FitStandDuctSectionOfSizes(record, rectangular, plan::CurrentStandDuctSizes(),
+                                               first, second);
+}
+
+int DuctCore_FitStandDuctSectionOfSizes(host::BlockRecord& record, int rectangular,
+                                        const tarvo::duct::plan::StandDuctSizes& sizes,
+                                        host::Point3d& first, host::Point3d& second)
+{
+    const plan::PlanSymbolShape shape = plan::StandDuctSectionShape(rectangular != 0, sizes);
     RoleTable table;
     if (rectangular != 0) {
         table.slots.push_back(

@@ -44,3 +44,12 @@ int DuctCore_DrawSimpleStandDuct(host::BlockRecord& record, int rectangular, int
 int DuctCore_ReshapeStandDuctSymbol(host::BlockRecord& record, int rectangular, int shapeCode,
                                     double angleDeg, host::Point3d& first, host::Point3d& second,
                                     int singlePlacement, int symbolType, std::wstring layer);
+
+namespace tarvo::duct::plan {
+struct StandDuctSizes;
+}  // namespace tarvo::duct::plan
+
+// The bare section of the given sizes rather than the engine's size texts.
+int DuctCore_FitStandDuctSectionOfSizes(host::BlockRecord& record, int rectangular,
+                                        const tarvo::duct::plan::StandDuctSizes& sizes,
+                                        host::Point3d& first, host::Point3d& second);

@@ -1,10 +1,9 @@
 // The shared frame of the flexible-duct fitting block regeneration, run with workers that record
 // what they were handed: the paths it chooses, the one close of the definition, the writer's
 // overwrite argument, the reference's position and rotation and the arm ends in the drawing.
-#include "tarvo/duct/flex/kregen_frame.h"
-
-#include "plan_drawer_fixture.h"
+#include "kregen_placed_block_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kregen_frame.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -27,13 +26,6 @@ namespace {
 
 namespace flex = duct::flex;
 
-// Counts the closes of the object's write opens.
-class CloseCounter : public host::ObjectReactor {
-public:
-    void OnClosed(host::ObjectId) override { ++closes; }
-    int closes = 0;
-};
-
 // What the workers and the writer saw.
 struct Seen {
     int updates = 0;
@@ -46,30 +38,14 @@ struct Seen {
 constexpr double kRebuildRotationDeg = 44.6;  // the reference turns by 45 whole degrees
 const host::Point3d kLocalEnd(100.0, 50.0, 7.0);
 
-class KRegenFrame : public PlanDrawerTest {
+class KRegenFrame : public KRegenPlacedBlockTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(PlanDrawerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(KRegenPlacedBlockTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(NewBlock());
         AddLine({0, 0, 0}, {10, 0, 0});
-        auto reference = std::make_unique<host::BlockReference>(host::Point3d(10, 20, 0), m_block);
-        (void)reference->SetRotationRad(30.0 * std::numbers::pi / 180.0);
-        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-        auto id = space->AppendEntity(std::move(reference));
-        ASSERT_TRUE(id);
-        m_reference = *id;
-        {
-            auto record = host::OpenForWrite<host::BlockRecord>(m_block);
-            record->AddReactor(&m_closes);
-        }
-        m_closes.closes = 0;  // the close of the open that added it
-    }
-    void TearDown() override
-    {
-        if (auto record = host::OpenForWrite<host::BlockRecord>(m_block))
-            record->RemoveReactor(&m_closes);
-        PlanDrawerTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(PlaceReference(host::Point3d(10, 20, 0)));
     }
 
     // The reference back at (10, 20) turned by 30 degrees, nothing seen or closed yet.
@@ -134,8 +110,6 @@ protected:
                std::numbers::pi;
     }
 
-    host::ObjectId m_reference;
-    CloseCounter m_closes;
     Seen m_seen;
 };
 
