@@ -37,7 +37,6 @@ namespace layer_class = tarvo::duct::layer_class;
 namespace plan = tarvo::duct::plan;
 namespace flex = tarvo::duct::flex;
 using tarvo::duct::symbols::kHalfSquare;
-using tarvo::duct::symbols::kRoundRadius;
 
 enum RouteTeeSlot : std::size_t {
     kTeeOutline,
@@ -58,8 +57,8 @@ int KDuctCore_UpdateRouteTeeBlockArms(host::BlockRecord& record, int shape, int 
     const bool rectangular = shape != 0;
     const double length = flex::RegenArmLength();
     const Point3d branchEnd = tarvo::duct::TurnedPoint(length, 0.0, armDeg);
-    const Point3d branchStart =
-        tarvo::duct::TurnedPoint(rectangular ? kHalfSquare : kRoundRadius, 0.0, armDeg);
+    const Point3d branchStart = tarvo::duct::TurnedPoint(
+        rectangular ? kHalfSquare : tarvo::duct::symbols::kRoundRadius, 0.0, armDeg);
     RoleTable table;
     table.slots.resize(kRouteTeeSlots);
     for (tarvo::duct::RoleSlot& slot : table.slots)
@@ -90,8 +89,9 @@ int KDuctCore_UpdateRouteTeeBlockArms(host::BlockRecord& record, int shape, int 
         table.rules.push_back(
             {RoleKind::Line, plan::kOffHideLayers, {kTeeOutline, kTeeTick}, plan::kEraseSurplus});
         const std::wstring circleLayer = whisker != 0 ? KXSLENDER_LAYER : std::wstring();
-        const Role circle = plan::RoleOf(RoleGeometry::Circle(Point3d(), kRoundRadius),
-                                         Appearance::Keep, circleLayer);
+        const Role circle =
+            plan::RoleOf(RoleGeometry::Circle(Point3d(), tarvo::duct::symbols::kRoundRadius),
+                         Appearance::Keep, circleLayer);
         table.slots[kTeeCircle].roles = {circle};
         table.slots[kTeeCircle].missing = Missing::Create;
         table.slots[kTeeMoreCircles].roles.assign(record.EntityIds().size(), circle);

@@ -28,7 +28,7 @@ using host::Point3d;
 constexpr std::size_t kOutlineSlot = 0;
 constexpr std::size_t kTickSlot = 1;
 constexpr std::size_t kPortSlot = 2;
-constexpr double kRoundRadius = 80.0;
+constexpr double kStandElbowRadius = 80.0;
 constexpr double kArcStartDeg = 30.0;
 constexpr double kArcEndDeg = 330.0;
 // Reserved for the round form: the hide, recover and temporary layers.
@@ -89,12 +89,12 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
         if (branchForm == 0) {
             armLayer = CurrentLayerName(record);
             outline.push_back(
-                plan::ByBlockLineRole(at(closed ? kRoundRadius : 0.0, 0), armEnd, armLayer));
+                plan::ByBlockLineRole(at(closed ? kStandElbowRadius : 0.0, 0), armEnd, armLayer));
         }
         if (!closed) {
             const double rad = std::numbers::pi / 180.0;
             Role arc = plan::RoleOf(
-                RoleGeometry::Arc(centre, kRoundRadius,
+                RoleGeometry::Arc(centre, kStandElbowRadius,
                                   BelowTurn(directionDeg + kArcStartDeg) * rad,
                                   BelowTurn(directionDeg + kArcEndDeg) * rad),
                 Appearance::ByBlock);

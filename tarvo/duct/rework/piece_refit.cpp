@@ -135,8 +135,8 @@ host::ObjectId PieceAt(const host::ObjectIdList& candidates, host::ObjectId part
 {
     host::ObjectIdList found;
     int count = 0;
-    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, tarvo::duct::kStraightPieceClass,
-                                    tarvo::duct::kDuctRouteKind);
+    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count,
+                                    tarvo::duct::kStraightPieceClass, tarvo::duct::kDuctRouteKind);
     return found.empty() ? host::ObjectId() : found.front();
 }
 
