@@ -83,10 +83,7 @@ const PieceSpec kPieces[] = {
 };
 // clang-format on
 
-std::optional<std::wstring> TextOf(const wchar_t* text)
-{
-    return text != nullptr ? std::optional<std::wstring>(text) : std::nullopt;
-}
+using duct::TextOf;
 
 // The piece centred on centre along its direction.
 duct::DuctPieceRequest RequestOf(const PieceSpec& spec, const host::Point3d& centre)

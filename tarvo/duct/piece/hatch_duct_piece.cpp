@@ -30,15 +30,14 @@ void DrawFullPiece(host::BlockRecord& block, const PieceFrame& frame,
     HatchPiece(block, frame, outline, texts, request, styles);
 }
 
-// A text argument of the entry: null is absent.
+}  // namespace
+
 std::optional<std::wstring> TextOf(const wchar_t* text)
 {
     if (text == nullptr)
         return std::nullopt;
     return std::wstring(text);
 }
-
-}  // namespace
 
 int DrawDuctPiece(host::BlockReference& piece, DuctPieceRequest& request)
 {

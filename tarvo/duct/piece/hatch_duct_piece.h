@@ -52,6 +52,9 @@ struct DuctPieceRequest {
     double endCutDeg = 0.0;
 };
 
+// A text of the request from a C string: null is absent.
+std::optional<std::wstring> TextOf(const wchar_t* text);
+
 // Draws the piece into the block of piece and moves the reference to the start point; the
 // centre-line points in request come back on the axis. 0; -1 when the block cannot be opened or
 // holds fewer than three lines, two connection points or two length points (nothing changed).

@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/reducer_rework.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -17,7 +18,6 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
-#include "host/base/format.h"
 #include "host/base/numbers.h"
 
 #include <algorithm>
@@ -28,16 +28,13 @@
 namespace tarvo::duct {
 namespace {
 
+using rework::WholeText;
+
 constexpr int kTeeCode = 4;
 constexpr int kReducerCode = 14;
 constexpr int kRiserTeeRunCode = 23;  // RBSTR
 
 using Points = std::vector<host::Point3d>;
-
-std::wstring WholeText(int value)
-{
-    return host::Format(L"%d", value);
-}
 
 bool IsStraightPiece(int code)
 {
