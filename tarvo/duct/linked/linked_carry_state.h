@@ -1,0 +1,33 @@
+// What the carry-over of a drawn duct route into the linked drawing reads and keeps between
+// steps: the flags the drag callbacks set around a commit, the palette's last linked object and
+// point, and the last object and point of the linked pair. Main thread only; one state, reset by
+// the process reset.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+namespace tarvo::duct {
+
+struct LinkedCarryState {
+    // Set by the drag callbacks around a commit.
+    bool wholeRoute = false;            // a whole rebuilt route is passed
+    bool sizeChange = false;            // in a section drawing the size differs from the palette's
+    bool reconstructCommit = false;     // the reconstruct callback runs the commit step
+    bool standJoin = false;             // a route is joined from one stand symbol to another
+    bool equipmentRiserCommit = false;  // the commit of an equipment riser runs
+    // The palette's last linked object and point.
+    host::ObjectId lastLinkedObject;
+    host::Point3d lastLinkedPoint;
+    // The last object and point of the linked pair (plan and section drawing).
+    host::ObjectId pairLastObject;
+    host::Point3d pairLastPoint;
+};
+
+LinkedCarryState& LinkedCarry();
+
+// Clears the carry state and the registered routines of linked_seams.h; called by the process
+// reset.
+void ResetLinkedDrawingState();
+
+}  // namespace tarvo::duct

@@ -1,0 +1,61 @@
+// The registered routines the linked-drawing code hands work to.
+#include "tarvo/duct/linked/linked_seams.h"
+
+namespace {
+
+struct LinkedSeams {
+    tarvo::duct::ViewBlockRoutine viewBlock = nullptr;
+    tarvo::duct::SectionRouteToPlanRoutine sectionRouteToPlan = nullptr;
+    tarvo::duct::SectionFromPlanRoutine sectionFromPlan = nullptr;
+};
+
+LinkedSeams& Registered()
+{
+    static LinkedSeams seams;
+    return seams;
+}
+
+}  // namespace
+
+namespace tarvo::duct {
+
+void SetViewBlockRoutine(ViewBlockRoutine routine)
+{
+    Registered().viewBlock = routine;
+}
+
+void SetSectionRouteToPlanRoutine(SectionRouteToPlanRoutine routine)
+{
+    Registered().sectionRouteToPlan = routine;
+}
+
+void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine)
+{
+    Registered().sectionFromPlan = routine;
+}
+
+bool MakeViewBlock(ViewBlockRequest& request)
+{
+    return Registered().viewBlock != nullptr && Registered().viewBlock(request);
+}
+
+void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
+                             host::ObjectId replaced, const std::wstring& code)
+{
+    if (Registered().sectionRouteToPlan != nullptr)
+        Registered().sectionRouteToPlan(drawn, replacedMode, replaced, code);
+}
+
+void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
+                             double angleDeg)
+{
+    if (Registered().sectionFromPlan != nullptr)
+        Registered().sectionFromPlan(objects, code, angleDeg);
+}
+
+void ResetLinkedDrawingSeams()
+{
+    Registered() = LinkedSeams{};
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,61 @@
+// Routines of neighbouring parts of the duct engine that the linked-drawing code hands work to:
+// the view block of a plan symbol (its view parameter list and block drawing), the plan route of
+// a route drawn in a section drawing, and the section generator of plan objects. Each engine
+// registers its routine when it is loaded; until then the entries below do nothing and answer
+// failure. Main thread only; the process reset clears the registrations.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace tarvo::duct {
+
+// What a plan symbol's view block is made from: the source's parameter list, the fitting number,
+// representation, direction, view number, insertion angle and side number of the view letter,
+// the plan slopes at the two ends, and whether the branch sizes were swapped.
+struct ViewBlockRequest {
+    host::StringList ductPara;
+    std::wstring blockName;
+    int fittingNo = 0;
+    int vsNo = 0;
+    double angleDeg = 0.0;
+    int view = 0;
+    double insertAngleDeg = 0.0;
+    int side = 1;
+    double firstSlope = 0.0;
+    double secondSlope = 0.0;
+    bool swapped = false;
+};
+
+// Rewrites request.ductPara for the view and defines the block request.blockName from it; true
+// when the block exists afterwards.
+using ViewBlockRoutine = bool (*)(ViewBlockRequest& request);
+
+// The section-to-plan route of three or more drawn objects: drawn objects, the replaced
+// object's mode (0 none, 1 piece, 2 stand) and id, the direction code.
+using SectionRouteToPlanRoutine = void (*)(const host::ObjectIdList& drawn, int replacedMode,
+                                           host::ObjectId replaced, const std::wstring& code);
+
+// Draws the sections of the plan objects in the linked section drawing (current for the call)
+// along the direction code, turned by angleDeg.
+using SectionFromPlanRoutine = void (*)(const host::ObjectIdList& objects, const std::wstring& code,
+                                        double angleDeg);
+
+// Registers the routine (null takes it back).
+void SetViewBlockRoutine(ViewBlockRoutine routine);
+void SetSectionRouteToPlanRoutine(SectionRouteToPlanRoutine routine);
+void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine);
+
+// The registered routine with these arguments; false (or nothing) when none is registered.
+bool MakeViewBlock(ViewBlockRequest& request);
+void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
+                             host::ObjectId replaced, const std::wstring& code);
+void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
+                             double angleDeg);
+
+// Clears every registration; called by the process reset.
+void ResetLinkedDrawingSeams();
+
+}  // namespace tarvo::duct
