@@ -2,15 +2,14 @@
 // it current for the call, and nothing at all without a linked document.
 #include "tarvo/duct/core/linked_doc_ops.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "traced_3d_reports.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"

@@ -6,10 +6,9 @@
 
 #include "duct_palette_drawing_fixture.h"
 #include "duct_route_builder.h"
+#include "hostutil/xdata_core.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -81,7 +80,8 @@ protected:
     // Both drawings locked while a test builds its parts.
     class BuildLocks {
     public:
-        explicit BuildLocks(LinkedDocumentsTest& test) : m_plan(*test.plan), m_section(*test.section)
+        explicit BuildLocks(LinkedDocumentsTest& test)
+            : m_plan(*test.plan), m_section(*test.section)
         {
         }
 

@@ -1,13 +1,11 @@
 // Section objects tied to their plan counterparts, and straight pieces redrawn from their own
 // attributes.
+#include "kxcomn/data/attribute_data.h"
 #include "linked_documents_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/plan_link_rehatch.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/piece_block.h"
-
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -32,8 +30,8 @@ protected:
         LinkedDocumentsTest::SetUp();
         const BuildLocks locks(*this);
         planPiece = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
-        sectionPiece = sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {2000, 2500, 0}, 400,
-                                              300, 2500);
+        sectionPiece =
+            sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
         PointTo(sectionPiece, planPiece);
     }
 
