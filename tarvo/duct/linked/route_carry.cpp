@@ -14,6 +14,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_levels.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
@@ -396,7 +397,11 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
     const ReplacedObject replaced =
         TakeReplacedObject(*linked, handle, inSection, drawn.size(), dragLine);
     if (inSection && mode == 2) {
-        (void)out;  // the stand-route carry-over is handed its output list by its own caller
+        host::ObjectIdList discarded;
+        dragdata* drag =
+            palette != nullptr && palette->m_pDrag != nullptr ? &palette->m_pDrag->Data() : nullptr;
+        DuctCore_CarryStandRouteToPlan(drag, drawn, palette, linked, code,
+                                       out != nullptr ? *out : discarded);
         return;
     }
     if (inSection)
