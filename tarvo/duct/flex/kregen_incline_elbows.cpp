@@ -9,6 +9,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
@@ -204,6 +205,14 @@ int RedrawIncline(host::Entity* reference, const InclineCall& c, Point3d& out1, 
                                                          c.armDeg, local[0], local[1], nullptr,
                                                          layer.c_str());
     };
+    if (!c.down) {
+        member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                             std::span<Point3d> local, double& rotationDeg) {
+            return KDuctCore_RebuildInclineElbowBlock(record, c.shape, c.branchForm, c.whisker,
+                                                      c.material, c.upDown, c.armDeg, local,
+                                                      rotationDeg, c.swhType, c.side);
+        };
+    }
     member.write = [&](host::ObjectId record, double /*rotationDeg*/, int overwrite) {
         // The list records the incline angle rule's value; the reference itself turns by 0.
         const int rise = flex::KDuctEngine().riseFlag;
