@@ -6,6 +6,7 @@
 
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
+#include "tarvo/duct/flex/kregen_cheese_elbow.h"
 #include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
@@ -46,11 +47,23 @@ inline const std::vector<StoredSelector>& StoredSelectors()
 {
     using host::Point3d;
     static const std::vector<StoredSelector> rows = {
+        {L"FLEX_Cheese",
+         [](host::Entity* e, const Point3d& at) {
+             const double arms[3] = {180, 90, 0};
+             const double offsets[3] = {0, 0, 0};
+             Point3d outs[3];
+             return KDuctCore_RedrawCheeseBlock(e, 1, 0, 0, at, arms, outs, 1, offsets, 0, 0, 0, 0);
+         }},
         {L"FLEX_Cross",
          [](host::Entity* e, const Point3d& at) {
              const double arms[4] = {180, 90, 0, 270};
              Point3d outs[4];
              return KDuctCore_RedrawCrossBlock(e, 1, 0, 1, at, arms, outs, 0, 0);
+         }},
+        {L"FLEX_Elbow",
+         [](host::Entity* e, const Point3d&) {
+             Point3d a, b;
+             return KDuctCore_RedrawElbowBlock(e, 0, 0, 0, 180, 90, a, b, 0, 0);
          }},
         {L"FLEX_RtToRtParts",
          [](host::Entity* e, const Point3d& at) {
@@ -66,8 +79,8 @@ inline const std::vector<StoredSelector>& StoredSelectors()
         {L"FLEX_SDCheese_1",
          [](host::Entity* e, const Point3d& at) {
              Point3d a, b, c;
-             return KDuctCore_RedrawRiserDownTeeBlock(e, 1, 0, 0, 0, at, 180, 0, 90, a, b, c, 0,
-                                                      0, 0, 0, 0);
+             return KDuctCore_RedrawRiserDownTeeBlock(e, 1, 0, 0, 0, at, 180, 0, 90, a, b, c, 0, 0,
+                                                      0, 0, 0);
          }},
         {L"FLEX_SDCheese_3",
          [](host::Entity* e, const Point3d& at) {
@@ -77,14 +90,14 @@ inline const std::vector<StoredSelector>& StoredSelectors()
         {L"FLEX_SUCheese",
          [](host::Entity* e, const Point3d& at) {
              Point3d a, b, c;
-             return KDuctCore_RedrawRiserUpTeeBlock(e, 0, 0, 0, 1, at, 180, 0, 90, a, b, c, 0, 0,
-                                                    0, 0, 0);
+             return KDuctCore_RedrawRiserUpTeeBlock(e, 0, 0, 0, 1, at, 180, 0, 90, a, b, c, 0, 0, 0,
+                                                    0, 0);
          }},
         {L"FLEX_SDElbow",
          [](host::Entity* e, const Point3d& at) {
              Point3d a, b;
-             return KDuctCore_RedrawInclineDownElbowBlock(e, 0, 1, 0, 0, at, 180, a, b, 0, 0, 0,
-                                                          0, 0);
+             return KDuctCore_RedrawInclineDownElbowBlock(e, 0, 1, 0, 0, at, 180, a, b, 0, 0, 0, 0,
+                                                          0);
          }},
         {L"FLEX_SUElbow",
          [](host::Entity* e, const Point3d& at) {
