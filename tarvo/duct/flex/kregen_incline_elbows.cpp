@@ -205,14 +205,13 @@ int RedrawIncline(host::Entity* reference, const InclineCall& c, Point3d& out1, 
                                                          c.armDeg, local[0], local[1], nullptr,
                                                          layer.c_str());
     };
-    if (!c.down) {
-        member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
-                             std::span<Point3d> local, double& rotationDeg) {
-            return KDuctCore_RebuildInclineElbowBlock(record, c.shape, c.branchForm, c.whisker,
-                                                      c.material, c.upDown, c.armDeg, local,
-                                                      rotationDeg, c.swhType, c.side);
-        };
-    }
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        const auto rebuilder =
+            c.down ? KDuctCore_RebuildInclineDownElbowBlock : KDuctCore_RebuildInclineElbowBlock;
+        return rebuilder(record, c.shape, c.branchForm, c.whisker, c.material, c.upDown, c.armDeg,
+                         local, rotationDeg, c.swhType, c.side);
+    };
     member.write = [&](host::ObjectId record, double /*rotationDeg*/, int overwrite) {
         // The list records the incline angle rule's value; the reference itself turns by 0.
         const int rise = flex::KDuctEngine().riseFlag;

@@ -215,14 +215,14 @@ int KDuctCore_RebuildRouteTeeBlock(host::BlockRecord& record, int shape, int bra
 int KDuctCore_RebuildInclineElbowBlock(host::BlockRecord& record, int shape, int branchForm,
                                        int whisker, int kind, int upDown, double armDeg,
                                        std::span<Point3d> localArms, double& rotationDeg,
-                                       int armChoice, int side)
+                                       int armChoice, int firstSize)
 {
     flex::RegenRebuildSteps steps = InlineSteps();
     steps.calculate = [&](double& placementDeg) {
         CalcOutputs out;
-        (void)KDuctCore_CalcInclineUpElbowGeometry(shape, kind, side, armChoice, 0, out.rep,
-                                                   out.groups, out.repCopy, out.sizes, out.code,
-                                                   placementDeg);
+        (void)KDuctCore_CalcInclineUpElbowGeometry(shape, kind, upDown, armChoice, firstSize,
+                                                   out.rep, out.groups, out.repCopy, out.sizes,
+                                                   out.code, placementDeg);
         return out.groups;
     };
     steps.rotation = [&](double) { return DirectionTurned(armDeg, upDown == 0); };
@@ -232,6 +232,30 @@ int KDuctCore_RebuildInclineElbowBlock(host::BlockRecord& record, int shape, int
                                                        local[0], local[1]);
     };
     return flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
+}
+
+int KDuctCore_RebuildInclineDownElbowBlock(host::BlockRecord& record, int shape, int branchForm,
+                                           int whisker, int kind, int upDown, double armDeg,
+                                           std::span<Point3d> localArms, double& rotationDeg,
+                                           int armChoice, int firstSize)
+{
+    flex::RegenRebuildSteps steps = InlineSteps();
+    steps.calculate = [&](double& placementDeg) {
+        CalcOutputs out;
+        (void)KDuctCore_CalcInclineDownElbowGeometry(shape, kind, upDown, armChoice, firstSize,
+                                                     out.rep, out.groups, out.repCopy, out.sizes,
+                                                     out.code, placementDeg);
+        return out.groups;
+    };
+    steps.rotation = [&](double) { return DirectionTurned(armDeg, upDown == 0); };
+    steps.turnByReported = true;
+    steps.sideRelayering = true;
+    steps.fallback = [&](std::span<Point3d> local) {
+        return KDuctCore_UpdateInclineDownElbowBlockArms(record, shape, branchForm, whisker, armDeg,
+                                                         local[0], local[1], nullptr, nullptr);
+    };
+    (void)flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
+    return 0;
 }
 
 int KDuctCore_Rebuild45ElbowBlock(host::BlockRecord& record, int shape, int branchForm, int whisker,

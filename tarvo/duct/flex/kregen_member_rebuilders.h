@@ -61,12 +61,19 @@ int KDuctCore_RebuildRouteTeeBlock(host::BlockRecord& record, int shape, int bra
                                    int whisker, int circleForm, int typeIn, int kind, double armDeg,
                                    std::span<host::Point3d> localArms, double& rotationDeg);
 
-// The upward incline elbow: origin reset; armChoice is the arm choice (0 to 2), side the side
-// flag; rotation the direction, plus 180 when upDown is 0; end lines parked.
+// The incline elbows: origin reset; the calculator gets the up-down value as its side flag,
+// armChoice (the SWHTYPE value, or the riser mode 0 to 2) and firstSize; rotation the direction,
+// plus 180 when upDown is 0, below 360; end lines parked. The upward elbow's ends turn by the
+// calculator's rotation, the downward one's by the reported rotation; without groups the
+// downward updater makes no arm line.
 int KDuctCore_RebuildInclineElbowBlock(host::BlockRecord& record, int shape, int branchForm,
                                        int whisker, int kind, int upDown, double armDeg,
                                        std::span<host::Point3d> localArms, double& rotationDeg,
-                                       int armChoice, int side);
+                                       int armChoice, int firstSize);
+int KDuctCore_RebuildInclineDownElbowBlock(host::BlockRecord& record, int shape, int branchForm,
+                                           int whisker, int kind, int upDown, double armDeg,
+                                           std::span<host::Point3d> localArms,
+                                           double& rotationDeg, int armChoice, int firstSize);
 
 // The 45-degree elbow: origin reset; the up-down value is the calculator's flag and the direction
 // choice (rotation arm 1's direction when set, else arm 2's), the swing number its side, swhType

@@ -34,16 +34,17 @@ int RebuildFromGroups(host::BlockRecord& record, const RegenRebuildSteps& steps,
         result = KDuctCore_AppendGroupsToBlock(record, groups, points);
         if (steps.takeArms)
             steps.takeArms(points, local);
-        if (calculatedDeg != 0.0) {
+        rotationDeg = steps.rotation ? steps.rotation(calculatedDeg) : calculatedDeg;
+        const double turnDeg = steps.turnByReported ? rotationDeg : calculatedDeg;
+        if (turnDeg != 0.0) {
             const host::Point3d centre(0.0, 0.0, 0.0);
             for (host::Point3d& point : local)
-                (void)RootComn_2PointRotation(centre, point, calculatedDeg);
+                (void)RootComn_2PointRotation(centre, point, turnDeg);
         }
         if (steps.afterTurn)
             steps.afterTurn(points, local);
         if (steps.sideRelayering)
             (void)KDuctCore_ParkEndLines(record);
-        rotationDeg = steps.rotation ? steps.rotation(calculatedDeg) : calculatedDeg;
     } else {
         result = steps.fallback ? steps.fallback(local) : 0;
         rotationDeg = 0.0;

@@ -35,6 +35,8 @@ struct RegenRebuildSteps {
     std::function<double(double calculatedDeg)> rotation;
     // Outline lines through a connection point go to "_KX_TEMP" after the append.
     bool sideRelayering = false;
+    // The ends turn by the rotation the member reports rather than by the calculator's.
+    bool turnByReported = false;
     // The member's in-place updater, run when no groups came back (rotation 0).
     std::function<int(std::span<host::Point3d> local)> fallback;
 };

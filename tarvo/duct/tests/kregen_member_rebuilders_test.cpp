@@ -130,6 +130,11 @@ std::vector<MemberRow> MemberRows()
              return KDuctCore_RebuildInclineElbowBlock(r, 1, 0, 0, 0, 0, 90.0, l, deg, 0, 0);
          },
          270.0, true},
+        {"downward incline elbow, up-down 1: the direction", 2,
+         [](host::BlockRecord& r, std::span<Point3d> l, double& deg) {
+             return KDuctCore_RebuildInclineDownElbowBlock(r, 1, 0, 0, 0, 1, 300.0, l, deg, 0, 0);
+         },
+         300.0, true},
         {"45-degree elbow, up-down set: the first direction", 2,
          [](host::BlockRecord& r, std::span<Point3d> l, double& deg) {
              return KDuctCore_Rebuild45ElbowBlock(r, 1, 0, 0, 1, 0, 0, 45.0, 45.0, l, deg, 0);
@@ -188,6 +193,37 @@ TEST_F(KRegenMemberRebuilders, EachMemberTakesItsEndsFromThePortsAndTurnsByItsRu
         }
         const Point3d origin = host::OpenForRead<host::BlockRecord>(m_block)->Origin();
         EXPECT_TRUE(Near(origin, row.originReset ? Point3d(0, 0, 0) : Point3d(5, 5, 0)));
+    }
+}
+
+TEST_F(KRegenMemberRebuilders, TheDownwardInclineElbowTurnsItsEndsByItsOwnRotation)
+{
+    m_fake->fallback.groups = [] { return OutlineWithPorts({{-100, 0, 0}, {0, 250, 0}}); };
+    struct Row {
+        const char* name;
+        int upDown;
+        double rotationDeg;
+        Point3d end1, end2;
+    };
+    // Direction 90: up-down 1 keeps it, 0 turns half a turn further.
+    const Row rows[] = {
+        {"up-down 1", 1, 90.0, {0, -100, 0}, {-250, 0, 0}},
+        {"up-down 0", 0, 270.0, {0, 100, 0}, {250, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
+        Point3d local[2];
+        double rotationDeg = 0.0;
+        const Rebuilder rebuild = [&](host::BlockRecord& r, std::span<Point3d> l, double& deg) {
+            return KDuctCore_RebuildInclineDownElbowBlock(r, 0, 0, 0, 0, row.upDown, 90.0, l, deg,
+                                                          0, 0);
+        };
+        ASSERT_EQ(Rebuild(rebuild, local, rotationDeg), 0);
+        ASSERT_EQ(Rebuild(rebuild, local, rotationDeg), 0);
+        EXPECT_NEAR(rotationDeg, row.rotationDeg, 1e-9);
+        EXPECT_TRUE(Near(local[0], row.end1)) << local[0].x << "," << local[0].y;
+        EXPECT_TRUE(Near(local[1], row.end2)) << local[1].x << "," << local[1].y;
     }
 }
 
