@@ -7,6 +7,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
 #include "tarvo/duct/flex/kregen_cheese_elbow.h"
+#include "tarvo/duct/flex/kregen_hopper.h"
 #include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
@@ -64,6 +65,12 @@ inline const std::vector<StoredSelector>& StoredSelectors()
          [](host::Entity* e, const Point3d&) {
              Point3d a, b;
              return KDuctCore_RedrawElbowBlock(e, 0, 0, 0, 180, 90, a, b, 0, 0);
+         }},
+        {L"FLEX_Hopper",
+         [](host::Entity* e, const Point3d& at) {
+             Point3d a, b;
+             return KDuctCore_RedrawHopperBlock(e, 1, 0, 0, 0, at, 180, a, b, 0, 0, 0, 0, 300, 0,
+                                                0, 0, nullptr, nullptr);
          }},
         {L"FLEX_RtToRtParts",
          [](host::Entity* e, const Point3d& at) {
