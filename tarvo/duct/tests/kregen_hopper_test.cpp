@@ -1,11 +1,11 @@
 // The flexible-duct hopper: the flow symbol's shift by form, the stem forms, the reverse value
 // the engine sizes decide, the offset move, and surplus parked.
-#include "kregen_placed_block_fixture.h"
+#include "tarvo/duct/flex/kregen_hopper.h"
 
 #include "fake_fitting_generators.h"
+#include "kregen_placed_block_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_hopper.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -51,18 +51,46 @@ TEST_F(KRegenHopper, FormsShiftAndTurnTheFlowSymbol)
         std::vector<Seg> lines;
     };
     const std::vector<Row> rows{
-        {"form 0 centred by half the triangle", 0, 0, 500, 0, 0, {-kHalf, 0, 0}, {kHalf, 0, 0},
+        {"form 0 centred by half the triangle",
+         0,
+         0,
+         500,
+         0,
+         0,
+         {-kHalf, 0, 0},
+         {kHalf, 0, 0},
          {{-kHalf, 80, -kHalf, -80}, {-kHalf, 80, kHalf, 0}, {-kHalf, -80, kHalf, 0}}},
-        {"form 3 turned by 90", 3, 0, 500, 0, 90, {0, -kHalf, 0}, {0, kHalf, 0},
+        {"form 3 turned by 90",
+         3,
+         0,
+         500,
+         0,
+         90,
+         {0, -kHalf, 0},
+         {0, kHalf, 0},
          {{-80, -kHalf, 80, -kHalf}, {-80, -kHalf, 0, kHalf}, {80, -kHalf, 0, kHalf}}},
         // Length 300: the stem end at the origin before the shift of half the centring length.
-        {"form 1 with its stem and bar", 1, 0, 100, 0, 0, {-50, 0, 0}, {250, 0, 0},
+        {"form 1 with its stem and bar",
+         1,
+         0,
+         100,
+         0,
+         0,
+         {-50, 0, 0},
+         {250, 0, 0},
          {{111.436, 80, 111.436, -80},
           {111.436, 80, 250, 0},
           {111.436, -80, 250, 0},
           {111.436, 0, -50, 0},
           {-50, 60, -50, -60}}},
-        {"form 4 bent by 450 turns once less", 4, 0, 100, 450, 0, {-50, 0, 0}, {-50, 300, 0},
+        {"form 4 bent by 450 turns once less",
+         4,
+         0,
+         100,
+         450,
+         0,
+         {-50, 0, 0},
+         {-50, 300, 0},
          {{-130, 161.436, 30, 161.436},
           {-130, 161.436, -50, 300},
           {30, 161.436, -50, 300},
@@ -75,9 +103,9 @@ TEST_F(KRegenHopper, FormsShiftAndTurnTheFlowSymbol)
         Point3d first, second;
         int result = 1;
         DrawInto([&](host::BlockRecord& block) {
-            result = KDuctCore_UpdateHopperBlockLines(block, row.form, row.reverse, 300,
-                                                      row.centring, row.bendDeg, row.directionDeg,
-                                                      first, second);
+            result =
+                KDuctCore_UpdateHopperBlockLines(block, row.form, row.reverse, 300, row.centring,
+                                                 row.bendDeg, row.directionDeg, first, second);
         });
         ASSERT_EQ(result, 0);
         EXPECT_TRUE(Near(first, row.first, 1e-3)) << first.x << "," << first.y;
@@ -132,13 +160,27 @@ TEST_F(KRegenHopper, TheEngineSizesDecideTheReverseValueAndTheOffsetMovesThePosi
         Point3d position;
     };
     const std::vector<Row> rows{
-        {"rectangular, current section smaller: reversed", 1, 0, {100, 100, 200}, 0, kHalf,
+        {"rectangular, current section smaller: reversed",
+         1,
+         0,
+         {100, 100, 200},
+         0,
+         kHalf,
          {1000, 0, 0}},
-        {"rectangular, same section: not reversed", 1, 1, {200, 200, 100}, 0, -kHalf,
+        {"rectangular, same section: not reversed", 1, 1, {200, 200, 100}, 0, -kHalf, {1000, 0, 0}},
+        {"round, current diameter smaller: reversed",
+         0,
+         0,
+         {100, 100, 150},
+         0,
+         kHalf,
          {1000, 0, 0}},
-        {"round, current diameter smaller: reversed", 0, 0, {100, 100, 150}, 0, kHalf,
-         {1000, 0, 0}},
-        {"in place with link kind 1: moved by the offset", 1, 0, {200, 200, 200}, 1, -kHalf,
+        {"in place with link kind 1: moved by the offset",
+         1,
+         0,
+         {200, 200, 200},
+         1,
+         -kHalf,
          {1010, 20, 0}},
     };
     const Point3d offset(10, 20, 0);
