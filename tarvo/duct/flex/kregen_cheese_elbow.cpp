@@ -10,9 +10,9 @@
 #include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_rebuild.h"
+#include "tarvo/duct/flex/kregen_setters.h"
 #include "tarvo/duct/flex/kregen_tee_arms.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
-#include "tarvo/duct/plan/arm_arc_lines.h"
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
@@ -136,9 +136,9 @@ int KDuctCore_UpdateElbowBlockArms(host::BlockRecord& record, int whisker, doubl
 
     const int inside = 1;
     const int outside = 2;
-    const ArmArc bend = JoinArmEnds(arm1Deg, arm2Deg, end1, end2, nullptr);
-    const ArmArc hide[2] = {JoinArmEnds(arm1Deg, arm2Deg, end1, end2, &inside),
-                            JoinArmEnds(arm1Deg, arm2Deg, end1, end2, &outside)};
+    const ArmArc bend = KRegenBendArc(arm1Deg, arm2Deg, end1, end2, nullptr);
+    const ArmArc hide[2] = {KRegenBendArc(arm1Deg, arm2Deg, end1, end2, &inside),
+                            KRegenBendArc(arm1Deg, arm2Deg, end1, end2, &outside)};
 
     RoleTable table;
     table.parkPoint = corner;

@@ -46,6 +46,8 @@ protected:
         engine.symbolLength = 200.0;
         engine.bendRadius = 150;
         engine.displayFactor = 1.0;
+        // The bends reach by this engine's symbol length, not by the duct engine's.
+        DuctCore_SetSymbolLength(0.0);
     }
     int UpdateElbow(int whisker, double arm1Deg = 0.0, double arm2Deg = 90.0)
     {

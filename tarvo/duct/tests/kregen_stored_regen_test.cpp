@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ namespace tarvo::testing {
 namespace {
 
 class KRegenStoredFittings : public NewDrawingTest {};
+
+TEST_F(KRegenStoredFittings, EveryStoredFittingHasOneRedrawFunction)
+{
+    std::multiset<std::wstring> stored, redrawn;
+    for (const FlexFitting& fitting : FlexFittings())
+        stored.insert(fitting.block);
+    for (const StoredSelector& row : StoredSelectors())
+        redrawn.insert(row.block);
+    EXPECT_EQ(redrawn, stored);
+}
 
 TEST_F(KRegenStoredFittings, FiftyRegenerationsKeepHandlesAndCount)
 {

@@ -8,7 +8,9 @@
 #include "tarvo/duct/flex/kregen_45_fittings.h"
 #include "tarvo/duct/flex/kregen_cheese_elbow.h"
 #include "tarvo/duct/flex/kregen_cross.h"
+#include "tarvo/duct/flex/kregen_hopper.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
+#include "tarvo/duct/flex/kregen_incline_riser.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
 #include "tarvo/duct/flex/kregen_riser_tees.h"
 #include "tarvo/duct/flex/kregen_route_tee.h"
@@ -65,6 +67,12 @@ inline const std::vector<StoredSelector>& StoredSelectors()
              Point3d a, b;
              return KDuctCore_RedrawElbowBlock(e, 0, 0, 0, 180, 90, a, b, 0, 0);
          }},
+        {L"FLEX_Hopper",
+         [](host::Entity* e, const Point3d& at) {
+             Point3d a, b;
+             return KDuctCore_RedrawHopperBlock(e, 1, 0, 0, 0, at, 180, a, b, 0, 0, 0, 0, 300, 0, 0,
+                                                0, nullptr, nullptr);
+         }},
         {L"FLEX_RtToRtParts",
          [](host::Entity* e, const Point3d& at) {
              Point3d a, b;
@@ -104,6 +112,11 @@ inline const std::vector<StoredSelector>& StoredSelectors()
              Point3d a, b;
              return KDuctCore_RedrawInclineUpElbowBlock(e, 0, 0, 0, 0, at, 180, a, b, 0, 0, 1, 0,
                                                         0);
+         }},
+        {L"FLEX_SUElbow_Riser",
+         [](host::Entity* e, const Point3d& at) {
+             Point3d a, b;
+             return KDuctCore_RedrawInclineElbowBlock(e, 0, 0, 0, 0, 0, 1, at, 180, a, b, 0, 0);
          }},
         {L"FLEX_StandDuct",
          [](host::Entity* e, const Point3d& at) {
