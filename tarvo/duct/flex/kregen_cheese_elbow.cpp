@@ -9,6 +9,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_tables.h"
 #include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/flex/kregen_rebuild.h"
 #include "tarvo/duct/flex/kregen_setters.h"
 #include "tarvo/duct/flex/kregen_tee_arms.h"
@@ -187,6 +188,11 @@ int KDuctCore_RedrawElbowBlock(host::Entity* reference, int shape, int branchFor
                         std::span<Point3d> local) {
         return KDuctCore_UpdateElbowBlockArms(record, whisker, arm1Deg, arm2Deg, local[0],
                                               local[1]);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        return KDuctCore_RebuildElbowBlock(record, shape, whisker, material, arm1Deg, arm2Deg,
+                                           local, rotationDeg);
     };
     member.write = [&](host::ObjectId record, double, int overwrite) {
         (void)KDuctCore_WritePlainElbowPara(record, shape, branchForm, whisker, material, arm1Deg,

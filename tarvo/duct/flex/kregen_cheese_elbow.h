@@ -42,8 +42,8 @@ int KDuctCore_RedrawCheeseAtPoints(host::Entity* reference, int shape, int branc
 int KDuctCore_UpdateElbowBlockArms(host::BlockRecord& record, int whisker, double arm1Deg,
                                    double arm2Deg, host::Point3d& end1, host::Point3d& end2);
 
-// The elbow's redraw function: the updater (no rebuilder wired: the rebuild flag redraws in
-// place too), the plain elbow writer with overwrite 1 and material, the reference turned to 0 at
+// The elbow's redraw function: the updater, or with the rebuild flag the rebuilder (its rotation
+// turns the reference, its ends unscaled), the plain elbow writer with overwrite 1 and material, the reference turned to 0 at
 // its own position; outs the local ends times the display factor plus that position. 0; -1 as
 // the branch's.
 int KDuctCore_RedrawElbowBlock(host::Entity* reference, int shape, int branchForm, int whisker,

@@ -7,6 +7,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
@@ -198,6 +199,16 @@ int KDuctCore_RedrawInclineElbowBlock(host::Entity* reference, int /*unused1*/, 
                         std::span<Point3d> local) {
         return KDuctCore_UpdateInclineElbowBlockArms(record, shape, branchForm, whisker, down,
                                                      direction, local[0], local[1], nullptr);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        // The riser mode goes where the route's incline elbows pass their SWHTYPE value.
+        return down != 0 ? KDuctCore_RebuildInclineDownElbowBlock(
+                               record, shape, branchForm, whisker, material, down, direction, local,
+                               rotationDeg, mode, 0)
+                         : KDuctCore_RebuildInclineElbowBlock(record, shape, branchForm, whisker,
+                                                              material, 0, direction, local,
+                                                              rotationDeg, mode, 0);
     };
     member.write = [&](host::ObjectId record, double rotationDeg, int overwrite) {
         double written = rotationDeg;

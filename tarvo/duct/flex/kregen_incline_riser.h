@@ -27,8 +27,8 @@ int KDuctCore_UpdateInclineElbowBlockArms(host::BlockRecord& record, int shape, 
                                           int whisker, int down, double armDeg, host::Point3d& end1,
                                           host::Point3d& end2, const void* unused);
 
-// The redraw function: the arm direction rounded half up to a whole degree, the updater (no
-// rebuilder wired: the rebuild flag redraws in place too), the downward or upward incline
+// The redraw function: the arm direction rounded half up to a whole degree, the updater (the
+// rebuild flag takes the downward or upward elbow's rebuilder, with the mode), the downward or upward incline
 // elbow writer with material, the mode in the SWHTYPE place and the list written afresh. The
 // reference keeps its position and turns to 0 (the in-place rotation); outs are the local ends
 // times the display factor plus that position. unused1 to unused3 are not read. 0; -1 when the

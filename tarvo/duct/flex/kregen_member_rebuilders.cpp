@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
+#include "tarvo/duct/flex/kregen_cheese_elbow.h"
 #include "tarvo/duct/flex/kregen_cross.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
 #include "tarvo/duct/flex/kregen_inline_updaters.h"
@@ -107,6 +108,28 @@ int KDuctCore_RebuildCrossBlock(host::BlockRecord& record, int shape, int branch
         for (std::size_t i = 0; i < local.size() && i < 4; ++i)
             local[i] = ends[i];
         return result;
+    };
+    return flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
+}
+
+int KDuctCore_RebuildElbowBlock(host::BlockRecord& record, int shape, int whisker, int kind,
+                                double arm1Deg, double arm2Deg, std::span<Point3d> localArms,
+                                double& rotationDeg)
+{
+    flex::RegenRebuildSteps steps;
+    steps.calculate = [&](double& placementDeg) {
+        CalcOutputs out;
+        double arm1 = arm1Deg;
+        double arm2 = arm2Deg;
+        (void)KDuctCore_CalcElbowGeometry(shape, kind, out.rep, out.groups, out.repCopy, out.sizes,
+                                          out.code, arm1, arm2, placementDeg);
+        return out.groups;
+    };
+    steps.takeArms = flex::TakePointsInOrder;
+    steps.sideRelayering = true;
+    steps.fallback = [&](std::span<Point3d> local) {
+        return KDuctCore_UpdateElbowBlockArms(record, whisker, arm1Deg, arm2Deg, local[0],
+                                              local[1]);
     };
     return flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
 }

@@ -20,6 +20,12 @@ int KDuctCore_RebuildCrossBlock(host::BlockRecord& record, int shape, int branch
                                 int kind, const double (&armDeg)[4],
                                 std::span<host::Point3d> localArms, double& rotationDeg);
 
+// The elbow: the calculator's rotation; two ends from points 1 and 2 when at least two came; end
+// lines parked. The fallback is the elbow's updater.
+int KDuctCore_RebuildElbowBlock(host::BlockRecord& record, int shape, int whisker, int kind,
+                                double arm1Deg, double arm2Deg, std::span<host::Point3d> localArms,
+                                double& rotationDeg);
+
 // The standing elbow: origin reset, the side-view elbow (the alternate one) with the up-down
 // value and the second flag; rotation the direction, plus 180 when upDown is 0; end lines parked.
 int KDuctCore_RebuildStandElbowBlock(host::BlockRecord& record, int shape, int branchForm,
@@ -72,8 +78,8 @@ int KDuctCore_RebuildInclineElbowBlock(host::BlockRecord& record, int shape, int
                                        int armChoice, int firstSize);
 int KDuctCore_RebuildInclineDownElbowBlock(host::BlockRecord& record, int shape, int branchForm,
                                            int whisker, int kind, int upDown, double armDeg,
-                                           std::span<host::Point3d> localArms,
-                                           double& rotationDeg, int armChoice, int firstSize);
+                                           std::span<host::Point3d> localArms, double& rotationDeg,
+                                           int armChoice, int firstSize);
 
 // The 45-degree elbow: origin reset; the up-down value is the calculator's flag and the direction
 // choice (rotation arm 1's direction when set, else arm 2's), the swing number its side, swhType

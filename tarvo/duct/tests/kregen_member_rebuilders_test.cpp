@@ -10,6 +10,7 @@
 #include "shape_group_ports.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
+#include "tarvo/duct/flex/kregen_incline_riser.h"
 #include "tarvo/duct/flex/kregen_inline_redraws.h"
 #include "tarvo/duct/flex/kregen_stand_elbow.h"
 
@@ -60,6 +61,11 @@ std::vector<MemberRow> MemberRows()
          [](host::BlockRecord& r, std::span<Point3d> l, double& deg) {
              const double arms[4] = {0.0, 90.0, 180.0, 270.0};
              return KDuctCore_RebuildCrossBlock(r, 0, 0, 1, 0, arms, l, deg);
+         },
+         -1.0, false},
+        {"elbow keeps the calculator's rotation", 2,
+         [](host::BlockRecord& r, std::span<Point3d> l, double& deg) {
+             return KDuctCore_RebuildElbowBlock(r, 1, 0, 0, 180.0, 90.0, l, deg);
          },
          -1.0, false},
         {"standing elbow, up-down 0: direction plus 180", 2,
@@ -274,6 +280,12 @@ TEST_F(KRegenMemberRebuilders, SelectorsTakeTheRebuildPathWhenTheirFlagIsSet)
                                                       1, nullptr);
          },
          45.0},
+        {"upward incline elbow at a riser: up-down 0, the direction plus 180",
+         [&](host::Entity* e, Point3d& a, Point3d& b, int rebuild) {
+             return KDuctCore_RedrawInclineElbowBlock(e, 0, 1, 0, 0, 0, 0, at, 90.0, a, b, rebuild,
+                                                      0);
+         },
+         270.0},
         {"45-degree elbow",
          [&](host::Entity* e, Point3d& a, Point3d& b, int rebuild) {
              return KDuctCore_Redraw45ElbowBlock(e, 1, 0, 0, 1, 0, at, 45.0, 45.0, a, b, rebuild, 0,
