@@ -85,6 +85,41 @@ int RebuildRiserTee(host::BlockRecord& record, const KDuctRiserTeeRebuild& tee, 
     return flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
 }
 
+// The incline elbows' values, in their rebuilders' order.
+struct InclineRebuild {
+    int shape, branchForm, whisker, kind, upDown;
+    double armDeg;
+    int armChoice, firstSize;
+};
+
+// The downward elbow's ends turn by its own rotation and its fallback makes no arm line; the
+// upward one's turn by the calculator's.
+int RebuildIncline(host::BlockRecord& record, bool down, const InclineRebuild& e,
+                   std::span<Point3d> localArms, double& rotationDeg)
+{
+    flex::RegenRebuildSteps steps = InlineSteps();
+    steps.calculate = [&](double& placementDeg) {
+        CalcOutputs out;
+        const auto calc =
+            down ? KDuctCore_CalcInclineDownElbowGeometry : KDuctCore_CalcInclineUpElbowGeometry;
+        (void)calc(e.shape, e.kind, e.upDown, e.armChoice, e.firstSize, out.rep, out.groups,
+                   out.repCopy, out.sizes, out.code, placementDeg);
+        return out.groups;
+    };
+    steps.rotation = [&](double) { return DirectionTurned(e.armDeg, e.upDown == 0); };
+    steps.turnByReported = down;
+    steps.sideRelayering = true;
+    steps.fallback = [&](std::span<Point3d> local) {
+        if (down)
+            return KDuctCore_UpdateInclineDownElbowBlockArms(record, e.shape, e.branchForm,
+                                                             e.whisker, e.armDeg, local[0],
+                                                             local[1], nullptr, nullptr);
+        return KDuctCore_UpdateInclineUpElbowBlockArms(record, e.shape, e.branchForm, e.whisker,
+                                                       e.armDeg, local[0], local[1]);
+    };
+    return flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
+}
+
 }  // namespace
 
 int KDuctCore_RebuildCrossBlock(host::BlockRecord& record, int shape, int branchForm, int whisker,
@@ -240,21 +275,9 @@ int KDuctCore_RebuildInclineElbowBlock(host::BlockRecord& record, int shape, int
                                        std::span<Point3d> localArms, double& rotationDeg,
                                        int armChoice, int firstSize)
 {
-    flex::RegenRebuildSteps steps = InlineSteps();
-    steps.calculate = [&](double& placementDeg) {
-        CalcOutputs out;
-        (void)KDuctCore_CalcInclineUpElbowGeometry(shape, kind, upDown, armChoice, firstSize,
-                                                   out.rep, out.groups, out.repCopy, out.sizes,
-                                                   out.code, placementDeg);
-        return out.groups;
-    };
-    steps.rotation = [&](double) { return DirectionTurned(armDeg, upDown == 0); };
-    steps.sideRelayering = true;
-    steps.fallback = [&](std::span<Point3d> local) {
-        return KDuctCore_UpdateInclineUpElbowBlockArms(record, shape, branchForm, whisker, armDeg,
-                                                       local[0], local[1]);
-    };
-    return flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
+    return RebuildIncline(record, false,
+                          {shape, branchForm, whisker, kind, upDown, armDeg, armChoice, firstSize},
+                          localArms, rotationDeg);
 }
 
 int KDuctCore_RebuildInclineDownElbowBlock(host::BlockRecord& record, int shape, int branchForm,
@@ -262,22 +285,9 @@ int KDuctCore_RebuildInclineDownElbowBlock(host::BlockRecord& record, int shape,
                                            std::span<Point3d> localArms, double& rotationDeg,
                                            int armChoice, int firstSize)
 {
-    flex::RegenRebuildSteps steps = InlineSteps();
-    steps.calculate = [&](double& placementDeg) {
-        CalcOutputs out;
-        (void)KDuctCore_CalcInclineDownElbowGeometry(shape, kind, upDown, armChoice, firstSize,
-                                                     out.rep, out.groups, out.repCopy, out.sizes,
-                                                     out.code, placementDeg);
-        return out.groups;
-    };
-    steps.rotation = [&](double) { return DirectionTurned(armDeg, upDown == 0); };
-    steps.turnByReported = true;
-    steps.sideRelayering = true;
-    steps.fallback = [&](std::span<Point3d> local) {
-        return KDuctCore_UpdateInclineDownElbowBlockArms(record, shape, branchForm, whisker, armDeg,
-                                                         local[0], local[1], nullptr, nullptr);
-    };
-    (void)flex::RebuildFromGroups(record, steps, localArms, rotationDeg);
+    (void)RebuildIncline(record, true,
+                         {shape, branchForm, whisker, kind, upDown, armDeg, armChoice, firstSize},
+                         localArms, rotationDeg);
     return 0;
 }
 
