@@ -102,6 +102,9 @@ struct KDuctEngineState {
     int branchReferenceSwitch = 0;
     double branchReferenceAngleDeg = 0.0;
     int crossFormSwitch = 0;
+    // The direction the route being drawn started along (degrees), kept by the route start and
+    // its continuation: the incline elbow at a riser tells a turn from a size change by it.
+    double routeStartDirectionDeg = 0.0;
 };
 
 KDuctEngineState& KDuctEngine();

@@ -59,6 +59,19 @@ int KDuctCore_GetBranchTableName(int rectangular, int oneSided, int collar, int 
     return Choose(collar != 0 ? res::kTableTCollar : res::kTableTPiece, name);
 }
 
+int KDuctCore_GetBranchFormTableName(int rectangular, int branchForm, int branchType, int collar,
+                                     double arm1Deg, double arm2Deg, double arm3Deg,
+                                     std::wstring* name)
+{
+    const bool tee = IsTee(arm1Deg, arm2Deg, arm3Deg);
+    if (rectangular == 0)
+        return Choose(tee ? res::kTableTPiece : res::kTableYPiece, name);
+    if (branchForm == 0)
+        return Choose(collar == 0 ? res::kTableMountedBranch : res::kTableTCollar, name);
+    return Choose(branchType == 2 && tee ? res::kTableBothSideBranch : res::kTableSideBranch,
+                  name);
+}
+
 // The names below are the duct engine's for the same shapes.
 int KDuctCore_GetCrossTableName(int rectangular, std::wstring* name)
 {

@@ -16,6 +16,13 @@ int KDuctCore_GetElbowTableName(int rectangular, double angle1, double angle2, s
 int KDuctCore_GetBranchTableName(int rectangular, int oneSided, int collar, int unused,
                                  double arm1Deg, double arm2Deg, double arm3Deg,
                                  std::wstring* name);
+// The branch entry's rule by form. Round: "Ｔ字管.csv" for gaps of 90, 90 and 180 in any order,
+// else "Ｙ字管.csv". Rectangular direct (branchForm 0): "直付分岐（ヒョットコ）.csv" with collar 0,
+// else "Ｔカラー（ドン付）.csv". Rectangular forked: branch type 2 with those gaps "両側分岐.csv",
+// otherwise "片側分岐.csv".
+int KDuctCore_GetBranchFormTableName(int rectangular, int branchForm, int branchType, int collar,
+                                     double arm1Deg, double arm2Deg, double arm3Deg,
+                                     std::wstring* name);
 // "３方分岐.csv" or "クロス管.csv".
 int KDuctCore_GetCrossTableName(int rectangular, std::wstring* name);
 // "拡大縮小.csv" or "レジューサ.csv".

@@ -36,8 +36,8 @@ int KDuctCore_Update45TeeBlockArms(host::BlockRecord& record, int shape, int bra
 // The 45-degree elbow's redraw function (the regeneration frame): the reference moved to centre
 // and turned by 0 on the in-place path; the parameter list's items overwritten by the swing
 // elbow writer with material and swhType. World arm ends: the local ends times the display factor
-// plus the centre. A rebuild flag takes the in-place path until the elbow's rebuilder is wired
-// in. 0; -1 when reference is null, no block reference, or its definition cannot be opened for
+// plus the centre. A rebuild flag takes the elbow's rebuilder, whose rotation turns the
+// reference. 0; -1 when reference is null, no block reference, or its definition cannot be opened for
 // write.
 int KDuctCore_Redraw45ElbowBlock(host::Entity* reference, int shape, int branchForm, int whisker,
                                  int upDown, int swingNo, const host::Point3d& centre,

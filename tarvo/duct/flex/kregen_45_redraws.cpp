@@ -2,6 +2,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
 #include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -24,6 +25,12 @@ int KDuctCore_Redraw45ElbowBlock(host::Entity* reference, int shape, int branchF
                         std::span<Point3d> local) {
         return KDuctCore_Update45ElbowBlockArms(record, shape, branchForm, whisker, upDown, swingNo,
                                                 arm1Deg, arm2Deg, local[0], local[1], nullptr);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        return KDuctCore_Rebuild45ElbowBlock(record, shape, branchForm, whisker, upDown, swingNo,
+                                             material, arm1Deg, arm2Deg, local, rotationDeg,
+                                             swhType);
     };
     member.write = [&](host::ObjectId record, double rotationDeg, int overwrite) {
         (void)KDuctCore_WriteSwingElbowPara(record, shape, branchForm, whisker, upDown, swingNo,

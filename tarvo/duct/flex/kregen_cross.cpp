@@ -5,6 +5,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 
@@ -61,6 +62,11 @@ int KDuctCore_RedrawCrossBlock(host::Entity* reference, int shape, int branchFor
         for (int i = 0; i < 4; ++i)
             local[i] = ends[i];
         return result;
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<host::Point3d> local, double& rotationDeg) {
+        return KDuctCore_RebuildCrossBlock(record, shape, branchForm, whisker, material, armDeg,
+                                           local, rotationDeg);
     };
     member.write = [&](host::ObjectId record, double, int overwrite) {
         (void)KDuctCore_WriteFourWayPara(record, shape, branchForm, whisker, material, armDeg[0],

@@ -20,8 +20,9 @@ class Entity;
 int KDuctCore_UpdateCrossBlockArms(host::BlockRecord& record, int branchForm, int whisker,
                                    const double (&armDeg)[4], host::Point3d (&ends)[4]);
 
-// The redraw function: the updater (no rebuild path here: the rebuild flag redraws in place
-// too), the four-way writer with overwrite 1, the reference turned to 0 and the outputs the
+// The redraw function: the updater, or with the rebuild flag the rebuilder (the reference then
+// turns by its rotation, the ends unscaled), the four-way writer with overwrite 1, the reference
+// turned to 0 on the in-place path and the outputs the
 // local ends times the display factor plus centre. material goes to the writer. 0; -1 when the
 // entity is no block reference or its definition cannot be opened for write.
 int KDuctCore_RedrawCrossBlock(host::Entity* reference, int shape, int branchForm, int whisker,

@@ -8,6 +8,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
@@ -203,6 +204,13 @@ int RedrawIncline(host::Entity* reference, const InclineCall& c, Point3d& out1, 
         return KDuctCore_UpdateInclineDownElbowBlockArms(record, c.shape, c.branchForm, c.whisker,
                                                          c.armDeg, local[0], local[1], nullptr,
                                                          layer.c_str());
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        const auto rebuilder =
+            c.down ? KDuctCore_RebuildInclineDownElbowBlock : KDuctCore_RebuildInclineElbowBlock;
+        return rebuilder(record, c.shape, c.branchForm, c.whisker, c.material, c.upDown, c.armDeg,
+                         local, rotationDeg, c.swhType, c.side);
     };
     member.write = [&](host::ObjectId record, double /*rotationDeg*/, int overwrite) {
         // The list records the incline angle rule's value; the reference itself turns by 0.

@@ -35,8 +35,8 @@ int KDuctCore_UpdateInclineUpElbowBlockArms(host::BlockRecord& record, int shape
 // The redraw functions: the reference moved to corner and turned by 0; the parameter list
 // emptied and written afresh with the incline angle rule's rotation. World arm ends: the local
 // ends times the display factor plus the corner. The downward elbow's arm line, when made, goes
-// on the reference's layer. A rebuild flag takes the in-place path until the incline elbow
-// rebuilders are wired in. unused is not read. 0; -1 when reference is null, no block reference,
+// on the reference's layer. A rebuild flag takes the elbow's rebuilder, whose
+// rotation turns the reference. unused is not read. 0; -1 when reference is null, no block reference,
 // or its definition cannot be opened for write.
 int KDuctCore_RedrawInclineDownElbowBlock(host::Entity* reference, int unused, int shape,
                                           int branchForm, int whisker, const host::Point3d& corner,

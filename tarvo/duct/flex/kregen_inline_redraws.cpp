@@ -4,6 +4,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_inline_updaters.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entity.h"
@@ -63,6 +64,11 @@ int KDuctCore_RedrawSquareCircleBlock(host::Entity* reference, int shape, int br
         return KDuctCore_UpdateSquareCircleBlockLines(record, shape, type, directionDeg, local[0],
                                                       local[1], offset);
     };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<host::Point3d> local, double& rotationDeg) {
+        return KDuctCore_RebuildSquareCircleBlock(record, shape, type, centring, side,
+                                                  directionDeg, offset, local, rotationDeg);
+    };
     member.write = [&](host::ObjectId record, double, int overwrite) {
         (void)KDuctCore_WriteReducerPara(record, shape, branchForm, whisker, type, material,
                                          directionDeg, 0.0, 0.0, 0.0, overwrite, centring, side);
@@ -84,6 +90,11 @@ int KDuctCore_RedrawSModelBlock(host::Entity* reference, int shape, int branchFo
     member.update = [&](host::BlockRecord& record, const host::BlockReference&,
                         std::span<host::Point3d> local) {
         return KDuctCore_UpdateSModelBlockLines(record, directionDeg, local[0], local[1]);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<host::Point3d> local, double& rotationDeg) {
+        return KDuctCore_RebuildSModelBlock(record, shape, reve, material, directionDeg, sameSize,
+                                            local, rotationDeg);
     };
     member.write = [&](host::ObjectId record, double, int overwrite) {
         int writtenReve = reve;

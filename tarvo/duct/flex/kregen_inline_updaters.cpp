@@ -10,6 +10,10 @@
 #include "tarvo/duct/plan/simple_route_joint.h"
 #include "tarvo/duct/plan/simple_transition.h"
 #include "tarvo/duct/plan/stand_duct_shapes.h"
+#include "tarvo/duct/plan/straight_stretch.h"
+
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -81,4 +85,17 @@ int KDuctCore_UpdateSModelBlockLines(host::BlockRecord& record, double direction
                                      host::Point3d& first, host::Point3d& second)
 {
     return DuctCore_RefitSimpleOffset(record, directionDeg, first, second);
+}
+
+int KDuctCore_StretchStraightBlock(host::Entity* reference, const host::Point3d& start,
+                                   const host::Point3d& end)
+{
+    if (reference == nullptr)
+        return -1;
+    const double directionDeg = KxComn_C4O5I(RootComn_Get2PointAngle(end, start));
+    host::Point3d far;
+    RootComn_PointRotation2(host::Point3d(0.0, 0.0, 0.0), start.DistanceTo(end), directionDeg,
+                            far);
+    far.z = 0.0;
+    return DuctCore_StretchStraightBlockTo(*reference, start, far);
 }

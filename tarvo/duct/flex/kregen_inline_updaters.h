@@ -8,6 +8,7 @@
 
 namespace host {
 class BlockRecord;
+class Entity;
 }  // namespace host
 
 // The band 30 long and 10 wide, or as wide as the engine's shown diameter with trueSize set;
@@ -46,3 +47,12 @@ int KDuctCore_UpdateStandDuctMark(host::BlockRecord& record, int shape, int bran
 // record cannot be walked.
 int KDuctCore_UpdateSModelBlockLines(host::BlockRecord& record, double directionDeg,
                                      host::Point3d& first, host::Point3d& second);
+
+// Stretches a straight piece's block (reference open for write) to run from start to end: every
+// line off the hide and recover layers from the origin to the distance between them along the
+// direction from start to end rounded half up to a whole degree; the first two connection points
+// to the two ends (further ones kept), hide-layer points to the origin on "_KX_TEMP"; arcs and
+// the rest left. The reference moves to start, its rotation kept. 0; -1 when reference is null,
+// no block reference, or its definition cannot be opened for write or walked.
+int KDuctCore_StretchStraightBlock(host::Entity* reference, const host::Point3d& start,
+                                   const host::Point3d& end);

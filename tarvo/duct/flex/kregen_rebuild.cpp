@@ -15,6 +15,7 @@
 #include "host/geom/point_vector.h"
 
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -33,16 +34,17 @@ int RebuildFromGroups(host::BlockRecord& record, const RegenRebuildSteps& steps,
         result = KDuctCore_AppendGroupsToBlock(record, groups, points);
         if (steps.takeArms)
             steps.takeArms(points, local);
-        if (calculatedDeg != 0.0) {
+        rotationDeg = steps.rotation ? steps.rotation(calculatedDeg) : calculatedDeg;
+        const double turnDeg = steps.turnByReported ? rotationDeg : calculatedDeg;
+        if (turnDeg != 0.0) {
             const host::Point3d centre(0.0, 0.0, 0.0);
             for (host::Point3d& point : local)
-                (void)RootComn_2PointRotation(centre, point, calculatedDeg);
+                (void)RootComn_2PointRotation(centre, point, turnDeg);
         }
         if (steps.afterTurn)
             steps.afterTurn(points, local);
         if (steps.sideRelayering)
             (void)KDuctCore_ParkEndLines(record);
-        rotationDeg = steps.rotation ? steps.rotation(calculatedDeg) : calculatedDeg;
     } else {
         result = steps.fallback ? steps.fallback(local) : 0;
         rotationDeg = 0.0;
@@ -51,14 +53,27 @@ int RebuildFromGroups(host::BlockRecord& record, const RegenRebuildSteps& steps,
     return result;
 }
 
+void TakePointsInOrder(const std::vector<host::Point3d>& points, std::span<host::Point3d> local)
+{
+    if (points.size() < local.size())
+        return;
+    for (std::size_t i = 0; i < local.size(); ++i)
+        local[i] = points[i];
+}
+
+double BelowFullTurn(double angleDeg)
+{
+    const double turned = std::fmod(angleDeg, 360.0);
+    return turned < 0.0 ? turned + 360.0 : turned;
+}
+
 }  // namespace tarvo::duct::flex
 
 namespace {
 
 double WholeDegreeInTurn(double angleDeg)
 {
-    const double whole = std::fmod(KxComn_C4O5I(angleDeg), 360.0);
-    return whole < 0.0 ? whole + 360.0 : whole;
+    return tarvo::duct::flex::BelowFullTurn(KxComn_C4O5I(angleDeg));
 }
 
 // Each arm takes the point whose direction from the centre, in whole degrees, is the arm's own;
@@ -99,9 +114,8 @@ int KDuctCore_RebuildCheeseBlock(host::BlockRecord& record, int shape, int form,
                                         teeKind);
         return groups;
     };
-    steps.takeArms = [](const std::vector<host::Point3d>& points,
-                        std::span<host::Point3d> local) {
-        if (points.size() <= 2)
+    steps.takeArms = [](const std::vector<host::Point3d>& points, std::span<host::Point3d> local) {
+        if (points.size() < local.size())
             return;
         local[0] = points[0];
         local[1] = points[2];

@@ -1,7 +1,8 @@
 // The rebuild path of the flexible-duct fitting block regeneration: the member's geometry
 // calculator draws the fitting as shape-library groups, the groups become the definition's
 // entities, the arm ends are taken from the connection points found and turned about the centre
-// by the fitting's rotation (an end left at the centre stays there); without groups the member's in-place updater runs instead. Main thread only.
+// by the fitting's rotation (an end left at the centre stays there); without groups the member's
+// in-place updater runs instead. Main thread only.
 #pragma once
 
 #include "host/geom/fwd.h"
@@ -34,6 +35,8 @@ struct RegenRebuildSteps {
     std::function<double(double calculatedDeg)> rotation;
     // Outline lines through a connection point go to "_KX_TEMP" after the append.
     bool sideRelayering = false;
+    // The ends turn by the rotation the member reports rather than by the calculator's.
+    bool turnByReported = false;
     // The member's in-place updater, run when no groups came back (rotation 0).
     std::function<int(std::span<host::Point3d> local)> fallback;
 };
@@ -42,6 +45,13 @@ struct RegenRebuildSteps {
 // fallback). The append's result, or the fallback's; the groups are freed in every case.
 int RebuildFromGroups(host::BlockRecord& record, const RegenRebuildSteps& steps,
                       std::span<host::Point3d> local, double& rotationDeg);
+
+// The ends rule most members share: when at least as many connection points came as the member
+// has arms, arm i takes point i; fewer leave the ends as they are.
+void TakePointsInOrder(const std::vector<host::Point3d>& points, std::span<host::Point3d> local);
+
+// An angle in degrees brought into 0 to below 360.
+double BelowFullTurn(double angleDeg);
 
 }  // namespace tarvo::duct::flex
 

@@ -4,6 +4,7 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_riser_tees.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -43,6 +44,17 @@ int RedrawRiserTee(host::Entity* reference, bool up, const RiserTeeCall& c, Poin
             local[i] = passed[i];
         return KDuctCore_UpdateRiserDownTeeBlockArms(record, c.shape, c.whisker, c.upDown, a1, a2,
                                                      a3, local[0], local[1], local[2], nullptr);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        KDuctRiserTeeRebuild tee;
+        tee.shape = c.shape, tee.branchForm = c.branchForm, tee.whisker = c.whisker;
+        tee.kind = c.material, tee.upDown = c.upDown;
+        for (int i = 0; i < 3; ++i)
+            tee.armDeg[i] = c.armDeg[i];
+        tee.firstFlag = c.firstFlag, tee.ptcg = c.ptcg;
+        return up ? KDuctCore_RebuildRiserUpTeeBlock(record, tee, local, rotationDeg)
+                  : KDuctCore_RebuildRiserDownTeeBlock(record, tee, local, rotationDeg);
     };
     const RiserTeeWriter writer =
         up ? KDuctCore_WriteRiserUpTeePara : KDuctCore_WriteRiserDownTeePara;

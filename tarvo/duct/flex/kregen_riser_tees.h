@@ -37,8 +37,8 @@ int KDuctCore_UpdateRiserUpTeeBlockArms(host::BlockRecord& record, int shape, in
 // and turned by 0 on the in-place path; the parameter list's items overwritten by the member's
 // writer with material, the three directions, the rotation, firstFlag, ptcg and swhType. World
 // arm ends: the local ends (for the downward tee, which computes none, the values passed in)
-// times the display factor plus the centre. A rebuild flag takes the in-place path until the
-// riser tee rebuilders are wired in. 0; -1 when reference is null, no block reference, or its
+// times the display factor plus the centre. A rebuild flag takes the rebuilder: its rotation
+// turns the reference and its ends are not scaled. 0; -1 when reference is null, no block reference, or its
 // definition cannot be opened for write.
 int KDuctCore_RedrawRiserDownTeeBlock(host::Entity* reference, int shape, int branchForm,
                                       int whisker, int upDown, const host::Point3d& centre,

@@ -5,6 +5,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_whisker.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
@@ -136,6 +137,12 @@ int KDuctCore_RedrawTeeBlock(host::Entity* reference, int /*unused*/, int shape,
                         std::span<Point3d> local) {
         return KDuctCore_UpdateRouteTeeBlockArms(record, shape, branchForm, whisker, circleForm,
                                                  armDeg, local[0], local[1], local[2]);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        rotationDeg = singleAngleDeg;
+        return KDuctCore_RebuildRouteTeeBlock(record, shape, branchForm, whisker, circleForm,
+                                              value7, material, armDeg, local, rotationDeg);
     };
     member.write = [&](host::ObjectId record, double /*rotationDeg*/, int overwrite) {
         // The tee writer works from the single-line angle, not from the path's rotation.

@@ -28,8 +28,8 @@ int KDuctCore_UpdateRouteTeeBlockArms(host::BlockRecord& record, int shape, int 
 // The redraw function: the reference keeps its position and turns by 0 on the in-place path; the
 // tee writer overwrites the list's items with material, circleForm, value7, armDeg, a copy of
 // singleAngleDeg (which it may change) and ptcg. World arm ends: the local ends times the display
-// factor plus the reference's own position. A rebuild flag takes the in-place path until the
-// route tee rebuilder is wired in. unused and point are not read. 0; -1 when reference is null,
+// factor plus the reference's own position. A rebuild flag takes the rebuilder, started
+// from singleAngleDeg, whose rotation turns the reference. unused and point are not read. 0; -1 when reference is null,
 // no block reference, or its definition cannot be opened for write.
 int KDuctCore_RedrawTeeBlock(host::Entity* reference, int unused, int shape, int branchForm,
                              int whisker, int circleForm, int value7, const host::Point3d& point,

@@ -11,6 +11,7 @@
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 #include "tarvo/duct/plan/stand_duct_shapes.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
 
 #include "kxcomn/data/route/stand_duct_symbols.h"
 
@@ -175,4 +176,9 @@ int KDuctCore_RedrawStandDuctBlock(host::Entity* reference, int trueSize, int sh
     call.inPlaceSymbolUnits = trueSize == 0;
     const std::array<host::Point3d*, 2> outputs{&out1, &out2};
     return RunRegenFrame(reference, member, call, outputs);
+}
+
+void KDuctCore_SwapWidthHeightAttrs(host::ObjectId entity)
+{
+    DuctCore_SwapWidthHeightAttrs(entity);
 }

@@ -5,6 +5,7 @@
 // centre. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
 #include <string>
@@ -53,3 +54,7 @@ int KDuctCore_RedrawStandDuctBlock(host::Entity* reference, int trueSize, int sh
                                    double singleAngleDeg, double doubleAngleDeg,
                                    const host::Point3d& position, int singlePlacement,
                                    int symbolKind, host::Point3d& out1, host::Point3d& out2);
+
+// Exchanges the values of "S121" (width) and "S122" (height) in the entity's KX_ATTR list and
+// stores the list back: the duct's own attribute swap.
+void KDuctCore_SwapWidthHeightAttrs(host::ObjectId entity);

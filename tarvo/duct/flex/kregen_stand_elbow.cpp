@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/duct/flex/kregen_member_rebuilders.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
@@ -132,6 +133,12 @@ int KDuctCore_RedrawStandElbowBlock(host::Entity* reference, int shape, int bran
                         std::span<Point3d> local) {
         return KDuctCore_UpdateStandElbowBlockLines(record, shape, branchForm, whisker, upDown,
                                                     directionDeg, local[0], local[1]);
+    };
+    member.rebuild = [&](host::BlockRecord& record, const host::BlockReference&,
+                         std::span<Point3d> local, double& rotationDeg) {
+        return KDuctCore_RebuildStandElbowBlock(record, shape, branchForm, whisker, upDown,
+                                                material, directionDeg, secondFlag, local,
+                                                rotationDeg);
     };
     member.write = [&](host::ObjectId record, double, int overwrite) {
         (void)KDuctCore_WriteElbowPara(record, shape, branchForm, whisker, material, upDown,

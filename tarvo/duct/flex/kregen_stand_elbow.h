@@ -25,8 +25,8 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
                                          int whisker, int upDown, double directionDeg,
                                          host::Point3d& first, host::Point3d& second);
 
-// The redraw: the updater (no rebuild path here: the rebuild flag redraws in place too), the
-// vertical elbow writer with overwrite 1, rotation 0, outputs from the reference's own position.
+// The redraw: the updater, or with the rebuild flag the rebuilder and its rotation, the vertical
+// elbow writer with overwrite 1, rotation 0 in place, outputs from the reference's own position.
 // 0; -1 when the entity is no block reference or its definition cannot be opened for write.
 int KDuctCore_RedrawStandElbowBlock(host::Entity* reference, int shape, int branchForm,
                                     int whisker, int upDown, int material, double directionDeg,

@@ -20,13 +20,20 @@ constexpr double kSideStep = 50.0;
 ArmArc JoinArmEnds(double firstDirDeg, double secondDirDeg, const host::Point3d& first,
                    const host::Point3d& second, const int* side)
 {
+    return JoinArmEndsWithin(DuctCore_GetSymbolLength(), firstDirDeg, secondDirDeg, first, second,
+                             side);
+}
+
+ArmArc JoinArmEndsWithin(double reach, double firstDirDeg, double secondDirDeg,
+                         const host::Point3d& first, const host::Point3d& second, const int* side)
+{
     // The parallel form, also kept when the perpendiculars cannot be intersected at all.
     host::Point3d centre;
     double radius = 0.01;
     double startDeg = 0.0;
     double endDeg = 359.0;
-    (void)DuctCore_GetPerpendicularCorner(firstDirDeg, secondDirDeg, first, second, centre,
-                                          radius, startDeg, endDeg);
+    (void)PerpendicularCorner(reach, firstDirDeg, secondDirDeg, first, second, centre, radius,
+                              startDeg, endDeg);
     if (side != nullptr) {
         const double changed = *side == 1   ? radius - kSideStep
                                : *side == 2 ? radius + kSideStep
@@ -41,8 +48,7 @@ ArmArc JoinArmEnds(double firstDirDeg, double secondDirDeg, const host::Point3d&
 }  // namespace tarvo::duct
 
 int DuctCore_FitArcToArms(host::Arc& arc, double firstDirDeg, double secondDirDeg,
-                          const host::Point3d& first, const host::Point3d& second,
-                          const int* side)
+                          const host::Point3d& first, const host::Point3d& second, const int* side)
 {
     const tarvo::duct::ArmArc join =
         tarvo::duct::JoinArmEnds(firstDirDeg, secondDirDeg, first, second, side);

@@ -21,6 +21,9 @@ struct ArmArc {
 // The construction of DuctCore_FitArcToArms, without an entity.
 ArmArc JoinArmEnds(double firstDirDeg, double secondDirDeg, const host::Point3d& first,
                    const host::Point3d& second, const int* side);
+// The same with the perpendiculars reach long, for an engine with a symbol length of its own.
+ArmArc JoinArmEndsWithin(double reach, double firstDirDeg, double secondDirDeg,
+                         const host::Point3d& first, const host::Point3d& second, const int* side);
 
 }  // namespace tarvo::duct
 
@@ -31,8 +34,7 @@ ArmArc JoinArmEnds(double firstDirDeg, double secondDirDeg, const host::Point3d&
 // made. Parallel arms give centre (0, 0, 0), radius 0.01 (with the side's change), 0 to 359
 // degrees. Normal (0, 0, 1), thickness 0. 0.
 int DuctCore_FitArcToArms(host::Arc& arc, double firstDirDeg, double secondDirDeg,
-                          const host::Point3d& first, const host::Point3d& second,
-                          const int* side);
+                          const host::Point3d& first, const host::Point3d& second, const int* side);
 
 // The line from start (z 0) for length along angleDeg (less 360 when 360 or more); end1 and
 // end2 both get its end.

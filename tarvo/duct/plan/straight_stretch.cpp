@@ -41,14 +41,19 @@ RoleTable StretchRoles(const host::Point3d& far, std::size_t entityCount)
 int DuctCore_StretchStraightBlock(host::Entity& reference, const host::Point3d& start,
                                   const host::Point3d& end)
 {
+    return DuctCore_StretchStraightBlockTo(reference, start, StretchedPieceEnd(start, end));
+}
+
+int DuctCore_StretchStraightBlockTo(host::Entity& reference, const host::Point3d& start,
+                                    const host::Point3d& far)
+{
     auto* blockReference = dynamic_cast<host::BlockReference*>(&reference);
     if (blockReference == nullptr)
         return -1;
     auto block = host::OpenForWrite<host::BlockRecord>(blockReference->BlockRecordId());
     if (!block)
         return -1;
-    const RoleTable table =
-        StretchRoles(StretchedPieceEnd(start, end), block->EntityIds().size());
+    const RoleTable table = StretchRoles(far, block->EntityIds().size());
     if (RefitBlockRoles(*block, table).status != 0)
         return -1;
     block.Close();

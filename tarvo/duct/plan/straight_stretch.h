@@ -19,6 +19,11 @@ class Entity;
 int DuctCore_StretchStraightBlock(host::Entity& reference, const host::Point3d& start,
                                   const host::Point3d& end);
 
+// The same with the far end given in block units: the lines run from the origin to far and the
+// second connection point moves there.
+int DuctCore_StretchStraightBlockTo(host::Entity& reference, const host::Point3d& start,
+                                    const host::Point3d& far);
+
 // Sets the line's start and end when entity is a line; anything else is left alone.
 void DuctCore_SetLinePoints(host::Entity& entity, const host::Point3d& start,
                             const host::Point3d& end);

@@ -1,8 +1,9 @@
-// The redraw functions of the riser tees and the 45-degree fittings run on a real block
-// reference: one table over every one of them for what the regeneration frame promises (a
-// non-block entity refused, the definition closed once, the writer's items written over the
-// current list, position, rotation and the arm ends with the display factor), then the arm
-// directions of the point entries and repeated regeneration on a filled block.
+// The redraw functions of the branch, the elbow, the hopper, the incline elbow at a riser, the
+// riser tees and the 45-degree fittings run on a real block reference: one table over every one
+// of them for what the regeneration frame promises (a non-block entity refused, the definition
+// closed once, the writer's items written over the current list, position, rotation and the arm
+// ends with the display factor), then the arm directions of the point entries and repeated
+// regeneration on a filled block.
 #include "fake_fitting_generators.h"
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
@@ -10,7 +11,10 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/flex/kregen_45_fittings.h"
+#include "tarvo/duct/flex/kregen_cheese_elbow.h"
+#include "tarvo/duct/flex/kregen_hopper.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
+#include "tarvo/duct/flex/kregen_incline_riser.h"
 #include "tarvo/duct/flex/kregen_riser_tees.h"
 #include "tarvo/duct/flex/kregen_route_tee.h"
 
@@ -123,6 +127,45 @@ std::vector<Selector> Selectors()
          2,
          true,
          true},
+        {"branch, rectangular direct",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             const double arms[3] = {0, 90, 180};
+             const double offsets[3] = {0, 0, 0};
+             Point3d outs[3] = {o[0], o[1], o[2]};
+             const int result = KDuctCore_RedrawCheeseBlock(e, 1, 0, 1, kSelectorCentre, arms,
+                                                            outs, 0, offsets, 0, 0, 0, 0);
+             o = {outs[0], outs[1], outs[2]};
+             return result;
+         },
+         L"単線PG:Cheese",
+         {Point3d(200, 0, 0), Point3d(0, 200, 0), Point3d(-200, 0, 0)},
+         3},
+        {"incline elbow at a riser, rectangular downward, at the reference's own position",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             return KDuctCore_RedrawInclineElbowBlock(e, 0, 1, 0, 1, 1, 1, kSelectorCentre, 0,
+                                                      o[0], o[1], 0, 0);
+         },
+         L"単線PG:SDElbow",
+         {Point3d(), Point3d(200, 0, 0), Point3d()},
+         2,
+         false,
+         true},
+        {"hopper, form 0: the triangle centred on the position",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             return KDuctCore_RedrawHopperBlock(e, 1, 0, 1, 0, kSelectorCentre, 0, o[0], o[1], 0,
+                                                0, 0, 0, 300, 0, 0, 0, nullptr, nullptr);
+         },
+         L"単線PG:Hopper",
+         {Point3d(-69.282032303, 0, 0), Point3d(69.282032303, 0, 0), Point3d()},
+         2},
+        {"elbow, at the reference's own position: arms the bend leg long",
+         [](host::Entity* e, std::array<Point3d, 3>& o) {
+             return KDuctCore_RedrawElbowBlock(e, 1, 0, 1, 0, 90, o[0], o[1], 0, 0);
+         },
+         L"単線PG:Elbow",
+         {Point3d(150, 0, 0), Point3d(0, 150, 0), Point3d()},
+         2,
+         false},
     };
 }
 

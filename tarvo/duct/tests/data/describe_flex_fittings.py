@@ -1,0 +1,44 @@
+#!/usr/bin/python3
+"""Describes the stored flexible-duct fittings of a drawing, one fact a line, as an independent
+reader sees them: for every block reference of model space, its handle, the handle of every
+entity of its definition, and how many strings its KX_DUCTPARA list holds.
+
+  ref BLOCK HANDLE
+  entity BLOCK HANDLE
+  para BLOCK COUNT
+
+Usage: describe_flex_fittings.py DRAWING. Exit 1 when the drawing cannot be read.
+"""
+import sys
+
+try:
+    import ezdxf
+    from ezdxf import recover
+except ImportError:
+    print("describe_flex_fittings: python3-ezdxf is not installed")
+    sys.exit(1)
+
+
+def main(path: str) -> int:
+    try:
+        doc, _ = recover.readfile(path)
+    except (IOError, ezdxf.DXFStructureError) as error:
+        print(f"describe_flex_fittings: {path}: {error}", file=sys.stderr)
+        return 1
+    for insert in doc.modelspace().query("INSERT"):
+        name = insert.dxf.name
+        print(f"ref {name} {insert.dxf.handle}")
+        for entity in doc.blocks.get(name):
+            print(f"entity {name} {entity.dxf.handle}")
+        strings = 0
+        if insert.has_xdata("KX_DUCTPARA"):
+            strings = sum(1 for tag in insert.get_xdata("KX_DUCTPARA") if tag.code == 1000)
+        print(f"para {name} {strings}")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))
