@@ -1,5 +1,5 @@
 // The searches around a placed part: parts at its ends and at its centre, and its outer points.
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/routeedit/connect_blocks.h"
