@@ -1,14 +1,13 @@
 // The level regeneration of the fittings at a moved piece.
 #include "tarvo/duct/rework/fitting_height_loop.h"
 
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "tarvo/duct/rework/adjoining_pieces.h"
 #include "tarvo/duct/rework/fitting_height_regen.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/routeedit/connect_blocks.h"
-
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_groups.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"
@@ -51,8 +50,7 @@ struct LevelChange {
 
 void DuctCore_RegenFittingsForHeight(host::ObjectId piece, host::ObjectIdList& listA,
                                      host::ObjectIdList& listB, const std::wstring& oldLevel,
-                                     const std::wstring& newLevel, double width,
-                                     double pieceHeight)
+                                     const std::wstring& newLevel, double width, double pieceHeight)
 {
     namespace rework = tarvo::duct::rework;
     const LevelChange change{piece, listA, listB, oldLevel, newLevel, width, pieceHeight};

@@ -135,9 +135,8 @@ void Junction(Regen& r)
         SetLevel(r.attr, r.newLevel);
         StoreAttrRecord(r.fitting, r.attr);
         const ObjectId run = rework::GroupPieceAt(r.piece, r.fitting, r.points[1]);
-        DuctCore_SetFittingOffsetZ2Z4(r.fitting,
-                                      run.IsNull() ? r.newCentre : rework::PieceCentre(run),
-                                      r.para, 1);
+        DuctCore_SetFittingOffsetZ2Z4(
+            r.fitting, run.IsNull() ? r.newCentre : rework::PieceCentre(run), r.para, 1);
     }
 }
 

@@ -1,6 +1,8 @@
 // Records of a regenerated fitting.
 #include "tarvo/duct/rework/fitting_records.h"
 
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -8,9 +10,6 @@
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 
@@ -21,10 +20,16 @@ namespace {
 bool IsElbowLike(int symbolCode)
 {
     switch (symbolCode) {
-    case 3: case 6: case 7: case 8: case 9: case 17: case 18:
-        return true;
-    default:
-        return false;
+        case 3:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 17:
+        case 18:
+            return true;
+        default:
+            return false;
     }
 }
 

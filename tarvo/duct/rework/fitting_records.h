@@ -9,8 +9,8 @@
 #include <string>
 
 // The parts-library folder of a fitting's attribute table, below the standard-parts folder:
-// rectangular fittings in 角ダクト継手 (the bus-duct one while the duct attribute defaults carry the
-// bus-duct flag); round elbow-like fittings (symbol codes 3, 6-9, 17, 18) of material 1 in
+// rectangular fittings in 角ダクト継手 (the bus-duct one while the duct attribute defaults carry
+// the bus-duct flag); round elbow-like fittings (symbol codes 3, 6-9, 17, 18) of material 1 in
 // フレキシブルダクト継手, of material 2 in 消音フレキシブルダクト継手; every other round fitting in
 // 丸ダクト継手. Ends with "\".
 std::wstring DuctCore_FittingRecordFolder(int rectangular, int material, int symbolCode);

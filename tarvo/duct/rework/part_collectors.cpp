@@ -1,17 +1,15 @@
 // Searches around a placed part.
 #include "tarvo/duct/rework/part_collectors.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-
-#include "tarvo/duct/core/part_classification.h"
 
 #include "host/base/text.h"
 
@@ -40,8 +38,8 @@ std::vector<host::Point3d> ConnectPointsAt(host::ObjectId part, Where where)
     return kept;
 }
 
-int CollectAt(Where where, int partClass, host::ObjectId part,
-              const host::ObjectIdList& candidates, host::ObjectIdList& found)
+int CollectAt(Where where, int partClass, host::ObjectId part, const host::ObjectIdList& candidates,
+              host::ObjectIdList& found)
 {
     for (const host::Point3d& point : ConnectPointsAt(part, where)) {
         host::ObjectIdList connected;
@@ -87,8 +85,8 @@ int AddPiecesAtEnds(int mode, host::ObjectId symbol, const host::ObjectIdList& c
 {
     SetLevelMode(mode);
     host::ObjectIdList scratch;
-    const int count = CollectAt(Where::Ends, tarvo::duct::kStraightPieceClass, symbol, candidates,
-                                scratch);
+    const int count =
+        CollectAt(Where::Ends, tarvo::duct::kStraightPieceClass, symbol, candidates, scratch);
     IdArray_AppendUnique(result, scratch);
     return count;
 }
@@ -161,23 +159,28 @@ int DuctCore_FindLevelChangeSymbol(host::ObjectId part, const host::ObjectIdList
             continue;
         code = GetPartSymbolCode(id);
         switch (code) {
-        case 7: case 8: case 9: case 17: case 18:
-            symbol = id;
-            result = 1;
-            break;
-        case 10: case 11:
-            symbol = id;
-            result = 2;
-            break;
-        case 12:
-            riser = id;
-            break;
-        case 23:
-            symbol = id;
-            result = 3;
-            break;
-        default:
-            break;
+            case 7:
+            case 8:
+            case 9:
+            case 17:
+            case 18:
+                symbol = id;
+                result = 1;
+                break;
+            case 10:
+            case 11:
+                symbol = id;
+                result = 2;
+                break;
+            case 12:
+                riser = id;
+                break;
+            case 23:
+                symbol = id;
+                result = 3;
+                break;
+            default:
+                break;
         }
     }
     return result;

@@ -1,6 +1,10 @@
 // Further record operations on reworked parts.
 #include "tarvo/duct/rework/piece_record_ops.h"
 
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/level_texts.h"
@@ -10,11 +14,6 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -126,8 +125,8 @@ void DuctCore_PrintBlockList(const host::ObjectIdList& objects)
     host::Print(tarvo::LoadText(tarvo::res::kBlockCheckStart));
     int index = 0;
     for (const host::ObjectId id : objects) {
-        host::PrintF(L"\n No = [%d] ID = [%d]  Name = [%s]", index++,
-                     static_cast<int>(id.Bits()), tarvo::duct::PartNameOf(id));
+        host::PrintF(L"\n No = [%d] ID = [%d]  Name = [%s]", index++, static_cast<int>(id.Bits()),
+                     tarvo::duct::PartNameOf(id));
     }
     host::Print(L"\n\n ﾌﾞﾛｯｸﾁｪｯｸ終了\n");
 }

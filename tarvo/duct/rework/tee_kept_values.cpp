@@ -1,9 +1,8 @@
 // What a tee of a new size keeps of the tee it replaces.
 #include "tarvo/duct/rework/tee_kept_values.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/base/text.h"
 
@@ -39,16 +38,16 @@ int OffsetSign(int vsNo, int type, bool side)
     // The sign of views 5 and 6 with the side false; a true side turns it.
     constexpr int kView5[] = {+1, -1, +1, -1};
     switch (vsNo) {
-    case 1:
-        return kView1[column];
-    case 2:
-        return kView2[column];
-    case 5:
-        return side ? -kView5[column] : kView5[column];
-    case 6:
-        return side ? kView5[column] : -kView5[column];
-    default:
-        return 0;
+        case 1:
+            return kView1[column];
+        case 2:
+            return kView2[column];
+        case 5:
+            return side ? -kView5[column] : kView5[column];
+        case 6:
+            return side ? kView5[column] : -kView5[column];
+        default:
+            return 0;
     }
 }
 

@@ -33,14 +33,17 @@ protected:
                                   L"W1:400", L"H1:300", L"W2:400", L"H2:300", L"Z2:0"},
                                  400, 300, 2500);
         north = builder->Piece(L"RT-N", {2200, 200, 0}, {2200, 1500, 0}, 2,
-                               {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"},
-                                {L"S401", L"2500"}, {L"S304", L"0"}});
+                               {{L"S016", L"KAKU"},
+                                {L"S121", L"400"},
+                                {L"S122", L"300"},
+                                {L"S401", L"2500"},
+                                {L"S304", L"0"}});
         builder->SetLink(north, tarvo_test::RectangularDuctLink());
-        junction = builder->Fitting(L"RBTH-J", {1000, 0, 0},
-                                    {{900, 0, 0}, {1000, 200, 0}, {1100, 0, 0}},
-                                    {L"角分岐", L"VsNo:1", L"複線角度:0", L"複線PG:LJD141",
-                                     L"W1:400", L"H1:300", L"W2:250", L"H2:200", L"Z2:0"},
-                                    400, 300, 2500);
+        junction =
+            builder->Fitting(L"RBTH-J", {1000, 0, 0}, {{900, 0, 0}, {1000, 200, 0}, {1100, 0, 0}},
+                             {L"角分岐", L"VsNo:1", L"複線角度:0", L"複線PG:LJD141", L"W1:400",
+                              L"H1:300", L"W2:250", L"H2:200", L"Z2:0"},
+                             400, 300, 2500);
         branch = builder->DuctPiece(L"RT-B", {1000, 200, 0}, {1000, 1200, 0}, 250, 200, 2500);
         (void)builder->Group(L"RTGR00002", {piece, elbow, north, junction, branch});
     }

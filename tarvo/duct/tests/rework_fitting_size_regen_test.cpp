@@ -138,10 +138,12 @@ TEST_F(ReworkFittingSizeRegen, ListModeStoresTheLegItemsOnlyThroughTheOffsetWrit
     EXPECT_EQ(Stored(elbow, L"W2:"), L"300") << "list mode keeps the stored record";
     EXPECT_EQ(Attr(elbow, L"S121"), L"300") << "the second leg leaves the attributes alone";
     ASSERT_EQ(FittingRebuildCalls().size(), 1u);
-    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::Redraw) << "a double-line fitting is redrawn";
+    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::Redraw)
+        << "a double-line fitting is redrawn";
     EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W2:"), L"400");
     EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"H2:"), L"250");
-    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"R2:"), L"200.000000");  // half of 300, at least 200
+    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"R2:"),
+              L"200.000000");  // half of 300, at least 200
     EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W1:"), L"300");
 
     FittingRebuildCalls().clear();

@@ -28,8 +28,7 @@ protected:
         east = builder->Piece(L"RT-002", {200, 0, 0}, {1200, 0, 0}, 2, {{L"S401", L"2700"}});
         north = builder->Piece(L"RT-003", {0, 200, 0}, {0, 1200, 0}, 2, {{L"S401", L"2500"}});
         riser = builder->PartAt(L"RBS-001", {0, 0, 0}, {{0, 0, 0}}, 2, {{L"S401", L"2500"}});
-        elbow = builder->PartAt(L"RBL-001", {-200, 0, 0}, {{-200, 0, 0}}, 2,
-                                {{L"S401", L"2500"}});
+        elbow = builder->PartAt(L"RBL-001", {-200, 0, 0}, {{-200, 0, 0}}, 2, {{L"S401", L"2500"}});
     }
     void TearDown() override
     {
@@ -49,24 +48,44 @@ TEST_F(ReworkPartCollectors, EndsAndCentreSplitAtTheTolerance)
         host::ObjectIdList candidates, before, expected;
     };
     const Case cases[] = {
-        {"pieces at the ends, in point order", false, kStraightPieceClass,
-         {north, east, west, riser}, {}, {west, east, north}},
-        {"listed ids are not repeated and count in the result", false, kStraightPieceClass,
-         {west, north}, {north}, {north, west}},
-        {"a fitting at an end is not a straight piece", false, kStraightPieceClass, {elbow}, {},
+        {"pieces at the ends, in point order",
+         false,
+         kStraightPieceClass,
+         {north, east, west, riser},
+         {},
+         {west, east, north}},
+        {"listed ids are not repeated and count in the result",
+         false,
+         kStraightPieceClass,
+         {west, north},
+         {north},
+         {north, west}},
+        {"a fitting at an end is not a straight piece",
+         false,
+         kStraightPieceClass,
+         {elbow},
+         {},
          {}},
-        {"fittings at an end with the fitting class", false, kFittingClass, {elbow, riser}, {},
+        {"fittings at an end with the fitting class",
+         false,
+         kFittingClass,
+         {elbow, riser},
+         {},
          {elbow}},
-        {"the riser at the centre (a mark within 0.05 counts there)", true, kFittingClass,
-         {elbow, riser}, {}, {riser}},
+        {"the riser at the centre (a mark within 0.05 counts there)",
+         true,
+         kFittingClass,
+         {elbow, riser},
+         {},
+         {riser}},
         {"no piece at the centre", true, kStraightPieceClass, {west, east, north}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         host::ObjectIdList found = c.before;
-        const int count = c.centre ? DuctCore_CollectAtCentre(c.partClass, tee, c.candidates, found)
-                                   : DuctCore_CollectPiecesAtEnds(c.partClass, tee, c.candidates,
-                                                                  found);
+        const int count = c.centre
+                              ? DuctCore_CollectAtCentre(c.partClass, tee, c.candidates, found)
+                              : DuctCore_CollectPiecesAtEnds(c.partClass, tee, c.candidates, found);
         EXPECT_EQ(found, c.expected);
         EXPECT_EQ(count, static_cast<int>(c.expected.size()));
     }
@@ -84,9 +103,9 @@ TEST_F(ReworkPartCollectors, TheLevelModeChoosesTheLevelKept)
         SCOPED_TRACE(c.mode);
         RouteEdit_SetConnectLevelSearch(c.mode, 2500.0, 2700.0);
         host::ObjectIdList found;
-        EXPECT_EQ(DuctCore_CollectPiecesAtEnds(kStraightPieceClass, tee, {west, east, north},
-                                               found),
-                  static_cast<int>(c.expected.size()));
+        EXPECT_EQ(
+            DuctCore_CollectPiecesAtEnds(kStraightPieceClass, tee, {west, east, north}, found),
+            static_cast<int>(c.expected.size()));
         EXPECT_EQ(found, c.expected);
     }
 }
@@ -124,18 +143,51 @@ TEST_F(ReworkPartCollectors, RiserRunsByType)
         int count1, count2;
     };
     const Case cases[] = {
-        {"type 0: the tee's ends only; an empty result keeps its count", 0, {west, north}, {},
-         2, {west, north}, {}, 2, 99},
-        {"type 0 over both lists at the tee's own level (mode 0)", 0, {west}, {east, north}, 2,
-         {west}, {north}, 1, 1},
-        {"type 1: the second list at each symbol's own level", 1,
-         {riser, centreElbow, west, north}, {levelChange, east, south}, 3, {west, north},
-         {south}, 2, 1},
-        {"type 2: the last symbol lies at the second level", 2,
-         {riser, centreElbow, west, north}, {levelChange, east, south}, 4, {west, north},
-         {south, east}, 2, 2},
-        {"type 2: the last symbol lies at the first level", 2,
-         {riser, centreElbow, west, north}, {east, south}, 2, {west, north}, {}, 2, 0},
+        {"type 0: the tee's ends only; an empty result keeps its count",
+         0,
+         {west, north},
+         {},
+         2,
+         {west, north},
+         {},
+         2,
+         99},
+        {"type 0 over both lists at the tee's own level (mode 0)",
+         0,
+         {west},
+         {east, north},
+         2,
+         {west},
+         {north},
+         1,
+         1},
+        {"type 1: the second list at each symbol's own level",
+         1,
+         {riser, centreElbow, west, north},
+         {levelChange, east, south},
+         3,
+         {west, north},
+         {south},
+         2,
+         1},
+        {"type 2: the last symbol lies at the second level",
+         2,
+         {riser, centreElbow, west, north},
+         {levelChange, east, south},
+         4,
+         {west, north},
+         {south, east},
+         2,
+         2},
+        {"type 2: the last symbol lies at the first level",
+         2,
+         {riser, centreElbow, west, north},
+         {east, south},
+         2,
+         {west, north},
+         {},
+         2,
+         0},
         {"an unknown type finds nothing", 3, {west}, {east}, 0, {}, {}, 99, 99},
     };
     for (const Case& c : cases) {
@@ -145,8 +197,8 @@ TEST_F(ReworkPartCollectors, RiserRunsByType)
         int count2 = 99;
         host::ObjectIdList result1{riser};
         host::ObjectIdList result2{riser};
-        EXPECT_EQ(DuctCore_CollectRiserRuns(c.type, tee, c.list1, c.list2, count1, count2,
-                                            result1, result2),
+        EXPECT_EQ(DuctCore_CollectRiserRuns(c.type, tee, c.list1, c.list2, count1, count2, result1,
+                                            result2),
                   c.sum);
         EXPECT_EQ(result1, c.result1);
         EXPECT_EQ(result2, c.result2);

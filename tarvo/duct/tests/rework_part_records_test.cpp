@@ -1,5 +1,7 @@
 // Line properties, fitting records and the further record operations of reworked parts.
 #include "common_settings_name.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
 #include "rework_piece_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
@@ -7,9 +9,6 @@
 #include "tarvo/duct/rework/fitting_records.h"
 #include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/rework/piece_record_ops.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -170,8 +169,8 @@ TEST_F(ReworkPartRecords, FittingRecordsFromTheLibraryTable)
 {
     const host::ObjectId elbow = Fitting({0, 0, 0}, {{-200, 0, 0}, {0, 200, 0}});
     const host::StringList links{L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|"};
-    ASSERT_EQ(DuctCore_WriteFittingRecords(elbow, 0, 2, L"エルボ.csv", L"A-7", L"2600",
-                                           L"200x200", L"排気", &links, L"3", L"9999"),
+    ASSERT_EQ(DuctCore_WriteFittingRecords(elbow, 0, 2, L"エルボ.csv", L"A-7", L"2600", L"200x200",
+                                           L"排気", &links, L"3", L"9999"),
               0);
     EXPECT_EQ(Record(elbow, L"KX_LINK"), links);
     EXPECT_EQ(Attr(elbow, L"S016"), L"MARU");
@@ -209,14 +208,15 @@ TEST_F(ReworkPartRecords, FittingRecordsRefuseNamesOutsideTheFolder)
     const Case cases[] = {
         {"a parent folder", L"..\\..\\丸ダクト継手\\エルボ９０゜.csv", -1},
         {"a sub-path", L"丸ダクト継手/エルボ.csv", -1},
-        {"an absolute path", L"C:\\kx\\Parts\\経路部品\\ダクト継手\\丸ダクト継手\\エルボ９０゜.csv", -1},
+        {"an absolute path", L"C:\\kx\\Parts\\経路部品\\ダクト継手\\丸ダクト継手\\エルボ９０゜.csv",
+         -1},
         {"an empty name", L"", -1},
         {"no such table in the round folder", L"エルボ.csv", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(DuctCore_WriteFittingRecords(elbow, 0, 0, c.name, L"X", nullptr, nullptr,
-                                               nullptr, nullptr, nullptr, nullptr),
+        EXPECT_EQ(DuctCore_WriteFittingRecords(elbow, 0, 0, c.name, L"X", nullptr, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr),
                   c.result);
         EXPECT_EQ(Record(elbow, L"KX_ATTR"), before);
     }
@@ -236,10 +236,8 @@ TEST_F(ReworkPartRecords, PieceHeightByFlags)
          L"3500", L"Z2:0.000000"},
         {"both records, 2 decimals", kWritePieceAttr | kWritePiecePara, 2, false, 2750.456,
          L"2750.46", L"3500", L"Z2:0"},
-        {"KX_ATTR only, SELV follows", kWritePieceAttr, 0, true, 2800, L"2800", L"3800",
-         L"Z2:15"},
-        {"KX_DUCTPARA only", kWritePiecePara, 0, false, 2800, L"2500", L"3500",
-         L"Z2:0.000000"},
+        {"KX_ATTR only, SELV follows", kWritePieceAttr, 0, true, 2800, L"2800", L"3800", L"Z2:15"},
+        {"KX_DUCTPARA only", kWritePiecePara, 0, false, 2800, L"2500", L"3500", L"Z2:0.000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

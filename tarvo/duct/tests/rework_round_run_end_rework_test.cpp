@@ -114,7 +114,8 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunI
     ExpectLegs(tee, L"300", L"200", L"300");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"300x200x300");
     ASSERT_EQ(FittingRebuildCalls().size(), 1u);
-    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::RebuildByKind);  // a single-line tee is rebuilt by its kind
+    // A single-line tee is rebuilt by its kind.
+    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::RebuildByKind);
     EXPECT_EQ(FittingRebuildCalls()[0].fitting, tee);
     ASSERT_EQ(refits.size(), 1u);
     EXPECT_EQ(refits[0], (host::ObjectIdList{branch, left, right}));

@@ -1,12 +1,11 @@
 // Single-placement parts in a duct size change: the size writer, the parts found at a single
 // part's insertion point, its level span and the resize of the sloped symbols standing there.
 #include "fitting_rebuild_recorder.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/single_parts.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

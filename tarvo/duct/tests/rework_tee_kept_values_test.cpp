@@ -1,9 +1,9 @@
 // What a reworked tee keeps of the tee it replaces: the LJD141 branch offset by view, type and
 // side, the LJD140 branch values, and the tee calculator applying both in a rebuild.
-#include "tee_calc_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/rework/tee_kept_values.h"
+#include "tee_calc_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,11 @@ TEST_F(ReworkTeeKeptValues, LJD141OffsetByViewTypeAndSide)
         {"view 2 type 2", L"LJD141", L"LJD141", 2, 2, 0, 0, 0, +40},
         {"view 2 type 5", L"LJD141", L"LJD141", 2, 5, 0, 0, 0, +40},
         {"view 2 type 6", L"LJD141", L"LJD141", 2, 6, 0, 0, 0, -40},
-        {"view 5 type 1, branch side (100 from the kept angle)", L"LJD141", L"LJD141", 5, 1,
-         100, 0, 0, -40},
+        {"view 5 type 1, branch side (100 from the kept angle)", L"LJD141", L"LJD141", 5, 1, 100, 0,
+         0, -40},
         {"view 5 type 1, other side (200)", L"LJD141", L"LJD141", 5, 1, 200, 0, 0, +40},
-        {"view 5 type 1, the difference folds into one turn", L"LJD141", L"LJD141", 5, 1, 10,
-         350, 0, -40},
+        {"view 5 type 1, the difference folds into one turn", L"LJD141", L"LJD141", 5, 1, 10, 350,
+         0, -40},
         {"view 5 type 2, branch side", L"LJD141", L"LJD141", 5, 2, 100, 0, 0, +40},
         {"view 5 type 5, kept less main angle 180", L"LJD141", L"LJD141", 5, 5, 0, 180, 0, -40},
         {"view 5 type 5, kept less main angle 0", L"LJD141", L"LJD141", 5, 5, 0, 0, 0, +40},
