@@ -2,11 +2,11 @@
 // fitting takes, the elbow radius, the leg offsets measured from the adjoining pieces, what is
 // stored in list and per-part mode, and the parameter list the redraw is handed.
 #include "duct_run_fixture.h"
+#include "fitting_rebuild_recorder.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/fitting_size_regen.h"
 
@@ -25,30 +25,8 @@ namespace {
 
 namespace duct = tarvo::duct;
 
-struct DrawCall {
-    bool redraw = false;  // the double-line redraw, else the rebuild by kind
-    host::ObjectId fitting;
-    double scale = 0.0;
-    host::StringList para;
-};
-
-std::vector<DrawCall>& Calls()
-{
-    static std::vector<DrawCall> calls;
-    return calls;
-}
-
-int RecordRedraw(host::ObjectId fitting, double scale, const host::StringList& para)
-{
-    Calls().push_back({true, fitting, scale, para});
-    return 0;
-}
-
-int RecordRebuild(host::ObjectId fitting, double scale, const host::StringList& para)
-{
-    Calls().push_back({false, fitting, scale, para});
-    return 0;
-}
+using tarvo_test::FittingRebuildCalls;
+using tarvo_test::RebuildHow;
 
 std::wstring ValueIn(const host::StringList& list, const std::wstring& key)
 {
@@ -62,14 +40,12 @@ protected:
         RouteDrawingTest::SetUp();
         duct::DuctOptions().realDecimals = 0;
         builder = std::make_unique<tarvo_test::DuctRouteBuilder>(Db());
-        Calls().clear();
-        duct::RegisterFittingRebuilders(duct::FittingFamily::Duct,
-                                        {&RecordRedraw, &RecordRebuild, nullptr});
+        tarvo_test::RecordFittingRebuilds();
     }
     void TearDown() override
     {
         builder.reset();
-        Calls().clear();
+        FittingRebuildCalls().clear();
         RouteDrawingTest::TearDown();
     }
 
@@ -122,7 +98,7 @@ TEST_F(ReworkFittingSizeRegen, ElbowMetOnItsFirstLegTakesTheSizeRadiusAndOffset)
     const Case cases[] = {{L"LJD120", L"200.000000"}, {L"LJD121K", L"0.000000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        Calls().clear();
+        FittingRebuildCalls().clear();
         const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 250, 2500);
         const host::ObjectId elbow =
             Fitting(L"RBL-E", {1200, 0, 0}, {{1000, 0, 0}, {1200, 200, 0}}, ElbowPara(c.shape));
@@ -140,11 +116,12 @@ TEST_F(ReworkFittingSizeRegen, ElbowMetOnItsFirstLegTakesTheSizeRadiusAndOffset)
         EXPECT_EQ(Stored(elbow, L"R2:"), c.radius);
         EXPECT_EQ(Stored(elbow, L"Z2:"), L"75");
         EXPECT_EQ(Stored(elbow, L"W2:"), L"300");
-        ASSERT_EQ(Calls().size(), 1u);
-        EXPECT_FALSE(Calls()[0].redraw) << "a single-line fitting is rebuilt by kind";
-        EXPECT_EQ(Calls()[0].fitting, elbow);
-        EXPECT_DOUBLE_EQ(Calls()[0].scale, 1.5);
-        EXPECT_EQ(ValueIn(Calls()[0].para, L"W1:"), L"400");
+        ASSERT_EQ(FittingRebuildCalls().size(), 1u);
+        EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::RebuildByKind)
+            << "a single-line fitting is rebuilt by kind";
+        EXPECT_EQ(FittingRebuildCalls()[0].fitting, elbow);
+        EXPECT_DOUBLE_EQ(FittingRebuildCalls()[0].scale, 1.5);
+        EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W1:"), L"400");
     }
 }
 
@@ -160,14 +137,16 @@ TEST_F(ReworkFittingSizeRegen, ListModeStoresTheLegItemsOnlyThroughTheOffsetWrit
                                  L"250", 2500.0, 0);
     EXPECT_EQ(Stored(elbow, L"W2:"), L"300") << "list mode keeps the stored record";
     EXPECT_EQ(Attr(elbow, L"S121"), L"300") << "the second leg leaves the attributes alone";
-    ASSERT_EQ(Calls().size(), 1u);
-    EXPECT_TRUE(Calls()[0].redraw) << "a double-line fitting is redrawn";
-    EXPECT_EQ(ValueIn(Calls()[0].para, L"W2:"), L"400");
-    EXPECT_EQ(ValueIn(Calls()[0].para, L"H2:"), L"250");
-    EXPECT_EQ(ValueIn(Calls()[0].para, L"R2:"), L"200.000000");  // half of 300, at least 200
-    EXPECT_EQ(ValueIn(Calls()[0].para, L"W1:"), L"300");
+    ASSERT_EQ(FittingRebuildCalls().size(), 1u);
+    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::Redraw)
+        << "a double-line fitting is redrawn";
+    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W2:"), L"400");
+    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"H2:"), L"250");
+    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"R2:"),
+              L"200.000000");  // half of 300, at least 200
+    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W1:"), L"300");
 
-    Calls().clear();
+    FittingRebuildCalls().clear();
     DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200", L"400",
                                  L"250", 2500.0, 1);
     EXPECT_EQ(Stored(elbow, L"W2:"), L"400") << "per-part mode stores the list";
@@ -186,7 +165,7 @@ TEST_F(ReworkFittingSizeRegen, VerticalElbowLegsStandOnTheirSide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "view " << c.view);
-        Calls().clear();
+        FittingRebuildCalls().clear();
         const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 200, 2500);
         const host::ObjectId elbow =
             Fitting(L"RB90L-1", {1000, 0, 0}, {{1000, 0, 0}},
@@ -199,7 +178,7 @@ TEST_F(ReworkFittingSizeRegen, VerticalElbowLegsStandOnTheirSide)
         EXPECT_EQ(Stored(elbow, L"W2:"), c.w2);
         EXPECT_EQ(Stored(elbow, L"H2:"), c.h2);
         EXPECT_EQ(Attr(elbow, L"S121"), c.s121);
-        EXPECT_EQ(Calls().size(), 1u);
+        EXPECT_EQ(FittingRebuildCalls().size(), 1u);
     }
 }
 
@@ -212,7 +191,7 @@ TEST_F(ReworkFittingSizeRegen, ShapesOutsideTheTablesAreLeftUntouched)
     const Case cases[] = {{L"RBT-T", L"LJD150"}, {L"RB90L-2", L"LJD999"}, {L"RBRD-1", L"LJD120"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        Calls().clear();
+        FittingRebuildCalls().clear();
         const host::StringList para{L"角ﾁｰｽﾞ", std::wstring(L"複線PG:") + c.shape,
                                     L"VsNo:1", L"複線角度:0",
                                     L"W1:300", L"H1:200",
@@ -223,7 +202,7 @@ TEST_F(ReworkFittingSizeRegen, ShapesOutsideTheTablesAreLeftUntouched)
             Fitting(c.name, {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}}, para);
         DuctCore_RegenFittingForSize(piece, fitting, {1000, 0, 0}, {piece}, {}, L"300", L"200",
                                      L"400", L"250", 2500.0, 1);
-        EXPECT_TRUE(Calls().empty()) << "not redrawn";
+        EXPECT_TRUE(FittingRebuildCalls().empty()) << "not redrawn";
         host::StringList stored;
         ASSERT_TRUE(duct::ReadDuctParaRecord(fitting, stored));
         EXPECT_EQ(stored, para);
@@ -288,7 +267,7 @@ TEST_F(ReworkFittingSizeRegen, TeeLegsTakeTheSizeAndOffsetsFromTheInletPiece)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Calls().clear();
+        FittingRebuildCalls().clear();
         const host::ObjectId piece = Piece(c.pieceFar, c.point, 400, 250, 2500);
         const host::ObjectId branch = Piece({1200, 200, 0}, {1200, 1000, 0}, 250, 150, 2700);
         const host::ObjectId tee = Fitting(
@@ -301,7 +280,7 @@ TEST_F(ReworkFittingSizeRegen, TeeLegsTakeTheSizeAndOffsetsFromTheInletPiece)
             EXPECT_EQ(Stored(tee, key), value) << std::string(key.begin(), key.end());
         }
         EXPECT_EQ(Attr(tee, L"S121"), c.s121) << "only the inlet changes the attributes";
-        EXPECT_EQ(Calls().size(), 1u);
+        EXPECT_EQ(FittingRebuildCalls().size(), 1u);
     }
 }
 
@@ -362,7 +341,7 @@ TEST_F(ReworkFittingSizeRegen, EachKindWritesItsOwnLegItems)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
-        Calls().clear();
+        FittingRebuildCalls().clear();
         const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, 400, 250, 2500);
         const host::ObjectId far = Piece({1400, 0, 0}, {2400, 0, 0}, 300, 200, 2600);
         const host::ObjectId fitting = Fitting(c.name, {1200, 0, 0}, c.ports, c.para);
@@ -371,7 +350,7 @@ TEST_F(ReworkFittingSizeRegen, EachKindWritesItsOwnLegItems)
         for (const auto& [key, value] : c.items) {
             EXPECT_EQ(Stored(fitting, key), value) << std::string(key.begin(), key.end());
         }
-        EXPECT_EQ(Calls().size(), 1u);
+        EXPECT_EQ(FittingRebuildCalls().size(), 1u);
     }
 }
 

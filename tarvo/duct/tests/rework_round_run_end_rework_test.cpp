@@ -6,7 +6,7 @@
 #include "duct_run_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/parts/fitting_rebuild.h"
+#include "fitting_rebuild_recorder.h"
 #include "tarvo/duct/rework/round_rework_steps.h"
 
 #include "host/db/entity.h"
@@ -21,34 +21,15 @@ namespace {
 
 using tarvo::testing::DuctRunTest;
 
-struct Redraw {
-    host::ObjectId fitting;
-    host::StringList para;
-    bool byKind = false;
-};
-// What the fitting regeneration was handed (the registry takes plain functions).
-std::vector<Redraw> g_redraws;
-
-int RecordRebuildByKind(host::ObjectId fitting, double, const host::StringList& para)
-{
-    g_redraws.push_back({fitting, para, true});
-    return 0;
-}
-int RecordRunEndRedraw(host::ObjectId fitting, double, const host::StringList& para)
-{
-    g_redraws.push_back({fitting, para, false});
-    return 0;
-}
+using tarvo_test::FittingRebuildCalls;
+using tarvo_test::RebuildHow;
 
 class RoundRunEndReworkTest : public DuctRunTest {
 protected:
     void SetUp() override
     {
         DuctRunTest::SetUp();
-        g_redraws.clear();
-        tarvo::duct::RegisterFittingRebuilders(
-            tarvo::duct::FittingFamily::Duct,
-            {&RecordRunEndRedraw, &RecordRebuildByKind, nullptr});
+        tarvo_test::RecordFittingRebuilds();
         steps.rebuildPiece = [](host::ObjectId, const std::vector<host::Point3d>&,
                                 const std::wstring&) { return 0; };
         steps.refitAdjoiningPieces = [this](const host::ObjectIdList& pieces, host::ObjectId) {
@@ -64,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        g_redraws.clear();
+        FittingRebuildCalls().clear();
         DuctRunTest::TearDown();
     }
     static std::wstring Link()
@@ -132,9 +113,10 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunI
               0);
     ExpectLegs(tee, L"300", L"200", L"300");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"300x200x300");
-    ASSERT_EQ(g_redraws.size(), 1u);
-    EXPECT_TRUE(g_redraws[0].byKind);  // a single-line tee is rebuilt by its kind
-    EXPECT_EQ(g_redraws[0].fitting, tee);
+    ASSERT_EQ(FittingRebuildCalls().size(), 1u);
+    // A single-line tee is rebuilt by its kind.
+    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::RebuildByKind);
+    EXPECT_EQ(FittingRebuildCalls()[0].fitting, tee);
     ASSERT_EQ(refits.size(), 1u);
     EXPECT_EQ(refits[0], (host::ObjectIdList{branch, left, right}));
     EXPECT_TRUE(newParts.empty());
@@ -152,7 +134,7 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedAboveTheRunKeepsTheTeeWithAReducer)
                                          newParts, steps);
     ExpectLegs(tee, L"300", L"300", L"300");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"old");
-    EXPECT_TRUE(g_redraws.empty());
+    EXPECT_TRUE(FittingRebuildCalls().empty());
     EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"400x300"}));
     EXPECT_EQ(newParts.size(), 1u);
 }
@@ -249,7 +231,7 @@ TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_redraws.clear();
+        FittingRebuildCalls().clear();
         reducerSizes.clear();
         refits.clear();
         const host::ObjectId fitting =
@@ -263,7 +245,7 @@ TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
                   0);
         EXPECT_EQ(Para(fitting, L"D1:"), c.d1);
         EXPECT_EQ(Para(fitting, L"D2:"), c.d2);
-        EXPECT_EQ(g_redraws.size(), c.redraws);
+        EXPECT_EQ(FittingRebuildCalls().size(), c.redraws);
         EXPECT_EQ(reducerSizes, c.reducers);
         EXPECT_TRUE(refits.empty());
         EXPECT_EQ(newParts.size(), c.reducers.size());
@@ -282,7 +264,7 @@ TEST_F(RoundRunEndReworkTest, NothingHappensUnlessAFittingHeadsAStraightPiece)
                                              steps);
     }
     ExpectLegs(tee, L"300", L"300", L"300");
-    EXPECT_TRUE(g_redraws.empty());
+    EXPECT_TRUE(FittingRebuildCalls().empty());
     EXPECT_TRUE(refits.empty());
     EXPECT_TRUE(newParts.empty());
 }

@@ -1,12 +1,11 @@
 // Single-placement parts in a duct size change: the size writer, the parts found at a single
 // part's insertion point, its level span and the resize of the sloped symbols standing there.
-#include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/duct/rework/single_parts.h"
-
+#include "fitting_rebuild_recorder.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/rework/single_parts.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -22,20 +21,10 @@
 namespace {
 
 namespace duct = tarvo::duct;
+using tarvo_test::FittingRebuildCalls;
+using tarvo_test::FittingRebuildsOf;
+using tarvo_test::RebuildHow;
 using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
-
-struct RedrawCall {
-    std::wstring how;  // "redraw", "rebuild", "library"
-    host::ObjectId id;
-    double scale = 0.0;
-    std::wstring nameAttribute;
-};
-
-std::vector<RedrawCall>& Calls()
-{
-    static std::vector<RedrawCall> calls;
-    return calls;
-}
 
 struct RefitCall {
     host::ObjectIdList pieces;
@@ -48,24 +37,6 @@ std::vector<RefitCall>& Refits()
     return refits;
 }
 
-int RecordPartRedraw(host::ObjectId id, double scale, const host::StringList&)
-{
-    Calls().push_back({L"redraw", id, scale, {}});
-    return 0;
-}
-
-int RecordPartRebuild(host::ObjectId id, double scale, const host::StringList&)
-{
-    Calls().push_back({L"rebuild", id, scale, {}});
-    return 0;
-}
-
-int RecordLibrary(host::ObjectId id, const std::wstring& nameAttribute, double scale)
-{
-    Calls().push_back({L"library", id, scale, nameAttribute});
-    return 0;
-}
-
 void RecordRefit(const host::ObjectIdList& pieces, host::ObjectId fitting)
 {
     Refits().push_back({pieces, fitting});
@@ -76,11 +47,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RouteDrawingTest::SetUp());
-        Calls().clear();
+        tarvo_test::RecordFittingRebuilds();
         Refits().clear();
-        duct::RegisterFittingRebuilders(
-            duct::FittingFamily::Duct,
-            {&RecordPartRedraw, &RecordPartRebuild, nullptr, &RecordLibrary});
     }
 
     // A part at `at` whose display mode is doubleLine, with its records.
@@ -110,15 +78,6 @@ protected:
     {
         CAttributeData attributes;
         return attributes.GetValueAttID(id, key);
-    }
-    static std::vector<std::wstring> CallsFor(host::ObjectId id)
-    {
-        std::vector<std::wstring> hows;
-        for (const RedrawCall& call : Calls()) {
-            if (call.id == id)
-                hows.push_back(call.how);
-        }
-        return hows;
     }
 };
 
@@ -158,13 +117,15 @@ TEST_F(ReworkSingleParts, SizeWriterWritesTheShapesItemsAndRedrawsFromTheLibrary
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.actual, c.expected);
     }
-    ASSERT_EQ(Calls().size(), 2u);
-    EXPECT_EQ(Calls()[0].id, round);
-    EXPECT_EQ(Calls()[0].nameAttribute, L"SSNM");
-    EXPECT_DOUBLE_EQ(Calls()[0].scale, 2.0);
-    EXPECT_EQ(Calls()[1].id, rectangular);
-    EXPECT_EQ(Calls()[1].nameAttribute, L"SDNM");
-    EXPECT_DOUBLE_EQ(Calls()[1].scale, 5.0);
+    ASSERT_EQ(FittingRebuildCalls().size(), 2u);
+    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::Library);
+    EXPECT_EQ(FittingRebuildCalls()[1].how, RebuildHow::Library);
+    EXPECT_EQ(FittingRebuildCalls()[0].fitting, round);
+    EXPECT_EQ(FittingRebuildCalls()[0].nameAttribute, L"SSNM");
+    EXPECT_DOUBLE_EQ(FittingRebuildCalls()[0].scale, 2.0);
+    EXPECT_EQ(FittingRebuildCalls()[1].fitting, rectangular);
+    EXPECT_EQ(FittingRebuildCalls()[1].nameAttribute, L"SDNM");
+    EXPECT_DOUBLE_EQ(FittingRebuildCalls()[1].scale, 5.0);
 }
 
 TEST_F(ReworkSingleParts, LevelSpanReadsTheVerticalExtent)
@@ -231,7 +192,7 @@ TEST_F(ReworkSingleParts, SlopedSymbolsTakeTheSizesTurnedWithTheirAngle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Calls().clear();
+        FittingRebuildCalls().clear();
         const host::ObjectId part =
             Part(L"RBS-001", {0, 0, 0}, false, {{L"S401", L"1000"}, {L"S304", L"-"}},
                  {L"W1:300", L"H1:300", L"単線倍率:2", L"複線角度:30",
@@ -250,8 +211,8 @@ TEST_F(ReworkSingleParts, SlopedSymbolsTakeTheSizesTurnedWithTheirAngle)
         EXPECT_EQ(Item(symbol, L"W2:"), c.w2);
         EXPECT_EQ(Item(symbol, L"H2:"), c.h2);
         // The single-line part is rebuilt by its kind, the double-line symbol redrawn.
-        EXPECT_EQ(CallsFor(part), (std::vector<std::wstring>{L"rebuild"}));
-        EXPECT_EQ(CallsFor(symbol), (std::vector<std::wstring>{L"redraw"}));
+        EXPECT_EQ(FittingRebuildsOf(part), (std::vector<RebuildHow>{RebuildHow::RebuildByKind}));
+        EXPECT_EQ(FittingRebuildsOf(symbol), (std::vector<RebuildHow>{RebuildHow::Redraw}));
     }
 }
 
@@ -269,7 +230,7 @@ TEST_F(ReworkSingleParts, TheLevelSpanChoosesWhichSymbolsFollow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Calls().clear();
+        FittingRebuildCalls().clear();
         Refits().clear();
         const host::ObjectId part =
             Part(L"RBS-001", {0, 0, 0}, false, {{L"S401", L"1000"}, {L"S304", c.extent}},
@@ -288,7 +249,7 @@ TEST_F(ReworkSingleParts, TheLevelSpanChoosesWhichSymbolsFollow)
         for (std::size_t i = 0; i < symbols.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(Item(symbols[i], L"W1:") == L"400", c.follows[i]);
-            EXPECT_EQ(CallsFor(symbols[i]).size(), c.follows[i] ? 1u : 0u);
+            EXPECT_EQ(FittingRebuildsOf(symbols[i]).size(), c.follows[i] ? 1u : 0u);
             if (!c.follows[i])
                 continue;
             // Each symbol that follows gets its connected pieces refitted to it.
