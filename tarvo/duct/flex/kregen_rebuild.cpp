@@ -2,19 +2,18 @@
 #include "tarvo/duct/flex/kregen_rebuild.h"
 
 #include "ductform/model/entity_model.h"
-#include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 #include "tarvo/duct/flex/kduct_end_lines.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_group_refit.h"
 #include "tarvo/duct/flex/kregen_tee_arms.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 
@@ -55,12 +54,6 @@ int RebuildFromGroups(host::BlockRecord& record, const RegenRebuildSteps& steps,
 
 namespace {
 
-double WholeDegreeInTurn(double angleDeg)
-{
-    const double whole = std::fmod(KxComn_C4O5I(angleDeg), 360.0);
-    return whole < 0.0 ? whole + 360.0 : whole;
-}
-
 // Each arm takes the point whose direction from the centre, in whole degrees, is the arm's own;
 // an arm no point matches keeps its end.
 void MatchArmPoints(const host::Point3d& centre, const double (&armDeg)[3],
@@ -68,9 +61,10 @@ void MatchArmPoints(const host::Point3d& centre, const double (&armDeg)[3],
 {
     const host::Point3d found[3] = {arms[0], arms[1], arms[2]};
     for (int arm = 0; arm < 3; ++arm) {
-        const double wanted = WholeDegreeInTurn(armDeg[arm]);
+        const double wanted = tarvo::duct::flex::WholeDegreesInTurn(armDeg[arm]);
         for (const host::Point3d& point : found) {
-            if (WholeDegreeInTurn(RootComn_Get2PointAngle(point, centre)) == wanted) {
+            if (tarvo::duct::flex::WholeDegreesInTurn(RootComn_Get2PointAngle(point, centre)) ==
+                wanted) {
                 arms[arm] = point;
                 break;
             }
@@ -99,8 +93,7 @@ int KDuctCore_RebuildCheeseBlock(host::BlockRecord& record, int shape, int form,
                                         teeKind);
         return groups;
     };
-    steps.takeArms = [](const std::vector<host::Point3d>& points,
-                        std::span<host::Point3d> local) {
+    steps.takeArms = [](const std::vector<host::Point3d>& points, std::span<host::Point3d> local) {
         if (points.size() <= 2)
             return;
         local[0] = points[0];
