@@ -2,7 +2,6 @@
 // the elbow as a role table over its definition.
 #include "tarvo/duct/flex/kregen_cheese_elbow.h"
 
-#include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
 #include "tarvo/duct/flex/kduct_para_writers.h"
@@ -39,9 +38,9 @@ constexpr std::size_t kHideLineSlot = 2;
 constexpr std::size_t kElbowTickSlot = 3;
 constexpr std::size_t kElbowPortSlot = 4;
 
-constexpr unsigned kReservedLayers =
+constexpr unsigned kElbowReservedLayers =
     layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
-constexpr unsigned kOutlineLayers = layer_class::kAny & ~kReservedLayers;
+constexpr unsigned kElbowOutlineLayers = layer_class::kAny & ~kElbowReservedLayers;
 
 Point3d ArcPoint(const ArmArc& arc, double angleRad)
 {
@@ -162,13 +161,16 @@ int KDuctCore_UpdateElbowBlockArms(host::BlockRecord& record, int whisker, doubl
         tarvo::duct::flex::WhiskerRoles(whisker, {{arm1Deg, end1}, {arm2Deg, end2}})};
     table.slots[kElbowPortSlot] = plan::ConnectionSlot({end1, end2}, Missing::Create);
     table.rules = {
-        {RoleKind::Arc, kOutlineLayers, {kBendSlot, kHideArcSlot}, plan::kParkCollapsedWeightless},
-        {RoleKind::Arc, kReservedLayers, {kHideArcSlot}, plan::kParkCollapsed},
+        {RoleKind::Arc,
+         kElbowOutlineLayers,
+         {kBendSlot, kHideArcSlot},
+         plan::kParkCollapsedWeightless},
+        {RoleKind::Arc, kElbowReservedLayers, {kHideArcSlot}, plan::kParkCollapsed},
         {RoleKind::Line,
-         kOutlineLayers,
+         kElbowOutlineLayers,
          {kHideLineSlot, kElbowTickSlot},
          plan::kParkCollapsedWeightless},
-        {RoleKind::Line, kReservedLayers, {kHideLineSlot}, plan::kParkCollapsed},
+        {RoleKind::Line, kElbowReservedLayers, {kHideLineSlot}, plan::kParkCollapsed},
         plan::RuleFor(RoleKind::Point, layer_class::kConnection, kElbowPortSlot,
                       plan::kParkCollapsed),
         plan::RuleFor(RoleKind::Point, layer_class::kAny, plan::kNoSlot, plan::kParkCollapsed),
@@ -210,8 +212,8 @@ int KDuctCore_RedrawElbowAtPoints(host::Entity* reference, int shape, int branch
                                   std::wstring* tableName)
 {
     using tarvo::duct::plan::ArmDirection;
-    const double arm1Deg = std::fmod(KxComn_C4O5I(ArmDirection(corner, arm1)), 360.0);
-    const double arm2Deg = std::fmod(KxComn_C4O5I(ArmDirection(corner, arm2)), 360.0);
+    const double arm1Deg = tarvo::duct::flex::WholeDegreesInTurn(ArmDirection(corner, arm1));
+    const double arm2Deg = tarvo::duct::flex::WholeDegreesInTurn(ArmDirection(corner, arm2));
     const int result = KDuctCore_RedrawElbowBlock(reference, shape, branchForm, whisker, arm1Deg,
                                                   arm2Deg, out1, out2, rebuild, elbowType);
     if (tableName != nullptr)

@@ -2,6 +2,7 @@
 #include "tarvo/duct/flex/kregen_frame.h"
 
 #include "hostutil/entities_core.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/db/block_record.h"
@@ -11,6 +12,8 @@
 #include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace tarvo::duct::flex {
@@ -61,6 +64,23 @@ int RunRegenFrame(host::Entity* entity, const RegenMember& member, const RegenCa
         outputs[i]->y = local[i].y * scale + base.y;
     }
     return 0;
+}
+
+double WholeDegreesInTurn(double angleDeg)
+{
+    const double whole = std::fmod(KxComn_C4O5I(angleDeg), 360.0);
+    return whole < 0.0 ? whole + 360.0 : whole;
+}
+
+host::Point3d TurnedAbout(const host::Point3d& p, const host::Point3d& pivot, double angleDeg)
+{
+    if (angleDeg == 0.0)
+        return p;
+    const double r = angleDeg * std::numbers::pi / 180.0;
+    const double x = p.x - pivot.x;
+    const double y = p.y - pivot.y;
+    return {pivot.x + x * std::cos(r) - y * std::sin(r),
+            pivot.y + x * std::sin(r) + y * std::cos(r), p.z};
 }
 
 }  // namespace tarvo::duct::flex

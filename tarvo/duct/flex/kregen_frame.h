@@ -70,4 +70,9 @@ struct RegenCall {
 int RunRegenFrame(host::Entity* entity, const RegenMember& member, const RegenCall& call,
                   std::span<host::Point3d* const> outputs);
 
+// An angle rounded half up to whole degrees and brought into [0, 360).
+double WholeDegreesInTurn(double angleDeg);
+// p turned about pivot by angleDeg counter-clockwise in the plan; z kept.
+host::Point3d TurnedAbout(const host::Point3d& p, const host::Point3d& pivot, double angleDeg);
+
 }  // namespace tarvo::duct::flex

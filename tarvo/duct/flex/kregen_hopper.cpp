@@ -14,8 +14,6 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <span>
 #include <vector>
 
@@ -32,15 +30,6 @@ constexpr double kHalfTriangle = 69.282032303;
 bool IsStemForm(int form)
 {
     return form == 1 || form == 2 || form == 4 || form == 5;
-}
-
-Point3d TurnedAbout(const Point3d& p, const Point3d& pivot, double deg)
-{
-    const double r = deg * std::numbers::pi / 180.0;
-    const double x = p.x - pivot.x;
-    const double y = p.y - pivot.y;
-    return {pivot.x + x * std::cos(r) - y * std::sin(r),
-            pivot.y + x * std::sin(r) + y * std::cos(r), p.z};
 }
 
 }  // namespace
@@ -75,11 +64,11 @@ int KDuctCore_UpdateHopperBlockLines(host::BlockRecord& record, int formCode, in
             bend -= 360.0;
         const Point3d pivot = reverse == 1 ? p4 : c;
         for (Point3d* point : points)
-            *point = TurnedAbout(*point, pivot, bend);
+            *point = tarvo::duct::flex::TurnedAbout(*point, pivot, bend);
     }
     if (directionDeg != 0.0)
         for (Point3d* point : points)
-            *point = TurnedAbout(*point, centre, directionDeg);
+            *point = tarvo::duct::flex::TurnedAbout(*point, centre, directionDeg);
     first = IsStemForm(form) ? c : p1;
     second = p4;
 

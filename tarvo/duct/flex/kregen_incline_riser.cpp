@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <span>
 #include <vector>
 
@@ -32,26 +31,12 @@ using namespace tarvo::duct;
 using host::Point3d;
 namespace flex = tarvo::duct::flex;
 
-constexpr std::size_t kOutlineSlot = 0;
-constexpr std::size_t kTickSlot = 1;
-constexpr std::size_t kHiddenSlot = 2;
-constexpr std::size_t kPortSlot = 3;
+constexpr std::size_t kRiserOutlineSlot = 0;
+constexpr std::size_t kRiserTickSlot = 1;
+constexpr std::size_t kRiserHiddenSlot = 2;
+constexpr std::size_t kRiserPortSlot = 3;
 constexpr double kRoundSectionRadius = 80.0;
 constexpr double kParkedArcRadius = 0.01;
-
-Point3d Turned(double x, double y, double deg)
-{
-    if (deg == 0.0)
-        return {x, y, 0.0};
-    const double r = deg * std::numbers::pi / 180.0;
-    return {x * std::cos(r) - y * std::sin(r), x * std::sin(r) + y * std::cos(r), 0.0};
-}
-
-double WholeDegreeInTurn(double deg)
-{
-    const double whole = std::fmod(KxComn_C4O5I(deg), 360.0);
-    return whole < 0.0 ? whole + 360.0 : whole;
-}
 
 // The arcs before the walk: rectangular ones keep their shape and go to "_KX_TEMP" with weight 0
 // (the refit's rule); round downward ones only take radius 80; round upward ones off the hide
@@ -99,7 +84,9 @@ int KDuctCore_UpdateInclineElbowBlockArms(host::BlockRecord& record, int shape, 
     const bool isDown = down != 0;
     const double arml = engine.symbolLength;
     const double bendLeg = KDuctCore_CalcBendLegLength(engine.bendRadius, 180.0, 90.0);
-    const auto at = [&](double x, double y) { return Turned(x, y, armDeg); };
+    const auto at = [&](double x, double y) {
+        return flex::TurnedAbout(Point3d(x, y, 0.0), Point3d(0.0, 0.0, 0.0), armDeg);
+    };
 
     const double startX = isDown ? (rectangular ? 100.0 : kRoundSectionRadius) : 0.0;
     const Point3d corner(0.0, 0.0, 0.0);
@@ -124,8 +111,8 @@ int KDuctCore_UpdateInclineElbowBlockArms(host::BlockRecord& record, int shape, 
     table.slots.resize(4);
     for (RoleSlot& slot : table.slots)
         slot.missing = Missing::Leave;
-    table.slots[kOutlineSlot].kind = RoleKind::Line;
-    std::vector<Role>& outline = table.slots[kOutlineSlot].roles;
+    table.slots[kRiserOutlineSlot].kind = RoleKind::Line;
+    std::vector<Role>& outline = table.slots[kRiserOutlineSlot].roles;
     if (rectangular) {
         if (isDown) {
             const Point3d k1 = at(-100, 100), k2 = at(100, 100), k3 = at(-100, -100),
@@ -139,23 +126,27 @@ int KDuctCore_UpdateInclineElbowBlockArms(host::BlockRecord& record, int shape, 
     } else if (branchForm == 0) {
         outline.push_back(plan::ByBlockLineRole(s, f, flex::CurrentLayerOf(record)));
     }
-    table.slots[kTickSlot] = {RoleKind::Line, flex::WhiskerRoles(whisker, {{armDeg, f}}),
-                              Missing::Leave};
-    table.slots[kHiddenSlot] = {
+    table.slots[kRiserTickSlot] = {RoleKind::Line, flex::WhiskerRoles(whisker, {{armDeg, f}}),
+                                   Missing::Leave};
+    table.slots[kRiserHiddenSlot] = {
         RoleKind::Line,
         plan::LineRoles(
             std::vector<plan::PlanSegment>{{t1, t2}, {t2, t4}, {t4, t3}, {t3, s}, {s, t1}},
             Appearance::Hidden),
         Missing::Leave};
-    table.slots[kPortSlot] = plan::ConnectionSlot({f, corner}, Missing::Leave);
+    table.slots[kRiserPortSlot] = plan::ConnectionSlot({f, corner}, Missing::Leave);
 
     const unsigned hidden =
         rectangular ? layer_class::kHide | layer_class::kRecover : layer_class::kHide;
     const unsigned drawn = layer_class::kAny & ~(layer_class::kHide | layer_class::kRecover);
     table.rules = {
-        {RoleKind::Line, hidden, {kHiddenSlot}, plan::kParkCollapsed},
-        {RoleKind::Line, drawn, {kOutlineSlot, kTickSlot}, plan::kParkCollapsedWeightless},
-        plan::RuleFor(RoleKind::Point, layer_class::kConnection, kPortSlot, plan::kLeaveSurplus),
+        {RoleKind::Line, hidden, {kRiserHiddenSlot}, plan::kParkCollapsed},
+        {RoleKind::Line,
+         drawn,
+         {kRiserOutlineSlot, kRiserTickSlot},
+         plan::kParkCollapsedWeightless},
+        plan::RuleFor(RoleKind::Point, layer_class::kConnection, kRiserPortSlot,
+                      plan::kLeaveSurplus),
         plan::RuleFor(RoleKind::Point, layer_class::kHide, plan::kNoSlot, plan::kParkCollapsed),
     };
     if (rectangular) {
@@ -171,16 +162,16 @@ int KDuctCore_UpdateInclineElbowBlockArms(host::BlockRecord& record, int shape, 
                                                 plan::kNoSlot, plan::kParkCollapsed));
     }
 
-    const RefitResult refit = flex::RefitWithWhiskers(record, table, kTickSlot);
+    const RefitResult refit = flex::RefitWithWhiskers(record, table, kRiserTickSlot);
     if (refit.status != 0)
         return -1;
     // The hidden band keeps the line type of the block; the parked outline slot weighs nothing.
-    for (const host::ObjectId id : refit.slotIds[kHiddenSlot])
+    for (const host::ObjectId id : refit.slotIds[kRiserHiddenSlot])
         if (auto line = host::OpenForWrite<host::Entity>(id))
             (void)line->SetLinetype(L"ByBlock");
     if (rectangular)
         if (auto parked = host::OpenForWrite<host::Entity>(
-                plan::SlotEntity(refit, kOutlineSlot, outline.size() - 1)))
+                plan::SlotEntity(refit, kRiserOutlineSlot, outline.size() - 1)))
             (void)parked->SetLineWeight(host::LineWeight::W000);
     end1 = corner;
     end2 = f;
@@ -192,7 +183,7 @@ int KDuctCore_RedrawInclineElbowBlock(host::Entity* reference, int /*unused1*/, 
                                       const Point3d& /*unused3*/, double armDeg, Point3d& out1,
                                       Point3d& out2, int rebuild, int material)
 {
-    const double direction = WholeDegreeInTurn(armDeg);
+    const double direction = flex::WholeDegreesInTurn(armDeg);
     const int mode = KRegenInclineRiserMode(direction);
     flex::RegenMember member;
     member.update = [&](host::BlockRecord& record, const host::BlockReference&,

@@ -2,12 +2,12 @@
 #include "tarvo/duct/flex/kregen_rebuild.h"
 
 #include "ductform/model/entity_model.h"
-#include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 #include "tarvo/duct/flex/kduct_end_lines.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_group_refit.h"
 #include "tarvo/duct/flex/kregen_tee_arms.h"
 
@@ -71,11 +71,6 @@ double BelowFullTurn(double angleDeg)
 
 namespace {
 
-double WholeDegreeInTurn(double angleDeg)
-{
-    return tarvo::duct::flex::BelowFullTurn(KxComn_C4O5I(angleDeg));
-}
-
 // Each arm takes the point whose direction from the centre, in whole degrees, is the arm's own;
 // an arm no point matches keeps its end.
 void MatchArmPoints(const host::Point3d& centre, const double (&armDeg)[3],
@@ -83,9 +78,10 @@ void MatchArmPoints(const host::Point3d& centre, const double (&armDeg)[3],
 {
     const host::Point3d found[3] = {arms[0], arms[1], arms[2]};
     for (int arm = 0; arm < 3; ++arm) {
-        const double wanted = WholeDegreeInTurn(armDeg[arm]);
+        const double wanted = tarvo::duct::flex::WholeDegreesInTurn(armDeg[arm]);
         for (const host::Point3d& point : found) {
-            if (WholeDegreeInTurn(RootComn_Get2PointAngle(point, centre)) == wanted) {
+            if (tarvo::duct::flex::WholeDegreesInTurn(RootComn_Get2PointAngle(point, centre)) ==
+                wanted) {
                 arms[arm] = point;
                 break;
             }

@@ -15,7 +15,6 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
-#include <cmath>
 #include <numbers>
 #include <span>
 #include <string>
@@ -34,14 +33,6 @@ constexpr double kArcStartDeg = 30.0;
 constexpr double kArcEndDeg = 330.0;
 // Reserved for the round form: the hide, recover and temporary layers.
 constexpr unsigned kRoundDrawnLayers = layer_class::kDrawing | layer_class::kConnection;
-
-Point3d Turned(const Point3d& p, double deg)
-{
-    if (deg == 0.0)
-        return p;
-    const double r = deg * std::numbers::pi / 180.0;
-    return {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r), 0.0};
-}
 
 double BelowTurn(double deg)
 {
@@ -63,7 +54,10 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
     const double arml = tarvo::duct::flex::RegenArmLength();
     const bool rectangular = shape != 0;
     const bool closed = upDown == 1;
-    const auto at = [&](double x, double y) { return Turned(Point3d(x, y, 0.0), directionDeg); };
+    const auto at = [&](double x, double y) {
+        return tarvo::duct::flex::TurnedAbout(Point3d(x, y, 0.0), Point3d(0.0, 0.0, 0.0),
+                                              directionDeg);
+    };
     const Point3d centre(0.0, 0.0, 0.0);
     const Point3d armEnd = at(arml, 0.0);
     first = centre;
@@ -94,23 +88,24 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
         }
         if (!closed) {
             const double rad = std::numbers::pi / 180.0;
-            Role arc = plan::RoleOf(
-                RoleGeometry::Arc(centre, kStandElbowRadius,
-                                  BelowTurn(directionDeg + kArcStartDeg) * rad,
-                                  BelowTurn(directionDeg + kArcEndDeg) * rad),
-                Appearance::ByBlock);
+            Role arc = plan::RoleOf(RoleGeometry::Arc(centre, kStandElbowRadius,
+                                                      BelowTurn(directionDeg + kArcStartDeg) * rad,
+                                                      BelowTurn(directionDeg + kArcEndDeg) * rad),
+                                    Appearance::ByBlock);
             // Every such arc is set to the same outline: one role per arc met.
             std::vector<Role> arcs(record.EntityIds().size(), arc);
             table.slots.push_back({RoleKind::Arc, std::move(arcs), Missing::Leave});
-            table.rules.push_back({RoleKind::Arc, kRoundDrawnLayers, {table.slots.size() - 1},
-                                   plan::kLeaveSurplus});
+            table.rules.push_back(
+                {RoleKind::Arc, kRoundDrawnLayers, {table.slots.size() - 1}, plan::kLeaveSurplus});
         }
     }
     if (whisker != 0)
         table.slots[kTickSlot].roles = plan::EndTickRoles(true, directionDeg, armEnd);
     table.slots[kPortSlot] = plan::ConnectionSlot({armEnd, centre}, Missing::Leave);
-    table.rules.push_back({RoleKind::Line, rectangular ? plan::kOffHideLayers : kRoundDrawnLayers,
-                           {kOutlineSlot, kTickSlot}, plan::kEraseSurplus});
+    table.rules.push_back({RoleKind::Line,
+                           rectangular ? plan::kOffHideLayers : kRoundDrawnLayers,
+                           {kOutlineSlot, kTickSlot},
+                           plan::kEraseSurplus});
     table.rules.push_back(
         {RoleKind::Point, layer_class::kConnection, {kPortSlot}, plan::kLeaveSurplus});
 
@@ -123,9 +118,9 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
     return 0;
 }
 
-int KDuctCore_RedrawStandElbowBlock(host::Entity* reference, int shape, int branchForm,
-                                    int whisker, int upDown, int material, double directionDeg,
-                                    Point3d& out1, Point3d& out2, int rebuild, int secondFlag)
+int KDuctCore_RedrawStandElbowBlock(host::Entity* reference, int shape, int branchForm, int whisker,
+                                    int upDown, int material, double directionDeg, Point3d& out1,
+                                    Point3d& out2, int rebuild, int secondFlag)
 {
     using namespace tarvo::duct::flex;
     RegenMember member;
