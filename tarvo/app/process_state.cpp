@@ -50,6 +50,8 @@
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/duct/connect/even_connect_mode.h"
+#include "tarvo/wiring/even_connect_jobs.h"
 
 namespace tarvo {
 
@@ -108,6 +110,8 @@ void ResetProcessState()
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
+    duct::ResetEvenConnectMode();
+    wiring::ResetEvenConnectJobs();
 }
 
 }  // namespace tarvo
