@@ -4,7 +4,7 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/db/entities/block_reference.h"
@@ -88,7 +88,8 @@ bool EvenConn_GetOutlineSides(host::ObjectId equipment, double directionDeg,
     const auto toBlock = toWorld.Inverse();
     if (!toBlock)
         return false;
-    const host::Extents3d box = kxcomn::ReferenceExtents(equipment, *toBlock, 0);
+    host::Extents3d box;
+    (void)KxComn_getBlockRefGeomExtents(equipment, box, *toBlock, 0);
     if (!box.IsValid())
         return false;
     const double z = box.Min().z;
@@ -120,9 +121,9 @@ bool EvenConn_GetOutlineSides(host::ObjectId equipment, double directionDeg,
 int EvenConn_GetBranchSide(host::ObjectId equipment, host::ObjectId branch,
                            host::ObjectId mainPiece)
 {
-    const auto equipmentPoints = kxcomn::route::ConnectPointsOf(equipment);
-    const auto branchPoints = kxcomn::route::ConnectPointsOf(branch);
-    const auto mainPoints = kxcomn::route::ConnectPointsOf(mainPiece);
+    const auto equipmentPoints = tarvo::wiring::ConnectPointsOfPart(equipment);
+    const auto branchPoints = tarvo::wiring::ConnectPointsOfPart(branch);
+    const auto mainPoints = tarvo::wiring::ConnectPointsOfPart(mainPiece);
     if (branchPoints.size() < 2 || mainPoints.size() < 2)
         return 2;
     const host::Point3d middle{(mainPoints[0].x + mainPoints[1].x) / 2,

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
@@ -163,7 +163,7 @@ void DuctCore_OrderBranchesAcross(host::ObjectId equipment, ConnectRecordVector&
     std::vector<tarvo::duct::PieceEnds> ends;
     ends.reserve(records.size());
     for (const ConnectRecord& record : records)
-        ends.push_back(kxcomn::route::ConnectPointsOf(record.piece));
+        ends.push_back(tarvo::wiring::ConnectPointsOfPart(record.piece));
     tarvo::duct::OrderBranchesAcross(insertion, records, ends);
 }
 

@@ -47,7 +47,9 @@ TEST(EvenConnectSides, FirstCrossedSideWithoutExtendingTheSegment)
         {"out through the top", {100, 0, 0}, {100, 2000, 0}, 1},
         {"stops short of the side", {0, 0, 0}, {400, 0, 0}, -1},
         {"wholly outside", {600, 0, 0}, {2000, 0, 0}, -1},
-        {"through the corner region tests 0 first", {0, 0, 0}, {1000, 1000, 0}, 0},
+        {"out through the top, past the right side's line", {0, 0, 0}, {1000, 1000, 0}, 1},
+        {"across the whole box: the right side is tested first", {-1000, 100, 0}, {1000, 100, 0}, 0},
+        {"across top and bottom: the top comes first", {100, -1000, 0}, {100, 1000, 0}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
