@@ -4,8 +4,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -170,8 +169,7 @@ void DuctCore_OrderBranchesAcross(host::ObjectId equipment, ConnectRecordVector&
 void DuctCore_SpaceEvenBranches(ConnectRecordVector& records, const tarvo::wiring::SideLine& side,
                                 double pitch)
 {
-    const bool ormund = tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") ==
-                        tarvo::LoadText(tarvo::res::kOrmundCustomer);
+    const bool ormund = tarvo::Settings().ormundCustomer;
     // The spacing may change the mode for itself; the engine's value stays as it was.
     const int mode = tarvo::duct::EvenConnectMode();
     tarvo::duct::SpaceEvenBranches(records, side, pitch, mode, ormund);
