@@ -18,6 +18,7 @@ namespace {
 // Main thread only.
 struct JobListOwner {
     EvenConnectData* first = nullptr;
+    EvenConnectRunFlags flags;
 
     static JobListOwner& Get()
     {
@@ -27,6 +28,8 @@ struct JobListOwner {
 };
 
 }  // namespace
+
+EvenConnectRunFlags& EvenConnectRun() { return JobListOwner::Get().flags; }
 
 EvenConnectData* EvenConnectJobs() { return JobListOwner::Get().first; }
 
@@ -55,6 +58,10 @@ void ClearEvenConnectJobs()
     owner.first = nullptr;
 }
 
-void ResetEvenConnectJobs() { ClearEvenConnectJobs(); }
+void ResetEvenConnectJobs()
+{
+    ClearEvenConnectJobs();
+    JobListOwner::Get().flags = {};
+}
 
 }  // namespace tarvo::wiring

@@ -32,6 +32,14 @@ void EvenConn_FreeJobs(EvenConnectData* head);
 
 namespace tarvo::wiring {
 
+// The shared state of an even-connection run.
+struct EvenConnectRunFlags {
+    bool directSnapSet = false;        // the direct run switched OSMODE bit 0x4000 on
+    bool continuationSnapSet = false;  // the continuation did; KX_ROUTE_EVENVONNECT clears it
+    int savedHideSwitch = 0;           // -1: not saved yet (KX_ROUTE_EVENVONNECT saves it)
+};
+EvenConnectRunFlags& EvenConnectRun();
+
 // The pending job list: null when no job is pending.
 EvenConnectData* EvenConnectJobs();
 // Appends the job at the end of the pending list, which takes it over; the job's head is set to
@@ -39,7 +47,7 @@ EvenConnectData* EvenConnectJobs();
 void AppendEvenConnectJob(EvenConnectData* job);
 // Frees the pending list and leaves it null.
 void ClearEvenConnectJobs();
-// The same; called by the process reset.
+// Frees the list and clears the run's flags; called by the process reset.
 void ResetEvenConnectJobs();
 
 }  // namespace tarvo::wiring
