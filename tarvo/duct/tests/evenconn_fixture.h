@@ -16,6 +16,7 @@
 
 #include "tarvo/routeedit/route_edit_preset.h"
 
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -142,7 +143,7 @@ protected:
             if (entity)
                 draw.Draw(*entity);
         }
-        ASSERT_TRUE(canvas.SavePng(png.wstring()));
+        ASSERT_TRUE(canvas.SavePng(host::PathToText(png)));
     }
 
     static constexpr const wchar_t* kGroup = L"EVENCONN_TEST";
