@@ -51,6 +51,7 @@
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
+#include "tarvo/duct/connect/height_join.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
 namespace tarvo {
@@ -112,6 +113,7 @@ void ResetProcessState()
     duct::flex::ResetKDuctEngineState();
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
+    duct::ResetHeightJoin();
 }
 
 }  // namespace tarvo

@@ -275,6 +275,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kChoiceSideBranchUp, L"片分岐立上り"},
     {res::kChoiceTee, L"チーズ"},
     {res::kPlusMinusSign, L"±"},
+    {res::kHeightDifferenceTooSmall, L"取付高さの差が小さすぎます。接続できません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -284,6 +284,8 @@ inline constexpr unsigned kChoiceSideBranchUp = 1140;    // 片分岐立上り
 inline constexpr unsigned kChoiceTee = 1141;             // チーズ
 // Duct piece texts: the sign of a level of 0.
 inline constexpr unsigned kPlusMinusSign = 1512;         // ±
+// Joining a branch at another height.
+inline constexpr unsigned kHeightDifferenceTooSmall = 2050;  // 取付高さの差が小さすぎます。…
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface
