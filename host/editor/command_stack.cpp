@@ -35,6 +35,11 @@ CommandWord ParseCommandWord(std::wstring_view typed)
             word.globalOnly = true;
             typed.remove_prefix(1);
             more = true;
+        } else if (typed.front() == L'.') {
+            // "." asks for the built-in command even where a program redefined it; commands are
+            // never redefined here, so it only comes off.
+            typed.remove_prefix(1);
+            more = true;
         }
     }
     word.name = std::wstring(typed);

@@ -53,7 +53,7 @@ struct CommandSpec {
 
 // How a typed command word was read: prefixes taken off and what they asked for.
 struct CommandWord {
-    std::wstring name{};       // without "'" and "_"; a leading "-" stays
+    std::wstring name{};       // without "'", "_" and "."; a leading "-" stays
     bool transparent = false;  // "'" was typed
     bool globalOnly = false;   // "_" was typed: match global names only
 };

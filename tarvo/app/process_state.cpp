@@ -51,6 +51,9 @@
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/duct/connect/even_connect_mode.h"
+#include "tarvo/duct/connect/height_join.h"
+#include "tarvo/wiring/even_connect_jobs.h"
 
 namespace tarvo {
 
@@ -110,6 +113,9 @@ void ResetProcessState()
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
     duct::ResetLinkedDrawingState();
+    duct::ResetEvenConnectMode();
+    wiring::ResetEvenConnectJobs();
+    duct::ResetHeightJoin();
 }
 
 }  // namespace tarvo

@@ -276,6 +276,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kChoiceTee, L"チーズ"},
     {res::kPlusMinusSign, L"±"},
     {res::kBlockCheckStart, L"\n ﾌﾞﾛｯｸﾁｪｯｸ開始\n"},
+    {res::kHeightDifferenceTooSmall, L"取付高さの差が小さすぎます。接続できません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

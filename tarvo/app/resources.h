@@ -286,6 +286,8 @@ inline constexpr unsigned kChoiceTee = 1141;             // チーズ
 inline constexpr unsigned kPlusMinusSign = 1512;         // ±
 // Reworks: the diagnostic block listing.
 inline constexpr unsigned kBlockCheckStart = 2680;       // ﾌﾞﾛｯｸﾁｪｯｸ開始
+// Joining a branch at another height.
+inline constexpr unsigned kHeightDifferenceTooSmall = 2050;  // 取付高さの差が小さすぎます。…
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -76,6 +76,8 @@ TEST(CommandWordTest, SplitsPrefixesFromTheName)
         {L"LINE", L"LINE", false, false},     {L"'ZOOM", L"ZOOM", true, false},
         {L"_LINE", L"LINE", false, true},     {L"'_-PAN", L"-PAN", true, true},
         {L"-LAYER", L"-LAYER", false, false}, {L"'", L"", true, false},
+        {L".UNDO", L"UNDO", false, false},    {L"._LINE", L"LINE", false, true},
+        {L"'.ZOOM", L"ZOOM", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.typed));

@@ -1,0 +1,145 @@
+// The even connection's continuation after a host command.
+#include "tarvo/duct/connect/even_connect_continuation.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/duct/connect/even_branch_collect.h"
+#include "tarvo/duct/connect/even_connect_mode.h"
+#include "tarvo/duct/connect/even_connect_run.h"
+#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/wiring/linked_block_of_wiring.h"
+
+#include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/object.h"
+#include "host/db/open.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/sysvars.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr int kContinuationSnapBit = 0x4000;
+
+struct StoredEvenConnect {
+    int mode = 0;
+    double pitch = 0.0;
+};
+
+std::optional<StoredEvenConnect> ReadEvenConnectRecord(host::ObjectId id)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, true);
+    if (!object)
+        return std::nullopt;
+    host::StringList items;
+    if (!hostutil::ReadXDataStrings(*object, L"KX_EVENCONNECT", items))
+        return std::nullopt;
+    StoredEvenConnect stored;
+    stored.mode = items.size() > 0 ? host::WtoI(items[0]) : 0;
+    stored.pitch = items.size() > 1 ? host::WtoF(items[1]) : 0.0;
+    return stored;
+}
+
+// Removes the objects of the changed list and the pieces already taken into jobs.
+void DropTaken(host::ObjectIdList& branches, const host::ObjectIdList& objects,
+               const host::ObjectIdList& taken)
+{
+    const auto listed = [&](host::ObjectId id) {
+        return std::find(objects.begin(), objects.end(), id) != objects.end() ||
+               std::find(taken.begin(), taken.end(), id) != taken.end();
+    };
+    branches.erase(std::remove_if(branches.begin(), branches.end(), listed), branches.end());
+}
+
+// The job of one changed object; none when the object is passed over.
+std::unique_ptr<EvenConnectData> JobFor(host::ObjectId object, const host::ObjectIdList& objects,
+                                        const host::ObjectIdList& taken)
+{
+    const auto stored = ReadEvenConnectRecord(object);
+    if (!stored)
+        return nullptr;
+    host::ObjectId equipment;
+    if (!FindLinkedBlockOfWiring(object, equipment) || !IsEvenConnectEquipment(equipment))
+        return nullptr;
+    std::optional<host::Matrix3d> inverse;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(equipment);
+        if (!reference)
+            return nullptr;
+        inverse = reference->BlockTransform().Inverse();
+    }
+    host::ObjectIdList branches;
+    if (!DuctCore_CollectEquipmentBranches(equipment, object, branches) || branches.empty())
+        return nullptr;
+    const auto ends = wiring::ConnectPointsOfPart(object, true);
+    if (ends.size() != 2)
+        return nullptr;
+    const int directionDeg = WholeDirectionDeg(ends[0], ends[1]);
+    wiring::OutlineSides sides;
+    if (!EvenConn_GetOutlineSides(equipment, directionDeg, sides))
+        return nullptr;
+    const host::Point3d insertion =
+        wiring::InsertionPointOfPart(equipment).value_or(host::Point3d::kOrigin);
+    const auto moved = EvenConn_ExtendToEquipmentAxis(insertion, ends[0], ends[1]);
+    const int side = EvenConn_FindCrossedSide(moved[0], moved[1], sides);
+    if (side < 0)
+        return nullptr;
+    DropTaken(branches, objects, taken);
+    DuctCore_FilterEvenBranches(equipment, branches, directionDeg, sides[side]);
+    if (branches.empty())
+        return nullptr;
+    ConnectRecordVector records;
+    if (!DuctCore_MakeEvenBranchRecords(equipment, branches, records))
+        return nullptr;
+    DuctCore_OrderBranchesAcross(equipment, records);
+    DuctCore_SpaceEvenBranches(records, sides[side], stored->pitch);
+    if (records.empty())
+        return nullptr;
+    auto job = std::make_unique<EvenConnectData>();
+    job->equipment = equipment;
+    job->inverseTransform = inverse.value_or(host::Matrix3d::Identity());
+    job->mode = stored->mode;
+    job->pitch = stored->pitch;
+    for (const ConnectRecord& record : records) {
+        job->pieces.push_back(record.piece);
+        job->newPoints.push_back(record.newPoint);
+        job->endIndexes.push_back(record.endIndex);
+    }
+    return job;
+}
+
+}  // namespace
+
+void EvenConnectAfterCommand(const host::ObjectIdList& objects)
+{
+    wiring::ClearEvenConnectJobs();
+    host::ObjectIdList taken;
+    for (const host::ObjectId object : objects) {
+        auto job = JobFor(object, objects, taken);
+        if (!job)
+            continue;
+        taken.insert(taken.end(), job->pieces.begin(), job->pieces.end());
+        wiring::AppendEvenConnectJob(job.release());
+    }
+    if (wiring::EvenConnectJobs() == nullptr)
+        return;
+    auto& run = wiring::EvenConnectRun();
+    run.continuationSnapSet = false;
+    const int osmode = host::GetVarInt(L"OSMODE");
+    if ((osmode & kContinuationSnapBit) == 0)
+        run.continuationSnapSet =
+            host::SetVarInt(L"OSMODE", osmode | kContinuationSnapBit) == host::Status::Normal;
+    run.savedHideSwitch = -1;
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
+    (void)ApiComn_sendCommand(L"KX_ROUTE_EVENVONNECT", false, true, false);
+}
+
+}  // namespace tarvo::duct

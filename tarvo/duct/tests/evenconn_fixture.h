@@ -1,0 +1,152 @@
+// The equipment drawing of the even-connection tests and a stand-in for the route-edit command.
+//
+// Equipment KK-A01 (S501 "A01") at the origin, outline -500..500 x -600..600, ports on its right
+// side at (500, 500), (500, 100) and (500, -200). Three branches leave along +X, 400 x 300 at
+// level 2500, all in the route group "RTGR00077":
+//   up    (500, 500)-(1500, 500), elbow RBL-E1 at (1500, 500) turning to +Y, main piece up to
+//         (1500, 2000): the route lies left of the branch (category 1)
+//   mid   (500, 100)-(1200, 100), ending free (category 2); with a second equipment KK-B01 at
+//         (1700, 100) whose port is that end
+//   down  (500, -200)-(1500, -200), elbow RBL-E3 turning to -Y, main piece down to (1500, -2000)
+//         (category 3)
+// Equal spacing on the side (500, 600)-(500, -600) gives (500, 300), (500, 0) and (500, -300).
+#pragma once
+
+#include "duct_run_fixture.h"
+
+#include "tarvo/routeedit/route_edit_preset.h"
+
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/canvas_world_draw.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/prompts.h"
+#include "host/ui/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+// What the stand-in KX_REJOB1 was given on one run.
+struct RejobCall {
+    routeedit::RouteEditPresetValues preset;
+    std::wstring pointText;
+};
+
+struct RejobStandIn {
+    std::vector<RejobCall> calls;
+    int failOnCall = -1;  // 0-based call that fails, -1 none
+};
+
+inline RejobStandIn& Rejob()
+{
+    static RejobStandIn standIn;
+    return standIn;
+}
+
+inline host::StringList ElbowPara()
+{
+    return {L"角エルボ", L"VsNo:1",  L"複線角度:0", L"複線PG:LJD120", L"W1:400",
+            L"H1:300",   L"W2:400", L"H2:300",     L"材質:3"};
+}
+
+struct EvenConnectDrawing {
+    host::ObjectId equipment, up, upElbow, upMain, mid, down, downElbow, downMain;
+    host::ObjectId secondEquipment;  // null unless asked for
+    host::ObjectId group;
+};
+
+class EvenConnectTest : public DuctRunTest {
+protected:
+    void SetUp() override
+    {
+        DuctRunTest::SetUp();
+        Rejob() = {};
+        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
+                      RejobCall call{routeedit::RouteEditPreset(), {}};
+                      routeedit::RouteEditPreset().active = false;  // the pick step takes it
+                      const auto answer = host::PromptString({.prompt = L"Point: "});
+                      call.pointText = answer.value;
+                      Rejob().calls.push_back(call);
+                      if (static_cast<int>(Rejob().calls.size()) - 1 == Rejob().failOnCall)
+                          host::MarkCommandFailed();
+                  }),
+                  host::Status::Ok);
+    }
+    void TearDown() override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(kGroup);
+        DuctRunTest::TearDown();
+    }
+
+    EvenConnectDrawing BuildEquipment(bool withSecondEquipment = false, std::wstring s501 = L"A01")
+    {
+        EvenConnectDrawing d;
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-A01";
+        spec.connectMarks = {{500, 500, 0}, {500, 100, 0}, {500, -200, 0}};
+        spec.hiddenOutline = {{-500, -600}, {500, -600}, {500, 600}, {-500, 600}};
+        spec.linkKind = 0;
+        spec.attributes = {{L"S501", s501}, {L"S401", L"2500"}};
+        d.equipment = builder->Place(spec);
+        d.up = duct->DuctPiece(L"RT-U1", {500, 500, 0}, {1500, 500, 0}, 400, 300, 2500);
+        d.upElbow = duct->Fitting(L"RBL-E1", {1500, 500, 0}, {{1500, 500, 0}, {1500, 700, 0}}, ElbowPara(),
+                                  400, 300, 2500);
+        d.upMain = duct->DuctPiece(L"RT-U2", {1500, 700, 0}, {1500, 2000, 0}, 400, 300, 2500);
+        d.mid = duct->DuctPiece(L"RT-M1", {500, 100, 0}, {1200, 100, 0}, 400, 300, 2500);
+        d.down = duct->DuctPiece(L"RT-D1", {500, -200, 0}, {1500, -200, 0}, 400, 300, 2500);
+        d.downElbow = duct->Fitting(L"RBL-E3", {1500, -200, 0},
+                                    {{1500, -200, 0}, {1500, -400, 0}}, ElbowPara(), 400, 300, 2500);
+        d.downMain = duct->DuctPiece(L"RT-D2", {1500, -400, 0}, {1500, -2000, 0}, 400, 300, 2500);
+        host::ObjectIdList members = {d.equipment, d.up, d.upElbow, d.upMain, d.mid,
+                                      d.down, d.downElbow, d.downMain};
+        if (withSecondEquipment) {
+            kxcomn_test::PartSpec second;
+            second.name = L"KK-B01";
+            second.at = {1700, 100, 0};
+            second.connectMarks = {{-500, 0, 0}};
+            second.hiddenOutline = {{-500, -300}, {500, -300}, {500, 300}, {-500, 300}};
+            second.linkKind = 0;
+            second.attributes = {{L"S501", L"A02"}};
+            d.secondEquipment = builder->Place(second);
+            members.push_back(d.secondEquipment);
+        }
+        d.group = builder->Group(L"RTGR00077", members);
+        return d;
+    }
+
+    // Every model-space entity drawn into one PNG of the given world window.
+    void RenderPlan(const std::filesystem::path& png, host::Extents2d window, int widthPx,
+                    int heightPx)
+    {
+        host::Canvas canvas(widthPx, heightPx);
+        const double scale = std::min(widthPx / (window.Max().x - window.Min().x),
+                                      heightPx / (window.Max().y - window.Min().y));
+        host::Matrix3d toPixel;
+        toPixel(0, 0) = scale;
+        toPixel(0, 3) = -window.Min().x * scale;
+        toPixel(1, 1) = -scale;
+        toPixel(1, 3) = window.Max().y * scale;
+        host::CanvasWorldDraw draw(canvas, toPixel, &Db());
+        draw.SetDragging(false);
+        auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(model);
+        for (const host::ObjectId id : model->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (entity)
+                draw.Draw(*entity);
+        }
+        ASSERT_TRUE(canvas.SavePng(host::PathToText(png)));
+    }
+
+    static constexpr const wchar_t* kGroup = L"EVENCONN_TEST";
+};
+
+}  // namespace tarvo::testing

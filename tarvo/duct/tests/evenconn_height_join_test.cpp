@@ -1,0 +1,180 @@
+// Joining a drawn branch to a route piece at another height: when the join applies, the run
+// before the level change, the refusal when the planning cannot bridge the difference, and the
+// hand-over to the builder of the planned branch.
+#include "tarvo/duct/connect/height_join.h"
+
+#include "duct_run_fixture.h"
+
+#include "host/db/group.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+struct PlannerLog {
+    std::vector<duct::HeightJoinRequest> requests;
+    double runSeen = 0.0;
+    int answer = 0;
+    bool builds = true;
+    int builds_called = 0;
+};
+
+PlannerLog& Log()
+{
+    static PlannerLog log;
+    return log;
+}
+
+int RecordingPlanner(const duct::HeightJoinRequest& request, duct::HeightJoinPlan& plan)
+{
+    Log().requests.push_back(request);
+    Log().runSeen = duct::LevelChangeValues().run;
+    if (Log().answer == 0) {
+        plan.pointCodes = {0, 1};
+        plan.points = {request.port, request.targetPoint};
+    }
+    return Log().answer;
+}
+
+bool RecordingBuilder(dragdata*, const host::ObjectIdList&, const duct::HeightJoinRequest&,
+                      const duct::HeightJoinPlan& plan)
+{
+    ++Log().builds_called;
+    return Log().builds && plan.points.size() == 2;
+}
+
+// The fan-coil unit's port 1 at (500, 0) has height 2500; the drawn piece runs from it along +X
+// and a target piece runs along Y at x.
+class HeightJoinTest : public DuctRunTest {
+protected:
+    void SetUp() override
+    {
+        DuctRunTest::SetUp();
+        Log() = {};
+        unit = duct->FanCoilUnit({0, -6000, 0});
+    }
+
+    host::ObjectId Drawn(double endX, const std::wstring& diameter)
+    {
+        return builder->Piece(L"RT-J1", {500, -6000, 0}, {endX, -6000, 0}, 2,
+                              {{L"S120", diameter}, {L"S401", L"2500"}});
+    }
+    // A 200 x 300 target at x; centre height level + 150.
+    host::ObjectId Target(double x, int level)
+    {
+        return duct->DuctPiece(L"RT-T1", {x, -7000, 0}, {x, -5000, 0}, 200, 300, level);
+    }
+
+    host::ObjectId unit;
+};
+
+TEST_F(HeightJoinTest, RefusesWhatItDoesNotApplyTo)
+{
+    duct::SetHeightJoinPlanner(&RecordingPlanner);
+    duct::SetPlannedBranchBuilder(&RecordingBuilder);
+    struct Case {
+        const char* name;
+        double targetX;
+        int targetLevel;  // centre = level + 150
+        bool oneObject;
+    };
+    const Case cases[] = {
+        {"the port is at the target's centre height", 2500, 2350, false},
+        {"no room: 600 exceeds 650 - 100 - 60", 1150, 2650, false},
+        {"only one object was drawn", 2500, 2650, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log() = {};
+        const host::ObjectId drawn = Drawn(c.targetX, L"200");
+        const host::ObjectId target = Target(c.targetX, c.targetLevel);
+        const host::ObjectIdList objects =
+            c.oneObject ? host::ObjectIdList{unit} : host::ObjectIdList{unit, drawn};
+        EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, objects, target));
+        EXPECT_TRUE(Log().requests.empty());
+        EXPECT_TRUE(TakeSentCommands().empty());
+    }
+    // A target with a single connection point.
+    const host::ObjectId single =
+        builder->PartAt(L"RBX-J9", {2500, -6000, 0}, {{2500, -6000, 0}}, 2);
+    EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")}, single));
+    EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")}, {}));
+    EXPECT_TRUE(Log().requests.empty());
+}
+
+TEST_F(HeightJoinTest, TheDiameterLengthensTheRunBeforeTheLevelChange)
+{
+    duct::SetHeightJoinPlanner(&RecordingPlanner);
+    struct Case {
+        const wchar_t* diameter;
+        double run;
+    };
+    const Case cases[] = {{L"300", 700}, {L"200", 600}, {L"", 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.diameter));
+        Log() = {};
+        const host::ObjectId target = Target(2500, 2650);  // 300 above the port
+        EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, c.diameter)}, target))
+            << "no builder registered: the caller connects as usual";
+        ASSERT_EQ(Log().requests.size(), 1u);
+        EXPECT_EQ(Log().runSeen, c.run);
+        const duct::HeightJoinRequest& r = Log().requests[0];
+        EXPECT_FALSE(r.turns);
+        EXPECT_EQ(r.portHeight, 2500);
+        EXPECT_EQ(r.targetHeight, 2800);
+        EXPECT_TRUE(SamePoint(r.port, {500, -6000, 0}, 1e-9));
+        EXPECT_TRUE(SamePoint(r.targetPoint, {2500, -6000, 0}, 1e-9));
+    }
+}
+
+TEST_F(HeightJoinTest, WithoutPlanningTheJoinDoesNotApply)
+{
+    EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")},
+                                             Target(2500, 2650)));
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+}
+
+TEST_F(HeightJoinTest, APlanningThatCannotBridgeTheDifferenceIsRefusedWithItsMessage)
+{
+    duct::SetHeightJoinPlanner(&RecordingPlanner);
+    duct::SetPlannedBranchBuilder(&RecordingBuilder);
+    Log().answer = -1;
+    EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")},
+                                            Target(2500, 2650)));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"取付高さの差が小さすぎます。接続できません。");
+    EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Information);
+    EXPECT_EQ(Log().builds_called, 0);
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(HeightJoinTest, ABuiltBranchJoinsTheTargetsGroupAndQueuesTheReconstruction)
+{
+    duct::SetHeightJoinPlanner(&RecordingPlanner);
+    duct::SetPlannedBranchBuilder(&RecordingBuilder);
+    const host::ObjectId drawn = Drawn(2500, L"200");
+    const host::ObjectId target = Target(2500, 2650);
+    (void)builder->Group(L"RTGR00101", {unit, drawn});
+    const host::ObjectId targetGroup = builder->Group(L"RTGR00102", {target});
+    EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, drawn}, target));
+    EXPECT_EQ(Log().builds_called, 1);
+    auto group = host::OpenForRead<host::Group>(targetGroup);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->AllEntityIds(), (host::ObjectIdList{target, unit, drawn}));
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
+
+    // A builder that builds nothing leaves the join to the caller.
+    Log() = {};
+    Log().builds = false;
+    EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, drawn}, target));
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing

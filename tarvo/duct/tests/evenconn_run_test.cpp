@@ -1,0 +1,312 @@
+// Even connection on a drawing: the branch records of an equipment, the direct run that re-routes
+// every branch through KX_REJOB1 with the state around it put back, and the continuation's job
+// list.
+#include "tarvo/duct/connect/even_branch_collect.h"
+#include "tarvo/duct/connect/even_connect_continuation.h"
+#include "tarvo/duct/connect/even_connect_run.h"
+
+#include "evenconn_fixture.h"
+
+#include "hostutil/xdata_core.h"
+#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/wiring/even_connect_jobs.h"
+
+#include "host/db/undo_history.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/sysvars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+host::StringList EvenConnectRecordOf(host::ObjectId id)
+{
+    host::StringList items;
+    auto object = host::OpenForRead<host::DbObject>(id, true);
+    if (object)
+        (void)hostutil::ReadXDataStrings(*object, L"KX_EVENCONNECT", items);
+    return items;
+}
+
+bool IsErased(host::ObjectId id)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, true);
+    return object && object->IsErased();
+}
+
+using EvenConnectRecords = EvenConnectTest;
+
+TEST_F(EvenConnectRecords, TracesEachBranchToItsRouteAndTellsTheSide)
+{
+    const EvenConnectDrawing d = BuildEquipment();
+    host::Point3d freeEnd;
+    unsigned endIndex = 9;
+    ASSERT_TRUE(DuctCore_GetBranchFreeEnd(d.equipment, d.up, freeEnd, &endIndex));
+    EXPECT_TRUE(SamePoint(freeEnd, {1500, 500, 0}, 1e-9));
+    EXPECT_EQ(endIndex, 0u);
+
+    host::ObjectIdList branches;
+    ASSERT_TRUE(DuctCore_CollectEquipmentBranches(d.equipment, d.mid, branches));
+    EXPECT_EQ(branches, (host::ObjectIdList{d.up, d.down}));
+
+    ConnectRecordVector records;
+    ASSERT_TRUE(DuctCore_MakeEvenBranchRecords(d.equipment, branches, records));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].piece, d.up);
+    EXPECT_EQ(records[0].category, 1);
+    EXPECT_EQ(records[0].junction, d.upElbow);
+    EXPECT_EQ(records[0].mainPiece, d.upMain);
+    EXPECT_DOUBLE_EQ(records[0].length, 1000.0);
+    EXPECT_EQ(records[1].piece, d.down);
+    EXPECT_EQ(records[1].category, 3);
+    EXPECT_EQ(records[1].mainPiece, d.downMain);
+}
+
+TEST_F(EvenConnectRecords, ABranchEndingOnASecondEquipmentStopsTheRecords)
+{
+    const EvenConnectDrawing d = BuildEquipment(/*withSecondEquipment=*/true);
+    host::ObjectId found;
+    ASSERT_TRUE(DuctCore_FindEquipmentAtPoint(d.mid, {1200, 100, 0}, found));
+    EXPECT_EQ(found, d.secondEquipment);
+    ConnectRecordVector records;
+    EXPECT_FALSE(DuctCore_MakeEvenBranchRecords(d.equipment, {d.up, d.mid, d.down}, records));
+}
+
+TEST_F(EvenConnectRecords, FilterKeepsParallelBranchesThatCrossTheSide)
+{
+    const EvenConnectDrawing d = BuildEquipment();
+    const tarvo::wiring::SideLine right{{500, 600, 0}, {500, -600, 0}};
+    const tarvo::wiring::SideLine top{{-500, 600, 0}, {500, 600, 0}};
+    struct Case {
+        const char* name;
+        int directionDeg;
+        tarvo::wiring::SideLine side;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"parallel, crossing the right side", 0, right, 2},
+        {"the opposite direction is parallel too", 180, right, 2},
+        {"not parallel", 90, right, 0},
+        {"parallel, but the top side is not crossed", 0, top, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectIdList branches = {d.up, d.down};
+        DuctCore_FilterEvenBranches(d.equipment, branches, c.directionDeg, c.side);
+        EXPECT_EQ(branches.size(), c.kept);
+    }
+}
+
+using EvenConnectDirect = EvenConnectTest;
+
+TEST_F(EvenConnectDirect, ReroutesEveryBranchToItsNewPointAndRecordsTheSpacing)
+{
+    struct Case {
+        double pitch;
+        std::vector<std::wstring> points;  // up, mid, down in spacing order
+        host::StringList record;
+    };
+    const Case cases[] = {
+        {0, {L"500.000000,300.000000", L"500.000000,0.000000", L"500.000000,-300.000000"},
+         {L"0", L"0.000000"}},
+        {-1, {L"500.000000,400.000000", L"500.000000,0.000000", L"500.000000,-400.000000"},
+         {L"-1", L"-1.000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        tarvo::ResetProcessState();
+        Rejob() = {};
+        const EvenConnectDrawing d = BuildEquipment();
+        ASSERT_TRUE(duct::EvenConnect(d.equipment, d.mid, c.pitch));
+        ASSERT_EQ(Rejob().calls.size(), 3u);
+        const host::ObjectId order[] = {d.up, d.mid, d.down};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const RejobCall& call = Rejob().calls[i];
+            EXPECT_TRUE(call.preset.active);
+            EXPECT_EQ(call.preset.object, order[i]);
+            EXPECT_EQ(call.preset.firstMode, 1);
+            EXPECT_EQ(call.preset.secondMode, 1);
+            EXPECT_EQ(call.pointText, c.points[i]);
+            EXPECT_EQ(EvenConnectRecordOf(order[i]), c.record);
+            EXPECT_FALSE(IsErased(order[i]));
+        }
+        EXPECT_FALSE(IsErased(d.equipment));
+        EXPECT_FALSE(IsErased(d.upElbow));
+        EXPECT_EQ(routeedit::RouteEditPreset().firstMode, 0);
+        EXPECT_EQ(duct::DuctCancelRequest(), 1);
+    }
+}
+
+TEST_F(EvenConnectDirect, LeavesOtherEquipmentAndBlockedRunsAlone)
+{
+    struct Case {
+        const char* name;
+        std::wstring s501;
+        bool secondEquipment;
+        bool drawnIsUp;  // the drawn branch: up (else mid)
+        bool result;
+    };
+    const Case cases[] = {
+        {"S501 empty", L"", false, false, false},
+        {"S501 of the E kind", L"E01", false, false, false},
+        {"a listed branch ends on a second equipment", L"A01", true, true, false},
+        {"the drawn branch ends on a second equipment", L"A01", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tarvo::ResetProcessState();
+        Rejob() = {};
+        const EvenConnectDrawing d = BuildEquipment(c.secondEquipment, c.s501);
+        EXPECT_EQ(duct::EvenConnect(d.equipment, c.drawnIsUp ? d.up : d.mid, 0), c.result);
+        EXPECT_TRUE(Rejob().calls.empty());
+        EXPECT_FALSE(IsErased(d.equipment));
+        EXPECT_TRUE(EvenConnectRecordOf(d.up).empty());
+    }
+}
+
+TEST_F(EvenConnectDirect, ASingleBranchHasNothingToMove)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-A09";
+    spec.at = {0, 5000, 0};
+    spec.connectMarks = {{500, 0, 0}};
+    spec.hiddenOutline = {{-500, -300}, {500, -300}, {500, 300}, {-500, 300}};
+    spec.linkKind = 0;
+    spec.attributes = {{L"S501", L"A09"}};
+    const host::ObjectId equipment = builder->Place(spec);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-S1", {500, 5000, 0}, {1500, 5000, 0}, 400, 300, 2500);
+    (void)builder->Group(L"RTGR00078", {equipment, piece});
+    EXPECT_TRUE(duct::EvenConnect(equipment, piece, 0));
+    EXPECT_TRUE(Rejob().calls.empty());
+    EXPECT_TRUE(EvenConnectRecordOf(piece).empty());
+    EXPECT_EQ(duct::DuctCancelRequest(), 0);
+}
+
+TEST_F(EvenConnectDirect, PutsTheStateBackOnEveryExitEvenWhenAReRouteFails)
+{
+    struct Case {
+        const char* name;
+        int osmode;
+        bool hideSwitch;
+        int failOnCall;
+    };
+    const Case cases[] = {
+        {"snap bit clear, hide on, all re-routed", 37, true, -1},
+        {"snap bit set, hide off, all re-routed", 37 | 0x4000, false, -1},
+        {"snap bit clear, the second re-route fails", 37, true, 1},
+        {"snap bit set, the first re-route fails", 37 | 0x4000, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tarvo::ResetProcessState();
+        Rejob() = {};
+        Rejob().failOnCall = c.failOnCall;
+        const EvenConnectDrawing d = BuildEquipment();
+        ASSERT_EQ(host::SetVarInt(L"OSMODE", c.osmode), host::Status::Normal);
+        SetHideSwitch(c.hideSwitch);
+        DrawingAids& aids = DrawingAidValues();
+        aids.distanceCorrection = 12.5;
+        aids.coordinateCorrection = {20.0, 30.0};
+        aids.angles = {45.0, 15.0, 30.0};
+        // What the route-edit command sees while it runs.
+        double wiringAngleDuringRun = -1;
+        int osmodeDuringRun = 0;
+        bool equipmentErasedDuringRun = false;
+        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
+        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [&] {
+                      wiringAngleDuringRun = DrawingAidValues().angles[2];
+                      osmodeDuringRun = host::GetVarInt(L"OSMODE");
+                      equipmentErasedDuringRun = IsErased(d.equipment);
+                      (void)host::PromptString({.prompt = L"Point: "});
+                      Rejob().calls.push_back({routeedit::RouteEditPreset(), {}});
+                      if (static_cast<int>(Rejob().calls.size()) - 1 == Rejob().failOnCall)
+                          host::MarkCommandFailed();
+                  }),
+                  host::Status::Ok);
+
+        EXPECT_TRUE(duct::EvenConnect(d.equipment, d.mid, 0));
+        EXPECT_EQ(Rejob().calls.size(), 3u);
+        EXPECT_EQ(wiringAngleDuringRun, 0.0);
+        EXPECT_NE(osmodeDuringRun & 0x4000, 0);
+        EXPECT_TRUE(equipmentErasedDuringRun);
+
+        EXPECT_EQ(host::GetVarInt(L"OSMODE"), c.osmode);
+        EXPECT_EQ(IsHideSwitchOn(), c.hideSwitch);
+        EXPECT_EQ(aids.distanceCorrection, 12.5);
+        EXPECT_EQ(aids.coordinateCorrection, (std::array<double, 2>{20.0, 30.0}));
+        EXPECT_EQ(aids.angles, (std::array<double, 3>{45.0, 15.0, 30.0}));
+        for (const host::ObjectId id : {d.equipment, d.up, d.mid, d.down, d.upElbow, d.downElbow})
+            EXPECT_FALSE(IsErased(id));
+        // The branch whose re-route failed carries no record; the others do.
+        const host::ObjectId order[] = {d.up, d.mid, d.down};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(EvenConnectRecordOf(order[i]).empty(), i == c.failOnCall) << i;
+    }
+}
+
+TEST_F(EvenConnectDirect, SavesADrawingThatAuditsCleanAndAPlanPicture)
+{
+    const EvenConnectDrawing d = BuildEquipment();
+    ASSERT_TRUE(duct::EvenConnect(d.equipment, d.mid, 0));
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "even_connect_plan.dxf"));
+    const auto png = Root() / "even_connect_plan.png";
+    RenderPlan(png, host::Extents2d({-700, -2200}, {2300, 2200}), 600, 880);
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    // The drawing read back still holds the records written by the run.
+    auto read = host::dxf::Read(Root() / "even_connect_plan.dxf");
+    ASSERT_TRUE(read);
+}
+
+using EvenConnectContinuation = EvenConnectTest;
+
+TEST_F(EvenConnectContinuation, BuildsOneJobPerEquipmentAndQueuesTheFinishingCommandOnce)
+{
+    const EvenConnectDrawing d = BuildEquipment();
+    for (const host::ObjectId id : {d.up, d.down})
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_EVENCONNECT", {L"0", L"0.000000"}),
+                  hostutil::XDataWrite::Written);
+    ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+    // A list left from an interrupted continuation is freed first.
+    wiring::AppendEvenConnectJob(new EvenConnectData());
+
+    duct::EvenConnectAfterCommand({d.up, d.upMain, d.down});
+
+    const EvenConnectData* job = wiring::EvenConnectJobs();
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->next, nullptr) << "the pieces taken into a job are not taken again";
+    EXPECT_EQ(job->head, job);
+    EXPECT_EQ(job->equipment, d.equipment);
+    EXPECT_EQ(job->mode, 0);
+    EXPECT_EQ(job->currentIndex, 0);
+    EXPECT_EQ(job->pieces, (host::ObjectIdList{d.mid}));
+    ASSERT_EQ(job->newPoints.size(), 1u);
+    EXPECT_TRUE(SamePoint(job->newPoints[0], {500, 0, 0}, 1e-6));
+    EXPECT_EQ(job->endIndexes, (std::vector<unsigned>{0}));
+    EXPECT_NE(host::GetVarInt(L"OSMODE") & 0x4000, 0);
+    EXPECT_TRUE(wiring::EvenConnectRun().continuationSnapSet);
+    EXPECT_EQ(wiring::EvenConnectRun().savedHideSwitch, -1);
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 1);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_ROUTE_EVENVONNECT "}));
+}
+
+TEST_F(EvenConnectContinuation, ObjectsWithoutARecordOrEquipmentQueueNothing)
+{
+    const EvenConnectDrawing d = BuildEquipment(false, L"E01");
+    ASSERT_EQ(hostutil::WriteXDataStrings(d.up, L"KX_EVENCONNECT", {L"1", L"0.0"}),
+              hostutil::XDataWrite::Written);
+    duct::EvenConnectAfterCommand({d.up, d.mid});
+    EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

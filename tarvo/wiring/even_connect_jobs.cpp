@@ -1,0 +1,67 @@
+// The owner of the pending even-connection jobs.
+#include "tarvo/wiring/even_connect_jobs.h"
+
+EvenConnectData::EvenConnectData() : head(this) {}
+
+void EvenConn_FreeJobs(EvenConnectData* head)
+{
+    while (head != nullptr) {
+        EvenConnectData* next = head->next;
+        delete head;
+        head = next;
+    }
+}
+
+namespace tarvo::wiring {
+namespace {
+
+// Main thread only.
+struct JobListOwner {
+    EvenConnectData* first = nullptr;
+    EvenConnectRunFlags flags;
+
+    static JobListOwner& Get()
+    {
+        static JobListOwner owner;
+        return owner;
+    }
+};
+
+}  // namespace
+
+EvenConnectRunFlags& EvenConnectRun() { return JobListOwner::Get().flags; }
+
+EvenConnectData* EvenConnectJobs() { return JobListOwner::Get().first; }
+
+void AppendEvenConnectJob(EvenConnectData* job)
+{
+    if (job == nullptr)
+        return;
+    JobListOwner& owner = JobListOwner::Get();
+    job->next = nullptr;
+    if (owner.first == nullptr) {
+        job->head = job;
+        owner.first = job;
+        return;
+    }
+    EvenConnectData* last = owner.first;
+    while (last->next != nullptr)
+        last = last->next;
+    job->head = owner.first;
+    last->next = job;
+}
+
+void ClearEvenConnectJobs()
+{
+    JobListOwner& owner = JobListOwner::Get();
+    EvenConn_FreeJobs(owner.first);
+    owner.first = nullptr;
+}
+
+void ResetEvenConnectJobs()
+{
+    ClearEvenConnectJobs();
+    JobListOwner::Get().flags = {};
+}
+
+}  // namespace tarvo::wiring
