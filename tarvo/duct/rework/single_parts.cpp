@@ -10,6 +10,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/pending_color.h"
+#include "tarvo/duct/rework/piece_refit.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
@@ -239,7 +240,7 @@ void DuctCore_ResizeSinglePart(host::ObjectId part, host::ObjectIdList found,
                                std::wstring newWidth, std::wstring newHeight)
 {
     tarvo::duct::ResizeSinglePart(part, found, changeList, candidates, newWidth, newHeight,
-                                  nullptr);
+                                  &DuctCore_RefitAdjoiningPieces);
 }
 
 int DuctCore_GetLevelSpan(host::ObjectId part, double& level, double& top)
