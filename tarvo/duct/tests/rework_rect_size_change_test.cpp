@@ -1,0 +1,351 @@
+// The rectangular size change of a drawn piece: the fittings at its ends regenerated and the
+// pieces around them refitted, the sizes written, the change list in both modes, a piece without
+// fittings redrawn alone, one 3D refresh, the bus-duct flag given back, and the changed drawing
+// saved, audited and pictured before and after.
+#include "kxcomn/data/layer_names.h"
+#include "rework_piece_fixture.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/rework/rect_size_change.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/dxf.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
+#include "host/editor/drawing_render.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using host::Point3d;
+
+// How far a regeneration for the larger size moves each of a fitting's connection points away
+// from its insertion point (a wider elbow has longer arms).
+constexpr double kArmGrowth = 50.0;
+
+// The bus-duct flag the engine held while the last fitting was regenerated.
+int& BusDuctSeenByRegen()
+{
+    static int seen = -1;
+    return seen;
+}
+
+// Stands in for the fitting generator: every connection mark of the block moves kArmGrowth
+// farther from the block's origin, as the arms of the regenerated fitting would.
+int GrowArms(host::ObjectId fitting, double /*scale*/, const host::StringList& /*para*/)
+{
+    BusDuctSeenByRegen() = duct::DuctEngine().attrDefaults.busDuct;
+    host::ObjectId blockId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(fitting);
+        if (!reference)
+            return -1;
+        blockId = reference->BlockRecordId();
+    }
+    auto block = host::OpenForRead<host::BlockRecord>(blockId);
+    if (!block)
+        return -1;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto mark = host::OpenForWrite<host::PointEntity>(id);
+        if (!mark || !host::EqualCaseless(mark->Layer(), KXCONECT_LAYER))
+            continue;
+        const Point3d at = mark->Position();
+        const double length = at.DistanceTo(Point3d());
+        if (length < 0.05)
+            continue;
+        const double grow = (length + kArmGrowth) / length;
+        (void)mark->SetPosition(Point3d(at.x * grow, at.y * grow, at.z * grow));
+    }
+    return 0;
+}
+
+// An elbow whose first leg lies along the x axis (angle 0).
+host::StringList ElbowPara()
+{
+    return {L"角ｴﾙﾎﾞｰ", L"単線倍率:1",  L"複線PG:LJD120", L"VsNo:1", L"複線角度:0",
+            L"W1:400",  L"H1:300",      L"W2:400",        L"H2:300", L"R2:200.000000",
+            L"Z2:0"};
+}
+
+// The run: elbow A at (800,0) with ports (1000,0) and (800,200); the piece P from (1000,0) to
+// (3000,0), its length points at the elbows' centres; elbow B at (3200,0) with ports (3000,0)
+// and (3200,200); the pieces QA and QB rising from the elbows' second ports.
+struct Run {
+    host::ObjectId elbowA, piece, elbowB, riseA, riseB;
+};
+
+class ReworkRectSizeChange : public ReworkPieceTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ReworkPieceTest::SetUp());
+        UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program");
+        fs::create_directories(AddinDir());
+        fs::copy_file(KX_VIEW3D_ADDIN_PATH, AddinDir() / "View3dTest.arx");
+        WriteBytes(AddinDir() / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+        duct::RegisterFittingRebuilders(duct::FittingFamily::Duct,
+                                        {&GrowArms, &GrowArms, nullptr, nullptr});
+        BusDuctSeenByRegen() = -1;
+        ClearPendingCalls();
+    }
+
+    fs::path AddinDir() const { return Installation() / "Program" / "Addin"; }
+
+    host::ObjectId RunPiece(Point3d a, Point3d b, Point3d lengthA, Point3d lengthB,
+                            const ReworkItems& items = PieceItems())
+    {
+        const host::ObjectId id = Piece(a, b, lengthA, lengthB, items);
+        builder->SetLink(id, tarvo_test::RectangularDuctLink());
+        return id;
+    }
+
+    Run BuildRun(const ReworkItems& pieceItems = PieceItems())
+    {
+        Run run;
+        run.elbowA = builder->Fitting(L"RBL-E01", {800, 0, 0}, {{1000, 0, 0}, {800, 200, 0}},
+                                      ElbowPara(), 400, 300, 2500);
+        run.elbowB = builder->Fitting(L"RBL-E02", {3200, 0, 0}, {{3000, 0, 0}, {3200, 200, 0}},
+                                      ElbowPara(), 400, 300, 2500);
+        for (const host::ObjectId elbow : {run.elbowA, run.elbowB}) {
+            builder->AddBlockLine(elbow, {200, 0, 0}, {0, 0, 0});
+            builder->AddBlockLine(elbow, {0, 0, 0}, {0, 200, 0});
+        }
+        run.piece = RunPiece({1000, 0, 0}, {3000, 0, 0}, {800, 0, 0}, {3200, 0, 0}, pieceItems);
+        run.riseA = RunPiece({800, 200, 0}, {800, 1500, 0}, {800, 0, 0}, {800, 1500, 0});
+        run.riseB = RunPiece({3200, 200, 0}, {3200, 1500, 0}, {3200, 0, 0}, {3200, 1500, 0});
+        return run;
+    }
+
+    // Lines of the test add-in's refresh calls since the transcript was last cleared.
+    static int Refreshes()
+    {
+        int count = 0;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            count += line.find(L"TestRefresh3D") != std::wstring::npos;
+        return count;
+    }
+
+    static void ExpectPortsMeet(host::ObjectId piece, host::ObjectId fitting)
+    {
+        int met = 0;
+        for (const Point3d& end : Marks(piece, KXCONECT_LAYER))
+            for (const Point3d& port : Marks(fitting, KXCONECT_LAYER))
+                met += end.DistanceTo(port) <= 0.05;
+        EXPECT_EQ(met, 1) << "one end of the piece lies on a port of the fitting";
+    }
+
+    static std::string ReadText(const fs::path& path)
+    {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(ReworkRectSizeChange, BothFittingsAreRegeneratedAndThePiecesMeetThem)
+{
+    ReworkItems items = PieceItems();
+    items.emplace_back(L"$BD1", L"1");
+    const Run run = BuildRun(items);
+    duct::DuctEngine().attrDefaults.busDuct = 7;  // any value the change must give back
+    host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
+    host::Transcript::Get().Clear();
+
+    ASSERT_EQ(DuctCore_ChangeRectSize(300, 250.5, {run.piece}, {}, change, {run.riseA, run.riseB},
+                                      0),
+              0);
+
+    EXPECT_EQ(Attr(run.piece, L"S121"), L"300");
+    EXPECT_EQ(Attr(run.piece, L"S122"), L"250.5");
+    for (const host::ObjectId elbow : {run.elbowA, run.elbowB}) {
+        SCOPED_TRACE(elbow == run.elbowA ? "elbow A" : "elbow B");
+        EXPECT_EQ(Attr(elbow, L"S121"), L"300");
+        EXPECT_EQ(Attr(elbow, L"S122"), L"250.5");
+        // Met on its first leg: the elbow's radius follows the new width (half of it, at least
+        // 200); the leg offset of the rising piece (centre 2650) from the new centre 2625.
+        std::wstring radius;
+        std::wstring offset;
+        (void)DuctCore_GetPartParaValue(elbow, L"R2:", radius);
+        (void)DuctCore_GetPartParaValue(elbow, L"Z2:", offset);
+        EXPECT_EQ(radius, L"200.000000");
+        EXPECT_EQ(offset, L"25");
+    }
+    // The piece and the rising pieces were refitted to the grown arms.
+    ExpectPortsMeet(run.piece, run.elbowA);
+    ExpectPortsMeet(run.piece, run.elbowB);
+    ExpectPortsMeet(run.riseA, run.elbowA);
+    ExpectPortsMeet(run.riseB, run.elbowB);
+    const std::vector<Point3d> ends = Marks(run.piece, KXCONECT_LAYER);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(SamePoint(ends[0], {1000 + kArmGrowth, 0, 0}, 0.05));
+    EXPECT_TRUE(SamePoint(ends[1], {3000 - kArmGrowth, 0, 0}, 0.05));
+    EXPECT_EQ(Attr(run.piece, L"S304"), L"2400") << "the old centre-to-centre length";
+
+    EXPECT_EQ(BusDuctSeenByRegen(), 1) << "the fittings are rebuilt with the piece's $BD1";
+    EXPECT_EQ(duct::DuctEngine().attrDefaults.busDuct, 7);
+    EXPECT_EQ(Refreshes(), 1) << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    EXPECT_EQ(change, (host::ObjectIdList{run.piece})) << "list mode leaves the changed piece";
+}
+
+TEST_F(ReworkRectSizeChange, TheChangeListDependsOnTheMode)
+{
+    struct Case {
+        const char* what;
+        int perPart;
+        bool keepsList;
+    };
+    const Case cases[] = {{"list mode", 0, false}, {"per-part mode", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run run = BuildRun();
+        const host::ObjectIdList passed{run.piece, run.elbowA, run.elbowB};
+        host::ObjectIdList change = passed;
+        ASSERT_EQ(DuctCore_ChangeRectSize(500, 300, {run.piece}, {}, change, {run.riseA}, c.perPart),
+                  0);
+        EXPECT_EQ(change, c.keepsList ? passed : host::ObjectIdList{run.piece});
+        EXPECT_EQ(Attr(run.elbowA, L"S121"), L"500");
+        std::wstring stored;
+        (void)DuctCore_GetPartParaValue(run.elbowA, L"W1:", stored);
+        // Per-part mode stores the regenerated list; list mode stores it only through the
+        // offset writer, which the rising piece at the second leg makes write.
+        EXPECT_EQ(stored, L"500");
+    }
+}
+
+TEST_F(ReworkRectSizeChange, AnEmptyPieceListChangesNothing)
+{
+    const Run run = BuildRun();
+    host::ObjectIdList change{run.piece};
+    duct::DuctEngine().symbolLength = 0.0;
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(DuctCore_ChangeRectSize(500, 300, {}, {}, change, {}, 0), 1);
+    EXPECT_EQ(change, (host::ObjectIdList{run.piece}));
+    EXPECT_EQ(Attr(run.piece, L"S121"), L"400");
+    EXPECT_DOUBLE_EQ(duct::DuctEngine().symbolLength, 200.0) << "the symbol length is reset";
+    EXPECT_EQ(Refreshes(), 0);
+}
+
+TEST_F(ReworkRectSizeChange, APieceWithoutFittingsIsRedrawnAlone)
+{
+    struct Case {
+        const char* what;
+        int lengthMarksErased;
+        bool keepSymbols;
+        bool redrawn;
+    };
+    const Case cases[] = {{"with its length points", 0, false, true},
+                          {"route symbols kept", 0, true, true},
+                          {"one length point", 1, false, false},
+                          {"no length points", 2, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPendingCalls();
+        duct::DuctOptions().keepRouteSymbols = c.keepSymbols;
+        const host::ObjectId piece =
+            RunPiece({0, 5000, 0}, {2000, 5000, 0}, {0, 5000, 0}, {2000, 5000, 0});
+        ASSERT_NO_FATAL_FAILURE(EraseMarks(piece, KXLENGTH_LAYER, c.lengthMarksErased));
+        host::ObjectId oldBlock;
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(piece);
+            ASSERT_TRUE(reference);
+            oldBlock = reference->BlockRecordId();
+        }
+        const auto before = host::OpenForRead<host::BlockRecord>(oldBlock)->EntityIds();
+        host::ObjectIdList change{piece};
+        host::Transcript::Get().Clear();
+
+        ASSERT_EQ(DuctCore_ChangeRectSize(600, 200, {piece}, {}, change, {}, 0), 0);
+
+        // The records take the new size either way.
+        EXPECT_EQ(Attr(piece, L"S121"), L"600");
+        EXPECT_EQ(Attr(piece, L"S122"), L"200");
+        const std::vector<Point3d> ends = Marks(piece, KXCONECT_LAYER);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(SamePoint(ends[0], {0, 5000, 0}, 1e-6));
+        EXPECT_TRUE(SamePoint(ends[1], {2000, 5000, 0}, 1e-6));
+        host::ObjectId block;
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(piece);
+            ASSERT_TRUE(reference);
+            block = reference->BlockRecordId();
+        }
+        const auto after = host::OpenForRead<host::BlockRecord>(block)->EntityIds();
+        if (c.redrawn) {
+            EXPECT_EQ(Marks(piece, KXLENGTH_LAYER).size(), 2u);
+            EXPECT_NE(after, before) << "the block was drawn again";
+        } else {
+            EXPECT_EQ(block, oldBlock);
+            EXPECT_EQ(after, before) << "too few length points: the geometry stays";
+        }
+        EXPECT_EQ(PendingCallIds(L"RedrawRoutePartBetween"),
+                  c.redrawn && c.keepSymbols ? host::ObjectIdList{piece} : host::ObjectIdList{});
+        EXPECT_EQ(Refreshes(), 1);
+    }
+}
+
+// The changed drawing is saved, audited by ezdxf with no block definition left that nothing
+// refers to, and pictured before and after the change.
+TEST_F(ReworkRectSizeChange, TheChangedDrawingAuditsCleanWithoutOrphanBlocks)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const Run run = BuildRun();
+    const host::ObjectId alone =
+        RunPiece({0, 3000, 0}, {2000, 3000, 0}, {0, 3000, 0}, {2000, 3000, 0});
+    const fs::path before = Root() / "rect_size_change_before.png";
+    const fs::path after = Root() / "rect_size_change_after.png";
+    host::DrawingPicture picture;
+    picture.size = {800, 600};
+    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, before)));
+
+    host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
+    ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {run.piece}, {}, change, {run.riseA, run.riseB},
+                                      0),
+              0);
+    host::ObjectIdList lone{alone};
+    ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {alone}, {}, lone, {}, 0), 0);
+    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, after)));
+    EXPECT_GT(fs::file_size(before), 0u);
+    EXPECT_GT(fs::file_size(after), 0u);
+
+    const fs::path folder = Root() / "saved";
+    fs::create_directories(folder);
+    const fs::path dxf = folder / "rect_size_change.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), dxf));
+    const std::string audit = "/usr/bin/python3 " + std::string(KX_SOURCE_ROOT) +
+                              "/tools/audit_dxf.py " + folder.string() + " > " +
+                              (Root() / "audit.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadText(Root() / "audit.txt");
+    // Every named block definition is inserted somewhere (model space or another block).
+    const std::string orphans =
+        "/usr/bin/python3 -c \""
+        "import ezdxf,sys\n"
+        "doc=ezdxf.readfile(sys.argv[1])\n"
+        "used={e.dxf.name for b in doc.blocks for e in b if e.dxftype()=='INSERT'}\n"
+        "used|={e.dxf.name for e in doc.modelspace().query('INSERT')}\n"
+        "left=[b.name for b in doc.blocks if not b.name.startswith('*') and b.name not in used]\n"
+        "print(' '.join(left))\n"
+        "sys.exit(1 if left else 0)\" " +
+        dxf.string() + " > " + (Root() / "orphans.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(orphans.c_str()), 0) << ReadText(Root() / "orphans.txt");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
