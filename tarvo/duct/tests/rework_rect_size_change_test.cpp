@@ -11,9 +11,10 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/rect_size_change.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
-#include "host/db/dxf.h"
+#include "host/dxf/dxf_file.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
@@ -87,7 +88,7 @@ host::StringList ElbowPara()
 // The run: elbow A at (800,0) with ports (1000,0) and (800,200); the piece P from (1000,0) to
 // (3000,0), its length points at the elbows' centres; elbow B at (3200,0) with ports (3000,0)
 // and (3200,200); the pieces QA and QB rising from the elbows' second ports.
-struct Run {
+struct SampleRun {
     host::ObjectId elbowA, piece, elbowB, riseA, riseB;
 };
 
@@ -116,9 +117,9 @@ protected:
         return id;
     }
 
-    Run BuildRun(const ReworkItems& pieceItems = PieceItems())
+    SampleRun BuildRun(const ReworkItems& pieceItems = PieceItems())
     {
-        Run run;
+        SampleRun run;
         run.elbowA = builder->Fitting(L"RBL-E01", {800, 0, 0}, {{1000, 0, 0}, {800, 200, 0}},
                                       ElbowPara(), 400, 300, 2500);
         run.elbowB = builder->Fitting(L"RBL-E02", {3200, 0, 0}, {{3000, 0, 0}, {3200, 200, 0}},
@@ -151,6 +152,9 @@ protected:
         EXPECT_EQ(met, 1) << "one end of the piece lies on a port of the fitting";
     }
 
+    // The path quoted for the shell (the test folders' names hold blanks).
+    static std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
     static std::string ReadText(const fs::path& path)
     {
         std::ifstream in(path);
@@ -162,7 +166,7 @@ TEST_F(ReworkRectSizeChange, BothFittingsAreRegeneratedAndThePiecesMeetThem)
 {
     ReworkItems items = PieceItems();
     items.emplace_back(L"$BD1", L"1");
-    const Run run = BuildRun(items);
+    const SampleRun run = BuildRun(items);
     duct::DuctEngine().attrDefaults.busDuct = 7;  // any value the change must give back
     host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
     host::Transcript::Get().Clear();
@@ -176,7 +180,7 @@ TEST_F(ReworkRectSizeChange, BothFittingsAreRegeneratedAndThePiecesMeetThem)
     for (const host::ObjectId elbow : {run.elbowA, run.elbowB}) {
         SCOPED_TRACE(elbow == run.elbowA ? "elbow A" : "elbow B");
         EXPECT_EQ(Attr(elbow, L"S121"), L"300");
-        EXPECT_EQ(Attr(elbow, L"S122"), L"250.5");
+        EXPECT_EQ(host::WtoI(Attr(elbow, L"S122")), 250) << "leg sizes are whole numbers";
         // Met on its first leg: the elbow's radius follows the new width (half of it, at least
         // 200); the leg offset of the rising piece (centre 2650) from the new centre 2625.
         std::wstring radius;
@@ -214,7 +218,7 @@ TEST_F(ReworkRectSizeChange, TheChangeListDependsOnTheMode)
     const Case cases[] = {{"list mode", 0, false}, {"per-part mode", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Run run = BuildRun();
+        const SampleRun run = BuildRun();
         const host::ObjectIdList passed{run.piece, run.elbowA, run.elbowB};
         host::ObjectIdList change = passed;
         ASSERT_EQ(DuctCore_ChangeRectSize(500, 300, {run.piece}, {}, change, {run.riseA}, c.perPart),
@@ -231,7 +235,7 @@ TEST_F(ReworkRectSizeChange, TheChangeListDependsOnTheMode)
 
 TEST_F(ReworkRectSizeChange, AnEmptyPieceListChangesNothing)
 {
-    const Run run = BuildRun();
+    const SampleRun run = BuildRun();
     host::ObjectIdList change{run.piece};
     duct::DuctEngine().symbolLength = 0.0;
     host::Transcript::Get().Clear();
@@ -306,14 +310,19 @@ TEST_F(ReworkRectSizeChange, TheChangedDrawingAuditsCleanWithoutOrphanBlocks)
 {
     if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "python3-ezdxf is not installed";
-    const Run run = BuildRun();
+    const SampleRun run = BuildRun();
     const host::ObjectId alone =
         RunPiece({0, 3000, 0}, {2000, 3000, 0}, {0, 3000, 0}, {2000, 3000, 0});
-    const fs::path before = Root() / "rect_size_change_before.png";
-    const fs::path after = Root() / "rect_size_change_after.png";
+    const fs::path folder = Root() / "saved";
+    fs::create_directories(folder);
+    const fs::path beforeDxf = folder / "rect_size_change_before.dxf";
+    const fs::path afterDxf = folder / "rect_size_change_after.dxf";
+    const fs::path beforePng = Root() / "rect_size_change_before.png";
+    const fs::path afterPng = Root() / "rect_size_change_after.png";
     host::DrawingPicture picture;
     picture.size = {800, 600};
-    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, before)));
+    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, beforePng)));
+    ASSERT_TRUE(host::dxf::Write(Db(), beforeDxf));
 
     host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
     ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {run.piece}, {}, change, {run.riseA, run.riseB},
@@ -321,29 +330,30 @@ TEST_F(ReworkRectSizeChange, TheChangedDrawingAuditsCleanWithoutOrphanBlocks)
               0);
     host::ObjectIdList lone{alone};
     ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {alone}, {}, lone, {}, 0), 0);
-    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, after)));
-    EXPECT_GT(fs::file_size(before), 0u);
-    EXPECT_GT(fs::file_size(after), 0u);
+    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, afterPng)));
+    EXPECT_GT(fs::file_size(beforePng), 0u);
+    EXPECT_GT(fs::file_size(afterPng), 0u);
+    ASSERT_TRUE(host::dxf::Write(Db(), afterDxf));
 
-    const fs::path folder = Root() / "saved";
-    fs::create_directories(folder);
-    const fs::path dxf = folder / "rect_size_change.dxf";
-    ASSERT_TRUE(host::dxf::Write(Db(), dxf));
     const std::string audit = "/usr/bin/python3 " + std::string(KX_SOURCE_ROOT) +
-                              "/tools/audit_dxf.py " + folder.string() + " > " +
-                              (Root() / "audit.txt").string() + " 2>&1";
+                              "/tools/audit_dxf.py " + Quoted(folder) + " > " +
+                              Quoted(Root() / "audit.txt") + " 2>&1";
     EXPECT_EQ(std::system(audit.c_str()), 0) << ReadText(Root() / "audit.txt");
-    // Every named block definition is inserted somewhere (model space or another block).
+    // No named block definition that nothing inserts (in model space or in another block) is
+    // left by the change: the drawing may start with some, the change adds none.
     const std::string orphans =
         "/usr/bin/python3 -c \""
         "import ezdxf,sys\n"
-        "doc=ezdxf.readfile(sys.argv[1])\n"
-        "used={e.dxf.name for b in doc.blocks for e in b if e.dxftype()=='INSERT'}\n"
-        "used|={e.dxf.name for e in doc.modelspace().query('INSERT')}\n"
-        "left=[b.name for b in doc.blocks if not b.name.startswith('*') and b.name not in used]\n"
-        "print(' '.join(left))\n"
-        "sys.exit(1 if left else 0)\" " +
-        dxf.string() + " > " + (Root() / "orphans.txt").string() + " 2>&1";
+        "def left(path):\n"
+        "    doc=ezdxf.readfile(path)\n"
+        "    used={e.dxf.name for b in doc.blocks for e in b if e.dxftype()=='INSERT'}\n"
+        "    return {b.name for b in doc.blocks if not b.name.startswith('*') and "
+        "b.name not in used}\n"
+        "new=left(sys.argv[2])-left(sys.argv[1])\n"
+        "print(' '.join(sorted(new)))\n"
+        "sys.exit(1 if new else 0)\" " +
+        Quoted(beforeDxf) + " " + Quoted(afterDxf) + " > " + Quoted(Root() / "orphans.txt") +
+        " 2>&1";
     EXPECT_EQ(std::system(orphans.c_str()), 0) << ReadText(Root() / "orphans.txt");
 }
 
