@@ -39,8 +39,7 @@ void UseSecondLevel()
 }  // namespace
 
 int DuctCore_CollectCentreSingleParts(int partClass, host::ObjectId fitting,
-                                      const host::ObjectIdList& candidates,
-                                      host::ObjectIdList& out)
+                                      const host::ObjectIdList& candidates, host::ObjectIdList& out)
 {
     return CollectCentre(partClass, fitting, candidates, out,
                          [](int code) { return code == kSinglePartSymbolCode; });

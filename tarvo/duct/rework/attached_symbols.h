@@ -29,5 +29,4 @@ void DuctCore_FindRisersAtLevel(host::ObjectId fitting, const host::ObjectIdList
 // at 2 (the second stored level).
 void DuctCore_CollectAttachedSymbols(host::ObjectId fitting, const host::ObjectIdList& candidates,
                                      host::ObjectId& upRiser, host::ObjectId& downRiser,
-                                     host::ObjectIdList& singleParts,
-                                     host::ObjectIdList& symbols);
+                                     host::ObjectIdList& singleParts, host::ObjectIdList& symbols);

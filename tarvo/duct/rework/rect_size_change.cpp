@@ -217,8 +217,7 @@ void RedrawPieceAlone(const SizeChange& c)
         if (!options.nonBreakSymbolNoManualHide)
             FilterPointsOnPartAxis(c.piece, origin, runPoints);
     }
-    (void)DuctCore_RebuildPiece(c.piece, points, c.newWidth.c_str(), nullptr,
-                                c.newHeight.c_str());
+    (void)DuctCore_RebuildPiece(c.piece, points, c.newWidth.c_str(), nullptr, c.newHeight.c_str());
     if (keepSymbols && LayerMarksOf(c.piece, KXCONECT_LAYER).size() >= 2) {
         // The route-edit engine carries the run's symbols and notes over between the joints;
         // until it is in this module the piece keeps the redraw above.
@@ -237,12 +236,19 @@ void DuctCore_ResizePieceAndFittings(host::ObjectId piece, host::ObjectIdList ch
                                      const std::wstring& newHeight, double level, int perPart)
 {
     if (perPart == 1 && DuctCore_GetPartKindDetail(piece) == kSinglePartKind) {
-        DuctCore_ResizeSinglePlacement(piece, changeList, candidates, oldWidth, oldHeight,
-                                       newWidth, newHeight);
+        DuctCore_ResizeSinglePlacement(piece, changeList, candidates, oldWidth, oldHeight, newWidth,
+                                       newHeight);
         return;
     }
-    SizeChange c{piece,     std::move(changeList), std::move(candidates), oldWidth, oldHeight,
-                 newWidth,  newHeight,             level,                 perPart};
+    SizeChange c{piece,
+                 std::move(changeList),
+                 std::move(candidates),
+                 oldWidth,
+                 oldHeight,
+                 newWidth,
+                 newHeight,
+                 level,
+                 perPart};
     int regenerated = 0;
     for (const host::Point3d& point : tarvo::duct::rework::ConnectPoints(piece)) {
         if (RegenerateFittingAt(c, point))

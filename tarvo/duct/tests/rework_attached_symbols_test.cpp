@@ -95,10 +95,13 @@ TEST_F(ReworkAttachedSymbols, RisersAreFoundByTheirEndsAtTheFittingLevel)
         {"away from the level", {{L"3000", L"300"}}, -1, 0, -1, 0},
         {"the marker of an earlier part holds", {{L"3000", L"-"}, {L"2500", L"00"}}, -1, 0, 1, 2},
         {"the last riser found wins", {{L"2500", L"300"}, {L"2500", L"600"}}, 1, 1, -1, 0},
-        {"a marked part does not replace a riser found", {{L"2500", L"300"}, {L"2500", L"+"}}, 0,
-         1, -1, 0},
-        {"a found riser replaces a marked part", {{L"2500", L"+"}, {L"2500", L"300"}}, 1, 1, -1,
+        {"a marked part does not replace a riser found",
+         {{L"2500", L"300"}, {L"2500", L"+"}},
+         0,
+         1,
+         -1,
          0},
+        {"a found riser replaces a marked part", {{L"2500", L"+"}, {L"2500", L"300"}}, 1, 1, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -2,6 +2,7 @@
 // pieces around them refitted, the sizes written, the change list in both modes, a piece without
 // fittings redrawn alone, one 3D refresh, the bus-duct flag given back, and the changed drawing
 // saved, audited and pictured before and after.
+#include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 #include "rework_piece_fixture.h"
 #include "tarvo/app/pending_calls.h"
@@ -14,12 +15,14 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
-#include "host/dxf/dxf_file.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
 #include "host/geom/point_vector.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +83,8 @@ int GrowArms(host::ObjectId fitting, double /*scale*/, const host::StringList& /
 // An elbow whose first leg lies along the x axis (angle 0).
 host::StringList ElbowPara()
 {
-    return {L"角ｴﾙﾎﾞｰ", L"単線倍率:1",  L"複線PG:LJD120", L"VsNo:1", L"複線角度:0",
-            L"W1:400",  L"H1:300",      L"W2:400",        L"H2:300", L"R2:200.000000",
-            L"Z2:0"};
+    return {L"角ｴﾙﾎﾞｰ", L"単線倍率:1", L"複線PG:LJD120", L"VsNo:1",        L"複線角度:0", L"W1:400",
+            L"H1:300",  L"W2:400",     L"H2:300",        L"R2:200.000000", L"Z2:0"};
 }
 
 // The run: elbow A at (800,0) with ports (1000,0) and (800,200); the piece P from (1000,0) to
@@ -171,9 +173,8 @@ TEST_F(ReworkRectSizeChange, BothFittingsAreRegeneratedAndThePiecesMeetThem)
     host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
     host::Transcript::Get().Clear();
 
-    ASSERT_EQ(DuctCore_ChangeRectSize(300, 250.5, {run.piece}, {}, change, {run.riseA, run.riseB},
-                                      0),
-              0);
+    ASSERT_EQ(
+        DuctCore_ChangeRectSize(300, 250.5, {run.piece}, {}, change, {run.riseA, run.riseB}, 0), 0);
 
     EXPECT_EQ(Attr(run.piece, L"S121"), L"300");
     EXPECT_EQ(Attr(run.piece, L"S122"), L"250.5");
@@ -221,8 +222,8 @@ TEST_F(ReworkRectSizeChange, TheChangeListDependsOnTheMode)
         const SampleRun run = BuildRun();
         const host::ObjectIdList passed{run.piece, run.elbowA, run.elbowB};
         host::ObjectIdList change = passed;
-        ASSERT_EQ(DuctCore_ChangeRectSize(500, 300, {run.piece}, {}, change, {run.riseA}, c.perPart),
-                  0);
+        ASSERT_EQ(
+            DuctCore_ChangeRectSize(500, 300, {run.piece}, {}, change, {run.riseA}, c.perPart), 0);
         EXPECT_EQ(change, c.keepsList ? passed : host::ObjectIdList{run.piece});
         EXPECT_EQ(Attr(run.elbowA, L"S121"), L"500");
         std::wstring stored;
@@ -230,6 +231,46 @@ TEST_F(ReworkRectSizeChange, TheChangeListDependsOnTheMode)
         // Per-part mode stores the regenerated list; list mode stores it only through the
         // offset writer, which the rising piece at the second leg makes write.
         EXPECT_EQ(stored, L"500");
+    }
+}
+
+TEST_F(ReworkRectSizeChange, PerPartModeRegeneratesTheGroupMembersOnThePiece)
+{
+    // A junction sitting in the middle of a piece, both in one route group; its second port lies
+    // towards the piece's far end.
+    const host::ObjectId piece = RunPiece({0, 0, 0}, {4000, 0, 0}, {0, 0, 0}, {4000, 0, 0});
+    const host::ObjectId junction =
+        builder->Fitting(L"RBTH-001", {2000, 0, 0}, {{1800, 0, 0}, {2200, 0, 0}, {2000, 200, 0}},
+                         {L"角分岐", L"単線倍率:1", L"複線PG:LJD141", L"VsNo:1", L"複線角度:0",
+                          L"W1:400", L"H1:300", L"W2:400", L"H2:300", L"W4:600", L"H4:300"},
+                         400, 300, 2500);
+    (void)builder->Group(L"RTGR00001", {piece, junction});
+    const auto stored = [&](const wchar_t* key) {
+        std::wstring value;
+        (void)DuctCore_GetPartParaValue(junction, key, value);
+        return value;
+    };
+    struct Case {
+        const char* what;
+        int perPart;
+        const wchar_t *w1, *h1, *w2, *h2, *w4;
+    };
+    const Case cases[] = {
+        {"list mode leaves the member alone", 0, L"400", L"300", L"400", L"300", L"600"},
+        // From the near end the first leg takes the size; from the far end, which lies nearest
+        // the second port, the second leg, and W4 grows by the width change (600 - 400 + 300).
+        {"per-part mode regenerates it from both ends", 1, L"300", L"250", L"300", L"250", L"500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectIdList change{piece};
+        ASSERT_EQ(DuctCore_ChangeRectSize(300, 250.5, {piece}, {}, change, {}, c.perPart), 0);
+        EXPECT_EQ(change, (host::ObjectIdList{piece}));
+        EXPECT_EQ(stored(L"W1:"), c.w1);
+        EXPECT_EQ(stored(L"H1:"), c.h1);
+        EXPECT_EQ(stored(L"W2:"), c.w2);
+        EXPECT_EQ(stored(L"H2:"), c.h2);
+        EXPECT_EQ(stored(L"W4:"), c.w4);
     }
 }
 
@@ -304,6 +345,38 @@ TEST_F(ReworkRectSizeChange, APieceWithoutFittingsIsRedrawnAlone)
     }
 }
 
+// What a change called from inside a drag sample answered, and the piece it was called for.
+struct ChangeInDrag {
+    host::ObjectId piece;
+    int result = 0;
+};
+ChangeInDrag& InDrag()
+{
+    static ChangeInDrag inDrag;
+    return inDrag;
+}
+
+int ChangeOnAccept(dragdata* /*data*/)
+{
+    host::ObjectIdList change{InDrag().piece};
+    InDrag().result = DuctCore_ChangeRectSize(600, 200, {InDrag().piece}, {}, change, {}, 0);
+    return 0;
+}
+
+TEST_F(ReworkRectSizeChange, InsideADragSampleTheChangeIsRefused)
+{
+    const host::ObjectId piece =
+        RunPiece({0, 5000, 0}, {2000, 5000, 0}, {0, 5000, 0}, {2000, 5000, 0});
+    InDrag() = {piece, 0};
+    host::InputQueue::Get().Push(host::PickAtPoint{{1, 1, 0}});
+    CDrag drag;
+    drag.Append(new host::Line(Point3d(0, 0, 0), Point3d(10, 0, 0)));
+    ASSERT_EQ(drag.Dynamic(L"P", &ChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(InDrag().result, -1);
+    EXPECT_EQ(Attr(piece, L"S121"), L"400") << "nothing changed";
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+}
+
 // The changed drawing is saved, audited by ezdxf with no block definition left that nothing
 // refers to, and pictured before and after the change.
 TEST_F(ReworkRectSizeChange, TheChangedDrawingAuditsCleanWithoutOrphanBlocks)
@@ -325,8 +398,7 @@ TEST_F(ReworkRectSizeChange, TheChangedDrawingAuditsCleanWithoutOrphanBlocks)
     ASSERT_TRUE(host::dxf::Write(Db(), beforeDxf));
 
     host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
-    ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {run.piece}, {}, change, {run.riseA, run.riseB},
-                                      0),
+    ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {run.piece}, {}, change, {run.riseA, run.riseB}, 0),
               0);
     host::ObjectIdList lone{alone};
     ASSERT_EQ(DuctCore_ChangeRectSize(600, 400, {alone}, {}, lone, {}, 0), 0);
