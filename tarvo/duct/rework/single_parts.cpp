@@ -1,11 +1,6 @@
 // Single-placement parts and their sloped symbols in a duct size change.
 #include "tarvo/duct/rework/single_parts.h"
 
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
@@ -16,6 +11,12 @@
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_properties.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -81,8 +82,8 @@ void ResizeSlopedSymbol(host::StringList& para, int viewNumber, double relativeD
     const bool secondLeg = viewNumber == 5 || viewNumber == 6;
     const wchar_t* widthKey = secondLeg ? L"W2:" : L"W1:";
     const wchar_t* heightKey = secondLeg ? L"H2:" : L"H1:";
-    const bool across =
-        (relativeDeg > 89.0 && relativeDeg < 91.0) || (relativeDeg > 269.0 && relativeDeg < 271.0);
+    const bool across = (relativeDeg > 89.0 && relativeDeg < 91.0) ||
+                        (relativeDeg > 269.0 && relativeDeg < 271.0);
     const std::wstring& width = across ? sizeB : sizeA;
     const std::wstring& height = across ? sizeA : sizeB;
     (void)DuctCore_SetParaValue(para, widthKey, host::Format(L"%d", host::WtoI(width)));
@@ -128,8 +129,7 @@ void ResizeSinglePart(host::ObjectId part, const host::ObjectIdList& found,
         if (!WithinSpan(symbolLevel, marker, level, low, high))
             continue;
         host::ObjectIdList pieces;
-        (void)RootComn_GetConnectBlock4(all, symbol, pieces, tarvo::duct::kStraightPieceClass,
-                                        tarvo::duct::kDuctRouteKind);
+        (void)RootComn_GetConnectBlock4(all, symbol, pieces, tarvo::duct::kStraightPieceClass, tarvo::duct::kDuctRouteKind);
 
         host::StringList symbolPara = ParaOf(symbol);
         const double symbolScale = host::WtoF(ParaValue(symbolPara, L"単線倍率:"));
@@ -181,7 +181,8 @@ void DuctCore_WriteSinglePartSize(host::ObjectIdList parts, host::ObjectIdList /
         (void)tarvo::duct::StoreDuctParaRecord(part, para);
 
         const bool doubleLine = DuctCore_GetLinkKind(part) != 0;
-        const double scale = host::WtoF(ParaValue(para, doubleLine ? L"複線倍率:" : L"単線倍率:"));
+        const double scale =
+            host::WtoF(ParaValue(para, doubleLine ? L"複線倍率:" : L"単線倍率:"));
         (void)DuctParts_RedrawLibraryPart(part, doubleLine ? L"SDNM" : L"SSNM", scale);
         DuctCore_ApplyPendingColor(part);
         KxceComn_Draw3D(part, kChangedPart, 1);

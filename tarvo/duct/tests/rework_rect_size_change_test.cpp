@@ -130,7 +130,8 @@ protected:
             builder->AddBlockLine(elbow, {200, 0, 0}, {0, 0, 0});
             builder->AddBlockLine(elbow, {0, 0, 0}, {0, 200, 0});
         }
-        run.piece = RunPiece({1000, 0, 0}, {3000, 0, 0}, {800, 0, 0}, {3200, 0, 0}, pieceItems);
+        run.piece =
+            RunPiece({1000, 0, 0}, {3000, 0, 0}, {800, 0, 0}, {3200.6, 0, 0}, pieceItems);
         run.riseA = RunPiece({800, 200, 0}, {800, 1500, 0}, {800, 0, 0}, {800, 1500, 0});
         run.riseB = RunPiece({3200, 200, 0}, {3200, 1500, 0}, {3200, 0, 0}, {3200, 1500, 0});
         return run;
@@ -200,7 +201,8 @@ TEST_F(ReworkRectSizeChange, BothFittingsAreRegeneratedAndThePiecesMeetThem)
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(SamePoint(ends[0], {1000 + kArmGrowth, 0, 0}, 0.05));
     EXPECT_TRUE(SamePoint(ends[1], {3000 - kArmGrowth, 0, 0}, 0.05));
-    EXPECT_EQ(Attr(run.piece, L"S304"), L"2400") << "the old centre-to-centre length";
+    // The length points now run 800 to 3200; S304 keeps the old 2400.6, rounded.
+    EXPECT_EQ(Attr(run.piece, L"S304"), L"2401");
 
     EXPECT_EQ(BusDuctSeenByRegen(), 1) << "the fittings are rebuilt with the piece's $BD1";
     EXPECT_EQ(duct::DuctEngine().attrDefaults.busDuct, 7);
