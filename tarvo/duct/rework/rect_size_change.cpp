@@ -24,6 +24,7 @@
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
+#include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/part_axis_filter.h"
@@ -41,7 +42,6 @@
 namespace {
 
 constexpr int kSinglePartKind = 5;
-constexpr int kChangedPart = 2;
 constexpr int kRoutePieceCode = 1;
 constexpr int kRouteMarkPieceCode = 2;
 constexpr double kDefaultSymbolLength = 200.0;
@@ -106,8 +106,8 @@ void FinishFitting(host::ObjectId fitting, const host::ObjectIdList& changeList,
 {
     DuctCore_ApplyPendingColor(fitting);
     DuctCore_ApplyPendingColorIfListed(changeList, neighbours);
-    KxceComn_Draw3D(fitting, kChangedPart, 0);
-    KxceComn_Draw3DList(neighbours, kChangedPart, 1);
+    KxceComn_Draw3D(fitting, tarvo::duct::kChangedIn3D, 0);
+    KxceComn_Draw3DList(neighbours, tarvo::duct::kChangedIn3D, 1);
 }
 
 void FinishAttached(host::ObjectId upRiser, host::ObjectId downRiser,
@@ -117,13 +117,13 @@ void FinishAttached(host::ObjectId upRiser, host::ObjectId downRiser,
         if (riser.IsNull())
             continue;
         DuctCore_ApplyPendingColor(riser);
-        KxceComn_Draw3D(riser, kChangedPart, 0);
+        KxceComn_Draw3D(riser, tarvo::duct::kChangedIn3D, 0);
     }
     for (host::ObjectIdList* list : {&singleParts, &symbols}) {
         if (list->empty())
             continue;
         DuctCore_ApplyPendingColorAll(*list);
-        KxceComn_Draw3DList(*list, kChangedPart, 1);
+        KxceComn_Draw3DList(*list, tarvo::duct::kChangedIn3D, 1);
     }
 }
 
@@ -225,7 +225,7 @@ void RedrawPieceAlone(const SizeChange& c)
     }
     DuctCore_RestorePieceTexts(c.piece);
     DuctCore_ApplyPendingColor(c.piece);
-    KxceComn_Draw3D(c.piece, kChangedPart, 1);
+    KxceComn_Draw3D(c.piece, tarvo::duct::kChangedIn3D, 1);
 }
 
 }  // namespace

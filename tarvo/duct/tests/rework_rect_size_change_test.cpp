@@ -6,6 +6,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "rework_piece_fixture.h"
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/app/tests/leader_anno_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
@@ -274,6 +276,19 @@ TEST_F(ReworkRectSizeChange, PerPartModeRegeneratesTheGroupMembersOnThePiece)
         EXPECT_EQ(stored(L"H2:"), c.h2);
         EXPECT_EQ(stored(L"W4:"), c.w4);
     }
+}
+
+TEST_F(ReworkRectSizeChange, LeaderAnnotationsOfTheChangedPiecesAreRemade)
+{
+    const SampleRun run = BuildRun();
+    const LeaderAnnotation anno =
+        MakeLeaderAnnotation(Db(), {run.piece, run.elbowA}, L"OLD,OLD", {false, false}, 1);
+    host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
+    ASSERT_EQ(DuctCore_ChangeRectSize(600, 200, {run.piece}, {}, change, {run.riseA}, 0), 0);
+    // The piece's item is its new size text; the elbow, no route piece, keeps its item.
+    const std::wstring item = KxceComn_MakeSizeAnnoText(run.piece, nullptr);
+    EXPECT_NE(item.find(L"600"), std::wstring::npos) << host::ToUtf8(item);
+    EXPECT_EQ(ContentsOf(anno.text), item + L",OLD");
 }
 
 TEST_F(ReworkRectSizeChange, AnEmptyPieceListChangesNothing)
