@@ -291,6 +291,44 @@ TEST_F(ReworkRectSizeChange, LeaderAnnotationsOfTheChangedPiecesAreRemade)
     EXPECT_EQ(ContentsOf(anno.text), item + L",OLD");
 }
 
+TEST_F(ReworkRectSizeChange, ASinglePartChosenAloneChangesByItselfWhenPlacedAlone)
+{
+    struct Case {
+        const char* what;
+        int placed;
+        const wchar_t* width;
+    };
+    const Case cases[] = {{"placed by itself", 1, L"600"}, {"not placed by itself", 0, L"400"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId part =
+            builder->Fitting(L"RBS-001", {0, 8000, 0}, {{0, 8000, 0}},
+                             {L"W1:400", L"H1:300", L"単線倍率:1",
+                              L"単独配置:" + std::to_wstring(c.placed)},
+                             400, 300, 2500);
+        WriteItems(part, {{L"S016", L"KAKU"},
+                          {L"S121", L"400"},
+                          {L"S122", L"300"},
+                          {L"S401", L"2500"},
+                          {L"$PCI", L"3"}});
+        ASSERT_EQ(host::OpenForWrite<host::BlockReference>(part)->SetColorIndex(5),
+                  host::Status::Ok);
+        host::ObjectIdList change{part};
+        host::Transcript::Get().Clear();
+
+        ASSERT_EQ(DuctCore_ChangeRectSize(600, 200, {part}, {}, change, {}, 0), 0);
+
+        EXPECT_EQ(Attr(part, L"S121"), c.width);
+        std::wstring width;
+        (void)DuctCore_GetPartParaValue(part, L"W1:", width);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(host::OpenForRead<host::BlockReference>(part)->ColorIndex(), 5)
+            << "its pending colour does not replace its own";
+        EXPECT_EQ(change, (host::ObjectIdList{part}));
+        EXPECT_EQ(Refreshes(), 1);
+    }
+}
+
 TEST_F(ReworkRectSizeChange, AnEmptyPieceListChangesNothing)
 {
     const SampleRun run = BuildRun();
