@@ -7,8 +7,8 @@
 #include "rework_piece_fixture.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/tests/leader_anno_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/tests/leader_anno_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
@@ -132,8 +132,7 @@ protected:
             builder->AddBlockLine(elbow, {200, 0, 0}, {0, 0, 0});
             builder->AddBlockLine(elbow, {0, 0, 0}, {0, 200, 0});
         }
-        run.piece =
-            RunPiece({1000, 0, 0}, {3000, 0, 0}, {800, 0, 0}, {3200.6, 0, 0}, pieceItems);
+        run.piece = RunPiece({1000, 0, 0}, {3000, 0, 0}, {800, 0, 0}, {3200.6, 0, 0}, pieceItems);
         run.riseA = RunPiece({800, 200, 0}, {800, 1500, 0}, {800, 0, 0}, {800, 1500, 0});
         run.riseB = RunPiece({3200, 200, 0}, {3200, 1500, 0}, {3200, 0, 0}, {3200, 1500, 0});
         return run;
@@ -301,11 +300,10 @@ TEST_F(ReworkRectSizeChange, ASinglePartChosenAloneChangesByItselfWhenPlacedAlon
     const Case cases[] = {{"placed by itself", 1, L"600"}, {"not placed by itself", 0, L"400"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId part =
-            builder->Fitting(L"RBS-001", {0, 8000, 0}, {{0, 8000, 0}},
-                             {L"W1:400", L"H1:300", L"単線倍率:1",
-                              L"単独配置:" + std::to_wstring(c.placed)},
-                             400, 300, 2500);
+        const host::ObjectId part = builder->Fitting(
+            L"RBS-001", {0, 8000, 0}, {{0, 8000, 0}},
+            {L"W1:400", L"H1:300", L"単線倍率:1", L"単独配置:" + std::to_wstring(c.placed)}, 400,
+            300, 2500);
         WriteItems(part, {{L"S016", L"KAKU"},
                           {L"S121", L"400"},
                           {L"S122", L"300"},
