@@ -462,6 +462,9 @@ struct DuctEngineState {
     double lastSymbolLevel = 0.0;
     // The texts of the piece a rework is rebuilding.
     CapturedPieceTexts capturedPieceTexts;
+    // 1 while the height change moves a picked piece by itself (its fittings follow it one by
+    // one); a junction met on its run then takes the new level too.
+    int pieceHeightChangeRunning = 0;
 };
 
 DuctEngineState& DuctEngine();

@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
@@ -126,8 +127,18 @@ void Junction(Regen& r)
     if (r.shape != L"LJD141" || r.points.size() < 3)
         return;
     const double toSecond = r.point.DistanceTo(r.points[1]);
-    if (toSecond <= r.point.DistanceTo(r.points[0]) && toSecond <= r.point.DistanceTo(r.points[2]))
+    if (toSecond <= r.point.DistanceTo(r.points[0]) &&
+        toSecond <= r.point.DistanceTo(r.points[2])) {
         DuctCore_SetFittingOffsetZ2Z4(r.fitting, r.newCentre, r.para, 1);
+    } else if (tarvo::duct::DuctEngine().pieceHeightChangeRunning != 0) {
+        // The piece moved by itself: the junction follows it and measures from its run.
+        SetLevel(r.attr, r.newLevel);
+        StoreAttrRecord(r.fitting, r.attr);
+        const ObjectId run = rework::GroupPieceAt(r.piece, r.fitting, r.points[1]);
+        DuctCore_SetFittingOffsetZ2Z4(r.fitting,
+                                      run.IsNull() ? r.newCentre : rework::PieceCentre(run),
+                                      r.para, 1);
+    }
 }
 
 void WriteLevelOnly(Regen& r)

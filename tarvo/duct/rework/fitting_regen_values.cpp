@@ -8,6 +8,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/angle_routines.h"
@@ -94,6 +95,16 @@ host::ObjectId FirstFittingAt(const host::ObjectIdList& candidates, host::Object
                               const host::Point3d& point)
 {
     return FirstAt(candidates, part, point, kFittingClass);
+}
+
+host::ObjectId GroupPieceAt(host::ObjectId piece, host::ObjectId part, const host::Point3d& point)
+{
+    const host::ObjectId group = RootComn_GetRootGroups2(piece, kDuctRouteKind);
+    host::ObjectIdList found;
+    int count = 0;
+    (void)RootComn_GetConnectBlock5(group, part, point, found, &count, kStraightPieceClass,
+                                    kDuctRouteKind);
+    return found.empty() ? host::ObjectId() : found.front();
 }
 
 double PieceCentre(host::ObjectId piece)

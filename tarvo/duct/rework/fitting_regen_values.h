@@ -65,6 +65,9 @@ host::ObjectId FirstPieceAt(const host::ObjectIdList& candidates, host::ObjectId
 // The first fitting ("RB" part) of candidates connected to part at point; null when none.
 host::ObjectId FirstFittingAt(const host::ObjectIdList& candidates, host::ObjectId part,
                               const host::Point3d& point);
+// The first straight piece among the members of piece's duct route group connected to part at
+// point; null when none.
+host::ObjectId GroupPieceAt(host::ObjectId piece, host::ObjectId part, const host::Point3d& point);
 // The middle of a piece's section: its S401 plus half its S122.
 double PieceCentre(host::ObjectId piece);
 

@@ -284,12 +284,9 @@ void Junction(Regen& r)
     } else if (r.perPart) {
         SetPara(r, L"W1:", rework::WholeText(r.newWidth));
         SetPara(r, L"H1:", rework::WholeText(r.newHeight));
-        const ObjectId group = RootComn_GetRootGroups2(r.piece, 2);
-        ObjectIdList found;
-        int count = 0;
-        (void)RootComn_GetConnectBlock5(group, r.fitting, r.points[1], found, &count, 1, 2);
-        if (!found.empty())
-            DuctCore_SetFittingOffsetZ2Z4(r.fitting, rework::PieceCentre(found.front()), r.para, 1);
+        const ObjectId run = rework::GroupPieceAt(r.piece, r.fitting, r.points[1]);
+        if (!run.IsNull())
+            DuctCore_SetFittingOffsetZ2Z4(r.fitting, rework::PieceCentre(run), r.para, 1);
     }
     StoreIfPerPart(r);
     Redraw(r);
