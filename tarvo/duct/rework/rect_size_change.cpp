@@ -27,6 +27,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_axis_filter.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/route_run.h"
@@ -35,7 +36,6 @@
 #include "host/base/numbers.h"
 #include "host/db/color.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,12 +50,6 @@ constexpr int kSizePrecision = 15;
 std::wstring SizeText(double value)
 {
     return host::Format(L"%.*g", kSizePrecision, value);
-}
-
-void AppendUnique(host::ObjectIdList& list, host::ObjectId id)
-{
-    if (!id.IsNull() && std::find(list.begin(), list.end(), id) == list.end())
-        list.push_back(id);
 }
 
 // Holds the 3D updates and the bus-duct flag for one change: the flag takes the changed piece's
@@ -183,11 +177,10 @@ int RegenerateGroupMembers(SizeChange& c, const host::Point3d& point)
     (void)RootComn_GetConnectBlock4EX(0, members, c.piece, connected, &count, nullptr);
     int regenerated = 0;
     for (const host::ObjectId member : connected) {
-        AppendUnique(c.changeList, member);
+        IdArray_AddUnique(c.changeList, member);
         host::ObjectIdList adjoining;
         DuctCore_CollectAdjoiningPieces({member}, c.changeList, members, adjoining);
-        for (const host::ObjectId id : adjoining)
-            AppendUnique(c.candidates, id);
+        IdArray_AppendUnique(c.candidates, adjoining);
         c.Regenerate(member, point);
         DuctCore_RefitAdjoiningPieces(adjoining, member);
         ++regenerated;
