@@ -10,6 +10,8 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/pending_color.h"
+#include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/routeedit/connect_blocks.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"
@@ -57,12 +59,6 @@ void RedrawSymbol(host::ObjectId part, double scale, const host::StringList& par
         (void)DuctParts_RebuildFittingByKind(part, scale, para);
 }
 
-void AppendUnique(host::ObjectIdList& list, host::ObjectId id)
-{
-    if (!id.IsNull() && std::find(list.begin(), list.end(), id) == list.end())
-        list.push_back(id);
-}
-
 // Whether a part at level is reached by a single part whose span is low to high with marker.
 bool WithinSpan(double level, int marker, double partLevel, double low, double high)
 {
@@ -100,9 +96,9 @@ void ResizeSinglePart(host::ObjectId part, const host::ObjectIdList& found,
 {
     host::ObjectIdList all;
     for (const host::ObjectId id : changeList)
-        AppendUnique(all, id);
+        IdArray_AddUnique(all, id);
     for (const host::ObjectId id : candidates)
-        AppendUnique(all, id);
+        IdArray_AddUnique(all, id);
 
     double level = 0.0;
     double top = 0.0;
@@ -209,7 +205,7 @@ void DuctCore_CollectPartsAtOrigin(host::ObjectId part, host::ObjectIdList list,
     host::ObjectIdList found;
     (void)DuctCore_FindPartsAtPoint(origin, list, &found);
     for (const host::ObjectId id : found)
-        AppendUnique(out, id);
+        IdArray_AddUnique(out, id);
 }
 
 int DuctCore_FindPartsAtPoint(const host::Point3d& point, const host::ObjectIdList& list,
@@ -239,7 +235,7 @@ void DuctCore_ResizeSinglePart(host::ObjectId part, host::ObjectIdList found,
                                std::wstring newWidth, std::wstring newHeight)
 {
     tarvo::duct::ResizeSinglePart(part, found, changeList, candidates, newWidth, newHeight,
-                                  nullptr);
+                                  &DuctCore_RefitAdjoiningPieces);
 }
 
 int DuctCore_GetLevelSpan(host::ObjectId part, double& level, double& top)

@@ -46,7 +46,7 @@ void DuctCore_CollectPartsAtOrigin(host::ObjectId part, host::ObjectIdList list,
 int DuctCore_FindPartsAtPoint(const host::Point3d& point, const host::ObjectIdList& list,
                               host::ObjectIdList* out);
 
-// ResizeSinglePart without a piece refit.
+// ResizeSinglePart with the pieces around each resized symbol refitted to it.
 void DuctCore_ResizeSinglePart(host::ObjectId part, host::ObjectIdList found,
                                host::ObjectIdList changeList, host::ObjectIdList candidates,
                                std::wstring oldWidth, std::wstring oldHeight,
