@@ -462,6 +462,8 @@ struct DuctEngineState {
     double lastSymbolLevel = 0.0;
     // The texts of the piece a rework is rebuilding.
     CapturedPieceTexts capturedPieceTexts;
+    // The hatch pattern of the route a round size change works on ("None" for no hatch).
+    std::wstring currentHatchName = L"None";
 };
 
 DuctEngineState& DuctEngine();
