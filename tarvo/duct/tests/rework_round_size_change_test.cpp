@@ -1,0 +1,150 @@
+// The round size change end to end: runs of pieces become one piece of the new diameter, a
+// reducer inside a run goes, fittings between changed pieces take the new size, and the change
+// restores the bus-duct flag and resumes the 3D refreshes.
+#include "tarvo/duct/rework/round_size_change.h"
+
+#include "duct_run_fixture.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
+
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarvo::testing::DuctRunTest;
+using tarvo::testing::SamePoint;
+
+class RoundSizeChangeTest : public DuctRunTest {
+protected:
+    static std::wstring Link() { return L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|"; }
+    host::ObjectId RoundPiece(double from, double to, const wchar_t* diameter = L"200")
+    {
+        const host::ObjectId piece =
+            duct->Piece(L"RT-R01", {from, 0, 0}, {to, 0, 0}, 2,
+                        {{L"S120", diameter}, {L"S401", L"2500"}, {L"S304", L"1000"}});
+        duct->SetLink(piece, Link());
+        return piece;
+    }
+    host::ObjectId Part(const wchar_t* name, double x, const host::StringList& para,
+                        const wchar_t* sizes)
+    {
+        const host::ObjectId part = duct->PartAt(name, {x, 0, 0}, {{x - 200, 0, 0}, {x + 200, 0, 0}},
+                                                 2, {{L"S401", L"2500"}, {L"SSP1", sizes}});
+        duct->SetLink(part, Link());
+        duct->SetDuctPara(part, para);
+        return part;
+    }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        std::wstring value;
+        DuctCore_GetAttrValue(id, item, value);
+        return value;
+    }
+    static std::wstring Para(host::ObjectId id, const wchar_t* key)
+    {
+        std::wstring value;
+        (void)DuctCore_GetPartParaValue(id, key, value);
+        return value;
+    }
+    static bool Gone(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
+    static bool HasEnd(host::ObjectId piece, const host::Point3d& end)
+    {
+        for (const host::Point3d& p : tarvo::duct::StoredConnectPoints(piece)) {
+            if (SamePoint(p, end, 0.05))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(RoundSizeChangeTest, ThreePiecesBecomeOnePieceOfTheNewDiameterEndToEnd)
+{
+    const host::ObjectId a = RoundPiece(0, 1000);
+    const host::ObjectId b = RoundPiece(1000, 2000);
+    const host::ObjectId c = RoundPiece(2000, 3000);
+    host::ObjectIdList change{a, b, c};
+    EXPECT_EQ(DuctCore_ChangeRoundSize(0, 150, {a}, {}, change, {}, 0), 0);
+    EXPECT_EQ(change, host::ObjectIdList{a});
+    EXPECT_EQ(Attr(a, L"S120"), L"150");
+    EXPECT_TRUE(HasEnd(a, {0, 0, 0}));
+    EXPECT_TRUE(HasEnd(a, {3000, 0, 0}));
+    EXPECT_TRUE(Gone(b));
+    EXPECT_TRUE(Gone(c));
+}
+
+TEST_F(RoundSizeChangeTest, AReducerBetweenTwoPiecesGoesAndThePiecesMerge)
+{
+    const host::ObjectId a = RoundPiece(0, 1000);
+    const host::ObjectId reducer = Part(L"RBHP-R01", 1200, {L"RBHP-R01"}, L"200x150");
+    const host::ObjectId b = RoundPiece(1400, 2400, L"150");
+    host::ObjectIdList change{a, reducer, b};
+    (void)DuctCore_ChangeRoundSize(0, 125, {a}, {}, change, {}, 0);
+    EXPECT_EQ(change, host::ObjectIdList{a});
+    EXPECT_TRUE(Gone(reducer));
+    EXPECT_TRUE(Gone(b));
+    EXPECT_EQ(Attr(a, L"S120"), L"125");
+    EXPECT_TRUE(HasEnd(a, {0, 0, 0}));
+    EXPECT_TRUE(HasEnd(a, {2400, 0, 0}));
+}
+
+TEST_F(RoundSizeChangeTest, FittingsBetweenChangedPiecesTakeTheNewSize)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* fittingName;
+        double diameter;
+        const wchar_t* sizeText;  // SSP1 afterwards
+        const wchar_t* d1;        // D1 and D2 afterwards
+        const wchar_t* r2;        // R2 afterwards
+    };
+    const Case cases[] = {
+        {"a bend gets 150x150", L"RBL-R01", 150, L"150x150", L"150", L"150"},
+        {"112.5 gives the bend a whole-number size text", L"RBL-R01", 112.5, L"112x112", L"112.5",
+         L"112.5"},
+        {"an RBTD takes the new size on both legs", L"RBTD-R01", 150, L"200x200", L"150", L"0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId head = RoundPiece(-1000, 0);
+        const host::ObjectId before = RoundPiece(0, 1000);
+        const host::ObjectId fitting =
+            Part(c.fittingName, 1200, {c.fittingName, L"D1:200", L"D2:200", L"R2:0"}, L"200x200");
+        const host::ObjectId after = RoundPiece(1400, 2400);
+        host::ObjectIdList change{before, fitting, after};
+        (void)DuctCore_ChangeRoundSize(0, c.diameter, {before}, {}, change, {head}, 0);
+        EXPECT_EQ(Attr(fitting, L"SSP1"), c.sizeText);
+        EXPECT_EQ(Para(fitting, L"D1:"), c.d1);
+        EXPECT_EQ(Para(fitting, L"D2:"), c.d1);
+        EXPECT_EQ(Para(fitting, L"R2:"), c.r2);
+        EXPECT_NE(std::find(change.begin(), change.end(), fitting), change.end());
+        EXPECT_EQ(Attr(after, L"S120"), c.d1);
+    }
+}
+
+TEST_F(RoundSizeChangeTest, TheBusDuctFlagIsRestoredAndRefreshesResumeOnEveryWayOut)
+{
+    const host::ObjectId a = RoundPiece(0, 1000);
+    ASSERT_EQ(DuctCore_SetEntityAttr(a, L"$BD1", L"1"), 0);
+    for (const int skip : {1, 0}) {
+        SCOPED_TRACE(skip);
+        tarvo::duct::DuctEngine().attrDefaults.busDuct = 0;
+        host::ObjectIdList change{a};
+        EXPECT_EQ(DuctCore_ChangeRoundSize(skip, 150, {a}, {}, change, {}, 0), 0);
+        EXPECT_EQ(tarvo::duct::DuctEngine().attrDefaults.busDuct, 0);
+        EXPECT_EQ(tarvo::Queue3D().gbl3DSuspend, 0);
+        EXPECT_TRUE(tarvo::Queue3D().gbl3DParamList.empty());
+        EXPECT_EQ(Attr(a, L"S120"), skip != 0 ? L"200" : L"150");
+    }
+}
+
+}  // namespace
