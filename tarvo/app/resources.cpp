@@ -275,6 +275,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kChoiceSideBranchUp, L"片分岐立上り"},
     {res::kChoiceTee, L"チーズ"},
     {res::kPlusMinusSign, L"±"},
+    {res::kBlockCheckStart, L"\n ﾌﾞﾛｯｸﾁｪｯｸ開始\n"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

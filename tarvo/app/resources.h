@@ -284,6 +284,8 @@ inline constexpr unsigned kChoiceSideBranchUp = 1140;    // 片分岐立上り
 inline constexpr unsigned kChoiceTee = 1141;             // チーズ
 // Duct piece texts: the sign of a level of 0.
 inline constexpr unsigned kPlusMinusSign = 1512;         // ±
+// Reworks: the diagnostic block listing.
+inline constexpr unsigned kBlockCheckStart = 2680;       // ﾌﾞﾛｯｸﾁｪｯｸ開始
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -1,13 +1,16 @@
 // The tee and cross calculators behind the engine's calculator seam: the writers' arguments
 // mapped onto the calculators' options, the engine's state read for them.
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/detail/engine_calculation.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/tee_geometry.h"
 #include "tarvo/duct/fitting/tee_variants.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/rework/tee_kept_values.h"
 
 #include <cstddef>
+#include <string>
 
 namespace tarvo::duct {
 namespace {
@@ -42,6 +45,14 @@ void RunRiserTee(bool down, int shape, int branchForm, int material, int upDown,
     });
 }
 
+// The values a reworked tee keeps of the one it replaces, from the kept fitting parameters.
+void KeepReplacedTeeValues(const std::wstring& code, int type, double angleDeg,
+                           FittingSizeRecord& record)
+{
+    DuctCore_AdjustLJD141Offset(code, type, angleDeg, record);
+    DuctCore_KeepLJD140Values(code, record);
+}
+
 }  // namespace
 
 TeeOptions EngineTeeOptions(bool rectangular, int split, int material, int roundBranch,
@@ -57,6 +68,8 @@ TeeOptions EngineTeeOptions(bool rectangular, int split, int material, int round
     const CDuctView* palette = DuctPalette();
     const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
     tee.heightReference = reference != 0 ? reference : kDefaultHeightReference;
+    if (!DuctEngine().keptFitting.code.empty())
+        tee.keepReplacedValues = KeepReplacedTeeValues;
     return tee;
 }
 

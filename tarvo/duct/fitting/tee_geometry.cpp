@@ -557,6 +557,8 @@ int DuctCore_CalcTeeGeometry(const tarvo::duct::FittingCalcInput& input,
                            out.code == L"LJD150", m);
     }
 
+    if (input.options.rebuild.active && tee.keepReplacedValues != nullptr)
+        tee.keepReplacedValues(out.code, out.type, out.rotationDeg, m);
     const int side = out.type;
     const double rotation = out.rotationDeg;
     DispatchFitting(input, m, enlarged, out);

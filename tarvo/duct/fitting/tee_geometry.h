@@ -48,6 +48,10 @@ struct TeeOptions {
     bool quantityWind = false;
     double airFlowA = 0.0, airFlowB = 0.0, airFlowC = 0.0;
     TeeRebuild rebuild;               // read only in rebuild mode
+    // In rebuild mode, what the tee being replaced keeps of its record (code, type and angle of
+    // the new tee), applied before the shape is drawn; none outside a fitting rework.
+    void (*keepReplacedValues)(const std::wstring& code, int type, double angleDeg,
+                               FittingSizeRecord& record) = nullptr;
 };
 
 // Where a split tee lies: its side, the position code of the caller's third arm and the branch
