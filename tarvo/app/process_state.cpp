@@ -45,7 +45,6 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-#include "tarvo/duct/rework/fitting_record_hooks.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
@@ -109,7 +108,6 @@ void ResetProcessState()
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
-    duct::ResetFittingRecordHooks();
 }
 
 }  // namespace tarvo

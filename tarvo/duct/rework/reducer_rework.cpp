@@ -14,7 +14,8 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/duct/rework/fitting_record_hooks.h"
+#include "tarvo/duct/rework/fitting_records.h"
+#include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
@@ -45,19 +46,7 @@
 
 namespace tarvo::duct {
 
-FittingRecordWriters& FittingRecordHooks()
-{
-    static FittingRecordWriters writers;
-    return writers;
-}
-
-void ResetFittingRecordHooks()
-{
-    FittingRecordHooks() = {};
-}
-
 namespace {
-
 
 using Points = std::vector<host::Point3d>;
 
@@ -153,11 +142,13 @@ host::ObjectId AddReducer(PreparedReducer& prepared, host::ObjectId fitting,
     (void)RootComn_AddGroupMember(RuleComn_getGroupID(fitting, kDuctRouteKind), reducer,
                                   groupName);
     const std::wstring height = PartAttr(piece, L"S401");
-    if (const auto& write = FittingRecordHooks().writeFittingRecords)
-        write(reducer, style.rectangular, style.material, prepared.tableName,
-                                  height, prepared.sizeText, PartAttr(piece, L"S303"),
-                                  RecordOf(fitting, kxcomn::kLinkApp),
-                                  ElevationText(piece, height));
+    const std::wstring use = PartAttr(piece, L"S303");
+    const host::StringList link = RecordOf(fitting, kxcomn::kLinkApp);
+    const std::wstring elevation = ElevationText(piece, height);
+    (void)DuctCore_WriteFittingRecords(reducer, style.rectangular, style.material,
+                                       prepared.tableName, nullptr, height.c_str(),
+                                       prepared.sizeText.c_str(), use.c_str(), &link, nullptr,
+                                       elevation.empty() ? nullptr : elevation.c_str());
     (void)StoreDuctParaRecord(reducer, DuctCore_GetRouteAttrArray());
     return reducer;
 }
@@ -189,9 +180,8 @@ host::ObjectId AddShortPiece(host::ObjectId fitting, host::ObjectId piece, host:
     second.reset();  // only the piece is kept
     if (!made)
         return {};
-    if (const auto& setProps = FittingRecordHooks().setPartProps)
-        setProps(*made, style.layer, style.linetype, style.lineWeight, style.colour,
-                           L"CONTINUOUS", DuctLineWeight(), style.linkKind);
+    (void)DuctCore_SetPartProps(made.get(), style.layer, style.linetype, style.lineWeight,
+                                style.colour, L"CONTINUOUS", DuctLineWeight(), style.linkKind);
     host::ObjectId shortPiece;
     if (RuleComn_addEntity(made.get(), &shortPiece) == 0)
         (void)made.release();

@@ -8,7 +8,6 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/rework/fitting_record_hooks.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 
 #include "hostutil/xdata_core.h"
@@ -33,17 +32,10 @@ protected:
     void SetUp() override
     {
         DuctRunTest::SetUp();
+        InstallRoundFittingTables();
         bend = duct->PartAt(L"RBL-R01", {-200, 0, 0}, {{0, 0, 0}, {-200, 200, 0}}, 2,
                             {{L"S120", L"200"}, {L"S401", L"2500"}});
         duct->SetLink(bend, Link(0));
-        tarvo::duct::FittingRecordHooks().writeFittingRecords = [this](host::ObjectId, int, int, const std::wstring&,
-                                           const std::wstring& height,
-                                           const std::wstring& sizeText, const std::wstring&,
-                                           const host::StringList& link, const std::wstring&) {
-            writtenHeight = height;
-            writtenSize = sizeText;
-            writtenLink = link;
-        };
     }
     static std::wstring Link(int displayMode)
     {
@@ -75,8 +67,6 @@ protected:
     }
 
     host::ObjectId bend;
-    std::wstring writtenHeight, writtenSize;
-    host::StringList writtenLink;
 };
 
 TEST_F(ReducerReworkDrawingTest, AKeptBendGetsAReducerAShortPieceOfItsSizeAndAShorterPiece)
@@ -90,9 +80,12 @@ TEST_F(ReducerReworkDrawingTest, AKeptBendGetsAReducerAShortPieceOfItsSizeAndASh
     EXPECT_NE(shortPiece, piece);
 
     // The reducer's records, handed to the record writer.
-    EXPECT_EQ(writtenSize, L"200x150");
-    EXPECT_EQ(writtenHeight, L"2500");
-    EXPECT_EQ(writtenLink, hostutil::XDataStrings(bend, kxcomn::kLinkApp).value());
+    const host::ObjectIdList reducers = PartsOfCode(14);
+    ASSERT_EQ(reducers.size(), 1u);
+    EXPECT_EQ(Attr(reducers[0], L"SSP1"), L"200x150");
+    EXPECT_EQ(Attr(reducers[0], L"S401"), L"2500");
+    EXPECT_EQ(hostutil::XDataStrings(reducers[0], kxcomn::kLinkApp),
+              hostutil::XDataStrings(bend, kxcomn::kLinkApp));
 
     // The short piece runs from the bend's port to the reducer, the resized piece from the
     // reducer's far side to its old far end; the reducer sits centred between them.
@@ -135,7 +128,6 @@ TEST_F(ReducerReworkDrawingTest, NothingChangesWhereTheReducerCannotGoIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writtenSize.clear();
         tarvo::duct::DuctPaletteGlobals().reducerOff = c.reducersOff;
         const host::ObjectId piece = Piece(c.length, c.displayMode);
         const host::ObjectIdList pair =
@@ -144,7 +136,7 @@ TEST_F(ReducerReworkDrawingTest, NothingChangesWhereTheReducerCannotGoIn)
         EXPECT_EQ(DuctCore_InsertReducer(pair, {L"150", L"200"}, L"150", newParts),
                   c.expected);
         EXPECT_TRUE(newParts.empty());
-        EXPECT_TRUE(writtenSize.empty());
+        EXPECT_TRUE(PartsOfCode(14).empty());
         const std::vector<host::Point3d> ends = Ends(piece);
         ASSERT_EQ(ends.size(), 2u);
         EXPECT_TRUE(SamePoint(ends[0], {0, 0, 0}));

@@ -8,7 +8,6 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/rework/fitting_record_hooks.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 
 #include "host/db/entity.h"
@@ -49,18 +48,13 @@ protected:
     void SetUp() override
     {
         DuctRunTest::SetUp();
+        InstallRoundFittingTables();
         g_redraws.clear();
         tarvo::duct::RegisterFittingRebuilders(
             tarvo::duct::FittingFamily::Duct,
             {&RecordRunEndRedraw, &RecordRebuildByKind, nullptr});
         // Held so that every part reported to the 3D view can be read back.
         KxceComn_Suspend3D(1, false);
-        tarvo::duct::FittingRecordHooks().writeFittingRecords = [this](host::ObjectId, int, int, const std::wstring&,
-                                           const std::wstring&, const std::wstring& sizeText,
-                                           const std::wstring&, const host::StringList&,
-                                           const std::wstring&) {
-            reducerSizes.push_back(sizeText);
-        };
     }
     void TearDown() override
     {
@@ -129,7 +123,19 @@ protected:
     void Pending(host::ObjectId part) { ASSERT_EQ(DuctCore_SetEntityAttr(part, L"$PCI", L"3"), 0); }
     static bool StillPending(host::ObjectId part) { return !Attr(part, L"$PCI").empty(); }
 
-    std::vector<std::wstring> reducerSizes;
+    // SSP1 of every reducer made since the last Forget().
+    std::vector<std::wstring> ReducerSizes()
+    {
+        std::vector<std::wstring> sizes;
+        for (const host::ObjectId id : PartsOfCode(14)) {
+            if (std::find(known.begin(), known.end(), id) == known.end())
+                sizes.push_back(Attr(id, L"SSP1"));
+        }
+        return sizes;
+    }
+    void Forget() { known = PartsOfCode(14); }
+
+    host::ObjectIdList known;
 };
 
 TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunIsRefitted)
@@ -151,7 +157,7 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunI
     EXPECT_EQ(g_redraws[0].fitting, tee);
     EXPECT_EQ(Reported(), (host::ObjectIdList{tee, branch, left, right}));
     EXPECT_TRUE(newParts.empty());
-    EXPECT_TRUE(reducerSizes.empty());
+    EXPECT_TRUE(ReducerSizes().empty());
     // The pending colour of the tee and of the rebuilt piece of the run list only.
     EXPECT_FALSE(StillPending(tee));
     EXPECT_FALSE(StillPending(branch));
@@ -168,7 +174,7 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedAboveTheRunKeepsTheTeeWithAReducer)
     ExpectLegs(tee, L"300", L"300", L"300");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"old");
     EXPECT_TRUE(g_redraws.empty());
-    EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"400x300"}));
+    EXPECT_EQ(ReducerSizes(), (std::vector<std::wstring>{L"400x300"}));
     EXPECT_EQ(newParts.size(), 1u);
 }
 
@@ -187,7 +193,7 @@ TEST_F(RoundRunEndReworkTest, ARunLegResizedAboveTheRunWidensItWithAReducerTowar
     for (const host::ObjectId part : {tee, left, right, branch})
         EXPECT_NE(std::find(reported.begin(), reported.end(), part), reported.end());
     // The reducer goes between the tee and the other run leg, whose piece keeps 200.
-    EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"250x200"}));
+    EXPECT_EQ(ReducerSizes(), (std::vector<std::wstring>{L"250x200"}));
     EXPECT_EQ(Attr(right, L"S120"), L"200");
     EXPECT_EQ(newParts.size(), 1u);
 }
@@ -214,13 +220,13 @@ TEST_F(RoundRunEndReworkTest, AReducerBeyondTheOtherRunLegDecidesTheRunSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearReported();
-        reducerSizes.clear();
         const host::ObjectId tee = Tee(200, 150, 200);
         const host::ObjectId rebuilt = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, c.newSize);
         const host::ObjectId runPiece = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"200");
         const host::ObjectId reducer = duct->PartAt(
             L"RBHP-R01", {1300, 0, 0}, {{1200, 0, 0}, {1400, 0, 0}}, 2, {{L"S401", L"2500"}});
         duct->SetLink(reducer, Link());
+        Forget();
         const host::ObjectId beyond = duct->Piece(
             L"RT-R02", {1400, 0, 0}, {3400, 0, 0}, 2,
             {{L"S120", c.beyondSize}, {L"S401", L"2500"}, {L"S304", c.beyondLength}});
@@ -241,7 +247,7 @@ TEST_F(RoundRunEndReworkTest, AReducerBeyondTheOtherRunLegDecidesTheRunSize)
         const host::Point3d port = c.runPieceErased ? host::Point3d{200, 0, 0}
                                                     : host::Point3d{-200, 0, 0};
         EXPECT_TRUE(SamePoint(ends[0], port, 0.05) || SamePoint(ends[1], port, 0.05));
-        EXPECT_EQ(reducerSizes, c.reducers);
+        EXPECT_EQ(ReducerSizes(), c.reducers);
         EXPECT_EQ(newParts.size(), 1u);
     }
 }
@@ -271,7 +277,7 @@ TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_redraws.clear();
-        reducerSizes.clear();
+        Forget();
         const host::ObjectId fitting =
             Fitting(c.fittingName, c.ports, {c.fittingName, L"D1:200", L"D2:200", L"D3:200"});
         const host::ObjectId piece =
@@ -284,7 +290,7 @@ TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
         EXPECT_EQ(Para(fitting, L"D1:"), c.d1);
         EXPECT_EQ(Para(fitting, L"D2:"), c.d2);
         EXPECT_EQ(g_redraws.size(), c.redraws);
-        EXPECT_EQ(reducerSizes, c.reducers);
+        EXPECT_EQ(ReducerSizes(), c.reducers);
         EXPECT_EQ(newParts.size(), c.reducers.size());
     }
 }
