@@ -10,8 +10,12 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 
+#include "hostutil/drag/drag.h"
+
+#include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,78 @@ TEST_F(RoundSizeChangeTest, TheBusDuctFlagIsRestoredAndRefreshesResumeOnEveryWay
         EXPECT_TRUE(tarvo::Queue3D().gbl3DParamList.empty());
         EXPECT_EQ(Attr(a, L"S120"), skip != 0 ? L"200" : L"150");
     }
+}
+
+// What the change answered when a drag's sample called it, and the piece it was handed.
+struct SampledChange {
+    host::ObjectId piece;
+    int result = 0;
+    bool called = false;
+};
+SampledChange g_sampled;
+
+void ChangeWhileSampling(dragdata*)
+{
+    if (g_sampled.called)
+        return;
+    g_sampled.called = true;
+    host::ObjectIdList change{g_sampled.piece};
+    g_sampled.result = DuctCore_ChangeRoundSize(0, 150, {g_sampled.piece}, {}, change, {}, 0);
+}
+
+int AcceptSample(dragdata*)
+{
+    return 0;
+}
+
+TEST_F(RoundSizeChangeTest, ADragSampleIsRefusedAndNothingChanges)
+{
+    const host::ObjectId a = RoundPiece(0, 1000);
+    g_sampled = {a, 0, false};
+    CDrag drag(1);
+    drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+    host::InputQueue::Get().Push(host::CursorMove{{5, 5, 0}});
+    host::InputQueue::Get().Push(host::PickAtPoint{{6, 6, 0}});
+    (void)drag.Dynamic(L"P", &AcceptSample, nullptr, &ChangeWhileSampling, nullptr, nullptr,
+                       nullptr);
+    ASSERT_TRUE(g_sampled.called);
+    EXPECT_EQ(g_sampled.result, -1);
+    EXPECT_EQ(Attr(a, L"S120"), L"200");
+    EXPECT_EQ(tarvo::Queue3D().gbl3DSuspend, 0);
+    // Idle again, the same change runs.
+    host::ObjectIdList change{a};
+    EXPECT_EQ(DuctCore_ChangeRoundSize(0, 150, {a}, {}, change, {}, 0), 0);
+    EXPECT_EQ(Attr(a, L"S120"), L"150");
+}
+
+TEST_F(RoundSizeChangeTest, AReducerAfterAKeptBendBecomesOneForTheNewSizeWithAStubOfTheBendsSize)
+{
+    InstallRoundFittingTables();
+    // bend 200 at the head, reducer 200x150, piece 150 resized to 125.
+    const host::ObjectId bend = duct->PartAt(L"RBL-R01", {-200, 0, 0}, {{0, 0, 0}, {-200, 200, 0}},
+                                             2, {{L"S401", L"2500"}, {L"SSP1", L"200x200"}});
+    duct->SetLink(bend, Link());
+    duct->SetDuctPara(bend, {L"RBL-R01", L"D1:200", L"D2:200"});
+    const host::ObjectId reducer = Part(L"RBHP-R01", 200, {L"RBHP-R01"}, L"200x150");
+    const host::ObjectId piece = RoundPiece(400, 2400, L"150");
+    const host::ObjectIdList before = PartsOfCode(14);
+    host::ObjectIdList change{bend, reducer, piece};
+    (void)DuctCore_ChangeRoundSize(0, 125, {piece}, {}, change, {}, 0);
+    EXPECT_TRUE(Gone(reducer));
+    EXPECT_EQ(Para(bend, L"D1:"), L"200");  // the bend keeps its size
+    const host::ObjectIdList reducers = PartsOfCode(14);
+    ASSERT_EQ(reducers.size(), 1u);
+    EXPECT_EQ(Attr(reducers[0], L"SSP1"), L"200x125");
+    // The resized piece ends where the old one did; a 200 stub runs from the bend to the reducer.
+    EXPECT_EQ(Attr(piece, L"S120"), L"125");
+    EXPECT_TRUE(HasEnd(piece, {2400, 0, 0}));
+    const host::ObjectIdList pieces = PartsOfCode(1);
+    const auto stub = std::find_if(pieces.begin(), pieces.end(), [&](host::ObjectId id) {
+        return id != piece && HasEnd(id, {0, 0, 0});
+    });
+    ASSERT_NE(stub, pieces.end());
+    EXPECT_EQ(Attr(*stub, L"S120"), L"200");
+    EXPECT_EQ(change, (host::ObjectIdList{bend, piece}));
 }
 
 }  // namespace
