@@ -12,7 +12,10 @@
 
 #include "hostutil/drag/drag.h"
 
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/ui/input_queue.h"
@@ -20,6 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,10 +38,11 @@ using tarvo::testing::SamePoint;
 class RoundSizeChangeTest : public DuctRunTest {
 protected:
     static std::wstring Link() { return L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|"; }
-    host::ObjectId RoundPiece(double from, double to, const wchar_t* diameter = L"200")
+    host::ObjectId RoundPiece(double from, double to, const wchar_t* diameter = L"200",
+                              double y = 0)
     {
         const host::ObjectId piece =
-            duct->Piece(L"RT-R01", {from, 0, 0}, {to, 0, 0}, 2,
+            duct->Piece(L"RT-R01", {from, y, 0}, {to, y, 0}, 2,
                         {{L"S120", diameter}, {L"S401", L"2500"}, {L"S304", L"1000"}});
         duct->SetLink(piece, Link());
         return piece;
@@ -149,6 +157,58 @@ TEST_F(RoundSizeChangeTest, TheBusDuctFlagIsRestoredAndRefreshesResumeOnEveryWay
         EXPECT_TRUE(tarvo::Queue3D().gbl3DParamList.empty());
         EXPECT_EQ(Attr(a, L"S120"), skip != 0 ? L"200" : L"150");
     }
+}
+
+// What ezdxf's audit of the file says: "errors N", then one line per block definition that no
+// insert refers to ("orphan NAME"). Empty when ezdxf cannot run.
+std::string AuditWithEzdxf(const std::filesystem::path& file)
+{
+    const std::filesystem::path out = file.parent_path() / "audit.txt";
+    const std::filesystem::path script = file.parent_path() / "audit.py";
+    std::ofstream(script) << "import ezdxf,sys\n"
+                             "doc=ezdxf.readfile(sys.argv[1])\n"
+                             "a=doc.audit()\n"
+                             "o=open(sys.argv[2],'w',encoding='utf-8')\n"
+                             "o.write('errors %d\\n'%len(a.errors))\n"
+                             "used=set()\n"
+                             "for layout in [doc.modelspace()]+[b for b in doc.blocks]:\n"
+                             "    for e in layout.query('INSERT'): used.add(e.dxf.name.upper())\n"
+                             "for b in doc.blocks:\n"
+                             "    n=b.name\n"
+                             "    if n.startswith('*') or b.block_record.is_any_layout: continue\n"
+                             "    if n.upper() not in used: o.write('orphan %s\\n'%n)\n";
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() +
+                                "' '" + out.string() + "' > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    std::ifstream in(out);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(RoundSizeChangeTest, TheChangedDrawingSavesAndAuditsCleanWithPicturesBeforeAndAfter)
+{
+    InstallRoundFittingTables();
+    // Below the sample run, clear of it in the pictures.
+    constexpr double y = -3000;
+    const host::ObjectId bend = duct->PartAt(L"RBL-R01", {-200, y, 0}, {{0, y, 0}, {-200, y + 200, 0}},
+                                             2, {{L"S401", L"2500"}, {L"SSP1", L"200x200"}});
+    duct->SetLink(bend, Link());
+    duct->SetDuctPara(bend, {L"RBL-R01", L"D1:200", L"D2:200"});
+    host::ObjectIdList change{bend, RoundPiece(0, 1000, L"200", y),
+                              RoundPiece(1000, 2000, L"200", y), RoundPiece(2000, 3000, L"200", y)};
+    host::DrawingPicture picture;
+    picture.window = host::Extents2d(host::Point2d(-600, y - 600), host::Point2d(3200, y + 600));
+    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, Root() / "round_before.png")));
+    (void)DuctCore_ChangeRoundSize(0, 150, {change[1]}, {}, change, {}, 0);
+    ASSERT_EQ(PartsOfCode(14).size(), 1u);  // the kept bend's reducer
+    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, Root() / "round_after.png")));
+    EXPECT_TRUE(std::filesystem::file_size(Root() / "round_after.png") > 0);
+
+    const std::filesystem::path file = Root() / "round_after.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), file));
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_EQ(AuditWithEzdxf(file), "errors 0\n");
 }
 
 // What the change answered when a drag's sample called it, and the piece it was handed.
