@@ -143,6 +143,43 @@ TEST_F(RoundSizeChangeTest, FittingsBetweenChangedPiecesTakeTheNewSize)
     }
 }
 
+TEST_F(RoundSizeChangeTest, ATeeInsideTheChangeSizesItsLegsFromThePieceBeforeIt)
+{
+    struct Case {
+        const char* name;
+        bool alongTheRun;  // the changed pieces run through the tee, else up its branch
+        const wchar_t* legs;  // D1, D2, D3 afterwards, as SSP1 gives them
+        const wchar_t* otherSize;  // S120 of the changed piece after the tee
+    };
+    const Case cases[] = {
+        {"through the run: the branch keeps the smaller 150", true, L"250x150x250", L"250"},
+        {"up the branch: the run's 200 caps the new size for the rest of the walk", false,
+         L"200x200x200", L"250"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId head = RoundPiece(-1000, 0);
+        const host::ObjectId tee = duct->PartAt(
+            L"RBT-R01", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}}, 2,
+            {{L"S401", L"2500"}, {L"SSP1", L"200x200x200"}});
+        duct->SetLink(tee, Link());
+        duct->SetDuctPara(tee, {L"RBT-R01", L"D1:200", L"D2:200", L"D3:200"});
+        const host::ObjectId left = RoundPiece(0, 1000);
+        const host::ObjectId right = RoundPiece(1400, 2400);
+        const host::ObjectId up = duct->Piece(L"RT-R01", {1200, 200, 0}, {1200, 1200, 0}, 2,
+                                              {{L"S120", c.alongTheRun ? L"150" : L"200"},
+                                               {L"S401", L"2500"}, {L"S304", L"1000"}});
+        duct->SetLink(up, Link());
+        host::ObjectIdList change = c.alongTheRun ? host::ObjectIdList{left, tee, right}
+                                                  : host::ObjectIdList{up, tee};
+        const host::ObjectIdList others = c.alongTheRun ? host::ObjectIdList{head, up}
+                                                        : host::ObjectIdList{head, left, right};
+        (void)DuctCore_ChangeRoundSize(0, 250, {change[0]}, {}, change, others, 0);
+        EXPECT_EQ(Attr(tee, L"SSP1"), c.legs);
+        EXPECT_EQ(Attr(change[0], L"S120"), c.otherSize);
+    }
+}
+
 TEST_F(RoundSizeChangeTest, TheBusDuctFlagIsRestoredAndRefreshesResumeOnEveryWayOut)
 {
     const host::ObjectId a = RoundPiece(0, 1000);
