@@ -465,6 +465,8 @@ struct DuctEngineState {
     // 1 while the height change moves a picked piece by itself (its fittings follow it one by
     // one); a junction met on its run then takes the new level too.
     int pieceHeightChangeRunning = 0;
+    // The hatch pattern of the route a round size change works on ("None" for no hatch).
+    std::wstring currentHatchName = L"None";
 };
 
 DuctEngineState& DuctEngine();

@@ -3,6 +3,7 @@
 
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/settings.h"
@@ -163,6 +164,7 @@ void DuctView_LoadOptions()
     ReadElbowCodes(o);
     ReadFittingSwitches(o);
     o.routeEditValue = 1;
+    LoadReducerOffSwitch();
 }
 
 void DuctView_SetSymbolSizes()

@@ -14,7 +14,11 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/duct/rework/round_rework_steps.h"
+#include "tarvo/duct/rework/fitting_records.h"
+#include "tarvo/duct/rework/part_props.h"
+#include "tarvo/duct/rework/pending_color.h"
+#include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
@@ -31,6 +35,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
 
+#include "host/db/color.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -42,8 +47,8 @@
 #include <vector>
 
 namespace tarvo::duct {
-namespace {
 
+namespace {
 
 using Points = std::vector<host::Point3d>;
 
@@ -127,24 +132,25 @@ std::wstring ElevationText(host::ObjectId piece, const std::wstring& height)
 }
 
 host::ObjectId AddReducer(PreparedReducer& prepared, host::ObjectId fitting,
-                          host::ObjectId piece, const PieceStyle& style,
-                          const RoundReworkSteps& steps)
+                          host::ObjectId piece, const PieceStyle& style)
 {
     const host::ObjectId reducer = preview::AddSymbolToModelSpace(std::move(prepared.entity));
     if (reducer.IsNull())
         return reducer;
-    if (steps.setBlockProps)
-        steps.setBlockProps(reducer, style.layer, style.colour, style.linetype,
-                            style.linkKind != 0 ? DuctLineWeight() : style.lineWeight);
+    DuctCore_SetBlockProps(reducer, style.layer, style.colour, style.linetype,
+                           static_cast<host::LineWeight>(
+                               style.linkKind != 0 ? DuctLineWeight() : style.lineWeight));
     std::wstring groupName;
     (void)RootComn_AddGroupMember(RuleComn_getGroupID(fitting, kDuctRouteKind), reducer,
                                   groupName);
     const std::wstring height = PartAttr(piece, L"S401");
-    if (steps.writeFittingRecords)
-        steps.writeFittingRecords(reducer, style.rectangular, style.material, prepared.tableName,
-                                  height, prepared.sizeText, PartAttr(piece, L"S303"),
-                                  RecordOf(fitting, kxcomn::kLinkApp),
-                                  ElevationText(piece, height));
+    const std::wstring use = PartAttr(piece, L"S303");
+    const host::StringList link = RecordOf(fitting, kxcomn::kLinkApp);
+    const std::wstring elevation = ElevationText(piece, height);
+    (void)DuctCore_WriteFittingRecords(reducer, style.rectangular, style.material,
+                                       prepared.tableName, nullptr, height.c_str(),
+                                       prepared.sizeText.c_str(), use.c_str(), &link, nullptr,
+                                       elevation.empty() ? nullptr : elevation.c_str());
     (void)StoreDuctParaRecord(reducer, DuctCore_GetRouteAttrArray());
     return reducer;
 }
@@ -152,8 +158,7 @@ host::ObjectId AddReducer(PreparedReducer& prepared, host::ObjectId fitting,
 // The short piece of the fitting's size between the fitting and the reducer.
 host::ObjectId AddShortPiece(host::ObjectId fitting, host::ObjectId piece, host::ObjectId reducer,
                              const PreparedReducer& prepared, const host::Point3d& origin,
-                             const std::wstring& fittingSize, const PieceStyle& style,
-                             const RoundReworkSteps& steps)
+                             const std::wstring& fittingSize, const PieceStyle& style)
 {
     const Points fittingPoints = StoredConnectPoints(fitting);
     const Points reducerPoints = StoredConnectPoints(reducer);
@@ -177,9 +182,8 @@ host::ObjectId AddShortPiece(host::ObjectId fitting, host::ObjectId piece, host:
     second.reset();  // only the piece is kept
     if (!made)
         return {};
-    if (steps.setPartProps)
-        steps.setPartProps(*made, style.layer, style.linetype, style.lineWeight, style.colour,
-                           L"CONTINUOUS", DuctLineWeight(), style.linkKind);
+    (void)DuctCore_SetPartProps(made.get(), style.layer, style.linetype, style.lineWeight,
+                                style.colour, L"CONTINUOUS", DuctLineWeight(), style.linkKind);
     host::ObjectId shortPiece;
     if (RuleComn_addEntity(made.get(), &shortPiece) == 0)
         (void)made.release();
@@ -194,18 +198,16 @@ host::ObjectId AddShortPiece(host::ObjectId fitting, host::ObjectId piece, host:
     std::wstring groupName;
     (void)RootComn_AddGroupMember(RuleComn_getGroupID(fitting, kDuctRouteKind), shortPiece,
                                   groupName);
-    if (steps.rebuildPiece)
-        (void)steps.rebuildPiece(shortPiece,
-                                 {Nearest(fittingPoints, centre), Nearest(reducerPoints, origin),
-                                  origin, centre},
-                                 fittingSize);
+    (void)DuctCore_RebuildPiece(shortPiece,
+                                {Nearest(fittingPoints, centre), Nearest(reducerPoints, origin),
+                                 origin, centre},
+                                fittingSize.c_str(), nullptr, nullptr);
     return shortPiece;
 }
 
 // The resized piece now starts at the reducer's far side; its orientation is kept.
 void ShortenPiece(host::ObjectId piece, host::ObjectId reducer, const host::Point3d& origin,
-                  const host::Point3d& centre, const std::wstring& pieceSize,
-                  const RoundReworkSteps& steps)
+                  const host::Point3d& centre, const std::wstring& pieceSize)
 {
     const Points connections = StoredConnectPoints(piece);
     if (connections.size() < 2)
@@ -220,21 +222,20 @@ void ShortenPiece(host::ObjectId piece, host::ObjectId reducer, const host::Poin
     const bool firstIsNear = farIndex == 1;
     const Points points = firstIsNear ? Points{reducerSide, farEnd, centre, farLength}
                                       : Points{farEnd, reducerSide, farLength, centre};
-    if (steps.capturePieceTexts)
-        steps.capturePieceTexts(piece);
-    if (steps.rebuildPiece)
-        (void)steps.rebuildPiece(piece, points, pieceSize);
-    if (steps.restorePieceTexts)
-        steps.restorePieceTexts(piece);
+    DuctCore_CapturePieceTexts(piece);
+    (void)DuctCore_RebuildPiece(piece, points, pieceSize.c_str(), nullptr, nullptr);
+    DuctCore_RestorePieceTexts(piece);
     (void)DuctCore_SetEntityAttr(piece, L"S304", LengthText(farLength.DistanceTo(centre)));
 }
 
 }  // namespace
 
-int InsertReducer(const host::ObjectIdList& pair, const host::StringList& sizes,
-                  const std::wstring& sizeText, host::ObjectIdList& newParts,
-                  const RoundReworkSteps& steps)
+}  // namespace tarvo::duct
+
+int DuctCore_InsertReducer(const host::ObjectIdList& pair, const host::StringList& sizes,
+                           const std::wstring& sizeText, host::ObjectIdList& newParts)
 {
+    using namespace tarvo::duct;
     if (pair.size() < 2 || sizes.size() < 2)
         return -1;
     const host::ObjectId fitting = pair[0];
@@ -252,12 +253,12 @@ int InsertReducer(const host::ObjectIdList& pair, const host::StringList& sizes,
         origin = fittingRef->Position();
     const std::wstring pieceSize = PartAttr(piece, L"S120");
     const host::Point3d centre = prepared.placement.centre;
-    const host::ObjectId reducer = AddReducer(prepared, fitting, piece, style, steps);
+    const host::ObjectId reducer = AddReducer(prepared, fitting, piece, style);
     if (reducer.IsNull())
         return -1;
     const host::ObjectId shortPiece =
-        AddShortPiece(fitting, piece, reducer, prepared, origin, fittingSize, style, steps);
-    ShortenPiece(piece, reducer, origin, centre, pieceSize, steps);
+        AddShortPiece(fitting, piece, reducer, prepared, origin, fittingSize, style);
+    ShortenPiece(piece, reducer, origin, centre, pieceSize);
 
     for (const host::ObjectId part : {reducer, piece, shortPiece})
         DuctCore_StoreAttr(part);
@@ -275,5 +276,3 @@ int InsertReducer(const host::ObjectIdList& pair, const host::StringList& sizes,
     IdArray_AddUnique(newParts, shortPiece);
     return 0;
 }
-
-}  // namespace tarvo::duct

@@ -5,12 +5,13 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/reducer_rework.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/duct/rework/round_rework_steps.h"
+#include "tarvo/duct/rework/pending_color.h"
+#include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/round_fitting_para.h"
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -31,60 +32,14 @@ namespace {
 using rework::WholeText;
 
 constexpr int kTeeCode = 4;
-constexpr int kReducerCode = 14;
 constexpr int kRiserTeeRunCode = 23;  // RBSTR
 
 using Points = std::vector<host::Point3d>;
 
-bool IsStraightPiece(int code)
+void ApplyPending(host::ObjectId part)
 {
-    return code == 1 || code == 2;
-}
-
-// The fitting's parameter list, edited in memory and then written back and redrawn.
-struct FittingPara {
-    host::ObjectId fitting;
-    host::StringList list;
-
-    explicit FittingPara(host::ObjectId id) : fitting(id) { (void)ReadDuctParaRecord(id, list); }
-    std::wstring Get(const wchar_t* key) const
-    {
-        std::wstring value;
-        (void)DuctCore_GetParaValue(list, key, value);
-        return value;
-    }
-    int Size(const wchar_t* key) const { return host::WtoI(Get(key)); }
-    void Set(const wchar_t* key, const std::wstring& value)
-    {
-        (void)DuctCore_SetParaValue(list, key, value);
-    }
-    // The three legs into the list and SSP1, then the fitting redrawn.
-    void WriteLegs(const TeeLegs& legs)
-    {
-        Set(L"D1:", WholeText(legs.d1));
-        Set(L"D2:", WholeText(legs.d2));
-        Set(L"D3:", WholeText(legs.d3));
-        (void)DuctCore_SetTripleSizeText(fitting, WholeText(legs.d1), WholeText(legs.d2),
-                                         WholeText(legs.d3));
-        Redraw();
-    }
-    // Writes the list back and draws the fitting from it at its single-line scale: a
-    // single-line fitting is rebuilt by its kind, a double-line one redrawn.
-    void Redraw() const
-    {
-        (void)StoreDuctParaRecord(fitting, list);
-        const double scale = host::WtoF(Get(L"単線倍率:"));
-        if (DuctCore_GetLinkKind(fitting) == 0)
-            (void)DuctParts_RebuildFittingByKind(fitting, scale, list);
-        else
-            (void)DuctParts_RedrawFitting(fitting, scale, list);
-    }
-};
-
-void ApplyPending(const RoundReworkSteps& steps, host::ObjectId part)
-{
-    if (steps.applyPendingColor && !part.IsNull())
-        steps.applyPendingColor(part);
+    if (!part.IsNull())
+        DuctCore_ApplyPendingColor(part);
 }
 
 host::ObjectIdList WithoutNull(std::initializer_list<host::ObjectId> ids)
@@ -102,30 +57,24 @@ bool Listed(const host::ObjectIdList& list, host::ObjectId id)
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-void Refit(const RoundReworkSteps& steps, const host::ObjectIdList& pieces, host::ObjectId fitting)
-{
-    if (steps.refitAdjoiningPieces)
-        steps.refitAdjoiningPieces(pieces, fitting);
-}
-
 // Applies the pending colour of the fitting and of each refitted piece of the run list, and
 // records them for the 3D view.
 void FinishRefit(host::ObjectId fitting, host::ObjectIdList pieces,
-                 const host::ObjectIdList& runList, const RoundReworkSteps& steps)
+                 const host::ObjectIdList& runList)
 {
-    ApplyPending(steps, fitting);
+    ApplyPending(fitting);
     for (const host::ObjectId piece : pieces) {
         if (Listed(runList, piece))
-            ApplyPending(steps, piece);
+            ApplyPending(piece);
     }
     KxceComn_Draw3D(fitting, kChangedIn3D, 1);
     KxceComn_Draw3DList(pieces, kChangedIn3D, 1);
 }
 
-void FinishPair(host::ObjectId fitting, host::ObjectId piece, const RoundReworkSteps& steps)
+void FinishPair(host::ObjectId fitting, host::ObjectId piece)
 {
-    ApplyPending(steps, fitting);
-    ApplyPending(steps, piece);
+    ApplyPending(fitting);
+    ApplyPending(piece);
     KxceComn_Draw3D(fitting, kChangedIn3D, 1);
     KxceComn_Draw3D(piece, kChangedIn3D, 1);
 }
@@ -191,13 +140,12 @@ struct RunEndContext {
     const host::StringList& oldSizes;
     const host::ObjectIdList& candidates;
     host::ObjectIdList& newParts;
-    const RoundReworkSteps& steps;
     host::ObjectId fitting;
     host::ObjectId piece;
 
     void ReducerAtPiece() const
     {
-        (void)InsertReducer({fitting, piece}, oldSizes, newSize, newParts, steps);
+        (void)DuctCore_InsertReducer({fitting, piece}, oldSizes, newSize, newParts);
     }
 };
 
@@ -217,8 +165,8 @@ void BranchMeetsPiece(const RunEndContext& c, const Legs& legs)
     }
     para.WriteLegs(change.legs);
     const host::ObjectIdList refitted = WithoutNull({c.piece, runPieceA, runPieceB});
-    Refit(c.steps, refitted, c.fitting);
-    FinishRefit(c.fitting, refitted, c.runList, c.steps);
+    DuctCore_RefitAdjoiningPieces(refitted, c.fitting);
+    FinishRefit(c.fitting, refitted, c.runList);
 }
 
 // A reducer at the far end of the run piece: the run takes the larger size of both sides.
@@ -248,12 +196,12 @@ void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
     } else if (change.mode == BesideReducerMode::ReducerBeyondRun && !beyond.IsNull()) {
         (void)RuleComn_eraseAll(runPiece);
         (void)RuleComn_eraseAll(reducer);
-        Refit(c.steps, WithoutNull({beyond, branchPiece}), c.fitting);
+        DuctCore_RefitAdjoiningPieces(WithoutNull({beyond, branchPiece}), c.fitting);
         const std::wstring run = WholeText(change.legs.d1);
-        (void)InsertReducer({c.fitting, beyond}, {run, run}, WholeText(farSize), c.newParts,
-                            c.steps);
+        (void)DuctCore_InsertReducer({c.fitting, beyond}, {run, run}, WholeText(farSize),
+                                   c.newParts);
     }
-    FinishPair(c.fitting, c.piece, c.steps);
+    FinishPair(c.fitting, c.piece);
 }
 
 void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
@@ -288,11 +236,11 @@ void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
     }
     para.WriteLegs({newSize, para.Size(L"D2:"), newSize});
     const host::ObjectIdList refitted = WithoutNull({c.piece, runPiece, branchPiece});
-    Refit(c.steps, refitted, c.fitting);
+    DuctCore_RefitAdjoiningPieces(refitted, c.fitting);
     if (!runPiece.IsNull())
-        (void)InsertReducer({c.fitting, runPiece}, {c.newSize, c.newSize}, oldRunSize,
-                            c.newParts, c.steps);
-    FinishRefit(c.fitting, refitted, c.runList, c.steps);
+        (void)DuctCore_InsertReducer({c.fitting, runPiece}, {c.newSize, c.newSize}, oldRunSize,
+                            c.newParts);
+    FinishRefit(c.fitting, refitted, c.runList);
 }
 
 void ThreeLegFitting(const RunEndContext& c, int code)
@@ -325,21 +273,23 @@ void RiserTeeRun(const RunEndContext& c)
     (void)DuctCore_SetTripleSizeText(c.fitting, para.Get(L"D1:"), para.Get(L"D2:"),
                                      para.Get(L"D3:"));
     para.Redraw();
-    FinishPair(c.fitting, c.piece, c.steps);
+    FinishPair(c.fitting, c.piece);
 }
 
 }  // namespace
 
-int AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& newSize,
-                      const host::StringList& oldSizes, const host::ObjectIdList& candidates,
-                      host::ObjectIdList& newParts, const RoundReworkSteps& steps)
+}  // namespace tarvo::duct
+
+int DuctCore_AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& newSize,
+                               const host::StringList& oldSizes,
+                               const host::ObjectIdList& candidates, host::ObjectIdList& newParts)
 {
     if (runList.size() < 2)
         return 0;
-    const RunEndContext c{runList, newSize, oldSizes, candidates, newParts,
-                          steps,   runList[0], runList[1]};
+    using namespace tarvo::duct;
+    const RunEndContext c{runList, newSize, oldSizes, candidates, newParts, runList[0], runList[1]};
     const int code = GetPartSymbolCode(c.fitting);
-    if (!IsStraightPiece(GetPartSymbolCode(c.piece)) || code < 3)
+    if (!IsStraightPieceCode(GetPartSymbolCode(c.piece)) || code < 3)
         return 0;
     switch (code) {
     case 4:
@@ -356,7 +306,7 @@ int AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& new
         para.Set(L"D1:", newSize);
         para.Set(L"D2:", newSize);
         para.Redraw();
-        ApplyPending(steps, c.fitting);
+        ApplyPending(c.fitting);
         KxceComn_Draw3D(c.fitting, kChangedIn3D, 1);
         return 0;
     }
@@ -365,5 +315,3 @@ int AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& new
         return 0;
     }
 }
-
-}  // namespace tarvo::duct

@@ -8,17 +8,11 @@
 
 #include <string>
 
-namespace tarvo::duct {
-
-struct RoundReworkSteps;
-
 // runList[0] is the fitting, runList[1] the rebuilt piece; oldSizes[1] the diameter the run had
 // at the fitting before the change; newSize the new diameter. Nothing happens unless the second
 // entry is a straight piece and the first a fitting (symbol code 3 or more), nor for a three-leg
 // fitting with no leg at the join point. Short pieces made next to kept fittings go into
 // newParts. Always 0.
-int AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& newSize,
-                      const host::StringList& oldSizes, const host::ObjectIdList& candidates,
-                      host::ObjectIdList& newParts, const RoundReworkSteps& steps);
-
-}  // namespace tarvo::duct
+int DuctCore_AdjustRoundRunEnd(const host::ObjectIdList& runList, const std::wstring& newSize,
+                               const host::StringList& oldSizes,
+                               const host::ObjectIdList& candidates, host::ObjectIdList& newParts);

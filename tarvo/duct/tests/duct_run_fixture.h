@@ -3,6 +3,13 @@
 
 #include "duct_route_builder.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/part_symbol_code.h"
+
+#include "kxcomn/data/settings.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,32 @@ inline ::testing::AssertionResult SamePoint(const host::Point3d& actual,
 }
 
 class DuctRunTest : public RouteDrawingTest {
+public:
+    // The round fittings' attribute tables of the sample parts library, where the records of a
+    // new fitting are read from.
+    void InstallRoundFittingTables()
+    {
+        UseSettingsText("");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        m_iniSet = true;
+        const fs::path folder = fs::path("経路部品") / "ダクト継手" / "丸ダクト継手";
+        fs::create_directories(Installation() / "Parts" / folder);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / folder,
+                 Installation() / "Parts" / folder, fs::copy_options::recursive);
+    }
+    // The model-space parts of the symbol code, in drawing order.
+    host::ObjectIdList PartsOfCode(int code)
+    {
+        host::ObjectIdList found;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            if (GetPartSymbolCode(id) == code)
+                found.push_back(id);
+        }
+        return found;
+    }
+
+
 protected:
     void SetUp() override
     {
@@ -34,12 +67,17 @@ protected:
     }
     void TearDown() override
     {
+        if (m_iniSet)
+            KxComn_SetIniFile(nullptr);
         duct.reset();
         RouteDrawingTest::TearDown();
     }
 
     std::unique_ptr<tarvo_test::DuctRouteBuilder> duct;
     tarvo_test::SampleDuctRun run;
+
+private:
+    bool m_iniSet = false;
 };
 
 }  // namespace tarvo::testing

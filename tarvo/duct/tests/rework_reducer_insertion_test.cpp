@@ -5,6 +5,7 @@
 
 #include "duct_run_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -153,6 +154,10 @@ TEST_F(ReducerReworkTest, TheReducerOffSwitchFollowsTheOption)
         tarvo::duct::DuctPaletteGlobals().reducerOff = !c.off;
         UseSettingsText("", c.option);
         tarvo::duct::LoadReducerOffSwitch();
+        EXPECT_EQ(tarvo::duct::DuctPaletteGlobals().reducerOff, c.off);
+        // The palette's start-up reads it the same way.
+        tarvo::duct::DuctPaletteGlobals().reducerOff = !c.off;
+        DuctView_LoadOptions();
         EXPECT_EQ(tarvo::duct::DuctPaletteGlobals().reducerOff, c.off);
     }
 }

@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/rework/round_rework_steps.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -27,35 +27,15 @@ namespace {
 using tarvo::testing::DuctRunTest;
 using tarvo::testing::SamePoint;
 
-struct RebuildCall {
-    host::ObjectId piece;
-    std::vector<host::Point3d> points;
-    std::wstring size;
-};
-
 class ReducerReworkDrawingTest : public DuctRunTest {
 protected:
     void SetUp() override
     {
         DuctRunTest::SetUp();
+        InstallRoundFittingTables();
         bend = duct->PartAt(L"RBL-R01", {-200, 0, 0}, {{0, 0, 0}, {-200, 200, 0}}, 2,
                             {{L"S120", L"200"}, {L"S401", L"2500"}});
         duct->SetLink(bend, Link(0));
-        steps.rebuildPiece = [this](host::ObjectId piece, const std::vector<host::Point3d>& points,
-                                    const std::wstring& size) {
-            rebuilds.push_back({piece, points, size});
-            return 0;
-        };
-        steps.writeFittingRecords = [this](host::ObjectId, int, int, const std::wstring&,
-                                           const std::wstring& height,
-                                           const std::wstring& sizeText, const std::wstring&,
-                                           const host::StringList& link, const std::wstring&) {
-            writtenHeight = height;
-            writtenSize = sizeText;
-            writtenLink = link;
-        };
-        steps.capturePieceTexts = [this](host::ObjectId piece) { captured.push_back(piece); };
-        steps.restorePieceTexts = [this](host::ObjectId piece) { restored.push_back(piece); };
     }
     static std::wstring Link(int displayMode)
     {
@@ -77,61 +57,54 @@ protected:
         return value;
     }
 
+    // The piece's ends as its connection points give them, ordered by x.
+    static std::vector<host::Point3d> Ends(host::ObjectId piece)
+    {
+        std::vector<host::Point3d> ends = tarvo::duct::StoredConnectPoints(piece);
+        if (ends.size() == 2 && ends[1].x < ends[0].x)
+            std::swap(ends[0], ends[1]);
+        return ends;
+    }
+
     host::ObjectId bend;
-    tarvo::duct::RoundReworkSteps steps;
-    std::vector<RebuildCall> rebuilds;
-    std::vector<host::ObjectId> captured, restored;
-    std::wstring writtenHeight, writtenSize;
-    host::StringList writtenLink;
 };
 
 TEST_F(ReducerReworkDrawingTest, AKeptBendGetsAReducerAShortPieceOfItsSizeAndAShorterPiece)
 {
     const host::ObjectId piece = Piece(1000);
     host::ObjectIdList newParts;
-    ASSERT_EQ(tarvo::duct::InsertReducer({bend, piece}, {L"150", L"200"}, L"150", newParts, steps),
+    ASSERT_EQ(DuctCore_InsertReducer({bend, piece}, {L"150", L"200"}, L"150", newParts),
               0);
     ASSERT_EQ(newParts.size(), 1u);
     const host::ObjectId shortPiece = newParts[0];
     EXPECT_NE(shortPiece, piece);
 
     // The reducer's records, handed to the record writer.
-    EXPECT_EQ(writtenSize, L"200x150");
-    EXPECT_EQ(writtenHeight, L"2500");
-    EXPECT_EQ(writtenLink, hostutil::XDataStrings(bend, kxcomn::kLinkApp).value());
+    const host::ObjectIdList reducers = PartsOfCode(14);
+    ASSERT_EQ(reducers.size(), 1u);
+    EXPECT_EQ(Attr(reducers[0], L"SSP1"), L"200x150");
+    EXPECT_EQ(Attr(reducers[0], L"S401"), L"2500");
+    EXPECT_EQ(hostutil::XDataStrings(reducers[0], kxcomn::kLinkApp),
+              hostutil::XDataStrings(bend, kxcomn::kLinkApp));
 
-    // Two rebuilds: the short piece from the bend to the reducer's centre with 200, then the
-    // resized piece from the reducer's centre to its far end with 150, its first point kept
-    // at the near end.
-    ASSERT_EQ(rebuilds.size(), 2u);
-    const RebuildCall& stub = rebuilds[0];
-    EXPECT_EQ(stub.piece, shortPiece);
-    EXPECT_EQ(stub.size, L"200");
-    ASSERT_EQ(stub.points.size(), 4u);
-    EXPECT_TRUE(SamePoint(stub.points[0], {0, 0, 0}));
-    EXPECT_TRUE(SamePoint(stub.points[2], {-200, 0, 0}));
-    const host::Point3d centre = stub.points[3];
-    EXPECT_NEAR(centre.y, 0.0, 1e-9);
-    EXPECT_GT(centre.x, 100.0);  // past the clearance
-    EXPECT_LT(stub.points[1].x, centre.x);  // the reducer's end towards the bend
-
-    const RebuildCall& resized = rebuilds[1];
-    EXPECT_EQ(resized.piece, piece);
-    EXPECT_EQ(resized.size, L"150");
-    ASSERT_EQ(resized.points.size(), 4u);
-    EXPECT_GT(resized.points[0].x, centre.x);  // the reducer's far side
-    EXPECT_TRUE(SamePoint(resized.points[1], {1000, 0, 0}));
-    EXPECT_TRUE(SamePoint(resized.points[2], centre));
-    EXPECT_TRUE(SamePoint(resized.points[3], {1000, 0, 0}));
-    // The reducer sits centred between its two ends.
-    EXPECT_NEAR((stub.points[1].x + resized.points[0].x) / 2, centre.x, 1e-6);
-    EXPECT_EQ(captured, (std::vector<host::ObjectId>{piece}));
-    EXPECT_EQ(restored, (std::vector<host::ObjectId>{piece}));
+    // The short piece runs from the bend's port to the reducer, the resized piece from the
+    // reducer's far side to its old far end; the reducer sits centred between them.
+    const std::vector<host::Point3d> stub = Ends(shortPiece);
+    const std::vector<host::Point3d> resized = Ends(piece);
+    ASSERT_EQ(stub.size(), 2u);
+    ASSERT_EQ(resized.size(), 2u);
+    EXPECT_TRUE(SamePoint(stub[0], {0, 0, 0}, 1e-6));
+    EXPECT_TRUE(SamePoint(resized[1], {1000, 0, 0}, 1e-6));
+    EXPECT_GT(resized[0].x, stub[1].x);
+    const double centreX = (stub[1].x + resized[0].x) / 2;
+    EXPECT_GT(centreX, 100.0);  // past the clearance
+    EXPECT_NEAR(stub[1].y, 0.0, 1e-9);
+    const host::Point3d centre{centreX, 0, 0};
 
     // The lengths: the short piece from the bend's origin to the reducer's centre, the resized
     // piece from there to its far length point; the short piece keeps the bend's size.
-    EXPECT_NEAR(host::WtoF(Attr(shortPiece, L"S304")), centre.x + 200, 1e-6);
-    EXPECT_NEAR(host::WtoF(Attr(piece, L"S304")), 1000 - centre.x, 1e-6);
+    EXPECT_NEAR(host::WtoF(Attr(shortPiece, L"S304")), centre.x + 200, 1e-3);
+    EXPECT_NEAR(host::WtoF(Attr(piece, L"S304")), 1000 - centre.x, 1e-3);
     EXPECT_EQ(Attr(shortPiece, L"S120"), L"200");
     EXPECT_EQ(Attr(piece, L"S120"), L"150");
     EXPECT_EQ(hostutil::XDataStrings(shortPiece, kxcomn::kLinkApp),
@@ -155,18 +128,19 @@ TEST_F(ReducerReworkDrawingTest, NothingChangesWhereTheReducerCannotGoIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rebuilds.clear();
-        writtenSize.clear();
         tarvo::duct::DuctPaletteGlobals().reducerOff = c.reducersOff;
         const host::ObjectId piece = Piece(c.length, c.displayMode);
         const host::ObjectIdList pair =
             c.listLength == 2 ? host::ObjectIdList{bend, piece} : host::ObjectIdList{bend};
         host::ObjectIdList newParts;
-        EXPECT_EQ(tarvo::duct::InsertReducer(pair, {L"150", L"200"}, L"150", newParts, steps),
+        EXPECT_EQ(DuctCore_InsertReducer(pair, {L"150", L"200"}, L"150", newParts),
                   c.expected);
         EXPECT_TRUE(newParts.empty());
-        EXPECT_TRUE(rebuilds.empty());
-        EXPECT_TRUE(writtenSize.empty());
+        EXPECT_TRUE(PartsOfCode(14).empty());
+        const std::vector<host::Point3d> ends = Ends(piece);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(SamePoint(ends[0], {0, 0, 0}));
+        EXPECT_TRUE(SamePoint(ends[1], {c.length, 0, 0}));
         EXPECT_EQ(Attr(piece, L"S304"), L"old");
     }
 }

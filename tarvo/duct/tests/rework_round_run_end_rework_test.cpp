@@ -4,22 +4,26 @@
 #include "tarvo/duct/rework/round_run_end_rework.h"
 
 #include "duct_run_fixture.h"
+#include "fitting_rebuild_recorder.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
-#include "fitting_rebuild_recorder.h"
-#include "tarvo/duct/rework/round_rework_steps.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 using tarvo::testing::DuctRunTest;
+using tarvo::testing::SamePoint;
 
 using tarvo_test::FittingRebuildCalls;
 using tarvo_test::RebuildHow;
@@ -29,19 +33,10 @@ protected:
     void SetUp() override
     {
         DuctRunTest::SetUp();
+        InstallRoundFittingTables();
         tarvo_test::RecordFittingRebuilds();
-        steps.rebuildPiece = [](host::ObjectId, const std::vector<host::Point3d>&,
-                                const std::wstring&) { return 0; };
-        steps.refitAdjoiningPieces = [this](const host::ObjectIdList& pieces, host::ObjectId) {
-            refits.push_back(pieces);
-        };
-        steps.writeFittingRecords = [this](host::ObjectId, int, int, const std::wstring&,
-                                           const std::wstring&, const std::wstring& sizeText,
-                                           const std::wstring&, const host::StringList&,
-                                           const std::wstring&) {
-            reducerSizes.push_back(sizeText);
-        };
-        steps.applyPendingColor = [this](host::ObjectId part) { coloured.push_back(part); };
+        // Held so that every part reported to the 3D view can be read back.
+        KxceComn_Suspend3D(1, false);
     }
     void TearDown() override
     {
@@ -95,10 +90,34 @@ protected:
         EXPECT_EQ(Para(fitting, L"D3:"), d3);
     }
 
-    tarvo::duct::RoundReworkSteps steps;
-    std::vector<host::ObjectIdList> refits;
-    std::vector<std::wstring> reducerSizes;
-    host::ObjectIdList coloured;
+    // The parts reported to the 3D view as changed, in report order, without repeats.
+    static host::ObjectIdList Reported()
+    {
+        host::ObjectIdList ids;
+        for (const KX3DParam& p : tarvo::Queue3D().gbl3DParamList) {
+            if (std::find(ids.begin(), ids.end(), p.id) == ids.end())
+                ids.push_back(p.id);
+        }
+        return ids;
+    }
+    static void ClearReported() { tarvo::Queue3D().gbl3DParamList.clear(); }
+    // Gives the part a pending colour, which the rework applies and removes.
+    void Pending(host::ObjectId part) { ASSERT_EQ(DuctCore_SetEntityAttr(part, L"$PCI", L"3"), 0); }
+    static bool StillPending(host::ObjectId part) { return !Attr(part, L"$PCI").empty(); }
+
+    // SSP1 of every reducer made since the last Forget().
+    std::vector<std::wstring> ReducerSizes()
+    {
+        std::vector<std::wstring> sizes;
+        for (const host::ObjectId id : PartsOfCode(14)) {
+            if (std::find(known.begin(), known.end(), id) == known.end())
+                sizes.push_back(Attr(id, L"SSP1"));
+        }
+        return sizes;
+    }
+    void Forget() { known = PartsOfCode(14); }
+
+    host::ObjectIdList known;
 };
 
 TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunIsRefitted)
@@ -107,22 +126,24 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedBelowTheRunTakesTheNewSizeAndTheRunI
     const host::ObjectId left = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, L"300");
     const host::ObjectId right = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"300");
     const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"200");
+    for (const host::ObjectId part : {tee, left, branch})
+        Pending(part);
     host::ObjectIdList newParts;
-    EXPECT_EQ(tarvo::duct::AdjustRoundRunEnd({tee, branch}, L"200", {L"0", L"300"},
-                                             {left, right, branch}, newParts, steps),
+    EXPECT_EQ(DuctCore_AdjustRoundRunEnd({tee, branch}, L"200", {L"0", L"300"},
+                                             {left, right, branch}, newParts),
               0);
     ExpectLegs(tee, L"300", L"200", L"300");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"300x200x300");
     ASSERT_EQ(FittingRebuildCalls().size(), 1u);
-    // A single-line tee is rebuilt by its kind.
-    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::RebuildByKind);
+    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::RebuildByKind);  // a single-line tee is rebuilt by its kind
     EXPECT_EQ(FittingRebuildCalls()[0].fitting, tee);
-    ASSERT_EQ(refits.size(), 1u);
-    EXPECT_EQ(refits[0], (host::ObjectIdList{branch, left, right}));
+    EXPECT_EQ(Reported(), (host::ObjectIdList{tee, branch, left, right}));
     EXPECT_TRUE(newParts.empty());
-    EXPECT_TRUE(reducerSizes.empty());
+    EXPECT_TRUE(ReducerSizes().empty());
     // The pending colour of the tee and of the rebuilt piece of the run list only.
-    EXPECT_EQ(coloured, (host::ObjectIdList{tee, branch}));
+    EXPECT_FALSE(StillPending(tee));
+    EXPECT_FALSE(StillPending(branch));
+    EXPECT_TRUE(StillPending(left));
 }
 
 TEST_F(RoundRunEndReworkTest, ABranchResizedAboveTheRunKeepsTheTeeWithAReducer)
@@ -130,12 +151,12 @@ TEST_F(RoundRunEndReworkTest, ABranchResizedAboveTheRunKeepsTheTeeWithAReducer)
     const host::ObjectId tee = Tee(300, 300, 300);
     const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"400");
     host::ObjectIdList newParts;
-    (void)tarvo::duct::AdjustRoundRunEnd({tee, branch}, L"400", {L"0", L"300"}, {branch},
-                                         newParts, steps);
+    (void)DuctCore_AdjustRoundRunEnd({tee, branch}, L"400", {L"0", L"300"}, {branch},
+                                         newParts);
     ExpectLegs(tee, L"300", L"300", L"300");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"old");
     EXPECT_TRUE(FittingRebuildCalls().empty());
-    EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"400x300"}));
+    EXPECT_EQ(ReducerSizes(), (std::vector<std::wstring>{L"400x300"}));
     EXPECT_EQ(newParts.size(), 1u);
 }
 
@@ -146,14 +167,15 @@ TEST_F(RoundRunEndReworkTest, ARunLegResizedAboveTheRunWidensItWithAReducerTowar
     const host::ObjectId right = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"200");
     const host::ObjectId branch = RoundPiece({0, 200, 0}, {0, 1200, 0}, L"150");
     host::ObjectIdList newParts;
-    (void)tarvo::duct::AdjustRoundRunEnd({tee, left}, L"250", {L"0", L"200"},
-                                         {left, right, branch}, newParts, steps);
+    (void)DuctCore_AdjustRoundRunEnd({tee, left}, L"250", {L"0", L"200"},
+                                         {left, right, branch}, newParts);
     ExpectLegs(tee, L"250", L"150", L"250");
     EXPECT_EQ(Attr(tee, L"SSP1"), L"250x150x250");
-    ASSERT_EQ(refits.size(), 1u);
-    EXPECT_EQ(refits[0], (host::ObjectIdList{left, right, branch}));
+    const host::ObjectIdList reported = Reported();
+    for (const host::ObjectId part : {tee, left, right, branch})
+        EXPECT_NE(std::find(reported.begin(), reported.end(), part), reported.end());
     // The reducer goes between the tee and the other run leg, whose piece keeps 200.
-    EXPECT_EQ(reducerSizes, (std::vector<std::wstring>{L"250x200"}));
+    EXPECT_EQ(ReducerSizes(), (std::vector<std::wstring>{L"250x200"}));
     EXPECT_EQ(Attr(right, L"S120"), L"200");
     EXPECT_EQ(newParts.size(), 1u);
 }
@@ -179,30 +201,35 @@ TEST_F(RoundRunEndReworkTest, AReducerBeyondTheOtherRunLegDecidesTheRunSize)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        refits.clear();
-        reducerSizes.clear();
+        ClearReported();
         const host::ObjectId tee = Tee(200, 150, 200);
         const host::ObjectId rebuilt = RoundPiece({-1200, 0, 0}, {-200, 0, 0}, c.newSize);
         const host::ObjectId runPiece = RoundPiece({200, 0, 0}, {1200, 0, 0}, L"200");
         const host::ObjectId reducer = duct->PartAt(
             L"RBHP-R01", {1300, 0, 0}, {{1200, 0, 0}, {1400, 0, 0}}, 2, {{L"S401", L"2500"}});
         duct->SetLink(reducer, Link());
+        Forget();
         const host::ObjectId beyond = duct->Piece(
             L"RT-R02", {1400, 0, 0}, {3400, 0, 0}, 2,
             {{L"S120", c.beyondSize}, {L"S401", L"2500"}, {L"S304", c.beyondLength}});
         duct->SetLink(beyond, Link());
         host::ObjectIdList newParts;
-        (void)tarvo::duct::AdjustRoundRunEnd({tee, rebuilt}, c.newSize, {L"0", L"200"},
-                                             {rebuilt, runPiece, reducer, beyond}, newParts,
-                                             steps);
+        (void)DuctCore_AdjustRoundRunEnd({tee, rebuilt}, c.newSize, {L"0", L"200"},
+                                             {rebuilt, runPiece, reducer, beyond}, newParts);
         ExpectLegs(tee, c.runLegs, L"150", c.runLegs);
         EXPECT_EQ(Attr(tee, L"SSP1"),
                   std::wstring(c.runLegs) + L"x150x" + std::wstring(c.runLegs));
         EXPECT_EQ(!host::OpenForRead<host::Entity>(runPiece), c.runPieceErased);
         EXPECT_EQ(!host::OpenForRead<host::Entity>(reducer), c.runPieceErased);
-        EXPECT_EQ(refits, c.runPieceErased ? std::vector<host::ObjectIdList>{{beyond}}
-                                           : std::vector<host::ObjectIdList>{});
-        EXPECT_EQ(reducerSizes, c.reducers);
+        // Once the run piece and its reducer are gone, the piece beyond is refitted to the
+        // tee and the new reducer's short piece starts at the tee's port.
+        ASSERT_EQ(newParts.size(), 1u);
+        const std::vector<host::Point3d> ends = tarvo::duct::StoredConnectPoints(newParts[0]);
+        ASSERT_GE(ends.size(), 2u);
+        const host::Point3d port = c.runPieceErased ? host::Point3d{200, 0, 0}
+                                                    : host::Point3d{-200, 0, 0};
+        EXPECT_TRUE(SamePoint(ends[0], port, 0.05) || SamePoint(ends[1], port, 0.05));
+        EXPECT_EQ(ReducerSizes(), c.reducers);
         EXPECT_EQ(newParts.size(), 1u);
     }
 }
@@ -232,22 +259,20 @@ TEST_F(RoundRunEndReworkTest, TheHeadFittingByItsKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FittingRebuildCalls().clear();
-        reducerSizes.clear();
-        refits.clear();
+        Forget();
         const host::ObjectId fitting =
             Fitting(c.fittingName, c.ports, {c.fittingName, L"D1:200", L"D2:200", L"D3:200"});
         const host::ObjectId piece =
             c.pieceTouches ? RoundPiece({-1200, 0, 0}, {-200, 0, 0}, L"150")
                            : RoundPiece({-1200, 50, 0}, {-200, 50, 0}, L"150");
         host::ObjectIdList newParts;
-        EXPECT_EQ(tarvo::duct::AdjustRoundRunEnd({fitting, piece}, L"150", {L"0", L"200"},
-                                                 {piece}, newParts, steps),
+        EXPECT_EQ(DuctCore_AdjustRoundRunEnd({fitting, piece}, L"150", {L"0", L"200"},
+                                                 {piece}, newParts),
                   0);
         EXPECT_EQ(Para(fitting, L"D1:"), c.d1);
         EXPECT_EQ(Para(fitting, L"D2:"), c.d2);
         EXPECT_EQ(FittingRebuildCalls().size(), c.redraws);
-        EXPECT_EQ(reducerSizes, c.reducers);
-        EXPECT_TRUE(refits.empty());
+        EXPECT_EQ(ReducerSizes(), c.reducers);
         EXPECT_EQ(newParts.size(), c.reducers.size());
     }
 }
@@ -260,12 +285,11 @@ TEST_F(RoundRunEndReworkTest, NothingHappensUnlessAFittingHeadsAStraightPiece)
     for (const host::ObjectIdList& run :
          {host::ObjectIdList{tee, tee}, host::ObjectIdList{branch, branch},
           host::ObjectIdList{tee}}) {
-        (void)tarvo::duct::AdjustRoundRunEnd(run, L"200", {L"0", L"300"}, {branch}, newParts,
-                                             steps);
+        (void)DuctCore_AdjustRoundRunEnd(run, L"200", {L"0", L"300"}, {branch}, newParts);
     }
     ExpectLegs(tee, L"300", L"300", L"300");
     EXPECT_TRUE(FittingRebuildCalls().empty());
-    EXPECT_TRUE(refits.empty());
+    EXPECT_TRUE(Reported().empty());
     EXPECT_TRUE(newParts.empty());
 }
 

@@ -1,0 +1,30 @@
+// A round fitting's parameter list edited in memory, then written back and the fitting drawn
+// from it, as the round reworks change leg sizes. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace tarvo::duct {
+
+struct TeeLegs;
+
+struct FittingPara {
+    host::ObjectId fitting;
+    host::StringList list;
+
+    explicit FittingPara(host::ObjectId id);
+    std::wstring Get(const wchar_t* key) const;
+    // The item read as a whole number (0 when missing).
+    int Size(const wchar_t* key) const;
+    void Set(const wchar_t* key, const std::wstring& value);
+    // The three legs into the list and SSP1 ("%dx%dx%d"), then the fitting redrawn.
+    void WriteLegs(const TeeLegs& legs);
+    // Writes the list back and draws the fitting from it at its single-line scale: a
+    // single-line fitting is rebuilt by its kind, a double-line one redrawn.
+    void Redraw() const;
+};
+
+}  // namespace tarvo::duct
