@@ -13,6 +13,7 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/base/format.h"
@@ -33,9 +34,6 @@ namespace {
 constexpr double kNullPiece = -1.0;
 constexpr double kNotAPiece = -2.0;
 constexpr double kNoLengthPoints = -3.0;
-
-constexpr int kStraightPieceCode = 1;
-constexpr int kRouteMarkPieceCode = 2;
 
 void WriteHeightAttr(host::ObjectId id, const std::wstring& height)
 {
@@ -113,8 +111,7 @@ void DuctCore_CollectDiameters(host::StringList& texts, const host::ObjectIdList
 {
     CAttributeData attributes;
     for (const host::ObjectId id : objects) {
-        const int code = GetPartSymbolCode(id);
-        texts.push_back(code == kStraightPieceCode || code == kRouteMarkPieceCode
+        texts.push_back(tarvo::duct::IsStraightPieceCode(GetPartSymbolCode(id))
                             ? attributes.GetValueAttID(id, L"S120")
                             : std::wstring(L"0"));
     }

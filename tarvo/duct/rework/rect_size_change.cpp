@@ -42,8 +42,6 @@
 namespace {
 
 constexpr int kSinglePartKind = 5;
-constexpr int kRoutePieceCode = 1;
-constexpr int kRouteMarkPieceCode = 2;
 constexpr double kDefaultSymbolLength = 200.0;
 constexpr int kSizePrecision = 15;
 
@@ -285,8 +283,7 @@ int DuctCore_ChangeRectSize(double newWidth, double newHeight, host::ObjectIdLis
                                     height, level, perPart);
 
     for (const host::ObjectId id : changeList) {
-        const int code = GetPartSymbolCode(id);
-        if (code == kRoutePieceCode || code == kRouteMarkPieceCode)
+        if (tarvo::duct::IsStraightPieceCode(GetPartSymbolCode(id)))
             (void)KxceComn_ReMakeLeaderAnnoInt(id, id);
     }
     if (perPart == 0)
