@@ -41,6 +41,7 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/flexible_twins.h"
@@ -108,6 +109,7 @@ void ResetProcessState()
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
+    duct::ResetDuctPartState();
 }
 
 }  // namespace tarvo
