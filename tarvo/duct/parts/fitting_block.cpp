@@ -385,13 +385,16 @@ void WriteBackElbowSizes(const Record& q)
     }
 }
 
-// The entities appended to record since ids were taken are erased again.
+// The entities appended to record since ids were taken are erased again; a record not yet in
+// the drawing drops what it holds.
 void EraseAppendedSince(host::BlockRecord& record, const host::ObjectIdList& before)
 {
     const std::set<host::ObjectId> kept(before.begin(), before.end());
     host::Database* db = record.GetDatabase();
-    if (db == nullptr)
+    if (db == nullptr) {
+        record.DiscardUnaddedEntities();
         return;
+    }
     for (host::ObjectId id : record.EntityIds()) {
         if (kept.contains(id))
             continue;

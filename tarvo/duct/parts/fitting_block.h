@@ -13,7 +13,8 @@ namespace host {
 class BlockRecord;
 }
 
-// Draws the state's current part into record (open for write, empty, not yet referenced): 0 when
+// Draws the state's current part into record (empty; not yet added to the block table, or added
+// and open for write): 0 when
 // entities were made; 1 for a code without a rule or generator (silently), an elbow bent by less
 // than 0.1 degree (silently), refused sizes or a generator's refusal ("入力データが不正な値です");
 // -1 when the generator reported a fault (-2, with "System Errorが発生しました。" and the advice

@@ -252,3 +252,29 @@ TEST_F(VarPartFittingBlockTest, TheSettersWriteNamedRows)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(VarPartFittingBlockTest, ABlockBuiltBeforeItIsAddedTakesTheDrawingOnlyOnSuccess)
+{
+    UseSizes({600, 400, 400});
+    auto record = std::make_unique<host::BlockRecord>(L"RBVAR0001");
+    ASSERT_EQ(DuctParts_MakeFittingBlock(L"LJD110", record.get()), 0);
+    const std::size_t drawn = record->UnaddedEntityCount();
+    EXPECT_GT(drawn, 0u);
+    auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+    auto added = table->Add(std::move(record));
+    ASSERT_TRUE(added);
+    table.Close();
+    EXPECT_EQ(host::OpenForRead<host::BlockRecord>(*added)->EntityIds().size(), drawn);
+
+    // A failure leaves the record empty for the caller to drop.
+    fake->fallback.answer = Fake::Answer::Throws;
+    auto refused = std::make_unique<host::BlockRecord>(L"RBVAR0002");
+    EXPECT_EQ(DuctParts_MakeFittingBlock(L"LJD110", refused.get()), -1);
+    EXPECT_EQ(refused->UnaddedEntityCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
