@@ -136,13 +136,35 @@ TEST_F(VarPartStateTest, TheShapeFlagComesFromS016BeforeS041)
     EXPECT_EQ(duct::ReadPartShapeFlag(Fixture("LJD120.csv")), 1);
     EXPECT_EQ(duct::ReadPartShapeFlag(Fixture("absent.csv")), 1);
     EXPECT_EQ(duct::ReadPartShapeFlag(Write("odd.csv", "a|b|S016|maru|\n")), 1);
-    EXPECT_EQ(duct::ReadPartTableValue(Fixture("LJD120.csv"), L"SPNM"), L"ダクト継手\\角エルボ");
+    EXPECT_EQ(duct::ReadPartTableValue(Fixture("LJD120.csv"), L"SPNM"), L"ダクト継手\\可変継手\\LJD120");
     EXPECT_EQ(duct::ReadPartTableValue(Fixture("LJD120.csv"), L"S999"), L"");
+}
+
+TEST_F(VarPartStateTest, TheLibrarysVariablePartsLoad)
+{
+    const fs::path folder = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "ダクト継手" /
+                            "可変継手";
+    struct Case {
+        const char* table;
+        const wchar_t* code;
+        int shape;
+    };
+    for (const Case& c : {Case{"LJD120.csv", L"LJD120", 1}, Case{"LJD110.csv", L"LJD110", 0},
+                          Case{"LJD421.csv", L"LJD421", 0}}) {
+        SCOPED_TRACE(c.table);
+        const std::wstring table = host::FromUtf8((folder / c.table).native());
+        ASSERT_EQ(duct::LoadSizeTable(table), 0);
+        std::wstring code;
+        EXPECT_EQ(DuctParts_MapPartCode(State().sizeTable[0][1], code), 0);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(duct::ReadPartShapeFlag(table), c.shape);
+        EXPECT_TRUE(duct::IsPartNameInsideLibrary(duct::ReadPartTableValue(table, L"SPNM")));
+    }
 }
 
 TEST_F(VarPartStateTest, PartNamesMustStayInsideTheLibrary)
 {
-    EXPECT_TRUE(duct::IsPartNameInsideLibrary(L"ダクト継手\\角エルボ"));
+    EXPECT_TRUE(duct::IsPartNameInsideLibrary(L"ダクト継手\\可変継手\\LJD120"));
     for (const wchar_t* name : {L"", L"..\\System\\x", L"a\\..\\..\\b", L"C:\\x", L"\\x", L"/x",
                                 L"a/../b"}) {
         SCOPED_TRACE(host::ToUtf8(name));
