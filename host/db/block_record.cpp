@@ -191,8 +191,14 @@ Result<ObjectId> BlockRecord::Append(std::unique_ptr<Entity> entity, Handle hand
     detail::DatabaseImpl* db = DatabaseInternals();
     if (entity == nullptr || entity->IsDatabaseResident())
         return Error{Status::InvalidInput, L"no entity to append, or one already in a drawing"};
-    if (db == nullptr)
-        return Error{Status::InvalidInput, L"block \"" + Name() + L"\" is not in a drawing"};
+    if (db == nullptr) {
+        // Handles are the drawing's to give: a definition built before it is added has none.
+        if (!handle.IsNull())
+            return Error{Status::InvalidInput,
+                         L"block \"" + Name() + L"\" is not in a drawing: no handle to keep"};
+        m_unadded.push_back(std::move(entity));
+        return ObjectId{};
+    }
     if (!IsWriteEnabled())
         return Status::NotOpenForWrite;
     if (!handle.IsNull() && db->IsHandleInUse(handle))
@@ -210,6 +216,29 @@ Result<ObjectId> BlockRecord::Append(std::unique_ptr<Entity> entity, Handle hand
     if (id)
         m_entities.push_back(*id);
     return id;
+}
+
+void BlockRecord::DiscardUnaddedEntities()
+{
+    m_unadded.clear();
+}
+
+void BlockRecord::OnAddedToDatabase()
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    std::vector<std::unique_ptr<Entity>> unadded = std::move(m_unadded);
+    m_unadded.clear();
+    for (std::unique_ptr<Entity>& entity : unadded) {
+        // The same checks an append in the drawing makes; an entity naming a linetype the
+        // drawing lacks is dropped, as such an append would refuse it, and the reason logged.
+        if (Status s = PrepareEntityForDatabase(*db->owner, *entity); s != Status::Ok) {
+            LogLine(L"block \"" + Name() + L"\": an entity's linetype \"" + entity->Linetype() +
+                    L"\" is not in the drawing; the entity is left out");
+            continue;
+        }
+        if (auto id = db->Add(std::move(entity), Id(), {}))
+            m_entities.push_back(*id);
+    }
 }
 
 void BlockRecord::ReserveEntities(std::size_t count)

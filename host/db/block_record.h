@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/base/result.h"
 #include "host/db/symbol_table.h"
@@ -86,10 +87,13 @@ public:
     bool IsExplodable() const { return m_explodable; }
     Status SetExplodable(bool on);
 
-    // The database takes the entity and closes it. Needs this record open for write and in a
-    // database (InvalidInput otherwise). A layer the entity names that the drawing lacks is
-    // created with default properties; a missing linetype is KeyNotFound. A file reader passes
-    // the stored handle (DuplicateKey when in use). On failure the entity is destroyed.
+    // The database takes the entity and closes it. Needs this record open for write. A layer the
+    // entity names that the drawing lacks is created with default properties; a missing linetype
+    // is KeyNotFound. A file reader passes the stored handle (DuplicateKey when in use). On
+    // failure the entity is destroyed.
+    // A record not yet in a database keeps the entity itself (a null id; a handle is
+    // InvalidInput): a definition can be built first and then added to the block table, which
+    // brings its entities into the drawing, or dropped, which frees them.
     Result<ObjectId> AppendEntity(std::unique_ptr<Entity> entity, Handle handle = {});
     // AppendEntity for an entity whose layer and linetype the caller has made sure of with
     // PrepareEntityForDatabase (or for another entity naming the same pooled names, with neither
@@ -99,6 +103,9 @@ public:
     // Room for count entities in all without regrowing the list of them, for a file reader
     // that knows roughly how many are coming. Changes nothing the record holds.
     void ReserveEntities(std::size_t count);
+    // The entities a record outside a database holds until it is added, and their dropping.
+    std::size_t UnaddedEntityCount() const { return m_unadded.size(); }
+    void DiscardUnaddedEntities();
     // In the order appended.
     ObjectIdList EntityIds(bool includeErased = false) const;
     // Block references (entities whose ReferencedBlockId is this record), not erased. With
@@ -122,6 +129,8 @@ public:
 
 protected:
     Status OnErasing(bool erasing) override;
+    // Brings the entities appended before the record was added into the drawing, in their order.
+    void OnAddedToDatabase() override;
     // Refused for a layout's block (model space, paper space) and for a name starting with '*'
     // other than an anonymous one ("*U" and a number): those names are the host's to give.
     Status CheckRename(std::wstring_view name) const override;
@@ -139,6 +148,7 @@ private:
     std::int16_t m_insertUnits = 0;
     bool m_explodable = true;
     ObjectIdList m_entities;
+    std::vector<std::unique_ptr<Entity>> m_unadded;  // while outside a database
     Handle m_beginHandle;  // not copied: a copy is a new block
     Handle m_endHandle;
 };

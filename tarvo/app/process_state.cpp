@@ -42,6 +42,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/flexible_twins.h"
@@ -116,6 +117,7 @@ void ResetProcessState()
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
     duct::ResetHeightJoin();
+    duct::ResetDuctPartState();
 }
 
 }  // namespace tarvo

@@ -277,6 +277,12 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPlusMinusSign, L"±"},
     {res::kBlockCheckStart, L"\n ﾌﾞﾛｯｸﾁｪｯｸ開始\n"},
     {res::kHeightDifferenceTooSmall, L"取付高さの差が小さすぎます。接続できません。"},
+    {res::kPartSystemError, L"System Errorが発生しました。\n"},
+    {res::kPartAdviseQuit, L"直ちに作業を終了する事をお勧めします。\n"},
+    {res::kPartInvalidInput, L"入力データが不正な値です\n"},
+    {res::kPartDoubleAngleKey, L"複線角度:"},
+    {res::kPartBranchStyleKey, L"直付二又:"},
+    {res::kPartBranchDirect, L"直付"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

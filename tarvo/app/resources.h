@@ -288,6 +288,13 @@ inline constexpr unsigned kPlusMinusSign = 1512;         // ±
 inline constexpr unsigned kBlockCheckStart = 2680;       // ﾌﾞﾛｯｸﾁｪｯｸ開始
 // Joining a branch at another height.
 inline constexpr unsigned kHeightDifferenceTooSmall = 2050;  // 取付高さの差が小さすぎます。…
+// Variable duct parts: the fitting drawing's messages and the parameter-list keys read back.
+inline constexpr unsigned kPartSystemError = 817;        // System Errorが発生しました。
+inline constexpr unsigned kPartAdviseQuit = 429;         // 直ちに作業を終了する事をお勧めします。
+inline constexpr unsigned kPartInvalidInput = 430;       // 入力データが不正な値です
+inline constexpr unsigned kPartDoubleAngleKey = 315;     // 複線角度:
+inline constexpr unsigned kPartBranchStyleKey = 432;     // 直付二又:
+inline constexpr unsigned kPartBranchDirect = 433;       // 直付
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -239,10 +239,17 @@ TEST(BlockRecord, AppendsPreparedEntitiesWithoutLookingUpTheirNames)
     EXPECT_EQ(space->EntityIds().front(), *first);
 }
 
-TEST(BlockRecord, NewBlockOutsideADrawingCannotTakeEntities)
+TEST(BlockRecord, NewBlockOutsideADrawingHoldsItsEntitiesWithoutIdsOrHandles)
 {
     BlockRecord block(L"Free");
-    EXPECT_EQ(block.AppendEntity(std::make_unique<Line>()).status(), Status::InvalidInput);
+    auto appended = block.AppendEntity(std::make_unique<Line>());
+    ASSERT_TRUE(appended);
+    EXPECT_TRUE(appended->IsNull());
+    EXPECT_EQ(block.UnaddedEntityCount(), 1u);
+    EXPECT_TRUE(block.EntityIds().empty());
+    EXPECT_EQ(block.AppendEntity(std::make_unique<Line>(), Handle(0x99)).status(),
+              Status::InvalidInput);
+    EXPECT_EQ(block.UnaddedEntityCount(), 1u);
 }
 
 TEST(DimStyleRecord, VariablesKeepTheirKind)

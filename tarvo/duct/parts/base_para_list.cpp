@@ -9,6 +9,7 @@
 #include "host/base/numbers.h"
 
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace tarvo::duct {
@@ -119,6 +120,14 @@ void AppendArms(host::StringList& list, const KindRow& row, const std::wstring& 
     }
 }
 
+void AppendSavedHopperItems(host::StringList& list, const host::StringList& values)
+{
+    constexpr const wchar_t* kKeys[] = {L"ARM1:", L"ARM2:", L"REVE:", L"PTCG:", L"HFLG:", L"HLE1:",
+                                        L"HLE2:", L"HLE3:", L"ODIX:", L"ODIY:", L"ODIZ:"};
+    for (std::size_t i = 0; i < std::size(kKeys); ++i)
+        list.push_back(kKeys[i] + (i < values.size() ? values[i] : std::wstring()));
+}
+
 double ReducedOnce(double angleDeg)
 {
     if (angleDeg >= 360.0)
@@ -148,7 +157,7 @@ void DuctParts_MakeBaseParaList(host::StringList& list, std::wstring code, doubl
     namespace res = tarvo::res;
     using tarvo::LoadText;
     const tarvo::duct::KindRow& row = tarvo::duct::RowOf(part.fittingKind);
-    list.push_back(tarvo::duct::Label(row, part));
+    list.push_back(part.blankLabel ? std::wstring() : tarvo::duct::Label(row, part));
     list.push_back(
         host::Format(LoadText(res::kBaseSingleProgramFormat), tarvo::duct::ProgramName(row, part)));
     list.push_back(LoadText(res::kBaseSingleAngle));
@@ -156,9 +165,13 @@ void DuctParts_MakeBaseParaList(host::StringList& list, std::wstring code, doubl
     list.push_back(LoadText(DuctParts_IsForkFitting(code) != 0 ? res::kBaseBranchForked
                                                                : res::kBaseBranchDirect));
     list.push_back(LoadText(res::kBaseWhiskerOff));
-    tarvo::duct::AppendArms(list, row, code, arms);
-    if (row.kind == 3 || row.kind == 12)
-        tarvo::duct::AppendSlopeItems(list, part);
+    if (row.kind == 3 && !part.savedHopperItems.empty()) {
+        tarvo::duct::AppendSavedHopperItems(list, part.savedHopperItems);
+    } else {
+        tarvo::duct::AppendArms(list, row, code, arms);
+        if (row.kind == 3 || row.kind == 12)
+            tarvo::duct::AppendSlopeItems(list, part);
+    }
     list.push_back(host::Format(L"ARML:%f", DuctCore_GetSymbolLength()));
     list.push_back(host::Format(LoadText(res::kBaseDoubleProgramFormat), code));
     list.push_back(host::Format(L"VsNo:%d", part.vsNo));

@@ -18,6 +18,10 @@ struct BaseParaPart {
     int materialFlag = 0;  // written for LJD421 only
     int screenValue = 0;   // a "D001" part: not 0 for the insect screen
     bool rvm = false;      // the customer variant RVM formats the sizes with 10 decimals
+    bool blankLabel = false;  // the label item is written empty
+    // A hopper's kept arm and slope values ("ARM1:" .. "ODIZ:", eleven texts), written in place
+    // of its computed arm and slope items when not empty.
+    host::StringList savedHopperItems;
     // The size-table rows after the first: names and value texts, pairwise.
     host::StringList sizeNames;
     host::StringList sizeValues;
