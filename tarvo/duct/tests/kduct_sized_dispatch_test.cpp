@@ -12,6 +12,8 @@
 
 #include "ductform/model/entity_model.h"
 
+#include "host/base/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,7 +90,7 @@ TEST_F(KductSizedDispatch, AnswersAsTheLibraryFirstAndOnARepeat)
         {L"LJD141", 9, kBootTee, duct::kShapeRefused},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << host::ToUtf8(c.code) << " type " << c.type);
+        SCOPED_TRACE(::testing::Message() << host::ToUtf8(c.code) << " type " << c.type);
         const Outcome library = Drawn(c.code, c.type, c.record);
         EXPECT_EQ(library.result, c.expected);
         for (int call = 0; call < 2; ++call) {
