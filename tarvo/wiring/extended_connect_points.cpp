@@ -77,6 +77,14 @@ std::optional<std::vector<DefinitionPoint>> PointsOf(const EquipmentBlock& block
     return points;
 }
 
+// The point entities of the equipment's definition; none when it is no block reference or the
+// definition cannot be read.
+std::optional<std::vector<DefinitionPoint>> PointsOfEquipment(host::ObjectId equipment)
+{
+    const auto block = BlockOf(equipment);
+    return block ? PointsOf(*block) : std::nullopt;
+}
+
 bool Listed(const std::vector<host::Point3d>& points, const host::Point3d& p)
 {
     return std::any_of(points.begin(), points.end(),
@@ -87,6 +95,19 @@ bool Erase(host::ObjectId id)
 {
     auto object = host::OpenForWrite<host::DbObject>(id);
     return object && object->Erase() == host::Status::Ok;
+}
+
+// Erases the points that doomed picks and refreshes the equipment when any went.
+template <class Doomed>
+void ErasePoints(host::ObjectId equipment, const std::vector<DefinitionPoint>& points,
+                 Doomed doomed)
+{
+    bool erased = false;
+    for (const DefinitionPoint& p : points)
+        if (doomed(p))
+            erased = Erase(p.id) || erased;
+    if (erased)
+        (void)RuleComn_blockRefresh(equipment);
 }
 
 // A marked point on the connection layer at p in block coordinates; true when it went in.
@@ -147,9 +168,7 @@ bool EvenConn_AddExtendedConnectPoints(host::ObjectId equipment, const host::Obj
 {
     before.clear();
     const auto block = BlockOf(equipment);
-    if (!block)
-        return false;
-    const auto points = PointsOf(*block);
+    const auto points = block ? PointsOf(*block) : std::nullopt;
     if (!points)
         return false;
     std::vector<host::Point3d> taken;
@@ -189,27 +208,19 @@ bool EvenConn_RemoveUnusedExtendedPoints(host::ObjectId equipment,
             positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(i));
     if (positions.empty())
         return true;
-    const auto block = BlockOf(equipment);
-    if (!block)
+    if (!BlockOf(equipment))
         return false;
-    const auto points = PointsOf(*block);
-    if (!points)
-        return true;
-    bool erased = false;
-    for (const DefinitionPoint& p : *points)
-        if (p.onConnectLayer && p.markHolds && Listed(positions, p.world))
-            erased = Erase(p.id) || erased;
-    if (erased)
-        (void)RuleComn_blockRefresh(equipment);
+    if (const auto points = PointsOfEquipment(equipment)) {
+        ErasePoints(equipment, *points, [&](const DefinitionPoint& p) {
+            return p.onConnectLayer && p.markHolds && Listed(positions, p.world);
+        });
+    }
     return true;
 }
 
 bool EvenConn_PruneExtendedPoints(host::ObjectId equipment, const host::ObjectIdList& excluded)
 {
-    const auto block = BlockOf(equipment);
-    if (!block)
-        return false;
-    const auto points = PointsOf(*block);
+    const auto points = PointsOfEquipment(equipment);
     if (!points)
         return false;
     std::vector<host::Point3d> marked;
@@ -223,18 +234,8 @@ bool EvenConn_PruneExtendedPoints(host::ObjectId equipment, const host::ObjectId
 
 void EvenConn_ClearExtendedPoints(host::ObjectId equipment)
 {
-    const auto block = BlockOf(equipment);
-    if (!block)
-        return;
-    const auto points = PointsOf(*block);
-    if (!points)
-        return;
-    bool erased = false;
-    for (const DefinitionPoint& p : *points)
-        if (p.hasMark)
-            erased = Erase(p.id) || erased;
-    if (erased)
-        (void)RuleComn_blockRefresh(equipment);
+    if (const auto points = PointsOfEquipment(equipment))
+        ErasePoints(equipment, *points, [](const DefinitionPoint& p) { return p.hasMark; });
 }
 
 namespace tarvo::wiring {
