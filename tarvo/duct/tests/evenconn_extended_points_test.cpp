@@ -95,9 +95,11 @@ void PaintPoints(host::ObjectId equipment, int colourIndex)
         definition = reference->BlockRecordId();
     }
     auto record = host::OpenForRead<host::BlockRecord>(definition);
-    for (const host::ObjectId id : record->EntityIds())
-        if (auto point = host::OpenForWrite<host::PointEntity>(id))
+    for (const host::ObjectId id : record->EntityIds()) {
+        if (auto point = host::OpenForWrite<host::PointEntity>(id)) {
             ASSERT_EQ(point->SetColorIndex(colourIndex), host::Status::Ok);
+        }
+    }
 }
 
 host::Matrix3d WorldToBlock(host::ObjectId equipment)
