@@ -46,6 +46,12 @@ struct CornerDrawing {
 
 class ReworkCornerTest : public ReworkPieceTest {
 protected:
+    // The symbol codes of the parts at the point.
+    static constexpr int kElbowCode = 3;
+    static constexpr int kUpCode = 8;
+    static constexpr int kDownCode = 9;
+    static constexpr int kStandCode = 12;
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ReworkPieceTest::SetUp());

@@ -9,6 +9,7 @@
 #include "tarvo/duct/core/para_record.h"
 
 #include "hostutil/xdata_core.h"
+#include "host/base/numbers.h"
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/dxf/dxf_file.h"
@@ -21,11 +22,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-constexpr int kElbowCode = 3;
-constexpr int kUpCode = 8;
-constexpr int kDownCode = 9;
-constexpr int kStandCode = 12;
 
 using Member = std::function<int(const CornerDrawing&, const std::wstring& newHeight)>;
 
@@ -73,8 +69,9 @@ protected:
         for (const host::ObjectId part : {made.up, made.down, made.stand})
             EXPECT_TRUE(InGroupOf(part, old.leg1));
         EXPECT_EQ(Attr(made.up, L"SSP1"), L"400x300");
+        // A copy of the joint's link record, which the legs carry too.
         EXPECT_EQ(hostutil::XDataStrings(made.up, kxcomn::kLinkApp),
-                  host::StringList{tarvo_test::RectangularDuctLink()});
+                  hostutil::XDataStrings(old.leg1, kxcomn::kLinkApp));
         EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
         return made;
     }
@@ -125,8 +122,10 @@ TEST_F(CornerLevelRebuild, TheUpwardElbowTakesTheHigherLegAndTheDownwardOneTheLo
         EXPECT_EQ(Attr(leg2Piece, L"S303"), L"EA");
         EXPECT_TRUE(Meets(drawing.leg1, leg1Piece));
         EXPECT_TRUE(Meets(drawing.leg2, leg2Piece));
-        // The stand symbol joins the two levels: it stands at the lower one, the rise long.
-        EXPECT_EQ(host::WtoF(Attr(made.stand, L"S304")), 1200.0);
+        // The stand symbol joins the two levels, measured from the upward elbow's level down to
+        // the downward one's.
+        EXPECT_EQ(host::WtoF(Attr(made.stand, L"S401")), 2700.0);
+        EXPECT_EQ(host::WtoF(Attr(made.stand, L"S304")), -1200.0);
     }
 }
 

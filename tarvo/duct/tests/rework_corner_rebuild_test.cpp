@@ -25,11 +25,6 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr int kElbowCode = 3;
-constexpr int kUpCode = 8;
-constexpr int kDownCode = 9;
-constexpr int kStandCode = 12;
-
 bool Contains(const host::ObjectIdList& list, host::ObjectId id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -56,8 +51,9 @@ protected:
         EXPECT_EQ(Attr(elbow, L"S401"), level);
         EXPECT_EQ(Attr(elbow, L"SSP1"), L"400x300");
         EXPECT_EQ(Attr(elbow, L"S303"), L"SA") << "the use of the first leg";
+        // A copy of the joint's link record, which the legs carry too.
         EXPECT_EQ(hostutil::XDataStrings(elbow, kxcomn::kLinkApp),
-                  host::StringList{tarvo_test::RectangularDuctLink()});
+                  hostutil::XDataStrings(drawing.leg1, kxcomn::kLinkApp));
         EXPECT_TRUE(InGroupOf(elbow, drawing.leg1));
         EXPECT_TRUE(Meets(drawing.leg1, elbow));
         EXPECT_TRUE(Meets(drawing.leg2, elbow));
@@ -256,7 +252,7 @@ TEST_F(CornerFlatRebuild, TheRebuiltCornerIsSavedAndReadBack)
     const fs::path saved = Root() / "corner_flat_rebuilt.dxf";
     ASSERT_TRUE(host::dxf::Write(Db(), saved));
     auto reread = host::dxf::Read(saved);
-    ASSERT_TRUE(reread) << reread.error();
+    ASSERT_TRUE(reread);
     EXPECT_TRUE(OrphanDefinitions().empty());
 }
 
