@@ -37,7 +37,7 @@ constexpr KindRow kKinds[] = {
     {10, L"Heishi", res::kBaseRectEndPlate, res::kBaseRoundEndPlate},
     {12, L"SModel", res::kBaseRectOffset, res::kBaseRoundOffset},
 };
-constexpr int kHeishiRowKind = 10;
+constexpr int kHeishiKind = 10;
 
 const KindRow& RowOf(int kind)
 {
@@ -51,14 +51,14 @@ const KindRow& RowOf(int kind)
 std::wstring Label(const KindRow& row, const BaseParaPart& part)
 {
     const bool rectangular = part.shape == 1;
-    if (row.kind == kHeishiRowKind && part.screenValue != 0)
+    if (row.kind == kHeishiKind && part.screenValue != 0)
         return LoadText(rectangular ? res::kBaseRectScreen : res::kBaseRoundScreen);
     return LoadText(rectangular ? row.rectangularLabel : row.roundLabel);
 }
 
 std::wstring ProgramName(const KindRow& row, const BaseParaPart& part)
 {
-    return row.kind == kHeishiRowKind && part.screenValue != 0 ? L"Boucyuu" : row.name;
+    return row.kind == kHeishiKind && part.screenValue != 0 ? L"Boucyuu" : row.name;
 }
 
 std::wstring Arm(int index, double angleDeg)
