@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,24 +130,34 @@ TEST_F(CornerLevelRebuild, TheUpwardElbowTakesTheHigherLegAndTheDownwardOneTheLo
     }
 }
 
-TEST_F(CornerLevelRebuild, EqualHeightsLeaveThePointAsItWas)
+TEST_F(CornerLevelRebuild, EqualHeightsOrAMakerThatCannotServeLeaveThePointAsItWas)
 {
     struct Case {
         const char* name;
         bool plainElbow;
         Member member;
+        const wchar_t* level2;  // leg 1 lies at 2500
+        bool tableHeld;         // the block table held open: no incline elbow can be made
     };
     const Case cases[] = {
-        {"level change", false, RiserCorner},
-        {"core level change", false, RiserCornerCore},
-        {"plain elbow", true, ElbowAsRiser},
-        {"core plain elbow", true, ElbowAsRiserCore},
+        {"level change, equal heights", false, RiserCorner, L"2500", false},
+        {"core level change, equal heights", false, RiserCornerCore, L"2500", false},
+        {"plain elbow, equal heights", true, ElbowAsRiser, L"2500", false},
+        {"core plain elbow, equal heights", true, ElbowAsRiserCore, L"2500", false},
+        {"level change, no elbows made", false, RiserCorner, L"2700", true},
+        {"plain elbow, no elbows made", true, ElbowAsRiser, L"2700", true},
+        {"core plain elbow, no elbows made", true, ElbowAsRiserCore, L"2700", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(ClearDrawing());
-        const CornerDrawing drawing = Build(c.plainElbow, L"2500", L"2500");
-        EXPECT_EQ(c.member(drawing, L"2500"), 0);
+        const CornerDrawing drawing = Build(c.plainElbow, L"2500", c.level2);
+        {
+            std::optional<host::Opened<host::BlockTable>> table;
+            if (c.tableHeld)
+                table.emplace(host::OpenForRead<host::BlockTable>(Db().BlockTableId()));
+            EXPECT_EQ(c.member(drawing, c.level2), 0);
+        }
         ExpectUnchanged(drawing, c.plainElbow);
     }
 }
@@ -169,32 +180,6 @@ TEST_F(CornerLevelRebuild, TheCoreRiserCornerLeavesAJointFacingItsSymbol)
         const CornerDrawing drawing = LevelChange(L"1500", L"2700", c.jointLevel, 0.0, 180.0);
         EXPECT_EQ(RiserCornerCore(drawing, L"2700"), c.expected);
         ExpectUnchanged(drawing, false);
-    }
-}
-
-TEST_F(CornerLevelRebuild, AJointTheMakerCannotServeStaysInPlace)
-{
-    struct Case {
-        const char* name;
-        bool plainElbow;
-        Member member;
-    };
-    const Case cases[] = {
-        {"level change", false, RiserCorner},
-        {"plain elbow", true, ElbowAsRiser},
-        {"core plain elbow", true, ElbowAsRiserCore},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
-        const CornerDrawing drawing = Build(c.plainElbow, L"1500", L"2700");
-        {
-            // Held open, the block table takes no new definition: no incline elbow is made.
-            auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-            ASSERT_TRUE(table);
-            EXPECT_EQ(c.member(drawing, L"2700"), 0);
-        }
-        ExpectUnchanged(drawing, c.plainElbow);
     }
 }
 
