@@ -467,6 +467,9 @@ struct DuctEngineState {
     int pieceHeightChangeRunning = 0;
     // The hatch pattern of the route a round size change works on ("None" for no hatch).
     std::wstring currentHatchName = L"None";
+    // The level step a flat elbow of a rectangular duct takes while the continued height change
+    // rebuilds a corner: centre of the first leg less centre of the second.
+    double heightChangeElbowOffset = 0.0;
 };
 
 DuctEngineState& DuctEngine();
