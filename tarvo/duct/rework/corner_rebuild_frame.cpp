@@ -1,6 +1,7 @@
 // The reading of a two-leg route point and the steps its rebuilds share.
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/engine_values.h"

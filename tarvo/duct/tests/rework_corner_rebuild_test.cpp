@@ -17,18 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tarvo::testing {
 namespace {
-
-bool Contains(const host::ObjectIdList& list, host::ObjectId id)
-{
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 class CornerFlatRebuild : public ReworkCornerTest {
 protected:
