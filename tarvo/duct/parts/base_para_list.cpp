@@ -4,6 +4,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/parts/fitting_kind.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -37,7 +38,6 @@ constexpr KindRow kKinds[] = {
     {10, L"Heishi", res::kBaseRectEndPlate, res::kBaseRoundEndPlate},
     {12, L"SModel", res::kBaseRectOffset, res::kBaseRoundOffset},
 };
-constexpr int kHeishiKind = 10;
 
 const KindRow& RowOf(int kind)
 {

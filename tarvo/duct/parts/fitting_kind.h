@@ -8,3 +8,8 @@
 // 8 Sleeve, 9 Drum, 10 Heishi, 12 SModel; codes are compared ignoring case, and a code of no
 // family (the empty one included) is a hopper, 3.
 int DuctParts_GetFittingKind(std::wstring code);
+
+namespace tarvo::duct {
+// The kind of an end plate, whose "D001" part may carry an insect screen.
+inline constexpr int kHeishiKind = 10;
+}  // namespace tarvo::duct
