@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kPicked = 5100;
-constexpr int kEmptyInput = 5000;
+constexpr int kEntityPicked = 5100;
+constexpr int kNothingTyped = 5000;
 constexpr int kEmptyInputErrno = 52;
 
 }  // namespace
@@ -37,11 +37,11 @@ int PickEntityWithPrompt(host::ObjectId& id, host::Point3d& point, const wchar_t
             id = picked;
             point = answer.value.point;
             (void)host::Redraw(picked, static_cast<int>(host::RedrawMode::Highlight));
-            return kPicked;
+            return kEntityPicked;
         }
         if (answer.status == host::Status::Error) {
             if (host::GetVarInt(L"ERRNO") == kEmptyInputErrno)
-                return kEmptyInput;
+                return kNothingTyped;
             continue;  // a pick that hit nothing
         }
         return static_cast<int>(answer.status);

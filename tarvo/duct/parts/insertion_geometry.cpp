@@ -4,6 +4,7 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/size_rules.h"
 
 #include "host/base/format.h"
@@ -27,21 +28,12 @@ constexpr int kElbowKind = 0;
 constexpr int kTeeKind = 1;
 constexpr int kCrossKind = 2;
 
-bool Is(const std::wstring& code, std::wstring_view other)
+bool IsCode(const std::wstring& code, std::wstring_view other)
 {
     return host::EqualCaseless(code, other);
 }
 
-bool IsAnyOf(const std::wstring& code, std::initializer_list<std::wstring_view> codes)
-{
-    for (std::wstring_view other : codes) {
-        if (Is(code, other))
-            return true;
-    }
-    return false;
-}
-
-double Normalized(double angleDeg)
+double NormalizedDeg(double angleDeg)
 {
     double a = std::fmod(angleDeg, 360.0);
     if (a < 0.0)
@@ -58,7 +50,7 @@ double PlanAngleRad(const host::Point3d& from, const host::Point3d& to)
     return a;
 }
 
-double PlanDistance(const host::Point3d& a, const host::Point3d& b)
+double PlanLength(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -74,7 +66,7 @@ double TurnFromFirstPiece(const host::Point3d& junction, const host::Point3d& fi
     return rho;
 }
 
-bool IsOdd(int type)
+bool IsOddView(int type)
 {
     return type % 2 != 0;
 }
@@ -96,7 +88,7 @@ void OrderBranches(std::vector<InsertionPiece>& pieces, std::size_t k, int type,
 {
     const double rho1 = TurnFromFirstPiece(junction, pieces[0].first, pieces[1].first);
     const double rho2 = TurnFromFirstPiece(junction, pieces[0].first, pieces[k].first);
-    const bool swap = IsOdd(type) ? (rho1 < kPi && kPi < rho2) : (rho2 < kPi && kPi < rho1);
+    const bool swap = IsOddView(type) ? (rho1 < kPi && kPi < rho2) : (rho2 < kPi && kPi < rho1);
     if (!swap)
         return;
     std::swap(pieces[1], pieces[k]);
@@ -123,41 +115,41 @@ void OrderPieces(std::vector<InsertionPiece>& pieces, const std::wstring& code, 
 {
     if (fittingKind == kElbowKind) {
         const double rho = TurnFromFirstPiece(junction, pieces[0].first, pieces[1].first);
-        if ((IsOdd(type) && rho < kPi) || (!IsOdd(type) && rho > kPi))
+        if ((IsOddView(type) && rho < kPi) || (!IsOddView(type) && rho > kPi))
             std::swap(pieces[0], pieces[1]);
-    } else if (Is(code, L"LJD150") && pieces.size() == 3) {
+    } else if (IsCode(code, L"LJD150") && pieces.size() == 3) {
         OrderBranches(pieces, 2, type, junction);
-    } else if (Is(code, L"LJD151") && pieces.size() == 3) {
+    } else if (IsCode(code, L"LJD151") && pieces.size() == 3) {
         OrderSideBranches(pieces, junction);
-    } else if (Is(code, L"LJD141") && pieces.size() == 2) {
+    } else if (IsCode(code, L"LJD141") && pieces.size() == 2) {
         const InsertionPiece& p0 = pieces[0];
         // J off piece 0's segment: the main run is the other piece.
         if (junction.DistanceTo(p0.first) + junction.DistanceTo(p0.second) >
             p0.first.DistanceTo(p0.second) + kParallelTolerance) {
             std::swap(pieces[0], pieces[1]);
         }
-    } else if (Is(code, L"LJD170") && pieces.size() == 4) {
+    } else if (IsCode(code, L"LJD170") && pieces.size() == 4) {
         OrderBranches(pieces, 3, type, junction);
     }
 }
 
 using PieceTexts = std::map<std::wstring, std::wstring>;
 
-std::wstring Attr(host::ObjectId piece, const wchar_t* id)
+std::wstring PieceAttr(host::ObjectId piece, const wchar_t* id)
 {
     std::wstring value;
     DuctCore_GetAttrValue(piece, id, value);
     return value;
 }
 
-std::wstring TableText(const std::wstring& name)
+std::wstring SizeTableText(const std::wstring& name)
 {
     std::wstring text;
     (void)DuctParts_GetTableSize(name, text);
     return text;
 }
 
-void Put(PieceTexts& read, const std::wstring& name, const std::wstring& text)
+void PutPieceSize(PieceTexts& read, const std::wstring& name, const std::wstring& text)
 {
     read[name] = text;
     (void)DuctParts_SetTableSize(name, text);
@@ -168,29 +160,29 @@ PieceTexts WritePieceSizes(const std::vector<InsertionPiece>& pieces, const std:
 {
     PieceTexts read;
     if (code == L"LJD111") {
-        Put(read, L"W1", Attr(pieces[0].id, L"S121"));
-        Put(read, L"H1", Attr(pieces[0].id, L"S122"));
-        Put(read, L"D2", Attr(pieces[1].id, L"S120"));
+        PutPieceSize(read, L"W1", PieceAttr(pieces[0].id, L"S121"));
+        PutPieceSize(read, L"H1", PieceAttr(pieces[0].id, L"S122"));
+        PutPieceSize(read, L"D2", PieceAttr(pieces[1].id, L"S120"));
     } else if (code == L"LJD411") {
-        Put(read, L"D1", Attr(pieces[0].id, L"S120"));
-        Put(read, L"W2", Attr(pieces[1].id, L"S121"));
-        Put(read, L"H2", Attr(pieces[1].id, L"S122"));
+        PutPieceSize(read, L"D1", PieceAttr(pieces[0].id, L"S120"));
+        PutPieceSize(read, L"W2", PieceAttr(pieces[1].id, L"S121"));
+        PutPieceSize(read, L"H2", PieceAttr(pieces[1].id, L"S122"));
     } else {
         for (std::size_t i = 0; i < pieces.size() && i < 4; ++i) {
             const std::wstring n = std::to_wstring(i + 1);
             if (rectangular) {
-                Put(read, L"W" + n, Attr(pieces[i].id, L"S121"));
-                Put(read, L"H" + n, Attr(pieces[i].id, L"S122"));
+                PutPieceSize(read, L"W" + n, PieceAttr(pieces[i].id, L"S121"));
+                PutPieceSize(read, L"H" + n, PieceAttr(pieces[i].id, L"S122"));
             } else {
-                Put(read, L"D" + n, Attr(pieces[i].id, L"S120"));
+                PutPieceSize(read, L"D" + n, PieceAttr(pieces[i].id, L"S120"));
             }
         }
     }
-    if (Is(code, L"LJD141")) {
-        const double w2 = host::WtoF(TableText(L"W2"));
-        const double extra = host::WtoF(TableText(L"S4")) == 0.0 ? 300.0 : 150.0;
+    if (IsCode(code, L"LJD141")) {
+        const double w2 = host::WtoF(SizeTableText(L"W2"));
+        const double extra = host::WtoF(SizeTableText(L"S4")) == 0.0 ? 300.0 : 150.0;
         (void)DuctParts_SetTableSize(L"W4", KxComn_RealFormat(w2 + extra, 0, 1));
-        (void)DuctParts_SetTableSize(L"H4", TableText(L"H2"));
+        (void)DuctParts_SetTableSize(L"H4", SizeTableText(L"H2"));
         read[L"H3"] = read[L"H1"];
     }
     return read;
@@ -199,12 +191,12 @@ PieceTexts WritePieceSizes(const std::vector<InsertionPiece>& pieces, const std:
 void WriteBendAngle(const std::vector<InsertionPiece>& pieces, const host::Point3d& junction,
                     const std::wstring& code, int type)
 {
-    if (!IsAnyOf(code, {L"LJD120", L"LJD420", L"LJD421", L"LJD14A", L"LJD150", L"LJD170"}))
+    if (!IsCodeIn(code, {L"LJD120", L"LJD420", L"LJD421", L"LJD14A", L"LJD150", L"LJD170"}))
         return;
     const double toJ0 = PlanAngleDeg(pieces[0].first, junction);
     const double toJ1 = PlanAngleDeg(pieces[1].first, junction);
-    const double alpha = IsOdd(type) ? toJ1 : toJ0;
-    const double beta = IsOdd(type) ? toJ0 : toJ1;
+    const double alpha = IsOddView(type) ? toJ1 : toJ0;
+    const double beta = IsOddView(type) ? toJ0 : toJ1;
     double a2 = 180.0 - (alpha - beta);
     if (a2 > 360.0)
         a2 -= 360.0;
@@ -218,10 +210,10 @@ void WriteFarBranch(const std::vector<InsertionPiece>& pieces, const host::Point
 {
     std::size_t k = 0;
     const wchar_t* n = nullptr;
-    if (Is(code, L"LJD150") && pieces.size() == 3) {
+    if (IsCode(code, L"LJD150") && pieces.size() == 3) {
         k = 2;
         n = L"3";
-    } else if (Is(code, L"LJD170") && pieces.size() == 4) {
+    } else if (IsCode(code, L"LJD170") && pieces.size() == 4) {
         k = 3;
         n = L"4";
     } else {
@@ -249,13 +241,13 @@ void WriteOffset(const std::vector<InsertionPiece>& pieces, const std::wstring& 
     std::size_t b = 1;
     const wchar_t* name = L"S2";
     double factor = sign;
-    if (Is(code, L"LJD151") && pieces.size() == 3) {
+    if (IsCode(code, L"LJD151") && pieces.size() == 3) {
         a = 1;
         b = 2;
         name = L"S3";
         factor = -sign;
-    } else if ((Is(code, L"LJD170") && pieces.size() == 4) ||
-               (IsAnyOf(code, {L"LJD140", L"LJD14A"}) && pieces.size() == 3)) {
+    } else if ((IsCode(code, L"LJD170") && pieces.size() == 4) ||
+               (IsCodeIn(code, {L"LJD140", L"LJD14A"}) && pieces.size() == 3)) {
         b = 2;
         name = L"S3";
     }
@@ -264,7 +256,7 @@ void WriteOffset(const std::vector<InsertionPiece>& pieces, const std::wstring& 
         (void)DuctParts_SetTableSize(name, host::Format(L"%lf", factor * offset));
 }
 
-double Number(const PieceTexts& read, const wchar_t* name)
+double ReadSize(const PieceTexts& read, const wchar_t* name)
 {
     const auto it = read.find(name);
     return it == read.end() ? 0.0 : host::WtoF(it->second);
@@ -273,7 +265,7 @@ double Number(const PieceTexts& read, const wchar_t* name)
 void WriteHeights(const std::vector<InsertionPiece>& pieces, const std::wstring& code,
                   const PieceTexts& read, double sign, int realDecimals, bool rvmVariant)
 {
-    if (Is(code, L"LJD113"))
+    if (IsCode(code, L"LJD113"))
         return;
     const auto f = [realDecimals](double z) {
         return realDecimals == 0 ? host::Format(L"%lf", z) : KxComn_RealFormat(z, realDecimals, 1);
@@ -281,11 +273,11 @@ void WriteHeights(const std::vector<InsertionPiece>& pieces, const std::wstring&
     const auto signedText = [&](double z) { return f(sign * host::WtoF(f(z))); };
     double levels[4] = {};
     for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
-        levels[i] = host::WtoF(Attr(pieces[i].id, L"S401"));
-    const double h1 = Number(read, L"H1");
-    const double h2 = Number(read, L"H2");
-    const double d1 = Number(read, L"D1");
-    const double d2 = Number(read, L"D2");
+        levels[i] = host::WtoF(PieceAttr(pieces[i].id, L"S401"));
+    const double h1 = ReadSize(read, L"H1");
+    const double h2 = ReadSize(read, L"H2");
+    const double d1 = ReadSize(read, L"D1");
+    const double d2 = ReadSize(read, L"D2");
     double z2 = levels[1] - levels[0];
     if (h1 != 0.0 && h2 != 0.0)
         z2 = levels[1] - levels[0] - (h1 / 2.0 - h2 / 2.0);
@@ -296,7 +288,7 @@ void WriteHeights(const std::vector<InsertionPiece>& pieces, const std::wstring&
     (void)DuctParts_SetTableSize(L"Z2", signedText(z2));
     // A further branch is measured against the first piece's height the same way.
     const auto branch = [&](std::size_t i, const wchar_t* heightName, const wchar_t* name) {
-        const double h = Number(read, heightName);
+        const double h = ReadSize(read, heightName);
         const double z = h1 != 0.0 && h != 0.0 ? levels[i] - levels[0] - (h1 / 2.0 - h / 2.0)
                                                : levels[i] - levels[0];
         (void)DuctParts_SetTableSize(name, signedText(z));
@@ -305,8 +297,8 @@ void WriteHeights(const std::vector<InsertionPiece>& pieces, const std::wstring&
         branch(2, L"H3", L"Z3");
     if (pieces.size() >= 4)
         branch(3, L"H4", L"Z4");
-    if (Is(code, L"LJD141") && rvmVariant)
-        (void)DuctParts_SetTableSize(L"Z4", TableText(L"Z2"));
+    if (IsCode(code, L"LJD141") && rvmVariant)
+        (void)DuctParts_SetTableSize(L"Z4", SizeTableText(L"Z2"));
 }
 
 }  // namespace
@@ -315,7 +307,7 @@ double PlanAngleDeg(const host::Point3d& from, const host::Point3d& to)
 {
     if (from.x == to.x && from.y == to.y)
         return 0.0;
-    return Normalized(PlanAngleRad(from, to) * 180.0 / kPi);
+    return NormalizedDeg(PlanAngleRad(from, to) * 180.0 / kPi);
 }
 
 bool IntersectPlanLines(const InsertionPiece& a, const InsertionPiece& b, host::Point3d& crossing)
@@ -361,7 +353,7 @@ host::Point3d PlaceJunction(std::vector<InsertionPiece>& pieces, const std::wstr
         const InsertionPiece& p0 = pieces[0];
         const host::Point3d& nearer = NearerTo(p0, pieces[1].first);
         const host::Point3d& other = &nearer == &p0.first ? p0.second : p0.first;
-        const double length = PlanDistance(other, nearer);
+        const double length = PlanLength(other, nearer);
         if (length == 0.0)
             return nearer;
         const double step = straightLength / 2.0 / length;
@@ -378,10 +370,10 @@ InsertionAngles AnglesAtJunction(const std::vector<InsertionPiece>& pieces,
 {
     InsertionAngles angles;
     const InsertionPiece& p0 = pieces[0];
-    if (Is(code, L"LJD141")) {
-        angles.insertionDeg = Normalized(PlanAngleDeg(junction, pieces[1].first) - 270.0);
+    if (IsCode(code, L"LJD141")) {
+        angles.insertionDeg = NormalizedDeg(PlanAngleDeg(junction, pieces[1].first) - 270.0);
         if (representationType == 2)
-            angles.insertionDeg = Normalized(angles.insertionDeg - 180.0);
+            angles.insertionDeg = NormalizedDeg(angles.insertionDeg - 180.0);
     } else {
         angles.insertionDeg = PlanAngleDeg(FartherFrom(p0, junction), NearerTo(p0, junction));
     }
@@ -393,8 +385,8 @@ InsertionAngles AnglesAtJunction(const std::vector<InsertionPiece>& pieces,
     } else {
         angles.arms[0] = PlanAngleDeg(p0.first, junction);
     }
-    if (Is(code, L"LJD141"))
-        angles.arms[2] = Normalized(angles.arms[0] + 180.0);
+    if (IsCode(code, L"LJD141"))
+        angles.arms[2] = NormalizedDeg(angles.arms[0] + 180.0);
     return angles;
 }
 
@@ -402,7 +394,7 @@ void WriteMeasuredSizes(const std::vector<InsertionPiece>& pieces, const host::P
                         const std::wstring& code, int representationType, bool rectangular,
                         int realDecimals, bool rvmVariant)
 {
-    const double sign = IsOdd(representationType) ? 1.0 : -1.0;
+    const double sign = IsOddView(representationType) ? 1.0 : -1.0;
     const PieceTexts read = WritePieceSizes(pieces, code, rectangular);
     WriteBendAngle(pieces, junction, code, representationType);
     WriteFarBranch(pieces, junction, code);

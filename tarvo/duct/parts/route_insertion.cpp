@@ -7,7 +7,6 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -21,9 +20,11 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_block.h"
+#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/insertion_geometry.h"
 #include "tarvo/duct/parts/para_strings.h"
 #include "tarvo/duct/parts/size_rules.h"
@@ -92,23 +93,14 @@ const StraightRow kStraightRows[] = {
     {2, {L"LMDP001S", L"LMDP011S"}},
 };
 
-bool InList(const std::wstring& code, std::initializer_list<std::wstring_view> codes)
-{
-    for (std::wstring_view c : codes) {
-        if (host::EqualCaseless(code, c))
-            return true;
-    }
-    return false;
-}
-
-void Unhighlight(const std::vector<InsertionPiece>& pieces)
+void UnhighlightPicks(const std::vector<InsertionPiece>& pieces)
 {
     for (const InsertionPiece& piece : pieces)
         (void)host::Redraw(piece.id, static_cast<int>(host::RedrawMode::Unhighlight));
 }
 
 // The piece's shape: "MARU" round (0), "KAKU" rectangular (1), else -1 (no duct piece).
-int PieceShape(host::ObjectId piece)
+int PickedPieceShape(host::ObjectId piece)
 {
     std::wstring shape;
     DuctCore_GetAttrValue(piece, L"S016", shape);
@@ -121,14 +113,15 @@ int PieceShape(host::ObjectId piece)
     return -1;
 }
 
-bool Accepts(host::ObjectId picked, std::size_t index, const DuctPartState& state)
+bool AcceptsPick(host::ObjectId picked, std::size_t index, const DuctPartState& state)
 {
-    const std::wstring name = kxcomn::PartNameOf(picked);
+    const std::wstring name = PartNameOf(picked);
     if (!name.empty() && !host::StartsWithCaseless(name, L"RT"))
         return false;
-    if (kxcomn::route::PartKind(picked) != kDuctRoute)
+    int kind = -1;
+    if (RootComn_GetBlockRootKind(picked, kind) != 0 || kind != kDuctRoute)
         return false;
-    const int shape = PieceShape(picked);
+    const int shape = PickedPieceShape(picked);
     if (shape < 0)
         return false;
     const bool otherShape =
@@ -151,7 +144,7 @@ std::vector<InsertionPiece> PickPieces(const DuctPartState& state)
         if (result != kPicked)
             continue;
         InsertionPiece piece{picked, {}, {}};
-        if (!Accepts(picked, pieces.size(), state) ||
+        if (!AcceptsPick(picked, pieces.size(), state) ||
             GetPartEndPoints(picked, piece.first, piece.second) != 0) {
             (void)host::Redraw(picked, static_cast<int>(host::RedrawMode::Unhighlight));
             continue;
@@ -280,7 +273,7 @@ void JoinRoutes(host::ObjectId part, const std::wstring& code,
         MergeRouteGroups(group, piece.id);
 }
 
-int Insert()
+int InsertPicked()
 {
     PostActivateToDocument();
     DuctPartState& state = PartState();
@@ -288,7 +281,7 @@ int Insert()
     std::vector<InsertionPiece> pieces = PickPieces(state);
     if (pieces.size() < 2) {
         host::Print(LoadText(res::kInsertionFailed));
-        Unhighlight(pieces);
+        UnhighlightPicks(pieces);
         return 0;
     }
     const host::Point3d junction = PlaceJunction(pieces, code, state.fittingKind,
@@ -299,7 +292,7 @@ int Insert()
     const std::wstring blockName = NewBlockName(code);
     host::Database* db = host::WorkingDatabase();
     if (blockName.empty() || db == nullptr) {
-        Unhighlight(pieces);
+        UnhighlightPicks(pieces);
         return 1;
     }
     WriteMeasuredSizes(pieces, junction, code, state.representationType, state.shapeFlag == 1,
@@ -308,20 +301,20 @@ int Insert()
     auto record = std::make_unique<host::BlockRecord>(blockName);
     record->SetOrigin(host::Point3d(0, 0, 0));
     if (DuctParts_MakeFittingBlock(code, record.get()) != 0) {
-        Unhighlight(pieces);
+        UnhighlightPicks(pieces);
         return 1;
     }
     {
         auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
         if (!table || !table->Add(std::move(record))) {
-            Unhighlight(pieces);
+            UnhighlightPicks(pieces);
             return 1;
         }
     }
     const host::ObjectId part =
         PlaceReference(blockName, junction, angles.insertionDeg, pieces[0].id);
     if (part.IsNull()) {
-        Unhighlight(pieces);
+        UnhighlightPicks(pieces);
         return 1;
     }
     WriteRecords(part, state, pieces, angles);
@@ -334,7 +327,7 @@ int Insert()
 
 int InsertIntoRoutes()
 {
-    return Insert();
+    return InsertPicked();
 }
 
 }  // namespace tarvo::duct
@@ -352,7 +345,7 @@ int DuctParts_GetSymbolBlockPrefix(std::wstring& out, std::wstring code, const w
     }
     out = L"RB";
     for (const auto& row : tarvo::duct::kPrefixes) {
-        if (tarvo::duct::InList(code, row.codes)) {
+        if (tarvo::duct::IsCodeIn(code, row.codes)) {
             out = row.prefix;
             break;
         }
@@ -364,7 +357,7 @@ double DuctParts_GetStraightLength(std::wstring code)
 {
     const auto& table = tarvo::duct::PartState().sizeTable;
     for (const auto& row : tarvo::duct::kStraightRows) {
-        if (!tarvo::duct::InList(code, row.codes))
+        if (!tarvo::duct::IsCodeIn(code, row.codes))
             continue;
         if (row.row >= table.size() || table[row.row].size() < 2)
             return 0.0;

@@ -11,6 +11,10 @@
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/editor/redraw.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +63,9 @@ TEST(VarPartInsertionGeometry, ParallelPiecesGiveTheSignedOffsetOfTheSecondFromT
         SCOPED_TRACE(c.what);
         double offset = 0.0;
         ASSERT_EQ(duct::ParallelOffset(c.a, c.b, offset), c.parallel);
-        if (c.parallel)
+        if (c.parallel) {
             EXPECT_NEAR(offset, c.offset, 1e-9);
+        }
     }
 }
 
@@ -194,6 +199,40 @@ TEST_F(VarPartMeasuredSizesTest, ASideBranchWidensItsFourthWidthAndParallelPiece
     duct::WriteMeasuredSizes(pieces, {1000, 0, 0}, L"LJD141", 2, true, 0, false);
     EXPECT_EQ(TableText(L"W4"), L"550");  // W2 + 150
     EXPECT_EQ(host::WtoF(TableText(L"S2")), -250.0);
+}
+
+TEST_F(VarPartMeasuredSizesTest, RefusedPicksAndARefusedFittingLeaveNothingHighlighted)
+{
+    const InsertionPiece a = Piece({0, 0, 0}, {800, 0, 0}, 400, 300, 2500);
+    const InsertionPiece b = Piece({1000, 200, 0}, {1000, 1000, 0}, 400, 300, 2500);
+    const host::ObjectId fitting = ducts->Fitting(L"RBL-E01", {3000, 0, 0},
+                                                  {{2800, 0, 0}, {3000, 200, 0}}, {}, 400, 300,
+                                                  2500);
+    auto& state = duct::PartState();
+    state.programCode = L"LJD120";
+    state.armCount = 2;
+    state.shapeFlag = 0;  // a round part: the rectangular pieces are refused too
+    auto& queue = host::InputQueue::Get();
+    const auto pick = [&](host::ObjectId id) {
+        queue.Push(host::PickByHandle{{id.GetHandle().ToText()}});
+    };
+    pick(fitting);
+    pick(a.id);
+    queue.Push(host::EnterKey{});
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(DuctParts_InsertIntoRoutes(), 0);
+    EXPECT_NE(host::ToUtf8(host::Transcript::Get().Text()).find("割込処理ができませんでした。"),
+              std::string::npos);
+    EXPECT_TRUE(host::HighlightedEntities().empty());
+
+    // Two accepted pieces, but a code no generator draws: nothing placed, picks unhighlighted.
+    state.shapeFlag = 1;
+    state.programCode = L"LJD999";
+    pick(a.id);
+    pick(b.id);
+    EXPECT_EQ(DuctParts_InsertIntoRoutes(), 1);
+    EXPECT_TRUE(host::HighlightedEntities().empty());
+    EXPECT_TRUE(queue.IsEmpty());
 }
 
 }  // namespace
