@@ -283,6 +283,17 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPartDoubleAngleKey, L"複線角度:"},
     {res::kPartBranchStyleKey, L"直付二又:"},
     {res::kPartBranchDirect, L"直付"},
+    {res::kPickObject, L"\nｵﾌﾞｼﾞｪｸﾄ選択"},
+    {res::kPickDuctRouteFormat, L"\n%dダクト経路を選択:"},
+    {res::kInsertionFailed, L"割込処理ができませんでした。"},
+    {res::kRoutePartsKey, L"経路部品"},
+    {res::kViewPlan, L"平面"},
+    {res::kViewPlan + 1, L"底面"},
+    {res::kViewPlan + 2, L"右側面"},
+    {res::kViewPlan + 3, L"左側面"},
+    {res::kViewPlan + 4, L"正面"},
+    {res::kViewPlan + 5, L"背面"},
+    {res::kPartDialogCaption, L"ダクト部品配置"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

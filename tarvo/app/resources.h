@@ -295,6 +295,13 @@ inline constexpr unsigned kPartInvalidInput = 430;       // 入力データが�
 inline constexpr unsigned kPartDoubleAngleKey = 315;     // 複線角度:
 inline constexpr unsigned kPartBranchStyleKey = 432;     // 直付二又:
 inline constexpr unsigned kPartBranchDirect = 433;       // 直付
+// Variable duct parts: picking the routes a part is cut into, and the parts dialog's views.
+inline constexpr unsigned kPickObject = 238;             // ｵﾌﾞｼﾞｪｸﾄ選択
+inline constexpr unsigned kPickDuctRouteFormat = 427;    // %dダクト経路を選択:
+inline constexpr unsigned kInsertionFailed = 428;        // 割込処理ができませんでした。
+inline constexpr unsigned kRoutePartsKey = 370;          // 経路部品
+inline constexpr unsigned kViewPlan = 389;               // 平面 .. 背面: 389-394
+inline constexpr unsigned kPartDialogCaption = 2860;     // ダクト部品配置
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

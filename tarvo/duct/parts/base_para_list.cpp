@@ -4,6 +4,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/parts/fitting_kind.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -42,3 +42,12 @@ int DuctParts_GetFittingKind(std::wstring code)
             return entry.kind;
     return kHopper;
 }
+
+bool tarvo::duct::IsCodeIn(std::wstring_view code, std::initializer_list<std::wstring_view> codes)
+{
+    for (std::wstring_view c : codes) {
+        if (host::EqualCaseless(code, c))
+            return true;
+    }
+    return false;
+}

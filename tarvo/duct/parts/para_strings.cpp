@@ -7,6 +7,7 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/base_para_list.h"
 #include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/size_rules.h"
 
