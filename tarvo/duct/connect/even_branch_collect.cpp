@@ -1,22 +1,23 @@
 // Reading the branches of an even connection from the drawing.
 #include "tarvo/duct/connect/even_branch_collect.h"
 
-#include "host/editor/command_line.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/connect/stand_route_beyond.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_point_queries.h"
+#include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/wiring/even_conn_points.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/editor/command_line.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,9 +27,6 @@ constexpr double kPointTolerance = 0.2;
 constexpr int kEquipmentKind = 0;
 constexpr int kPieceKind = 1;
 constexpr int kElbowKind = 2;
-constexpr int kDuctRoute = 2;
-constexpr int kClassPiece = 1;
-constexpr int kClassSymbol = 2;
 constexpr int kClassEquipment = 5;
 
 using tarvo::wiring::ConnectPointsOfPart;
@@ -70,7 +68,7 @@ bool IsDuctPiece(host::ObjectId id)
 {
     int kind = 0;
     int second = 0;
-    return KxceComn_GetRouteKind(id, kind, second) == 0 && kind == kDuctRoute &&
+    return KxceComn_GetRouteKind(id, kind, second) == 0 && kind == tarvo::duct::kDuctRouteKind &&
            DuctCore_GetPartKind(id) == kPieceKind;
 }
 
@@ -80,10 +78,12 @@ bool PartsAtPort(host::ObjectId group, host::ObjectId piece, const std::vector<h
                  const host::Point3d& insertion, const std::vector<host::Point3d>& ports,
                  host::ObjectIdList& parts)
 {
-    const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& b) {
-        return a.DistanceTo(insertion) < b.DistanceTo(insertion);
-    });
-    const host::ObjectIdList symbols = ConnectedAt(group, piece, *nearest, kClassSymbol, kDuctRoute);
+    const auto nearest =
+        std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& b) {
+            return a.DistanceTo(insertion) < b.DistanceTo(insertion);
+        });
+    const host::ObjectIdList symbols = ConnectedAt(
+        group, piece, *nearest, tarvo::duct::kFittingClass, tarvo::duct::kDuctRouteKind);
     if (symbols.empty())
         return false;
     const auto at = tarvo::wiring::InsertionPointOfPart(symbols.front());
@@ -221,7 +221,8 @@ void DuctCore_FilterEvenBranches(host::ObjectId equipment, host::ObjectIdList& b
         if (keep && !pending.empty()) {
             // The parts at the port stand in for the piece's end there.
             if (const auto at = tarvo::wiring::InsertionPointOfPart(branches[pending.front()])) {
-                const std::size_t nearer = at->DistanceTo(ends[0]) <= at->DistanceTo(ends[1]) ? 0 : 1;
+                const std::size_t nearer =
+                    at->DistanceTo(ends[0]) <= at->DistanceTo(ends[1]) ? 0 : 1;
                 ends[nearer] = *at;
             }
         }
@@ -231,7 +232,8 @@ void DuctCore_FilterEvenBranches(host::ObjectId equipment, host::ObjectIdList& b
         if (keep) {
             const auto moved = EvenConn_ExtendToEquipmentAxis(insertion, ends[0], ends[1]);
             host::Point3d crossing;
-            keep = IntersectSegmentsFlat(moved[0], moved[1], side.start, side.end, crossing, 0) == 0;
+            keep =
+                IntersectSegmentsFlat(moved[0], moved[1], side.start, side.end, crossing, 0) == 0;
         }
         if (!keep) {
             removed[i] = true;
@@ -258,13 +260,15 @@ bool DuctCore_TraceBranchToRoute(const ConnectRecordVector& records, host::Objec
     const auto ends = ConnectPointsOfPart(piece);
     if (ends.size() >= 2)
         length += ends[0].DistanceTo(ends[1]);
-    const int pieceDirection = ends.size() >= 2 ? tarvo::duct::WholeDirectionDeg(ends[0], ends[1]) : 0;
+    const int pieceDirection =
+        ends.size() >= 2 ? tarvo::duct::WholeDirectionDeg(ends[0], ends[1]) : 0;
     const auto alreadyJunction = [&](host::ObjectId part) {
         return std::any_of(records.begin(), records.end(),
                            [&](const ConnectRecord& r) { return r.junction == part; });
     };
     for (const host::ObjectId group : groups) {
-        for (const host::ObjectId part : ConnectedAt(group, piece, point, kClassSymbol, kDuctRoute)) {
+        for (const host::ObjectId part : ConnectedAt(
+                 group, piece, point, tarvo::duct::kFittingClass, tarvo::duct::kDuctRouteKind)) {
             if (alreadyJunction(part))
                 continue;
             const auto partPoints = ConnectPointsOfPart(part);
@@ -277,7 +281,8 @@ bool DuctCore_TraceBranchToRoute(const ConnectRecordVector& records, host::Objec
                     onward = candidate;
                     break;
                 }
-                const int gap = std::abs(tarvo::duct::WholeDirectionDeg(point, candidate) - pieceDirection);
+                const int gap =
+                    std::abs(tarvo::duct::WholeDirectionDeg(point, candidate) - pieceDirection);
                 if (gap <= 1 || gap >= 359) {
                     onward = candidate;
                     break;
@@ -297,7 +302,9 @@ bool DuctCore_TraceBranchToRoute(const ConnectRecordVector& records, host::Objec
                 junction = part;
                 return DuctCore_FindRouteBeyondStand(group, part, *onward, mainPiece);
             }
-            const host::ObjectIdList beyond = ConnectedAt(group, part, *onward, kClassPiece, kDuctRoute);
+            const host::ObjectIdList beyond =
+                ConnectedAt(group, part, *onward, tarvo::duct::kStraightPieceClass,
+                            tarvo::duct::kDuctRouteKind);
             junction = part;
             host::ObjectIdList next;
             for (const host::ObjectId b : beyond)

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/wiring/even_conn_points.h"
 
 #include <algorithm>
@@ -11,15 +12,13 @@ namespace {
 
 constexpr int kStandKind = 51;
 constexpr int kRightAngleKind = 9;
-constexpr int kClassPiece = 1;
-constexpr int kClassSymbol = 2;
-constexpr int kDuctRoute = 2;
 
 host::ObjectIdList ConnectedAt(host::ObjectId group, host::ObjectId part, const host::Point3d& at,
                                int partClass)
 {
     host::ObjectIdList out;
-    (void)RootComn_GetConnectBlock5(group, part, at, out, nullptr, partClass, kDuctRoute);
+    (void)RootComn_GetConnectBlock5(group, part, at, out, nullptr, partClass,
+                                    tarvo::duct::kDuctRouteKind);
     out.erase(std::remove(out.begin(), out.end(), part), out.end());
     return out;
 }
@@ -39,7 +38,8 @@ bool DuctCore_FindRouteBeyondStand(host::ObjectId group, host::ObjectId stand,
                                    const host::Point3d& point, host::ObjectId& piece)
 {
     piece = {};
-    for (const host::ObjectId partner : ConnectedAt(group, stand, point, kClassSymbol)) {
+    for (const host::ObjectId partner :
+         ConnectedAt(group, stand, point, tarvo::duct::kFittingClass)) {
         if (!tarvo::duct::IsStandPairKind(DuctCore_GetPartKindDetail(partner)))
             continue;
         const auto origin = tarvo::wiring::InsertionPointOfPart(partner);
@@ -48,7 +48,8 @@ bool DuctCore_FindRouteBeyondStand(host::ObjectId group, host::ObjectId stand,
         const auto far = tarvo::wiring::FarthestConnectPointOf(partner, *origin);
         if (!far)
             continue;
-        const host::ObjectIdList beyond = ConnectedAt(group, partner, *far, kClassPiece);
+        const host::ObjectIdList beyond =
+            ConnectedAt(group, partner, *far, tarvo::duct::kStraightPieceClass);
         if (beyond.empty())
             return false;
         piece = beyond.front();
