@@ -22,7 +22,6 @@ namespace {
 
 using Arms = std::array<double, 4>;
 
-constexpr int kHeishiKind = 10;
 constexpr std::size_t kPartNameChars = 260;
 
 // Once below 360: the list's angles are reduced by one turn at most.
