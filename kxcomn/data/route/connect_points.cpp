@@ -2,6 +2,7 @@
 #include "kxcomn/data/route/connect_points.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_mark_memo.h"
 #include "kxcomn/data/plane_points.h"
 #include "kxcomn/data/route/route_part_support.h"
 
@@ -19,13 +20,29 @@ namespace {
 using Points = std::vector<host::Point3d>;
 
 // The marks on the layer of a block definition, in its coordinates, and its origin.
-struct Marks {
-    Points points;
-    host::Point3d origin;
-};
+using Marks = BlockMarks;
 
-// Fills marks; false when the definition cannot be read.
+bool ReadDefinitionMarks(host::ObjectId block, std::wstring_view layer, Marks& marks);
+
+// Fills marks, from the memo of a long edit when one holds them; false when the definition
+// cannot be read.
 bool ReadMarks(host::ObjectId block, std::wstring_view layer, Marks& marks)
+{
+    ConnectMarkMemo* memo = ConnectMarkMemo::Active();
+    if (memo != nullptr) {
+        if (const BlockMarks* kept = memo->Find(block, layer)) {
+            marks = *kept;
+            return true;
+        }
+    }
+    if (!ReadDefinitionMarks(block, layer, marks))
+        return false;
+    if (memo != nullptr)
+        memo->Keep(block, layer, marks);
+    return true;
+}
+
+bool ReadDefinitionMarks(host::ObjectId block, std::wstring_view layer, Marks& marks)
 {
     auto definition = host::OpenForRead<host::BlockRecord>(block);
     if (!definition)

@@ -25,6 +25,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/rework/rework_session.h"
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
@@ -49,28 +50,6 @@ std::wstring SizeText(double value)
 {
     return host::Format(L"%.*g", kSizePrecision, value);
 }
-
-// Holds the 3D updates and the bus-duct flag for one change: the flag takes the changed piece's
-// $BD1, and both are given back however the change ends.
-class ChangeScope {
-public:
-    explicit ChangeScope(host::ObjectId piece)
-        : m_savedBusDuct(tarvo::duct::DuctEngine().attrDefaults.busDuct)
-    {
-        KxceComn_Suspend3D(1, true);
-        tarvo::duct::DuctEngine().attrDefaults.busDuct = DuctCore_GetBD1(piece) != 0 ? 1 : 0;
-    }
-    ~ChangeScope()
-    {
-        tarvo::duct::DuctEngine().attrDefaults.busDuct = m_savedBusDuct;
-        KxceComn_Suspend3D(0, true);
-    }
-    ChangeScope(const ChangeScope&) = delete;
-    ChangeScope& operator=(const ChangeScope&) = delete;
-
-private:
-    int m_savedBusDuct;
-};
 
 // A single part chosen alone changes size by itself when it is placed by itself; its display
 // properties stay as they were.
@@ -264,7 +243,7 @@ int DuctCore_ChangeRectSize(double newWidth, double newHeight, host::ObjectIdLis
     if (pieces.empty())
         return 1;
     const host::ObjectId piece = pieces.front();
-    const ChangeScope scope(piece);
+    const tarvo::duct::ReworkSession session({piece});
     const std::wstring width = SizeText(newWidth);
     const std::wstring height = SizeText(newHeight);
 

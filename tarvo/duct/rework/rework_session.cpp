@@ -5,9 +5,12 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
 
+#include "kxcomn/data/route/connect_mark_memo.h"
+
 #include "hostutil/drag/drag.h"
 
 #include "host/base/numbers.h"
+#include "host/db/database.h"
 
 namespace tarvo::duct {
 
@@ -23,6 +26,7 @@ ReworkSession::ReworkSession(const host::ObjectIdList& picked)
         return;
     }
     KxceComn_Suspend3D(1, true);
+    m_marks = std::make_unique<kxcomn::route::ConnectMarkMemo>(host::WorkingDatabase());
     int& busDuct = DuctEngine().attrDefaults.busDuct;
     m_busDuct = busDuct;
     if (!picked.empty())
@@ -33,6 +37,7 @@ ReworkSession::~ReworkSession()
 {
     if (m_refused)
         return;
+    m_marks.reset();
     DuctEngine().attrDefaults.busDuct = m_busDuct;
     KxceComn_Suspend3D(0, true);
 }

@@ -1,9 +1,17 @@
 // The frame a size change runs in: it refuses to run while a drag samples (the drag shares the
-// engine state), suspends 3D refreshes and takes the bus-duct flag from the first picked part,
-// and on every way out resumes the refreshes once and puts the flag back. Main thread only.
+// engine state), suspends 3D refreshes, takes the bus-duct flag from the first picked part and
+// keeps the connection marks of block definitions read during the change (a definition redrawn
+// or rebuilt meanwhile is read afresh); on every way out it resumes the refreshes once, puts the
+// flag back and forgets the marks. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
+
+#include <memory>
+
+namespace kxcomn::route {
+class ConnectMarkMemo;
+}
 
 namespace tarvo::duct {
 
@@ -23,6 +31,7 @@ public:
 private:
     bool m_refused = false;
     int m_busDuct = 0;
+    std::unique_ptr<kxcomn::route::ConnectMarkMemo> m_marks;
 };
 
 }  // namespace tarvo::duct

@@ -20,6 +20,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
@@ -121,11 +122,14 @@ protected:
         return id;
     }
 
-    SampleRun BuildRun(const ReworkItems& pieceItems = PieceItems())
+    // With centrePort, elbow A has a third port at its centre, where symbols stand.
+    SampleRun BuildRun(const ReworkItems& pieceItems = PieceItems(), bool centrePort = false)
     {
         SampleRun run;
-        run.elbowA = builder->Fitting(L"RBL-E01", {800, 0, 0}, {{1000, 0, 0}, {800, 200, 0}},
-                                      ElbowPara(), 400, 300, 2500);
+        std::vector<Point3d> portsA{{1000, 0, 0}, {800, 200, 0}};
+        if (centrePort)
+            portsA.push_back({800, 0, 0});
+        run.elbowA = builder->Fitting(L"RBL-E01", {800, 0, 0}, portsA, ElbowPara(), 400, 300, 2500);
         run.elbowB = builder->Fitting(L"RBL-E02", {3200, 0, 0}, {{3000, 0, 0}, {3200, 200, 0}},
                                       ElbowPara(), 400, 300, 2500);
         for (const host::ObjectId elbow : {run.elbowA, run.elbowB}) {
@@ -480,6 +484,93 @@ TEST_F(ReworkRectSizeChange, TheChangedDrawingAuditsCleanWithoutOrphanBlocks)
         Quoted(beforeDxf) + " " + Quoted(afterDxf) + " > " + Quoted(Root() / "orphans.txt") +
         " 2>&1";
     EXPECT_EQ(std::system(orphans.c_str()), 0) << ReadText(Root() / "orphans.txt");
+}
+
+TEST_F(ReworkRectSizeChange, RisersAtAFittingsCentreTakeTheirPendingColourAndAreRecordedForTheView)
+{
+    const SampleRun run = BuildRun(PieceItems(), true);
+    // Single parts at elbow A's centre (level 2500): one rising from it, one rising to it, one
+    // standing elsewhere in height; each with a pending colour.
+    const auto singlePart = [&](const wchar_t* name, const wchar_t* level, const wchar_t* extent) {
+        return builder->PartAt(name, {800, 0, 0}, {{800, 0, 0}}, 2,
+                               {{L"S401", level}, {L"S304", extent}, {L"$PCI", L"3"}});
+    };
+    const host::ObjectId up = singlePart(L"RBS-UP", L"2500", L"300");
+    const host::ObjectId down = singlePart(L"RBS-DN", L"2200", L"300");
+    const host::ObjectId apart = singlePart(L"RBS-AP", L"3000", L"300");
+    host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
+    host::Transcript::Get().Clear();
+
+    ASSERT_EQ(DuctCore_ChangeRectSize(500, 300, {run.piece}, {}, change,
+                                      {run.riseA, run.riseB, up, down, apart}, 0),
+              0);
+
+    std::wstring refresh;
+    for (const std::wstring& line : host::Transcript::Get().Lines()) {
+        if (line.find(L"TestRefresh3D") != std::wstring::npos)
+            refresh = line;
+    }
+    const auto recorded = [&](host::ObjectId id) {
+        const std::wstring handle = L" " + id.GetHandle().ToText() + L"/";
+        int count = 0;
+        for (std::size_t at = refresh.find(handle); at != std::wstring::npos;
+             at = refresh.find(handle, at + 1))
+            ++count;
+        return count;
+    };
+    struct Case {
+        const char* name;
+        host::ObjectId part;
+        int records;  // a riser is recorded as a riser and again with the single parts
+    };
+    const Case cases[] = {{"the riser going up", up, 2},
+                          {"the riser going down", down, 2},
+                          {"a single part at neither end", apart, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(recorded(c.part), c.records) << host::ToUtf8(refresh);
+        EXPECT_TRUE(Attr(c.part, L"$PCI").empty());
+        auto entity = host::OpenForRead<host::Entity>(c.part);
+        ASSERT_TRUE(entity);
+        EXPECT_EQ(entity->ColorIndex(), 3);
+    }
+    EXPECT_EQ(Refreshes(), 1);
+}
+
+TEST_F(ReworkRectSizeChange, LegOffsetsAreWrittenFromTheLevelReadWithTheSetDecimals)
+{
+    struct Case {
+        int decimals;
+        const wchar_t* offset;  // Z2 of both elbows: rising pieces' centre 2650 less the new one
+    };
+    // 2750.4 reads as 2750 at 0 decimals: the new centre is 2750 + 300 / 2.
+    const Case cases[] = {{0, L"-250"}, {2, L"-250.4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        duct::DuctOptions().realDecimals = c.decimals;
+        ReworkItems items = PieceItems();
+        for (auto& [key, value] : items) {
+            if (key == L"S401")
+                value = L"2750.4";
+        }
+        const SampleRun run = BuildRun(items);
+        host::ObjectIdList change{run.piece, run.elbowA, run.elbowB};
+        ASSERT_EQ(DuctCore_ChangeRectSize(500, 300, {run.piece}, {}, change,
+                                          {run.riseA, run.riseB}, 0),
+                  0);
+        for (const host::ObjectId elbow : {run.elbowA, run.elbowB}) {
+            std::wstring offset;
+            (void)DuctCore_GetPartParaValue(elbow, L"Z2:", offset);
+            EXPECT_EQ(offset, c.offset);
+        }
+        EXPECT_EQ(Attr(run.piece, L"S401"), L"2750.4") << "the piece's own level text stays";
+        // The next case builds its run in the same place.
+        for (const host::ObjectId id : {run.elbowA, run.piece, run.elbowB, run.riseA, run.riseB}) {
+            auto entity = host::OpenForWrite<host::Entity>(id);
+            ASSERT_TRUE(entity);
+            ASSERT_EQ(entity->Erase(), host::Status::Ok);
+        }
+    }
 }
 
 }  // namespace

@@ -320,4 +320,122 @@ TEST_F(RoundSizeChangeTest, AReducerAfterAKeptBendBecomesOneForTheNewSizeWithASt
     EXPECT_EQ(change, (host::ObjectIdList{bend, piece}));
 }
 
+TEST_F(RoundSizeChangeTest, RiserTeesInsideTheChangeSizeTheirLegsFromWhatMeetsThem)
+{
+    enum class AtCentre { Nothing, SlopedBend, CandidatePiece };
+    struct Case {
+        const char* name;
+        const wchar_t* teeName;
+        double diameter;
+        AtCentre centre;
+        const wchar_t* centreSize;  // D1 of the sloped bend or S120 of the candidate piece
+        const wchar_t* sizeText;    // SSP1 afterwards
+        const wchar_t* d2;          // D2 afterwards
+    };
+    const Case cases[] = {
+        {"up: a sloped bend at the centre gives the riser side its smaller D1", L"RBSTU-R01", 150,
+         AtCentre::SlopedBend, L"100", L"150x100x150", L"100"},
+        {"down: a sloped bend wider than the new size leaves the new size", L"RBSTD-R01", 150,
+         AtCentre::SlopedBend, L"300", L"150x150x150", L"150"},
+        {"up: nothing at the centre, a wider candidate piece keeps the run legs", L"RBSTU-R01",
+         150, AtCentre::CandidatePiece, L"250", L"250x150x250", L"150"},
+        {"down: a narrower candidate piece sizes every leg", L"RBSTD-R01", 150,
+         AtCentre::CandidatePiece, L"100", L"100x100x100", L"100"},
+        {"up: nothing at all, the new size everywhere", L"RBSTU-R01", 150, AtCentre::Nothing, L"",
+         L"150x150x150", L"150"},
+        {"riser tee: a run narrower than D1 lowers D2 only", L"RBSTR-R01", 150, AtCentre::Nothing,
+         L"", L"200x150x200", L"150"},
+        {"riser tee: a run wider than D1 leaves it as it is", L"RBSTR-R01", 250, AtCentre::Nothing,
+         L"", L"200x200x200", L"200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId head = RoundPiece(-1000, 0);
+        const host::ObjectId before = RoundPiece(0, 1000);
+        // Run legs west and east, the riser at the tee's centre.
+        const host::ObjectId tee = duct->PartAt(
+            c.teeName, {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 0, 0}}, 2,
+            {{L"S401", L"2500"}, {L"SSP1", L"200x200x200"}});
+        duct->SetLink(tee, Link());
+        duct->SetDuctPara(tee, {c.teeName, L"D1:200", L"D2:200", L"D3:200"});
+        const host::ObjectId after = RoundPiece(1400, 2400);
+        host::ObjectIdList others{head};
+        if (c.centre == AtCentre::SlopedBend) {
+            const host::ObjectId bend =
+                duct->PartAt(L"RBSLU-R01", {1200, 0, 0}, {{1200, 0, 0}, {1200, -200, 0}}, 2,
+                             {{L"S401", L"2500"}, {L"SSP1", L"200x200"}});
+            duct->SetLink(bend, Link());
+            duct->SetDuctPara(bend, {L"RBSLU-R01", std::wstring(L"D1:") + c.centreSize});
+            others.push_back(bend);
+        } else if (c.centre == AtCentre::CandidatePiece) {
+            others.push_back(duct->Piece(L"RT-R01", {1200, 0, 0}, {1200, -1000, 0}, 2,
+                                         {{L"S120", c.centreSize}, {L"S401", L"2500"}}));
+        }
+        host::ObjectIdList change{before, tee, after};
+        (void)DuctCore_ChangeRoundSize(0, c.diameter, {before}, {}, change, others, 0);
+        EXPECT_EQ(Attr(tee, L"SSP1"), c.sizeText);
+        EXPECT_EQ(Para(tee, L"D2:"), c.d2);
+        EXPECT_TRUE(HasEnd(before, {1000, 0, 0}));
+        EXPECT_TRUE(HasEnd(after, {1400, 0, 0}));
+    }
+}
+
+TEST_F(RoundSizeChangeTest, ARiserTeeAtTheHeadIsResizedOnlyBeforeASlopedBendOrAStandSymbol)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* nextName;  // the part after the riser tee in the change list
+        const wchar_t* sizeText;  // the riser tee's SSP1 afterwards
+    };
+    const Case cases[] = {
+        {"a stand symbol follows: the walk resizes it", L"RBS-R01", L"150x150x150"},
+        {"a sloped bend follows: the walk resizes it", L"RBSLD-R01", L"150x150x150"},
+        {"a plain bend follows: left to the run end", L"RBL-R01", L"200x200x200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId tee = duct->PartAt(
+            L"RBSTU-R01", {-200, 0, 0}, {{-400, 0, 0}, {0, 0, 0}, {-200, 0, 0}}, 2,
+            {{L"S401", L"2500"}, {L"SSP1", L"200x200x200"}});
+        duct->SetLink(tee, Link());
+        duct->SetDuctPara(tee, {L"RBSTU-R01", L"D1:200", L"D2:200", L"D3:200"});
+        const host::ObjectId next = Part(c.nextName, 5000, {c.nextName, L"D1:200"}, L"200x200");
+        host::ObjectIdList change{tee, next, RoundPiece(0, 1000)};
+        (void)DuctCore_ChangeRoundSize(0, 150, {change[2]}, {}, change, {}, 0);
+        EXPECT_EQ(Attr(tee, L"SSP1"), c.sizeText);
+    }
+}
+
+TEST_F(RoundSizeChangeTest, BothEndsModeLeavesTheTailFittingToTheRunEnd)
+{
+    InstallRoundFittingTables();
+    struct Case {
+        int bothEnds;
+        const wchar_t* bendSize;              // SSP1 of the tail bend afterwards
+        std::vector<std::wstring> reducers;   // SSP1 of the reducers afterwards
+    };
+    const Case cases[] = {{0, L"150x150", {}}, {1, L"200x200", {L"200x150"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bothEnds);
+        const double y = 3000.0 * c.bothEnds;  // the cases apart
+        const host::ObjectId piece = RoundPiece(0, 1000, L"200", y);
+        const host::ObjectId bend = duct->PartAt(
+            L"RBL-R01", {1200, y, 0}, {{1000, y, 0}, {1200, y + 200, 0}}, 2,
+            {{L"S401", L"2500"}, {L"SSP1", L"200x200"}});
+        duct->SetLink(bend, Link());
+        duct->SetDuctPara(bend, {L"RBL-R01", L"D1:200", L"D2:200"});
+        const host::ObjectIdList reducersBefore = PartsOfCode(14);
+        host::ObjectIdList change{piece, bend};
+        (void)DuctCore_ChangeRoundSize(0, 150, {piece}, {}, change, {}, c.bothEnds);
+        EXPECT_EQ(Attr(bend, L"SSP1"), c.bendSize);
+        std::vector<std::wstring> reducers;
+        for (const host::ObjectId id : PartsOfCode(14)) {
+            if (std::find(reducersBefore.begin(), reducersBefore.end(), id) == reducersBefore.end())
+                reducers.push_back(Attr(id, L"SSP1"));
+        }
+        EXPECT_EQ(reducers, c.reducers);
+        EXPECT_EQ(Attr(piece, L"S120"), L"150");
+    }
+}
+
 }  // namespace
