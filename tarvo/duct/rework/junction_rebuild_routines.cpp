@@ -20,6 +20,7 @@
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/rework/kept_fitting_params.h"
 #include "tarvo/duct/rework/piece_texts.h"
+#include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
@@ -167,7 +168,7 @@ int DuctCore_GetTeeNeighbours(host::ObjectId tee, host::ObjectId& run1, host::Ob
                               host::ObjectId& run2)
 {
     run1 = branch = run2 = host::ObjectId();
-    const std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(tee);
+    const std::vector<host::Point3d> points = tarvo::duct::StoredConnectPoints(tee);
     const host::ObjectId group = RuleComn_getGroupID(tee, kDuctRouteKind);
     for (const host::Point3d& point : points) {
         std::vector<host::Point3d> teePoints;
