@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr int kDuctRouteKind = 2;
-constexpr int kRoutePieceClass = 1;
 
 // A direction rounded to three decimals and brought into one turn, as every leg test compares.
 double RoundedTurn(double angleDeg)
@@ -90,7 +88,7 @@ void RehideRebuiltPiece(host::ObjectId piece)
 {
     (void)KxceComn_UndoHide(piece);
     host::ObjectIdList joined;
-    (void)RuleComn_getGroupRootIDs(piece, joined, 0, kDuctRouteKind);
+    (void)RuleComn_getGroupRootIDs(piece, joined, 0, tarvo::duct::kDuctRouteKind);
     std::vector<host::ObjectId> overlapping;
     (void)KxceComn_SelectOverlapping(piece, overlapping, &joined);
     for (const host::ObjectId other : overlapping)
@@ -169,7 +167,7 @@ int DuctCore_GetTeeNeighbours(host::ObjectId tee, host::ObjectId& run1, host::Ob
 {
     run1 = branch = run2 = host::ObjectId();
     const std::vector<host::Point3d> points = tarvo::duct::StoredConnectPoints(tee);
-    const host::ObjectId group = RuleComn_getGroupID(tee, kDuctRouteKind);
+    const host::ObjectId group = RuleComn_getGroupID(tee, tarvo::duct::kDuctRouteKind);
     for (const host::Point3d& point : points) {
         std::vector<host::Point3d> teePoints;
         int run = -1, otherRun = -1, branchIndex = -1;
@@ -179,8 +177,8 @@ int DuctCore_GetTeeNeighbours(host::ObjectId tee, host::ObjectId& run1, host::Ob
             continue;
         host::ObjectIdList joined;
         int count = 0;
-        (void)RootComn_GetConnectBlock5(group, tee, point, joined, &count, kRoutePieceClass,
-                                        kDuctRouteKind);
+        (void)RootComn_GetConnectBlock5(group, tee, point, joined, &count, tarvo::duct::kStraightPieceClass,
+                                        tarvo::duct::kDuctRouteKind);
         if (joined.empty())
             continue;
         if (index == branchIndex)
@@ -205,7 +203,7 @@ host::ObjectId DuctCore_RebuildPieceInPlace(host::ObjectId& out, host::ObjectId&
     // The new part stands at one end of the piece: that end is cut back to the part's matching
     // connection point, the other end stays.
     (void)RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, piece, newPart, made, nullptr,
-                               kDuctRouteKind, false, true, true);
+                               tarvo::duct::kDuctRouteKind, false, true, true);
     if (made.empty() || made.front().IsNull())
         return out;
     (void)tarvo::duct::RestorePieceTexts(made.front(), texts);
