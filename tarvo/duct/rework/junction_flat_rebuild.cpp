@@ -1,6 +1,4 @@
 // A corner with a riser tee whose three legs now lie at one height becomes one junction symbol.
-#include "tarvo/duct/rework/junction_rebuild.h"
-
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -18,6 +16,7 @@
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/preview/preview_pieces.h"
 #include "tarvo/duct/rework/fitting_records.h"
+#include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/junction_rebuild_frame.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
 #include "tarvo/duct/rework/kept_fitting_params.h"
@@ -49,8 +48,8 @@ struct JointLook {
 JointLook LookOf(const JunctionFrame& frame)
 {
     JointLook look;
-    (void)RootComn_GetRootLineInfo(frame.joint, nullptr, look.layer, look.linetype,
-                                   look.lineWeight, look.colour);
+    (void)RootComn_GetRootLineInfo(frame.joint, nullptr, look.layer, look.linetype, look.lineWeight,
+                                   look.colour);
     look.linkKind = DuctCore_GetLinkKind(frame.joint);
     DuctCore_GetPieceShape(frame.joint, frame.para, look.rectangular, look.standPattern,
                            look.attach, look.whisker, look.material);
@@ -59,24 +58,24 @@ JointLook LookOf(const JunctionFrame& frame)
 
 void SetLegSizes(const JunctionFrame& frame, int rectangular)
 {
-    const bool mainFromN1 = frame.caseNumber == 1 || frame.caseNumber == 3 ||
-                            (frame.caseNumber == 4 && !frame.n0OnRun);
+    const bool mainFromN1 =
+        frame.caseNumber == 1 || frame.caseNumber == 3 || (frame.caseNumber == 4 && !frame.n0OnRun);
     host::ObjectId main = frame.n0, branch = frame.n0;
     switch (frame.caseNumber) {
-    case 1:
-    case 3:
-        main = frame.n1;
-        break;
-    case 4:
-        main = mainFromN1 ? frame.n1 : frame.n0;
-        branch = mainFromN1 ? frame.n0 : frame.n1;
-        break;
-    case 2:
-    case 5:
-        branch = frame.n2;
-        break;
-    default:
-        break;
+        case 1:
+        case 3:
+            main = frame.n1;
+            break;
+        case 4:
+            main = mainFromN1 ? frame.n1 : frame.n0;
+            branch = mainFromN1 ? frame.n0 : frame.n1;
+            break;
+        case 2:
+        case 5:
+            branch = frame.n2;
+            break;
+        default:
+            break;
     }
     int w = 0, h = 0, d = 0;
     DuctCore_GetPieceSizes(main, rectangular, w, h, d);
@@ -115,9 +114,9 @@ bool BuildJunction(const JunctionFrame& frame, int teeKind, const std::wstring& 
     std::unique_ptr<host::Entity> made = std::move(slots[0]);
     ClearPreviewSlots(slots);
     const bool memberDefaults = look.linkKind != 0;
-    (void)DuctCore_SetPartProps(made.get(), look.layer, look.linetype, look.lineWeight,
-                                look.colour, kContinuous,
-                                static_cast<int>(gblComn_ductLineWeight), memberDefaults ? 1 : 0);
+    (void)DuctCore_SetPartProps(made.get(), look.layer, look.linetype, look.lineWeight, look.colour,
+                                kContinuous, static_cast<int>(gblComn_ductLineWeight),
+                                memberDefaults ? 1 : 0);
     for (const host::ObjectId gone : {frame.joint, frame.symbol, frame.stand}) {
         if (!gone.IsNull())
             (void)RuleComn_eraseAll(gone);
@@ -222,8 +221,8 @@ int DuctCore_RebuildFlatJunctionContinued(const std::wstring& newHeight, host::O
     }
     if (!ReadJunctionFrame(newHeight, work, other, frame))
         return 0;
-    const bool heightsAgree = (frame.h0 == frame.h1 || force != 0) &&
-                              (frame.h0 == frame.h2 || force != 0);
+    const bool heightsAgree =
+        (frame.h0 == frame.h1 || force != 0) && (frame.h0 == frame.h2 || force != 0);
     if (!heightsAgree)
         return 0;
     if (frame.caseNumber == 1 || frame.caseNumber == 2 || frame.caseNumber == 5) {

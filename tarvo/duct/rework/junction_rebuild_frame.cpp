@@ -3,6 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -13,6 +14,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
 #include "tarvo/duct/rework/part_collectors.h"
+#include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -27,7 +29,6 @@
 namespace tarvo::duct {
 
 namespace {
-
 
 double RoundedDirection(const host::Point3d& from, const host::Point3d& to)
 {
@@ -90,9 +91,9 @@ bool PieceOnRun(host::ObjectId piece, const host::Point3d& centre,
     host::Point3d run1 = legs[0], run2 = legs[1], branch = legs[2];
     DuctCore_SplitTeeLegs(centre, legs, run1, run2, branch);
     // Distances 0, 1, 3 and 4 are to run ends, 2 and 5 to the branch.
-    const std::array<double, 6> d = {ends[0].DistanceTo(run1), ends[0].DistanceTo(run2),
+    const std::array<double, 6> d = {ends[0].DistanceTo(run1),   ends[0].DistanceTo(run2),
                                      ends[0].DistanceTo(branch), ends[1].DistanceTo(run1),
-                                     ends[1].DistanceTo(run2), ends[1].DistanceTo(branch)};
+                                     ends[1].DistanceTo(run2),   ends[1].DistanceTo(branch)};
     for (std::size_t i = 0; i < d.size(); ++i) {
         bool smallest = true;
         for (std::size_t j = 0; j < d.size() && smallest; ++j)
@@ -112,9 +113,8 @@ bool ReadJunctionFrame(const std::wstring& newHeight, const host::ObjectIdList& 
     frame.floorLevel.clear();
     if (ElevationItemsKept())
         (void)DuctCore_GetFloorLevelText(1, joint, L"", frame.floorLevel);
-    (void)DuctCore_FindLevelChangeSymbol(joint, host::ObjectIdList(work),
-                                         host::ObjectIdList(other), frame.symbolCode,
-                                         frame.symbol, frame.stand);
+    (void)DuctCore_FindLevelChangeSymbol(joint, host::ObjectIdList(work), host::ObjectIdList(other),
+                                         frame.symbolCode, frame.symbol, frame.stand);
     frame.centre = RuleComn_getInsertPos(joint);
     frame.legs.clear();
     (void)DuctCore_GetOuterConnectPoints(joint, frame.legs);
@@ -122,7 +122,7 @@ bool ReadJunctionFrame(const std::wstring& newHeight, const host::ObjectIdList& 
         (void)DuctCore_GetOuterConnectPoints(frame.symbol, frame.legs);
     // Without three legs there is no run, and without two ends the reference piece cannot be
     // measured against it: the point stays as it is.
-    if (frame.legs.size() < 3 || StoredConnectPoints(frame.n0).size() < 2)
+    if (frame.legs.size() < 3 || LayerMarksOf(frame.n0, KXCONECT_LAYER).size() < 2)
         return false;
     frame.firstLegDeg = RoundedDirection(frame.centre, frame.legs[0]);
     frame.n0OnRun = PieceOnRun(frame.n0, frame.centre, frame.legs);

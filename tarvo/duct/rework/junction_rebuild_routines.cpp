@@ -38,7 +38,6 @@
 
 namespace {
 
-
 // A direction rounded to three decimals and brought into one turn, as every leg test compares.
 double RoundedTurn(double angleDeg)
 {
@@ -171,13 +170,14 @@ int DuctCore_GetTeeNeighbours(host::ObjectId tee, host::ObjectId& run1, host::Ob
     for (const host::Point3d& point : points) {
         std::vector<host::Point3d> teePoints;
         int run = -1, otherRun = -1, branchIndex = -1;
-        const int index = ClassifyTeeConnectPoints(tee, point, teePoints, run, otherRun,
-                                                   branchIndex);
+        const int index =
+            ClassifyTeeConnectPoints(tee, point, teePoints, run, otherRun, branchIndex);
         if (index < 0)
             continue;
         host::ObjectIdList joined;
         int count = 0;
-        (void)RootComn_GetConnectBlock5(group, tee, point, joined, &count, tarvo::duct::kStraightPieceClass,
+        (void)RootComn_GetConnectBlock5(group, tee, point, joined, &count,
+                                        tarvo::duct::kStraightPieceClass,
                                         tarvo::duct::kDuctRouteKind);
         if (joined.empty())
             continue;
@@ -230,8 +230,7 @@ void DuctCore_FindTeeRiserPiece(host::ObjectId joint, const host::ObjectIdList& 
         else if (tarvo::duct::IsStraightPieceCode(symbol))
             sidePiece = part;
     }
-    const double rotationDeg =
-        KXComn_AngleAptitude(KxComn_C4O5I(GetBlockRotationRaw(joint)));
+    const double rotationDeg = KXComn_AngleAptitude(KxComn_C4O5I(GetBlockRotationRaw(joint)));
     const double squareLeft = RoundedTurn(rotationDeg + 90.0);
     const double squareRight = RoundedTurn(rotationDeg - 90.0);
     const host::Point3d origin = RuleComn_getInsertPos(joint);
@@ -240,7 +239,8 @@ void DuctCore_FindTeeRiserPiece(host::ObjectId joint, const host::ObjectIdList& 
             continue;
         squarePiece = part;
         // Compared as the raw direction, neither rounded nor brought into one turn.
-        const double directionDeg = host::RadToDeg(host::AngleOf(origin, RuleComn_getInsertPos(part)));
+        const double directionDeg =
+            host::RadToDeg(host::AngleOf(origin, RuleComn_getInsertPos(part)));
         if (directionDeg == squareLeft || directionDeg == squareRight)
             break;
     }
@@ -283,7 +283,7 @@ int DuctCore_BuildThreeLegPieces(const host::StringList& jointPara,
     context.heightChange = true;
     tarvo::duct::LevelArmEnds armEnds{};
     host::Point3d joint = centre;
-    return DuctCore_MakeThreeLegPieces(slots, rectangular, attach, whisker, rise, joint, legA,
-                                       legB, legC, armEnds, linkKind, material, teeKind, 0,
-                                       context, &names);
+    return DuctCore_MakeThreeLegPieces(slots, rectangular, attach, whisker, rise, joint, legA, legB,
+                                       legC, armEnds, linkKind, material, teeKind, 0, context,
+                                       &names);
 }

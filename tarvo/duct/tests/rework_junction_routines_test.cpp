@@ -1,10 +1,9 @@
 // The routines the junction rebuilds share: the run and branch of three legs, the tee-code
 // tests, the neighbours of a tee, the pieces of an LJD141 or LJD461 joint, the square size text,
 // the rebuild of a piece against a new part and the two symbol-maker entries.
-#include "tarvo/duct/rework/junction_rebuild_routines.h"
-
 #include "rework_piece_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/rework/junction_rebuild_routines.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/geom/point_vector.h"
@@ -75,8 +74,8 @@ TEST(JunctionSquareSizeText, TheNumberAfterTheFirstXIsWrittenTwice)
         const wchar_t* square;
     };
     const Case cases[] = {
-        {L"300x200", L"200x200"}, {L"250", L"250x250"},   {L"400x300x2", L"300x300"},
-        {L"300x", L"0x0"},        {L"abc", L"0x0"},       {L"", L"0x0"},
+        {L"300x200", L"200x200"}, {L"250", L"250x250"}, {L"400x300x2", L"300x300"},
+        {L"300x", L"0x0"},        {L"abc", L"0x0"},     {L"", L"0x0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.size));
@@ -223,8 +222,8 @@ TEST_F(JunctionRoutines, TeeRiserPieceFindsTheSidePieceAndTheSquarePiece)
     EXPECT_EQ(squarePiece, along);
     EXPECT_TRUE(sidePiece.IsNull());
     squarePiece = square;
-    DuctCore_FindTeeRiserPiece(joint, {}, {joint}, squarePiece, sidePiece,
-                               duct::kFlatTeeRiserJoint, caseNumber);
+    DuctCore_FindTeeRiserPiece(joint, {}, {joint}, squarePiece, sidePiece, duct::kFlatTeeRiserJoint,
+                               caseNumber);
     EXPECT_EQ(squarePiece, square);
 }
 
@@ -291,8 +290,8 @@ TEST_F(JunctionRoutines, TheJunctionSymbolEntryBuildsSlotZeroWithListZero)
     duct::DuctEngine().ductParaSlot = 3;
     duct::PreviewSlots slots;
     std::wstring table;
-    EXPECT_EQ(DuctCore_PlaceJunctionSymbol(slots, kCentre, Leg(180), Leg(0), Leg(90), 1, 1, 0, 0,
-                                           0, table, 1),
+    EXPECT_EQ(DuctCore_PlaceJunctionSymbol(slots, kCentre, Leg(180), Leg(0), Leg(90), 1, 1, 0, 0, 0,
+                                           table, 1),
               0);
     EXPECT_TRUE(HoldsBlock(slots, 0, L"RBTD")) << NameIn(slots, 0);
     EXPECT_EQ(table, L"片側分岐.csv");
@@ -311,10 +310,10 @@ TEST_F(JunctionRoutines, ThreeLegPiecesAreTheRiserTeeAndItsInclineElbow)
         SCOPED_TRACE(c.what);
         duct::PreviewSlots slots;
         duct::PieceTableNames names;
-        EXPECT_EQ(DuctCore_BuildThreeLegPieces({L"角T管", L"複線PG:LJD461"}, slots, kCentre,
-                                               Leg(180), Leg(0), Leg(90), 1, 1, 0, 0, 0, c.rise,
-                                               names),
-                  0);
+        EXPECT_EQ(
+            DuctCore_BuildThreeLegPieces({L"角T管", L"複線PG:LJD461"}, slots, kCentre, Leg(180),
+                                         Leg(0), Leg(90), 1, 1, 0, 0, 0, c.rise, names),
+            0);
         EXPECT_TRUE(HoldsBlock(slots, 0, c.tee)) << NameIn(slots, 0);
         EXPECT_TRUE(slots[1] != nullptr);
         EXPECT_FALSE(names[0].empty());
