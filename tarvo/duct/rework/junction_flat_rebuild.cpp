@@ -58,8 +58,6 @@ JointLook LookOf(const JunctionFrame& frame)
 
 void SetLegSizes(const JunctionFrame& frame, int rectangular)
 {
-    const bool mainFromN1 =
-        frame.caseNumber == 1 || frame.caseNumber == 3 || (frame.caseNumber == 4 && !frame.n0OnRun);
     host::ObjectId main = frame.n0, branch = frame.n0;
     switch (frame.caseNumber) {
         case 1:
@@ -67,8 +65,7 @@ void SetLegSizes(const JunctionFrame& frame, int rectangular)
             main = frame.n1;
             break;
         case 4:
-            main = mainFromN1 ? frame.n1 : frame.n0;
-            branch = mainFromN1 ? frame.n0 : frame.n1;
+            (frame.n0OnRun ? branch : main) = frame.n1;
             break;
         case 2:
         case 5:
@@ -86,11 +83,8 @@ void SetLegSizes(const JunctionFrame& frame, int rectangular)
 }
 
 // Rebuilds the joint as one junction symbol; false (nothing changed) when the maker made none.
-bool BuildJunction(const JunctionFrame& frame, int teeKind, const std::wstring& height,
-                   host::ObjectIdList& work, host::ObjectIdList& other)
+bool BuildJunction(const JunctionFrame& frame, int teeKind, const std::wstring& height)
 {
-    (void)work;
-    (void)other;
     const double backDeg = KXComn_AngleAptitude(frame.firstLegDeg + 180.0);
     const bool firstLegOnN0 = frame.n0Deg == frame.firstLegDeg || frame.n0Deg == backDeg;
     const host::Point3d& legA = firstLegOnN0 ? frame.legs[1] : frame.legs[0];
@@ -188,7 +182,7 @@ int DuctCore_RebuildFlatJunction(const std::wstring& newHeight, host::ObjectId j
         return 0;
     if (frame.h0 != frame.h1 || frame.h0 != frame.h2)
         return 0;
-    (void)BuildJunction(frame, 0, frame.h0Text, work, other);
+    (void)BuildJunction(frame, 0, frame.h0Text);
     return 0;
 }
 
@@ -233,5 +227,5 @@ int DuctCore_RebuildFlatJunctionContinued(const std::wstring& newHeight, host::O
             DuctCore_LoadFittingParams(riserTee);
     }
     const std::wstring& height = ljd461 ? frame.h0Text : frame.h1Text;
-    return BuildJunction(frame, ljd461 ? 1 : 0, height, work, other) ? 1 : 0;
+    return BuildJunction(frame, ljd461 ? 1 : 0, height) ? 1 : 0;
 }
