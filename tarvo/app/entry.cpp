@@ -9,6 +9,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 
 #include "kxcomn/data/resources.h"
@@ -58,6 +59,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
         return host::EntryResult::Error;
     }
     duct::InstallEngineFittingCalculator();
+    duct::InstallEvenConnect();
     RegisterPlugInCommands();
     // One line says what the load made available; the registration itself reports nothing.
     host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,

@@ -19,6 +19,18 @@ std::vector<host::Point3d> ConnectPointsOfPart(host::ObjectId part, bool include
     return points;
 }
 
+std::optional<host::Point3d> FarthestConnectPointOf(host::ObjectId part, const host::Point3d& from)
+{
+    const auto points = ConnectPointsOfPart(part);
+    if (points.empty())
+        return std::nullopt;
+    const host::Point3d* farthest = &points.front();
+    for (const host::Point3d& p : points)
+        if (p.DistanceTo(from) > farthest->DistanceTo(from))
+            farthest = &p;
+    return *farthest;
+}
+
 std::optional<host::Point3d> InsertionPointOfPart(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);

@@ -14,6 +14,9 @@ namespace tarvo::wiring {
 // cannot be read. Erased parts are read when includeErased is set.
 std::vector<host::Point3d> ConnectPointsOfPart(host::ObjectId part, bool includeErased = false);
 
+// The part's connection point farthest from `from` (the first of equals); none when it has none.
+std::optional<host::Point3d> FarthestConnectPointOf(host::ObjectId part, const host::Point3d& from);
+
 // The insertion point of a block reference; none when the id is no block reference.
 std::optional<host::Point3d> InsertionPointOfPart(host::ObjectId part);
 

@@ -5,6 +5,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/app/shared_routines.h"
+#include "tarvo/duct/connect/stand_route_beyond.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_point_queries.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -90,6 +91,23 @@ bool PartsAtPort(host::ObjectId group, host::ObjectId piece, const std::vector<h
         return false;
     DuctCore_CollectPartsAtPoint(group, *at, parts);
     return true;
+}
+
+// A stand symbol met from the side turns the branch at its insertion point, when the symbol
+// lies along the branch: its connection point farthest from that point in the branch's direction
+// or the opposite one, within a degree.
+std::optional<host::Point3d> StandTurnPoint(host::ObjectId stand, int branchDirection)
+{
+    const auto origin = tarvo::wiring::InsertionPointOfPart(stand);
+    if (!origin)
+        return std::nullopt;
+    const auto far = tarvo::wiring::FarthestConnectPointOf(stand, *origin);
+    if (!far)
+        return std::nullopt;
+    const int gap = std::abs(tarvo::duct::WholeDirectionDeg(*origin, *far) - branchDirection) % 180;
+    if (gap <= 1 || gap >= 179)
+        return origin;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -265,11 +283,19 @@ bool DuctCore_TraceBranchToRoute(const ConnectRecordVector& records, host::Objec
                     break;
                 }
             }
+            const bool standPair =
+                !elbow && tarvo::duct::IsStandPairKind(DuctCore_GetPartKindDetail(part));
+            if (!onward && standPair)
+                onward = StandTurnPoint(part, pieceDirection);
             if (!onward) {
                 if (elbow)
                     continue;
-                // Stand symbols and other parts without a point straight on end the trace here.
+                // Other parts without a point straight on end the trace here.
                 return false;
+            }
+            if (standPair) {
+                junction = part;
+                return DuctCore_FindRouteBeyondStand(group, part, *onward, mainPiece);
             }
             const host::ObjectIdList beyond = ConnectedAt(group, part, *onward, kClassPiece, kDuctRoute);
             junction = part;

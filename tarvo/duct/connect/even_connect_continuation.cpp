@@ -9,6 +9,7 @@
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_conn_sides.h"
 #include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/wiring/extended_connect_points.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "host/base/numbers.h"
@@ -19,6 +20,7 @@
 #include "host/editor/sysvars.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,10 +61,13 @@ void DropTaken(host::ObjectIdList& branches, const host::ObjectIdList& objects,
     branches.erase(std::remove_if(branches.begin(), branches.end(), listed), branches.end());
 }
 
-// The job of one changed object; none when the object is passed over.
-std::unique_ptr<EvenConnectData> JobFor(host::ObjectId object, const host::ObjectIdList& objects,
+// The job of the changed object at position of objects; none when the object is passed over.
+// An equipment left without branches to space loses its marked connection points, unless a later
+// object belongs to it and it is dealt with there.
+std::unique_ptr<EvenConnectData> JobFor(std::size_t position, const host::ObjectIdList& objects,
                                         const host::ObjectIdList& taken)
 {
+    const host::ObjectId object = objects[position];
     const auto stored = ReadEvenConnectRecord(object);
     if (!stored)
         return nullptr;
@@ -76,9 +81,15 @@ std::unique_ptr<EvenConnectData> JobFor(host::ObjectId object, const host::Objec
             return nullptr;
         inverse = reference->BlockTransform().Inverse();
     }
+    const bool handledLater = EvenConn_IsHandledLater(objects, position + 1, equipment);
     host::ObjectIdList branches;
-    if (!DuctCore_CollectEquipmentBranches(equipment, object, branches) || branches.empty())
+    if (!DuctCore_CollectEquipmentBranches(equipment, object, branches))
         return nullptr;
+    if (branches.empty()) {
+        if (!handledLater)
+            EvenConn_ClearExtendedPoints(equipment);
+        return nullptr;
+    }
     const auto ends = wiring::ConnectPointsOfPart(object, true);
     if (ends.size() != 2)
         return nullptr;
@@ -94,8 +105,11 @@ std::unique_ptr<EvenConnectData> JobFor(host::ObjectId object, const host::Objec
         return nullptr;
     DropTaken(branches, objects, taken);
     DuctCore_FilterEvenBranches(equipment, branches, directionDeg, sides[side]);
-    if (branches.empty())
+    if (branches.empty()) {
+        if (!handledLater)
+            (void)EvenConn_PruneExtendedPoints(equipment, objects);
         return nullptr;
+    }
     ConnectRecordVector records;
     if (!DuctCore_MakeEvenBranchRecords(equipment, branches, records))
         return nullptr;
@@ -122,8 +136,8 @@ void EvenConnectAfterCommand(const host::ObjectIdList& objects)
 {
     wiring::ClearEvenConnectJobs();
     host::ObjectIdList taken;
-    for (const host::ObjectId object : objects) {
-        auto job = JobFor(object, objects, taken);
+    for (std::size_t position = 0; position < objects.size(); ++position) {
+        auto job = JobFor(position, objects, taken);
         if (!job)
             continue;
         taken.insert(taken.end(), job->pieces.begin(), job->pieces.end());

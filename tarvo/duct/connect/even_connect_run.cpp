@@ -10,14 +10,17 @@
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/wiring/extended_connect_points.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/command_loop.h"
+#include "host/geom/matrix.h"
 
 #include <optional>
 #include <string>
@@ -53,6 +56,7 @@ std::optional<host::Matrix3d> InverseBlockTransform(host::ObjectId equipment)
 // What steps 1 to 13 of a run decide, before the drawing is touched.
 struct EvenConnectPlan {
     ConnectRecordVector records;
+    host::Matrix3d worldToBlock;  // inverse of the equipment's block transform
     bool nothingToDo = false;
 };
 
@@ -69,12 +73,14 @@ std::optional<EvenConnectPlan> PlanEvenConnect(host::ObjectId equipment, host::O
     if (DuctCore_FindEquipmentAtPoint(piece, freeEnd, other))
         return std::nullopt;
     EvenConnectMode() = EvenConnectModeOf(pitch);
-    if (!InverseBlockTransform(equipment))
+    const auto worldToBlock = InverseBlockTransform(equipment);
+    if (!worldToBlock)
         return std::nullopt;
     host::ObjectIdList branches;
     if (!DuctCore_CollectEquipmentBranches(equipment, piece, branches))
         return std::nullopt;
     EvenConnectPlan plan;
+    plan.worldToBlock = *worldToBlock;
     if (branches.empty()) {
         plan.nothingToDo = true;
         return plan;
@@ -128,6 +134,13 @@ bool RerouteBranch(const ConnectRecord& record)
     return host::RunCommandTokens(tokens) == host::Status::Ok;
 }
 
+// The entry's mode and flag are the callers' and not read: the pitch decides the spacing.
+bool RegisteredEvenConnect(host::ObjectId equipment, host::ObjectId piece, int /*mode*/,
+                           double pitch, int /*flag*/)
+{
+    return EvenConnect(equipment, piece, pitch);
+}
+
 void WriteEvenConnectRecord(host::ObjectId piece, double pitch)
 {
     const host::StringList items = {host::Format(L"%d", EvenConnectMode()),
@@ -170,7 +183,14 @@ bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch)
         }
     }
     // The marked connection points of the equipment are updated inside one undo group.
+    host::ObjectIdList pieces;
+    std::vector<unsigned> endIndexes;
+    for (const ConnectRecord& record : plan->records) {
+        pieces.push_back(record.piece);
+        endIndexes.push_back(record.endIndex);
+    }
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
+    wiring::UpdateExtendedConnectPoints(equipment, pieces, endIndexes, plan->worldToBlock);
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
     for (const ConnectRecord& record : plan->records)
         (void)KxceComn_HideUnderObject(equipment, record.piece, nullptr, false);
@@ -180,6 +200,11 @@ bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch)
     preset.secondMode = 0;
     DuctCancelRequest() = 1;
     return true;
+}
+
+void InstallEvenConnect()
+{
+    SetEvenConnectRoutine(&RegisteredEvenConnect);
 }
 
 }  // namespace tarvo::duct

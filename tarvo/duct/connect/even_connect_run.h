@@ -19,4 +19,8 @@ bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch);
 // or "a".
 bool IsEvenConnectEquipment(host::ObjectId equipment);
 
+// Hands EvenConnect to the route records' even-connection entry (DuctCore_EvenConnect), which the
+// route drag's "均等接続" switch calls; the plug-in does so when it is loaded.
+void InstallEvenConnect();
+
 }  // namespace tarvo::duct

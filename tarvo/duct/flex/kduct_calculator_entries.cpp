@@ -2,6 +2,7 @@
 #include "tarvo/duct/flex/kduct_calculator_entries.h"
 
 #include "ductform/model/entity_model.h"
+#include "tarvo/duct/flex/kduct_sized_dispatch.h"
 #include "tarvo/duct/flex/kduct_calculators.h"
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -60,6 +61,13 @@ FlexCalcValues EngineFlexValues()
     values.branchType = engine.branchType;
     values.heightReferenceOffset = engine.heightRefOffset;
     values.sectionMode = CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current());
+    return values;
+}
+
+FlexCalcValues WriterFlexValues()
+{
+    FlexCalcValues values = EngineFlexValues();
+    values.input.draw = &KDuctCore_SizeFittingShape;
     return values;
 }
 

@@ -16,6 +16,9 @@ struct FlexCalcValues;
 // The calculator values from the engine state; no palette window exists, so the height
 // reference is left to the calculators' default.
 FlexCalcValues EngineFlexValues();
+// The same for the parameter writers, which keep no groups: drawn through
+// KDuctCore_SizeFittingShape.
+FlexCalcValues WriterFlexValues();
 
 }  // namespace tarvo::duct::flex
 

@@ -55,7 +55,7 @@ int WriteRiserTee(bool down, int shape, int branchForm, int whisker, int upDown,
 {
     DrawnFitting drawn;
     (void)CalcRiserTeeGeometry({shape != 0, false, material, false, 0}, down, firstFlag != 0,
-                               secondFlag != 0, branchKind, EngineFlexValues(), drawn.result);
+                               secondFlag != 0, branchKind, WriterFlexValues(), drawn.result);
     drawn.Free();
     const bool elbowForm = branch::IsRiserElbowCode(drawn.result.code);
     HeaderValues values =
@@ -85,7 +85,7 @@ int WriteIncline(bool down, int shape, int branchForm, int whisker, int material
 {
     DrawnFitting drawn;
     (void)CalcInclineElbowGeometry(shape != 0, material, side != 0, down, 0, false,
-                                   EngineFlexValues(), drawn.result);
+                                   WriterFlexValues(), drawn.result);
     drawn.Free();
     rotationDeg = drawn.result.rotationDeg;
     HeaderValues values = FlexStartValues(
@@ -112,7 +112,7 @@ int KDuctCore_WriteBranchPara(host::ObjectId, int shape, int branchForm, int whi
     double arms[3] = {arm1Deg, arm2Deg, arm3Deg};
     flex::DrawnFitting drawn;
     (void)flex::CalcTeeGeometry({shape != 0, false, material, roundBranch != 0, teeKind}, arms,
-                                flex::EngineFlexValues(), drawn.result);
+                                flex::WriterFlexValues(), drawn.result);
     drawn.Free();
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRectTee, res::kPartRoundTee,
@@ -129,7 +129,7 @@ int KDuctCore_WriteFourWayPara(host::ObjectId, int shape, int branchForm, int wh
 {
     double arms[4] = {arm1Deg, arm2Deg, arm3Deg, arm4Deg};
     flex::DrawnFitting drawn;
-    (void)flex::CalcCrossGeometry(shape != 0, material, arms, flex::EngineFlexValues(),
+    (void)flex::CalcCrossGeometry(shape != 0, material, arms, flex::WriterFlexValues(),
                                   drawn.result);
     drawn.Free();
     tarvo::duct::HeaderValues values =
@@ -146,7 +146,7 @@ int KDuctCore_WritePlainElbowPara(host::ObjectId, int shape, int branchForm, int
                                   double, int update)
 {
     flex::DrawnFitting drawn;
-    (void)flex::CalcElbowGeometry(shape != 0, material, arm1Deg, arm2Deg, flex::EngineFlexValues(),
+    (void)flex::CalcElbowGeometry(shape != 0, material, arm1Deg, arm2Deg, flex::WriterFlexValues(),
                                   drawn.result);
     drawn.Free();
     tarvo::duct::HeaderValues values =
@@ -164,7 +164,7 @@ int KDuctCore_WriteElbowPara(host::ObjectId, int shape, int branchForm, int whis
 {
     flex::DrawnFitting drawn;
     (void)flex::CalcElbowGeometryEx(shape != 0, material, upDown != 0, secondFlag != 0, 0, 0,
-                                    flex::EngineFlexValues(), drawn.result);
+                                    flex::WriterFlexValues(), drawn.result);
     drawn.Free();
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
@@ -220,7 +220,7 @@ int KDuctCore_WriteTeePara(host::ObjectId, int shape, int branchForm, int whiske
     flex::DrawnFitting drawn;
     const bool alongX = std::fmod(std::fabs(KxComn_C4O5I(arm1Deg)), 180.0) == 0.0;
     (void)flex::CalcRouteTeeGeometry({shape != 0, false, material, false, teeKind}, 0, alongX,
-                                     flex::EngineFlexValues(), drawn.result);
+                                     flex::WriterFlexValues(), drawn.result);
     drawn.Free();
     rotationDeg = flex::WholeTurn(tarvo::duct::branch::RouteRiserAngle(
         branchForm, drawn.result.type, arm1Deg, rotationDeg));
@@ -242,7 +242,7 @@ int KDuctCore_WriteSwingElbowPara(host::ObjectId, int shape, int branchForm, int
 {
     flex::DrawnFitting drawn;
     (void)flex::Calc45ElbowGeometry(shape != 0, material, upDown != 0, swingNo != 0, branchForm,
-                                    arm1Deg, arm2Deg, flex::EngineFlexValues(), drawn.result);
+                                    arm1Deg, arm2Deg, flex::WriterFlexValues(), drawn.result);
     drawn.Free();
     rotationDeg = drawn.result.type != tarvo::duct::kNoFitting ? drawn.result.rotationDeg : 0.0;
     tarvo::duct::HeaderValues values =

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tarvo/duct/fitting/hopper_marker.h"
+#include "tarvo/duct/flex/kduct_sized_dispatch.h"
 #include "tarvo/duct/library/kind_use_lists.h"
 
 #include "host/base/text.h"
@@ -105,6 +106,8 @@ struct KDuctEngineState {
     // The direction the route being drawn started along (degrees), kept by the route start and
     // its continuation: the incline elbow at a riser tells a turn from a size change by it.
     double routeStartDirectionDeg = 0.0;
+    // The last draw of each code the parameter writers asked for (KDuctCore_SizeFittingShape).
+    SizedOutcomes sizedOutcomes;
 };
 
 KDuctEngineState& KDuctEngine();

@@ -52,7 +52,7 @@ int KDuctCore_WriteHopperPara(host::ObjectId, int shape, int branchForm, int whi
                               double, double, double, double arm2Deg, int update)
 {
     flex::DrawnFitting drawn;
-    (void)flex::CalcHopperGeometry(shape != 0, material, 0, 0, 0.0, 0.0, flex::EngineFlexValues(),
+    (void)flex::CalcHopperGeometry(shape != 0, material, 0, 0, 0.0, 0.0, flex::WriterFlexValues(),
                                    drawn.result);
     drawn.Free();
     tarvo::duct::HeaderValues values =
@@ -80,7 +80,7 @@ int KDuctCore_WriteRouteJointPara(host::ObjectId, int shape, int branchForm, int
                                   int update)
 {
     flex::DrawnFitting drawn;
-    (void)flex::CalcRouteJointGeometry(shape != 0, flex::EngineFlexValues(), drawn.result);
+    (void)flex::CalcRouteJointGeometry(shape != 0, flex::WriterFlexValues(), drawn.result);
     return flex::WriteOneArm(drawn, shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
                              res::kSingleProgramRouteJoint, branchForm, whisker, arm1Deg, material,
                              straight::kRouteJointCodes, update);
@@ -91,7 +91,7 @@ int KDuctCore_WriteSModelPara(host::ObjectId, int shape, int branchForm, int whi
                               int, int, double, double, double, int update)
 {
     flex::DrawnFitting drawn;
-    (void)flex::CalcSModelGeometry(shape != 0, material, sameSize != 0, flex::EngineFlexValues(),
+    (void)flex::CalcSModelGeometry(shape != 0, material, sameSize != 0, flex::WriterFlexValues(),
                                    drawn.result);
     // A round offset is a round reducer and carries its name.
     return flex::WriteOneArm(drawn, shape, res::kPartRectOffset, res::kPartRoundHopper,
@@ -104,7 +104,7 @@ int KDuctCore_WriteSquareCirclePara(host::ObjectId, int shape, int branchForm, i
                                     int update, int centring, int side)
 {
     flex::DrawnFitting drawn;
-    flex::CalcSquareCircleGeometry(shape != 0, centring != 0, side, flex::EngineFlexValues(),
+    flex::CalcSquareCircleGeometry(shape != 0, centring != 0, side, flex::WriterFlexValues(),
                                    drawn.result);
     // Shape 0 names the rectangular-to-round transition, any other the round-to-rectangular one.
     return flex::WriteOneArm(drawn, shape, res::kPartRoundToRect, res::kPartRectToRound,

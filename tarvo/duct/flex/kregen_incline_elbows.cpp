@@ -53,7 +53,7 @@ enum InclineSlot : std::size_t {
 
 constexpr unsigned kHideRecoverShelter =
     layer_class::kHide | layer_class::kRecover | layer_class::kShelter;
-constexpr unsigned kOutlineLayers = layer_class::kDrawing | layer_class::kConnection;
+constexpr unsigned kDrawingOrConnectionLayers = layer_class::kDrawing | layer_class::kConnection;
 
 // A connection point an existing one is moved to, and where a missing one is made instead.
 Role PortRole(const Point3d& reused, const Point3d& created)
@@ -127,7 +127,7 @@ int KDuctCore_UpdateInclineDownElbowBlockArms(host::BlockRecord& record, int sha
         HiddenRoles(std::vector<plan::PlanSegment>(points.hidden.begin(), points.hidden.end()));
     table.rules = {
         {RoleKind::Line,
-         kOutlineLayers,
+         kDrawingOrConnectionLayers,
          {kInclineOutline, kInclineHidden, kInclineTick},
          plan::kParkCollapsedWeightless},
         {RoleKind::Line, kHideRecoverShelter, {kInclineHidden}, plan::kParkCollapsed},
@@ -156,7 +156,7 @@ int KDuctCore_UpdateInclineUpElbowBlockArms(host::BlockRecord& record, int shape
         table.rules = {
             {RoleKind::Line, kHideRecoverShelter, {kInclineHidden}, plan::kParkCollapsed},
             {RoleKind::Line,
-             kOutlineLayers,
+             kDrawingOrConnectionLayers,
              {kInclineOutline, kInclineHidden, kInclineTick},
              plan::kParkWeightless},
             plan::RuleFor(RoleKind::Arc, layer_class::kAny, plan::kNoSlot, plan::kParkWeightless),

@@ -4,8 +4,10 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvo::duct {
 
@@ -13,5 +15,9 @@ namespace tarvo::duct {
 std::wstring AttrText(host::ObjectId part, const wchar_t* attributeId);
 // The part's strings of the application; empty when it has none or cannot be read.
 host::StringList RecordStrings(host::ObjectId part, const wchar_t* app);
+// The part's connection points and its length points, as KxComn_GetConnectPoint gives them;
+// empty when it has none or cannot be read.
+std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part);
+std::vector<host::Point3d> LengthPointsOf(host::ObjectId part);
 
 }  // namespace tarvo::duct

@@ -7,6 +7,7 @@ struct LinkedSeams {
     tarvo::duct::ViewBlockRoutine viewBlock = nullptr;
     tarvo::duct::SectionRouteToPlanRoutine sectionRouteToPlan = nullptr;
     tarvo::duct::SectionFromPlanRoutine sectionFromPlan = nullptr;
+    tarvo::duct::PlaneCounterpartRefreshRoutine planeRefresh = nullptr;
 };
 
 LinkedSeams& Registered()
@@ -51,6 +52,17 @@ void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstri
 {
     if (Registered().sectionFromPlan != nullptr)
         Registered().sectionFromPlan(objects, code, angleDeg);
+}
+
+void SetPlaneCounterpartRefreshRoutine(PlaneCounterpartRefreshRoutine routine)
+{
+    Registered().planeRefresh = routine;
+}
+
+void RefreshPlaneCounterpart(host::ObjectId sectionObject, int mode, int flag)
+{
+    if (Registered().planeRefresh != nullptr)
+        Registered().planeRefresh(sectionObject, mode, flag);
 }
 
 void ResetLinkedDrawingSeams()

@@ -43,7 +43,12 @@ using SectionRouteToPlanRoutine = void (*)(const host::ObjectIdList& drawn, int 
 using SectionFromPlanRoutine = void (*)(const host::ObjectIdList& objects, const std::wstring& code,
                                         double angleDeg);
 
+// Redraws the plan counterpart of a section object after its records changed (mode, flag as the
+// plan rebuild takes them).
+using PlaneCounterpartRefreshRoutine = void (*)(host::ObjectId sectionObject, int mode, int flag);
+
 // Registers the routine (null takes it back).
+void SetPlaneCounterpartRefreshRoutine(PlaneCounterpartRefreshRoutine routine);
 void SetViewBlockRoutine(ViewBlockRoutine routine);
 void SetSectionRouteToPlanRoutine(SectionRouteToPlanRoutine routine);
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine);
@@ -54,6 +59,7 @@ void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
                              host::ObjectId replaced, const std::wstring& code);
 void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
                              double angleDeg);
+void RefreshPlaneCounterpart(host::ObjectId sectionObject, int mode, int flag);
 
 // Clears every registration; called by the process reset.
 void ResetLinkedDrawingSeams();

@@ -3,6 +3,8 @@
 
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "ductform/model/entity_model.h"
+
 #include <utility>
 
 namespace tarvo::duct {
@@ -57,6 +59,9 @@ void ResetDuctPaletteState()
     process.options = {};
     process.symbols = {};
     process.values = {};
+    // The shape library draws under the customer variant the options last loaded; it goes back
+    // with them.
+    SetRVMFlag(0);
 }
 
 }  // namespace tarvo::duct

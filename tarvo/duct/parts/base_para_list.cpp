@@ -37,7 +37,6 @@ constexpr KindRow kKinds[] = {
     {10, L"Heishi", res::kBaseRectEndPlate, res::kBaseRoundEndPlate},
     {12, L"SModel", res::kBaseRectOffset, res::kBaseRoundOffset},
 };
-constexpr int kHeishiKind = 10;
 
 const KindRow& RowOf(int kind)
 {

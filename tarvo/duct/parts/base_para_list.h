@@ -11,6 +11,10 @@
 
 namespace tarvo::duct {
 
+// The fitting kind of an end plate ("Heishi"); with a screen value it is written as an insect
+// screen ("Boucyuu").
+inline constexpr int kHeishiKind = 10;
+
 struct BaseParaPart {
     int fittingKind = 3;   // as DuctParts_GetFittingKind numbers them (3 hopper)
     int shape = 0;         // 1 rectangular, anything else round

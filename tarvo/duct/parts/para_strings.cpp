@@ -22,7 +22,6 @@ namespace {
 
 using Arms = std::array<double, 4>;
 
-constexpr int kHeishiFittingKind = 10;
 constexpr std::size_t kPartNameChars = 260;
 
 // Once below 360: the list's angles are reduced by one turn at most.
@@ -276,7 +275,7 @@ int DuctParts_MakeParaStrings(host::StringList& out, std::wstring code, double x
     part.materialFlag = state.materialFlag;
     part.rvm = duct::DuctOptions().rvmVariant;
     const duct::DuctPartSizeTable& table = state.sizeTable;
-    if (part.fittingKind == duct::kHeishiFittingKind) {
+    if (part.fittingKind == duct::kHeishiKind) {
         if (state.rederiving) {
             part.screenValue = state.screenFlag;
         } else if (table.size() >= 4) {

@@ -51,6 +51,9 @@ double RebuildRouteLineBlock(host::BlockReference& reference, const host::Line& 
 {
     const host::Point3d s = axis.Start();
     (void)reference.SetPosition(s);
+    // The members below are written as world offsets from the start: a turned reference would
+    // turn them again.
+    (void)reference.SetRotationRad(0.0);
     auto block = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId());
     if (!block)
         return -1.0;

@@ -10,6 +10,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/duct/palette/duct_cancel_request.h"
+#include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
@@ -76,6 +77,57 @@ TEST_F(EvenConnectRecords, ABranchEndingOnASecondEquipmentStopsTheRecords)
     EXPECT_EQ(found, d.secondEquipment);
     ConnectRecordVector records;
     EXPECT_FALSE(DuctCore_MakeEvenBranchRecords(d.equipment, {d.up, d.mid, d.down}, records));
+}
+
+TEST_F(EvenConnectRecords, ABranchIntoAStandSymbolGoesOnThroughItsPartner)
+{
+    struct Case {
+        const char* name;
+        std::wstring symbol;   // the stand and its partner
+        double standOffsetY;   // the stand's insertion point beside the branch end, across it
+        bool partner;
+        int category;
+        bool traced;
+    };
+    const Case cases[] = {
+        {"a stand symbol along the branch", L"RBSL", 0, true, 1, true},
+        {"a 90-degree symbol", L"RB9", 0, true, 1, true},
+        {"a stand symbol across the branch", L"RBSL", 200, true, 2, false},
+        {"a stand symbol without a partner", L"RBSL", 0, false, 2, false},
+    };
+    double y = -8000;
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y -= 4000;
+        const host::ObjectId equipment =
+            duct->Equipment(L"KK-S01", {0, y, 0}, {{500, y, 0}}, {{L"S501", L"A31"}});
+        const host::ObjectId branch =
+            duct->DuctPiece(L"RT-S1", {500, y, 0}, {1500, y, 0}, 400, 300, 2500);
+        const host::Point3d standAt =
+            c.standOffsetY == 0 ? host::Point3d{1700, y, 0} : host::Point3d{1500, y + c.standOffsetY, 0};
+        const host::ObjectId stand =
+            duct->Fitting(c.symbol + L"-S2", standAt, {{1500, y, 0}}, ElbowPara(), 400, 300, 2500);
+        host::ObjectIdList members = {equipment, branch, stand};
+        host::ObjectId main;
+        if (c.partner) {
+            members.push_back(duct->Fitting(c.symbol + L"-S3", standAt,
+                                            {standAt, {standAt.x, standAt.y + 200, 0}},
+                                            ElbowPara(), 400, 300, 2500));
+            main = duct->DuctPiece(L"RT-S4", {standAt.x, standAt.y + 200, 0},
+                                   {standAt.x, standAt.y + 2000, 0}, 400, 300, 2500);
+            members.push_back(main);
+        }
+        (void)builder->Group(L"RTGR0011" + std::to_wstring(index++), members);
+
+        ConnectRecordVector records;
+        ASSERT_TRUE(DuctCore_MakeEvenBranchRecords(equipment, {branch}, records));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].category, c.category);
+        EXPECT_EQ(records[0].mainPiece, c.traced ? main : host::ObjectId{});
+        EXPECT_EQ(records[0].junction, c.traced ? stand : host::ObjectId{});
+        EXPECT_DOUBLE_EQ(records[0].length, 1000.0);
+    }
 }
 
 TEST_F(EvenConnectRecords, FilterKeepsParallelBranchesThatCrossTheSide)
@@ -263,6 +315,20 @@ TEST_F(EvenConnectDirect, SavesADrawingThatAuditsCleanAndAPlanPicture)
     // The drawing read back still holds the records written by the run.
     auto read = host::dxf::Read(Root() / "even_connect_plan.dxf");
     ASSERT_TRUE(read);
+}
+
+TEST_F(EvenConnectDirect, TheRouteRecordsEntryReachesTheRunOnceInstalled)
+{
+    const EvenConnectDrawing d = BuildEquipment();
+    EXPECT_FALSE(DuctCore_EvenConnect(d.equipment, d.mid, 0, 0.0, 0));
+    EXPECT_TRUE(Rejob().calls.empty());
+    duct::InstallEvenConnect();
+    EXPECT_TRUE(DuctCore_EvenConnect(d.equipment, d.mid, 0, -1.0, 0));
+    ASSERT_EQ(Rejob().calls.size(), 3u);
+    EXPECT_EQ(Rejob().calls[0].pointText, L"500.000000,400.000000");
+    EXPECT_EQ(EvenConnectRecordOf(d.mid), (host::StringList{L"-1", L"-1.000000"}));
+    tarvo::ResetProcessState();
+    EXPECT_FALSE(DuctCore_EvenConnect(d.equipment, d.mid, 0, 0.0, 0)) << "the reset takes it back";
 }
 
 using EvenConnectContinuation = EvenConnectTest;
