@@ -6,22 +6,18 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/preview/level_change_pieces.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/rework/kept_fitting_params.h"
-#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/rework/round_size_change.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -68,31 +64,6 @@ int IsTeeCodePart(host::ObjectId part, const wchar_t* code)
 bool IsRiserTeeCode(int code)
 {
     return code == 10 || code == 11;
-}
-
-// Puts replacement in the place of piece in the list holding it and appends the further new
-// pieces there; false when the list does not hold it.
-bool ReplaceInList(host::ObjectIdList& list, host::ObjectId piece, const host::ObjectIdList& made)
-{
-    const auto at = std::find(list.begin(), list.end(), piece);
-    if (at == list.end())
-        return false;
-    *at = made.front();
-    list.insert(list.end(), made.begin() + 1, made.end());
-    return true;
-}
-
-// The rebuilt piece's hidden lines, and those of the parts lying over it, computed afresh.
-void RehideRebuiltPiece(host::ObjectId piece)
-{
-    (void)KxceComn_UndoHide(piece);
-    host::ObjectIdList joined;
-    (void)RuleComn_getGroupRootIDs(piece, joined, 0, tarvo::duct::kDuctRouteKind);
-    std::vector<host::ObjectId> overlapping;
-    (void)KxceComn_SelectOverlapping(piece, overlapping, &joined);
-    for (const host::ObjectId other : overlapping)
-        (void)KxceComn_UndoHideKeepingJoints(other);
-    (void)KxceComn_AutoHideEntity(piece);
 }
 
 }  // namespace
@@ -195,22 +166,11 @@ host::ObjectId DuctCore_RebuildPieceInPlace(host::ObjectId& out, host::ObjectId&
                                             host::ObjectId newPart, host::ObjectIdList& first,
                                             host::ObjectIdList& second)
 {
+    // The refit of a size change does the same rebuild: texts carried over, the lists updated
+    // and the hidden lines redone; the piece is untouched when it fails.
     out = host::ObjectId();
-    if (piece.IsNull() || !tarvo::duct::IsStraightPieceCode(GetPartSymbolCode(piece)))
+    if (piece.IsNull() || DuctCore_RefitPieceToFitting(piece, newPart, first, second) != 0)
         return out;
-    const tarvo::duct::CapturedPieceTexts texts = tarvo::duct::CapturePieceTexts(piece);
-    host::ObjectIdList made;
-    // The new part stands at one end of the piece: that end is cut back to the part's matching
-    // connection point, the other end stays.
-    (void)RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, piece, newPart, made, nullptr,
-                               tarvo::duct::kDuctRouteKind, false, true, true);
-    if (made.empty() || made.front().IsNull())
-        return out;
-    (void)tarvo::duct::RestorePieceTexts(made.front(), texts);
-    if (!ReplaceInList(first, piece, made))
-        (void)ReplaceInList(second, piece, made);
-    piece = made.front();
-    RehideRebuiltPiece(piece);
     out = piece;
     return out;
 }
