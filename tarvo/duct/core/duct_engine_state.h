@@ -286,6 +286,9 @@ struct DuctEngineState {
     // Set by the continued height change for its run.
     bool continuedChange = false;
     KeptFittingParams keptFitting;
+    // The junction code the tee geometry reads while the continued height change rebuilds a
+    // joint (0 none; the junction rebuilds set 20203/30203 and 20401/30401).
+    int junctionCode = 0;
     FineLineOption fineLine;
     SectionSlopeState sectionSlope;
     // Values the drag callbacks, the engine set-up and the duct commands hand to their readers.

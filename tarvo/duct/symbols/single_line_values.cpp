@@ -55,3 +55,17 @@ ReducerSymbolSizes DuctCore_GetReducerSymbolSizes()
             state.reducerSmallEnd,    state.transitionFirstEnd,  state.transitionSecondEnd,
             state.transitionLength};
 }
+
+void DuctCore_SetMainLegSize(double width, double height, double diameter)
+{
+    DuctCore_SetHopperSize(2, width);
+    DuctCore_SetHopperSize(4, height);
+    DuctCore_SetHopperSize(0, diameter);
+}
+
+void DuctCore_SetBranchLegSize(double width, double height, double diameter)
+{
+    DuctCore_SetHopperSize(3, width);
+    DuctCore_SetHopperSize(5, height);
+    DuctCore_SetHopperSize(1, diameter);
+}

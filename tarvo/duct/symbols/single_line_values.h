@@ -30,3 +30,8 @@ struct ReducerSymbolSizes {
     double transitionLength = 0.0;
 };
 ReducerSymbolSizes DuctCore_GetReducerSymbolSizes();
+
+// The main (run) leg size of the symbol routines: the current width, height and diameter of the
+// six sizes above; the branch leg size the next ones.
+void DuctCore_SetMainLegSize(double width, double height, double diameter);
+void DuctCore_SetBranchLegSize(double width, double height, double diameter);
