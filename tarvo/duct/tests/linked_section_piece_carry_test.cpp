@@ -1,0 +1,271 @@
+// Route objects drawn in a section drawing over a plan piece or a plan stand symbol: the mapping
+// of section points into the plan, the slope and the kept end, and both replacements run as the
+// commit in the section drawing runs them.
+#include "linked_documents_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/linked/section_piece_carry.h"
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "hostutil/drag/drag.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+void ExpectPoint(const Point3d& actual, const Point3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
+
+TEST(SectionPointInPlan, TheCodeNamesThePlanAxisTheOtherComesFromTheEnd)
+{
+    struct Case {
+        const wchar_t* code;
+        Point3d expected;
+    };
+    const Case cases[] = {
+        {L"A", {1200, 70, 0}},
+        {L"B", {50, 1200, 0}},
+        {L"C", {-1200, 70, 0}},
+        {L"D", {50, -1200, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        ExpectPoint(duct::SectionPointInPlan({1200, 2650, 0}, c.code, {50, 70, 900}), c.expected);
+    }
+}
+
+TEST(SectionPieceSlope, RiseOverRunWithTheSignOfTheRise)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point3d> points;
+        double slope;
+    };
+    const Case cases[] = {
+        {"rising", {{0, 2500, 0}, {1200, 3100, 0}}, 0.5},
+        {"falling, run backwards", {{1200, 3100, 0}, {0, 2500, 0}}, -0.5},
+        {"a tiny rise is flat", {{0, 2500, 0}, {1000, 2500 + 1e-12, 0}}, 0.0},
+        {"snapped to one", {{0, 0, 0}, {1000, 1005, 0}}, 1.0},
+        {"snapped to minus one", {{0, 1000, 0}, {1000, 5, 0}}, -1.0},
+        {"no run", {{0, 0, 0}, {0, 800, 0}}, 0.0},
+        {"one point", {{0, 0, 0}}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(duct::SectionPieceSlope(c.points), c.slope);
+    }
+}
+
+TEST(KeepsSecondEnd, OnlyAStrictlyNearestSecondEndIsKept)
+{
+    const Point3d first{0, 0, 0}, second{2000, 0, 0};
+    struct Case {
+        const char* name;
+        Point3d drawnFirst, drawnSecond;
+        bool keepsSecond;
+    };
+    const Case cases[] = {
+        {"drawn at the first end", {0, 0, 0}, {1200, 0, 0}, false},
+        {"drawn at the second end", {2000, 0, 0}, {800, 0, 0}, true},
+        {"second drawn end at the second end", {500, 0, 0}, {1990, 0, 0}, true},
+        {"a tie keeps the first", {1000, 0, 0}, {1000, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(duct::KeepsSecondEnd(c.drawnFirst, c.drawnSecond, first, second), c.keepsSecond);
+    }
+}
+
+// A section drawing drawing over its plan: the drag line of the palette's drag and the plan
+// route group the replaced object belongs to.
+class SectionReplacementTest : public LinkedDocumentsTest {
+protected:
+    void SetUp() override
+    {
+        LinkedDocumentsTest::SetUp();
+        Palette().m_pDrag = &m_drag;
+    }
+    void TearDown() override
+    {
+        Palette().m_pDrag = nullptr;
+        LinkedDocumentsTest::TearDown();
+    }
+
+    void SetDragLine(const Point3d& start, const Point3d& end)
+    {
+        m_drag.RemoveAll(0);
+        m_drag.Append(new host::Line(start, end), L"RT");
+    }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* attributeId)
+    {
+        return CAttributeData().GetValueAttID(id, attributeId);
+    }
+    static bool Exists(host::ObjectId id) { return static_cast<bool>(host::OpenForRead<host::Entity>(id)); }
+
+    // The plan objects of model space that are not listed.
+    host::ObjectIdList NewPlanObjects(const host::ObjectIdList& before)
+    {
+        host::ObjectIdList found;
+        for (host::ObjectId id : ModelSpaceOf(*plan))
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                found.push_back(id);
+        return found;
+    }
+    static host::ObjectIdList ModelSpaceOf(host::Document& document)
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(document.GetDatabase().ModelSpaceId());
+        return space ? space->EntityIds() : host::ObjectIdList{};
+    }
+
+private:
+    CDrag m_drag;
+};
+
+TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanPieceFromItsKeptEnd)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* code;
+        Point3d drawnFrom, drawnTo;  // the section piece, drawn towards the drag base
+        Point3d keptEnd, movedEnd;
+        const wchar_t* level;
+        const wchar_t* length;
+        const wchar_t* slope;
+    };
+    const Case cases[] = {
+        {"level, A, the first end kept", L"A", {0, 2650, 0}, {1200, 2650, 0}, {0, 0, 0},
+         {1200, 0, 0}, L"2500", L"1200", L"0"},
+        {"rising, C, the second end kept, level the mean", L"C", {-2000, 2650, 0},
+         {-800, 3250, 0}, {2000, 0, 0}, {800, 0, 0}, L"2800", L"1200", L"0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId old, drawn, group;
+        {
+            const BuildLocks locks(*this);
+            old = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+            group = duct->Group(L"RTGR00001", {old});
+            drawn = sectionDuct->DuctPiece(L"RT-S01", c.drawnFrom, c.drawnTo, 400, 300, 2500);
+        }
+        ShowDirection(c.code);
+        SetDragLine(c.drawnTo, c.drawnFrom);
+        const host::ObjectIdList before = ModelSpaceOf(*plan);
+        const std::wstring handle = HandleOf(old);
+        RunIn(*section,
+              [&] { DuctCore_SyncLinkedDrawing({drawn}, &Palette(), &handle, 0, nullptr); });
+
+        EXPECT_FALSE(Exists(old)) << "the replaced piece goes";
+        const host::ObjectIdList made = NewPlanObjects(before);
+        ASSERT_EQ(made.size(), 1u);
+        const host::ObjectId piece = made.front();
+        const std::vector<Point3d> ends = duct::ConnectPointsOf(piece);
+        ASSERT_EQ(ends.size(), 2u);
+        ExpectPoint(ends[0], c.keptEnd);
+        ExpectPoint(ends[1], c.movedEnd);
+        EXPECT_EQ(Attr(piece, L"S401"), c.level);
+        EXPECT_EQ(Attr(piece, L"S304"), c.length);
+        EXPECT_EQ(Attr(piece, L"S402"), c.slope);
+        EXPECT_EQ(Record(piece, L"KX_PLANE"), (host::StringList{HandleOf(drawn), c.code}));
+        EXPECT_EQ(Record(drawn, L"KX_PLANE").front(), HandleOf(piece));
+        EXPECT_EQ(RuleComn_getGroupID(piece, 2), group) << "joins the replaced piece's group";
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, piece);
+        ExpectPoint(duct::LinkedCarry().lastLinkedPoint, c.movedEnd);
+        EXPECT_EQ(duct::LinkedCarry().pairLastObject, piece) << "the pair keeps the palette's";
+        EXPECT_EQ(duct::DuctEngine().pieceEnd.linkedDrawingBusy, 0);
+    }
+}
+
+TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanStandFromTheEndTheDragStartsNear)
+{
+    struct Case {
+        const char* name;
+        double dragStart;
+        const wchar_t* level;
+        const wchar_t* rise;
+    };
+    // The old stand: S401 2000 without S304, the drag line falling 1000: it spans 2000 to 3000.
+    const Case cases[] = {
+        {"drag near the lower end: from the drawn height up", 2100, L"2100", L"900"},
+        {"drag near the upper end: from the lower end to the drawn height", 2900, L"2000",
+         L"900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId stand, piece, drawn, group;
+        {
+            const BuildLocks locks(*this);
+            piece = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+            stand = duct->Fitting(L"RBS-001", {2000, 0, 0}, {{2000, 0, 0}}, {L"角立ﾀﾞｸﾄ"}, 400,
+                                  300, 2000);
+            group = duct->Group(L"RTGR00001", {piece, stand});
+            drawn = sectionDuct->DuctPiece(L"RT-S01", {2000, c.dragStart, 0},
+                                           {3500, c.dragStart, 0}, 400, 300, 2500);
+        }
+        SetDragLine({2000, c.dragStart, 0}, {2000, c.dragStart - 1000, 0});
+        const host::ObjectIdList before = ModelSpaceOf(*plan);
+        const std::wstring handle = HandleOf(stand);
+        RunIn(*section,
+              [&] { DuctCore_SyncLinkedDrawing({drawn}, &Palette(), &handle, 0, nullptr); });
+
+        EXPECT_FALSE(Exists(stand)) << "the replaced stand goes";
+        EXPECT_TRUE(Exists(piece)) << "with one drawn object its pieces stay";
+        const host::ObjectIdList made = NewPlanObjects(before);
+        ASSERT_EQ(made.size(), 1u);
+        const host::ObjectId renewed = made.front();
+        auto reference = host::OpenForRead<host::BlockReference>(renewed);
+        ASSERT_TRUE(reference);
+        ExpectPoint(reference->Position(), {2000, 0, 0});
+        EXPECT_EQ(Attr(renewed, L"S401"), c.level);
+        EXPECT_EQ(Attr(renewed, L"S304"), c.rise);
+        EXPECT_EQ(Record(renewed, L"KX_PLANE"), (host::StringList{HandleOf(drawn), L"A"}));
+        EXPECT_EQ(Record(drawn, L"KX_PLANE").front(), HandleOf(renewed));
+        EXPECT_EQ(Record(drawn, L"KX_DUCTPARA"), Record(renewed, L"KX_DUCTPARA"))
+            << "the stand's list is copied onto the drawn object";
+        EXPECT_FALSE(Record(drawn, L"KX_DUCTPARA").empty());
+        EXPECT_EQ(RuleComn_getGroupID(renewed, 2), group);
+    }
+}
+
+TEST_F(SectionReplacementTest, TwoDrawnObjectsOverAStandEraseItsConnectedPieces)
+{
+    host::ObjectId stand, piece, first, drawn;
+    {
+        const BuildLocks locks(*this);
+        piece = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+        stand = duct->Fitting(L"RBS-001", {2000, 0, 0}, {{2000, 0, 0}}, {L"角立ﾀﾞｸﾄ"}, 400, 300,
+                              2000);
+        duct->Group(L"RTGR00001", {piece, stand});
+        first = sectionDuct->DuctPiece(L"RT-S01", {0, 2100, 0}, {2000, 2100, 0}, 400, 300, 2500);
+        drawn = sectionDuct->DuctPiece(L"RT-S02", {2000, 2100, 0}, {3500, 2100, 0}, 400, 300, 2500);
+    }
+    SetDragLine({2000, 2100, 0}, {2000, 1100, 0});
+    const std::wstring handle = HandleOf(stand);
+    RunIn(*section,
+          [&] { DuctCore_SyncLinkedDrawing({first, drawn}, &Palette(), &handle, 0, nullptr); });
+    EXPECT_FALSE(Exists(stand));
+    EXPECT_FALSE(Exists(piece)) << "a piece connected to the replaced stand goes with it";
+    EXPECT_FALSE(Record(drawn, L"KX_PLANE").empty()) << "a new stand names the drawn object";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
