@@ -192,7 +192,7 @@ void ReplacePieceInPlan(const host::ObjectIdList& drawn, const ReplacedPlanPiece
                                    : heightText;
     WriteCarriedAttrs(made, length, slope, level);
     (void)KxceComn_AutoHideEntity(made);
-    KxceComn_Draw3D(made, rework::kChangedIn3D, 1);
+    KxceComn_Draw3D(made, kChangedIn3D, 1);
     LinkedCarry().lastLinkedObject = made;
     LinkedCarry().lastLinkedPoint = movedEnd;
 }

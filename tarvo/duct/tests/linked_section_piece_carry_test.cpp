@@ -2,6 +2,7 @@
 // of section points into the plan, the slope and the kept end, and both replacements run as the
 // commit in the section drawing runs them.
 #include "linked_documents_fixture.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
@@ -12,6 +13,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
@@ -29,7 +31,7 @@ namespace {
 
 using host::Point3d;
 
-void ExpectPoint(const Point3d& actual, const Point3d& expected)
+void ExpectSamePoint(const Point3d& actual, const Point3d& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
@@ -50,7 +52,7 @@ TEST(SectionPointInPlan, TheCodeNamesThePlanAxisTheOtherComesFromTheEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.code));
-        ExpectPoint(duct::SectionPointInPlan({1200, 2650, 0}, c.code, {50, 70, 900}), c.expected);
+        ExpectSamePoint(duct::SectionPointInPlan({1200, 2650, 0}, c.code, {50, 70, 900}), c.expected);
     }
 }
 
@@ -120,6 +122,14 @@ protected:
     {
         return CAttributeData().GetValueAttID(id, attributeId);
     }
+    // Drawn pieces carry their length as the route engine draws them.
+    static void AddLength(host::ObjectId piece, const wchar_t* length)
+    {
+        host::StringList attrs = Record(piece, L"KX_ATTR");
+        duct::SetOrAppendAttr(attrs, L"S304", length, L"%s|%s|2|1|99|1|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", attrs),
+                  hostutil::XDataWrite::Written);
+    }
     static bool Exists(host::ObjectId id) { return static_cast<bool>(host::OpenForRead<host::Entity>(id)); }
 
     // The plan objects of model space that are not listed.
@@ -180,8 +190,8 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanPieceFromItsKeptEnd)
         const host::ObjectId piece = made.front();
         const std::vector<Point3d> ends = duct::ConnectPointsOf(piece);
         ASSERT_EQ(ends.size(), 2u);
-        ExpectPoint(ends[0], c.keptEnd);
-        ExpectPoint(ends[1], c.movedEnd);
+        ExpectSamePoint(ends[0], c.keptEnd);
+        ExpectSamePoint(ends[1], c.movedEnd);
         EXPECT_EQ(Attr(piece, L"S401"), c.level);
         EXPECT_EQ(Attr(piece, L"S304"), c.length);
         EXPECT_EQ(Attr(piece, L"S402"), c.slope);
@@ -189,7 +199,7 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanPieceFromItsKeptEnd)
         EXPECT_EQ(Record(drawn, L"KX_PLANE").front(), HandleOf(piece));
         EXPECT_EQ(RuleComn_getGroupID(piece, 2), group) << "joins the replaced piece's group";
         EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, piece);
-        ExpectPoint(duct::LinkedCarry().lastLinkedPoint, c.movedEnd);
+        ExpectSamePoint(duct::LinkedCarry().lastLinkedPoint, c.movedEnd);
         EXPECT_EQ(duct::LinkedCarry().pairLastObject, piece) << "the pair keeps the palette's";
         EXPECT_EQ(duct::DuctEngine().pieceEnd.linkedDrawingBusy, 0);
     }
@@ -220,6 +230,7 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanStandFromTheEndTheDragS
             group = duct->Group(L"RTGR00001", {piece, stand});
             drawn = sectionDuct->DuctPiece(L"RT-S01", {2000, c.dragStart, 0},
                                            {3500, c.dragStart, 0}, 400, 300, 2500);
+            AddLength(drawn, L"1500");
         }
         SetDragLine({2000, c.dragStart, 0}, {2000, c.dragStart - 1000, 0});
         const host::ObjectIdList before = ModelSpaceOf(*plan);
@@ -234,7 +245,7 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanStandFromTheEndTheDragS
         const host::ObjectId renewed = made.front();
         auto reference = host::OpenForRead<host::BlockReference>(renewed);
         ASSERT_TRUE(reference);
-        ExpectPoint(reference->Position(), {2000, 0, 0});
+        ExpectSamePoint(reference->Position(), {2000, 0, 0});
         EXPECT_EQ(Attr(renewed, L"S401"), c.level);
         EXPECT_EQ(Attr(renewed, L"S304"), c.rise);
         EXPECT_EQ(Record(renewed, L"KX_PLANE"), (host::StringList{HandleOf(drawn), L"A"}));
