@@ -22,6 +22,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
+#include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -181,7 +182,7 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
 
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
-                        const std::wstring& code, host::Document& plan)
+                        const std::wstring& code, CDuctView* palette, host::Document& plan)
 {
     int& busy = tarvo::duct::DuctEngine().pieceEnd.linkedDrawingBusy;
     const int replacedMode = static_cast<int>(replaced.mode);
@@ -198,6 +199,9 @@ void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         busy = 0;
     } else if (replaced.mode == ReplacedObject::Mode::Stand) {
         ReplaceStandInPlan(drawn, replaced, dragLine, code);
+    } else {
+        tarvo::duct::CarryBranchToPlan(drawn, dragLine ? dragLine->start : host::Point3d(), code,
+                                       palette, plan);
     }
 }
 
@@ -407,7 +411,7 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
         return;
     }
     if (inSection)
-        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, code, *linked);
+        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, code, palette, *linked);
     else
         CarryPlanToSection(drawn, *linked, palette, code);
     if (LinkedCarry().wholeRoute)

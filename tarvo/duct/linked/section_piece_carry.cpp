@@ -34,11 +34,11 @@
 namespace {
 
 constexpr double kFlatRise = 1e-11;
-constexpr wchar_t kAttrFormat[] = L"%s|%s|2|1|99|1|";
+constexpr wchar_t kPieceAttrFormat[] = L"%s|%s|2|1|99|1|";
 
 // A height of the section as the plan records keep it; with 0 decimals either cut to a whole
 // number or, for a derived value, "%.*g" with 15 digits.
-std::wstring HeightText(double value, bool derived)
+std::wstring CarriedHeightText(double value, bool derived)
 {
     if (derived && tarvo::duct::RealPrecision() == 0)
         return tarvo::DerivedText(value);
@@ -87,9 +87,9 @@ void WriteCarriedAttrs(host::ObjectId piece, double length, double slope,
     if (attrs.empty())
         return;
     tarvo::duct::SetOrAppendAttr(attrs, L"S304", std::to_wstring(static_cast<long long>(length)),
-                                 kAttrFormat);
+                                 kPieceAttrFormat);
     DuctCore_SetAttrS402(attrs, slope);
-    tarvo::duct::SetOrAppendAttr(attrs, L"S401", level, kAttrFormat);
+    tarvo::duct::SetOrAppendAttr(attrs, L"S401", level, kPieceAttrFormat);
     DuctCore_SetElevationAttrsFromHeight(attrs, level);
     (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attrs, true);
 }
@@ -166,7 +166,7 @@ void ReplacePieceInPlan(const host::ObjectIdList& drawn, const ReplacedPlanPiece
                                          ? replaced.lengthPoints[kept]
                                          : replaced.connectPoints[kept];
     const double movedHeight = dragBase.y - replaced.depth / 2.0;
-    const std::wstring heightText = HeightText(movedHeight, false);
+    const std::wstring heightText = CarriedHeightText(movedHeight, false);
 
     host::ObjectId made;
     if (DuctCore_MakePlaneRoute(newest, {replaced.connectPoints[kept], movedEnd, keptLength,
@@ -188,7 +188,7 @@ void ReplacePieceInPlan(const host::ObjectIdList& drawn, const ReplacedPlanPiece
     const std::optional<double> keptHeight =
         KeptEndHeight(drawn, drawnPoints, dragBase, replaced.depth, plan);
     const std::wstring level = slope != 0.0 && keptHeight
-                                   ? HeightText((movedHeight + *keptHeight) / 2.0, true)
+                                   ? CarriedHeightText((movedHeight + *keptHeight) / 2.0, true)
                                    : heightText;
     WriteCarriedAttrs(made, length, slope, level);
     (void)KxceComn_AutoHideEntity(made);
