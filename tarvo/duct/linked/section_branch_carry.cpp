@@ -90,11 +90,14 @@ std::optional<Counterpart> CounterpartOf(host::ObjectId object, host::Document& 
     return found;
 }
 
-void LinkBothWays(host::ObjectId drawn, host::ObjectId made, const std::wstring& code)
+// KX_PLANE on both objects; the direction items go with the handle on the plan object or on the
+// drawn one.
+void LinkBothWays(host::ObjectId drawn, host::ObjectId made, const std::wstring& code,
+                  bool planHoldsCode)
 {
     const host::StringList items = tarvo::duct::DirectionLinkItems(code);
-    (void)KxceComn_SetPlane(made, drawn, &items, tarvo::kPlaneLinkApp);
-    (void)KxceComn_SetPlane(drawn, made, nullptr, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(drawn, made, planHoldsCode ? &items : nullptr, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(made, drawn, planHoldsCode ? nullptr : &items, tarvo::kPlaneLinkApp);
 }
 
 void JoinGroupOf(host::ObjectId counterpart, host::ObjectId made)
@@ -143,7 +146,7 @@ void MakeRiserStand(host::ObjectId previous, host::ObjectId newest, const Counte
         stand.IsNull())
         return;
     JoinGroupOf(counterpart.id, stand);
-    LinkBothWays(newest, stand, code);
+    LinkBothWays(newest, stand, code, true);
     (void)KxceComn_AutoHideEntity(stand);
     KxceComn_Draw3D(stand, tarvo::duct::kChangedIn3D, 1);
     tarvo::duct::LinkedCarry().lastLinkedObject = stand;
@@ -269,7 +272,7 @@ void MakePlanPiece(const host::ObjectIdList& drawn, bool inclined, int lastEquip
         DuctCore_SetElevationAttrsFromHeight(attrs, level);
         (void)hostutil::WriteXDataStrings(made, kxcomn::kAttributeApp, attrs, true);
     }
-    LinkBothWays(newest, made, code);
+    LinkBothWays(newest, made, code, false);
     if (counterpart)
         JoinGroupOf(counterpart->id, made);
     KxceComn_Draw3D(made, tarvo::duct::kChangedIn3D, 1);

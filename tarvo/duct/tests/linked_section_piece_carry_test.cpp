@@ -4,6 +4,7 @@
 #include "linked_documents_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_carry.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +278,120 @@ TEST_F(SectionReplacementTest, TwoDrawnObjectsOverAStandEraseItsConnectedPieces)
     EXPECT_FALSE(Exists(stand));
     EXPECT_FALSE(Exists(piece)) << "a piece connected to the replaced stand goes with it";
     EXPECT_FALSE(Record(drawn, L"KX_PLANE").empty()) << "a new stand names the drawn object";
+}
+
+// A fan in both drawings, linked: the section's fan names the plan's, which lies in the plan's
+// route group.
+class SectionBranchTest : public SectionReplacementTest {
+protected:
+    void SetUp() override
+    {
+        SectionReplacementTest::SetUp();
+        const BuildLocks locks(*this);
+        planFan = duct->Equipment(L"KK-FAN", {0, 0, 0}, {{500, 0, 0}});
+        planGroup = duct->Group(L"RTGR00001", {planFan});
+        sectionFan = sectionDuct->Equipment(L"KK-FAN", {0, 2650, 0}, {{500, 2650, 0}});
+        PointTo(sectionFan, planFan);
+    }
+
+    host::ObjectId planFan, planGroup, sectionFan;
+};
+
+TEST_F(SectionBranchTest, AVerticalPieceFromTheFanIsARiserStandAtItsPort)
+{
+    host::ObjectId riser;
+    {
+        const BuildLocks locks(*this);
+        riser = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {500, 3650, 0}, 400, 300, 2650);
+        AddLength(riser, L"1000");
+    }
+    SetDragLine({500, 3650, 0}, {500, 2650, 0});
+    const host::ObjectIdList before = ModelSpaceOf(*plan);
+    RunIn(*section,
+          [&] { DuctCore_SyncLinkedDrawing({sectionFan, riser}, &Palette(), nullptr, 0, nullptr); });
+    const host::ObjectIdList made = NewPlanObjects(before);
+    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId stand = made.front();
+    EXPECT_EQ(DuctCore_GetPartKindDetail(stand), 5);
+    auto reference = host::OpenForRead<host::BlockReference>(stand);
+    ASSERT_TRUE(reference);
+    ExpectSamePoint(reference->Position(), {500, 0, 0});
+    EXPECT_EQ(Attr(stand, L"S401"), L"2650") << "from the piece's insertion height";
+    EXPECT_EQ(Attr(stand, L"S304"), L"1000") << "up to the drag base";
+    EXPECT_EQ(Record(stand, L"KX_PLANE"), (host::StringList{HandleOf(riser), L"A"}));
+    EXPECT_EQ(Record(riser, L"KX_PLANE").front(), HandleOf(stand));
+    EXPECT_EQ(RuleComn_getGroupID(stand, 2), planGroup);
+    EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, stand);
+    EXPECT_EQ(duct::DuctEngine().pieceEnd.linkedDrawingBusy, 0);
+}
+
+TEST_F(SectionBranchTest, WithoutACounterpartARiserMakesNothing)
+{
+    host::ObjectId riser, lone;
+    {
+        const BuildLocks locks(*this);
+        lone = sectionDuct->Equipment(L"KK-FAN", {3000, 2650, 0}, {{3500, 2650, 0}});
+        riser =
+            sectionDuct->DuctPiece(L"RT-S01", {3500, 2650, 0}, {3500, 3650, 0}, 400, 300, 2650);
+        AddLength(riser, L"1000");
+    }
+    SetDragLine({3500, 3650, 0}, {3500, 2650, 0});
+    const host::ObjectIdList before = ModelSpaceOf(*plan);
+    RunIn(*section,
+          [&] { DuctCore_SyncLinkedDrawing({lone, riser}, &Palette(), nullptr, 0, nullptr); });
+    EXPECT_TRUE(NewPlanObjects(before).empty());
+    EXPECT_TRUE(Record(riser, L"KX_PLANE").empty());
+}
+
+TEST_F(SectionBranchTest, ALevelPieceFromTheFanRunsFromItsPortAlongTheSection)
+{
+    host::ObjectId piece;
+    {
+        const BuildLocks locks(*this);
+        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 2650, 0}, 400, 300, 2650);
+    }
+    SetDragLine({1700, 2650, 0}, {500, 2650, 0});
+    const host::ObjectIdList before = ModelSpaceOf(*plan);
+    RunIn(*section,
+          [&] { DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr); });
+    const host::ObjectIdList made = NewPlanObjects(before);
+    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId planPiece = made.front();
+    const std::vector<Point3d> ends = duct::ConnectPointsOf(planPiece);
+    ASSERT_EQ(ends.size(), 2u);
+    ExpectSamePoint(ends[0], {500, 0, 0});
+    ExpectSamePoint(ends[1], {1700, 0, 0});
+    EXPECT_EQ(Attr(planPiece, L"S401"), L"2650") << "the fan is the first drawn object";
+    EXPECT_EQ(Attr(planPiece, L"S304"), L"1200");
+    EXPECT_DOUBLE_EQ(duct::DuctEngine().routeHeight, 2650.0);
+    EXPECT_EQ(Record(piece, L"KX_PLANE"), (host::StringList{HandleOf(planPiece), L"A"}))
+        << "the drawn piece holds the direction";
+    EXPECT_EQ(Record(planPiece, L"KX_PLANE").front(), HandleOf(piece));
+    EXPECT_EQ(RuleComn_getGroupID(planPiece, 2), planGroup);
+    ExpectSamePoint(duct::LinkedCarry().lastLinkedPoint, {1700, 0, 0});
+}
+
+TEST_F(SectionBranchTest, AnInclinedPieceTakesTheMeanLevelAndItsSlope)
+{
+    host::ObjectId piece;
+    {
+        const BuildLocks locks(*this);
+        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 3250, 0}, 400, 300, 2650);
+    }
+    SetDragLine({1700, 3250, 0}, {500, 2650, 0});
+    const host::ObjectIdList before = ModelSpaceOf(*plan);
+    RunIn(*section,
+          [&] { DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr); });
+    const host::ObjectIdList made = NewPlanObjects(before);
+    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId planPiece = made.front();
+    const std::vector<Point3d> ends = duct::ConnectPointsOf(planPiece);
+    ASSERT_EQ(ends.size(), 2u);
+    ExpectSamePoint(ends[0], {500, 0, 0});
+    // Run along A by the section length of the piece: r cos a with r its plan run.
+    ExpectSamePoint(ends[1], {500 + 1200 * std::cos(std::atan2(600.0, 1200.0)), 0, 0});
+    EXPECT_EQ(Attr(planPiece, L"S401"), L"2950") << "the mean of both ends";
+    EXPECT_EQ(Attr(planPiece, L"S402"), L"0.5");
 }
 
 }  // namespace
