@@ -19,11 +19,16 @@
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 #include "hostutil/drag/drag.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +136,11 @@ protected:
         duct::SetOrAppendAttr(attrs, L"S304", length, L"%s|%s|2|1|99|1|");
         ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR", attrs),
                   hostutil::XDataWrite::Written);
+    }
+    static std::string ReadText(const std::filesystem::path& path)
+    {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     static bool Exists(host::ObjectId id) { return static_cast<bool>(host::OpenForRead<host::Entity>(id)); }
 
@@ -392,6 +402,49 @@ TEST_F(SectionBranchTest, AnInclinedPieceTakesTheMeanLevelAndItsSlope)
     ExpectSamePoint(ends[1], {500 + 1200 * std::cos(std::atan2(600.0, 1200.0)), 0, 0});
     EXPECT_EQ(Attr(planPiece, L"S401"), L"2950") << "the mean of both ends";
     EXPECT_EQ(Attr(planPiece, L"S402"), L"0.5");
+}
+
+// Both drawings of one carried route, saved: ezdxf audits them clean and reads the links back.
+TEST_F(SectionBranchTest, BothDrawingsOfACarriedRouteSaveToDxfsThatAuditClean)
+{
+    host::ObjectId piece;
+    {
+        const BuildLocks locks(*this);
+        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 2650, 0}, 400, 300, 2650);
+    }
+    SetDragLine({1700, 2650, 0}, {500, 2650, 0});
+    const host::ObjectIdList before = ModelSpaceOf(*plan);
+    RunIn(*section,
+          [&] { DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr); });
+    const host::ObjectIdList made = NewPlanObjects(before);
+    ASSERT_EQ(made.size(), 1u);
+
+    const std::filesystem::path folder = Root() / "carried";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(host::dxf::Write(plan->GetDatabase(), folder / "plan.dxf"));
+    ASSERT_TRUE(host::dxf::Write(section->GetDatabase(), folder / "section.dxf"));
+    const std::string audit = "/usr/bin/python3 " + std::string(KX_SOURCE_ROOT) +
+                              "/tools/audit_dxf.py '" + folder.string() + "' > '" +
+                              (Root() / "audit.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadText(Root() / "audit.txt");
+
+    // The saved links: the plan piece names the drawn piece and the drawn piece the plan piece.
+    const std::filesystem::path script = Root() / "links.py";
+    std::ofstream(script) << "import ezdxf,sys\n"
+                             "def link(f,h):\n"
+                             "    d=ezdxf.readfile(f)\n"
+                             "    return [v for c,v in d.entitydb[h].get_xdata('KX_PLANE')]\n"
+                             "out=open(sys.argv[5],'w')\n"
+                             "out.write(' '.join(link(sys.argv[1],sys.argv[2]))+'\\n')\n"
+                             "out.write(' '.join(link(sys.argv[3],sys.argv[4]))+'\\n')\n";
+    const std::string read = "/usr/bin/python3 '" + script.string() + "' '" +
+                             (folder / "plan.dxf").string() + "' " + host::ToUtf8(HandleOf(made[0])) +
+                             " '" + (folder / "section.dxf").string() + "' " +
+                             host::ToUtf8(HandleOf(piece)) + " '" + (Root() / "links.txt").string() +
+                             "' 2>&1";
+    ASSERT_EQ(std::system(read.c_str()), 0);
+    EXPECT_EQ(ReadText(Root() / "links.txt"),
+              host::ToUtf8(HandleOf(piece)) + "\n" + host::ToUtf8(HandleOf(made[0])) + " A\n");
 }
 
 }  // namespace
