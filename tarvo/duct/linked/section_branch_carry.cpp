@@ -310,7 +310,9 @@ double StandTurnOfCode(const std::wstring& code, double baseAngleDeg)
 void CarryBranchToPlan(const host::ObjectIdList& drawn, const host::Point3d& dragBase,
                        const std::wstring& code, CDuctView* palette, host::Document& plan)
 {
-    if (drawn.size() < 2 || drawn.size() > 2)
+    // A single drawn piece has no equipment or symbol before it; three or more go the whole-route
+    // way.
+    if (drawn.size() != 2)
         return;
     const int lastEquipment = LastIndexWithName(drawn, L"KK");
     const int lastSymbol = LastIndexWithName(drawn, L"RB");
