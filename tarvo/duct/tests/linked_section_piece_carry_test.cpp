@@ -8,6 +8,7 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 
@@ -105,7 +106,32 @@ TEST(KeepsSecondEnd, OnlyAStrictlyNearestSecondEndIsKept)
     }
 }
 
-// A section drawing drawing over its plan: the drag line of the palette's drag and the plan
+TEST(SectionRunOf, WholeDegreesOfTheFirstTwoPointsDecide)
+{
+    struct Case {
+        const char* name;
+        Point3d first, second;
+        duct::SectionRun run;
+    };
+    const Case cases[] = {
+        {"up", {0, 0, 0}, {0, 1000, 0}, duct::SectionRun::Vertical},
+        {"down, off by less than half a degree", {0, 1000, 0}, {5, 0, 0}, duct::SectionRun::Vertical},
+        {"along", {0, 0, 0}, {1000, 0, 0}, duct::SectionRun::Horizontal},
+        {"back", {1000, 0, 0}, {0, 0, 0}, duct::SectionRun::Horizontal},
+        {"rising", {0, 0, 0}, {1000, 500, 0}, duct::SectionRun::Inclined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(duct::SectionRunOf(c.first, c.second), c.run);
+    }
+    for (auto [code, turn] : {std::pair{L"A", 0.0}, {L"B", 90.0}, {L"C", 180.0}, {L"D", 270.0},
+                              {L"F", 35.0}}) {
+        SCOPED_TRACE(host::ToUtf8(code));
+        EXPECT_DOUBLE_EQ(duct::StandTurnOfCode(code, 35.0), turn);
+    }
+}
+
+// A section drawing drawn in over its plan: the drag line of the palette's drag and the plan
 // route group the replaced object belongs to.
 class SectionReplacementTest : public LinkedDocumentsTest {
 protected:
@@ -304,6 +330,25 @@ protected:
         PointTo(sectionFan, planFan);
     }
 
+    // Draws a section piece from the fan's port, carries it and gives the one new plan object
+    // (null when not exactly one was made).
+    host::ObjectId CarryPieceFromFan(const Point3d& to, host::ObjectId& drawn)
+    {
+        const Point3d from{500, 2650, 0};
+        {
+            const BuildLocks locks(*this);
+            drawn = sectionDuct->DuctPiece(L"RT-S01", from, to, 400, 300, 2650);
+        }
+        SetDragLine(to, from);
+        const host::ObjectIdList before = ModelSpaceOf(*plan);
+        RunIn(*section, [&] {
+            DuctCore_SyncLinkedDrawing({sectionFan, drawn}, &Palette(), nullptr, 0, nullptr);
+        });
+        const host::ObjectIdList made = NewPlanObjects(before);
+        EXPECT_EQ(made.size(), 1u);
+        return made.size() == 1 ? made.front() : host::ObjectId();
+    }
+
     host::ObjectId planFan, planGroup, sectionFan;
 };
 
@@ -356,17 +401,8 @@ TEST_F(SectionBranchTest, WithoutACounterpartARiserMakesNothing)
 TEST_F(SectionBranchTest, ALevelPieceFromTheFanRunsFromItsPortAlongTheSection)
 {
     host::ObjectId piece;
-    {
-        const BuildLocks locks(*this);
-        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 2650, 0}, 400, 300, 2650);
-    }
-    SetDragLine({1700, 2650, 0}, {500, 2650, 0});
-    const host::ObjectIdList before = ModelSpaceOf(*plan);
-    RunIn(*section,
-          [&] { DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr); });
-    const host::ObjectIdList made = NewPlanObjects(before);
-    ASSERT_EQ(made.size(), 1u);
-    const host::ObjectId planPiece = made.front();
+    const host::ObjectId planPiece = CarryPieceFromFan({1700, 2650, 0}, piece);
+    ASSERT_FALSE(planPiece.IsNull());
     const std::vector<Point3d> ends = duct::ConnectPointsOf(planPiece);
     ASSERT_EQ(ends.size(), 2u);
     ExpectSamePoint(ends[0], {500, 0, 0});
@@ -384,17 +420,8 @@ TEST_F(SectionBranchTest, ALevelPieceFromTheFanRunsFromItsPortAlongTheSection)
 TEST_F(SectionBranchTest, AnInclinedPieceTakesTheMeanLevelAndItsSlope)
 {
     host::ObjectId piece;
-    {
-        const BuildLocks locks(*this);
-        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 3250, 0}, 400, 300, 2650);
-    }
-    SetDragLine({1700, 3250, 0}, {500, 2650, 0});
-    const host::ObjectIdList before = ModelSpaceOf(*plan);
-    RunIn(*section,
-          [&] { DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr); });
-    const host::ObjectIdList made = NewPlanObjects(before);
-    ASSERT_EQ(made.size(), 1u);
-    const host::ObjectId planPiece = made.front();
+    const host::ObjectId planPiece = CarryPieceFromFan({1700, 3250, 0}, piece);
+    ASSERT_FALSE(planPiece.IsNull());
     const std::vector<Point3d> ends = duct::ConnectPointsOf(planPiece);
     ASSERT_EQ(ends.size(), 2u);
     ExpectSamePoint(ends[0], {500, 0, 0});
@@ -408,16 +435,8 @@ TEST_F(SectionBranchTest, AnInclinedPieceTakesTheMeanLevelAndItsSlope)
 TEST_F(SectionBranchTest, BothDrawingsOfACarriedRouteSaveToDxfsThatAuditClean)
 {
     host::ObjectId piece;
-    {
-        const BuildLocks locks(*this);
-        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 2650, 0}, 400, 300, 2650);
-    }
-    SetDragLine({1700, 2650, 0}, {500, 2650, 0});
-    const host::ObjectIdList before = ModelSpaceOf(*plan);
-    RunIn(*section,
-          [&] { DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr); });
-    const host::ObjectIdList made = NewPlanObjects(before);
-    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId carried = CarryPieceFromFan({1700, 2650, 0}, piece);
+    ASSERT_FALSE(carried.IsNull());
 
     const std::filesystem::path folder = Root() / "carried";
     std::filesystem::create_directories(folder);
@@ -438,13 +457,13 @@ TEST_F(SectionBranchTest, BothDrawingsOfACarriedRouteSaveToDxfsThatAuditClean)
                              "out.write(' '.join(link(sys.argv[1],sys.argv[2]))+'\\n')\n"
                              "out.write(' '.join(link(sys.argv[3],sys.argv[4]))+'\\n')\n";
     const std::string read = "/usr/bin/python3 '" + script.string() + "' '" +
-                             (folder / "plan.dxf").string() + "' " + host::ToUtf8(HandleOf(made[0])) +
+                             (folder / "plan.dxf").string() + "' " + host::ToUtf8(HandleOf(carried)) +
                              " '" + (folder / "section.dxf").string() + "' " +
                              host::ToUtf8(HandleOf(piece)) + " '" + (Root() / "links.txt").string() +
                              "' 2>&1";
     ASSERT_EQ(std::system(read.c_str()), 0);
     EXPECT_EQ(ReadText(Root() / "links.txt"),
-              host::ToUtf8(HandleOf(piece)) + "\n" + host::ToUtf8(HandleOf(made[0])) + " A\n");
+              host::ToUtf8(HandleOf(piece)) + "\n" + host::ToUtf8(HandleOf(carried)) + " A\n");
 }
 
 }  // namespace
