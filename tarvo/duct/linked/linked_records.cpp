@@ -2,11 +2,10 @@
 #include "tarvo/duct/linked/linked_records.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/duct/core/attr_items.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "tarvo/duct/core/attr_items.h"
 
 #include <algorithm>
 

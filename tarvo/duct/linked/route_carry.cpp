@@ -21,8 +21,8 @@
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
-#include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/linked/section_branch_carry.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -221,8 +221,8 @@ void AddConnectedParts(host::ObjectIdList& collected, host::Document& section)
     for (host::ObjectId part : first) {
         if (DuctCore_GetPartKindDetail(part) == kCarryPieceKind)
             continue;
-        const host::ObjectIdList touching =
-            tarvo::duct::ConnectedInGroup(tarvo::duct::FirstRouteGroupOfKind(part, kCarryRouteGroupKind), part);
+        const host::ObjectIdList touching = tarvo::duct::ConnectedInGroup(
+            tarvo::duct::FirstRouteGroupOfKind(part, kCarryRouteGroupKind), part);
         for (host::ObjectId other : touching) {
             if (std::find(collected.begin(), collected.end(), other) != collected.end())
                 continue;

@@ -125,8 +125,8 @@ void MakeRiserStand(host::ObjectId previous, host::ObjectId newest, const Counte
         double distance = 0.0;
         int index = 0;
         const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(counterpart.id);
-        if (!ports.empty() && DuctCore_GetNearestPortOnLayer(previous, dragBase, world, block,
-                                                             distance, index) == 0)
+        if (!ports.empty() &&
+            DuctCore_GetNearestPortOnLayer(previous, dragBase, world, block, distance, index) == 0)
             standPoint = ports[std::min(static_cast<std::size_t>(index), ports.size() - 1)];
     }
     const int previousKind = DuctCore_GetPartKindDetail(previous);
@@ -141,8 +141,8 @@ void MakeRiserStand(host::ObjectId previous, host::ObjectId newest, const Counte
     }
     host::ObjectId stand;
     if (DuctCore_InsertStandSymbol(
-            tarvo::duct::StandTurnOfCode(code, tarvo::duct::DuctEngine().baseAngleDeg),
-            standPoint, newest, lower, dragBase.y, L"01", stand) != 0 ||
+            tarvo::duct::StandTurnOfCode(code, tarvo::duct::DuctEngine().baseAngleDeg), standPoint,
+            newest, lower, dragBase.y, L"01", stand) != 0 ||
         stand.IsNull())
         return;
     JoinGroupOf(counterpart.id, stand);
@@ -246,13 +246,11 @@ void MakePlanPiece(const host::ObjectIdList& drawn, bool inclined, int lastEquip
             level = tarvo::DerivedText(height);
     }
     if (level.empty())
-        level = tarvo::duct::rework::LevelText(tarvo::duct::RealPrecision() == 0
-                                                   ? std::floor(height + 0.5)
-                                                   : height);
+        level = tarvo::duct::rework::LevelText(
+            tarvo::duct::RealPrecision() == 0 ? std::floor(height + 0.5) : height);
 
     host::ObjectId made;
-    if (DuctCore_MakePlaneRoute(newest, {s, e, m, e}, &made, nullptr, &level) != 0 ||
-        made.IsNull())
+    if (DuctCore_MakePlaneRoute(newest, {s, e, m, e}, &made, nullptr, &level) != 0 || made.IsNull())
         return;
     DuctCore_SetRouteHeight(host::WtoF(level), palette);
     host::StringList attrs = tarvo::duct::RecordStrings(made, kxcomn::kAttributeApp);
@@ -329,20 +327,20 @@ void CarryBranchToPlan(const host::ObjectIdList& drawn, const host::Point3d& dra
     busy = 1;
     const bool levelEnds = !KxceComn_RouteEndsDiffer(newest, false);
     switch (SectionRunOf(connect[0], connect[1])) {
-    case SectionRun::Vertical:
-        if (counterpart)
-            MakeRiserStand(previous, newest, *counterpart, dragBase, code);
-        break;
-    case SectionRun::Horizontal:
-        if (levelEnds)
-            MakePlanPiece(drawn, false, lastEquipment, counterpart, code, palette);
-        break;
-    case SectionRun::Inclined:
-        if (counterpart)
-            MakePlanPiece(drawn, true, lastEquipment, counterpart, code, palette);
-        else if (levelEnds)
-            MakePlanPiece(drawn, false, lastEquipment, counterpart, code, palette);
-        break;
+        case SectionRun::Vertical:
+            if (counterpart)
+                MakeRiserStand(previous, newest, *counterpart, dragBase, code);
+            break;
+        case SectionRun::Horizontal:
+            if (levelEnds)
+                MakePlanPiece(drawn, false, lastEquipment, counterpart, code, palette);
+            break;
+        case SectionRun::Inclined:
+            if (counterpart)
+                MakePlanPiece(drawn, true, lastEquipment, counterpart, code, palette);
+            else if (levelEnds)
+                MakePlanPiece(drawn, false, lastEquipment, counterpart, code, palette);
+            break;
     }
     busy = 0;
 }

@@ -62,8 +62,8 @@ std::optional<double> KeptEndHeight(const host::ObjectIdList& drawn,
 {
     if (drawn.size() >= 2) {
         host::ObjectId counterpart;
-        if (DuctCore_GetPlaneLinkPoint(drawn.front(), plan, nullptr, &counterpart, nullptr, 0,
-                                       0) != 0 ||
+        if (DuctCore_GetPlaneLinkPoint(drawn.front(), plan, nullptr, &counterpart, nullptr, 0, 0) !=
+                0 ||
             counterpart.IsNull())
             return std::nullopt;
         return NumberOf(tarvo::duct::AttrText(counterpart, L"S401"));
@@ -73,15 +73,13 @@ std::optional<double> KeptEndHeight(const host::ObjectIdList& drawn,
         tarvo::duct::ConnectedInGroup(RuleComn_getGroupID(newest, 2), newest);
     if (!touching.empty())
         return NumberOf(tarvo::duct::AttrText(touching.front(), L"S401"));
-    const host::Point3d& far = drawnPoints[0].DistanceTo(dragBase) >=
-                                       drawnPoints[1].DistanceTo(dragBase)
-                                   ? drawnPoints[0]
-                                   : drawnPoints[1];
+    const host::Point3d& far =
+        drawnPoints[0].DistanceTo(dragBase) >= drawnPoints[1].DistanceTo(dragBase) ? drawnPoints[0]
+                                                                                   : drawnPoints[1];
     return far.y - depth / 2.0;
 }
 
-void WriteCarriedAttrs(host::ObjectId piece, double length, double slope,
-                       const std::wstring& level)
+void WriteCarriedAttrs(host::ObjectId piece, double length, double slope, const std::wstring& level)
 {
     host::StringList attrs = tarvo::duct::RecordStrings(piece, kxcomn::kAttributeApp);
     if (attrs.empty())
@@ -161,7 +159,8 @@ void ReplacePieceInPlan(const host::ObjectIdList& drawn, const ReplacedPlanPiece
             ? 1
             : 0;
     const std::size_t moved = 1 - kept;
-    const host::Point3d movedEnd = SectionPointInPlan(dragBase, code, replaced.connectPoints[moved]);
+    const host::Point3d movedEnd =
+        SectionPointInPlan(dragBase, code, replaced.connectPoints[moved]);
     const host::Point3d keptLength = replaced.lengthPoints.size() > kept
                                          ? replaced.lengthPoints[kept]
                                          : replaced.connectPoints[kept];
@@ -169,8 +168,8 @@ void ReplacePieceInPlan(const host::ObjectIdList& drawn, const ReplacedPlanPiece
     const std::wstring heightText = CarriedHeightText(movedHeight, false);
 
     host::ObjectId made;
-    if (DuctCore_MakePlaneRoute(newest, {replaced.connectPoints[kept], movedEnd, keptLength,
-                                         movedEnd},
+    if (DuctCore_MakePlaneRoute(newest,
+                                {replaced.connectPoints[kept], movedEnd, keptLength, movedEnd},
                                 &made, nullptr, &heightText) != 0 ||
         made.IsNull())
         return;
@@ -182,8 +181,7 @@ void ReplacePieceInPlan(const host::ObjectIdList& drawn, const ReplacedPlanPiece
         (void)RootComn_AddGroupMember(replaced.group, made, groupName);
 
     const std::vector<host::Point3d> madeLength = LengthPointsOf(made);
-    const double length =
-        madeLength.size() >= 2 ? madeLength[0].DistanceTo(madeLength[1]) : 0.0;
+    const double length = madeLength.size() >= 2 ? madeLength[0].DistanceTo(madeLength[1]) : 0.0;
     const double slope = SectionPieceSlope(drawnPoints);
     const std::optional<double> keptHeight =
         KeptEndHeight(drawn, drawnPoints, dragBase, replaced.depth, plan);

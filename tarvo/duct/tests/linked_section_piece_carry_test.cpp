@@ -1,6 +1,9 @@
 // Route objects drawn in a section drawing over a plan piece or a plan stand symbol: the mapping
 // of section points into the plan, the slope and the kept end, and both replacements run as the
 // commit in the section drawing runs them.
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "linked_documents_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -12,16 +15,12 @@
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
-#include "hostutil/drag/drag.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,8 @@ TEST(SectionPointInPlan, TheCodeNamesThePlanAxisTheOtherComesFromTheEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.code));
-        ExpectSamePoint(duct::SectionPointInPlan({1200, 2650, 0}, c.code, {50, 70, 900}), c.expected);
+        ExpectSamePoint(duct::SectionPointInPlan({1200, 2650, 0}, c.code, {50, 70, 900}),
+                        c.expected);
     }
 }
 
@@ -115,7 +115,10 @@ TEST(SectionRunOf, WholeDegreesOfTheFirstTwoPointsDecide)
     };
     const Case cases[] = {
         {"up", {0, 0, 0}, {0, 1000, 0}, duct::SectionRun::Vertical},
-        {"down, off by less than half a degree", {0, 1000, 0}, {5, 0, 0}, duct::SectionRun::Vertical},
+        {"down, off by less than half a degree",
+         {0, 1000, 0},
+         {5, 0, 0},
+         duct::SectionRun::Vertical},
         {"along", {0, 0, 0}, {1000, 0, 0}, duct::SectionRun::Horizontal},
         {"back", {1000, 0, 0}, {0, 0, 0}, duct::SectionRun::Horizontal},
         {"rising", {0, 0, 0}, {1000, 500, 0}, duct::SectionRun::Inclined},
@@ -124,8 +127,8 @@ TEST(SectionRunOf, WholeDegreesOfTheFirstTwoPointsDecide)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(duct::SectionRunOf(c.first, c.second), c.run);
     }
-    for (auto [code, turn] : {std::pair{L"A", 0.0}, {L"B", 90.0}, {L"C", 180.0}, {L"D", 270.0},
-                              {L"F", 35.0}}) {
+    for (auto [code, turn] :
+         {std::pair{L"A", 0.0}, {L"B", 90.0}, {L"C", 180.0}, {L"D", 270.0}, {L"F", 35.0}}) {
         SCOPED_TRACE(host::ToUtf8(code));
         EXPECT_DOUBLE_EQ(duct::StandTurnOfCode(code, 35.0), turn);
     }
@@ -168,7 +171,10 @@ protected:
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    static bool Exists(host::ObjectId id) { return static_cast<bool>(host::OpenForRead<host::Entity>(id)); }
+    static bool Exists(host::ObjectId id)
+    {
+        return static_cast<bool>(host::OpenForRead<host::Entity>(id));
+    }
 
     // The plan objects of model space that are not listed.
     host::ObjectIdList NewPlanObjects(const host::ObjectIdList& before)
@@ -201,10 +207,24 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanPieceFromItsKeptEnd)
         const wchar_t* slope;
     };
     const Case cases[] = {
-        {"level, A, the first end kept", L"A", {0, 2650, 0}, {1200, 2650, 0}, {0, 0, 0},
-         {1200, 0, 0}, L"2500", L"1200", L"0"},
-        {"rising, C, the second end kept, level the mean", L"C", {-2000, 2650, 0},
-         {-800, 3250, 0}, {2000, 0, 0}, {800, 0, 0}, L"2800", L"1200", L"0.5"},
+        {"level, A, the first end kept",
+         L"A",
+         {0, 2650, 0},
+         {1200, 2650, 0},
+         {0, 0, 0},
+         {1200, 0, 0},
+         L"2500",
+         L"1200",
+         L"0"},
+        {"rising, C, the second end kept, level the mean",
+         L"C",
+         {-2000, 2650, 0},
+         {-800, 3250, 0},
+         {2000, 0, 0},
+         {800, 0, 0},
+         L"2800",
+         L"1200",
+         L"0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,8 +274,7 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanStandFromTheEndTheDragS
     // The old stand: S401 2000 without S304, the drag line falling 1000: it spans 2000 to 3000.
     const Case cases[] = {
         {"drag near the lower end: from the drawn height up", 2100, L"2100", L"900"},
-        {"drag near the upper end: from the lower end to the drawn height", 2900, L"2000",
-         L"900"},
+        {"drag near the upper end: from the lower end to the drawn height", 2900, L"2000", L"900"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +282,8 @@ TEST_F(SectionReplacementTest, ADrawnPieceReplacesThePlanStandFromTheEndTheDragS
         {
             const BuildLocks locks(*this);
             piece = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
-            stand = duct->Fitting(L"RBS-001", {2000, 0, 0}, {{2000, 0, 0}}, {L"角立ﾀﾞｸﾄ"}, 400,
-                                  300, 2000);
+            stand = duct->Fitting(L"RBS-001", {2000, 0, 0}, {{2000, 0, 0}}, {L"角立ﾀﾞｸﾄ"}, 400, 300,
+                                  2000);
             group = duct->Group(L"RTGR00001", {piece, stand});
             drawn = sectionDuct->DuctPiece(L"RT-S01", {2000, c.dragStart, 0},
                                            {3500, c.dragStart, 0}, 400, 300, 2500);
@@ -301,16 +320,17 @@ TEST_F(SectionReplacementTest, TwoDrawnObjectsOverAStandEraseItsConnectedPieces)
     {
         const BuildLocks locks(*this);
         piece = duct->DuctPiece(L"RT-P01", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
-        stand = duct->Fitting(L"RBS-001", {2000, 0, 0}, {{2000, 0, 0}}, {L"角立ﾀﾞｸﾄ"}, 400, 300,
-                              2000);
+        stand =
+            duct->Fitting(L"RBS-001", {2000, 0, 0}, {{2000, 0, 0}}, {L"角立ﾀﾞｸﾄ"}, 400, 300, 2000);
         duct->Group(L"RTGR00001", {piece, stand});
         first = sectionDuct->DuctPiece(L"RT-S01", {0, 2100, 0}, {2000, 2100, 0}, 400, 300, 2500);
         drawn = sectionDuct->DuctPiece(L"RT-S02", {2000, 2100, 0}, {3500, 2100, 0}, 400, 300, 2500);
     }
     SetDragLine({2000, 2100, 0}, {2000, 1100, 0});
     const std::wstring handle = HandleOf(stand);
-    RunIn(*section,
-          [&] { DuctCore_SyncLinkedDrawing({first, drawn}, &Palette(), &handle, 0, nullptr); });
+    RunIn(*section, [&] {
+        DuctCore_SyncLinkedDrawing({first, drawn}, &Palette(), &handle, 0, nullptr);
+    });
     EXPECT_FALSE(Exists(stand));
     EXPECT_FALSE(Exists(piece)) << "a piece connected to the replaced stand goes with it";
     EXPECT_FALSE(Record(drawn, L"KX_PLANE").empty()) << "a new stand names the drawn object";
@@ -362,8 +382,9 @@ TEST_F(SectionBranchTest, AVerticalPieceFromTheFanIsARiserStandAtItsPort)
     }
     SetDragLine({500, 3650, 0}, {500, 2650, 0});
     const host::ObjectIdList before = ModelSpaceOf(*plan);
-    RunIn(*section,
-          [&] { DuctCore_SyncLinkedDrawing({sectionFan, riser}, &Palette(), nullptr, 0, nullptr); });
+    RunIn(*section, [&] {
+        DuctCore_SyncLinkedDrawing({sectionFan, riser}, &Palette(), nullptr, 0, nullptr);
+    });
     const host::ObjectIdList made = NewPlanObjects(before);
     ASSERT_EQ(made.size(), 1u);
     const host::ObjectId stand = made.front();
@@ -386,14 +407,14 @@ TEST_F(SectionBranchTest, WithoutACounterpartARiserMakesNothing)
     {
         const BuildLocks locks(*this);
         lone = sectionDuct->Equipment(L"KK-FAN", {3000, 2650, 0}, {{3500, 2650, 0}});
-        riser =
-            sectionDuct->DuctPiece(L"RT-S01", {3500, 2650, 0}, {3500, 3650, 0}, 400, 300, 2650);
+        riser = sectionDuct->DuctPiece(L"RT-S01", {3500, 2650, 0}, {3500, 3650, 0}, 400, 300, 2650);
         AddLength(riser, L"1000");
     }
     SetDragLine({3500, 3650, 0}, {3500, 2650, 0});
     const host::ObjectIdList before = ModelSpaceOf(*plan);
-    RunIn(*section,
-          [&] { DuctCore_SyncLinkedDrawing({lone, riser}, &Palette(), nullptr, 0, nullptr); });
+    RunIn(*section, [&] {
+        DuctCore_SyncLinkedDrawing({lone, riser}, &Palette(), nullptr, 0, nullptr);
+    });
     EXPECT_TRUE(NewPlanObjects(before).empty());
     EXPECT_TRUE(Record(riser, L"KX_PLANE").empty());
 }
@@ -456,11 +477,10 @@ TEST_F(SectionBranchTest, BothDrawingsOfACarriedRouteSaveToDxfsThatAuditClean)
                              "out=open(sys.argv[5],'w')\n"
                              "out.write(' '.join(link(sys.argv[1],sys.argv[2]))+'\\n')\n"
                              "out.write(' '.join(link(sys.argv[3],sys.argv[4]))+'\\n')\n";
-    const std::string read = "/usr/bin/python3 '" + script.string() + "' '" +
-                             (folder / "plan.dxf").string() + "' " + host::ToUtf8(HandleOf(carried)) +
-                             " '" + (folder / "section.dxf").string() + "' " +
-                             host::ToUtf8(HandleOf(piece)) + " '" + (Root() / "links.txt").string() +
-                             "' 2>&1";
+    const std::string read =
+        "/usr/bin/python3 '" + script.string() + "' '" + (folder / "plan.dxf").string() + "' " +
+        host::ToUtf8(HandleOf(carried)) + " '" + (folder / "section.dxf").string() + "' " +
+        host::ToUtf8(HandleOf(piece)) + " '" + (Root() / "links.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(read.c_str()), 0);
     EXPECT_EQ(ReadText(Root() / "links.txt"),
               host::ToUtf8(HandleOf(piece)) + "\n" + host::ToUtf8(HandleOf(carried)) + " A\n");
