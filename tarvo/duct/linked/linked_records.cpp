@@ -2,10 +2,12 @@
 #include "tarvo/duct/linked/linked_records.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/duct/core/attr_items.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "tarvo/duct/core/attr_items.h"
+
+#include <algorithm>
 
 namespace tarvo::duct {
 
@@ -33,6 +35,16 @@ std::vector<host::Point3d> LengthPointsOf(host::ObjectId part)
     std::vector<host::Point3d> points;
     (void)KxComn_GetConnectPoint(part, points, KXLENGTH_LAYER.c_str(), nullptr);
     return points;
+}
+
+host::ObjectIdList ConnectedInGroup(host::ObjectId group, host::ObjectId part)
+{
+    host::ObjectIdList touching;
+    int count = 0;
+    if (group.IsNull() || RootComn_GetConnectBlock3(group, part, touching, &count, 0, 0) < 0)
+        return {};
+    std::erase(touching, part);
+    return touching;
 }
 
 }  // namespace tarvo::duct

@@ -19,5 +19,8 @@ host::StringList RecordStrings(host::ObjectId part, const wchar_t* app);
 // empty when it has none or cannot be read.
 std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part);
 std::vector<host::Point3d> LengthPointsOf(host::ObjectId part);
+// The members of the route group that touch the part (the part itself left out); empty for a
+// null group or when they cannot be read.
+host::ObjectIdList ConnectedInGroup(host::ObjectId group, host::ObjectId part);
 
 }  // namespace tarvo::duct

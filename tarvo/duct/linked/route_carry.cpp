@@ -21,6 +21,9 @@
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/duct/linked/section_branch_carry.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
+#include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
@@ -83,26 +86,16 @@ std::optional<DragLine> DragLineOf(const CDuctView* palette)
 struct ReplacedObject {
     enum class Mode { None, Piece, Stand } mode = Mode::None;
     host::ObjectId group;
+    tarvo::duct::ReplacedPlanPiece piece;
     host::Point3d insertion;
     double rotationDeg = 0.0;
     bool singlePlaced = false;
     tarvo::duct::StandSpan span;
 };
 
-// The members of the part's route group that touch it (the part itself left out).
-host::ObjectIdList ConnectedInGroup(host::ObjectId group, host::ObjectId part)
-{
-    host::ObjectIdList touching;
-    int count = 0;
-    if (group.IsNull() || RootComn_GetConnectBlock3(group, part, touching, &count, 0, 0) < 0)
-        return {};
-    std::erase(touching, part);
-    return touching;
-}
-
 void EraseConnectedOfKinds(host::ObjectId group, host::ObjectId part, bool (*wanted)(int kind))
 {
-    for (host::ObjectId id : ConnectedInGroup(group, part))
+    for (host::ObjectId id : tarvo::duct::ConnectedInGroup(group, part))
         if (wanted(DuctCore_GetPartKindDetail(id)))
             (void)RuleComn_eraseAll(id);
 }
@@ -142,6 +135,11 @@ ReplacedObject TakeReplacedObject(host::Document& linked, const std::wstring* ha
                 tarvo::duct::AttrText(id, L"S401"), tarvo::duct::AttrText(id, L"S304"), start, end);
             replaced.mode = ReplacedObject::Mode::Stand;
         } else if (kind == kCarryPieceKind) {
+            replaced.piece.group = replaced.group;
+            replaced.piece.connectPoints = tarvo::duct::ConnectPointsOf(id);
+            replaced.piece.lengthPoints = tarvo::duct::LengthPointsOf(id);
+            if (DuctCore_IsRectangularPiece(id) != 0)
+                replaced.piece.depth = host::WtoF(tarvo::duct::AttrText(id, L"S122"));
             replaced.mode = ReplacedObject::Mode::Piece;
         }
     }
@@ -184,7 +182,7 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
 
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
-                        const std::wstring& code)
+                        const std::wstring& code, CDuctView* palette, host::Document& plan)
 {
     int& busy = tarvo::duct::DuctEngine().pieceEnd.linkedDrawingBusy;
     const int replacedMode = static_cast<int>(replaced.mode);
@@ -194,8 +192,16 @@ void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         busy = 1;
         tarvo::duct::CarrySectionRouteToPlan(drawn, replacedMode, replacedId, code);
         busy = 0;
+    } else if (replaced.mode == ReplacedObject::Mode::Piece) {
+        busy = 1;
+        const host::Point3d base = dragLine ? dragLine->start : host::Point3d();
+        tarvo::duct::ReplacePieceInPlan(drawn, replaced.piece, base, code, plan);
+        busy = 0;
     } else if (replaced.mode == ReplacedObject::Mode::Stand) {
         ReplaceStandInPlan(drawn, replaced, dragLine, code);
+    } else {
+        tarvo::duct::CarryBranchToPlan(drawn, dragLine ? dragLine->start : host::Point3d(), code,
+                                       palette, plan);
     }
 }
 
@@ -215,8 +221,8 @@ void AddConnectedParts(host::ObjectIdList& collected, host::Document& section)
     for (host::ObjectId part : first) {
         if (DuctCore_GetPartKindDetail(part) == kCarryPieceKind)
             continue;
-        const host::ObjectIdList touching =
-            ConnectedInGroup(tarvo::duct::FirstRouteGroupOfKind(part, kCarryRouteGroupKind), part);
+        const host::ObjectIdList touching = tarvo::duct::ConnectedInGroup(
+            tarvo::duct::FirstRouteGroupOfKind(part, kCarryRouteGroupKind), part);
         for (host::ObjectId other : touching) {
             if (std::find(collected.begin(), collected.end(), other) != collected.end())
                 continue;
@@ -405,7 +411,7 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
         return;
     }
     if (inSection)
-        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, code);
+        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, code, palette, *linked);
     else
         CarryPlanToSection(drawn, *linked, palette, code);
     if (LinkedCarry().wholeRoute)
