@@ -48,6 +48,9 @@ int KDuctCore_SizeFittingShape(const std::wstring& code, int type,
     KXFreeGroupAll(&groups);
     outcome.out = record;
     outcome.result = result;
+    // Only a drawn outcome is kept: a refusal may come from a passing shortage of memory.
+    if (result != 0)
+        return result;
     if (same != kept.end())
         *same = std::move(outcome);
     else

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "duct_route_builder.h"
+#include "parts_of_code.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
@@ -48,13 +49,7 @@ public:
     // The model-space parts of the symbol code, in drawing order.
     host::ObjectIdList PartsOfCode(int code)
     {
-        host::ObjectIdList found;
-        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
-        for (const host::ObjectId id : space->EntityIds()) {
-            if (GetPartSymbolCode(id) == code)
-                found.push_back(id);
-        }
-        return found;
+        return tarvo_test::ModelSpacePartsOfCode(Db(), code);
     }
 
 

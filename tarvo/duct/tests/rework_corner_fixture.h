@@ -4,8 +4,9 @@
 // stand symbol) or by a plain elbow; all in one route group, the sample fitting tables installed.
 #pragma once
 
-#include "route_drag_scene.h"
+#include "parts_of_code.h"
 #include "rework_piece_fixture.h"
+#include "route_drag_scene.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/connect_filters.h"
@@ -188,13 +189,7 @@ protected:
     // The model-space parts of the symbol code, in drawing order.
     host::ObjectIdList PartsOfCode(int code)
     {
-        host::ObjectIdList found;
-        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
-        for (const host::ObjectId id : space->EntityIds()) {
-            if (GetPartSymbolCode(id) == code)
-                found.push_back(id);
-        }
-        return found;
+        return tarvo_test::ModelSpacePartsOfCode(Db(), code);
     }
 
     // The one part of the code; a failure (and null) when there is not exactly one.
