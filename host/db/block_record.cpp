@@ -229,11 +229,13 @@ void BlockRecord::OnAddedToDatabase()
     std::vector<std::unique_ptr<Entity>> unadded = std::move(m_unadded);
     m_unadded.clear();
     for (std::unique_ptr<Entity>& entity : unadded) {
-        // The same checks an append in the drawing makes; an entity naming a linetype the
-        // drawing lacks is dropped, as such an append would refuse it, and the reason logged.
+        // The same checks an append in the drawing makes; an entity such an append would refuse
+        // (a linetype the drawing lacks, a layer it cannot make) is dropped and the reason logged.
         if (Status s = PrepareEntityForDatabase(*db->owner, *entity); s != Status::Ok) {
-            LogLine(L"block \"" + Name() + L"\": an entity's linetype \"" + entity->Linetype() +
-                    L"\" is not in the drawing; the entity is left out");
+            LogLine(L"block \"" + Name() + L"\": an entity is left out: " +
+                    (s == Status::KeyNotFound
+                         ? L"its linetype \"" + entity->Linetype() + L"\" is not in the drawing"
+                         : L"its layer \"" + entity->Layer() + L"\" cannot be made"));
             continue;
         }
         if (auto id = db->Add(std::move(entity), Id(), {}))
