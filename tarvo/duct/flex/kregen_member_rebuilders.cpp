@@ -9,6 +9,7 @@
 #include "tarvo/duct/flex/kregen_45_fittings.h"
 #include "tarvo/duct/flex/kregen_cheese_elbow.h"
 #include "tarvo/duct/flex/kregen_cross.h"
+#include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_incline_elbows.h"
 #include "tarvo/duct/flex/kregen_inline_updaters.h"
 #include "tarvo/duct/flex/kregen_rebuild.h"
@@ -50,11 +51,6 @@ flex::RegenRebuildSteps InlineSteps()
 double DirectionTurned(double directionDeg, bool flipped)
 {
     return flex::BelowFullTurn(directionDeg + (flipped ? 180.0 : 0.0));
-}
-
-double WholeDegreeBelowFullTurn(double angleDeg)
-{
-    return flex::BelowFullTurn(KxComn_C4O5I(angleDeg));
 }
 
 int RebuildRiserTee(host::BlockRecord& record, const KDuctRiserTeeRebuild& tee, bool up,
@@ -254,14 +250,14 @@ int KDuctCore_RebuildRouteTeeBlock(host::BlockRecord& record, int shape, int bra
         out.rep = typeIn;
         answer = KDuctCore_CalcRouteTeeGeometry(
             shape, branchForm, kind, circleForm, out.rep, out.groups,
-            WholeDegreeBelowFullTurn(armDeg - passedDeg), out.repCopy, out.sizes, out.code);
+            flex::WholeDegreesInTurn(armDeg - passedDeg), out.repCopy, out.sizes, out.code);
         return out.groups;
     };
     steps.rotation = [&](double) {
         double turned = armDeg + 180.0;
         if (branchForm != 0)
             turned = answer == 4 ? armDeg : answer == 3 ? armDeg + 180.0 : passedDeg;
-        return WholeDegreeBelowFullTurn(turned);
+        return flex::WholeDegreesInTurn(turned);
     };
     steps.fallback = [&](std::span<Point3d> local) {
         return KDuctCore_UpdateRouteTeeBlockArms(record, shape, branchForm, whisker, circleForm,

@@ -1,17 +1,16 @@
 // The flexible-duct standing elbow as a role table over its block definition.
 #include "tarvo/duct/flex/kregen_stand_elbow.h"
 
+#include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/duct/flex/kduct_para_writers.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_member_rebuilders.h"
+#include "tarvo/duct/flex/kregen_whisker.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 
 #include "host/db/block_record.h"
-#include "host/db/database.h"
-#include "host/db/entity.h"
-#include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -33,17 +32,6 @@ constexpr double kArcStartDeg = 30.0;
 constexpr double kArcEndDeg = 330.0;
 // Reserved for the round form: the hide, recover and temporary layers.
 constexpr unsigned kRoundDrawnLayers = layer_class::kDrawing | layer_class::kConnection;
-
-double BelowTurn(double deg)
-{
-    return deg >= 360.0 ? deg - 360.0 : deg;
-}
-
-std::wstring CurrentLayerName(const host::BlockRecord& record)
-{
-    const host::Database* db = record.GetDatabase();
-    return db != nullptr ? LayerNameOf(db->CurrentLayer()) : std::wstring();
-}
 
 }  // namespace
 
@@ -82,15 +70,15 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
         outline.push_back(plan::ByBlockLineRole(at(closed ? 100.0 : 0.0, 0), armEnd));
     } else {
         if (branchForm == 0) {
-            armLayer = CurrentLayerName(record);
+            armLayer = flex::CurrentLayerOf(record);
             outline.push_back(
                 plan::ByBlockLineRole(at(closed ? kStandElbowRadius : 0.0, 0), armEnd, armLayer));
         }
         if (!closed) {
             const double rad = std::numbers::pi / 180.0;
             Role arc = plan::RoleOf(RoleGeometry::Arc(centre, kStandElbowRadius,
-                                                      BelowTurn(directionDeg + kArcStartDeg) * rad,
-                                                      BelowTurn(directionDeg + kArcEndDeg) * rad),
+                                                      kxcomn::OnceBelowFullTurn(directionDeg + kArcStartDeg) * rad,
+                                                      kxcomn::OnceBelowFullTurn(directionDeg + kArcEndDeg) * rad),
                                     Appearance::ByBlock);
             // Every such arc is set to the same outline: one role per arc met.
             std::vector<Role> arcs(record.EntityIds().size(), arc);
@@ -109,13 +97,7 @@ int KDuctCore_UpdateStandElbowBlockLines(host::BlockRecord& record, int shape, i
     table.rules.push_back(
         {RoleKind::Point, layer_class::kConnection, {kPortSlot}, plan::kLeaveSurplus});
 
-    const RefitResult refit = RefitBlockRoles(record, table);
-    if (refit.status != 0)
-        return -1;
-    for (const host::ObjectId id : refit.slotIds[kTickSlot])
-        if (auto tick = host::OpenForWrite<host::Entity>(id))
-            SetFineTickLook(*tick);
-    return 0;
+    return flex::RefitWithWhiskers(record, table, kTickSlot).status != 0 ? -1 : 0;
 }
 
 int KDuctCore_RedrawStandElbowBlock(host::Entity* reference, int shape, int branchForm, int whisker,

@@ -2,6 +2,7 @@
 #include "tarvo/duct/flex/kregen_whisker.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "host/db/block_record.h"
@@ -52,10 +53,7 @@ RefitResult RefitWithWhiskers(host::BlockRecord& record, const RoleTable& table,
 
 void StyleAsWhisker(host::Entity& entity)
 {
-    PutOnLayer(entity, KXSLENDER_LAYER);
-    (void)entity.SetColorIndex(0);
-    (void)entity.SetLinetype(L"ByBlock");
-    (void)entity.SetLineWeight(host::LineWeight::W015);
+    SetFineTickLook(entity);
 }
 
 std::wstring CurrentLayerOf(const host::BlockRecord& record)

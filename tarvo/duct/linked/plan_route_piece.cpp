@@ -62,13 +62,6 @@ private:
     int m_saved;
 };
 
-std::vector<host::Point3d> ConnectPointsOfSource(host::ObjectId source)
-{
-    std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(source, points, KXCONECT_LAYER.c_str(), nullptr);
-    return points;
-}
-
 }  // namespace
 
 namespace tarvo::duct {
@@ -140,7 +133,7 @@ int DuctCore_MakePlaneRoute(host::ObjectId source, const std::vector<host::Point
     request.heightText = PlanLevelText(source, levelText);
     request.useText = tarvo::duct::AttrText(source, L"S303");
     request.hatchPattern = DuctCore_GetHatchName(source);
-    const double slope = PlaneSlopeOf(ConnectPointsOfSource(source));
+    const double slope = PlaneSlopeOf(ConnectPointsOf(source));
     if (slope != 0.0)
         request.slope = slope;
     int drawn = -1;

@@ -153,9 +153,7 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
                         const std::optional<DragLine>& dragLine, const std::wstring& code)
 {
     const host::ObjectId newest = drawn.back();
-    std::vector<host::Point3d> lengthPoints;
-    host::ObjectId part = newest;
-    (void)KxComn_GetConnectPoint(part, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+    const std::vector<host::Point3d> lengthPoints = tarvo::duct::LengthPointsOf(newest);
     const double height = lengthPoints.size() >= 2 ? lengthPoints[1].y : 0.0;
     const double start = dragLine ? dragLine->start.y : height;
     const bool nearerLower =

@@ -248,7 +248,7 @@ Before RoundHopper(Record& q)
 {
     if (!(q[0] > q[1]))
         return Before::Refuse;
-    const double collar = q[0] <= 125.0 ? 75.0 : q[0] <= 300.0 ? 95.0 : 115.0;
+    const double collar = HopperCollar(q[0]);
     q[2] = collar;
     std::fill(q.begin() + 3, q.begin() + 7, 0.0);
     q[7] -= collar;

@@ -4,6 +4,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/base_para_list.h"
 #include "tarvo/duct/parts/duct_para_value.h"
@@ -22,8 +23,6 @@ namespace tarvo::duct {
 namespace {
 
 using Arms = std::array<double, 4>;
-
-constexpr std::size_t kPartNameChars = 260;
 
 // Once below 360: the list's angles are reduced by one turn at most.
 double N(double angleDeg)
@@ -218,15 +217,6 @@ double TableSize(const wchar_t* name)
     std::wstring text;
     (void)DuctParts_GetTableSize(name, text);
     return host::WtoF(text);
-}
-
-std::wstring PartNameOf(host::ObjectId id)
-{
-    std::wstring name(kPartNameChars, L'\0');
-    if (KxComn_GetIDByBlockName(id, name.data()) != 0)
-        return {};
-    name.resize(name.find(L'\0'));
-    return name;
 }
 
 }  // namespace

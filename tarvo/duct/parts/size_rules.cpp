@@ -126,11 +126,6 @@ double ElbowRadius(const std::wstring& code, double w1, double w2)
     return r;
 }
 
-double HopperCollar(double d1)
-{
-    return d1 <= 125.0 ? 75.0 : d1 <= 300.0 ? 95.0 : 115.0;
-}
-
 void DeriveBeamWrap(Sizes& s)
 {
     const double h1 = s.Read(L"H1");
@@ -237,6 +232,11 @@ void CopyMainSizes(Sizes& s, const std::wstring& edited,
 }
 
 }  // namespace
+
+double HopperCollar(double d1)
+{
+    return d1 <= 125.0 ? 75.0 : d1 <= 300.0 ? 95.0 : 115.0;
+}
 
 double RoundUpTo300(double x)
 {

@@ -22,6 +22,9 @@ public:
 // ceil300 of the rules: n = x + 50 truncated; n when a multiple of 300, else the next one above.
 double RoundUpTo300(double x);
 
+// The collar of a round hopper by its larger diameter: 75 up to 125, 95 up to 300, else 115.
+double HopperCollar(double d1);
+
 }  // namespace tarvo::duct
 
 // Applies the rules of the code (ignoring case) for the edited size editedName (label 9006 + k);

@@ -238,19 +238,6 @@ TeeTable BuildTable(const TeeArmsRequest& request, const TeePoints& t, const std
     return out;
 }
 
-void StyleFineTick(host::ObjectId id)
-{
-    if (id.IsNull())
-        return;
-    auto tick = host::OpenForWrite<host::Entity>(id);
-    if (!tick)
-        return;
-    PutOnLayer(*tick, KXSLENDER_LAYER);
-    (void)tick->SetColorIndex(0);
-    (void)tick->SetLinetype(L"ByBlock");
-    (void)tick->SetLineWeight(host::LineWeight::W015);
-}
-
 }  // namespace
 }  // namespace tarvo::duct
 
@@ -268,8 +255,10 @@ int DuctCore_UpdateTeeBlockArms(host::BlockRecord& record, const TeeArmsRequest&
     if (result.status != 0)
         return -1;
     if (request.fineTicks)
-        for (const host::ObjectId id : result.slotIds[kTeeTicks])
-            StyleFineTick(id);
+        for (const host::ObjectId id : result.slotIds[kTeeTicks]) {
+            if (auto tick = host::OpenForWrite<host::Entity>(id))
+                SetFineTickLook(*tick);
+        }
     // Every arm line drawn hands its end to its arm.
     std::size_t line = 0;
     for (const TeeSlot s : {kTeeArms, kTeeSpareArms})

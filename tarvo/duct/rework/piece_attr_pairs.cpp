@@ -21,9 +21,9 @@ namespace {
 // Route groups of kind 1 hold the parts whose hidden lines cross one another.
 constexpr int kHiddenLineRouteKind = 1;
 
-// Undoes the breaks of the object and of the connected parts overlapping it, then lets the
-// object cut again: a changed record can change which part lies above.
-void RedoHiddenLines(host::ObjectId id)
+}  // namespace
+
+void tarvo::duct::RedoHiddenLines(host::ObjectId id)
 {
     (void)KxceComn_UndoHide(id);
     host::ObjectIdList connected;
@@ -36,8 +36,6 @@ void RedoHiddenLines(host::ObjectId id)
     }
     (void)KxceComn_AutoHideEntity(id);
 }
-
-}  // namespace
 
 int DuctCore_SetAttrPairs(host::ObjectId id, const host::StringList& pairs)
 {
@@ -55,7 +53,7 @@ int DuctCore_SetAttrPairs(host::ObjectId id, const host::StringList& pairs)
     }
     const int result = ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &record, true);
     attributes.FreeData3(lists);
-    RedoHiddenLines(id);
+    tarvo::duct::RedoHiddenLines(id);
     return result;
 }
 

@@ -15,3 +15,11 @@ int DuctCore_SetAttrPairs(host::ObjectId id, const host::StringList& pairs);
 // decimals the fraction is cut), SELV moved with it when elevations are shown (customer variant
 // RVM or EL_ROUTE on), then the piece's hidden lines recomputed at the new height.
 void DuctCore_RaisePieceHeight(host::ObjectId piece, double deltaMm);
+
+namespace tarvo::duct {
+
+// Undoes the breaks of the object and of the parts of its hidden-line group overlapping it, then
+// lets the object cut again: a changed record or shape can change which part lies above.
+void RedoHiddenLines(host::ObjectId id);
+
+}  // namespace tarvo::duct

@@ -16,6 +16,7 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -128,17 +129,6 @@ void RefitPiece(host::ObjectId piece, host::ObjectId fitting, const host::Point3
     (void)DuctCore_SetAttrInt(piece, span.nearer.DistanceTo(span.farther), L"S304");
 }
 
-// The first straight piece connected to the part at the point among the candidates; null when
-// there is none.
-host::ObjectId PieceAt(const host::ObjectIdList& candidates, host::ObjectId part,
-                       const host::Point3d& point)
-{
-    host::ObjectIdList found;
-    int count = 0;
-    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count,
-                                    tarvo::duct::kStraightPieceClass, tarvo::duct::kDuctRouteKind);
-    return found.empty() ? host::ObjectId() : found.front();
-}
 
 }  // namespace
 
@@ -213,9 +203,9 @@ void DuctCore_RefitPiecesAtPoints(host::ObjectId part, const host::ObjectIdList&
                                   const host::ObjectIdList& list2)
 {
     for (const host::Point3d& point : tarvo::duct::LayerMarksOf(part, KXCONECT_LAYER)) {
-        host::ObjectId piece = PieceAt(list1, part, point);
+        host::ObjectId piece = tarvo::duct::rework::FirstPieceAt(list1, part, point);
         if (piece.IsNull())
-            piece = PieceAt(list2, part, point);
+            piece = tarvo::duct::rework::FirstPieceAt(list2, part, point);
         if (piece.IsNull())
             continue;
         DuctCore_RefitAdjoiningPieces({piece}, part);

@@ -79,16 +79,6 @@ void FinishPair(host::ObjectId fitting, host::ObjectId piece)
     KxceComn_Draw3D(piece, kChangedIn3D, 1);
 }
 
-// The first candidate of the class connected to part at point; null when none.
-host::ObjectId ConnectedAt(const host::ObjectIdList& candidates, host::ObjectId part,
-                           const host::Point3d& point, int partClass)
-{
-    host::ObjectIdList found;
-    int count = 0;
-    (void)RootComn_GetConnectBlock7(candidates, part, point, found, &count, partClass,
-                                    kDuctRouteKind);
-    return found.empty() ? host::ObjectId() : found.front();
-}
 
 // The connection point of the part on the far side from point. The search away from the
 // part's origin answers for fittings, whose origin is their centre; a straight piece has its
@@ -177,7 +167,7 @@ void RunLegBesideReducer(const RunEndContext& c, host::ObjectId runPiece,
     host::Point3d beyondPoint;
     host::ObjectId beyond;
     if (FarEndOf(reducer, runFarEnd, beyondPoint))
-        beyond = ConnectedAt(c.candidates, reducer, beyondPoint, kStraightPieceClass);
+        beyond = rework::FirstPieceAt(c.candidates, reducer, beyondPoint);
     const int newSize = host::WtoI(c.newSize);
     FarRun far;
     far.runSize = host::WtoI(PartAttr(runPiece, L"S120"));
@@ -217,7 +207,7 @@ void RunLegMeetsPiece(const RunEndContext& c, const Legs& legs)
     if (!runPiece.IsNull() && legs.runA >= 0 &&
         FarEndOf(runPiece, legs.points[static_cast<std::size_t>(legs.runA)], runFarEnd)) {
         const host::ObjectId beyond =
-            ConnectedAt(c.candidates, runPiece, runFarEnd, kFittingClass);
+            rework::FirstFittingAt(c.candidates, runPiece, runFarEnd);
         if (!beyond.IsNull() && GetPartSymbolCode(beyond) == kReducerCode) {
             RunLegBesideReducer(c, runPiece, branchPiece, beyond, runFarEnd, branchSize);
             return;

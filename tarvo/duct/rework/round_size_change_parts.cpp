@@ -7,6 +7,7 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/pending_color.h"
+#include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -37,21 +38,6 @@ bool TakeOverEntry(host::ObjectIdList& list, host::ObjectId old, const host::Obj
     return true;
 }
 
-// The hidden lines of the new piece and of the parts of its route group that overlap it.
-void RedoHiddenLines(host::ObjectId piece)
-{
-    (void)KxceComn_UndoHide(piece);
-    host::ObjectIdList members;
-    (void)RuleComn_getGroupRootIDs(piece, members, 0, 1);
-    std::vector<host::ObjectId> overlapping;
-    (void)KxceComn_SelectOverlapping(piece, overlapping);
-    for (const host::ObjectId part : overlapping) {
-        if (std::find(members.begin(), members.end(), part) != members.end())
-            (void)KxceComn_UndoHideKeepingJoints(part);
-    }
-    (void)KxceComn_AutoHideEntity(piece);
-}
-
 }  // namespace
 
 int DuctCore_RefitPieceToFitting(host::ObjectId& piece, host::ObjectId fitting,
@@ -71,7 +57,7 @@ int DuctCore_RefitPieceToFitting(host::ObjectId& piece, host::ObjectId fitting,
     if (!TakeOverEntry(first, piece, made))
         (void)TakeOverEntry(second, piece, made);
     piece = made.front();
-    RedoHiddenLines(piece);
+    tarvo::duct::RedoHiddenLines(piece);
     return 0;
 }
 
