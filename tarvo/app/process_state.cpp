@@ -55,6 +55,7 @@
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/connect/height_join.h"
 #include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/parts/variable_command.h"
 
 namespace tarvo {
 
@@ -118,6 +119,7 @@ void ResetProcessState()
     wiring::ResetEvenConnectJobs();
     duct::ResetHeightJoin();
     duct::ResetDuctPartState();
+    duct::ResetPartPlacementPalette();
 }
 
 }  // namespace tarvo

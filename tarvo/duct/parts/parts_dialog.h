@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace host {
+class Canvas;
+}
+
 class CDuctParts : public host::Dialog {
 public:
     // How the dialog was closed.
@@ -54,7 +58,10 @@ private:
     void Accept(int resultKind);
     void OnSizeEditLeft(int editId);
     void OnViewChanged();
-    void PaintPreview();
+    // The SPNM the preview is named by: the part table's in new-part mode, the fitting's in edit
+    // mode.
+    std::wstring PreviewPartName() const;
+    void PaintPreview(host::Canvas& canvas, const host::RectPx& area);
 
     int m_resultKind = kSinglePlacement;
     bool m_reducedViewList = false;
