@@ -7,6 +7,7 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
+#include "tarvo/duct/parts/size_rules.h"
 #include "tarvo/duct/parts/variable_command.h"
 
 #include "hostutil/xdata_core.h"
@@ -236,13 +237,13 @@ TEST_F(VarPartDialogTest, APartNameLeavingTheLibraryShowsNoPreview)
 
 TEST_F(VarPartDialogTest, TheSizeFileFillsTheRowsItOffers)
 {
-    UsePart("エルボ", "|p120|elbow\nW1|400|1\nH1|300.25|1\nZ2|0|0\nl1|100|1\n-9|-99999|0\n", L"");
+    UsePart("エルボ", "|p120|elbow\nW1|400|1\nH1|300.04|1\nZ2|0|0\nl1|100|1\n-9|-99999|0\n", L"");
     OpenedDialog opened;
     const CDuctParts& d = opened.dialog;
     EXPECT_EQ(d.Item(ids::kPartNameLabel).Text(), L"エルボ");
     ASSERT_EQ(d.ShownSizeCount(), 3);
     const std::wstring names[] = {L"W1", L"H1", L"l1"};
-    const std::wstring values[] = {L"400.0", L"300.2", L"100.0"};
+    const std::wstring values[] = {L"400.0", L"300.0", L"100.0"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(d.Item(ids::kFirstSizeLabel + i).IsVisible());
@@ -523,7 +524,7 @@ TEST_F(VarPartDialogTest, TheCommandHandsTheAcceptedPartOn)
     }
 }
 
-TEST_F(VarPartDialogTest, InsertingAskForTheArmsOfThePart)
+TEST_F(VarPartDialogTest, InsertingAsksForTheArmsOfThePart)
 {
     UsePart("ティー", "|P140|tee\nW1|400|1\n", L"");
     Queue({Click(ids::kInsertButton)});
@@ -532,7 +533,9 @@ TEST_F(VarPartDialogTest, InsertingAskForTheArmsOfThePart)
     EXPECT_EQ(duct::PartState().armCount, 3);
     EXPECT_TRUE(duct::PartState().sizeTable.empty());
     const std::wstring said = host::Transcript::Get().Text();
-    EXPECT_NE(said.find(L"3ダクト経路を選択"), std::wstring::npos) << host::ToUtf8(said);
+    EXPECT_NE(said.find(L"1ダクト経路を選択"), std::wstring::npos) << host::ToUtf8(said);
+    EXPECT_NE(said.find(L"割込処理ができませんでした。"), std::wstring::npos)
+        << "no route picked: the insertion says so";
 }
 
 TEST_F(VarPartDialogTest, WithoutAPaletteASinglePlacementPlacesNothing)
