@@ -22,6 +22,7 @@
 #include "host/ui/messages.h"
 
 #include <array>
+#include <cstdint>
 
 namespace ids = tarvo::duct::parts_dialog;
 
