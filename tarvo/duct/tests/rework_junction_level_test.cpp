@@ -6,8 +6,13 @@
 
 #include "rework_corner_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/rework/junction_level_steps.h"
+#include "tarvo/routeedit/connect_blocks.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/dxf/dxf_file.h"
 
@@ -36,6 +41,11 @@ protected:
     static constexpr int kRiserUpCode = 10;
     static constexpr int kRiserDownCode = 11;
 
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ReworkCornerTest::SetUp());
+        RouteEdit_SetConnectLevelSearch(0, 0.0, 0.0);
+    }
     void TearDown() override
     {
         duct::DuctEngine().continuedChange = false;
@@ -61,11 +71,11 @@ protected:
                                                                   L"複線角度:0", L"VsNo:1"})
     {
         AddLegs(west, north, east);
-        joint = Symbol(L"RBL-001", {kLeg1Port, kLeg2Port}, west, 0.0, cornerPara);
+        joint = Symbol(L"RBL-001", {kLeg1Port, kLeg2Port, kCorner}, west, 0.0, cornerPara);
         riserTee = Symbol(L"RBSTU-001", {kCorner, kLeg3Port}, west, 0.0,
                           {L"角T管", L"複線PG:LJD140", L"VsNo:1"});
         all = {joint, riserTee, legs[West], legs[North], legs[East]};
-        (void)builder->Group(L"RTGR00001", all);
+        (void)builder->Group(host::Format(L"RTGR9%04d", ++groups), all);
     }
 
     // A tee with its run west-east and its branch north.
@@ -75,7 +85,7 @@ protected:
         AddLegs(west, north, east);
         joint = Symbol(L"RBT-001", {kLeg1Port, kLeg3Port, kLeg2Port}, west, 0.0, para);
         all = {joint, legs[West], legs[North], legs[East]};
-        (void)builder->Group(L"RTGR00001", all);
+        (void)builder->Group(host::Format(L"RTGR9%04d", ++groups), all);
     }
 
     host::ObjectIdList Ids(const std::vector<Leg>& which) const
@@ -125,6 +135,7 @@ protected:
     host::ObjectId legs[3];
     host::ObjectId joint, riserTee;
     host::ObjectIdList all;
+    int groups = 0;
 };
 
 TEST_F(JunctionLevelRebuild, TheRiserJunctionGivesEachRoleItsPieceHeightAndRiseFlag)
@@ -225,7 +236,38 @@ TEST_F(JunctionLevelRebuild, AJunctionThatAgreesOrCannotBeMeasuredIsLeft)
     }
 }
 
-TEST_F(JunctionLevelRebuild, AnLJD461JointRaisesTheOtherLegsByHalfW1)
+TEST_F(JunctionLevelRebuild, AnLJD461ListRaisesTheHeightByHalfW1)
+{
+    struct Case {
+        const char* what;
+        host::StringList list0;
+        int decimals;
+        bool raised;
+        const wchar_t* height;
+    };
+    const Case cases[] = {
+        {"LJD461 with W1 400", {L"角立ﾁｰｽﾞ", L"複線PG:LJD461", L"W1:400.000000"}, 0, true,
+         L"2700"},
+        {"any case of the code, an odd W1 with whole numbers",
+         {L"複線PG:ljd461", L"W1:301"}, 0, true, L"2650"},
+        {"an odd W1 with one decimal", {L"複線PG:LJD461", L"W1:301"}, 1, true, L"2650.5"},
+        {"another code", {L"複線PG:LJD141", L"W1:400"}, 0, false, L"2500"},
+        {"no code", {L"W1:400"}, 0, false, L"2500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctOptions().realDecimals = c.decimals;
+        DuctCore_SetRouteAttrKind(0);
+        DuctCore_GetRouteAttrArray() = c.list0;
+        std::wstring height = L"2500";
+        EXPECT_EQ(duct::RaiseByHalfW1(height), c.raised);
+        EXPECT_EQ(height, c.height);
+    }
+}
+
+// The continued members on a rectangular drawing, whose riser tee the maker names LJD141: both
+// rebuild and answer 1, the heights as they were.
+TEST_F(JunctionLevelRebuild, TheContinuedMembersRebuildAndAnswerOne)
 {
     duct::DuctEngine().continuedChange = true;
     CornerWithRiserTee(L"2500", L"2700", L"2500",
@@ -234,16 +276,26 @@ TEST_F(JunctionLevelRebuild, AnLJD461JointRaisesTheOtherLegsByHalfW1)
     EXPECT_EQ(DuctCore_RebuildRiserJunctionContinued(L"9999", joint, {}, Ids({West}),
                                                      Ids({North}), work, other),
               1);
-    const Made made = NewParts();
-    ASSERT_FALSE(made.first.IsNull());
-    host::StringList para;
-    ASSERT_TRUE(duct::ReadDuctParaRecord(made.first, para));
-    std::wstring w1;
-    ASSERT_EQ(DuctCore_GetParaValue(para, L"W1:", w1), 0);
-    // W1 is the main leg's width, 400.
-    EXPECT_EQ(host::WtoF(w1), 400.0);
-    EXPECT_EQ(Attr(made.first, L"S401"), L"2500") << "the reference keeps its height";
-    EXPECT_EQ(Attr(made.second, L"S401"), L"2900");
+    Made made = NewParts();
+    ASSERT_FALSE(made.second.IsNull());
+    EXPECT_EQ(Attr(made.first, L"S401"), L"2500");
+    EXPECT_EQ(Attr(made.second, L"S401"), L"2700");
+    EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+
+    ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+    Tee(L"2500", L"2700", L"2500", {L"角T管", L"複線PG:LJD461", L"VsNo:1"});
+    work = all;
+    EXPECT_EQ(DuctCore_RebuildRiserTeeContinued(L"9999", joint, {}, {1, 0, 2},
+                                                {kLeg1Port, kLeg3Port, kLeg2Port},
+                                                {legs[West], legs[East], legs[North]}, work,
+                                                other),
+              1);
+    made = NewParts();
+    ASSERT_FALSE(made.second.IsNull());
+    EXPECT_EQ(Attr(made.first, L"S401"), L"2500");
+    EXPECT_EQ(Attr(made.second, L"S401"), L"2700");
+    EXPECT_TRUE(Meets(legs[West], made.first));
+    EXPECT_TRUE(Meets(legs[North], made.second));
 }
 
 TEST_F(JunctionLevelRebuild, TheRiserTeeKeepsTheRunHeightOnPieceOneWhateverTheSides)
@@ -253,15 +305,16 @@ TEST_F(JunctionLevelRebuild, TheRiserTeeKeepsTheRunHeightOnPieceOneWhateverTheSi
         std::vector<int> sides;  // west, east, north in the tee's point order
         const wchar_t *west, *north;
         int firstCode;
+        const wchar_t* runUse;  // of the last changed piece on the run
         std::vector<Leg> toFirst, toSecond;
     };
     const Case cases[] = {
         {"the changed piece on the run, the branch higher", {1, 0, 2}, L"2500", L"2700",
-         kRiserDownCode, {West}, {North}},
+         kRiserDownCode, L"SW", {West}, {North}},
         {"the changed piece on the branch: the roles swap", {2, 0, 1}, L"2500", L"2700",
-         kRiserDownCode, {West}, {North}},
-        {"the run higher: the riser tee rises", {1, 1, 2}, L"2700", L"2500", kRiserUpCode,
-         {West, East}, {North}},
+         kRiserDownCode, L"SW", {West}, {North}},
+        {"the run higher, both run pieces changed: the riser tee rises", {1, 1, 2}, L"2700",
+         L"2500", kRiserUpCode, L"SE", {West, East}, {North}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +332,7 @@ TEST_F(JunctionLevelRebuild, TheRiserTeeKeepsTheRunHeightOnPieceOneWhateverTheSi
         EXPECT_EQ(made.firstCode, c.firstCode);
         EXPECT_EQ(Attr(made.first, L"S401"), c.west);
         EXPECT_EQ(Attr(made.second, L"S401"), c.north);
-        EXPECT_EQ(Attr(made.first, L"S303"), L"SW");
+        EXPECT_EQ(Attr(made.first, L"S303"), c.runUse);
         EXPECT_EQ(Attr(made.second, L"S303"), L"SN");
         EXPECT_EQ(Attr(made.second, L"SSP1"), L"300x300");
         for (const Leg leg : c.toFirst)
@@ -320,22 +373,6 @@ TEST_F(JunctionLevelRebuild, ATeeWithoutBothSidesOrAtOneHeightIsLeft)
                   -1);
         ExpectLeft(joint);
     }
-}
-
-TEST_F(JunctionLevelRebuild, TheContinuedLJD461TeeRaisesTheRunOnly)
-{
-    duct::DuctEngine().continuedChange = true;
-    Tee(L"2500", L"2700", L"2500", {L"角T管", L"複線PG:LJD461", L"VsNo:1"});
-    host::ObjectIdList work = all, other;
-    EXPECT_EQ(DuctCore_RebuildRiserTeeContinued(L"9999", joint, {}, {1, 0, 2},
-                                                {kLeg1Port, kLeg3Port, kLeg2Port},
-                                                {legs[West], legs[East], legs[North]}, work,
-                                                other),
-              1);
-    const Made made = NewParts();
-    ASSERT_FALSE(made.first.IsNull());
-    EXPECT_EQ(Attr(made.first, L"S401"), L"2700") << "2500 and half of W1 400";
-    EXPECT_EQ(Attr(made.second, L"S401"), L"2700");
 }
 
 std::string ReadText(const fs::path& path)
