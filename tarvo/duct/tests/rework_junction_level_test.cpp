@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,11 +208,13 @@ TEST_F(JunctionLevelRebuild, AJunctionThatAgreesOrCannotBeMeasuredIsLeft)
         const wchar_t* north;
         bool withRiserTee;
         bool shortReference;
+        bool tableHeld = false;  // the block table held open: the maker makes nothing
     };
     const Case cases[] = {
         {"all three legs at one height", L"2500", true, false},
         {"two leg points only", L"2700", false, false},
         {"a reference piece with one connection point", L"2700", true, true},
+        {"no pieces made", L"2700", true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,12 +228,17 @@ TEST_F(JunctionLevelRebuild, AJunctionThatAgreesOrCannotBeMeasuredIsLeft)
         if (c.shortReference)
             EraseMarks(legs[West], KXCONECT_LAYER, 1);
         host::ObjectIdList work = all, other;
-        EXPECT_EQ(DuctCore_RebuildRiserJunction(L"2500", joint, {}, Ids({West}), Ids({North}),
-                                                work, other),
-                  0);
-        EXPECT_EQ(DuctCore_RebuildRiserJunctionContinued(L"2500", joint, {}, Ids({West}),
-                                                         Ids({North}), work, other),
-                  0);
+        {
+            std::optional<host::Opened<host::BlockTable>> table;
+            if (c.tableHeld)
+                table.emplace(host::OpenForRead<host::BlockTable>(Db().BlockTableId()));
+            EXPECT_EQ(DuctCore_RebuildRiserJunction(L"2500", joint, {}, Ids({West}),
+                                                    Ids({North}), work, other),
+                      0);
+            EXPECT_EQ(DuctCore_RebuildRiserJunctionContinued(L"2500", joint, {}, Ids({West}),
+                                                             Ids({North}), work, other),
+                      0);
+        }
         ExpectLeft(joint);
         EXPECT_EQ(Gone(riserTee), !c.withRiserTee);
     }
@@ -350,11 +358,13 @@ TEST_F(JunctionLevelRebuild, ATeeWithoutBothSidesOrAtOneHeightIsLeft)
         std::vector<int> sides;
         const wchar_t* north;
         bool shortPiece;
+        bool tableHeld = false;
     };
     const Case cases[] = {
         {"run and branch at one height", {1, 0, 2}, L"2500", false},
         {"no piece on the other side", {1, 1, 0}, L"2700", false},
         {"the changed piece with one connection point", {1, 0, 2}, L"2700", true},
+        {"no pieces made", {1, 0, 2}, L"2700", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -365,12 +375,17 @@ TEST_F(JunctionLevelRebuild, ATeeWithoutBothSidesOrAtOneHeightIsLeft)
         host::ObjectIdList work = all, other;
         const std::vector<Point3d> points{kLeg1Port, kLeg3Port, kLeg2Port};
         const host::ObjectIdList pieces{legs[West], legs[East], legs[North]};
-        EXPECT_EQ(DuctCore_RebuildRiserTee(L"2700", joint, {}, c.sides, points, pieces, work,
-                                           other),
-                  -1);
-        EXPECT_EQ(DuctCore_RebuildRiserTeeContinued(L"2700", joint, {}, c.sides, points, pieces,
-                                                    work, other),
-                  -1);
+        {
+            std::optional<host::Opened<host::BlockTable>> table;
+            if (c.tableHeld)
+                table.emplace(host::OpenForRead<host::BlockTable>(Db().BlockTableId()));
+            EXPECT_EQ(DuctCore_RebuildRiserTee(L"2700", joint, {}, c.sides, points, pieces, work,
+                                               other),
+                      -1);
+            EXPECT_EQ(DuctCore_RebuildRiserTeeContinued(L"2700", joint, {}, c.sides, points,
+                                                        pieces, work, other),
+                      -1);
+        }
         ExpectLeft(joint);
     }
 }
