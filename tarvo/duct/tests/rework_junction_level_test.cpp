@@ -124,7 +124,7 @@ protected:
 
     void ExpectLeft(host::ObjectId part)
     {
-        EXPECT_EQ(RuleComn_getGroupID(part, duct::kDuctRouteKind).IsNull(), false);
+        EXPECT_FALSE(RuleComn_getGroupID(part, duct::kDuctRouteKind).IsNull());
         EXPECT_TRUE(host::OpenForRead<host::Entity>(part)) << "the joint stays";
         EXPECT_TRUE(PartsOfCode(kStandCode).empty());
         EXPECT_TRUE(PartsOfCode(kUpCode).empty());
