@@ -173,5 +173,85 @@ TEST_F(VarPartInsertPlacementTest, AnElbowCutIntoTwoPiecesSitsAtTheirCornerTurne
     }
 }
 
+
+TEST_F(VarPartInsertPlacementTest, AReducingJointTakesARectangularPieceFirstAndARoundOneNext)
+{
+    auto& state = duct::PartState();
+    state.programCode = L"LJD111";
+    state.fittingKind = DuctParts_GetFittingKind(L"LJD111");
+    state.armCount = 2;
+    state.shapeFlag = 1;
+    state.sizeTable = {{L"", L"P111", L"角丸"}};
+    for (const wchar_t* name : {L"W1", L"H1", L"D2"})
+        state.sizeTable.push_back({name, L"0", L"1"});
+    const host::ObjectId rect = ducts->DuctPiece(L"RT-D01", {0, 0, 0}, {800, 0, 0}, 500, 250, 2500);
+    const host::ObjectId rect2 =
+        ducts->DuctPiece(L"RT-D02", {1200, 0, 0}, {2000, 0, 0}, 600, 300, 2500);
+    const host::ObjectId round = ducts->Piece(L"RT-D03", {1300, 0, 0}, {2100, 0, 0}, 2,
+                                              {{L"S016", L"MARU"}, {L"S120", L"250"},
+                                               {L"S401", L"2500"}});
+    Pick(round);  // refused: the first piece has the part's shape
+    Pick(rect);
+    Pick(rect2);  // refused: the second piece has the other shape
+    Pick(round);
+    (void)DuctParts_InsertIntoRoutes();
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_TRUE(host::HighlightedEntities().empty());
+    EXPECT_EQ(TableText(L"W1"), L"500");
+    EXPECT_EQ(TableText(L"H1"), L"250");
+    EXPECT_EQ(TableText(L"D2"), L"250");
+}
+
+InsertionPiece PieceAt(host::Point3d a, host::Point3d b, int tag)
+{
+    return {{}, a, {b.x, b.y, static_cast<double>(tag)}};
+}
+
+TEST(VarPartInsertOrder, TeesAndCrossesPutTheirBranchesInTheOrderTheViewExpects)
+{
+    // Piece 0 comes from the west into J (1000,0); N leaves north, S south, E east. The z of a
+    // piece's second point tags it.
+    const InsertionPiece west = PieceAt({0, 0, 0}, {800, 0, 0}, 0);
+    const InsertionPiece fromEast = PieceAt({2000, 0, 0}, {1200, 0, 0}, 0);
+    const InsertionPiece north = PieceAt({1000, 200, 0}, {1000, 1000, 0}, 1);
+    const InsertionPiece south = PieceAt({1000, -200, 0}, {1000, -1000, 0}, 2);
+    const InsertionPiece east = PieceAt({1200, 0, 0}, {2000, 0, 0}, 3);
+    struct Case {
+        const char* what;
+        const wchar_t* code;
+        int type;
+        std::vector<InsertionPiece> picked;
+        std::vector<int> order;  // tags after ordering
+    };
+    const Case cases[] = {
+        {"LJD150 odd: north before south swaps", L"LJD150", 1, {west, north, south}, {0, 2, 1}},
+        {"LJD150 even: north before south stays", L"LJD150", 2, {west, north, south}, {0, 1, 2}},
+        {"LJD150 odd: south before north stays", L"LJD150", 3, {west, south, north}, {0, 2, 1}},
+        {"LJD150 even: south before north swaps", L"LJD150", 4, {west, south, north}, {0, 1, 2}},
+        {"LJD170 odd: pieces 1 and 3 swap", L"LJD170", 1, {west, north, east, south},
+         {0, 2, 3, 1}},
+        {"LJD170 even: kept", L"LJD170", 2, {west, north, east, south}, {0, 1, 3, 2}},
+        {"LJD151 from the west: north before south swaps", L"LJD151", 1, {west, north, south},
+         {0, 2, 1}},
+        {"LJD151 from the west, either view", L"LJD151", 2, {west, north, south}, {0, 2, 1}},
+        {"LJD151 from the west: south before north stays", L"LJD151", 1, {west, south, north},
+         {0, 2, 1}},
+        {"LJD151 from the east: north before south stays", L"LJD151", 1,
+         {fromEast, north, south}, {0, 1, 2}},
+        {"LJD151 from the east: south before north swaps", L"LJD151", 1,
+         {fromEast, south, north}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<InsertionPiece> pieces = c.picked;
+        const host::Point3d j = duct::PlaceJunction(pieces, c.code, 1, c.type, 0.0);
+        EXPECT_NEAR(j.x, 1000.0, 1e-9);
+        EXPECT_NEAR(j.y, 0.0, 1e-9);
+        ASSERT_EQ(pieces.size(), c.order.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_EQ(static_cast<int>(pieces[i].second.z), c.order[i]) << "position " << i;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing::insert_placement
