@@ -1,6 +1,8 @@
 // Single and multi-line annotation texts sized through the current text style.
 #include "tarvo/annotation/text_entities.h"
 
+#include "hostutil/annotation_core.h"
+
 #include "host/db/database.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/text.h"
@@ -12,34 +14,9 @@
 
 namespace {
 
-struct StyleSize {
-    double height = 0.0;
-    double widthFactor = 1.0;
-};
+using hostutil::annotation::TextStyleValues;
 
-// The current style's fixed height and width factor; a style that asks for the height of each
-// text lends its last used one.
-std::optional<StyleSize> ReadStyle(const host::Database& db)
-{
-    auto style = db.OpenForRead<host::TextStyleRecord>(db.CurrentTextStyle());
-    if (!style)
-        return std::nullopt;
-    return StyleSize{style->TextSize(), style->WidthFactor()};
-}
-
-void WriteStyle(host::Database& db, double height, double widthFactor)
-{
-    if (height < 0.0 && widthFactor < 0.0)
-        return;
-    auto style = db.OpenForWrite<host::TextStyleRecord>(db.CurrentTextStyle());
-    if (!style)
-        return;
-    if (height >= 0.0)
-        (void)style->SetTextSize(height);
-    if (widthFactor > 0.0)
-        (void)style->SetWidthFactor(widthFactor);
-}
-
+// A style that asks for the height of each text lends its last used one.
 double UsableHeight(const host::Database& db, double styleHeight)
 {
     if (styleHeight > 0.0)
@@ -76,7 +53,7 @@ Alignment AlignmentOf(int justification)
 
 std::unique_ptr<host::Entity> MakeSingleLine(const host::Database& db, const host::Point3d& point,
                                              std::wstring_view text, double rotationRad,
-                                             const Alignment& alignment, const StyleSize& style)
+                                             const Alignment& alignment, const TextStyleValues& style)
 {
     auto made = std::make_unique<host::Text>();
     made->SetDatabaseDefaults(db);
@@ -86,19 +63,19 @@ std::unique_ptr<host::Entity> MakeSingleLine(const host::Database& db, const hos
     (void)made->SetAlignmentPoint(point);
     (void)made->SetTextString(text);
     (void)made->SetRotationRad(rotationRad);
-    (void)made->SetHeight(UsableHeight(db, style.height));
+    (void)made->SetHeight(UsableHeight(db, style.textSize));
     (void)made->SetWidthFactor(style.widthFactor);
     return made;
 }
 
 std::unique_ptr<host::Entity> MakeMultiLine(const host::Database& db, const host::Point3d& point,
                                             std::wstring_view text, double rotationRad,
-                                            const Alignment& alignment, const StyleSize& style)
+                                            const Alignment& alignment, const TextStyleValues& style)
 {
     auto made = std::make_unique<host::MText>();
     made->SetDatabaseDefaults(db);
     (void)made->SetLocation(point);
-    (void)made->SetTextHeight(UsableHeight(db, style.height));
+    (void)made->SetTextHeight(UsableHeight(db, style.textSize));
     (void)made->SetWidth(0.0);
     (void)made->SetRotationRad(rotationRad);
     if (alignment.attachment)
@@ -117,13 +94,13 @@ void CreateTextEntity(std::unique_ptr<host::Entity>& out, const host::Point3d& p
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return;
-    const std::optional<StyleSize> before = ReadStyle(*db);
-    WriteStyle(*db, height, widthFactor);
-    const StyleSize lent = ReadStyle(*db).value_or(StyleSize{});
+    const std::optional<TextStyleValues> before = hostutil::annotation::CurrentTextStyleValues();
+    hostutil::annotation::SetCurrentTextStyleValues(height, widthFactor);
+    const TextStyleValues lent =
+        hostutil::annotation::CurrentTextStyleValues().value_or(TextStyleValues{});
     const Alignment alignment = AlignmentOf(justification);
     out = singleLine ? MakeSingleLine(*db, point, text, rotationRad, alignment, lent)
                      : MakeMultiLine(*db, point, text, rotationRad, alignment, lent);
     if (before)
-        WriteStyle(*db, height < 0.0 ? -1.0 : before->height,
-                   widthFactor < 0.0 ? -1.0 : before->widthFactor);
+        hostutil::annotation::SetCurrentTextStyleValues(before->textSize, before->widthFactor);
 }
