@@ -24,6 +24,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 

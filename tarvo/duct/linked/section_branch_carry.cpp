@@ -7,6 +7,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/plan_links.h"

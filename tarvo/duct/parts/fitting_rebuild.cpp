@@ -1,6 +1,8 @@
 // The fitting-rebuild registry and the generator state.
 #include "tarvo/duct/parts/fitting_rebuild.h"
 
+#include "tarvo/duct/parts/para_strings.h"
+
 namespace tarvo::duct {
 namespace {
 
@@ -97,7 +99,10 @@ int KDuctParts_RebuildFittingByKind(host::ObjectId fitting, double singleLineSca
 int DuctParts_GetArmAngles(host::StringList& out, host::ObjectId fitting, double insertAngleDeg)
 {
     const auto function = tarvo::duct::FittingRebuildersOf(FittingFamily::Duct).armAngles;
-    return function != nullptr ? function(out, fitting, insertAngleDeg) : -1;
+    if (function != nullptr)
+        return function(out, fitting, insertAngleDeg);
+    // The variable parts' own derivation serves every code the generator set draws.
+    return tarvo::duct::RederiveArmAngles(out, fitting, insertAngleDeg);
 }
 
 int DuctParts_RedrawLibraryPart(host::ObjectId part, const std::wstring& nameAttribute,

@@ -1,7 +1,7 @@
 // The regeneration of placed duct and flexible-duct fittings from their parameter lists, and the
 // fitting generator's state that a regeneration reads. The generators belong to the duct-fitting
-// engine, which registers them here when it is loaded; until then every call answers "not
-// available" (-1) and changes nothing, so callers can keep a fitting's records right without it.
+// engine, which registers them here when it is loaded; until then every redraw answers "not
+// available" (-1) and changes nothing (the arm items fall back to the variable parts' own), so callers can keep a fitting's records right without it.
 // Main thread only; reset with the plug-in's process state.
 #pragma once
 
@@ -63,7 +63,8 @@ int DuctParts_RebuildFittingByKind(host::ObjectId fitting, double singleLineScal
                                    const host::StringList& para);
 int KDuctParts_RebuildFittingByKind(host::ObjectId fitting, double singleLineScale,
                                     const host::StringList& para);
-// The arm items for the insertion angle into out; -1, out untouched, without a generator.
+// The arm items for the insertion angle into out: the registered function's when one is
+// registered, else the variable parts' re-derivation of the fitting's list (0).
 int DuctParts_GetArmAngles(host::StringList& out, host::ObjectId fitting, double insertAngleDeg);
 // The duct family's library-part redraw; -1, nothing changed, without one.
 int DuctParts_RedrawLibraryPart(host::ObjectId part, const std::wstring& nameAttribute,

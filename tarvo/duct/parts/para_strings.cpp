@@ -10,6 +10,7 @@
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/size_rules.h"
 
 #include "host/base/numbers.h"
@@ -286,4 +287,24 @@ int DuctParts_MakeParaStrings(host::StringList& out, std::wstring code, double x
     if (part.fittingKind == 3 && !part.savedHopperItems.empty())
         state.savedHopperItems.fill(std::wstring());
     return 0;
+}
+
+int tarvo::duct::RederiveArmAngles(host::StringList& out, host::ObjectId fitting, double x)
+{
+    DuctPartState& state = PartState();
+    const FittingGeneratorState& generator = GeneratorState();
+    const std::wstring code = state.programCode;
+    const int type = state.representationType;
+    const int kind = state.fittingKind;
+    const bool rederiving = state.rederiving;
+    state.programCode = generator.programCode;
+    state.representationType = generator.currentVersion;
+    state.fittingKind = generator.fittingKind;
+    state.rederiving = true;
+    const int result = DuctParts_GetArmAngles(out, fitting, x, nullptr);
+    state.programCode = code;
+    state.representationType = type;
+    state.fittingKind = kind;
+    state.rederiving = rederiving;
+    return result;
 }

@@ -20,3 +20,12 @@ int DuctParts_GetArmAngles(host::StringList& out, host::ObjectId fitting, double
 // once and emptied. 0.
 int DuctParts_MakeParaStrings(host::StringList& out, std::wstring code, double x,
                               const std::array<double, 4>& arms);
+
+namespace tarvo::duct {
+
+// The list of a rotated or mirrored fitting derived again from its own items at insertion angle
+// x: the code, version and kind the fitting generator holds stand in for the part state's for the
+// call, with the re-derivation flag set; the part state is as it was afterwards. 0.
+int RederiveArmAngles(host::StringList& out, host::ObjectId fitting, double x);
+
+}  // namespace tarvo::duct

@@ -201,6 +201,19 @@ TEST_F(VarPartMeasuredSizesTest, ASideBranchWidensItsFourthWidthAndParallelPiece
     EXPECT_EQ(host::WtoF(TableText(L"S2")), -250.0);
 }
 
+TEST_F(VarPartMeasuredSizesTest, ASideBranchTakesItsFourthHeightFromTheSecondOnlyInTheRvmVariant)
+{
+    const std::vector<InsertionPiece> pieces = {Piece({0, 0, 0}, {800, 0, 0}, 600, 300, 2500),
+                                                Piece({1000, 200, 0}, {1000, 900, 0}, 400, 200, 2800)};
+    for (const bool rvm : {false, true}) {
+        SCOPED_TRACE(rvm);
+        (void)DuctParts_SetTableSize(L"Z4", L"0");
+        duct::WriteMeasuredSizes(pieces, {1000, 0, 0}, L"LJD141", 1, true, 0, rvm);
+        EXPECT_EQ(TableText(L"Z2"), L"250.000000");  // 2800 - 2500 - (150 - 100)
+        EXPECT_EQ(TableText(L"Z4"), rvm ? L"250.000000" : L"0");
+    }
+}
+
 TEST_F(VarPartMeasuredSizesTest, RefusedPicksAndARefusedFittingLeaveNothingHighlighted)
 {
     const InsertionPiece a = Piece({0, 0, 0}, {800, 0, 0}, 400, 300, 2500);
