@@ -108,36 +108,8 @@ host::Matrix3d WorldToBlock(host::ObjectId equipment)
     return reference->BlockTransform().Inverse().value_or(host::Matrix3d::Identity());
 }
 
-// Moves the part so that its connection point nearest to `to` lies there.
-void MoveEndTo(host::ObjectId part, const host::Point3d& to)
-{
-    const auto ends = wiring::ConnectPointsOfPart(part);
-    ASSERT_FALSE(ends.empty());
-    const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& b) {
-        return a.DistanceTo(to) < b.DistanceTo(to);
-    });
-    auto reference = host::OpenForWrite<host::BlockReference>(part);
-    ASSERT_TRUE(reference);
-    ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - *nearest)), host::Status::Ok);
-}
-
 class ExtendedPointsTest : public EvenConnectTest {
 protected:
-    // A route-edit command that does what the even connection asks of it: the preset piece's end
-    // goes to the preset point.
-    void UseMovingRouteEdit()
-    {
-        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
-        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
-                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().active = false;
-                      (void)host::PromptString({.prompt = L"Point: "});
-                      MoveEndTo(preset.object, preset.point);
-                      Rejob().calls.push_back({preset, {}});
-                  }),
-                  host::Status::Ok);
-    }
-
     // Equipment at (1000, 2000) turned 90 degrees, one port at block (500, 0), world (1000, 2500);
     // its connection points in colour 3. A piece ends on the port, another 100 beside it.
     struct Turned {

@@ -15,9 +15,11 @@
 #include "duct_run_fixture.h"
 
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/canvas_world_draw.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +52,19 @@ inline RejobStandIn& Rejob()
 {
     static RejobStandIn standIn;
     return standIn;
+}
+
+// Moves the part so that its connection point nearest to `to` lies there.
+inline void MoveEndTo(host::ObjectId part, const host::Point3d& to)
+{
+    const auto ends = wiring::ConnectPointsOfPart(part);
+    ASSERT_FALSE(ends.empty());
+    const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& b) {
+        return a.DistanceTo(to) < b.DistanceTo(to);
+    });
+    auto reference = host::OpenForWrite<host::BlockReference>(part);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - *nearest)), host::Status::Ok);
 }
 
 inline host::StringList ElbowPara()
@@ -84,6 +100,21 @@ protected:
     {
         (void)host::CommandStack::Get().RemoveGroup(kGroup);
         DuctRunTest::TearDown();
+    }
+
+    // A route-edit command that does what the even connection asks of it: the preset piece's end
+    // goes to the preset point.
+    void UseMovingRouteEdit()
+    {
+        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
+        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
+                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
+                      routeedit::RouteEditPreset().active = false;
+                      (void)host::PromptString({.prompt = L"Point: "});
+                      MoveEndTo(preset.object, preset.point);
+                      Rejob().calls.push_back({preset, {}});
+                  }),
+                  host::Status::Ok);
     }
 
     EvenConnectDrawing BuildEquipment(bool withSecondEquipment = false, std::wstring s501 = L"A01")
