@@ -20,6 +20,9 @@
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/object.h"
+#include "hostutil/xdata_core.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/canvas_world_draw.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +56,69 @@ inline RejobStandIn& Rejob()
 {
     static RejobStandIn standIn;
     return standIn;
+}
+
+inline bool IsErased(host::ObjectId id)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, true);
+    return object && object->IsErased();
+}
+
+// One point entity of a definition, as the tests look at it.
+struct SeenPoint {
+    host::Point3d block;  // definition coordinates
+    host::Point3d world;
+    std::wstring layer;
+    int colourIndex = 0;
+    host::StringList mark;  // the KX_EXTEND_CPOINT record; empty without one
+};
+
+inline std::vector<SeenPoint> PointsOfEquipment(host::ObjectId equipment)
+{
+    host::ObjectId definition;
+    host::Matrix3d toWorld;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(equipment);
+        if (!reference)
+            return {};
+        definition = reference->BlockRecordId();
+        toWorld = reference->BlockTransform();
+    }
+    host::ObjectIdList ids;
+    {
+        auto record = host::OpenForRead<host::BlockRecord>(definition);
+        ids = record->EntityIds();
+    }
+    std::vector<SeenPoint> seen;
+    for (const host::ObjectId id : ids) {
+        auto point = host::OpenForRead<host::PointEntity>(id);
+        if (!point)
+            continue;
+        SeenPoint s{point->Position(), toWorld.Apply(point->Position()), point->Layer(),
+                    point->ColorIndex(), {}};
+        (void)hostutil::ReadXDataStrings(*point, L"KX_EXTEND_CPOINT", s.mark);
+        seen.push_back(s);
+    }
+    return seen;
+}
+
+inline std::vector<SeenPoint> MarkedPointsOf(host::ObjectId equipment)
+{
+    auto points = PointsOfEquipment(equipment);
+    points.erase(std::remove_if(points.begin(), points.end(),
+                                [](const SeenPoint& p) { return p.mark.empty(); }),
+                 points.end());
+    return points;
+}
+
+// World y of the marked points, sorted: the fixture's ends all lie on x = 500.
+inline std::vector<double> MarkedHeights(host::ObjectId equipment)
+{
+    std::vector<double> ys;
+    for (const SeenPoint& p : MarkedPointsOf(equipment))
+        ys.push_back(std::round(p.world.y * 1000.0) / 1000.0);
+    std::sort(ys.begin(), ys.end());
+    return ys;
 }
 
 // Moves the part so that its connection point nearest to `to` lies there.

@@ -17,6 +17,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 
 #include <gtest/gtest.h>
@@ -29,40 +30,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-bool IsErased(host::ObjectId id)
-{
-    auto object = host::OpenForRead<host::DbObject>(id, true);
-    return object && object->IsErased();
-}
-
-// World y of the marked connection points of the equipment, sorted.
-std::vector<double> MarkedHeights(host::ObjectId equipment)
-{
-    host::ObjectId definition;
-    host::Matrix3d toWorld;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(equipment);
-        if (!reference)
-            return {};
-        definition = reference->BlockRecordId();
-        toWorld = reference->BlockTransform();
-    }
-    host::ObjectIdList ids;
-    {
-        auto record = host::OpenForRead<host::BlockRecord>(definition);
-        ids = record->EntityIds();
-    }
-    std::vector<double> ys;
-    for (const host::ObjectId id : ids) {
-        auto point = host::OpenForRead<host::PointEntity>(id);
-        host::StringList mark;
-        if (point && hostutil::ReadXDataStrings(*point, L"KX_EXTEND_CPOINT", mark))
-            ys.push_back(std::round(toWorld.Apply(point->Position()).y * 1000.0) / 1000.0);
-    }
-    std::sort(ys.begin(), ys.end());
-    return ys;
-}
 
 // What the route-edit command saw on one run.
 struct SeenRun {
@@ -82,12 +49,16 @@ protected:
         auto& stack = host::CommandStack::Get();
         ASSERT_EQ(stack.Add(kGroup, L"KX_ROUTE_EVENVONNECT", L"", {}, &EvenConn_RunNextJob),
                   host::Status::Ok);
-        // A route-edit command that moves the preset piece's end to the typed point, or fails
-        // (cancels) as often as failures says for that piece.
+        // A route-edit command that takes the point queued after it (as the route-edit engine's
+        // drag does) and moves the preset piece's end there, or fails (is cancelled) as often
+        // as failures says for that piece.
         ASSERT_EQ(stack.Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
         ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"", {}, [this] {
                       const auto preset = routeedit::RouteEditPreset();
                       routeedit::RouteEditPreset().active = false;
+                      if (host::Document* doc = host::DocumentManager::Get().Current())
+                          if (auto sent = host::TakeSentText(*doc))
+                              host::PushInputFront(std::move(*sent));
                       const auto answer = host::PromptString({.prompt = L"Point: "});
                       runs.push_back({preset.object, answer.value, IsErased(drawing.equipment),
                                       IsErased(drawing.secondEquipment),
