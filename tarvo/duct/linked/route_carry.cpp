@@ -35,6 +35,7 @@
 #include "host/db/entities/line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/view.h"
 #include "host/geom/point_vector.h"
 
 #include <algorithm>
@@ -249,8 +250,12 @@ void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section
     const tarvo::duct::CarriedDirection direction =
         tarvo::duct::SectionDirectionOfPlanRoute(code, tarvo::duct::DuctEngine().baseAngleDeg);
     tarvo::duct::MakeDuctSectionFromPlan(collected, direction.code, direction.angleDeg);
-    if (collected.empty() || LinkedCarry().wholeRoute)
+    if (collected.empty())
         return;
+    if (LinkedCarry().wholeRoute) {
+        (void)host::CentreCurrentViewOn(LinkedCarry().lastLinkedPoint);
+        return;
+    }
     host::ObjectId shown = collected.front();
     for (host::ObjectId id : collected) {
         const int kind = DuctCore_GetPartKindDetail(id);
@@ -266,6 +271,7 @@ void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section
         LinkedCarry().lastLinkedObject = counterpart;
         LinkedCarry().lastLinkedPoint = point;
     }
+    (void)host::CentreCurrentViewOn(point);
     const double interval =
         palette != nullptr ? host::WtoF(palette->Item(kLevelIntervalEdit).Text()) : 0.0;
     KxceComn_DrawSectionLevelLine(point, static_cast<int>(tarvo::duct::DuctEngine().routeHeight),
