@@ -270,6 +270,27 @@ TEST_F(RouteCarryTest, TheSectionViewIsCentredOnTheCarriedCounterpart)
     EXPECT_DOUBLE_EQ(planAfter.y, planCentre.y);
 }
 
+TEST_F(RouteCarryTest, AFittingCarriedAloneTakesItsPiecesAlongAndTheirOldSectionsGo)
+{
+    host::ObjectId elbow, next, oldSection, elsewhere;
+    {
+        const BuildLocks locks(*this);
+        elbow = duct->Fitting(L"RBL-E1", {2000, 0, 0}, {{2000, 0, 0}, {2000, 500, 0}},
+                              {L"角エルボ", L"VsNo:1"}, 400, 300, 2500);
+        next = duct->DuctPiece(L"RT-P03", {2000, 500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        elsewhere = duct->DuctPiece(L"RT-P04", {5000, 0, 0}, {6000, 0, 0}, 400, 300, 2500);
+        (void)duct->Group(L"RTGR00006", {planPiece, elbow, next, elsewhere});
+        oldSection =
+            sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        PointTo(planPiece, oldSection);
+    }
+    RunIn(*plan, [&] { DuctCore_SyncLinkedDrawing({elbow}, &Palette(), nullptr, 0, nullptr); });
+    ASSERT_EQ(SectionCalls().size(), 1u);
+    EXPECT_EQ(SectionCalls()[0].objects, (host::ObjectIdList{elbow, planPiece, next}))
+        << "the pieces the elbow meets, not the one elsewhere in the group";
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(oldSection)) << "an old section goes";
+}
+
 // The route replacement of the tests: what it was asked and the piece it hands back.
 struct ReplaceCall {
     host::ObjectId piece, against;
