@@ -87,6 +87,16 @@ Status SetCurrentView(const ViewParams& view)
     return Status::Ok;
 }
 
+Status CentreCurrentViewOn(const Point3d& world)
+{
+    if (DocumentManager::Get().Current() == nullptr)
+        return Status::Refused;
+    ViewParams view = CurrentView();
+    const Point3d shown = WorldToDisplay(view) * world;
+    view.center = Point2d(shown.x, shown.y);
+    return SetCurrentView(view);
+}
+
 int ViewModeBits(const ViewParams& view)
 {
     return (view.perspective ? 1 : 0) | (view.frontClipOn ? 2 : 0) | (view.backClipOn ? 4 : 0) |

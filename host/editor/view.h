@@ -43,6 +43,9 @@ HOST_API ViewParams CurrentView();
 // InvalidInput for a height, width or lens length not above zero or a zero direction; Refused
 // without an open drawing. The document counts a regen.
 HOST_API Status SetCurrentView(const ViewParams& view);
+// Pans the current document's view so that the world point shows at its centre; size,
+// direction and twist stay. Refused without an open drawing.
+HOST_API Status CentreCurrentViewOn(const Point3d& world);
 
 // UCS to world: the columns are the UCS axes, the translation its origin. Kept in the drawing's
 // $UCSORG, $UCSXDIR and $UCSYDIR.

@@ -41,6 +41,7 @@
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/wiring/even_connect_next_job.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -156,6 +157,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_RACK_RECONST", [] { RunSectionCommand(L"KX_RACK_RECONST", 4, true); }},
     {L"KX_KDUCT_RECONST", [] { RunSectionCommand(L"KX_KDUCT_RECONST", 5, true); }},
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},
+    {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

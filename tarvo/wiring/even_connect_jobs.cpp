@@ -18,6 +18,7 @@ namespace {
 // Main thread only.
 struct JobListOwner {
     EvenConnectData* first = nullptr;
+    EvenConnectData* current = nullptr;  // null: the first job
     EvenConnectRunFlags flags;
 
     static JobListOwner& Get()
@@ -32,6 +33,21 @@ struct JobListOwner {
 EvenConnectRunFlags& EvenConnectRun() { return JobListOwner::Get().flags; }
 
 EvenConnectData* EvenConnectJobs() { return JobListOwner::Get().first; }
+
+EvenConnectData* CurrentEvenConnectJob()
+{
+    JobListOwner& owner = JobListOwner::Get();
+    return owner.current != nullptr ? owner.current : owner.first;
+}
+
+bool AdvanceEvenConnectJob()
+{
+    EvenConnectData* current = CurrentEvenConnectJob();
+    if (current == nullptr || current->next == nullptr)
+        return false;
+    JobListOwner::Get().current = current->next;
+    return true;
+}
 
 void AppendEvenConnectJob(EvenConnectData* job)
 {
@@ -56,6 +72,10 @@ void ClearEvenConnectJobs()
     JobListOwner& owner = JobListOwner::Get();
     EvenConn_FreeJobs(owner.first);
     owner.first = nullptr;
+    owner.current = nullptr;
+    owner.flags.sentJob = nullptr;
+    owner.flags.sentIndex = -1;
+    owner.flags.resent = false;
 }
 
 void ResetEvenConnectJobs()

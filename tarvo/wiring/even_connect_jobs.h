@@ -37,15 +37,25 @@ struct EvenConnectRunFlags {
     bool directSnapSet = false;        // the direct run switched OSMODE bit 0x4000 on
     bool continuationSnapSet = false;  // the continuation did; KX_ROUTE_EVENVONNECT clears it
     int savedHideSwitch = 0;           // -1: not saved yet (KX_ROUTE_EVENVONNECT saves it)
+    // The branch KX_ROUTE_EVENVONNECT last sent to KX_REJOB1, and whether it was sent a second
+    // time because the route-edit command did not end normally.
+    const EvenConnectData* sentJob = nullptr;
+    int sentIndex = -1;
+    bool resent = false;
 };
 EvenConnectRunFlags& EvenConnectRun();
 
 // The pending job list: null when no job is pending.
 EvenConnectData* EvenConnectJobs();
+// The job KX_ROUTE_EVENVONNECT works on: the first pending job until it moves on; null when no
+// job is pending.
+EvenConnectData* CurrentEvenConnectJob();
+// Moves on to the job after the current one; false, the current job unchanged, at the last.
+bool AdvanceEvenConnectJob();
 // Appends the job at the end of the pending list, which takes it over; the job's head is set to
 // the list's first job.
 void AppendEvenConnectJob(EvenConnectData* job);
-// Frees the pending list and leaves it null.
+// Frees the pending list and leaves it null; the record of the last sent branch is cleared.
 void ClearEvenConnectJobs();
 // Frees the list and clears the run's flags; called by the process reset.
 void ResetEvenConnectJobs();

@@ -112,6 +112,44 @@ TEST_F(ViewTest, ViewVariablesReadTheCurrentView)
     EXPECT_EQ(SetVarReal(L"VIEWSIZE", 1.0), Status::Error) << "read-only";
 }
 
+TEST_F(ViewTest, CentringShowsTheWorldPointInTheMiddleAndKeepsTheRest)
+{
+    struct Case {
+        const char* name;
+        Point3d target;
+        double twistRad;
+        Point3d world;
+        Point2d center;  // display coordinates of the point once centred
+    };
+    const Case cases[] = {
+        {"plain plan view", Point3d(), 0.0, Point3d(1200, -350, 2500), Point2d(1200, -350)},
+        {"target away from the origin", Point3d(100, 200, 0), 0.0, Point3d(1200, -350, 0),
+         Point2d(1100, -550)},
+        {"twisted a quarter turn", Point3d(), kHalfPi, Point3d(1000, 0, 0), Point2d(0, 1000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewParams view = CurrentView();
+        view.center = Point2d(5, 5);
+        view.height = 640;
+        view.width = 900;
+        view.target = c.target;
+        view.twistRad = c.twistRad;
+        ASSERT_EQ(SetCurrentView(view), Status::Ok);
+        ASSERT_EQ(CentreCurrentViewOn(c.world), Status::Ok);
+        const ViewParams centred = CurrentView();
+        EXPECT_NEAR(centred.center.x, c.center.x, 1e-9);
+        EXPECT_NEAR(centred.center.y, c.center.y, 1e-9);
+        EXPECT_DOUBLE_EQ(centred.height, 640.0);
+        EXPECT_DOUBLE_EQ(centred.width, 900.0);
+        EXPECT_DOUBLE_EQ(centred.twistRad, c.twistRad);
+        EXPECT_TRUE(Near(centred.target, c.target));
+        EXPECT_TRUE(Near(GetVarPoint(L"VIEWCTR"), Point3d(c.center.x, c.center.y, 0)));
+    }
+    DocumentManager::Get().CloseAll();
+    EXPECT_EQ(CentreCurrentViewOn(Point3d(1, 2, 3)), Status::Refused);
+}
+
 TEST_F(ViewTest, ProjectionAndClippingShowInTheirVariables)
 {
     struct Case {

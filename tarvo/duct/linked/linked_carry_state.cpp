@@ -1,6 +1,7 @@
 // The one carry-over state of the linked-drawing code.
 #include "tarvo/duct/linked/linked_carry_state.h"
 
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
 
 namespace tarvo::duct {
@@ -9,6 +10,16 @@ LinkedCarryState& LinkedCarry()
 {
     static LinkedCarryState state;
     return state;
+}
+
+PieceModeCleared::PieceModeCleared() : m_saved(DuctEngine().DuctPieceModeFlag)
+{
+    DuctEngine().DuctPieceModeFlag = 0;
+}
+
+PieceModeCleared::~PieceModeCleared()
+{
+    DuctEngine().DuctPieceModeFlag = m_saved;
 }
 
 void ResetLinkedDrawingState()

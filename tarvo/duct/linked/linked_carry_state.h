@@ -26,6 +26,19 @@ struct LinkedCarryState {
 
 LinkedCarryState& LinkedCarry();
 
+// Holds the engine's duct piece mode flag at 0 for the scope: a route replaced for the linked
+// drawing takes the plain annotation choices.
+class PieceModeCleared {
+public:
+    PieceModeCleared();
+    ~PieceModeCleared();
+    PieceModeCleared(const PieceModeCleared&) = delete;
+    PieceModeCleared& operator=(const PieceModeCleared&) = delete;
+
+private:
+    int m_saved;
+};
+
 // Clears the carry state and the registered routines of linked_seams.h; called by the process
 // reset.
 void ResetLinkedDrawingState();

@@ -8,6 +8,7 @@ struct LinkedSeams {
     tarvo::duct::SectionRouteToPlanRoutine sectionRouteToPlan = nullptr;
     tarvo::duct::SectionFromPlanRoutine sectionFromPlan = nullptr;
     tarvo::duct::PlaneCounterpartRefreshRoutine planeRefresh = nullptr;
+    tarvo::duct::SectionPieceReplaceRoutine pieceReplace = nullptr;
 };
 
 LinkedSeams& Registered()
@@ -41,10 +42,23 @@ bool MakeViewBlock(ViewBlockRequest& request)
 }
 
 void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
-                             host::ObjectId replaced, const std::wstring& code)
+                             host::ObjectId replaced, const host::ViewParams& savedView,
+                             const std::wstring& code)
 {
     if (Registered().sectionRouteToPlan != nullptr)
-        Registered().sectionRouteToPlan(drawn, replacedMode, replaced, code);
+        Registered().sectionRouteToPlan(drawn, replacedMode, replaced, savedView, code);
+}
+
+void SetSectionPieceReplaceRoutine(SectionPieceReplaceRoutine routine)
+{
+    Registered().pieceReplace = routine;
+}
+
+bool ReplacePieceInSection(host::ObjectId sectionPiece, host::ObjectId against,
+                           host::ObjectIdList& made)
+{
+    return Registered().pieceReplace != nullptr &&
+           Registered().pieceReplace(sectionPiece, against, made);
 }
 
 void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,

@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace host {
+struct ViewParams;
+}
+
 namespace tarvo::duct {
 
 // What a plan symbol's view block is made from: the source's parameter list, the fitting number,
@@ -34,14 +38,24 @@ struct ViewBlockRequest {
 using ViewBlockRoutine = bool (*)(ViewBlockRequest& request);
 
 // The section-to-plan route of three or more drawn objects: drawn objects, the replaced
-// object's mode (0 none, 1 piece, 2 stand) and id, the direction code.
+// object's mode (0 none, 1 piece, 2 stand) and id, the plan's view as it was saved before the
+// carry, the direction code.
 using SectionRouteToPlanRoutine = void (*)(const host::ObjectIdList& drawn, int replacedMode,
-                                           host::ObjectId replaced, const std::wstring& code);
+                                           host::ObjectId replaced,
+                                           const host::ViewParams& savedView,
+                                           const std::wstring& code);
 
 // Draws the sections of the plan objects in the linked section drawing (current for the call)
 // along the direction code, turned by angleDeg.
 using SectionFromPlanRoutine = void (*)(const host::ObjectIdList& objects, const std::wstring& code,
                                         double angleDeg);
+
+// The route replacement of the section drawing (current for the call): the straight section
+// piece rebuilt against the section object it meets, through the piece-building routine of the
+// duct route group; made gets the resulting pieces, the first one first. False when nothing was
+// replaced.
+using SectionPieceReplaceRoutine = bool (*)(host::ObjectId sectionPiece, host::ObjectId against,
+                                            host::ObjectIdList& made);
 
 // Redraws the plan counterpart of a section object after its records changed (mode, flag as the
 // plan rebuild takes them).
@@ -52,11 +66,15 @@ void SetPlaneCounterpartRefreshRoutine(PlaneCounterpartRefreshRoutine routine);
 void SetViewBlockRoutine(ViewBlockRoutine routine);
 void SetSectionRouteToPlanRoutine(SectionRouteToPlanRoutine routine);
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine);
+void SetSectionPieceReplaceRoutine(SectionPieceReplaceRoutine routine);
 
 // The registered routine with these arguments; false (or nothing) when none is registered.
 bool MakeViewBlock(ViewBlockRequest& request);
 void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
-                             host::ObjectId replaced, const std::wstring& code);
+                             host::ObjectId replaced, const host::ViewParams& savedView,
+                             const std::wstring& code);
+bool ReplacePieceInSection(host::ObjectId sectionPiece, host::ObjectId against,
+                           host::ObjectIdList& made);
 void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
                              double angleDeg);
 void RefreshPlaneCounterpart(host::ObjectId sectionObject, int mode, int flag);

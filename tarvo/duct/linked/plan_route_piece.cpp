@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -46,21 +47,6 @@ std::wstring PlanLevelText(host::ObjectId source, const std::wstring* levelText)
     return kxcomn::FormatReal(host::WtoF(level), tarvo::duct::DuctOptions().annotationDecimals,
                               true);
 }
-
-// Sets the engine's piece mode flag to 0 for the scope.
-class PieceModeCleared {
-public:
-    PieceModeCleared() : m_saved(tarvo::duct::DuctEngine().DuctPieceModeFlag)
-    {
-        tarvo::duct::DuctEngine().DuctPieceModeFlag = 0;
-    }
-    ~PieceModeCleared() { tarvo::duct::DuctEngine().DuctPieceModeFlag = m_saved; }
-    PieceModeCleared(const PieceModeCleared&) = delete;
-    PieceModeCleared& operator=(const PieceModeCleared&) = delete;
-
-private:
-    int m_saved;
-};
 
 }  // namespace
 
@@ -138,7 +124,7 @@ int DuctCore_MakePlaneRoute(host::ObjectId source, const std::vector<host::Point
         request.slope = slope;
     int drawn = -1;
     {
-        const PieceModeCleared modeCleared;
+        const tarvo::duct::PieceModeCleared modeCleared;
         drawn = DrawDuctPiece(*piece, request);
     }
     if (drawn != 0) {

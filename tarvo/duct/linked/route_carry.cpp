@@ -13,7 +13,9 @@
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_levels.h"
+#include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_view_record.h"
 #include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -35,6 +37,7 @@
 #include "host/db/entities/line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/view.h"
 #include "host/geom/point_vector.h"
 
 #include <algorithm>
@@ -180,7 +183,8 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
 
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
-                        const std::wstring& code, CDuctView* palette, host::Document& plan)
+                        const host::ViewParams& savedView, const std::wstring& code,
+                        CDuctView* palette, host::Document& plan)
 {
     int& busy = tarvo::duct::DuctEngine().pieceEnd.linkedDrawingBusy;
     const int replacedMode = static_cast<int>(replaced.mode);
@@ -188,7 +192,7 @@ void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         if (LinkedCarry().sizeChange)
             return;
         busy = 1;
-        tarvo::duct::CarrySectionRouteToPlan(drawn, replacedMode, replacedId, code);
+        tarvo::duct::CarrySectionRouteToPlan(drawn, replacedMode, replacedId, savedView, code);
         busy = 0;
     } else if (replaced.mode == ReplacedObject::Mode::Piece) {
         busy = 1;
@@ -211,6 +215,25 @@ std::vector<tarvo::duct::DrawnPlanObject> DescribeDrawn(const host::ObjectIdList
     return described;
 }
 
+bool IsListed(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The members of the part's own route group that touch it. Group lookups search the working
+// drawing, which is the linked one while the carry works there: the part's own drawing is the
+// working one for the lookup.
+host::ObjectIdList TouchingInOwnDrawing(host::ObjectId part)
+{
+    host::Database* working = host::WorkingDatabase();
+    if (host::Database* own = part.GetDatabase())
+        host::SetWorkingDatabase(own);
+    host::ObjectIdList touching = tarvo::duct::ConnectedInGroup(
+        tarvo::duct::FirstRouteGroupOfKind(part, kCarryRouteGroupKind), part);
+    host::SetWorkingDatabase(working);
+    return touching;
+}
+
 // Adds the parts connected to each collected part that is no straight piece, erasing their old
 // section counterparts in the section drawing.
 void AddConnectedParts(host::ObjectIdList& collected, host::Document& section)
@@ -219,10 +242,9 @@ void AddConnectedParts(host::ObjectIdList& collected, host::Document& section)
     for (host::ObjectId part : first) {
         if (DuctCore_GetPartKindDetail(part) == kCarryPieceKind)
             continue;
-        const host::ObjectIdList touching = tarvo::duct::ConnectedInGroup(
-            tarvo::duct::FirstRouteGroupOfKind(part, kCarryRouteGroupKind), part);
+        const host::ObjectIdList touching = TouchingInOwnDrawing(part);
         for (host::ObjectId other : touching) {
-            if (std::find(collected.begin(), collected.end(), other) != collected.end())
+            if (IsListed(collected, other))
                 continue;
             collected.push_back(other);
             host::ObjectId old;
@@ -230,6 +252,43 @@ void AddConnectedParts(host::ObjectIdList& collected, host::Document& section)
                 (void)RuleComn_eraseAll(old);
         }
     }
+}
+
+// A collected object running in the viewing direction ("奥行ﾀﾞｸﾄ") whose section counterpart is
+// a straight piece: that piece is rebuilt against the section counterpart of each plan part it
+// meets that was not carried, and the rebuilt piece names the plan object again. Each rebuild
+// works on the piece the one before made.
+void RebuildDepthDuctCounterparts(const host::ObjectIdList& collected, host::Document& section)
+{
+    bool rebuilt = false;
+    for (host::ObjectId object : collected) {
+        std::wstring view;
+        if (DuctCore_GetDuctParaItem(object, L"断面:", view) != 0 || view != L"奥行ﾀﾞｸﾄ")
+            continue;
+        host::ObjectId counterpart;
+        if (KxceComn_GetPlaneLink(object, section, nullptr, &counterpart) != 0 ||
+            counterpart.IsNull() || DuctCore_GetPartKindDetail(counterpart) != kCarryPieceKind)
+            continue;
+        const host::ObjectIdList touching = TouchingInOwnDrawing(object);
+        for (host::ObjectId other : touching) {
+            host::ObjectId against;
+            if (IsListed(collected, other) ||
+                KxceComn_GetPlaneLink(other, section, nullptr, &against) != 0 || against.IsNull())
+                continue;
+            host::ObjectIdList made;
+            {
+                const tarvo::duct::PieceModeCleared modeCleared;
+                if (!tarvo::duct::ReplacePieceInSection(counterpart, against, made) ||
+                    made.empty())
+                    continue;
+            }
+            (void)KxceComn_SetPlane(object, made.front(), nullptr, tarvo::kPlaneLinkApp);
+            counterpart = made.front();
+            rebuilt = true;
+        }
+    }
+    if (rebuilt)
+        KxceComn_RefreshWorkingDocDisplay();
 }
 
 void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section,
@@ -249,8 +308,13 @@ void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section
     const tarvo::duct::CarriedDirection direction =
         tarvo::duct::SectionDirectionOfPlanRoute(code, tarvo::duct::DuctEngine().baseAngleDeg);
     tarvo::duct::MakeDuctSectionFromPlan(collected, direction.code, direction.angleDeg);
-    if (collected.empty() || LinkedCarry().wholeRoute)
+    RebuildDepthDuctCounterparts(collected, section);
+    if (collected.empty())
         return;
+    if (LinkedCarry().wholeRoute) {
+        (void)host::CentreCurrentViewOn(LinkedCarry().lastLinkedPoint);
+        return;
+    }
     host::ObjectId shown = collected.front();
     for (host::ObjectId id : collected) {
         const int kind = DuctCore_GetPartKindDetail(id);
@@ -266,6 +330,7 @@ void CarryPlanToSection(const host::ObjectIdList& drawn, host::Document& section
         LinkedCarry().lastLinkedObject = counterpart;
         LinkedCarry().lastLinkedPoint = point;
     }
+    (void)host::CentreCurrentViewOn(point);
     const double interval =
         palette != nullptr ? host::WtoF(palette->Item(kLevelIntervalEdit).Text()) : 0.0;
     KxceComn_DrawSectionLevelLine(point, static_cast<int>(tarvo::duct::DuctEngine().routeHeight),
@@ -400,6 +465,8 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
         replacedId = tarvo::IdOfHandleText(linked->GetDatabase(), *handle);
     const ReplacedObject replaced =
         TakeReplacedObject(*linked, handle, inSection, drawn.size(), dragLine);
+    host::ViewParams savedView = host::CurrentView();
+    DuctCore_SetViewRecord(savedView);
     if (inSection && mode == 2) {
         host::ObjectIdList discarded;
         dragdata* drag =
@@ -409,7 +476,8 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
         return;
     }
     if (inSection)
-        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, code, palette, *linked);
+        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, savedView, code, palette,
+                           *linked);
     else
         CarryPlanToSection(drawn, *linked, palette, code);
     if (LinkedCarry().wholeRoute)

@@ -37,6 +37,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/editor/document.h"
+#include "host/editor/view.h"
 
 #include <cmath>
 #include <numbers>
@@ -152,6 +153,7 @@ void MakeRiserStand(host::ObjectId previous, host::ObjectId newest, const Counte
     KxceComn_Draw3D(stand, tarvo::duct::kChangedIn3D, 1);
     tarvo::duct::LinkedCarry().lastLinkedObject = stand;
     tarvo::duct::LinkedCarry().lastLinkedPoint = standPoint;
+    (void)host::CentreCurrentViewOn(standPoint);
 }
 
 bool FromCounterpartForLevel(int kind)
@@ -277,6 +279,7 @@ void MakePlanPiece(const host::ObjectIdList& drawn, bool inclined, int lastEquip
     KxceComn_Draw3D(made, tarvo::duct::kChangedIn3D, 1);
     tarvo::duct::LinkedCarry().lastLinkedObject = made;
     tarvo::duct::LinkedCarry().lastLinkedPoint = e;
+    (void)host::CentreCurrentViewOn(e);
 }
 
 }  // namespace

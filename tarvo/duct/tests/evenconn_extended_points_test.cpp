@@ -29,63 +29,6 @@
 namespace tarvo::testing {
 namespace {
 
-// One point entity of a definition, as the tests look at it.
-struct SeenPoint {
-    host::Point3d block;  // definition coordinates
-    host::Point3d world;
-    std::wstring layer;
-    int colourIndex = 0;
-    host::StringList mark;  // the KX_EXTEND_CPOINT record; empty without one
-};
-
-std::vector<SeenPoint> PointsOfEquipment(host::ObjectId equipment)
-{
-    host::ObjectId definition;
-    host::Matrix3d toWorld;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(equipment);
-        if (!reference)
-            return {};
-        definition = reference->BlockRecordId();
-        toWorld = reference->BlockTransform();
-    }
-    host::ObjectIdList ids;
-    {
-        auto record = host::OpenForRead<host::BlockRecord>(definition);
-        ids = record->EntityIds();
-    }
-    std::vector<SeenPoint> seen;
-    for (const host::ObjectId id : ids) {
-        auto point = host::OpenForRead<host::PointEntity>(id);
-        if (!point)
-            continue;
-        SeenPoint s{point->Position(), toWorld.Apply(point->Position()), point->Layer(),
-                    point->ColorIndex(), {}};
-        (void)hostutil::ReadXDataStrings(*point, L"KX_EXTEND_CPOINT", s.mark);
-        seen.push_back(s);
-    }
-    return seen;
-}
-
-std::vector<SeenPoint> MarkedPointsOf(host::ObjectId equipment)
-{
-    auto points = PointsOfEquipment(equipment);
-    points.erase(std::remove_if(points.begin(), points.end(),
-                                [](const SeenPoint& p) { return p.mark.empty(); }),
-                 points.end());
-    return points;
-}
-
-// World y of the marked points, sorted: the fixture's ends all lie on x = 500.
-std::vector<double> MarkedHeights(host::ObjectId equipment)
-{
-    std::vector<double> ys;
-    for (const SeenPoint& p : MarkedPointsOf(equipment))
-        ys.push_back(std::round(p.world.y * 1000.0) / 1000.0);
-    std::sort(ys.begin(), ys.end());
-    return ys;
-}
-
 void PaintPoints(host::ObjectId equipment, int colourIndex)
 {
     host::ObjectId definition;
@@ -108,36 +51,8 @@ host::Matrix3d WorldToBlock(host::ObjectId equipment)
     return reference->BlockTransform().Inverse().value_or(host::Matrix3d::Identity());
 }
 
-// Moves the part so that its connection point nearest to `to` lies there.
-void MoveEndTo(host::ObjectId part, const host::Point3d& to)
-{
-    const auto ends = wiring::ConnectPointsOfPart(part);
-    ASSERT_FALSE(ends.empty());
-    const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& b) {
-        return a.DistanceTo(to) < b.DistanceTo(to);
-    });
-    auto reference = host::OpenForWrite<host::BlockReference>(part);
-    ASSERT_TRUE(reference);
-    ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - *nearest)), host::Status::Ok);
-}
-
 class ExtendedPointsTest : public EvenConnectTest {
 protected:
-    // A route-edit command that does what the even connection asks of it: the preset piece's end
-    // goes to the preset point.
-    void UseMovingRouteEdit()
-    {
-        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
-        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
-                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().active = false;
-                      (void)host::PromptString({.prompt = L"Point: "});
-                      MoveEndTo(preset.object, preset.point);
-                      Rejob().calls.push_back({preset, {}});
-                  }),
-                  host::Status::Ok);
-    }
-
     // Equipment at (1000, 2000) turned 90 degrees, one port at block (500, 0), world (1000, 2500);
     // its connection points in colour 3. A piece ends on the port, another 100 beside it.
     struct Turned {

@@ -15,9 +15,14 @@
 #include "duct_run_fixture.h"
 
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/object.h"
+#include "hostutil/xdata_core.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/canvas_world_draw.h"
@@ -28,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +56,82 @@ inline RejobStandIn& Rejob()
 {
     static RejobStandIn standIn;
     return standIn;
+}
+
+inline bool IsErased(host::ObjectId id)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, true);
+    return object && object->IsErased();
+}
+
+// One point entity of a definition, as the tests look at it.
+struct SeenPoint {
+    host::Point3d block;  // definition coordinates
+    host::Point3d world;
+    std::wstring layer;
+    int colourIndex = 0;
+    host::StringList mark;  // the KX_EXTEND_CPOINT record; empty without one
+};
+
+inline std::vector<SeenPoint> PointsOfEquipment(host::ObjectId equipment)
+{
+    host::ObjectId definition;
+    host::Matrix3d toWorld;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(equipment);
+        if (!reference)
+            return {};
+        definition = reference->BlockRecordId();
+        toWorld = reference->BlockTransform();
+    }
+    host::ObjectIdList ids;
+    {
+        auto record = host::OpenForRead<host::BlockRecord>(definition);
+        ids = record->EntityIds();
+    }
+    std::vector<SeenPoint> seen;
+    for (const host::ObjectId id : ids) {
+        auto point = host::OpenForRead<host::PointEntity>(id);
+        if (!point)
+            continue;
+        SeenPoint s{point->Position(), toWorld.Apply(point->Position()), point->Layer(),
+                    point->ColorIndex(), {}};
+        (void)hostutil::ReadXDataStrings(*point, L"KX_EXTEND_CPOINT", s.mark);
+        seen.push_back(s);
+    }
+    return seen;
+}
+
+inline std::vector<SeenPoint> MarkedPointsOf(host::ObjectId equipment)
+{
+    auto points = PointsOfEquipment(equipment);
+    points.erase(std::remove_if(points.begin(), points.end(),
+                                [](const SeenPoint& p) { return p.mark.empty(); }),
+                 points.end());
+    return points;
+}
+
+// World y of the marked points, sorted: the fixture's ends all lie on x = 500.
+inline std::vector<double> MarkedHeights(host::ObjectId equipment)
+{
+    std::vector<double> ys;
+    for (const SeenPoint& p : MarkedPointsOf(equipment))
+        ys.push_back(std::round(p.world.y * 1000.0) / 1000.0);
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+// Moves the part so that its connection point nearest to `to` lies there.
+inline void MoveEndTo(host::ObjectId part, const host::Point3d& to)
+{
+    const auto ends = wiring::ConnectPointsOfPart(part);
+    ASSERT_FALSE(ends.empty());
+    const auto nearest = std::min_element(ends.begin(), ends.end(), [&](const auto& a, const auto& b) {
+        return a.DistanceTo(to) < b.DistanceTo(to);
+    });
+    auto reference = host::OpenForWrite<host::BlockReference>(part);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - *nearest)), host::Status::Ok);
 }
 
 inline host::StringList ElbowPara()
@@ -84,6 +167,21 @@ protected:
     {
         (void)host::CommandStack::Get().RemoveGroup(kGroup);
         DuctRunTest::TearDown();
+    }
+
+    // A route-edit command that does what the even connection asks of it: the preset piece's end
+    // goes to the preset point.
+    void UseMovingRouteEdit()
+    {
+        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
+        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
+                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
+                      routeedit::RouteEditPreset().active = false;
+                      (void)host::PromptString({.prompt = L"Point: "});
+                      MoveEndTo(preset.object, preset.point);
+                      Rejob().calls.push_back({preset, {}});
+                  }),
+                  host::Status::Ok);
     }
 
     EvenConnectDrawing BuildEquipment(bool withSecondEquipment = false, std::wstring s501 = L"A01")

@@ -35,12 +35,6 @@ host::StringList EvenConnectRecordOf(host::ObjectId id)
     return items;
 }
 
-bool IsErased(host::ObjectId id)
-{
-    auto object = host::OpenForRead<host::DbObject>(id, true);
-    return object && object->IsErased();
-}
-
 using EvenConnectRecords = EvenConnectTest;
 
 TEST_F(EvenConnectRecords, TracesEachBranchToItsRouteAndTellsTheSide)

@@ -2,6 +2,7 @@
 // a replaced stand symbol, the direction a plan route is sectioned along, the choice of plan
 // objects to carry, the entry's guards and the removal of a counterpart.
 #include "linked_documents_fixture.h"
+#include "hostutil/xdata_core.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
@@ -9,6 +10,8 @@
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/view.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,198 @@ TEST_F(RouteCarryTest, TheReplacedObjectGoesFromTheLinkedDrawing)
     EXPECT_TRUE(host::OpenForRead<host::Entity>(old)) << "a handle naming nothing erases nothing";
     RunIn(*plan, [&] { DuctCore_SyncLinkedDrawing({planPiece}, &Palette(), &handle, 0, nullptr); });
     EXPECT_FALSE(host::OpenForRead<host::Entity>(old)) << "erased";
+}
+
+// The centre of the document's view (a plain plan view: world x and y).
+host::Point2d ViewCentreOf(host::Document& document)
+{
+    host::DocumentManager& documents = host::DocumentManager::Get();
+    host::Document* before = documents.Current();
+    EXPECT_EQ(documents.SetCurrent(document), host::Status::Ok);
+    const host::Point2d centre = host::CurrentView().center;
+    if (before != nullptr)
+        EXPECT_EQ(documents.SetCurrent(*before), host::Status::Ok);
+    return centre;
+}
+
+TEST_F(RouteCarryTest, TheSectionViewIsCentredOnTheCarriedCounterpart)
+{
+    host::ObjectId sectionPiece, earlier;
+    {
+        const BuildLocks locks(*this);
+        sectionPiece =
+            sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        earlier = sectionDuct->DuctPiece(L"RT-S02", {0, 4000, 0}, {900, 4000, 0}, 400, 300, 2500);
+        PointTo(planPiece, sectionPiece);
+    }
+    const host::Point2d planCentre = ViewCentreOf(*plan);
+
+    // The piece's counterpart and its point become the last linked ones, shown in the middle.
+    RunIn(*plan, [&] { DuctCore_SyncLinkedDrawing({planPiece}, &Palette(), nullptr, 0, nullptr); });
+    EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, sectionPiece);
+    const host::Point3d shown = duct::LinkedCarry().lastLinkedPoint;
+    EXPECT_DOUBLE_EQ(shown.y, 2500.0);
+    EXPECT_TRUE(shown.x == 0.0 || shown.x == 2000.0) << "an end of the counterpart: " << shown.x;
+    host::Point2d centre = ViewCentreOf(*section);
+    EXPECT_DOUBLE_EQ(centre.x, shown.x);
+    EXPECT_DOUBLE_EQ(centre.y, shown.y);
+
+    // A whole route keeps the last point and object it had and shows that point.
+    duct::LinkedCarry().wholeRoute = true;
+    duct::LinkedCarry().lastLinkedObject = earlier;
+    duct::LinkedCarry().lastLinkedPoint = {900, 4000, 0};
+    RunIn(*plan, [&] { DuctCore_SyncLinkedDrawing({planPiece}, &Palette(), nullptr, 0, nullptr); });
+    EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, earlier);
+    centre = ViewCentreOf(*section);
+    EXPECT_DOUBLE_EQ(centre.x, 900.0);
+    EXPECT_DOUBLE_EQ(centre.y, 4000.0);
+
+    const host::Point2d planAfter = ViewCentreOf(*plan);
+    EXPECT_DOUBLE_EQ(planAfter.x, planCentre.x) << "the plan's own view stays";
+    EXPECT_DOUBLE_EQ(planAfter.y, planCentre.y);
+}
+
+TEST_F(RouteCarryTest, AFittingCarriedAloneTakesItsPiecesAlongAndTheirOldSectionsGo)
+{
+    host::ObjectId elbow, next, oldSection, elsewhere;
+    {
+        const BuildLocks locks(*this);
+        elbow = duct->Fitting(L"RBL-E1", {2000, 0, 0}, {{2000, 0, 0}, {2000, 500, 0}},
+                              {L"角エルボ", L"VsNo:1"}, 400, 300, 2500);
+        next = duct->DuctPiece(L"RT-P03", {2000, 500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        elsewhere = duct->DuctPiece(L"RT-P04", {5000, 0, 0}, {6000, 0, 0}, 400, 300, 2500);
+        (void)duct->Group(L"RTGR00006", {planPiece, elbow, next, elsewhere});
+        oldSection =
+            sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        PointTo(planPiece, oldSection);
+    }
+    RunIn(*plan, [&] { DuctCore_SyncLinkedDrawing({elbow}, &Palette(), nullptr, 0, nullptr); });
+    ASSERT_EQ(SectionCalls().size(), 1u);
+    EXPECT_EQ(SectionCalls()[0].objects, (host::ObjectIdList{elbow, planPiece, next}))
+        << "the pieces the elbow meets, not the one elsewhere in the group";
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(oldSection)) << "an old section goes";
+}
+
+// The route replacement of the tests: what it was asked and the piece it hands back.
+struct ReplaceCall {
+    host::ObjectId piece, against;
+    int pieceModeFlag = -1;
+};
+std::vector<ReplaceCall>& ReplaceCalls()
+{
+    static std::vector<ReplaceCall> calls;
+    return calls;
+}
+host::ObjectId& ReplacementPiece()
+{
+    static host::ObjectId id;
+    return id;
+}
+bool RecordingReplacement(host::ObjectId piece, host::ObjectId against, host::ObjectIdList& made)
+{
+    ReplaceCalls().push_back({piece, against, duct::DuctEngine().DuctPieceModeFlag});
+    made = {ReplacementPiece()};
+    return true;
+}
+
+TEST_F(RouteCarryTest, ADepthDuctCounterpartIsRebuiltAgainstThePartItMeets)
+{
+    struct Case {
+        const char* name;
+        std::wstring view;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"running in the viewing direction", L"奥行ﾀﾞｸﾄ", true},
+        {"seen from the front", L"正面", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplaceCalls().clear();
+        duct::SetSectionPieceReplaceRoutine(RecordingReplacement);
+        host::ObjectId piece, elbow, sectionPiece, sectionElbow, loose;
+        {
+            const BuildLocks locks(*this);
+            piece = duct->DuctPiece(L"RT-P02", {0, 3000, 0}, {2000, 3000, 0}, 400, 300, 2500);
+            ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_DUCTPARA",
+                                                  {L"角ﾀﾞｸﾄ", L"断面:" + c.view}),
+                      hostutil::XDataWrite::Written);
+            elbow = duct->Fitting(L"RBL-E1", {2000, 3000, 0}, {{2000, 3000, 0}, {2000, 3500, 0}},
+                                  {L"角エルボ", L"VsNo:1"}, 400, 300, 2500);
+            (void)duct->Group(L"RTGR00005", {piece, elbow});
+            sectionPiece =
+                sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {150, 2500, 0}, 400, 300, 2500);
+            sectionElbow = sectionDuct->Fitting(L"RBL-S1", {150, 2500, 0}, {{150, 2500, 0}},
+                                                {L"角エルボ", L"VsNo:3"}, 400, 300, 2500);
+            loose = sectionDuct->DuctPiece(L"RT-S02", {0, 2500, 0}, {300, 2500, 0}, 400, 300, 2500);
+            PointTo(piece, sectionPiece);
+            PointTo(elbow, sectionElbow);
+        }
+        ReplacementPiece() = loose;
+        duct::DuctEngine().DuctPieceModeFlag = 1;
+        RunIn(*plan, [&] { DuctCore_SyncLinkedDrawing({piece}, &Palette(), nullptr, 0, nullptr); });
+        EXPECT_EQ(duct::DuctEngine().DuctPieceModeFlag, 1) << "held at 0 for the call only";
+        if (!c.rebuilt) {
+            EXPECT_TRUE(ReplaceCalls().empty());
+            EXPECT_TRUE(Record(loose, L"KX_PLANE").empty());
+            continue;
+        }
+        ASSERT_EQ(ReplaceCalls().size(), 1u);
+        EXPECT_EQ(ReplaceCalls()[0].piece, sectionPiece);
+        EXPECT_EQ(ReplaceCalls()[0].against, sectionElbow) << "the part it meets, not carried";
+        EXPECT_EQ(ReplaceCalls()[0].pieceModeFlag, 0);
+        EXPECT_EQ(Record(loose, L"KX_PLANE"), host::StringList{HandleOf(piece)})
+            << "the rebuilt piece names the plan piece";
+    }
+}
+
+// The section-to-plan route of three drawn objects: handed the plan's view as it was.
+struct SectionRouteCall {
+    host::ObjectIdList drawn;
+    host::ViewParams savedView;
+    std::wstring code;
+};
+std::vector<SectionRouteCall>& SectionRouteCalls()
+{
+    static std::vector<SectionRouteCall> calls;
+    return calls;
+}
+void RecordingSectionRoute(const host::ObjectIdList& drawn, int /*replacedMode*/,
+                           host::ObjectId /*replaced*/, const host::ViewParams& savedView,
+                           const std::wstring& code)
+{
+    SectionRouteCalls().push_back({drawn, savedView, code});
+}
+
+TEST_F(RouteCarryTest, ARouteOfThreeSectionObjectsGoesOnWithThePlansSavedView)
+{
+    SectionRouteCalls().clear();
+    duct::SetSectionRouteToPlanRoutine(RecordingSectionRoute);
+    host::ObjectIdList drawn;
+    {
+        const BuildLocks locks(*this);
+        drawn.push_back(sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {500, 2500, 0}, 400, 300, 2500));
+        drawn.push_back(sectionDuct->Fitting(L"RBL-S1", {500, 2500, 0},
+                                             {{500, 2500, 0}, {500, 3000, 0}},
+                                             {L"角エルボ", L"VsNo:3"}, 400, 300, 2500));
+        drawn.push_back(
+            sectionDuct->DuctPiece(L"RT-S02", {500, 3000, 0}, {500, 4000, 0}, 400, 300, 3000));
+    }
+    RunIn(*plan, [&] {
+        host::ViewParams view = host::CurrentView();
+        view.center = host::Point2d(123, 456);
+        view.height = 800;
+        ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+    });
+    RunIn(*section, [&] { DuctCore_SyncLinkedDrawing(drawn, &Palette(), nullptr, 0, nullptr); });
+    ASSERT_EQ(SectionRouteCalls().size(), 1u);
+    const SectionRouteCall& call = SectionRouteCalls()[0];
+    EXPECT_EQ(call.drawn, drawn);
+    EXPECT_EQ(call.code, L"A");
+    EXPECT_DOUBLE_EQ(call.savedView.center.x, 123.0);
+    EXPECT_DOUBLE_EQ(call.savedView.center.y, 456.0);
+    EXPECT_DOUBLE_EQ(call.savedView.height, 800.0);
+    EXPECT_EQ(duct::DuctEngine().pieceEnd.linkedDrawingBusy, 0);
 }
 
 class EraseCounterpartTest : public LinkedDocumentsTest {};

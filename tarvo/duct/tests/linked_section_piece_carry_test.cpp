@@ -21,6 +21,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/view.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -369,6 +371,14 @@ protected:
         return made.size() == 1 ? made.front() : host::ObjectId();
     }
 
+    // The centre of the plan's view, in world coordinates (its view is a plain plan view).
+    host::Point2d PlanViewCentre()
+    {
+        host::Point2d centre;
+        RunIn(*plan, [&] { centre = host::CurrentView().center; });
+        return centre;
+    }
+
     host::ObjectId planFan, planGroup, sectionFan;
 };
 
@@ -399,6 +409,9 @@ TEST_F(SectionBranchTest, AVerticalPieceFromTheFanIsARiserStandAtItsPort)
     EXPECT_EQ(RuleComn_getGroupID(stand, 2), planGroup);
     EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, stand);
     EXPECT_EQ(duct::DuctEngine().pieceEnd.linkedDrawingBusy, 0);
+    const host::Point2d centre = PlanViewCentre();
+    EXPECT_NEAR(centre.x, 500.0, 1e-9) << "the plan view shows the new stand in its middle";
+    EXPECT_NEAR(centre.y, 0.0, 1e-9);
 }
 
 TEST_F(SectionBranchTest, WithoutACounterpartARiserMakesNothing)
@@ -436,6 +449,55 @@ TEST_F(SectionBranchTest, ALevelPieceFromTheFanRunsFromItsPortAlongTheSection)
     EXPECT_EQ(Record(planPiece, L"KX_PLANE").front(), HandleOf(piece));
     EXPECT_EQ(RuleComn_getGroupID(planPiece, 2), planGroup);
     ExpectSamePoint(duct::LinkedCarry().lastLinkedPoint, {1700, 0, 0});
+    const host::Point2d centre = PlanViewCentre();
+    EXPECT_NEAR(centre.x, 1700.0, 1e-9) << "the plan view shows the new piece's end";
+    EXPECT_NEAR(centre.y, 0.0, 1e-9);
+}
+
+// The free direction F: section positions run along the base route line at the base angle.
+TEST_F(SectionBranchTest, AnInclinedPieceAlongTheFreeDirectionRunsOnTheBaseLine)
+{
+    constexpr double kBase = 30.0;
+    const double c = std::cos(kBase * std::numbers::pi / 180.0);
+    const double s = std::sin(kBase * std::numbers::pi / 180.0);
+    // The base line starts at (0, 5000); a fan there has its port 500 along it.
+    const Point3d origin{0, 5000, 0};
+    const Point3d port{origin.x + 500 * c, origin.y + 500 * s, 0};
+    host::ObjectId fan, piece;
+    {
+        const BuildLocks locks(*this);
+        fan = duct->Equipment(L"KK-FAN", origin, {port});
+        (void)duct->Group(L"RTGR00002", {fan});
+        piece = sectionDuct->DuctPiece(L"RT-S01", {500, 2650, 0}, {1700, 3250, 0}, 400, 300, 2650);
+        PointTo(sectionFan, fan);
+    }
+    ShowDirection(L"F");
+    duct::DuctEngine().baseAngleDeg = kBase;
+    duct::DuctEngine().routeFrame = {origin, kBase, 0.0, 0};
+    SetDragLine({1700, 3250, 0}, {500, 2650, 0});
+    const host::ObjectIdList before = ModelSpaceOf(*plan);
+    RunIn(*section, [&] {
+        DuctCore_SyncLinkedDrawing({sectionFan, piece}, &Palette(), nullptr, 0, nullptr);
+    });
+    const host::ObjectIdList made = NewPlanObjects(before);
+    ASSERT_EQ(made.size(), 1u);
+    const host::ObjectId planPiece = made.front();
+    const std::vector<Point3d> ends = duct::ConnectPointsOf(planPiece);
+    ASSERT_EQ(ends.size(), 2u);
+    // From the fan's port to the section end 1700 along the base line.
+    ExpectSamePoint(ends[0], port);
+    const Point3d end{origin.x + 1700 * c, origin.y + 1700 * s, 0};
+    ExpectSamePoint(ends[1], end);
+    EXPECT_EQ(Attr(planPiece, L"S401"), L"2950") << "the mean of both ends";
+    EXPECT_EQ(Attr(planPiece, L"S402"), L"0.5");
+    EXPECT_EQ(Attr(planPiece, L"S304"), L"1200");
+    EXPECT_EQ(Record(piece, L"KX_PLANE"), (host::StringList{HandleOf(planPiece), L"F", L"30.0"}))
+        << "the drawn piece holds the direction and the base angle";
+    EXPECT_EQ(Record(planPiece, L"KX_PLANE").front(), HandleOf(piece));
+    ExpectSamePoint(duct::LinkedCarry().lastLinkedPoint, end);
+    const host::Point2d centre = PlanViewCentre();
+    EXPECT_NEAR(centre.x, end.x, 1e-9);
+    EXPECT_NEAR(centre.y, end.y, 1e-9);
 }
 
 TEST_F(SectionBranchTest, AnInclinedPieceTakesTheMeanLevelAndItsSlope)
