@@ -174,10 +174,9 @@ bool OutlineStaysAway(const KXGroup* outline, elbow::Xy point, double reach)
             const double length = std::hypot(dx, dy);
             const double fromStart = std::hypot(point.x - v[0], point.y - v[1]);
             // A short line's pieces stay within its length of its start.
-            const double away = length < 1.0
-                                    ? fromStart - length
-                                    : std::fabs(dx * (point.y - v[1]) - dy * (point.x - v[0])) /
-                                          length;
+            const double away =
+                length < 1.0 ? fromStart - length
+                             : std::fabs(dx * (point.y - v[1]) - dy * (point.x - v[0])) / length;
             if (!(away > reach))
                 return false;
         } else if (e->kind == kKindArc || e->kind == kKindCircle) {
