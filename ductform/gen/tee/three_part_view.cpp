@@ -116,16 +116,15 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
-// Whether every piece the count takes has both ends within the chain tolerance of an end of
-// another line or arc piece, as the loop search measures it: a run closing through all of them
-// enters each piece at an end the piece before it left and leaves it where the next one starts.
-bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
+// The ends of the list's line and arc pieces, and whether the count takes each piece.
+struct PieceEndPair {
+    bool counted;
+    elbow::Xy a, b;
+};
+
+std::vector<PieceEndPair> PieceEndPairs(const KXGroup* list)
 {
-    struct Ends {
-        bool counted;
-        elbow::Xy a, b;
-    };
-    std::vector<Ends> pieces;
+    std::vector<PieceEndPair> pieces;
     for (const KXGroup* node = list; node != nullptr; node = node->next) {
         elbow::Xy a, b;
         if (!elbow::PieceEnds(node->item, a, b))
@@ -133,13 +132,30 @@ bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
         double x = 0, y = 0, nx = 0, ny = 0;
         pieces.push_back({PieceMiddle(node->item, x, y, nx, ny), a, b});
     }
-    const auto met = [&](std::size_t i, elbow::Xy end) {
-        for (std::size_t j = 0; j < pieces.size(); ++j) {
-            if (j != i && (elbow::ChainNear(pieces[j].a, end, tolerance) ||
+    return pieces;
+}
+
+// Whether an end of a piece other than the one at index lies within the chain tolerance of the
+// end, as the loop search measures it.
+bool EndMetByAnother(std::span<const PieceEndPair> pieces, std::size_t index, elbow::Xy end,
+                     double tolerance)
+{
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        if (j != index && (elbow::ChainNear(pieces[j].a, end, tolerance) ||
                            elbow::ChainNear(pieces[j].b, end, tolerance)))
-                return true;
-        }
-        return false;
+            return true;
+    }
+    return false;
+}
+
+// Whether every piece the count takes has both ends within the chain tolerance of an end of
+// another line or arc piece, as the loop search measures it: a run closing through all of them
+// enters each piece at an end the piece before it left and leaves it where the next one starts.
+bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
+{
+    const std::vector<PieceEndPair> pieces = PieceEndPairs(list);
+    const auto met = [&](std::size_t i, elbow::Xy end) {
+        return EndMetByAnother(pieces, i, end, tolerance);
     };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].counted && (!met(i, pieces[i].a) || !met(i, pieces[i].b)))
@@ -197,25 +213,11 @@ bool OutlineStaysAway(const KXGroup* outline, elbow::Xy point, double reach)
 // leave.
 bool EndLeftOpen(const KXGroup* mask, std::span<const KXGroup* const> later, double tolerance)
 {
-    struct Ends {
-        bool counted;
-        elbow::Xy a, b;
-    };
-    std::vector<Ends> pieces;
-    for (const KXGroup* node = mask; node != nullptr; node = node->next) {
-        elbow::Xy a, b;
-        if (!elbow::PieceEnds(node->item, a, b))
-            continue;
-        double x = 0, y = 0, nx = 0, ny = 0;
-        pieces.push_back({PieceMiddle(node->item, x, y, nx, ny), a, b});
-    }
+    const std::vector<PieceEndPair> pieces = PieceEndPairs(mask);
     const double reach = tolerance + ProjectFactor();
     const auto open = [&](std::size_t i, elbow::Xy end) {
-        for (std::size_t j = 0; j < pieces.size(); ++j) {
-            if (j != i && (elbow::ChainNear(pieces[j].a, end, tolerance) ||
-                           elbow::ChainNear(pieces[j].b, end, tolerance)))
-                return false;
-        }
+        if (EndMetByAnother(pieces, i, end, tolerance))
+            return false;
         return std::all_of(later.begin(), later.end(), [&](const KXGroup* outline) {
             return OutlineStaysAway(outline, end, reach);
         });
