@@ -4,6 +4,7 @@
 // the rules every list keeps (masks against the union of the view's parts included).
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
+#include "ductform/gen/tee/detail/union_boundary.h"
 #include "ductform/gen/tee/detail/y_branch_tee.h"
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/kernel/group_operations.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -528,6 +530,94 @@ TEST(YBranchTeeViews, TypeFoursFirstMaskCutShrinksUnlessBranchTwoStandsHighEnoug
         EXPECT_EQ(tee::YBranchEndViewMask(4, z).candidates[0].firstOffset, c.first)
             << c.Z2 << " " << c.H2;
         EXPECT_EQ(tee::YBranchEndViewMask(3, z).candidates[0].firstOffset, 0.02);
+    }
+}
+
+// The kinds and values of the line and arc pieces, in order.
+std::vector<std::array<double, 7>> Pieces(const KXGroup* list)
+{
+    std::vector<std::array<double, 7>> pieces;
+    for (const dt::NodeView& n : dt::Nodes(list)) {
+        if (n.kind == ductform::kKindLine || n.kind == ductform::kKindArc)
+            pieces.push_back({static_cast<double>(n.kind), n.v[0], n.v[1], n.v[3], n.v[4],
+                              n.v[5], static_cast<double>(n.meaning)});
+    }
+    return pieces;
+}
+
+// Both branches standing out above and below the inlet: a cut candidate of the end views leaves
+// an inlet edge ending where no other part's outline runs, so the silhouette is the union's
+// boundary, piece for piece. With the branches inside the inlet's height, and with the tall ones
+// at the larger project unit, the candidates close round the view and are the silhouette
+// themselves.
+TEST(YBranchTeeViews, AnEndViewWhoseCandidatesCannotCloseTakesTheUnionsBoundary)
+{
+    struct Case {
+        const char* what;
+        Record record;
+        int project;
+        bool union_;
+    };
+    const Record tall = Changed(Slanted(), {{kH2, 400}, {kH3, 360}});
+    const Case cases[] = {
+        {"branches taller than the inlet", tall, 1, true},
+        {"branches taller than the inlet, the larger unit", tall, 2, false},
+        {"branches within the inlet", Slanted(), 1, false},
+        {"branches within the inlet, the larger unit", Slanted(), 2, false},
+    };
+    for (const Case& c : cases) {
+        StateScope scope(c.project, 0);
+        Record record = c.record;
+        if (c.project == 2) {
+            for (int i = 0; i < 24; ++i) {
+                if (i != kA2 && i != kA3 && i != kQW2 && i != kQW3)
+                    record[static_cast<std::size_t>(i)] *= 10;
+            }
+        }
+        for (std::uint32_t type = 3; type <= 4; ++type) {
+            SCOPED_TRACE(std::string(c.what) + " type " + std::to_string(type));
+            const tee::YBranchSizes z = SizesOf(record, type);
+            ductform::gen::GroupPool groups;
+            tee::PlacedParts placed;
+            ASSERT_TRUE(tee::PlaceYBranchViewParts(type, z, groups, placed));
+            const KXGroup* mask =
+                tee::MaskPass(placed, tee::YBranchEndViewMask(type, z), true, groups);
+            ASSERT_NE(mask, nullptr);
+            KXGroup* united = tee::UnionBoundary(
+                std::span<const KXGroup* const>(placed.outline).first(tee::kViewParts),
+                groups);
+            ASSERT_NE(united, nullptr);
+            KXSetMean(united, ductform::kMeanHiding);
+            const auto maskPieces = Pieces(mask);
+            if (c.union_) {
+                EXPECT_EQ(maskPieces, Pieces(united));
+                continue;
+            }
+            EXPECT_NE(maskPieces, Pieces(united));
+            // The chained candidates meet end to end, the last piece with the first.
+            std::vector<std::array<std::array<double, 2>, 2>> ends;
+            for (const dt::NodeView& n : dt::Nodes(mask)) {
+                if (n.kind == ductform::kKindLine) {
+                    ends.push_back({{{n.v[0], n.v[1]}, {n.v[3], n.v[4]}}});
+                } else if (n.kind == ductform::kKindArc) {
+                    const auto at = [&](double deg) {
+                        return std::array<double, 2>{n.v[0] + n.v[3] * std::cos(Rad(deg)),
+                                                     n.v[1] + n.v[3] * std::sin(Rad(deg))};
+                    };
+                    ends.push_back({at(n.v[4]), at(n.v[4] + n.v[5])});
+                }
+            }
+            ASSERT_GE(ends.size(), 3u);
+            for (std::size_t i = 0; i < ends.size(); ++i) {
+                const auto& next = ends[(i + 1) % ends.size()];
+                double nearest = 1e300;
+                for (const auto& p : ends[i]) {
+                    for (const auto& q : next)
+                        nearest = std::min(nearest, std::hypot(p[0] - q[0], p[1] - q[1]));
+                }
+                EXPECT_LE(nearest, 1e-3 * ductform::ProjectFactor()) << "piece " << i;
+            }
+        }
     }
 }
 

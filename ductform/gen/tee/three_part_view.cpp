@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace ductform::gen::tee {
@@ -115,16 +116,15 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
-// Whether every piece the count takes has both ends within the chain tolerance of an end of
-// another line or arc piece, as the loop search measures it: a run closing through all of them
-// enters each piece at an end the piece before it left and leaves it where the next one starts.
-bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
+// The ends of the list's line and arc pieces, and whether the count takes each piece.
+struct PieceEndPair {
+    bool counted;
+    elbow::Xy a, b;
+};
+
+std::vector<PieceEndPair> PieceEndPairs(const KXGroup* list)
 {
-    struct Ends {
-        bool counted;
-        elbow::Xy a, b;
-    };
-    std::vector<Ends> pieces;
+    std::vector<PieceEndPair> pieces;
     for (const KXGroup* node = list; node != nullptr; node = node->next) {
         elbow::Xy a, b;
         if (!elbow::PieceEnds(node->item, a, b))
@@ -132,19 +132,125 @@ bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
         double x = 0, y = 0, nx = 0, ny = 0;
         pieces.push_back({PieceMiddle(node->item, x, y, nx, ny), a, b});
     }
-    const auto met = [&](std::size_t i, elbow::Xy end) {
-        for (std::size_t j = 0; j < pieces.size(); ++j) {
-            if (j != i && (elbow::ChainNear(pieces[j].a, end, tolerance) ||
+    return pieces;
+}
+
+// Whether an end of a piece other than the one at index lies within the chain tolerance of the
+// end, as the loop search measures it.
+bool EndMetByAnother(std::span<const PieceEndPair> pieces, std::size_t index, elbow::Xy end,
+                     double tolerance)
+{
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        if (j != index && (elbow::ChainNear(pieces[j].a, end, tolerance) ||
                            elbow::ChainNear(pieces[j].b, end, tolerance)))
-                return true;
-        }
-        return false;
+            return true;
+    }
+    return false;
+}
+
+// Whether every piece the count takes has both ends within the chain tolerance of an end of
+// another line or arc piece, as the loop search measures it: a run closing through all of them
+// enters each piece at an end the piece before it left and leaves it where the next one starts.
+bool EveryEndMeetsAnother(const KXGroup* list, double tolerance)
+{
+    const std::vector<PieceEndPair> pieces = PieceEndPairs(list);
+    const auto met = [&](std::size_t i, elbow::Xy end) {
+        return EndMetByAnother(pieces, i, end, tolerance);
     };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].counted && (!met(i, pieces[i].a) || !met(i, pieces[i].b)))
             return false;
     }
     return true;
+}
+
+// Whether every point of the outline's lines, arcs and circles that a cut of it can leave as a
+// piece's end lies farther than reach from the point. A cut leaves its pieces' ends on the lines
+// of the items it cut (the crossings it accepts lie within the on-segment tolerance of them, a
+// trim only moves an end along its line) and on the circles of the arcs and circles (their
+// centres and radii are kept), so each line is taken whole and each arc as its full circle; other
+// kinds leave no piece that has two ends. False where a value is too large or not finite for
+// rounding to stay far below the unit.
+bool OutlineStaysAway(const KXGroup* outline, elbow::Xy point, double reach)
+{
+    constexpr double kPlainReach = 1e9;
+    const auto plain = [](double v) { return std::fabs(v) < kPlainReach; };
+    if (!plain(point.x) || !plain(point.y))
+        return false;
+    for (const KXGroup* node = outline; node != nullptr; node = node->next) {
+        const KXEntity* e = node->item;
+        if (e == nullptr)
+            continue;
+        const double* v = e->value;
+        if (e->kind == kKindLine) {
+            if (!plain(v[0]) || !plain(v[1]) || !plain(v[3]) || !plain(v[4]))
+                return false;
+            const double dx = v[3] - v[0];
+            const double dy = v[4] - v[1];
+            const double length = std::hypot(dx, dy);
+            const double fromStart = std::hypot(point.x - v[0], point.y - v[1]);
+            // A short line's pieces stay within its length of its start.
+            const double away =
+                length < 1.0 ? fromStart - length
+                             : std::fabs(dx * (point.y - v[1]) - dy * (point.x - v[0])) / length;
+            if (!(away > reach))
+                return false;
+        } else if (e->kind == kKindArc || e->kind == kKindCircle) {
+            if (!plain(v[0]) || !plain(v[1]) || !plain(v[3]) || !(v[3] > 0.0))
+                return false;
+            const double away = std::fabs(std::hypot(point.x - v[0], point.y - v[1]) - v[3]);
+            if (!(away > reach))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the joined candidates hold a piece that the loop search counts with an end that meets
+// no other of their pieces and that no piece of the later candidates can meet: those are cut from
+// the later kept outlines, whose lines and circles stay farther than the chain tolerance and a unit
+// from that end. The silhouette's pieces then cannot all meet end to end, whatever the later cuts
+// leave.
+bool EndLeftOpen(const KXGroup* mask, std::span<const KXGroup* const> later, double tolerance)
+{
+    const std::vector<PieceEndPair> pieces = PieceEndPairs(mask);
+    const double reach = tolerance + ProjectFactor();
+    const auto open = [&](std::size_t i, elbow::Xy end) {
+        if (EndMetByAnother(pieces, i, end, tolerance))
+            return false;
+        return std::all_of(later.begin(), later.end(), [&](const KXGroup* outline) {
+            return OutlineStaysAway(outline, end, reach);
+        });
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].counted && (open(i, pieces[i].a) || open(i, pieces[i].b)))
+            return true;
+    }
+    return false;
+}
+
+// The kept outlines of the rule's candidates after the one at index, that a cut could add
+// pieces from.
+std::vector<const KXGroup*> LaterKeptOutlines(const PlacedParts& placed, const MaskRule& rule,
+                                              std::size_t index)
+{
+    std::vector<const KXGroup*> later;
+    for (std::size_t k = index + 1; k < rule.candidates.size(); ++k) {
+        const ViewPart kept = rule.candidates[k].kept;
+        if (kept != ViewPart::None && placed.outline[static_cast<std::size_t>(kept)] != nullptr)
+            later.push_back(placed.outline[static_cast<std::size_t>(kept)]);
+    }
+    return later;
+}
+
+// Whether a rule's candidate after the one at index is still to be cut.
+bool CandidatesFollow(const MaskRule& rule, std::size_t index)
+{
+    for (std::size_t k = index + 1; k < rule.candidates.size(); ++k) {
+        if (rule.candidates[k].kept != ViewPart::None)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -249,7 +355,10 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     // The candidates cut at the same outlines grown by the same amounts more than once.
     const geom::GrownOutlineReuse reuse;
     KXGroup* mask = nullptr;
-    for (const MaskCandidate& c : rule.candidates) {
+    // Set when the union's boundary was drawn before the last candidate and did not close.
+    bool unionFailed = false;
+    for (std::size_t index = 0; index < rule.candidates.size(); ++index) {
+        const MaskCandidate& c = rule.candidates[index];
         if (c.kept == ViewPart::None)
             continue;
         const KXGroup* kept = placed.outline[static_cast<std::size_t>(c.kept)];
@@ -293,6 +402,17 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
             mask = groups.Keep(candidate);
         else
             KXJoinGroups(mask, candidate);
+        // A silhouette that can no longer close is the union's boundary below: where that
+        // boundary closes, the later candidates would be cut only to be thrown away.
+        if (!unionFailed && CandidatesFollow(rule, index) &&
+            EndLeftOpen(mask, LaterKeptOutlines(placed, rule, index), State().chainTolerance)) {
+            KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
+            if (united != nullptr) {
+                KXSetMean(united, kMeanHiding);
+                return united;
+            }
+            unionFailed = true;
+        }
     }
     if (mask == nullptr)
         return nullptr;
@@ -320,7 +440,7 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         // another part beside a loop that closes, or leave a gap at an arc's end that no line
         // end can be moved across: the silhouette is then the union's boundary, in the views
         // whose candidates are not chained too (the stray pieces would hide drawn lines).
-        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
+        KXGroup* united = unionFailed ? nullptr : UnionBoundary(PlacedOutlines(placed), groups);
         if (united != nullptr) {
             KXSetMean(united, kMeanHiding);
             return united;
