@@ -139,9 +139,10 @@ protected:
         const host::ObjectId id = builder->Place({.name = L"RBL-120", .at = {0, 0, 0}});
         EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attributes),
                   hostutil::XDataWrite::Written);
-        if (!para.empty())
+        if (!para.empty()) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DUCTPARA", para),
                       hostutil::XDataWrite::Written);
+        }
         return id;
     }
 };
@@ -426,8 +427,9 @@ TEST_F(VarPartDialogTest, EditModeStopsAtWhatItCannotRead)
         OpenedDialog opened(Fitting(c.attributes, c.para));
         CDuctParts& d = opened.dialog;
         EXPECT_EQ(d.ShownSizeCount(), c.shown);
-        if (c.shown > 0)
+        if (c.shown > 0) {
             EXPECT_EQ(EditText(d, 0), L"400.0") << "the fitting's sizes are not put in";
+        }
         EXPECT_EQ(d.ViewIndex(), 0);
         EXPECT_EQ(DuctParts_InitFromFitting(d), 1);
     }
