@@ -50,6 +50,11 @@ public:
             return NextSlowly(group);
         return NextAscii(group);
     }
+    // The next group when it has this code, read as a real: Next, the code compared and
+    // ReadReal at once, in one pass over the group's lines when both are of their usual form.
+    // False when there is no group, it has another code or its value is no number; the reading
+    // position and error are then those Next and ReadReal leave.
+    bool NextReal(int code, double& out);
     // Puts the group back so that the next call of Next gives it again (one level).
     void PushBack(const Group& group);
 

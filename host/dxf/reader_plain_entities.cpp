@@ -51,11 +51,7 @@ public:
         Group g;
         return Take(100, g) && IsName(g.text, name);
     }
-    bool TakeReal(int code, double& out)
-    {
-        Group g;
-        return Take(code, g) && m_groups.ReadReal(g, out);
-    }
+    bool TakeReal(int code, double& out) { return m_groups.NextReal(code, out); }
     // The x, y and z groups of a point at code.
     bool TakePoint(int code, Point3d& out)
     {
