@@ -572,6 +572,11 @@ bool GroupReader::NextReal(int code, double& out)
         return true;
     }
 #endif
+    return NextRealGenerally(code, out);
+}
+
+bool GroupReader::NextRealGenerally(int code, double& out)
+{
     Group group;
     return Next(group) && group.code == code && ReadReal(group, out);
 }
@@ -806,8 +811,10 @@ bool ReadPlainInteger(std::string_view text, std::int64_t& out)
 
 bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
 {
+    // A value from 0 to 255 fits every integer type: most flags, counts and extended data.
+    constexpr std::uint64_t kFitsEveryType = 255;
     if (!group.isBinaryNumber && ReadPlainInteger(group.text, out))
-        return CheckIntRange(group, out);
+        return static_cast<std::uint64_t>(out) <= kFitsEveryType || CheckIntRange(group, out);
     return ReadOtherInt(group, out);
 }
 

@@ -44,7 +44,7 @@ public:
     // The next group; false at the end of the data or after an error (then Failed() is true).
     // Inline for the common case, a group of a text file read straight on: it is asked for
     // every group of a drawing.
-    bool Next(Group& group)
+    [[gnu::always_inline]] bool Next(Group& group)
     {
         if (m_hasPushedBack || m_failed || m_binary || m_pos >= m_releaseAt)
             return NextSlowly(group);
@@ -89,6 +89,8 @@ private:
     // Next for a group put back, after an error, in binary files and where pages are handed back.
     bool NextSlowly(Group& group);
     bool NextAscii(Group& group);
+    // NextReal for every group its one pass does not take.
+    [[gnu::noinline]] bool NextRealGenerally(int code, double& out);
     // NextAscii for every group its short path does not take.
     [[gnu::noinline]] bool NextAsciiGenerally(Group& group);
     // NextAscii's errors, apart so that the common path keeps its registers and stack small:

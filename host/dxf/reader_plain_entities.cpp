@@ -5,6 +5,7 @@
 #include "host/dxf/detail/reader_state.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "host/db/entities/block_reference.h"
@@ -163,11 +164,24 @@ bool Reader::ReadPlainTail(const Group& g, RawRecord& record, bool& packed)
 
 namespace {
 
-// Text the decoder would widen as it is, in every code page: ASCII without escapes.
+// Text the decoder would widen as it is, in every code page: ASCII without escapes. Eight bytes
+// at a time: a byte of 0x80 or above has its top bit set, a backslash becomes zero when xored
+// with it, and a zero byte is found by the borrow it leaves.
 bool IsPlainAscii(std::string_view bytes)
 {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\')
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    constexpr std::uint64_t kBackslashes = kOnes * '\\';
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t backslashFree = word ^ kBackslashes;
+        if (((word | ((backslashFree - kOnes) & ~backslashFree)) & kTops) != 0)
+            return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80 || bytes[i] == '\\')
             return false;
     }
     return true;

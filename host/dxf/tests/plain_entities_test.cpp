@@ -250,5 +250,42 @@ TEST(DxfPlainEntities, PlainLineKeepsItsPointsLayerAndExtendedData)
     EXPECT_EQ(IntOf(xdata[3].value), 3);
 }
 
+// Extended text is kept as its bytes only when they are plain ASCII: an escape or a byte above
+// ASCII anywhere in it, in the first eight bytes, the next or the last few, is decoded.
+TEST(DxfPlainEntities, ExtendedTextIsDecodedWhereverItsEscapeOrOtherByteLies)
+{
+    Database source = Database::CreateDefault();
+    ASSERT_EQ(RegisterApp(source, L"KX_PLAIN"), Status::Ok);
+    AppendTo(source, source.ModelSpaceId(),
+             std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 2, 0)), L"0", true);
+    auto written = WriteText(source);
+    ASSERT_TRUE(written);
+    const std::string padding(20, 'x');
+    for (std::size_t at = 0; at <= 17; ++at) {
+        for (const std::string& special : {std::string("\\U+00E9"), std::string("\xC3\xA9"),
+                                           std::string("\x7F"), std::string("-")}) {
+            const std::string value = padding.substr(0, at) + special + padding.substr(0, 17 - at);
+            SCOPED_TRACE(::testing::Message() << at << " " << value);
+            const std::string dxf =
+                Replaced(*written, "1000\nsize 200x100\n", "1000\n" + value + "\n");
+            auto shortWay = ReadText(dxf, L"plain.dxf");
+            auto generalWay = detail::ReadTextTheGeneralWay(dxf, L"plain.dxf");
+            ASSERT_TRUE(shortWay && generalWay);
+            auto textOf = [](Database& db) {
+                auto model = db.OpenForRead<BlockRecord>(db.ModelSpaceId());
+                auto line = db.OpenForRead<Line>(model->EntityIds().front());
+                const CodedList xdata = line->XData(L"KX_PLAIN");
+                return xdata.size() == 4u ? TextOf(xdata[1].value).value_or(L"?") : L"?";
+            };
+            const std::wstring text = textOf(shortWay->db);
+            EXPECT_EQ(text, textOf(generalWay->db));
+            if (special.front() == '\\')
+                EXPECT_EQ(text, std::wstring(at, L'x') + L"\u00E9" + std::wstring(17 - at, L'x'));
+            else if (special == "-" || special == "\x7F")
+                EXPECT_EQ(text, std::wstring(at, L'x') + FromUtf8(special) + std::wstring(17 - at, L'x'));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host::dxf
