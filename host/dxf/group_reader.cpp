@@ -491,43 +491,94 @@ bool GroupReader::FailMissingValue(int code)
     return false;
 }
 
-// Most groups are two short lines, the code in its usual form: one 32-byte window holds both
-// line ends, so the code, the value and the next position come from one scan with no further
-// call. Kept to that case, the path needs no saved registers; everything else (a line end past
-// the window, another form of code line, the last bytes of the data) goes the general way.
+namespace {
+
+// A group of the usual form: two short lines whose ends one 32-byte window holds, the code in
+// its usual form.
+struct UsualGroup {
+    int code = 0;
+    const char* value = nullptr;
+    std::size_t length = 0;  // of the value, without its line end
+    std::size_t next = 0;    // the offset after the value's line end
+};
+
+#if defined(__SSE2__)
+// The group at pos when it has the usual form; false for anything else (a line end past the
+// window, another form of code line, the last bytes of the data), which the general way reads.
+// Kept to that case, a caller's path needs no saved registers. A value found here has at least
+// 17 bytes of the data from its first (the code line takes at most 5 of the 32).
+[[gnu::always_inline]] inline bool SplitUsualGroup(std::string_view data, std::size_t pos,
+                                                   UsualGroup& out)
+{
+    if (data.size() - pos < 32 || pos < 4)
+        return false;
+    const char* const p = data.data() + pos;
+    auto hits = LineEndsIn32Bytes(p);
+    const unsigned codeLength = hits != 0 ? static_cast<unsigned>(__builtin_ctz(hits)) : 0;
+    hits &= hits - 1;
+    if (hits == 0)
+        return false;
+    const char* const codeEnd = p + codeLength;
+    std::uint32_t bytes;
+    std::memcpy(&bytes, codeEnd - 4, 4);
+    const CodeSlot& slot = kCodeSlots.slots[CodeSlotOf(bytes)];
+    if (slot.bytes != bytes || static_cast<unsigned>(slot.length) != codeLength)
+        return false;
+    const auto valueEnd = static_cast<std::size_t>(__builtin_ctz(hits));
+    std::size_t length = valueEnd - codeLength - 1;
+    const char* const value = codeEnd + 1;
+    if (length > 0 && value[length - 1] == '\r')
+        --length;
+    out.code = slot.code;
+    out.value = value;
+    out.length = length;
+    out.next = pos + valueEnd + 1;
+    return true;
+}
+#endif
+
+}  // namespace
+
+// Most groups are two short lines, the code in its usual form: the code, the value and the next
+// position come from one scan with no further call.
 bool GroupReader::NextAscii(Group& group)
 {
 #if defined(__SSE2__)
-    const char* const start = m_data.data();
-    const std::size_t pos = m_pos;
-    if (m_data.size() - pos >= 32 && pos >= 4) {
-        const char* const p = start + pos;
-        auto hits = LineEndsIn32Bytes(p);
-        const unsigned codeLength = hits != 0 ? static_cast<unsigned>(__builtin_ctz(hits)) : 0;
-        hits &= hits - 1;
-        if (hits != 0) {
-            const char* const codeEnd = p + codeLength;
-            std::uint32_t bytes;
-            std::memcpy(&bytes, codeEnd - 4, 4);
-            const CodeSlot& slot = kCodeSlots.slots[CodeSlotOf(bytes)];
-            if (slot.bytes == bytes && static_cast<unsigned>(slot.length) == codeLength) {
-                const auto valueEnd = static_cast<std::size_t>(__builtin_ctz(hits));
-                std::size_t length = valueEnd - codeLength - 1;
-                const char* const value = codeEnd + 1;
-                if (length > 0 && value[length - 1] == '\r')
-                    --length;
-                group.code = slot.code;
-                group.line = m_line + 1;
-                group.text = std::string_view(value, length);
-                group.isBinaryNumber = false;
-                m_line += 2;
-                m_pos = pos + valueEnd + 1;
-                return true;
-            }
-        }
+    UsualGroup usual;
+    if (SplitUsualGroup(m_data, m_pos, usual)) {
+        group.code = usual.code;
+        group.line = m_line + 1;
+        group.text = std::string_view(usual.value, usual.length);
+        group.isBinaryNumber = false;
+        m_line += 2;
+        m_pos = usual.next;
+        return true;
     }
 #endif
     return NextAsciiGenerally(group);
+}
+
+bool GroupReader::NextReal(int code, double& out)
+{
+#if defined(__SSE2__)
+    // A real of the plain form in a group of the usual form is read from the same scan; its
+    // value has the reach the plain read needs.
+    UsualGroup usual;
+    if (!m_hasPushedBack && !m_failed && !m_binary && m_pos < m_releaseAt &&
+        SplitUsualGroup(m_data, m_pos, usual) && usual.code == code &&
+        ReadPlainDecimal(usual.value, usual.value + usual.length, out)) {
+        m_line += 2;
+        m_pos = usual.next;
+        return true;
+    }
+#endif
+    return NextRealGenerally(code, out);
+}
+
+bool GroupReader::NextRealGenerally(int code, double& out)
+{
+    Group group;
+    return Next(group) && group.code == code && ReadReal(group, out);
 }
 
 // The code line is parsed in place: the usual padded form at once, else blanks, an optional '-',
@@ -760,8 +811,10 @@ bool ReadPlainInteger(std::string_view text, std::int64_t& out)
 
 bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
 {
+    // A value from 0 to 255 fits every integer type: most flags, counts and extended data.
+    constexpr std::uint64_t kFitsEveryType = 255;
     if (!group.isBinaryNumber && ReadPlainInteger(group.text, out))
-        return CheckIntRange(group, out);
+        return static_cast<std::uint64_t>(out) <= kFitsEveryType || CheckIntRange(group, out);
     return ReadOtherInt(group, out);
 }
 

@@ -44,12 +44,17 @@ public:
     // The next group; false at the end of the data or after an error (then Failed() is true).
     // Inline for the common case, a group of a text file read straight on: it is asked for
     // every group of a drawing.
-    bool Next(Group& group)
+    [[gnu::always_inline]] bool Next(Group& group)
     {
         if (m_hasPushedBack || m_failed || m_binary || m_pos >= m_releaseAt)
             return NextSlowly(group);
         return NextAscii(group);
     }
+    // The next group when it has this code, read as a real: Next, the code compared and
+    // ReadReal at once, in one pass over the group's lines when both are of their usual form.
+    // False when there is no group, it has another code or its value is no number; the reading
+    // position and error are then those Next and ReadReal leave.
+    bool NextReal(int code, double& out);
     // Puts the group back so that the next call of Next gives it again (one level).
     void PushBack(const Group& group);
 
@@ -84,6 +89,8 @@ private:
     // Next for a group put back, after an error, in binary files and where pages are handed back.
     bool NextSlowly(Group& group);
     bool NextAscii(Group& group);
+    // NextReal for every group its one pass does not take.
+    [[gnu::noinline]] bool NextRealGenerally(int code, double& out);
     // NextAscii for every group its short path does not take.
     [[gnu::noinline]] bool NextAsciiGenerally(Group& group);
     // NextAscii's errors, apart so that the common path keeps its registers and stack small:

@@ -5,7 +5,10 @@
 #include "host/dxf/detail/reader_state.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -29,13 +32,44 @@ bool IsName(std::string_view text, std::string_view name)
     return text.size() == name.size() && std::memcmp(text.data(), name.data(), name.size()) == 0;
 }
 
+// The same bytes, compared inline for names of up to 16 bytes (two loads from each end, which
+// overlap in a shorter name): a drawing's layer, application and block names are mostly short,
+// where a call of the general compare costs more than the answer.
+bool SameBytes(std::string_view a, std::string_view b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    auto same = [&](std::size_t at, auto width) {
+        decltype(width) x, y;
+        std::memcpy(&x, a.data() + at, sizeof x);
+        std::memcpy(&y, b.data() + at, sizeof y);
+        return x == y;
+    };
+    if (n >= 8 && n <= 16)
+        return same(0, std::uint64_t{}) && same(n - 8, std::uint64_t{});
+    if (n >= 4 && n < 8)
+        return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // The groups of one record, taken in the order a plain form has them.
 class PlainGroups {
 public:
     explicit PlainGroups(GroupReader& groups) : m_groups(groups) {}
 
     // The next group, when it has this code.
-    bool Take(int code, Group& g) { return m_groups.Next(g) && g.code == code; }
+    [[gnu::always_inline]] bool Take(int code, Group& g)
+    {
+        return m_groups.Next(g) && g.code == code;
+    }
     bool TakeHandle(int code, std::uint64_t& out)
     {
         Group g;
@@ -51,11 +85,7 @@ public:
         Group g;
         return Take(100, g) && IsName(g.text, name);
     }
-    bool TakeReal(int code, double& out)
-    {
-        Group g;
-        return Take(code, g) && m_groups.ReadReal(g, out);
-    }
+    bool TakeReal(int code, double& out) { return m_groups.NextReal(code, out); }
     // The x, y and z groups of a point at code.
     bool TakePoint(int code, Point3d& out)
     {
@@ -83,7 +113,7 @@ const std::wstring* Reader::PooledNameFor(DatabaseRoot table, std::string_view b
                                           KnownNames& known)
 {
     for (const KnownName& name : known.names) {
-        if (name.pooled != nullptr && name.bytes == bytes)
+        if (name.pooled != nullptr && SameBytes(name.bytes, bytes))
             return name.pooled;
     }
     std::wstring name;
@@ -167,11 +197,24 @@ bool Reader::ReadPlainTail(const Group& g, RawRecord& record, bool& packed)
 
 namespace {
 
-// Text the decoder would widen as it is, in every code page: ASCII without escapes.
+// Text the decoder would widen as it is, in every code page: ASCII without escapes. Eight bytes
+// at a time: a byte of 0x80 or above has its top bit set, a backslash becomes zero when xored
+// with it, and a zero byte is found by the borrow it leaves.
 bool IsPlainAscii(std::string_view bytes)
 {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\')
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    constexpr std::uint64_t kBackslashes = kOnes * '\\';
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t backslashFree = word ^ kBackslashes;
+        if (((word | ((backslashFree - kOnes) & ~backslashFree)) & kTops) != 0)
+            return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80 || bytes[i] == '\\')
             return false;
     }
     return true;
@@ -234,7 +277,8 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
     if (!line && listed == nullptr)
         return false;
     const GroupReader::Mark start = m_groups.Position();
-    RawRecord& record = m_plain;
+    static_assert(std::size(kListedKinds) + 1 == std::extent_v<decltype(m_plain)>);
+    RawRecord& record = m_plain[line ? 0 : 1 + (listed - kListedKinds)];
     Group layer;
     Group g;
     Point3d from, to;
@@ -287,7 +331,9 @@ bool Reader::ReadPlainEntity(ObjectId block, const Group& typeGroup, std::string
         return false;
     }
     const std::wstring_view wideType = line ? std::wstring_view(L"LINE") : listed->wideType;
-    if (record.type != wideType)
+    // A kind's record holds that kind's name once it is set (nothing else writes it, nothing
+    // moves it away): its size tells whether it is set.
+    if (record.type.size() != wideType.size())
         record.type = wideType;
     record.line = typeGroup.line;
     if (block.IsNull())
@@ -378,7 +424,7 @@ std::unique_ptr<Entity> Reader::ReadDirectInsert(Group& end)
     if (!groups.Take(2, name) || !groups.TakePoint(10, at) || !m_groups.Next(end))
         return nullptr;
     // A drawing's references name few blocks, over and over; the table only gains records.
-    if (m_knownBlock.IsNull() || m_knownBlockBytes != name.text) {
+    if (m_knownBlock.IsNull() || !SameBytes(m_knownBlockBytes, name.text)) {
         if (!DecodeDxfText(name.text, m_input.GetCodePage(), m_directText))
             return nullptr;
         const ObjectId block = records::IdOf(&m_db, DatabaseRoot::BlockTable, m_directText);

@@ -232,7 +232,9 @@ private:
     std::vector<Diagnostic> m_warnings;  // what the read got past
     RawRecord m_entity;  // read into for each entity, so its storage is reused
     bool m_plainEntities = true;
-    RawRecord m_plain;   // the handle, owner and extended data of an entity read the short way
+    // The handle, owner and extended data of an entity read the short way: one for each kind,
+    // each keeping its type from one entity to the next.
+    RawRecord m_plain[4];
     KnownNames m_knownLayers;
     KnownNames m_knownApps;
     host::detail::XDataPacker m_plainXData;

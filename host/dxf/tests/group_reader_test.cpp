@@ -525,6 +525,73 @@ TEST(DxfGroupReader, TruncatedBinaryStreamsFailInsideAGroup)
     }
 }
 
+// Taking a real of a given code at once answers as reading the group, comparing its code and
+// reading its value do, and leaves the reader in the same state: the same next group, line and
+// error, whatever the group's form.
+TEST(DxfGroupReader, TakesARealOfACodeAsTheGroupByGroupReadDoes)
+{
+    const char* const values[] = {"-35233.447033", "0.0", "1", "12345678", "1234567.1234567",
+                                  "99999999.5", "1.5e3", "+.5", "-", "1.5x", "", " 2.5",
+                                  "2.5 ", "123456789012345678901234567890", "inf", "0x10"};
+    const char* const codeLines[] = {" 10", " 20", "10", "  10", "-10", " 10\r", "1040", "abc"};
+    const char* const ends[] = {"\n", "\r\n"};
+    const char* const tails[] = {"", "  0\nEOF\n", "  0\nLINE\n  5\n1F\n330\n2\n100\nAcDbEntity\n"};
+    std::size_t cases = 0;
+    for (const char* value : values)
+        for (const char* codeLine : codeLines)
+            for (const char* end : ends)
+                for (const char* tail : tails)
+                    for (int expected : {10, 20, 1040}) {
+                        const std::string stream =
+                            std::string(codeLine) + end + value + end + tail;
+                        SCOPED_TRACE(::testing::Message()
+                                     << '"' << stream << "\" for " << expected);
+                        GroupReader taken(stream, L"a.dxf");
+                        GroupReader general(stream, L"a.dxf");
+                        double takenReal = -1.0;
+                        double generalReal = -1.0;
+                        Group g;
+                        const bool takenOk = taken.NextReal(expected, takenReal);
+                        const bool generalOk = general.Next(g) && g.code == expected &&
+                                               general.ReadReal(g, generalReal);
+                        ASSERT_EQ(takenOk, generalOk);
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(takenReal),
+                                  std::bit_cast<std::uint64_t>(generalReal));
+                        EXPECT_EQ(taken.Failed(), general.Failed());
+                        EXPECT_EQ(taken.LastError().message, general.LastError().message);
+                        if (!general.Failed())
+                            EXPECT_EQ(AllGroups(taken), AllGroups(general));
+                        cases += takenOk ? 1 : 0;
+                    }
+    EXPECT_GT(cases, 100u);  // the usual forms were taken, not only refused
+    // After a group put back, and in a binary stream.
+    {
+        const std::string stream = " 10\n1.5\n 20\n2.5\n 30\n3.5\n  0\nEOF\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        ASSERT_TRUE(reader.Next(g));
+        reader.PushBack(g);
+        double real = 0.0;
+        ASSERT_TRUE(reader.NextReal(10, real));
+        EXPECT_EQ(real, 1.5);
+        ASSERT_TRUE(reader.NextReal(20, real));
+        EXPECT_EQ(real, 2.5);
+        EXPECT_FALSE(reader.NextReal(20, real));  // the 30 is taken and refused
+        ASSERT_TRUE(reader.Next(g));
+        EXPECT_EQ(g.code, 0);
+        EXPECT_EQ(g.line, 7u);
+    }
+    {
+        const std::string data = BinaryStream();
+        GroupReader reader(data, L"a.dxf");
+        Group g;
+        ASSERT_TRUE(reader.Next(g));
+        double real = 0.0;
+        ASSERT_TRUE(reader.NextReal(10, real));
+        EXPECT_EQ(real, 1.25);
+    }
+}
+
 TEST(DxfText, DecodesByCodePageAndUnicodeEscapes)
 {
     struct Case { std::string bytes; CodePage page; std::wstring text; bool valid; };

@@ -250,5 +250,97 @@ TEST(DxfPlainEntities, PlainLineKeepsItsPointsLayerAndExtendedData)
     EXPECT_EQ(IntOf(xdata[3].value), 3);
 }
 
+// Layers, applications and blocks are told apart by every byte of their names, whatever the
+// names' lengths: names of 1 to 20 bytes that differ from the one before only in their first,
+// middle or last byte, used in turn.
+TEST(DxfPlainEntities, NamesAreToldApartByEveryByteWhateverTheirLength)
+{
+    Database source = Database::CreateDefault();
+    std::vector<std::wstring> names;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::wstring base(length, L'N');
+        for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::wstring other = base;
+            other[at] = L'M';
+            names.push_back(base);
+            names.push_back(other);
+        }
+    }
+    {
+        auto layers = source.OpenForWrite<SymbolTable>(source.LayerTableId());
+        auto blocks = source.OpenForWrite<SymbolTable>(source.BlockTableId());
+        for (const std::wstring& name : names) {
+            if (!layers->Has(name)) {
+                ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(name)));
+                ASSERT_TRUE(blocks->Add(std::make_unique<BlockRecord>(name)));
+                ASSERT_EQ(RegisterApp(source, name), Status::Ok);
+            }
+        }
+    }
+    for (const std::wstring& name : names) {
+        auto line = std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0));
+        ASSERT_EQ(line->SetXData({{1001, name}, {1070, std::int16_t{1}}}), Status::Ok);
+        AppendTo(source, source.ModelSpaceId(), std::move(line), name);
+        const ObjectId block = *source.OpenForRead<SymbolTable>(source.BlockTableId())->GetId(name);
+        AppendTo(source, source.ModelSpaceId(),
+                 std::make_unique<BlockReference>(Point3d(0, 0, 0), block), name);
+    }
+    auto written = WriteText(source);
+    ASSERT_TRUE(written);
+    ExpectSameBothWays(*written);
+    auto read = ReadText(*written, L"plain.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto model = read->db.OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+    const auto ids = model->EntityIds();
+    ASSERT_EQ(ids.size(), 2 * names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(ToUtf8(names[i]));
+        auto line = read->db.OpenForRead<Line>(ids[2 * i]);
+        auto reference = read->db.OpenForRead<BlockReference>(ids[2 * i + 1]);
+        ASSERT_TRUE(line && reference);
+        EXPECT_EQ(line->Layer(), names[i]);
+        EXPECT_EQ(line->XData(names[i]).size(), 2u);
+        EXPECT_EQ(reference->Layer(), names[i]);
+        EXPECT_EQ(reference->BlockName(), names[i]);
+    }
+}
+
+// Extended text is kept as its bytes only when they are plain ASCII: an escape or a byte above
+// ASCII anywhere in it, in the first eight bytes, the next or the last few, is decoded.
+TEST(DxfPlainEntities, ExtendedTextIsDecodedWhereverItsEscapeOrOtherByteLies)
+{
+    Database source = Database::CreateDefault();
+    ASSERT_EQ(RegisterApp(source, L"KX_PLAIN"), Status::Ok);
+    AppendTo(source, source.ModelSpaceId(),
+             std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 2, 0)), L"0", true);
+    auto written = WriteText(source);
+    ASSERT_TRUE(written);
+    const std::string padding(20, 'x');
+    for (std::size_t at = 0; at <= 17; ++at) {
+        for (const std::string& special : {std::string("\\U+00E9"), std::string("\xC3\xA9"),
+                                           std::string("\x7F"), std::string("-")}) {
+            const std::string value = padding.substr(0, at) + special + padding.substr(0, 17 - at);
+            SCOPED_TRACE(::testing::Message() << at << " " << value);
+            const std::string dxf =
+                Replaced(*written, "1000\nsize 200x100\n", "1000\n" + value + "\n");
+            auto shortWay = ReadText(dxf, L"plain.dxf");
+            auto generalWay = detail::ReadTextTheGeneralWay(dxf, L"plain.dxf");
+            ASSERT_TRUE(shortWay && generalWay);
+            auto textOf = [](Database& db) {
+                auto model = db.OpenForRead<BlockRecord>(db.ModelSpaceId());
+                auto line = db.OpenForRead<Line>(model->EntityIds().front());
+                const CodedList xdata = line->XData(L"KX_PLAIN");
+                return xdata.size() == 4u ? TextOf(xdata[1].value).value_or(L"?") : L"?";
+            };
+            const std::wstring text = textOf(shortWay->db);
+            EXPECT_EQ(text, textOf(generalWay->db));
+            if (special.front() == '\\')
+                EXPECT_EQ(text, std::wstring(at, L'x') + L"\u00E9" + std::wstring(17 - at, L'x'));
+            else if (special == "-" || special == "\x7F")
+                EXPECT_EQ(text, std::wstring(at, L'x') + FromUtf8(special) + std::wstring(17 - at, L'x'));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host::dxf
