@@ -17,7 +17,6 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
-#include "host/ui/window.h"
 #include "host/ui/window_handle.h"
 #include "host/ui/window_render.h"
 
