@@ -8,6 +8,9 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/insertion_geometry.h"
+#include "tarvo/duct/parts/size_rules.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "hostutil/xdata.h"
@@ -16,6 +19,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -28,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -208,6 +213,47 @@ TEST_F(VarPartScriptTest, AnElbowCutIntoTwoPickedPiecesOfADrawnCorner)
                                           {out.string()}, Root() / "audit.txt"),
               0)
         << ReadBytes(Root() / "audit.txt");
+}
+
+
+// A route drawn as one line turns at a corner where one piece ends and the next begins: the piece
+// drawn on from the corner has its first point at the junction, and still tells its side by its
+// far end, as a piece drawn towards the corner does.
+TEST(VarPartCornerPieces, APieceStartingAtTheCornerBendsAndOrdersLikeOneEndingThere)
+{
+    using duct::InsertionPiece;
+    const InsertionPiece west{{}, {500, 0, 0}, {2000, 0, 0}};
+    const InsertionPiece fromCorner{{}, {2000, 0, 0}, {2000, 1500, 0}};
+    const InsertionPiece intoCorner{{}, {2000, 1500, 0}, {2000, 0, 0}};
+    const InsertionPiece shortOfCorner{{}, {2000, 200, 0}, {2000, 1500, 0}};
+    struct Case {
+        const char* what;
+        InsertionPiece north;
+        int type;
+        bool swapped;  // the north piece comes first
+    };
+    const Case cases[] = {
+        {"drawn on from the corner, odd view", fromCorner, 1, true},
+        {"drawn on from the corner, even view", fromCorner, 2, false},
+        {"drawn into the corner, odd view", intoCorner, 1, true},
+        {"ending short of the corner, odd view", shortOfCorner, 1, true},
+        {"ending short of the corner, even view", shortOfCorner, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::ResetDuctPartState();
+        duct::PartState().sizeTable = {{L"", L"P120"}, {L"A2", L"0", L"1"}};
+        std::vector<InsertionPiece> pieces = {west, c.north};
+        const host::Point3d j = duct::PlaceJunction(pieces, L"LJD120", 0, c.type, 0.0);
+        EXPECT_NEAR(j.DistanceTo({2000, 0, 0}), 0.0, 1e-9);
+        EXPECT_EQ(pieces[0].second.x == c.north.second.x && pieces[0].first.x == c.north.first.x,
+                  c.swapped);
+        duct::WriteMeasuredSizes(pieces, j, L"LJD120", c.type, true, 0, false);
+        std::wstring a2;
+        ASSERT_EQ(DuctParts_GetTableSize(L"A2", a2), 0);
+        EXPECT_NEAR(host::WtoF(a2), 90.0, 1e-9) << "the corner's right angle";
+    }
+    duct::ResetDuctPartState();
 }
 
 }  // namespace
