@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kParallelTolerance = 1e-9;
+constexpr double kAtJunction = 1e-6;
 constexpr int kElbowKind = 0;
 constexpr int kTeeKind = 1;
 constexpr int kCrossKind = 2;
@@ -81,13 +82,22 @@ const host::Point3d& FartherFrom(const InsertionPiece& piece, const host::Point3
     return &NearerTo(piece, p) == &piece.first ? piece.second : piece.first;
 }
 
+// The point that tells on which side of J a piece lies: its first connection point, or its second
+// when the first is at J in plan (a piece drawn on from a corner), where a direction to or from J
+// would be none.
+const host::Point3d& SidePoint(const InsertionPiece& piece, const host::Point3d& junction)
+{
+    return PlanLength(piece.first, junction) <= kAtJunction ? piece.second : piece.first;
+}
+
 // Swaps pieces 1 and k of a tee or cross whose branch at k lies on the wrong side for the view,
 // and takes the junction again from the new piece 1.
 void OrderBranches(std::vector<InsertionPiece>& pieces, std::size_t k, int type,
                    host::Point3d& junction)
 {
-    const double rho1 = TurnFromFirstPiece(junction, pieces[0].first, pieces[1].first);
-    const double rho2 = TurnFromFirstPiece(junction, pieces[0].first, pieces[k].first);
+    const host::Point3d& first = SidePoint(pieces[0], junction);
+    const double rho1 = TurnFromFirstPiece(junction, first, SidePoint(pieces[1], junction));
+    const double rho2 = TurnFromFirstPiece(junction, first, SidePoint(pieces[k], junction));
     const bool swap = IsOddView(type) ? (rho1 < kPi && kPi < rho2) : (rho2 < kPi && kPi < rho1);
     if (!swap)
         return;
@@ -99,9 +109,9 @@ void OrderBranches(std::vector<InsertionPiece>& pieces, std::size_t k, int type,
 
 void OrderSideBranches(std::vector<InsertionPiece>& pieces, host::Point3d& junction)
 {
-    const double phi0 = PlanAngleRad(junction, pieces[0].first);
-    const double phi1 = PlanAngleRad(junction, pieces[1].first);
-    const double phi2 = PlanAngleRad(junction, pieces[2].first);
+    const double phi0 = PlanAngleRad(junction, SidePoint(pieces[0], junction));
+    const double phi1 = PlanAngleRad(junction, SidePoint(pieces[1], junction));
+    const double phi2 = PlanAngleRad(junction, SidePoint(pieces[2], junction));
     if ((phi0 == 0.0 && phi1 > phi2) || (phi1 < phi0 && phi0 < phi2)) {
         std::swap(pieces[1], pieces[2]);
         host::Point3d crossing;
@@ -114,7 +124,8 @@ void OrderPieces(std::vector<InsertionPiece>& pieces, const std::wstring& code, 
                  int type, host::Point3d& junction)
 {
     if (fittingKind == kElbowKind) {
-        const double rho = TurnFromFirstPiece(junction, pieces[0].first, pieces[1].first);
+        const double rho = TurnFromFirstPiece(junction, SidePoint(pieces[0], junction),
+                                              SidePoint(pieces[1], junction));
         if ((IsOddView(type) && rho < kPi) || (!IsOddView(type) && rho > kPi))
             std::swap(pieces[0], pieces[1]);
     } else if (IsCode(code, L"LJD150") && pieces.size() == 3) {
@@ -193,8 +204,8 @@ void WriteBendAngle(const std::vector<InsertionPiece>& pieces, const host::Point
 {
     if (!IsCodeIn(code, {L"LJD120", L"LJD420", L"LJD421", L"LJD14A", L"LJD150", L"LJD170"}))
         return;
-    const double toJ0 = PlanAngleDeg(pieces[0].first, junction);
-    const double toJ1 = PlanAngleDeg(pieces[1].first, junction);
+    const double toJ0 = PlanAngleDeg(SidePoint(pieces[0], junction), junction);
+    const double toJ1 = PlanAngleDeg(SidePoint(pieces[1], junction), junction);
     const double alpha = IsOddView(type) ? toJ1 : toJ0;
     const double beta = IsOddView(type) ? toJ0 : toJ1;
     double a2 = 180.0 - (alpha - beta);
@@ -371,7 +382,8 @@ InsertionAngles AnglesAtJunction(const std::vector<InsertionPiece>& pieces,
     InsertionAngles angles;
     const InsertionPiece& p0 = pieces[0];
     if (IsCode(code, L"LJD141")) {
-        angles.insertionDeg = NormalizedDeg(PlanAngleDeg(junction, pieces[1].first) - 270.0);
+        angles.insertionDeg =
+            NormalizedDeg(PlanAngleDeg(junction, SidePoint(pieces[1], junction)) - 270.0);
         if (representationType == 2)
             angles.insertionDeg = NormalizedDeg(angles.insertionDeg - 180.0);
     } else {
@@ -383,7 +395,7 @@ InsertionAngles AnglesAtJunction(const std::vector<InsertionPiece>& pieces,
                                           FartherFrom(pieces[i], junction));
         }
     } else {
-        angles.arms[0] = PlanAngleDeg(p0.first, junction);
+        angles.arms[0] = PlanAngleDeg(SidePoint(p0, junction), junction);
     }
     if (IsCode(code, L"LJD141"))
         angles.arms[2] = NormalizedDeg(angles.arms[0] + 180.0);
