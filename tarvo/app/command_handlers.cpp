@@ -38,6 +38,7 @@
 #include "tarvo/app/text_edits.h"
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
+#include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/pipe_drawing.h"
@@ -158,6 +159,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KDUCT_RECONST", [] { RunSectionCommand(L"KX_KDUCT_RECONST", 5, true); }},
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},
     {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
+    {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -1,0 +1,232 @@
+// The fitting edit: choosing the fitting, the parts dialog on it, and the rebuild that puts a new
+// block under the fitting's own id so that its records, groups and the handles others keep of
+// it stay right.
+#include "tarvo/duct/parts/fitting_edit.h"
+
+#include "tarvo/annotation/part_picks.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/fitting_block.h"
+#include "tarvo/duct/parts/para_strings.h"
+#include "tarvo/duct/parts/parts_dialog.h"
+#include "tarvo/duct/parts/route_insertion.h"
+
+#include "hostutil/blocks.h"
+#include "hostutil/commands.h"
+#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/numbers.h"
+#include "host/base/resources.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/redraw.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr int kPicked = 5100;
+constexpr int kBlockCounterWidth = 4;
+constexpr wchar_t kHopperCode[] = L"LJD110";
+
+bool HasParaList(host::ObjectId id)
+{
+    return hostutil::HasXData(id, kDuctParaRecordApp);
+}
+
+host::ObjectId ImpliedFitting()
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return {};
+    for (const host::ObjectId id : doc->PickFirst())
+        if (HasParaList(id))
+            return id;
+    return {};
+}
+
+// Asks until an object with a parameter list is picked or the user gives up (null).
+host::ObjectId PickedFitting()
+{
+    for (;;) {
+        host::ObjectId picked;
+        host::Point3d at;
+        if (PickEntityWithPrompt(picked, at, nullptr) != kPicked)
+            return {};
+        (void)host::Redraw(picked, static_cast<int>(host::RedrawMode::Unhighlight));
+        if (HasParaList(picked))
+            return picked;
+    }
+}
+
+void KeepHopperItems(host::ObjectId fitting, DuctPartState& state)
+{
+    for (std::size_t i = 0; i < kSavedHopperKeys.size(); ++i) {
+        std::wstring value;
+        (void)DuctParts_GetDuctParaValue(fitting, value, kSavedHopperKeys[i]);
+        state.savedHopperItems[i] = value;
+    }
+}
+
+// What the rebuild takes over from the old reference.
+struct OldPlacement {
+    std::wstring blockName;
+    host::Point3d position;
+    double rotationRad = 0.0;
+    std::wstring layer;
+    std::wstring linetype;
+    host::LineWeight lineWeight{};
+    int colour = 0;
+};
+
+bool ReadPlacement(host::ObjectId fitting, OldPlacement& out)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(fitting);
+    if (!reference)
+        return false;
+    out.blockName = PartNameOf(fitting);
+    out.position = reference->Position();
+    out.rotationRad = reference->RotationRad();
+    out.layer = reference->Layer();
+    out.linetype = reference->Linetype();
+    out.lineWeight = reference->GetLineWeight();
+    out.colour = reference->ColorIndex();
+    return !out.blockName.empty();
+}
+
+// A free block name on the old name's prefix: what stands before its first "-".
+std::wstring NewBlockName(const std::wstring& oldName, const std::wstring& code)
+{
+    const std::wstring given = oldName.substr(0, oldName.find(L'-'));
+    std::wstring prefix;
+    (void)DuctParts_GetSymbolBlockPrefix(prefix, code, given.c_str());
+    std::array<wchar_t, 512> buffer{};
+    prefix.copy(buffer.data(), buffer.size() - 1);
+    if (ApiComn_SpaceBlockName(buffer.data(), kBlockCounterWidth) != 0)
+        return {};
+    return buffer.data();
+}
+
+// The state's part drawn into a new block added to the table; null when it could not be made.
+host::ObjectId AddFittingBlock(host::Database& db, const std::wstring& name,
+                               const std::wstring& code)
+{
+    auto record = std::make_unique<host::BlockRecord>(name);
+    record->SetOrigin(host::Point3d(0, 0, 0));
+    if (DuctParts_MakeFittingBlock(code, record.get()) != 0)
+        return {};
+    auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+    if (!table)
+        return {};
+    return table->Add(std::move(record)).ValueOr(host::ObjectId{});
+}
+
+std::unique_ptr<host::BlockReference> NewReference(host::ObjectId block, const OldPlacement& old)
+{
+    auto reference = std::make_unique<host::BlockReference>(old.position, block);
+    (void)reference->SetRotationRad(old.rotationRad);
+    (void)reference->SetLayer(old.layer);
+    (void)reference->SetLinetype(old.linetype);
+    (void)reference->SetLineWeight(old.lineWeight);
+    (void)reference->SetColorIndex(old.colour);
+    return reference;
+}
+
+bool HandOver(host::ObjectId fitting, std::unique_ptr<host::BlockReference> next)
+{
+    auto old = host::OpenForWrite<host::BlockReference>(fitting);
+    return old && old->HandOverTo(std::move(next)) == host::Status::Ok;
+}
+
+void SendReconstruction()
+{
+    const bool busy = host::GetVarInt(L"CMDACTIVE") != 0;
+    (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", busy, true, false);
+}
+
+// The dialog on the fitting; true when it was closed with "OK".
+bool EditedInDialog(host::ObjectId fitting)
+{
+    host::ScopedResourceModule resources(ResourceModule());
+    CDuctParts dialog(&host::MainFrame());
+    dialog.SetFitting(fitting);
+    if (dialog.DoModal() != host::kIdOk || dialog.ResultKind() != CDuctParts::kEditAccepted)
+        return false;
+    PartState().representationType = dialog.RepresentationType();
+    return true;
+}
+
+}  // namespace
+
+int RebuildEditedFitting(host::ObjectId fitting)
+{
+    DuctPartState& state = PartState();
+    host::Database* db = host::WorkingDatabase();
+    OldPlacement old;
+    if (db == nullptr || state.sizeTable.empty() || state.programCode.empty() ||
+        !ReadPlacement(fitting, old))
+        return 1;
+    const std::wstring code = state.programCode;
+    if (host::EqualCaseless(code, kHopperCode))
+        KeepHopperItems(fitting, state);
+    const std::wstring name = NewBlockName(old.blockName, code);
+    const host::ObjectId block = name.empty() ? host::ObjectId() : AddFittingBlock(*db, name, code);
+    if (block.IsNull()) {
+        state.savedHopperItems.fill(std::wstring());
+        return 1;
+    }
+    // The list of the old fitting, read while its items are still those it was placed with.
+    host::StringList items;
+    (void)DuctParts_GetArmAngles(items, fitting, old.rotationRad * 180.0 / std::numbers::pi,
+                                 nullptr);
+    state.savedHopperItems.fill(std::wstring());
+    if (!HandOver(fitting, NewReference(block, old))) {
+        (void)ApiComn_BlockErase(name.c_str());
+        return 1;
+    }
+    if (!items.empty())
+        (void)ApiComn_appendAttributesArray(fitting, kDuctParaRecordApp, &items, true);
+    // Erasing keeps a block another reference still uses.
+    (void)ApiComn_BlockErase(old.blockName.c_str());
+    return 0;
+}
+
+void RunDuctFittingEditCommand()
+{
+    host::ObjectId fitting = ImpliedFitting();
+    if (fitting.IsNull())
+        fitting = PickedFitting();
+    if (fitting.IsNull())
+        return;
+    const std::wstring partName = CAttributeData().GetValueAttID(fitting, L"SPNM");
+    if (partName.empty() || !IsPartNameInsideLibrary(partName))
+        return;
+    DuctPartState& state = PartState();
+    // A size file the dialog cannot read must not leave an earlier part's sizes to be drawn.
+    state.sizeTable.clear();
+    if (EditedInDialog(fitting) && RebuildEditedFitting(fitting) == 0)
+        SendReconstruction();
+    state.sizeTable.clear();
+}
+
+}  // namespace tarvo::duct
