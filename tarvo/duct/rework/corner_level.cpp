@@ -42,15 +42,6 @@ using tarvo::duct::DuctEngine;
 // The drag's two-leg route-point kind, which the corner rule reads.
 constexpr int kTwoLegKind = 4;
 
-// The upper of the two elbows (the downward one when both read level) covers the other.
-void HideLowerUnderHigher(host::ObjectId up, host::ObjectId down)
-{
-    const double upLevel = host::WtoF(tarvo::duct::PartAttr(up, L"S401"));
-    const double downLevel = host::WtoF(tarvo::duct::PartAttr(down, L"S401"));
-    const bool upCovers = upLevel > downLevel;
-    (void)KxceComn_HideUnderObject(upCovers ? up : down, upCovers ? down : up, nullptr, false);
-}
-
 // The core family turns the stand symbol when the riser section's piece lies along the joint's
 // double-line angle either way; it also takes that piece's width and height texts.
 int CoreStandSwitch(const CornerPoint& point, host::ObjectId up, host::ObjectId down)

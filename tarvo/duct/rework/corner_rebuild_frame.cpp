@@ -2,6 +2,7 @@
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -191,12 +192,18 @@ void EraseOldSymbols(const CornerPoint& point, host::ObjectIdList* workList,
 
 host::ObjectId AddNewPiece(std::unique_ptr<host::Entity> piece, const CornerBuild& build)
 {
+    return AddRebuiltPiece(std::move(piece), build.layer, build.linetype, build.lineWeight,
+                           build.colour, build.linkKind);
+}
+
+host::ObjectId AddRebuiltPiece(std::unique_ptr<host::Entity> piece, const std::wstring& layer,
+                               const std::wstring& linetype, int lineWeight, int colour,
+                               int linkKind)
+{
     if (!piece)
         return {};
-    (void)DuctCore_SetPartProps(piece.get(), build.layer, build.linetype, build.lineWeight,
-                                build.colour, L"CONTINUOUS",
-                                static_cast<int>(gblComn_ductLineWeight),
-                                build.linkKind != 0 ? 1 : 0);
+    (void)DuctCore_SetPartProps(piece.get(), layer, linetype, lineWeight, colour, L"CONTINUOUS",
+                                static_cast<int>(gblComn_ductLineWeight), linkKind != 0 ? 1 : 0);
     host::ObjectId id;
     if (RuleComn_addEntity(piece.get(), &id) == 0 && !id.IsNull()) {
         (void)piece.release();  // the drawing owns it now
@@ -209,15 +216,28 @@ void WriteNewPieceRecords(const CornerPoint& point, const CornerBuild& build,
                           host::ObjectId piece, const std::wstring& tableName,
                           const std::wstring& heightText, const std::wstring& use, int slot)
 {
+    RebuiltPieceRecords joint;
+    joint.rectangular = build.rectangular;
+    joint.material = build.material;
+    joint.floorLevel = point.floorLevel;
+    joint.links = &point.links;
+    joint.group = point.group;
+    WriteRebuiltPieceRecords(joint, piece, tableName, heightText, build.sizeText, use, slot);
+}
+
+void WriteRebuiltPieceRecords(const RebuiltPieceRecords& joint, host::ObjectId piece,
+                              const std::wstring& tableName, const std::wstring& heightText,
+                              const std::wstring& sizeText, const std::wstring& use, int slot)
+{
     std::wstring elevation;
-    (void)DuctCore_AddHeightTexts(piece, point.floorLevel, heightText, elevation);
-    (void)DuctCore_WriteFittingRecords(piece, build.rectangular, build.material, tableName,
-                                       nullptr, heightText.c_str(), build.sizeText.c_str(),
-                                       use.c_str(), &point.links, nullptr, elevation.c_str());
+    (void)DuctCore_AddHeightTexts(piece, joint.floorLevel, heightText, elevation);
+    (void)DuctCore_WriteFittingRecords(piece, joint.rectangular, joint.material, tableName,
+                                       nullptr, heightText.c_str(), sizeText.c_str(), use.c_str(),
+                                       joint.links, nullptr, elevation.c_str());
     DuctCore_SetRouteAttrKind(slot);
     (void)StoreDuctParaRecord(piece, DuctCore_GetRouteAttrArray());
     std::wstring groupName;
-    (void)RootComn_AddGroupMember(point.group, piece, groupName);
+    (void)RootComn_AddGroupMember(joint.group, piece, groupName);
 }
 
 const wchar_t* HatchInEffect()
@@ -229,6 +249,15 @@ void ReportTo3D(host::ObjectIdList newParts, host::ObjectIdList changed)
 {
     KxceComn_Draw3DList(newParts, kChangedIn3D, 1);
     KxceComn_Draw3DList(changed, kChangedIn3D, 1);
+}
+
+void HideLowerUnderHigher(host::ObjectId first, host::ObjectId second)
+{
+    const double firstLevel = host::WtoF(PartAttr(first, L"S401"));
+    const double secondLevel = host::WtoF(PartAttr(second, L"S401"));
+    const bool firstCovers = firstLevel > secondLevel;
+    (void)KxceComn_HideUnderObject(firstCovers ? first : second, firstCovers ? second : first,
+                                   nullptr, false);
 }
 
 host::ObjectIdList ChangedLegs(const CornerPoint& point)

@@ -96,6 +96,11 @@ void EraseOldSymbols(const CornerPoint& point, host::ObjectIdList* workList,
 // model space. Its id; null when it could not be added (the piece is then gone).
 host::ObjectId AddNewPiece(std::unique_ptr<host::Entity> piece, const CornerBuild& build);
 
+// The same for any joint's line settings and link kind.
+host::ObjectId AddRebuiltPiece(std::unique_ptr<host::Entity> piece, const std::wstring& layer,
+                               const std::wstring& linetype, int lineWeight, int colour,
+                               int linkKind);
+
 // The records of a new piece: KX_LINK a copy of the joint's, KX_ATTR from its attribute table
 // with heightText as S401, the floor level plus it as SELV, use as S303 and the joint's size text
 // (no S501), KX_DUCTPARA the list of parameter slot `slot`; then the piece joins the joint's route
@@ -104,11 +109,28 @@ void WriteNewPieceRecords(const CornerPoint& point, const CornerBuild& build,
                           host::ObjectId piece, const std::wstring& tableName,
                           const std::wstring& heightText, const std::wstring& use, int slot);
 
+// The same from the values themselves: the joint's shape (rectangular, material), its floor
+// level, link record and route group, and the piece's size text.
+struct RebuiltPieceRecords {
+    int rectangular = 0;
+    int material = 0;
+    std::wstring floorLevel;
+    const host::StringList* links = nullptr;
+    host::ObjectId group;
+};
+void WriteRebuiltPieceRecords(const RebuiltPieceRecords& joint, host::ObjectId piece,
+                              const std::wstring& tableName, const std::wstring& heightText,
+                              const std::wstring& sizeText, const std::wstring& use, int slot);
+
 // The duct hatch pattern in effect for the rebuilt pieces.
 const wchar_t* HatchInEffect();
 
 // The 3D report of a rebuild: the new parts first, then the changed legs (kind 2, refreshed).
 void ReportTo3D(host::ObjectIdList newParts, host::ObjectIdList changed);
+
+// The hidden lines of two new pieces: the one whose S401 is higher covers the other; second
+// covers when both read level.
+void HideLowerUnderHigher(host::ObjectId first, host::ObjectId second);
 
 // {leg1} and {leg2} merged without doubles.
 host::ObjectIdList ChangedLegs(const CornerPoint& point);

@@ -30,6 +30,7 @@
 
 #include "host/db/entity.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -39,68 +40,21 @@ namespace {
 
 constexpr wchar_t kContinuous[] = L"CONTINUOUS";
 
-struct JointLook {
-    std::wstring layer, linetype;
-    int lineWeight = 0, colour = 0, linkKind = 0;
-    int rectangular = 0, standPattern = 0, attach = 0, whisker = 0, material = 0;
-};
-
-JointLook LookOf(const JunctionFrame& frame)
-{
-    JointLook look;
-    (void)RootComn_GetRootLineInfo(frame.joint, nullptr, look.layer, look.linetype, look.lineWeight,
-                                   look.colour);
-    look.linkKind = DuctCore_GetLinkKind(frame.joint);
-    DuctCore_GetPieceShape(frame.joint, frame.para, look.rectangular, look.standPattern,
-                           look.attach, look.whisker, look.material);
-    return look;
-}
-
-void SetLegSizes(const JunctionFrame& frame, int rectangular)
-{
-    host::ObjectId main = frame.n0, branch = frame.n0;
-    switch (frame.caseNumber) {
-        case 1:
-        case 3:
-            main = frame.n1;
-            break;
-        case 4:
-            (frame.n0OnRun ? branch : main) = frame.n1;
-            break;
-        case 2:
-        case 5:
-            branch = frame.n2;
-            break;
-        default:
-            break;
-    }
-    int w = 0, h = 0, d = 0;
-    DuctCore_GetPieceSizes(main, rectangular, w, h, d);
-    DuctCore_SetMainLegSize(w, h, d);
-    w = h = d = 0;
-    DuctCore_GetPieceSizes(branch, rectangular, w, h, d);
-    DuctCore_SetBranchLegSize(w, h, d);
-}
-
 // Rebuilds the joint as one junction symbol; false (nothing changed) when the maker made none.
 bool BuildJunction(const JunctionFrame& frame, int teeKind, const std::wstring& height)
 {
-    const double backDeg = KXComn_AngleAptitude(frame.firstLegDeg + 180.0);
-    const bool firstLegOnN0 = frame.n0Deg == frame.firstLegDeg || frame.n0Deg == backDeg;
-    const host::Point3d& legA = firstLegOnN0 ? frame.legs[1] : frame.legs[0];
-    const host::Point3d& legB = firstLegOnN0 ? frame.legs[2] : frame.legs[1];
-    const host::Point3d& legC = firstLegOnN0 ? frame.legs[0] : frame.legs[2];
-    const bool sizeFromSymbol = frame.symbolCode == 10 || frame.symbolCode == 11;
-    const std::wstring sizeText = PartAttr(sizeFromSymbol ? frame.symbol : frame.joint, L"SSP1");
-    const JointLook look = LookOf(frame);
-    SetLegSizes(frame, look.rectangular);
+    const std::array<host::Point3d, 3> legs = ReferenceOrderedLegs(frame);
+    const std::wstring sizeText = JunctionSizeText(frame);
+    const JointLook look = ReadJointLook(frame.joint, frame.para);
+    SetJunctionLegSizes(frame, look.rectangular);
 
     // Built before anything is erased, so a maker that makes nothing leaves the point whole.
     DuctCore_ClearParaLists();
     DuctCore_SetRouteAttrKind(0);
     PreviewSlots slots;
     std::wstring table;
-    (void)DuctCore_PlaceJunctionSymbol(slots, frame.centre, legA, legB, legC, look.rectangular,
+    (void)DuctCore_PlaceJunctionSymbol(slots, frame.centre, legs[0], legs[1], legs[2],
+                                       look.rectangular,
                                        look.attach, look.whisker, look.linkKind, look.material,
                                        table, teeKind);
     if (!slots[0])
@@ -111,10 +65,7 @@ bool BuildJunction(const JunctionFrame& frame, int teeKind, const std::wstring& 
     (void)DuctCore_SetPartProps(made.get(), look.layer, look.linetype, look.lineWeight, look.colour,
                                 kContinuous, static_cast<int>(gblComn_ductLineWeight),
                                 memberDefaults ? 1 : 0);
-    for (const host::ObjectId gone : {frame.joint, frame.symbol, frame.stand}) {
-        if (!gone.IsNull())
-            (void)RuleComn_eraseAll(gone);
-    }
+    EraseJunctionSymbols(frame);
     host::ObjectId junction;
     if (RuleComn_addEntity(made.get(), &junction) == 0)
         (void)made.release();
@@ -153,17 +104,6 @@ bool BuildJunction(const JunctionFrame& frame, int teeKind, const std::wstring& 
     return true;
 }
 
-// The first riser tee of the list, null when none.
-host::ObjectId FirstRiserTee(const host::ObjectIdList& parts)
-{
-    for (const host::ObjectId part : parts) {
-        const int code = GetPartSymbolCode(part);
-        if (code == 10 || code == 11)
-            return part;
-    }
-    return {};
-}
-
 }  // namespace
 
 }  // namespace tarvo::duct
@@ -198,34 +138,15 @@ int DuctCore_RebuildFlatJunctionContinued(const std::wstring& newHeight, host::O
     JunctionFrame frame;
     frame.joint = joint;
     AssignJunctionRoles(sideA, sideB, frame);
-    if (sideA.size() == 4 && sideB.size() == 1) {
-        DuctEngine().junctionCode = kFlatFourPieceSide;
-        frame.caseNumber = 6;
-        for (const host::ObjectId part : sideA) {
-            const int code = GetPartSymbolCode(part);
-            if (code == 10 || code == 11)
-                DuctCore_LoadFittingParams(part);
-        }
-        frame.n0 = sideA[3];
-        frame.n1 = sideB[0];
-        frame.n2 = host::ObjectId();
-    } else if (frame.caseNumber == 6) {
-        DuctCore_FindTeeRiserPiece(joint, sideA, sideB, frame.n0, frame.n1, kFlatTeeRiserJoint,
-                                   frame.caseNumber);
-    }
+    ApplyContinuedRoles(sideA, sideB, kFlatFourPieceSide, 6, kFlatTeeRiserJoint, frame);
     if (!ReadJunctionFrame(newHeight, work, other, frame))
         return 0;
     const bool heightsAgree =
         (frame.h0 == frame.h1 || force != 0) && (frame.h0 == frame.h2 || force != 0);
     if (!heightsAgree)
         return 0;
-    if (frame.caseNumber == 1 || frame.caseNumber == 2 || frame.caseNumber == 5) {
-        host::ObjectId riserTee = FirstRiserTee(work);
-        if (riserTee.IsNull())
-            riserTee = FirstRiserTee(other);
-        if (!riserTee.IsNull())
-            DuctCore_LoadFittingParams(riserTee);
-    }
+    if (frame.caseNumber == 1 || frame.caseNumber == 2 || frame.caseNumber == 5)
+        LoadFirstRiserTeeParams(work, other);
     const std::wstring& height = ljd461 ? frame.h0Text : frame.h1Text;
     return BuildJunction(frame, ljd461 ? 1 : 0, height) ? 1 : 0;
 }

@@ -8,6 +8,13 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/rework/kept_fitting_params.h"
+#include "tarvo/duct/symbols/single_line_values.h"
+#include "tarvo/pipe/pipe_common.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/level_texts.h"
@@ -110,9 +117,7 @@ bool ReadJunctionFrame(const std::wstring& newHeight, const host::ObjectIdList& 
     if (frame.n0.IsNull())
         return false;
     const host::ObjectId joint = frame.joint;
-    frame.floorLevel.clear();
-    if (ElevationItemsKept())
-        (void)DuctCore_GetFloorLevelText(1, joint, L"", frame.floorLevel);
+    frame.floorLevel = JunctionFloorLevel(joint);
     (void)DuctCore_FindLevelChangeSymbol(joint, host::ObjectIdList(work), host::ObjectIdList(other),
                                          frame.symbolCode, frame.symbol, frame.stand);
     frame.centre = RuleComn_getInsertPos(joint);
@@ -139,6 +144,120 @@ bool ReadJunctionFrame(const std::wstring& newHeight, const host::ObjectIdList& 
     frame.s303 = PartAttr(frame.n0, L"S303");
     frame.n0Deg = RoundedDirection(frame.centre, RuleComn_getInsertPos(frame.n0));
     return true;
+}
+
+void ApplyContinuedRoles(const host::ObjectIdList& sideA, const host::ObjectIdList& sideB,
+                         int fourPieceCode, int fourPieceCase, int teeRiserCode,
+                         JunctionFrame& frame)
+{
+    if (sideA.size() == 4 && sideB.size() == 1) {
+        DuctEngine().junctionCode = fourPieceCode;
+        frame.caseNumber = fourPieceCase;
+        for (const host::ObjectId part : sideA) {
+            const int code = GetPartSymbolCode(part);
+            if (code == 10 || code == 11)
+                DuctCore_LoadFittingParams(part);
+        }
+        frame.n0 = sideA[3];
+        frame.n1 = sideB[0];
+        frame.n2 = host::ObjectId();
+    } else if (frame.caseNumber == 6) {
+        DuctCore_FindTeeRiserPiece(frame.joint, sideA, sideB, frame.n0, frame.n1, teeRiserCode,
+                                   frame.caseNumber);
+    }
+}
+
+std::wstring JunctionFloorLevel(host::ObjectId part)
+{
+    std::wstring level;
+    if (ElevationItemsKept())
+        (void)DuctCore_GetFloorLevelText(1, part, L"", level);
+    return level;
+}
+
+JointLook ReadJointLook(host::ObjectId joint, const host::StringList& para)
+{
+    JointLook look;
+    (void)RootComn_GetRootLineInfo(joint, nullptr, look.layer, look.linetype, look.lineWeight,
+                                   look.colour);
+    look.linkKind = DuctCore_GetLinkKind(joint);
+    DuctCore_GetPieceShape(joint, para, look.rectangular, look.standPattern, look.attach,
+                           look.whisker, look.material);
+    return look;
+}
+
+void SetJunctionLegSizes(const JunctionFrame& frame, int rectangular)
+{
+    host::ObjectId main = frame.n0, branch = frame.n0;
+    switch (frame.caseNumber) {
+        case 1:
+        case 3:
+            main = frame.n1;
+            break;
+        case 4:
+        case 7:
+        case 8:
+            (frame.n0OnRun ? branch : main) = frame.n1;
+            break;
+        case 2:
+        case 5:
+            branch = frame.n2;
+            break;
+        default:
+            break;
+    }
+    int w = 0, h = 0, d = 0;
+    DuctCore_GetPieceSizes(main, rectangular, w, h, d);
+    DuctCore_SetMainLegSize(w, h, d);
+    w = h = d = 0;
+    DuctCore_GetPieceSizes(branch, rectangular, w, h, d);
+    DuctCore_SetBranchLegSize(w, h, d);
+}
+
+std::wstring JunctionSizeText(const JunctionFrame& frame)
+{
+    const bool fromSymbol = frame.symbolCode == 10 || frame.symbolCode == 11;
+    return PartAttr(fromSymbol ? frame.symbol : frame.joint, L"SSP1");
+}
+
+std::array<host::Point3d, 3> ReferenceOrderedLegs(const JunctionFrame& frame)
+{
+    const double backDeg = KXComn_AngleAptitude(frame.firstLegDeg + 180.0);
+    const bool firstLegOnN0 = frame.n0Deg == frame.firstLegDeg || frame.n0Deg == backDeg;
+    if (firstLegOnN0)
+        return {frame.legs[1], frame.legs[2], frame.legs[0]};
+    return {frame.legs[0], frame.legs[1], frame.legs[2]};
+}
+
+void EraseJunctionSymbols(const JunctionFrame& frame)
+{
+    for (const host::ObjectId gone : {frame.joint, frame.symbol, frame.stand}) {
+        if (!gone.IsNull())
+            (void)RuleComn_eraseAll(gone);
+    }
+}
+
+namespace {
+
+host::ObjectId FirstRiserTee(const host::ObjectIdList& parts)
+{
+    for (const host::ObjectId part : parts) {
+        const int code = GetPartSymbolCode(part);
+        if (code == 10 || code == 11)
+            return part;
+    }
+    return {};
+}
+
+}  // namespace
+
+void LoadFirstRiserTeeParams(const host::ObjectIdList& work, const host::ObjectIdList& other)
+{
+    host::ObjectId riserTee = FirstRiserTee(work);
+    if (riserTee.IsNull())
+        riserTee = FirstRiserTee(other);
+    if (!riserTee.IsNull())
+        DuctCore_LoadFittingParams(riserTee);
 }
 
 }  // namespace tarvo::duct

@@ -7,6 +7,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,42 @@ bool ReadJunctionFrame(const std::wstring& newHeight, const host::ObjectIdList& 
 // Whether the reference piece's first two connection points lie nearest a run end of the legs.
 bool PieceOnRun(host::ObjectId piece, const host::Point3d& centre,
                 const std::vector<host::Point3d>& legs);
+
+// The continued family's extra rows of the role table: four pieces on side A and one on side B
+// set fourPieceCode as the junction code and fourPieceCase as K (the riser tees of side A have
+// their parameters kept, N0 the last of them, N1 side B's piece); any other unlisted pair asks
+// the LJD141/LJD461 pieces with teeRiserCode.
+void ApplyContinuedRoles(const host::ObjectIdList& sideA, const host::ObjectIdList& sideB,
+                         int fourPieceCode, int fourPieceCase, int teeRiserCode,
+                         JunctionFrame& frame);
+
+// The floor level of the part as text when elevations are kept, else empty.
+std::wstring JunctionFloorLevel(host::ObjectId part);
+
+// The line settings, link kind and shape values of a joint.
+struct JointLook {
+    std::wstring layer, linetype;
+    int lineWeight = 0, colour = 0, linkKind = 0;
+    int rectangular = 0, standPattern = 0, attach = 0, whisker = 0, material = 0;
+};
+JointLook ReadJointLook(host::ObjectId joint, const host::StringList& para);
+
+// The main and branch leg size records by case (K 7 and 8 as 4).
+void SetJunctionLegSizes(const JunctionFrame& frame, int rectangular);
+
+// SSP1 of the riser tee joined to the joint when the symbol search ended on one, else the
+// joint's.
+std::wstring JunctionSizeText(const JunctionFrame& frame);
+
+// The legs in the order the junction makers take them: leg point 0 last when the reference
+// piece lies on its line, else as found.
+std::array<host::Point3d, 3> ReferenceOrderedLegs(const JunctionFrame& frame);
+
+// Erases the joint, the joined symbol and the stand symbol, each when there is one.
+void EraseJunctionSymbols(const JunctionFrame& frame);
+
+// Keeps the fitting parameters of the first riser tee of the work list, or of the other list
+// when the work list has none; nothing without one.
+void LoadFirstRiserTeeParams(const host::ObjectIdList& work, const host::ObjectIdList& other);
 
 }  // namespace tarvo::duct
