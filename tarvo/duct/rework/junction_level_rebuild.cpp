@@ -120,7 +120,7 @@ bool RebuildRiserJunction(JunctionFrame& f, bool continued, const host::ObjectId
     const std::array<std::wstring, 2> heights = PieceHeights(f);
     std::wstring square;
     DuctCore_MakeSquareSizeText(sizeText, square);
-    const RebuiltPieceRecords joint = RecordsOfJoint(look, f.floorLevel, f.links, f.group);
+    const corner::RebuiltPieceRecords joint = RecordsOfJoint(look, f.floorLevel, f.links, f.group);
     corner::WriteRebuiltPieceRecords(joint, made.first, made.firstTable, heights[0], sizeText,
                                      PartAttr(f.n0, L"S303"), 0);
     corner::WriteRebuiltPieceRecords(joint, made.second, made.secondTable, heights[1], square,

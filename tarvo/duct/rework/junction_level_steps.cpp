@@ -83,10 +83,10 @@ bool RaiseByHalfW1(std::wstring& height)
     return true;
 }
 
-RebuiltPieceRecords RecordsOfJoint(const JointLook& look, const std::wstring& floorLevel,
+corner::RebuiltPieceRecords RecordsOfJoint(const JointLook& look, const std::wstring& floorLevel,
                                    const host::StringList& links, host::ObjectId group)
 {
-    RebuiltPieceRecords records;
+    corner::RebuiltPieceRecords records;
     records.rectangular = look.rectangular;
     records.material = look.material;
     records.floorLevel = floorLevel;

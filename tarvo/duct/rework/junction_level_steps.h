@@ -34,7 +34,7 @@ bool AddThreeLegPieces(const host::StringList& jointPara, const host::Point3d& c
 bool RaiseByHalfW1(std::wstring& height);
 
 // What both pieces take from the joint: its shape, floor level, link record and route group.
-RebuiltPieceRecords RecordsOfJoint(const JointLook& look, const std::wstring& floorLevel,
+corner::RebuiltPieceRecords RecordsOfJoint(const JointLook& look, const std::wstring& floorLevel,
                                    const host::StringList& links, host::ObjectId group);
 
 // Refits each piece of pieces, one at a time, against target (null ids skipped) and adds it to

@@ -2,14 +2,15 @@
 // stand symbol between them.
 #include "tarvo/duct/rework/junction_level_rebuild.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 #include "tarvo/duct/rework/junction_level_steps.h"
 #include "tarvo/duct/rework/junction_rebuild_frame.h"
@@ -17,6 +18,7 @@
 #include "tarvo/duct/rework/kept_fitting_params.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/symbols/single_line_values.h"
 
 #include "host/base/numbers.h"
 
@@ -49,11 +51,6 @@ struct TeePoint {
     double hR = 0.0, hB = 0.0;
 };
 
-host::StringList RecordOf(host::ObjectId id, const wchar_t* app)
-{
-    return hostutil::XDataStrings(id, app).value_or(host::StringList{});
-}
-
 // Reads the point; false (nothing to rebuild) without a piece on either side, without three
 // connection points on the tee to tell run from branch, or when the side-1 piece offers fewer
 // than two connection points to measure against them.
@@ -85,7 +82,7 @@ bool ReadTeePoint(const std::vector<int>& sides, const host::ObjectIdList& piece
     p.legs = TeeLegs{ports[0], ports[1], ports[2]};
     DuctCore_SplitTeeLegs(p.centre, ports, p.legs.run1, p.legs.run2, p.legs.branch);
     p.n1OnRun = PieceOnRun(p.n1, p.centre, ports);
-    p.links = RecordOf(p.tee, kxcomn::kLinkApp);
+    p.links = preview::ReadRecord(p.tee, kxcomn::kLinkApp);
     (void)ReadDuctParaRecord(p.tee, p.para);
     p.group = RuleComn_getGroupID(p.tee, kDuctRouteKind);
     p.run = p.n1OnRun ? p.n1 : p.n2;
@@ -157,7 +154,7 @@ bool RebuildTee(TeePoint& p, bool continued, host::ObjectIdList& work, host::Obj
         (void)RaiseByHalfW1(p.hRText);
     std::wstring square;
     DuctCore_MakeSquareSizeText(sizeText, square);
-    const RebuiltPieceRecords joint = RecordsOfJoint(look, p.floorLevel, p.links, p.group);
+    const corner::RebuiltPieceRecords joint = RecordsOfJoint(look, p.floorLevel, p.links, p.group);
     corner::WriteRebuiltPieceRecords(joint, made.first, made.firstTable, p.hRText, sizeText,
                                      PartAttr(p.run, L"S303"), 0);
     corner::WriteRebuiltPieceRecords(joint, made.second, made.secondTable, p.hBText, square,
