@@ -279,5 +279,41 @@ TEST_F(ReworkHeightChangeFittings, LevelChangeSymbolsByCode)
     }
 }
 
+// The pass by symbol code: parts the change only carries move, equipment and the parts it leaves
+// alone keep their height, and so do a junction without exactly three connection points and a
+// part whose connection points cannot be read.
+TEST_F(ReworkHeightChangeFittings, ThePassTreatsEachPartByItsCode)
+{
+    struct Case {
+        const wchar_t* name;
+        std::vector<Point3d> ports;
+        const wchar_t* levelAfter;
+    };
+    const Point3d centre = kCorner;
+    const Case cases[] = {
+        {L"RBC-001", {kLeg1Port, kLeg2Port}, L"2800"},
+        {L"RBRD-001", {kLeg1Port, kLeg2Port}, L"2800"},
+        {L"RBV-001", {kLeg1Port, kLeg2Port}, L"2500"},
+        {L"RBTD-001", {kLeg1Port, kLeg2Port}, L"2500"},
+        {L"KK-001", {kLeg1Port}, L"2500"},
+        {L"RBT-001", {kLeg1Port, kLeg2Port}, L"2500"},
+        {L"RBC-002", {}, L"2500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        const ObjectId part = PartAt(c.name, centre, c.ports, L"2500");
+        if (c.ports.empty())
+            EraseMarks(part, KXCONECT_LAYER, 10);
+        ObjectIdList listA{part};
+        ObjectIdList listB;
+        duct::HeightChangeRun run = Run(listA, listB);
+        const duct::PublishedHeights heights(kOldHeight, kNewHeight);
+        duct::ReworkStretchFittings(run);
+        EXPECT_EQ(Attr(part, L"S401"), c.levelAfter);
+        EXPECT_FALSE(run.reconstruct);
+        ClearDrawing();
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -259,5 +259,36 @@ TEST_F(ReworkHeightChange, AnotherModeMovesThePickedPieceByItself)
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
 }
 
+// A whole stretch through the entry: pieces in line with a fitting and a riser stretch between
+// them move, the risers follow, and the saved drawing audits clean with no definition left that
+// nothing uses.
+TEST_F(ReworkHeightChange, TheChangedStretchIsSavedClean)
+{
+    duct::SetDuctPalette(std::make_unique<CDuctView>());
+    const ObjectId first = Segment({0, 0, 0}, {1800, 0, 0});
+    const ObjectId reducer = PartAt(L"RBC-001", {2000, 0, 0}, {{1800, 0, 0}, {2200, 0, 0}},
+                                    L"2500");
+    const ObjectId middle = Segment({2200, 0, 0}, {4000, 0, 0});
+    const ObjectId stretch = PartAt(L"RBSTR-001", {4200, 0, 0}, {{4000, 0, 0}, {4400, 0, 0}},
+                                    L"2500");
+    const ObjectId last = Segment({4400, 0, 0}, {6000, 0, 0});
+    const ObjectId riser = PartAt(L"RBS-001", {4200, 0, 0}, {{4200, 0, 0}}, L"2500", L"-1000");
+    (void)builder->Group(L"RTGR09003", {first, reducer, middle, stretch, last, riser});
+    ObjectIdList listA{first, reducer, middle, stretch, last};
+    ObjectIdList listB{riser};
+
+    ASSERT_EQ(DuctCore_ChangeDuctHeight(0, 2800, {first}, {}, listA, listB), 0);
+
+    for (const ObjectId id : listA)
+        EXPECT_EQ(Attr(id, L"S401"), L"2800");
+    EXPECT_EQ(Attr(riser, L"S401"), L"2800");
+    EXPECT_EQ(Attr(riser, L"S304"), L"-1300") << "the riser's foot stays at 1500";
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+    if (EzdxfPresent())
+        EXPECT_EQ(SavedAuditComplaints("height_change_stretch"), "");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
