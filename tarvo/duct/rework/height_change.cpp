@@ -50,20 +50,6 @@ void KeepSymbolLength()
         (void)DuctCore_ResetSymbolLength();
 }
 
-// S401 := heightText, and SELV the part's floor plus it where elevations are kept (the floor is
-// read from `source` before anything changes).
-host::StringList HeightPairs(ObjectId source, const std::wstring& heightText)
-{
-    host::StringList pairs{L"S401", heightText};
-    if (tarvo::duct::ElevationItemsKept()) {
-        std::wstring elevation;
-        (void)DuctCore_GetFloorLevelText(0, source, heightText, elevation);
-        pairs.push_back(L"SELV");
-        pairs.push_back(elevation);
-    }
-    return pairs;
-}
-
 // Marks the engine while one picked piece moves by itself: a junction on its run follows it.
 class PieceChangeMark {
 public:
@@ -93,7 +79,7 @@ int ChangeStretch(double newHeight, ObjectIdList picked, ObjectIdList& listA, Ob
     run.picked = std::move(picked);
     run.listA = &listA;
     run.listB = &listB;
-    const host::StringList pairs = HeightPairs(first, run.heightText);
+    const host::StringList pairs = HeightAttrPairs(first, run.heightText);
 
     if (listA.size() == 1) {
         // One piece: its record and size label only; no fitting is touched.
