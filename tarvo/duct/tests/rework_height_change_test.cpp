@@ -8,12 +8,15 @@
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_change_segments.h"
 
+#include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +291,43 @@ TEST_F(ReworkHeightChange, TheChangedStretchIsSavedClean)
     EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
     if (EzdxfPresent())
         EXPECT_EQ(SavedAuditComplaints("height_change_stretch"), "");
+}
+
+// The stretch a change started from inside a drag's accept step, and what it answered.
+struct ChangeInDrag {
+    ObjectIdList listA;
+    int result = 0;
+};
+ChangeInDrag& InDrag()
+{
+    static ChangeInDrag inDrag;
+    return inDrag;
+}
+
+int ChangeOnAccept(dragdata* /*data*/)
+{
+    ObjectIdList listB;
+    InDrag().result =
+        DuctCore_ChangeDuctHeight(0, 2800, {InDrag().listA.front()}, {}, InDrag().listA, listB);
+    return 0;
+}
+
+// The change shares the engine state with the route preview: while a drag runs it is refused.
+TEST_F(ReworkHeightChange, WhileADragRunsTheChangeIsRefused)
+{
+    const ObjectId first = Segment({0, 0, 0}, {1800, 0, 0});
+    const ObjectId elbow = Fitting({2000, 0, 0}, {{1800, 0, 0}, {2000, 200, 0}});
+    const ObjectId second = Segment({2000, 200, 0}, {2000, 2000, 0});
+    InDrag() = {{first, elbow, second}, 0};
+    host::InputQueue::Get().Push(host::PickAtPoint{{1, 1, 0}});
+    CDrag drag;
+    drag.Append(new host::Line(Point3d(0, 0, 0), Point3d(10, 0, 0)));
+    ASSERT_EQ(drag.Dynamic(L"P", &ChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(InDrag().result, -1);
+    for (const ObjectId id : {first, elbow, second})
+        EXPECT_EQ(Attr(id, L"S401"), L"2500") << "nothing changed";
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    InDrag() = {};
 }
 
 }  // namespace
