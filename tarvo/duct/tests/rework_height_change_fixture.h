@@ -13,6 +13,7 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
+#include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,18 @@ protected:
         duct::SetDuctPalette(nullptr);
         duct::DuctPaletteGlobals().sectionMode = 0;
         ReworkCornerTest::TearDown();
+    }
+
+    // The duct palette made from its template 400 in a plain window, as the palette set shows it.
+    void ShowPalette()
+    {
+        if (!m_paletteHostMade) {
+            ASSERT_TRUE(m_paletteHost.Create({.style = host::style::kPopup | host::style::kVisible,
+                                              .rect = {0, 0, 600, 300}}));
+            m_paletteHostMade = true;
+        }
+        CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
+        ASSERT_TRUE(palette->CreateModeless(&m_paletteHost));
     }
 
     // A straight rectangular piece from a to b at the level, its length points at its ends.
@@ -120,6 +133,11 @@ protected:
     {
         return std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0;
     }
+
+private:
+    host::Window m_paletteHost;
+    bool m_paletteHostMade = false;
+
 };
 
 }  // namespace tarvo::testing

@@ -128,7 +128,7 @@ TEST_F(ReworkHeightChange, NoPickOrAnEmptyStretchChangesNothing)
     const ObjectId first = Segment({0, 0, 0}, {1800, 0, 0});
     const ObjectId elbow = Fitting({2000, 0, 0}, {{1800, 0, 0}, {2000, 200, 0}});
     const ObjectId second = Segment({2000, 200, 0}, {2000, 2000, 0});
-    duct::SetDuctPalette(std::make_unique<CDuctView>());
+    ASSERT_NO_FATAL_FAILURE(ShowPalette());
     struct Case {
         const char* name;
         ObjectIdList picked;
@@ -211,7 +211,9 @@ TEST_F(ReworkHeightChange, ARiserStretchSendsTheReconstructionOnceFromAPlanPalet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        duct::SetDuctPalette(c.palette ? std::make_unique<CDuctView>() : nullptr);
+        duct::SetDuctPalette(nullptr);
+        if (c.palette)
+            ASSERT_NO_FATAL_FAILURE(ShowPalette());
         duct::DuctPaletteGlobals().sectionMode = c.sectionMode;
         const ObjectId first = Segment({0, 0, 0}, {1800, 0, 0});
         ObjectIdList listA{first};
@@ -267,7 +269,7 @@ TEST_F(ReworkHeightChange, AnotherModeMovesThePickedPieceByItself)
 // nothing uses.
 TEST_F(ReworkHeightChange, TheChangedStretchIsSavedClean)
 {
-    duct::SetDuctPalette(std::make_unique<CDuctView>());
+    ASSERT_NO_FATAL_FAILURE(ShowPalette());
     const ObjectId first = Segment({0, 0, 0}, {1800, 0, 0});
     const ObjectId reducer = PartAt(L"RBC-001", {2000, 0, 0}, {{1800, 0, 0}, {2200, 0, 0}},
                                     L"2500");
