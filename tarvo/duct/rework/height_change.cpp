@@ -108,13 +108,13 @@ int DuctCore_ChangeDuctHeight(int mode, double newHeight, host::ObjectIdList pic
                               std::vector<host::Point3d> points, host::ObjectIdList& listA,
                               host::ObjectIdList& listB)
 {
-    KeepSymbolLength();
     bool reconstruct = false;
     int result = 0;
     {
         const tarvo::duct::ReworkSession session(picked);
         if (session.Refused())
             return kRefused;
+        KeepSymbolLength();
         if (mode != 0) {
             const tarvo::duct::PublishedHeights noHeights(0.0, 0.0);
             (void)DuctCore_ChangePieceHeight(newHeight, std::move(picked), std::move(points),
