@@ -117,6 +117,9 @@ struct DuctPaletteValues {
     std::wstring routeAttrPanePath;
     std::wstring routeAttrPaneTitle;
     std::wstring routeAttrPaneCaption;
+    // 1 while the palette's plan/section switch stands on section (callers rebuilding section
+    // drawings set it too): a height change then leaves the route reconstruction to them.
+    int sectionMode = 0;
 };
 
 DuctOptionSwitches& DuctOptions();

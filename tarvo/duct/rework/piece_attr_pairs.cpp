@@ -23,6 +23,19 @@ constexpr int kHiddenLineRouteKind = 1;
 
 }  // namespace
 
+host::StringList tarvo::duct::HeightAttrPairs(host::ObjectId source, const std::wstring& height)
+{
+    host::StringList pairs{L"S401", height};
+    if (ElevationDisplayOn()) {
+        // The floor level is read before S401 changes: it is SELV less the old height.
+        std::wstring elevation;
+        (void)DuctCore_GetFloorLevelText(0, source, height, elevation);
+        pairs.push_back(L"SELV");
+        pairs.push_back(elevation);
+    }
+    return pairs;
+}
+
 void tarvo::duct::RedoHiddenLines(host::ObjectId id)
 {
     (void)KxceComn_UndoHide(id);
@@ -62,14 +75,7 @@ void DuctCore_RaisePieceHeight(host::ObjectId piece, double deltaMm)
     CAttributeData attributes;
     const double raised = host::WtoF(attributes.GetValueAttID(piece, L"S401")) + deltaMm;
     const std::wstring height = tarvo::duct::HeightText(raised, false);
-    host::StringList pairs{L"S401", height};
-    if (tarvo::duct::ElevationDisplayOn()) {
-        // The floor level is read before S401 changes: it is SELV less the old height.
-        std::wstring elevation;
-        (void)DuctCore_GetFloorLevelText(0, piece, height, elevation);
-        pairs.push_back(L"SELV");
-        pairs.push_back(elevation);
-    }
+    const host::StringList pairs = tarvo::duct::HeightAttrPairs(piece, height);
     (void)DuctCore_SetAttrPairs(piece, pairs);
     (void)KxceComn_AutoHideEntity(piece, height.c_str());
 }

@@ -5,6 +5,8 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
+#include <string>
+
 // pairs alternates attribute ids and values; each value replaces that attribute's value when the
 // record has it (absent attributes are not added, a trailing id without a value is ignored). The
 // record is written back and the hidden lines of the object and of the route parts overlapping
@@ -17,6 +19,10 @@ int DuctCore_SetAttrPairs(host::ObjectId id, const host::StringList& pairs);
 void DuctCore_RaisePieceHeight(host::ObjectId piece, double deltaMm);
 
 namespace tarvo::duct {
+
+// The pairs that set a part's height: S401 = height, and where elevations are shown (customer
+// variant RVM or EL_ROUTE on) SELV = the floor level of source plus height.
+host::StringList HeightAttrPairs(host::ObjectId source, const std::wstring& height);
 
 // Undoes the breaks of the object and of the parts of its hidden-line group overlapping it, then
 // lets the object cut again: a changed record or shape can change which part lies above.

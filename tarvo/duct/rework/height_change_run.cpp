@@ -1,0 +1,59 @@
+// The shared values and the per-part steps of a duct height change.
+#include "tarvo/duct/rework/height_change_run.h"
+
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/rework/piece_attr_pairs.h"
+#include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/rework_reads.h"
+
+namespace tarvo::duct {
+
+PublishedHeights::PublishedHeights(double oldHeight, double newHeight)
+{
+    ConnectLevelSearch& search = DuctEngine().connectLevelSearch;
+    search.firstLevel = oldHeight;
+    search.secondLevel = newHeight;
+}
+
+PublishedHeights::~PublishedHeights()
+{
+    ConnectLevelSearch& search = DuctEngine().connectLevelSearch;
+    search.firstLevel = 0.0;
+    search.secondLevel = 0.0;
+}
+
+void SetConnectMatchMode(int mode)
+{
+    DuctEngine().connectLevelSearch.levelMode = mode;
+}
+
+void ShiftByRun(const HeightChangeRun& run, host::ObjectId part)
+{
+    DuctCore_RaisePieceHeight(part, run.difference);
+}
+
+void RecordChangeIn3D(host::ObjectId part)
+{
+    KxceComn_Draw3D(part, kChangedIn3D, 1);
+}
+
+void RefitAtPart(const HeightChangeRun& run, host::ObjectId part)
+{
+    DuctCore_RefitPiecesAtPoints(part, *run.listA, *run.listB);
+}
+
+void CarryPart(const HeightChangeRun& run, host::ObjectId part)
+{
+    ShiftByRun(run, part);
+    RecordChangeIn3D(part);
+    RefitAtPart(run, part);
+}
+
+double PartLevel(host::ObjectId part)
+{
+    return DuctCore_GetAttrReal(part, L"S401");
+}
+
+}  // namespace tarvo::duct

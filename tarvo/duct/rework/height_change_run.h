@@ -1,0 +1,51 @@
+// What one duct height change carries from part to part: the new height as text, the height
+// difference, the picked parts, the stretch that moves (list A) and the parts beside it that keep
+// their height (list B), and whether the route must be reconstructed at the end. Also the shared
+// values the connection searches read while the change runs, and the three small steps every
+// rework of the change repeats on a part. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace tarvo::duct {
+
+struct HeightChangeRun {
+    std::wstring heightText;     // the new height, "%.*g" with 15 digits
+    double newHeight = 0.0;
+    double difference = 0.0;     // new height - old height
+    host::ObjectIdList picked;   // the ids the user picked, the first giving the old height
+    host::ObjectIdList* listA = nullptr;
+    host::ObjectIdList* listB = nullptr;
+    bool reconstruct = false;    // raised by the riser-stretch reworks, consumed at the end
+};
+
+// Publishes the old and new height to the level search of the connection searches for its
+// lifetime; both are 0 again afterwards. The match mode keeps whatever was set last.
+class PublishedHeights {
+public:
+    PublishedHeights(double oldHeight, double newHeight);
+    ~PublishedHeights();
+    PublishedHeights(const PublishedHeights&) = delete;
+    PublishedHeights& operator=(const PublishedHeights&) = delete;
+};
+
+// The level the connection searches match candidates against: 1 the old height, 2 the new
+// height, 0 each candidate's own search level.
+void SetConnectMatchMode(int mode);
+
+// The part's S401 raised by the run's difference (SELV kept in step where elevations are kept).
+void ShiftByRun(const HeightChangeRun& run, host::ObjectId part);
+// The part recorded for the 3D view as changed, with a refresh.
+void RecordChangeIn3D(host::ObjectId part);
+// The straight pieces at the part's connection points (list A first, then list B) made to meet
+// it again.
+void RefitAtPart(const HeightChangeRun& run, host::ObjectId part);
+// Shift, 3D record and refit, the treatment of a part the change only carries along.
+void CarryPart(const HeightChangeRun& run, host::ObjectId part);
+
+// The part's S401 as a number (0 without one).
+double PartLevel(host::ObjectId part);
+
+}  // namespace tarvo::duct
