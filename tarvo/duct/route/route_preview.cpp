@@ -77,12 +77,13 @@ int DuctCore_ExtendRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects, CD
             host::Point3d end;
             const host::ObjectId last = routeObjects.back();
             if (RuleComn_rootPoint(last, start, end, false) == 0) {
-                // The end nearer the snapped corner moves there; the other end stays.
-                const host::Point3d& corner = DuctEngine().route.RouteEndPoint;
-                const bool startNearer = start.DistanceTo(corner) < end.DistanceTo(corner);
-                host::Point3d kept = startNearer ? end : start;
-                host::Point3d moved = corner;
-                (void)RuleComn_rootPoint(last, kept, moved, true);
+                // The end nearer the snapped corner moves there; the other end stays and the
+                // line keeps the way it runs.
+                host::Point3d corner = DuctEngine().route.RouteEndPoint;
+                if (start.DistanceTo(corner) < end.DistanceTo(corner))
+                    (void)RuleComn_rootPoint(last, corner, end, true);
+                else
+                    (void)RuleComn_rootPoint(last, start, corner, true);
             }
         }
         ReplaceRouteCallbacks(&DuctCore_ContinueRoute);
