@@ -559,8 +559,9 @@ TEST(DxfGroupReader, TakesARealOfACodeAsTheGroupByGroupReadDoes)
                                   std::bit_cast<std::uint64_t>(generalReal));
                         EXPECT_EQ(taken.Failed(), general.Failed());
                         EXPECT_EQ(taken.LastError().message, general.LastError().message);
-                        if (!general.Failed())
+                        if (!general.Failed()) {
                             EXPECT_EQ(AllGroups(taken), AllGroups(general));
+                        }
                         cases += takenOk ? 1 : 0;
                     }
     EXPECT_GT(cases, 100u);  // the usual forms were taken, not only refused

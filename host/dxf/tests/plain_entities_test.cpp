@@ -334,10 +334,11 @@ TEST(DxfPlainEntities, ExtendedTextIsDecodedWhereverItsEscapeOrOtherByteLies)
             };
             const std::wstring text = textOf(shortWay->db);
             EXPECT_EQ(text, textOf(generalWay->db));
-            if (special.front() == '\\')
+            if (special.front() == '\\') {
                 EXPECT_EQ(text, std::wstring(at, L'x') + L"\u00E9" + std::wstring(17 - at, L'x'));
-            else if (special == "-" || special == "\x7F")
+            } else if (special == "-" || special == "\x7F") {
                 EXPECT_EQ(text, std::wstring(at, L'x') + FromUtf8(special) + std::wstring(17 - at, L'x'));
+            }
         }
     }
 }

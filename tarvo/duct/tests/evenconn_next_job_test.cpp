@@ -84,8 +84,9 @@ protected:
         auto& run = wiring::EvenConnectRun();
         const int osmode = host::GetVarInt(L"OSMODE");
         run.continuationSnapSet = (osmode & 0x4000) == 0;
-        if (run.continuationSnapSet)
+        if (run.continuationSnapSet) {
             ASSERT_EQ(host::SetVarInt(L"OSMODE", osmode | 0x4000), host::Status::Normal);
+        }
         run.savedHideSwitch = -1;
         ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"}),
                   host::Status::Ok);

@@ -228,8 +228,9 @@ host::Point2d ViewCentreOf(host::Document& document)
     host::Document* before = documents.Current();
     EXPECT_EQ(documents.SetCurrent(document), host::Status::Ok);
     const host::Point2d centre = host::CurrentView().center;
-    if (before != nullptr)
+    if (before != nullptr) {
         EXPECT_EQ(documents.SetCurrent(*before), host::Status::Ok);
+    }
     return centre;
 }
 
