@@ -149,8 +149,9 @@ TEST_F(ReworkHeightChangeFittings, HeightsCompareExactlyForALevelChange)
             EXPECT_EQ(PartsOfCode(kStandCode).size(), 1u);
         }
         EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
-        if (!equal && EzdxfPresent())
+        if (!equal && EzdxfPresent()) {
             EXPECT_EQ(SavedAuditComplaints("height_change_level_change"), "");
+        }
         ClearDrawing();
     }
 }

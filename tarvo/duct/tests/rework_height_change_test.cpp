@@ -96,8 +96,9 @@ TEST_F(ReworkHeightChange, OnePieceChangesItsHeightItemsAndHeightLabelOnly)
         for (std::size_t i = 0; i < after.size(); ++i) {
             const bool heightItem = before[i].rfind(L"S401|", 0) == 0 ||
                                     before[i].rfind(L"SELV|", 0) == 0;
-            if (!heightItem)
+            if (!heightItem) {
                 EXPECT_EQ(after[i], before[i]);
+            }
         }
         EXPECT_EQ(TextOnLayer(piece, KXANNOSIZE_LAYER), L"  400X300");
         EXPECT_EQ(TextOnLayer(piece, KXANNOFL_LAYER), L"FL+2800");
@@ -212,8 +213,9 @@ TEST_F(ReworkHeightChange, ARiserStretchSendsTheReconstructionOnceFromAPlanPalet
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         duct::SetDuctPalette(nullptr);
-        if (c.palette)
+        if (c.palette) {
             ASSERT_NO_FATAL_FAILURE(ShowPalette());
+        }
         duct::DuctPaletteGlobals().sectionMode = c.sectionMode;
         const ObjectId first = Segment({0, 0, 0}, {1800, 0, 0});
         ObjectIdList listA{first};
@@ -291,8 +293,9 @@ TEST_F(ReworkHeightChange, TheChangedStretchIsSavedClean)
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
     EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
-    if (EzdxfPresent())
+    if (EzdxfPresent()) {
         EXPECT_EQ(SavedAuditComplaints("height_change_stretch"), "");
+    }
 }
 
 // The stretch a change started from inside a drag's accept step, and what it answered.
