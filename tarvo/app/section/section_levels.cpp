@@ -274,10 +274,7 @@ void KxceComn_FollowSectionObject(host::ObjectId element, host::Document* docume
         return;
     const host::Point3d at = reference->Position();
     reference = {};
-    host::ViewParams view = host::CurrentView();
-    const host::Point3d shown = host::WorldToDisplay(view) * at;
-    view.center = host::Point2d(shown.x, shown.y);
-    (void)host::SetCurrentView(view);
+    (void)host::CentreCurrentViewOn(at);
 
     std::wstring interval = kFollowInterval;
     for (PaletteKind palette : {PaletteKind::Pipe, PaletteKind::Duct})

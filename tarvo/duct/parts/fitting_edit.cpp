@@ -40,13 +40,13 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tarvo::duct {
 namespace {
 
 constexpr int kPicked = 5100;
-constexpr int kBlockCounterWidth = 4;
 constexpr wchar_t kHopperCode[] = L"LJD110";
 
 bool HasParaList(host::ObjectId id)
@@ -81,10 +81,12 @@ host::ObjectId PickedFitting()
 
 void KeepHopperItems(host::ObjectId fitting, DuctPartState& state)
 {
+    host::StringList list;
+    (void)ReadDuctParaRecord(fitting, list);
     for (std::size_t i = 0; i < kSavedHopperKeys.size(); ++i) {
-        std::wstring value;
-        (void)DuctParts_GetDuctParaValue(fitting, value, kSavedHopperKeys[i]);
-        state.savedHopperItems[i] = value;
+        const std::wstring_view key = kSavedHopperKeys[i];
+        const auto found = FindParaItem(list, key, KeyCase::Ignored);
+        state.savedHopperItems[i] = found ? list[*found].substr(key.size()) : std::wstring();
     }
 }
 
@@ -112,33 +114,6 @@ bool ReadPlacement(host::ObjectId fitting, OldPlacement& out)
     out.lineWeight = reference->GetLineWeight();
     out.colour = reference->ColorIndex();
     return !out.blockName.empty();
-}
-
-// A free block name on the old name's prefix: what stands before its first "-".
-std::wstring NewBlockName(const std::wstring& oldName, const std::wstring& code)
-{
-    const std::wstring given = oldName.substr(0, oldName.find(L'-'));
-    std::wstring prefix;
-    (void)DuctParts_GetSymbolBlockPrefix(prefix, code, given.c_str());
-    std::array<wchar_t, 512> buffer{};
-    prefix.copy(buffer.data(), buffer.size() - 1);
-    if (ApiComn_SpaceBlockName(buffer.data(), kBlockCounterWidth) != 0)
-        return {};
-    return buffer.data();
-}
-
-// The state's part drawn into a new block added to the table; null when it could not be made.
-host::ObjectId AddFittingBlock(host::Database& db, const std::wstring& name,
-                               const std::wstring& code)
-{
-    auto record = std::make_unique<host::BlockRecord>(name);
-    record->SetOrigin(host::Point3d(0, 0, 0));
-    if (DuctParts_MakeFittingBlock(code, record.get()) != 0)
-        return {};
-    auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-    if (!table)
-        return {};
-    return table->Add(std::move(record)).ValueOr(host::ObjectId{});
 }
 
 std::unique_ptr<host::BlockReference> NewReference(host::ObjectId block, const OldPlacement& old)
@@ -189,7 +164,8 @@ int RebuildEditedFitting(host::ObjectId fitting)
     const std::wstring code = state.programCode;
     if (host::EqualCaseless(code, kHopperCode))
         KeepHopperItems(fitting, state);
-    const std::wstring name = NewBlockName(old.blockName, code);
+    const std::wstring given = old.blockName.substr(0, old.blockName.find(L'-'));
+    const std::wstring name = NewFittingBlockName(code, given.c_str());
     const host::ObjectId block = name.empty() ? host::ObjectId() : AddFittingBlock(*db, name, code);
     if (block.IsNull()) {
         state.savedHopperItems.fill(std::wstring());
@@ -205,7 +181,7 @@ int RebuildEditedFitting(host::ObjectId fitting)
         return 1;
     }
     if (!items.empty())
-        (void)ApiComn_appendAttributesArray(fitting, kDuctParaRecordApp, &items, true);
+        (void)StoreDuctParaRecord(fitting, items);
     // Erasing keeps a block another reference still uses.
     (void)ApiComn_BlockErase(old.blockName.c_str());
     return 0;

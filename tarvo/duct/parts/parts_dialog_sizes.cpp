@@ -5,6 +5,7 @@
 #include "tarvo/duct/parts/parts_dialog_sizes.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind.h"
@@ -19,6 +20,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/messages.h"
 #include "host/ui/windows.h"
@@ -35,16 +37,6 @@ namespace {
 constexpr wchar_t kViewItemKey[] = L"VsNo:";
 // The code item is followed by the view, material, angle and scale items before the sizes.
 constexpr std::size_t kSizesAfterCodeItem = 5;
-
-// The size file's name without folder and extension.
-std::wstring BaseNameOf(const std::wstring& path)
-{
-    const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
-        name.erase(dot);
-    return name;
-}
 
 std::wstring TextAfterColon(const std::wstring& item)
 {
@@ -139,7 +131,7 @@ int DuctParts_LoadSizeTable(CDuctParts& dialog, const std::wstring& partPath)
     namespace duct = tarvo::duct;
     if (duct::LoadSizeTable(partPath) != 0)
         return 1;
-    dialog.Item(ids::kPartNameLabel).SetText(duct::BaseNameOf(duct::SizeFilePathOf(partPath)));
+    dialog.Item(ids::kPartNameLabel).SetText(host::SplitPath(duct::SizeFilePathOf(partPath)).baseName);
     const duct::DuctPartSizeTable& table = duct::PartState().sizeTable;
     dialog.m_shownSizeCount = 0;
     for (const std::size_t row : duct::OfferedSizeRows(table)) {
@@ -163,7 +155,7 @@ int DuctParts_InitFromFitting(CDuctParts& dialog)
     if (partPath.empty() || DuctParts_LoadSizeTable(dialog, partPath) != 0)
         return 1;
     host::StringList items;
-    if (ApiComn_extractAttributesArrayID(dialog.Fitting(), L"KX_DUCTPARA", &items, false) != 0)
+    if (!duct::ReadDuctParaRecord(dialog.Fitting(), items))
         return 1;
     const std::optional<duct::FittingListHead> head = duct::ReadListHead(items);
     if (!head)

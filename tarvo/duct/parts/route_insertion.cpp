@@ -154,17 +154,6 @@ std::vector<InsertionPiece> PickPieces(const DuctPartState& state)
     return pieces;
 }
 
-std::wstring NewBlockName(const std::wstring& code)
-{
-    std::wstring prefix;
-    (void)DuctParts_GetSymbolBlockPrefix(prefix, code, nullptr);
-    std::array<wchar_t, 512> buffer{};
-    prefix.copy(buffer.data(), buffer.size() - 1);
-    if (ApiComn_SpaceBlockName(buffer.data(), kBlockCounterWidth) != 0)
-        return {};
-    return buffer.data();
-}
-
 void GiveLineStyle(host::BlockReference& reference, host::ObjectId piece)
 {
     std::wstring layer;
@@ -289,7 +278,7 @@ int InsertPicked()
                                                  DuctParts_GetStraightLength(code));
     const InsertionAngles angles =
         AnglesAtJunction(pieces, junction, code, state.fittingKind, state.representationType);
-    const std::wstring blockName = NewBlockName(code);
+    const std::wstring blockName = NewFittingBlockName(code, nullptr);
     host::Database* db = host::WorkingDatabase();
     if (blockName.empty() || db == nullptr) {
         UnhighlightPicks(pieces);
@@ -298,18 +287,9 @@ int InsertPicked()
     WriteMeasuredSizes(pieces, junction, code, state.representationType, state.shapeFlag == 1,
                        DuctOptions().realDecimals, DuctOptions().rvmVariant);
     (void)DuctParts_CompleteSizes(code);
-    auto record = std::make_unique<host::BlockRecord>(blockName);
-    record->SetOrigin(host::Point3d(0, 0, 0));
-    if (DuctParts_MakeFittingBlock(code, record.get()) != 0) {
+    if (AddFittingBlock(*db, blockName, code).IsNull()) {
         UnhighlightPicks(pieces);
         return 1;
-    }
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!table || !table->Add(std::move(record))) {
-            UnhighlightPicks(pieces);
-            return 1;
-        }
     }
     const host::ObjectId part =
         PlaceReference(blockName, junction, angles.insertionDeg, pieces[0].id);
@@ -324,6 +304,30 @@ int InsertPicked()
 }
 
 }  // namespace
+
+std::wstring NewFittingBlockName(const std::wstring& code, const wchar_t* given)
+{
+    std::wstring prefix;
+    (void)DuctParts_GetSymbolBlockPrefix(prefix, code, given);
+    std::array<wchar_t, 512> buffer{};
+    prefix.copy(buffer.data(), buffer.size() - 1);
+    if (ApiComn_SpaceBlockName(buffer.data(), kBlockCounterWidth) != 0)
+        return {};
+    return buffer.data();
+}
+
+host::ObjectId AddFittingBlock(host::Database& db, const std::wstring& name,
+                               const std::wstring& code)
+{
+    auto record = std::make_unique<host::BlockRecord>(name);
+    record->SetOrigin(host::Point3d(0, 0, 0));
+    if (DuctParts_MakeFittingBlock(code, record.get()) != 0)
+        return {};
+    auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+    if (!table)
+        return {};
+    return table->Add(std::move(record)).ValueOr(host::ObjectId{});
+}
 
 int InsertIntoRoutes()
 {

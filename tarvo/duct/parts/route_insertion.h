@@ -3,6 +3,7 @@
 // block prefix, the straight length and the offset of parallel pieces. Main thread only.
 #pragma once
 
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -24,3 +25,15 @@ double DuctParts_GetStraightLength(std::wstring code);
 // 0 and the signed offset of piece b from piece a when their plan directions agree in whole
 // degrees; 1 otherwise (offset unchanged), also when either has fewer than two connection points.
 int DuctParts_GetParallelOffset(host::ObjectId a, host::ObjectId b, double& offset);
+
+namespace tarvo::duct {
+
+// A free block name on given's prefix (when not null and not empty) or else the code's plan-symbol
+// prefix; empty when no name is free.
+std::wstring NewFittingBlockName(const std::wstring& code, const wchar_t* given);
+
+// The part state's fitting of the code drawn into a new block of that name and added to db's block
+// table; null when it could not be drawn or added (nothing is left in the table then).
+host::ObjectId AddFittingBlock(host::Database& db, const std::wstring& name, const std::wstring& code);
+
+}  // namespace tarvo::duct
