@@ -1,9 +1,14 @@
 // The commit of a straight piece: merged into the last piece when it runs on in the same
 // direction and size, pulled onto the fitting it starts from, or added as a route piece.
-#include "tarvo/duct/route/route_commit_steps.h"
-
-#include "tarvo/duct/route/route_commit_state.h"
-
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
@@ -19,17 +24,8 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
-
-#include "hostutil/drag/drag.h"
-
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_texts.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -76,7 +72,8 @@ std::optional<PieceAxis> AxisOf(RouteCommitRun& run, int position, host::Entity*
         return axis.line != nullptr ? std::optional<PieceAxis>(std::move(axis)) : std::nullopt;
     }
     std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(entity, points, KXCONECT_LAYER.c_str(), nullptr) != 0 || points.size() < 2)
+    if (KxComn_GetConnectPoint(entity, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.size() < 2)
         return std::nullopt;
     axis.made = std::make_unique<host::Line>(points[0], points[1]);
     axis.line = axis.made.get();
@@ -137,18 +134,15 @@ void MergeIntoLastPiece(RouteCommitRun& run, host::ObjectId last, const host::Po
 }
 
 // The piece's start moved onto the fitting's connection point for it; an end the fitting
-// encloses is turned round the new start.
+// encloses is turned round the new start by half a turn, keeping the length, to lead away.
 void PullOntoFitting(host::ObjectId fitting, host::Line& line)
 {
     host::Point3d point;
     if (RuleComn_rootReplace3({line.Start(), line.End()}, fitting, point) != 0)
         return;
-    const host::Vector3d along = line.End() - line.Start();
     (void)line.SetStart(point);
-    (void)line.SetEnd(point + along);
-    // Half a turn round the start keeps the length and leads away from the fitting.
     if (DuctCore_IsPointOnFittingOutline(fitting, line.End(), 1) == 0)
-        (void)line.SetEnd(point - along);
+        (void)line.SetEnd(point - (line.End() - point));
 }
 
 // The duct body of a piece block drawn along the axis with the palette's sizes and hatch.
@@ -168,12 +162,11 @@ void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axi
     DuctCore_GetCenterHeightText(heightText, &palette);
     host::Point3d a = axis.Start();
     host::Point3d b = axis.End();
-    (void)DuctCore_HatchDuctPiece(&axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr),
-                                  0, round ? 0 : 1, run.typeNumber, 0, nullptr, 0.0,
-                                  palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
-                                  palette.m_strSizeH.c_str(), heightText.c_str(),
-                                  palette.m_strUseCode.c_str(), nullptr, 0,
-                                  palette.m_strHatchPattern.c_str(), nullptr, 0, 0.0, 0.0);
+    (void)DuctCore_HatchDuctPiece(
+        &axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr), 0, round ? 0 : 1,
+        run.typeNumber, 0, nullptr, 0.0, palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
+        palette.m_strSizeH.c_str(), heightText.c_str(), palette.m_strUseCode.c_str(), nullptr, 0,
+        palette.m_strHatchPattern.c_str(), nullptr, 0, 0.0, 0.0);
 }
 
 // Adds the piece: a block reference as it is, a line as a route-line block with its size texts.
