@@ -1,8 +1,9 @@
 // The duct route commit: its entry, the walk over the preview and the end of the walk.
 #include "tarvo/duct/route/route_commit.h"
 
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -11,15 +12,17 @@
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/route/route_commit_state.h"
-#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/editor/document_manager.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/editor/document_manager.h"
 
 #include <array>
 #include <string>
@@ -174,7 +177,8 @@ void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette
 }  // namespace tarvo::duct
 
 int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
-                         int /*unused*/, host::Point3d* endPoint, int firstThree, int sectionHeight)
+                         int /*unused*/, host::Point3d* endPoint, int firstThree,
+                         int sectionHeight)
 {
     tarvo::duct::RouteCommitRequest request;
     request.endPoint = endPoint;

@@ -1,26 +1,30 @@
 // The commit of a fitting or symbol block: it goes into the drawing and joins the route drawn so
 // far, cutting the route line it lands on or taking the place of the fitting it supersedes.
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_texts.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "tarvo/duct/route/route_commit_state.h"
+
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/route_piece_links.h"
-#include "tarvo/duct/route/route_commit_state.h"
-#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/routeedit/connect_blocks.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -201,8 +205,9 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
         else
             route.push_back(lines[n]);
         if (committedAt)
-            committed.insert(committed.begin() + static_cast<std::ptrdiff_t>(
-                                                     std::min(*committedAt + n, committed.size())),
+            committed.insert(committed.begin() +
+                                 static_cast<std::ptrdiff_t>(std::min(*committedAt + n,
+                                                                      committed.size())),
                              lines[n]);
     }
     DuctCore_Draw3DListInPlan(lines, k3DChangedObject, 0);
@@ -229,8 +234,8 @@ void JoinToRouteLine(RouteCommitRun& run, host::ObjectId part, const std::wstrin
         replace = false;
     }
     if ((NameBegins(name, L"RBSTD") || NameBegins(name, L"RBSTU"))) {
-        const host::StringList& para =
-            DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(position))];
+        const host::StringList& para = DuctEngine().ductParaLists[static_cast<std::size_t>(
+            ParaListIndex(position))];
         for (const std::wstring& item : para)
             if (item == L"複線PG:LJD461" || item == L"複線PG:LJD141")
                 replace = false;

@@ -1,14 +1,9 @@
 // The commit of a straight piece: merged into the last piece when it runs on in the same
 // direction and size, pulled onto the fitting it starts from, or added as a route piece.
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_texts.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "tarvo/duct/route/route_commit_state.h"
+
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
@@ -24,8 +19,17 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
-#include "tarvo/duct/route/route_commit_state.h"
-#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -162,11 +166,12 @@ void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axi
     DuctCore_GetCenterHeightText(heightText, &palette);
     host::Point3d a = axis.Start();
     host::Point3d b = axis.End();
-    (void)DuctCore_HatchDuctPiece(
-        &axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr), 0, round ? 0 : 1,
-        run.typeNumber, 0, nullptr, 0.0, palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
-        palette.m_strSizeH.c_str(), heightText.c_str(), palette.m_strUseCode.c_str(), nullptr, 0,
-        palette.m_strHatchPattern.c_str(), nullptr, 0, 0.0, 0.0);
+    (void)DuctCore_HatchDuctPiece(&axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr),
+                                  0, round ? 0 : 1, run.typeNumber, 0, nullptr, 0.0,
+                                  palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
+                                  palette.m_strSizeH.c_str(), heightText.c_str(),
+                                  palette.m_strUseCode.c_str(), nullptr, 0,
+                                  palette.m_strHatchPattern.c_str(), nullptr, 0, 0.0, 0.0);
 }
 
 // Adds the piece: a block reference as it is, a line as a route-line block with its size texts.

@@ -1,13 +1,10 @@
 // The records and bookkeeping of every object the duct route commit put into the drawing:
 // KX_LINK, KX_ATTR and KX_DUCTPARA, the last piece's values kept for the next segment, the route
 // group, the palette's lists, the hidden-line step, the 3D view and the linked drawing.
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "tarvo/duct/route/route_commit_state.h"
+
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -26,9 +23,16 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
-#include "tarvo/duct/route/route_commit_state.h"
-#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/pipe/pipe_common.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
 

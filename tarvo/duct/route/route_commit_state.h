@@ -11,9 +11,9 @@
 namespace tarvo::duct {
 
 struct RouteCommitState {
-    host::ObjectId routeGroup;     // found or made at the first committed object
-    std::wstring lastRouteRecord;  // the last KX_LINK record written; empty: none
-    double lastPieceLevel = 0.0;   // S401 of the last straight piece committed
+    host::ObjectId routeGroup;        // found or made at the first committed object
+    std::wstring lastRouteRecord;     // the last KX_LINK record written; empty: none
+    double lastPieceLevel = 0.0;      // S401 of the last straight piece committed
     bool lastPieceLevelKnown = false;
     std::wstring lastPieceElevation;  // its SELV and SFLN
     std::wstring lastPieceFloor;

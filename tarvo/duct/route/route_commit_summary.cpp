@@ -2,6 +2,7 @@
 #include "tarvo/duct/route/route_commit_summary.h"
 
 #include "hostutil/drag/drag.h"
+
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/entity.h"

@@ -17,19 +17,19 @@ struct PreviewEntry {
 };
 
 struct RouteCommitSummary {
-    int reducerState = 0;            // "RBHP": 1 an enabled one, 2 only disabled ones
-    bool transition = false;         // an enabled "RBV"
+    int reducerState = 0;       // "RBHP": 1 an enabled one, 2 only disabled ones
+    bool transition = false;    // an enabled "RBV"
     bool leadingTransition = false;  // an "RBV" before any enabled entity
-    int riserCount = 0;              // enabled "RBS" other than "RBSTH" and "RBSTN"
-    int throughRiserCount = 0;       // enabled "RBSTH"
-    int riserNCount = 0;             // enabled "RBSTN"
-    bool riserTee = false;           // an "RBSTU" or "RBSTD"
-    bool teeD = false;               // an enabled "RBTD"
-    bool teeDSeen = false;           // any "RBTD"
-    bool teeH = false;               // an enabled "RBTH"
-    int fortyFiveCount = 0;          // enabled "RB45L"
-    bool offset = false;             // an enabled "RBMS"
-    int reducerRiserCount = 0;       // 1 with the reducer state set and a through riser
+    int riserCount = 0;         // enabled "RBS" other than "RBSTH" and "RBSTN"
+    int throughRiserCount = 0;  // enabled "RBSTH"
+    int riserNCount = 0;        // enabled "RBSTN"
+    bool riserTee = false;      // an "RBSTU" or "RBSTD"
+    bool teeD = false;          // an enabled "RBTD"
+    bool teeDSeen = false;      // any "RBTD"
+    bool teeH = false;          // an enabled "RBTH"
+    int fortyFiveCount = 0;     // enabled "RB45L"
+    bool offset = false;        // an enabled "RBMS"
+    int reducerRiserCount = 0;  // 1 with the reducer state set and a through riser
 };
 
 // The summary of the entries from first on (the ones not yet committed).

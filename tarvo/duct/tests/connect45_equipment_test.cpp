@@ -1,12 +1,14 @@
 // The two legs of a 45-degree drop of a round route piece D 200 onto a lower equipment port.
 #include "tarvo/duct/drag/connect45_equipment.h"
 
-#include "kxcomn/data/route/route_line_blocks.h"
 #include "route_preview_fixture.h"
+
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
+
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
 #include "host/ui/transcript.h"
@@ -27,16 +29,16 @@ protected:
     // A round piece from pieceStartX to the port at height level over an equipment port at 2700.
     int Connect(double pieceStartX, int level)
     {
-        piece =
-            duct->Piece(L"RT-045", {pieceStartX, 0, 0}, kDropPort, 2,
-                        {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", std::to_wstring(level)}});
+        piece = duct->Piece(L"RT-045", {pieceStartX, 0, 0}, kDropPort, 2,
+                            {{L"S016", L"MARU"}, {L"S120", L"200"},
+                             {L"S401", std::to_wstring(level)}});
         equipment = duct->Equipment(L"KK-045", kDropPort, {kDropPort}, {{L"S401", L"2700"}});
         host::Transcript::Get().Clear();
         duct::ResetRecordedRedraws();
         return DuctCore_Connect45ToEquipment(&drag->Data(), &Palette(), drag.get(), committed,
                                              {piece, equipment, {pieceStartX, 0, 0}, kDropPort});
     }
-    // The part names of the committed route objects.
+    // The families of the committed route objects: each part name up to its first "-".
     std::vector<std::wstring> CommittedNames() const
     {
         std::vector<std::wstring> names;
@@ -64,7 +66,7 @@ TEST_F(Connect45EquipmentTest, TheRouteFallsInTwoLegsCommittedAtThePort)
     ASSERT_EQ(RuleComn_rootPoint(committed.back(), a, b, false), 0);
     for (const host::Point3d& end : {a, b}) {
         EXPECT_NEAR(end.y, 0.0, kLegTolerance);
-        EXPECT_GE(end.x, 1500 - 217.16 - kLegTolerance);
+        EXPECT_GE(end.x, kDropPort.x - 217.16 - kLegTolerance);
         EXPECT_LE(end.x, kDropPort.x + kLegTolerance);
     }
     EXPECT_EQ(Palette().m_strFL, L"2700");
@@ -83,9 +85,9 @@ TEST_F(Connect45EquipmentTest, ARefusedDropDrawsNothing)
         double pieceStartX;
         int level;
     };
-    for (const Case c :
-         {Case{"drop 150, below two arms + 10", 0, 2850}, Case{"the route below the port", 0, 2600},
-          Case{"a piece of 600", 900, 3000}}) {
+    for (const Case c : {Case{"drop 150, below two arms + 10", 0, 2850},
+                         Case{"the route below the port", 0, 2600},
+                         Case{"a piece of 600", 900, 3000}}) {
         SCOPED_TRACE(c.what);
         const int before = drag->Length();
         ASSERT_EQ(Connect(c.pieceStartX, c.level), 0);

@@ -2,19 +2,23 @@
 // steps: each step's preview is committed into route parts along the path.
 #include "tarvo/duct/drag/offset_connection.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 #include "route_preview_fixture.h"
+
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+
+#include "kxcomn/data/route/route_line_blocks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,8 +28,8 @@ namespace {
 // A 45-degree drop from 3000 to 2500 along x: straight run, fall, lengthening, turn, target.
 std::vector<host::Point3d> DropPoints(bool withTarget)
 {
-    std::vector<host::Point3d> points{
-        {0, 0, 3000}, {600, 0, 3000}, {1100, 0, 2500}, {1700, 0, 2500}, {1700, 300, 2500}};
+    std::vector<host::Point3d> points{{0, 0, 3000},    {600, 0, 3000}, {1100, 0, 2500},
+                                      {1700, 0, 2500}, {1700, 300, 2500}};
     if (withTarget)
         points.push_back({1700, 900, 2500});
     return points;
@@ -50,26 +54,16 @@ protected:
     }
     host::ObjectId RoundPiece(const std::wstring& name, host::Point3d a, host::Point3d b, int level)
     {
-        return duct->Piece(
-            name, a, b, 2,
-            {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", std::to_wstring(level)}});
+        return duct->Piece(name, a, b, 2,
+                           {{L"S016", L"MARU"}, {L"S120", L"200"},
+                            {L"S401", std::to_wstring(level)}});
     }
     DuctOffsetPath Path(host::ObjectId target, bool withTarget, double angleDeg = 45.0)
     {
-        return {oldPiece,
-                target,
-                {0, 0, 0},
-                3000,
-                {1700, 900, 0},
-                2500,
-                angleDeg,
-                {1},
+        return {oldPiece, target, {0, 0, 0}, 3000, {1700, 900, 0}, 2500, angleDeg, {1},
                 DropPoints(withTarget)};
     }
-    int Draw(const DuctOffsetPath& path)
-    {
-        return DuctCore_DrawOffsetConnection(&drag->Data(), ids, path);
-    }
+    int Draw(const DuctOffsetPath& path) { return DuctCore_DrawOffsetConnection(&drag->Data(), ids, path); }
     // The families of the route's parts in order: each part name up to its first "-".
     std::vector<std::wstring> Families() const
     {
@@ -84,14 +78,14 @@ protected:
     // x 1700, then along x 1700 up to the target at y 900.
     ::testing::AssertionResult PiecesOnThePath() const
     {
+        const auto within = [](double v, double low, double high) {
+            return v >= low - 0.01 && v <= high + 0.01;
+        };
         for (const host::ObjectId id : ids) {
             host::Point3d a;
             host::Point3d b;
             if (RuleComn_rootPoint(id, a, b, false) != 0)
                 continue;
-            const auto within = [](double v, double low, double high) {
-                return v >= low - 0.01 && v <= high + 0.01;
-            };
             const bool alongX = std::abs(a.y) < 0.01 && std::abs(b.y) < 0.01 &&
                                 within(a.x, 0, 1700) && within(b.x, 0, 1700);
             const bool alongY = std::abs(a.x - 1700) < 0.01 && std::abs(b.x - 1700) < 0.01 &&
@@ -119,8 +113,8 @@ TEST_F(OffsetConnectionTest, AnAngledDropCommitsEachStepAlongThePath)
     ASSERT_EQ(Draw(Path(roundTarget, true)), 0);
     // Straight run, the fall's two 45-degree symbols, the corner at the lengthening point, the
     // second corner toward the target and the join's corner, with the pieces between them.
-    EXPECT_EQ(Families(), (std::vector<std::wstring>{L"KK", L"RT", L"RB45L", L"RT", L"RB45L", L"RT",
-                                                     L"RBL", L"RT", L"RBL"}));
+    EXPECT_EQ(Families(), (std::vector<std::wstring>{L"KK", L"RT", L"RB45L", L"RT", L"RB45L",
+                                                     L"RT", L"RBL", L"RT", L"RBL"}));
     EXPECT_TRUE(PiecesOnThePath());
     EXPECT_EQ(drag->Length(), 0) << "every step's preview was committed";
     EXPECT_EQ(Palette().m_strFL, L"2500");
@@ -141,8 +135,8 @@ TEST_F(OffsetConnectionTest, FivePointsDrawNoSecondCorner)
     ids = {part, oldPiece};
     ASSERT_EQ(Draw(Path(roundTarget, false)), 0);
     // The corner, then straight to the join at P[4]: no piece toward a target.
-    EXPECT_EQ(Families(), (std::vector<std::wstring>{L"KK", L"RT", L"RB45L", L"RT", L"RB45L", L"RT",
-                                                     L"RBL", L"RBL"}));
+    EXPECT_EQ(Families(), (std::vector<std::wstring>{L"KK", L"RT", L"RB45L", L"RT", L"RB45L",
+                                                     L"RT", L"RBL", L"RBL"}));
     EXPECT_TRUE(PiecesOnThePath());
 }
 
@@ -226,8 +220,7 @@ TEST_F(OffsetConnectionTest, AVerticalPathRisesWithTheTwoLegChangeFromAStraightP
 
 TEST_F(OffsetConnectionTest, ASquarePieceOrAShortPathIsRefused)
 {
-    const host::ObjectId square =
-        duct->DuctPiece(L"RT-OFS", {0, 0, 0}, {600, 0, 0}, 400, 300, 3000);
+    const host::ObjectId square = duct->DuctPiece(L"RT-OFS", {0, 0, 0}, {600, 0, 0}, 400, 300, 3000);
     ids = {part, square};
     DuctOffsetPath path = Path(roundTarget, true);
     path.oldPiece = square;

@@ -5,13 +5,15 @@
 
 #include "duct_hatch_patterns.h"
 #include "hidden_outline_parts.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 #include "route_preview_fixture.h"
+
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/route/route_commit.h"
+
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/encoding.h"
 #include "host/db/entities/block_reference.h"
@@ -38,12 +40,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
         const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
         std::filesystem::create_directories(folder);
-        ASSERT_NO_FATAL_FAILURE(WriteTemplate(
-            folder / "直管.csv", L"直管",
-            {L"S016|KAKU|1", L"S401|0|6", L"S121|0|6", L"S122|0|6", L"S304|0|6", L"S390|0|6"}));
-        ASSERT_NO_FATAL_FAILURE(
-            WriteTemplate(folder / "継手.csv", L"継手",
-                          {L"S401|0|6", L"S121|0|6", L"S122|0|6", L"S303|x|1", L"SSP1|x|1"}));
+        ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "直管.csv", L"直管",
+                                              {L"S016|KAKU|1", L"S401|0|6", L"S121|0|6",
+                                               L"S122|0|6", L"S304|0|6", L"S390|0|6"}));
+        ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
+                                              {L"S401|0|6", L"S121|0|6", L"S122|0|6",
+                                               L"S303|x|1", L"SSP1|x|1"}));
         Palette().m_strUse = L"一般";
         Palette().m_strUseCode = L"SA";
         Palette().m_strSizeW = L"400";
@@ -56,8 +58,8 @@ protected:
         std::wstring text;
         int number = 1;
         for (const std::wstring& item : items)
-            text +=
-                name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
+            text += name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) +
+                    L"|1|\n";
         auto bytes = host::Encode(text, host::TextEncoding::Cp932);
         ASSERT_TRUE(bytes);
         WriteBytes(path, *bytes);
@@ -105,8 +107,8 @@ protected:
         const bool backward = start.DistanceTo(b) < 0.01 && end.DistanceTo(a) < 0.01;
         if (forward || backward)
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "runs (" << start.x << "," << start.y << ") to (" << end.x << "," << end.y << ")";
+        return ::testing::AssertionFailure() << "runs (" << start.x << "," << start.y << ") to ("
+                                             << end.x << "," << end.y << ")";
     }
     static std::wstring Attr(host::ObjectId id, const wchar_t* item)
     {

@@ -1,13 +1,16 @@
 // The records and bookkeeping of committed route objects: KX_LINK by the single/double-line
 // switch, the first commit's anonymous route group, S390 after equipment and the hatching of a
 // fitting of material 3.
+#include "route_commit_fixture.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
 #include "hostutil/xdata_core.h"
+
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/part_groups.h"
-#include "route_commit_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/route/route_commit_steps.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"
@@ -52,8 +55,8 @@ TEST(RouteLinkRecord, TakesTheCurrentPairForTheModeThatIsOn)
     const Case cases[] = {
         {"double lines: the double pair is the current one", Fields(L"角ダクト", true), plain, L"",
          L"2|角ダクト|一般|SA||1|HIDDEN|25|DASHED|35|1|"},
-        {"single lines: the single pair is the current one", Fields(L"角ダクト", false), plain, L"",
-         L"2|角ダクト|一般|SA||1|DASHED|35|CONTINUOUS|50|0|"},
+        {"single lines: the single pair is the current one", Fields(L"角ダクト", false), plain,
+         L"", L"2|角ダクト|一般|SA||1|DASHED|35|CONTINUOUS|50|0|"},
         {"a round duct is not rectangular", Fields(L"丸ダクト", false), plain, L"",
          L"2|丸ダクト|一般|SA||0|DASHED|35|CONTINUOUS|50|0|"},
         {"a plain record ignores the last one", Fields(L"丸ダクト", true), plain, L"2|old|",

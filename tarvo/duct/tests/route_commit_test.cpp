@@ -1,10 +1,12 @@
 // The duct route commit on the sample run: a fitting cutting a piece, a tee taking an elbow's
 // place, collinear pieces merging, a preview with nothing enabled, and the 3D updates resumed.
-#include "kxcomn/data/route/part_groups.h"
 #include "route_commit_fixture.h"
+
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+
+#include "kxcomn/data/route/part_groups.h"
 
 #include "host/db/open.h"
 
@@ -79,7 +81,7 @@ TEST_F(RouteCommitTest, CollinearPiecesMergeUnlessReducerOffFindsAnotherShapeOrS
     struct Case {
         const char* what;
         bool reducerOff;
-        bool roundLast;  // the last piece is round, S120 200
+        bool roundLast;   // the last piece is round, S120 200
         bool roundPalette;
         const wchar_t* paletteD;
         bool merged;
@@ -121,8 +123,9 @@ TEST_F(RouteCommitTest, CollinearPiecesMergeUnlessReducerOffFindsAnotherShapeOrS
 
 TEST_F(RouteCommitTest, APreviewWithNothingEnabledAddsNothing)
 {
-    const host::ObjectId elbow = duct->Fitting(
-        L"RBL-NEW", {4000, 0, 0}, {{3800, 0, 0}, {4000, 200, 0}}, {L"角エルボ"}, 400, 300, 2500);
+    const host::ObjectId elbow =
+        duct->Fitting(L"RBL-NEW", {4000, 0, 0}, {{3800, 0, 0}, {4000, 200, 0}}, {L"角エルボ"},
+                      400, 300, 2500);
     ASSERT_NO_FATAL_FAILURE(PreviewBlock(elbow, 0));
     ASSERT_NO_FATAL_FAILURE(PreviewLine({2000, 0, 0}, {3800, 0, 0}, 0));
     const std::size_t blocks = BlockCount();
