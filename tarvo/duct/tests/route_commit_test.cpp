@@ -27,25 +27,50 @@ bool Listed(const host::ObjectIdList& list, host::ObjectId id)
 
 TEST_F(RouteCommitTest, AFittingOnTheMiddleOfAPieceCutsItInPlaceInBothLists)
 {
-    const host::ObjectId tee =
-        duct->Fitting(L"RBT-NEW", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}},
-                      {L"角T管", L"VsNo:1"}, 400, 300, 2500);
-    ASSERT_NO_FATAL_FAILURE(PreviewBlock(tee));
-    host::ObjectIdList route{run.fan, run.piece1};
-    host::ObjectIdList& committed = duct::CommittedParts(Palette());
-    committed = {run.fan, run.piece1, run.branch};
-    Commit(route);
+    struct Case {
+        const char* what;
+        int joinedPreviewKind;
+        int joinCommit;
+    };
+    // A mode-4 join counts back three parts from the end; with two parts that would fall before
+    // the first one, and the last part is taken instead.
+    const Case cases[] = {{"a plain commit", 0, 0}, {"a mode-4 join on a short route", 4, 1}};
+    // Each case builds its own run where the fixture's stood.
+    const auto erase = [](const host::ObjectIdList& ids) {
+        for (const host::ObjectId id : ids)
+            if (auto open = host::OpenForWrite<host::Entity>(id))
+                (void)open->Erase();
+    };
+    erase({run.fan, run.piece1, run.elbow, run.piece2, run.tee, run.branch});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tarvo_test::SampleDuctRun sample = tarvo_test::BuildSampleDuctRun(*duct);
+        const host::ObjectId tee =
+            duct->Fitting(L"RBT-NEW", {1200, 0, 0}, {{1000, 0, 0}, {1400, 0, 0}, {1200, 200, 0}},
+                          {L"角T管", L"VsNo:1"}, 400, 300, 2500);
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(tee));
+        duct::DuctEngine().route.JoinedPreviewKind = c.joinedPreviewKind;
+        duct::DuctEngine().route.JoinCommit = c.joinCommit;
+        host::ObjectIdList route{sample.fan, sample.piece1};
+        host::ObjectIdList& committed = duct::CommittedParts(Palette());
+        committed = {sample.fan, sample.piece1, sample.branch};
+        Commit(route);
 
-    EXPECT_TRUE(run.piece1.IsErased());
-    ASSERT_EQ(route.size(), 4u);
-    EXPECT_EQ(route[0], run.fan);
-    EXPECT_TRUE(RunsFromTo(route[1], {500, 0, 0}, {1000, 0, 0}));
-    EXPECT_TRUE(RunsFromTo(route[2], {1400, 0, 0}, {2000, 0, 0}));
-    EXPECT_EQ(duct::PartNameOf(route[3]), L"RBT-NEW");
-    EXPECT_EQ(committed, (host::ObjectIdList{run.fan, route[1], route[2], run.branch, route[3]}))
-        << "the two lines take the piece's place; the tee follows at the end";
-    EXPECT_EQ(RootComn_GetRootGroups2(route[3], 2), run.group);
-    EXPECT_EQ(drag->Length(), 0);
+        EXPECT_TRUE(sample.piece1.IsErased());
+        ASSERT_EQ(route.size(), 4u);
+        EXPECT_EQ(route[0], sample.fan);
+        EXPECT_TRUE(RunsFromTo(route[1], {500, 0, 0}, {1000, 0, 0}));
+        EXPECT_TRUE(RunsFromTo(route[2], {1400, 0, 0}, {2000, 0, 0}));
+        EXPECT_EQ(duct::PartNameOf(route[3]), L"RBT-NEW");
+        EXPECT_EQ(committed,
+                  (host::ObjectIdList{sample.fan, route[1], route[2], sample.branch, route[3]}))
+            << "the two lines take the piece's place; the tee follows at the end";
+        EXPECT_EQ(RootComn_GetRootGroups2(route[3], 2), sample.group);
+        EXPECT_EQ(drag->Length(), 0);
+        erase({sample.fan, sample.elbow, sample.piece2, sample.tee, sample.branch, route[1],
+               route[2], route[3]});
+        duct::ResetRouteCommitState();
+    }
 }
 
 TEST_F(RouteCommitTest, ATeeInPlaceOfACommittedElbowErasesItAndRebuildsItsPieces)
