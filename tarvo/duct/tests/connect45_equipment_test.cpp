@@ -5,24 +5,24 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/level_change_selection.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
+
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tarvo::testing {
 namespace {
 
 constexpr double kLegTolerance = 0.01;
 const host::Point3d kDropPort{1500, 0, 0};
-
-void ExpectLegPoint(const host::Point3d& actual, const host::Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, kLegTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kLegTolerance);
-}
 
 class Connect45EquipmentTest : public RoutePreviewTest {
 protected:
@@ -38,10 +38,15 @@ protected:
         return DuctCore_Connect45ToEquipment(&drag->Data(), &Palette(), drag.get(), committed,
                                              {piece, equipment, {pieceStartX, 0, 0}, kDropPort});
     }
-    const host::Line* LastLine() const
+    // The families of the committed route objects: each part name up to its first "-".
+    std::vector<std::wstring> CommittedNames() const
     {
-        return drag->Length() == 0 ? nullptr
-                                   : dynamic_cast<const host::Line*>(drag->At(drag->Length() - 1));
+        std::vector<std::wstring> names;
+        for (const host::ObjectId id : committed) {
+            const std::wstring name = duct::PartNameOf(id);
+            names.push_back(name.substr(0, name.find(L'-')));
+        }
+        return names;
     }
 
     host::ObjectId piece, equipment;
@@ -51,25 +56,19 @@ protected:
 TEST_F(Connect45EquipmentTest, TheRouteFallsInTwoLegsCommittedAtThePort)
 {
     ASSERT_EQ(Connect(0, 3000), 0);
-    const auto commits = duct::RecordedRedrawsOf("CommitRoute");
-    ASSERT_EQ(commits.size(), 2u);
-    // First leg: a 45-degree drop (selection 2) drawing the fall (direction 2) from the route's
-    // height; second leg: the leg to the port (direction 1) from the port's height.
-    EXPECT_EQ(commits[0].flags[1], 2);
-    EXPECT_EQ(commits[0].flags[2], 2);
-    EXPECT_EQ(commits[0].flags[3], 3000);
-    EXPECT_EQ(commits[1].flags[1], 2);
-    EXPECT_EQ(commits[1].flags[2], 1);
-    EXPECT_EQ(commits[1].flags[3], 2700);
-    for (const auto& commit : commits) {
-        ExpectLegPoint(commit.points.at(0), kDropPort);
-        EXPECT_EQ(commit.flags[0], 0);  // no join
+    // Each leg's preview is committed: the fall's two 45-degree symbols and the leg to the port,
+    // which lies on the port's axis between T (217.16 back from the port) and the port.
+    EXPECT_EQ(CommittedNames(), (std::vector<std::wstring>{L"RB45L", L"RB45L", L"RT"}));
+    EXPECT_EQ(drag->Length(), 0);
+    ASSERT_FALSE(committed.empty());
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(committed.back(), a, b, false), 0);
+    for (const host::Point3d& end : {a, b}) {
+        EXPECT_NEAR(end.y, 0.0, kLegTolerance);
+        EXPECT_GE(end.x, kDropPort.x - 217.16 - kLegTolerance);
+        EXPECT_LE(end.x, kDropPort.x + kLegTolerance);
     }
-    // The last drag line is the leg from T (217.16 back from the port) to the port.
-    const host::Line* line = LastLine();
-    ASSERT_NE(line, nullptr);
-    ExpectLegPoint(line->Start(), {1500 - 217.16, 0, 0});
-    ExpectLegPoint(line->End(), kDropPort);
     EXPECT_EQ(Palette().m_strFL, L"2700");
     int direction = -1, selection = -1;
     DuctCore_GetLevelChangeState(direction, selection);
@@ -93,6 +92,7 @@ TEST_F(Connect45EquipmentTest, ARefusedDropDrawsNothing)
         const int before = drag->Length();
         ASSERT_EQ(Connect(c.pieceStartX, c.level), 0);
         EXPECT_TRUE(duct::RecordedRedraws().empty());
+        EXPECT_TRUE(committed.empty()) << "nothing was committed";
         EXPECT_EQ(drag->Length(), before);
         EXPECT_NE(host::Transcript::Get().Text(), L"");
         EXPECT_EQ(duct::DuctEngine().lastRouteHeight, c.level);  // kept even when refused
@@ -128,7 +128,7 @@ TEST_F(Connect45ChangeTableTest, TheDropSwitchesThePaletteByTheChangeTableARefus
     ASSERT_EQ(Connect(0, 2850), 0);  // drop 150: refused
     EXPECT_EQ(Palette().m_strType, L"低圧");
     ASSERT_EQ(Connect(0, 3000), 0);
-    EXPECT_EQ(duct::RecordedRedrawsOf("CommitRoute").size(), 2u);
+    EXPECT_EQ(CommittedNames(), (std::vector<std::wstring>{L"RB45L", L"RB45L", L"RT"}));
     EXPECT_EQ(Palette().m_strType, L"高圧");
     EXPECT_EQ(Palette().m_strMaterial, L"亜鉛鉄板");
 }
