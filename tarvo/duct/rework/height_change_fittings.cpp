@@ -32,9 +32,6 @@ namespace {
 using host::ObjectId;
 using host::ObjectIdList;
 
-constexpr int kOldHeightMatch = 1;
-constexpr int kNewHeightMatch = 2;
-constexpr int kOwnLevelMatch = 0;
 constexpr int kInListA = 1;
 constexpr int kInListB = 2;
 constexpr double kHalfTurnDeg = 180.0;

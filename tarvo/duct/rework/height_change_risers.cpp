@@ -37,7 +37,6 @@ using host::ObjectId;
 constexpr int kStandSymbolKind = 5;
 constexpr int kEquipmentKind = 0;
 constexpr int kEquipmentClass = 5;
-constexpr int kNewHeightMatch = 2;
 constexpr double kRiserTolerance = 0.1;
 constexpr int kMaxRisersWritten = 2;
 

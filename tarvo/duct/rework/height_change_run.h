@@ -34,6 +34,10 @@ public:
 // The level the connection searches match candidates against: 1 the old height, 2 the new
 // height, 0 each candidate's own search level.
 void SetConnectMatchMode(int mode);
+// The match modes: a candidate at the old height, at the new height, or at its own level.
+inline constexpr int kOldHeightMatch = 1;
+inline constexpr int kNewHeightMatch = 2;
+inline constexpr int kOwnLevelMatch = 0;
 
 // The part's S401 raised by the run's difference (SELV kept in step where elevations are kept).
 void ShiftByRun(const HeightChangeRun& run, host::ObjectId part);
