@@ -1,0 +1,62 @@
+// The duct route engine's set-up.
+#include "tarvo/duct/route/route_engine_setup.h"
+
+#include "tarvo/app/files/project_file.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/route/route_start.h"
+
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+namespace tarvo::duct {
+
+std::wstring SetupRouteFolder()
+{
+    if (const CDuctView* palette = DuctPalette(); palette != nullptr)
+        return palette->m_strRouteFolder;
+    const bool busDucts = DuctOptions().busDuct && DuctPaletteGlobals().busDuctMode != 0;
+    return LoadText(busDucts ? res::kBusDuctRouteFolder : res::kDuctRouteFolder);
+}
+
+std::wstring RouteDataRoot(const std::wstring& partsFolder, const std::wstring& routeFolder)
+{
+    std::wstring root = partsFolder + routeFolder;
+    if (root.empty() || root.back() != L'\\')
+        root += L'\\';
+    return root;
+}
+
+void PrepareRouteEngine()
+{
+    DuctRouteState& route = DuctEngine().route;
+    if (std::wstring folder = SetupRouteFolder(); !folder.empty())
+        route.RouteFolder = std::move(folder);
+    ClearRouteCallbacks();
+    const std::wstring partsFolder = StandardPartsFolder();
+    if (partsFolder.empty())
+        return;
+    AppendRouteCallback(&DuctCore_StartRoute);
+    double scale = 0.0;
+    (void)KxComn_GetScale(&scale);
+    route.DisplayMagnification = DuctPaletteGlobals().detailFactor;
+    DuctCore_SetDisplayScaleFromDrawing(scale, route.DisplayMagnification);
+    RuleComn_SetScale(route.DisplayFactor);
+    route.DataRoot = RouteDataRoot(partsFolder, route.RouteFolder);
+}
+
+}  // namespace tarvo::duct
+
+void DuctCore_PrepareRouteEngine()
+{
+    tarvo::duct::PrepareRouteEngine();
+}
+
+void DuctCore_PrepareRouteDrawing()
+{
+    tarvo::duct::PrepareRouteEngine();
+}
