@@ -294,6 +294,11 @@ constexpr host::StringEntry kStrings[] = {
     {res::kViewPlan + 4, L"正面"},
     {res::kViewPlan + 5, L"背面"},
     {res::kPartDialogCaption, L"ダクト部品配置"},
+    {res::kRouteDragPrompt, L"ダクト経路配置"},
+    {res::kLocateVerticalRoute, L"\r\n垂直方向の経路をロケートしてください。"},
+    {res::kNoNewRouteInSection, L"\n断面から新規経路は作成できません。"},
+    {res::kSectionStartRefused, L"断面からは作図することはできません。"},
+    {res::kBranchFrom3DRiseRefused, L"3D特殊振上げ経路からは分岐を作図できません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

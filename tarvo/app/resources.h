@@ -302,6 +302,12 @@ inline constexpr unsigned kInsertionFailed = 428;        // 割込処理がで�
 inline constexpr unsigned kRoutePartsKey = 370;          // 経路部品
 inline constexpr unsigned kViewPlan = 389;               // 平面 .. 背面: 389-394
 inline constexpr unsigned kPartDialogCaption = 2860;     // ダクト部品配置
+// Duct route start: the drag prompt and the refused starts.
+inline constexpr unsigned kRouteDragPrompt = 1079;         // ダクト経路配置
+inline constexpr unsigned kLocateVerticalRoute = 1461;     // 垂直方向の経路をロケートしてください。
+inline constexpr unsigned kNoNewRouteInSection = 1462;     // 断面から新規経路は作成できません。
+inline constexpr unsigned kSectionStartRefused = 891;      // 断面からは作図することはできません。
+inline constexpr unsigned kBranchFrom3DRiseRefused = 2047;  // 3D特殊振上げ経路からは分岐を…
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -159,6 +159,7 @@ struct DuctRouteState {
     int OffsetStartActive = 0;
     double OffsetStartDistance = 0.0;
     host::ObjectIdList EvenConnectObjects;  // the two objects of the palette's even connection
+    host::Point3d RouteEndPoint;  // the corner a located route's end is moved to by the route-end callback
 };
 
 // Starts the record for a new route: every field back to its load value except the four Last*

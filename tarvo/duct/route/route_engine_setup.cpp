@@ -37,7 +37,7 @@ void PrepareRouteEngine()
     if (std::wstring folder = SetupRouteFolder(); !folder.empty())
         route.RouteFolder = std::move(folder);
     ClearRouteCallbacks();
-    const std::wstring partsFolder = StandardPartsFolder();
+    const std::wstring partsFolder = project::StandardPartsFolder();
     if (partsFolder.empty())
         return;
     AppendRouteCallback(&DuctCore_StartRoute);
