@@ -9,10 +9,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/join_level_checks.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -74,13 +74,15 @@ bool JoinPointOn(ContinueCall& call, host::ObjectId located, int kind, host::Poi
 {
     host::Point3d current = call.drag->point;
     if (kind == 1) {
+        // Only the piece's axis matters here: the line through its first two connection points,
+        // else its route line.
         host::Point3d nearEnd, farEnd;
-        if (KxceComn_GetRoutePartEnds(located, &nearEnd, &farEnd, &current, 2) < 2) {
-            const std::vector<host::Point3d> ends = PartPointsOn(located);
-            if (ends.size() < 2)
-                return false;
+        const std::vector<host::Point3d> ends = PartPointsOn(located);
+        if (ends.size() >= 2) {
             nearEnd = ends[0];
             farEnd = ends[1];
+        } else if (RuleComn_rootPoint(located, nearEnd, farEnd, false) != 0) {
+            return false;
         }
         joinPoint = AxisCrossing(call.lineStart, current, nearEnd, farEnd, current);
         return true;
