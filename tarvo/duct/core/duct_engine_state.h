@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/duct_route_state.h"
 #include "tarvo/duct/core/part_table_values.h"
 #include "tarvo/duct/library/library_state.h"
+#include "tarvo/duct/route/route_commit_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
@@ -473,6 +474,8 @@ struct DuctEngineState {
     // The level step a flat elbow of a rectangular duct takes while the continued height change
     // rebuilds a corner: centre of the first leg less centre of the second.
     double heightChangeElbowOffset = 0.0;
+    // What the route commit keeps between the commits of one route.
+    RouteCommitState routeCommit;
 };
 
 DuctEngineState& DuctEngine();

@@ -48,6 +48,7 @@ void ResetEngineForRouteStart()
     state.riserFlag2 = 0;
     state.firstPointFlag = 0;
     state.sideOffsetPreset = 0.0;
+    state.routeCommit = RouteCommitState{};
 }
 
 }  // namespace tarvo::duct

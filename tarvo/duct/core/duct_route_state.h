@@ -169,7 +169,8 @@ void ResetRouteStateForStart(DuctRouteState& route);
 
 // What the drag start and reconstruct callbacks reset in the engine at the start of a route: the
 // route record (ResetRouteStateForStart), the fitting parameter lists, the adjustment flag, the
-// riser flags, the first-point flag and the side offset preset; the symbol length becomes 200.
+// riser flags, the first-point flag, the side offset preset and what the route commit keeps; the
+// symbol length becomes 200.
 void ResetEngineForRouteStart();
 
 }  // namespace tarvo::duct

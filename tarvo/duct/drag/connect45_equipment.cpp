@@ -7,10 +7,10 @@
 #include "tarvo/duct/drag/connect45_check.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-#include "tarvo/duct/drag/route_commit_seam.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_commit.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -41,7 +41,7 @@ void DrawLeg(dragdata* record, CDuctView* palette, CDrag* drag, host::ObjectIdLi
         DuctCore_DragFromRouteEnd(record, palette, line, last, nullptr);
     if (heightText != nullptr)
         DuctCore_SetHeightCombo(heightText, palette);
-    DuctCore_CommitRoute(record, committed, palette, port, 0);
+    DuctCore_CommitRoute(record, committed, palette, 1, nullptr, 1, 1);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "tarvo/duct/drag/auto_hide_suspend.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-#include "tarvo/duct/drag/route_commit_seam.h"
 #include "tarvo/duct/fitting/route_join_piece.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
@@ -23,6 +22,7 @@
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -91,9 +91,16 @@ struct EngineRun {
         if (line != nullptr && !ids.empty())
             DuctCore_DragFromRouteEnd(record, palette, line, ids.back(), nullptr);
     }
-    void Commit(const Point3d& at, int join = 0) const
+    void Commit() const { DuctCore_CommitRoute(record, ids, palette, 1, nullptr, 1, 1); }
+    // The commit that completes the join onto joined.
+    void CommitJoin(host::ObjectId joined) const
     {
-        DuctCore_CommitRoute(record, ids, palette, Flat(at), join);
+        DuctRouteState& route = DuctEngine().route;
+        route.JoinCommit = 1;
+        route.JoinedObject = joined;
+        Commit();
+        route.JoinCommit = 0;
+        route.JoinedObject = {};
     }
 };
 
@@ -138,12 +145,12 @@ std::wstring DrawRiserSteps(const EngineRun& run, const DuctOffsetPath& path)
     run.ContinueFromRouteEnd(run.DragLine(p[1], p[2]));
     const std::wstring height = WholeText(p[3].z);
     DuctCore_SetHeightCombo(height, run.palette);
-    run.Commit(p[3]);
+    run.Commit();
     DuctEngine().lastRouteHeight = host::WtoI(height);
     route.RiseActive = 1;
     run.Preview(kind, p[2], p[1], p[3]);
     run.ContinueFromRouteEnd(run.DragLine(p[2], p[3]));
-    run.Commit(p[4]);
+    run.Commit();
     // The piece between the two risers takes the mean centre height of its neighbours.
     if (run.ids.size() > 4) {
         const double mean =
@@ -205,7 +212,7 @@ std::wstring DrawVerticalStep(const EngineRun& run, const DuctOffsetPath& path)
         host::Line* line = run.DragLine(p[1], p[3]);
         if (line != nullptr)
             DuctCore_DragBranchFromPiece(run.record, run.palette, line, run.ids.back());
-        run.Commit(p[3]);
+        run.Commit();
     }
     return height;
 }
@@ -232,7 +239,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
 
     run.Preview(kCornerKind, p[3], p[2], p[4]);
     run.DragLine(p[3], p[4]);
-    run.Commit(p[4]);
+    run.Commit();
     SetDiameters(savedCurrent, savedNext);
     DuctCore_SetHeightCombo(height, run.palette);
     engine.dragState.currentHeight = host::WtoF(height);
@@ -242,7 +249,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
     if (p.size() > 5) {
         run.Preview(kCornerKind, p[4], p[3], p[5]);
         run.DragLine(p[4], p[5]);
-        run.Commit(p[5]);
+        run.Commit();
         last = p[5];
         before = p[4];
     }
@@ -260,7 +267,7 @@ void DrawCornerAndJoin(const EngineRun& run, const DuctOffsetPath& path,
     engine.reverseSideJoin = false;
     engine.route.JoinedPreviewKind = joinKind;
     engine.route.StartObject = {};
-    run.Commit(last, 1);
+    run.CommitJoin(path.target);
     tarvo::duct::RestoreAutoHideSettings();
 
     if (rectangularTarget) {
@@ -306,7 +313,7 @@ int DuctCore_DrawOffsetConnection(dragdata* record, host::ObjectIdList& ids,
     const bool fromSpi = !path.stepCodes.empty() && path.stepCodes.front() == kSpiStepCode;
     ReloadSizeTables(palette, fromSpi ? kSpiIndex : kFleIndex);
     run.DragLine(p[0], p[1]);
-    run.Commit(p[1]);
+    run.Commit();
 
     const std::wstring height =
         path.angleDeg != 90.0 ? DrawRiserSteps(run, path) : DrawVerticalStep(run, path);

@@ -1,0 +1,188 @@
+// The duct route commit: its entry, the walk over the preview and the end of the walk.
+#include "tarvo/duct/route/route_commit.h"
+
+#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/editor/document_manager.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tarvo::duct {
+
+namespace {
+
+constexpr int kFirstThree = 3;
+
+bool InSectionDrawing()
+{
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+           CSecCtrl::kSectionDrawingRole;
+}
+
+// Suspends the 3D updates for the commit's run and resumes them however it ends.
+class Suspended3D {
+public:
+    Suspended3D() : m_section(InSectionDrawing()) { KxceComn_Suspend3D(1, false); }
+    ~Suspended3D()
+    {
+        if (m_section)
+            DuctCore_Suspend3DLinked(0);
+        else
+            KxceComn_Suspend3D(0, false);
+    }
+    Suspended3D(const Suspended3D&) = delete;
+    Suspended3D& operator=(const Suspended3D&) = delete;
+
+private:
+    bool m_section;
+};
+
+// The template name of a preview text "<tag> <template>": the text after the first blank, or
+// its name part when it splits into a name and a size.
+std::wstring TemplateNameOf(const std::wstring& text)
+{
+    const std::size_t blank = text.find(L' ');
+    if (blank == std::wstring::npos)
+        return {};
+    std::wstring templateName = text.substr(blank + 1);
+    std::wstring name;
+    std::wstring rest;
+    if (DuctCore_SplitNameSize(templateName, name, rest) == 2)
+        return name;
+    return templateName;
+}
+
+// The T-collar case: a straight piece alone in the route and four preview entities, the first a
+// T-collar, the second a 90-degree elbow.
+bool IsTCollarCase(const CDrag& drag, const host::ObjectIdList& route)
+{
+    if (drag.Length() != 4 || route.size() != 1 || DuctCore_GetPartKindDetail(route[0]) != kStraightPiecePart)
+        return false;
+    std::wstring first;
+    std::wstring second;
+    (void)drag.At(0, nullptr, &first);
+    (void)drag.At(1, nullptr, &second);
+    return first.find(L"Ｔカラー（ドン付）.csv") != std::wstring::npos &&
+           second.find(L"エルボ９０゜.csv") != std::wstring::npos;
+}
+
+void Enter(RouteCommitRun& run)
+{
+    DuctEngineState& engine = DuctEngine();
+    const CDuctView& palette = *run.palette;
+    const PaletteChoices choices = ChoicesOf(palette);
+    run.typeNumber =
+        DuctCore_ReadTypeFile(choices.shape, choices.division, choices.type, choices.material);
+    engine.routeCommit.slopeDirection = 0;
+    run.entries = PreviewEntries(*run.drag);
+    run.atEntry = SummarisePreview(run.entries, 0);
+    run.summary = run.atEntry;
+    const DuctRouteState& route = engine.route;
+    run.mode4Join = route.JoinedPreviewKind == 4 && route.JoinCommit != 0 &&
+                    run.atEntry.riserCount == 2 && run.atEntry.reducerState == 1;
+    const host::ObjectIdList& parts = *run.route;
+    if (parts.size() == 1 && DuctCore_GetPartKindDetail(parts[0]) == kEquipmentPart)
+        DuctCore_Draw3DInPlan(parts[0], k3DNewObject, 0);
+    run.tCollar = IsTCollarCase(*run.drag, parts);
+    run.firstThreeCountdown = run.request.firstThree ? 0 : kFirstThree;
+}
+
+void Walk(RouteCommitRun& run)
+{
+    for (int i = 0; i < run.drag->Length(); ++i) {
+        run.summary = SummarisePreview(run.entries, static_cast<std::size_t>(i) + 1);
+        const PreviewEntry& entry = run.entries[static_cast<std::size_t>(i)];
+        std::wstring text;
+        host::Entity* entity = run.drag->At(i, nullptr, &text);
+        if (!entry.enabled || entity == nullptr)
+            continue;
+        CommittedObject object;
+        object.position = i;
+        object.partName = entry.name;
+        object.templateName = TemplateNameOf(text);
+        const bool line = host::Cast<host::Line>(entity) != nullptr;
+        object.piece = line || std::wstring_view(entry.name).starts_with(L"RT");
+        object.id = object.piece ? CommitStraightPiece(run, i, entity, entry.name)
+                                 : CommitFittingBlock(run, i, entity, entry.name);
+        KeepCommittedObject(run, object);
+    }
+}
+
+void EndWalk(RouteCommitRun& run)
+{
+    run.drag->RemoveAll(1);
+    run.drag->EnableUndo(1);
+}
+
+}  // namespace
+
+PaletteChoices ChoicesOf(const CDuctView& palette)
+{
+    PaletteChoices choices;
+    choices.shape = PaletteShapeName(palette);
+    choices.division = PaletteChoice(palette, duct_view::kUseList, palette.m_strUse);
+    choices.type = PaletteChoice(palette, duct_view::kTypeList, palette.m_strType);
+    choices.material = PaletteChoice(palette, duct_view::kMaterialList, palette.m_strMaterial);
+    return choices;
+}
+
+host::ObjectIdList& CommittedParts(CDuctView& palette)
+{
+    return palette.m_engineIds;
+}
+
+void ResetRouteCommitState()
+{
+    DuctEngine().routeCommit = RouteCommitState{};
+}
+
+void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
+                 const RouteCommitRequest& request)
+{
+    if (record == nullptr || record->drag == nullptr || palette == nullptr)
+        return;
+    const Suspended3D suspended;
+    RouteCommitRun run;
+    run.drag = record->drag;
+    run.route = &route;
+    run.palette = palette;
+    run.request = request;
+    Enter(run);
+    Walk(run);
+    EndWalk(run);
+}
+
+}  // namespace tarvo::duct
+
+int DuctCore_CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette,
+                         int /*unused*/, host::Point3d* endPoint, int firstThree,
+                         int sectionHeight)
+{
+    tarvo::duct::RouteCommitRequest request;
+    request.endPoint = endPoint;
+    request.firstThree = firstThree != 0;
+    request.sectionHeight = sectionHeight != 0;
+    tarvo::duct::CommitRoute(record, route, palette, request);
+    return 0;
+}

@@ -1,0 +1,254 @@
+// The commit of a straight piece: merged into the last piece when it runs on in the same
+// direction and size, pulled onto the fitting it starts from, or added as a route piece.
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "tarvo/duct/route/route_commit_state.h"
+
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/fitting/route_joint_checks.h"
+#include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/piece/size_text.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::duct {
+
+namespace {
+
+constexpr int kEndPlate = 13;
+constexpr int kUnclassified = -1;
+
+bool RoundPalette(const CDuctView& palette)
+{
+    return ChoicesOf(palette).Round();
+}
+
+// The line a straight piece is committed along: a line entity itself, the axis between an "RT"
+// block's first two connection points (made here), or the line after an "RTM" block.
+struct PieceAxis {
+    host::Line* line = nullptr;
+    std::unique_ptr<host::Line> made;
+    bool replaceBlock = false;  // an "RT" block re-placed along the axis
+};
+
+std::optional<PieceAxis> AxisOf(RouteCommitRun& run, int position, host::Entity* entity,
+                                const std::wstring& name)
+{
+    PieceAxis axis;
+    if (auto* line = host::Cast<host::Line>(entity)) {
+        axis.line = line;
+        return axis;
+    }
+    if (NameBegins(name, L"RTM")) {
+        axis.line = host::Cast<host::Line>(run.drag->At(position + 1));
+        return axis.line != nullptr ? std::optional<PieceAxis>(std::move(axis)) : std::nullopt;
+    }
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(entity, points, KXCONECT_LAYER.c_str(), nullptr) != 0 || points.size() < 2)
+        return std::nullopt;
+    axis.made = std::make_unique<host::Line>(points[0], points[1]);
+    axis.line = axis.made.get();
+    axis.replaceBlock = true;
+    return axis;
+}
+
+std::wstring LengthText(double length)
+{
+    if (RealPrecision() == 0) {
+        std::wstring text = std::to_wstring(length);
+        DuctCore_TrimDecimalText(text, true);
+        return text;
+    }
+    std::wstring text = rework::LevelText(length);
+    DuctCore_TrimDecimalText(text, false);
+    return text;
+}
+
+// The last piece continues: the same direction either way, and with REDUCER "OFF" the same shape
+// and, for round pieces, the same diameter.
+bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const host::Point3d& start,
+                        const host::Point3d& end)
+{
+    host::Point3d lastStart;
+    host::Point3d lastEnd;
+    if (RuleComn_rootPoint(last, lastStart, lastEnd, false) != 0 ||
+        !RuleComn_isDirection(lastStart, lastEnd, start, end, true))
+        return false;
+    if (!DuctPaletteGlobals().reducerOff)
+        return true;
+    std::wstring shape;
+    DuctCore_GetAttrValue(last, L"S016", shape);
+    const bool lastRound = !NameBegins(shape, L"KAKU");
+    if (lastRound != RoundPalette(palette))
+        return false;
+    if (!lastRound)
+        return true;
+    std::wstring diameter;
+    DuctCore_GetAttrValue(last, L"S120", diameter);
+    return std::wcstod(diameter.c_str(), nullptr) ==
+           std::wcstod(palette.m_strSizeD.c_str(), nullptr);
+}
+
+// The last piece rebuilt from its start to the new piece's end, in its place in both lists.
+void MergeIntoLastPiece(RouteCommitRun& run, host::ObjectId last, const host::Point3d& start,
+                        const host::Point3d& end)
+{
+    const host::ObjectId merged =
+        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, last, start, end, 1, kCommitRouteKind);
+    if (merged.IsNull())
+        return;
+    DuctCore_Draw3DInPlan(merged, k3DChangedObject, 0);
+    std::replace(run.route->begin(), run.route->end(), last, merged);
+    host::ObjectIdList& committed = CommittedParts(*run.palette);
+    std::replace(committed.begin(), committed.end(), last, merged);
+    DuctCore_SyncLinkedDrawing({merged}, run.palette, nullptr, 0, nullptr);
+}
+
+// The piece's start moved onto the fitting's connection point for it; an end the fitting
+// encloses is turned round the new start.
+void PullOntoFitting(host::ObjectId fitting, host::Line& line)
+{
+    host::Point3d point;
+    if (RuleComn_rootReplace3({line.Start(), line.End()}, fitting, point) != 0)
+        return;
+    const host::Vector3d along = line.End() - line.Start();
+    (void)line.SetStart(point);
+    (void)line.SetEnd(point + along);
+    // Half a turn round the start keeps the length and leads away from the fitting.
+    if (DuctCore_IsPointOnFittingOutline(fitting, line.End(), 1) == 0)
+        (void)line.SetEnd(point - along);
+}
+
+// The duct body of a piece block drawn along the axis with the palette's sizes and hatch.
+void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axis)
+{
+    auto* reference = host::Cast<host::BlockReference>(entity);
+    if (reference == nullptr)
+        return;
+    CDuctView& palette = *run.palette;
+    const bool round = RoundPalette(palette);
+    const DuctRouteState& state = DuctEngine().route;
+    const std::wstring& sizeText = round ? palette.m_strSizeD
+                                   : state.SectionStart != 0 && state.PlanView == 0
+                                       ? palette.m_strSizeH
+                                       : palette.m_strSizeW;
+    std::wstring heightText;
+    DuctCore_GetCenterHeightText(heightText, &palette);
+    host::Point3d a = axis.Start();
+    host::Point3d b = axis.End();
+    (void)DuctCore_HatchDuctPiece(&axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr),
+                                  0, round ? 0 : 1, run.typeNumber, 0, nullptr, 0.0,
+                                  palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
+                                  palette.m_strSizeH.c_str(), heightText.c_str(),
+                                  palette.m_strUseCode.c_str(), nullptr, 0,
+                                  palette.m_strHatchPattern.c_str(), nullptr, 0, 0.0, 0.0);
+}
+
+// Adds the piece: a block reference as it is, a line as a route-line block with its size texts.
+host::ObjectId AddPiece(RouteCommitRun& run, host::Entity* entity, host::Line& axis)
+{
+    if (run.request.endPoint != nullptr)
+        *run.request.endPoint = axis.End();
+    host::ObjectId piece;
+    if (host::Cast<host::BlockReference>(entity) != nullptr) {
+        if (RuleComn_addEntity(entity, &piece) != 0)
+            return {};
+    } else {
+        double length = 0.0;
+        if (RuleComn_rootBlock(&axis, axis.Start(), axis.End(), &piece, &length) != 0)
+            return {};
+        CDuctView& palette = *run.palette;
+        std::wstring heightText;
+        DuctCore_GetCenterHeightText(heightText, &palette);
+        (void)DuctCore_MakeSizeText(piece, axis.Start(), axis.End(), RoundPalette(palette) ? 0 : 1,
+                                    palette.m_strSizeD, palette.m_strSizeW, palette.m_strSizeH,
+                                    heightText, palette.m_strUseCode);
+        run.roundLengthText = LengthText(length);
+        run.rectLengthText = LengthText(axis.Start().DistanceTo(axis.End()));
+    }
+    DuctCore_Draw3DInPlan(piece, k3DNewObject, 0);
+    const host::ObjectIdList& route = *run.route;
+    if (!route.empty()) {
+        if (DuctCore_GetPartKind(route.back()) == kEquipmentPart)
+            (void)RuleComn_kikiHide(route.back(), piece);
+        if (const host::ObjectId group = RuleComn_getGroupID(route.back(), kCommitRouteKind);
+            !group.IsNull()) {
+            std::wstring groupName;
+            (void)RootComn_AddGroupMember(group, piece, groupName);
+        }
+    }
+    return piece;
+}
+
+}  // namespace
+
+host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Entity* entity,
+                                   const std::wstring& partName)
+{
+    std::optional<PieceAxis> axis = AxisOf(run, position, entity, partName);
+    if (!axis)
+        return {};
+    host::Line& line = *axis->line;
+    const bool block = host::Cast<host::BlockReference>(entity) != nullptr;
+    run.roundLengthText = LengthText(line.Start().DistanceTo(line.End()));
+    run.rectLengthText = run.roundLengthText;
+    const host::ObjectIdList& route = *run.route;
+    if (route.empty()) {
+        if (block)
+            HatchPiece(run, entity, line);
+        return AddPiece(run, entity, line);
+    }
+    const host::ObjectId last = route.back();
+    const int lastKind = DuctCore_GetPartKind(last);
+    if (lastKind == kUnclassified)
+        return {};
+    if (lastKind == kStraightPiecePart) {
+        if (ContinuesLastPiece(*run.palette, last, line.Start(), line.End())) {
+            MergeIntoLastPiece(run, last, line.Start(), line.End());
+            return {};
+        }
+    } else if (lastKind != kEquipmentPart && lastKind != kEndPlate) {
+        PullOntoFitting(last, line);
+        if (axis->replaceBlock) {
+            if (auto* reference = host::Cast<host::BlockReference>(entity))
+                (void)RedrawSingleLinePiece(*reference, line, line.Start(), line.End(), nullptr);
+        }
+    }
+    if (block)
+        HatchPiece(run, entity, line);
+    return AddPiece(run, entity, line);
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,381 @@
+// The records and bookkeeping of every object the duct route commit put into the drawing:
+// KX_LINK, KX_ATTR and KX_DUCTPARA, the last piece's values kept for the next segment, the route
+// group, the palette's lists, the hidden-line step, the 3D view and the linked drawing.
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include "tarvo/duct/route/route_commit_state.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/elevation_attrs.h"
+#include "tarvo/duct/core/fitting_size_texts.h"
+#include "tarvo/duct/core/last_straight_piece.h"
+#include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/fitting/fitting_block_hatching.h"
+#include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/pipe/pipe_common.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "host/base/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+namespace tarvo::duct {
+
+namespace {
+
+constexpr const wchar_t* kDuctParaApp = L"KX_DUCTPARA";
+constexpr int kHatchedMaterial = 3;
+
+double Number(const std::wstring& text)
+{
+    return std::wcstod(text.c_str(), nullptr);
+}
+
+// Replaces the item's value where the list has the item; a missing item stays missing.
+void ReplaceItem(host::StringList& list, const std::wstring& attributeId, const std::wstring& value)
+{
+    const CAttributeData attributes;
+    (void)attributes.SetAtAtt(&list, attributeId, value);
+}
+
+std::wstring Digits15(double value)
+{
+    return host::Format(L"%.*g", 15, value);
+}
+
+RouteLinkFields LinkFieldsOf(const CDuctView& palette)
+{
+    RouteLinkFields fields;
+    const PaletteChoices choices = ChoicesOf(palette);
+    fields.shape = choices.shape;
+    fields.division = choices.division;
+    fields.useCode = palette.m_strUseCode;
+    fields.singleLinetype = palette.m_strSingleLinetype;
+    fields.singleLineweight = palette.m_strSingleLineWeight;
+    fields.doubleLinetype = palette.m_strDoubleLinetype;
+    fields.doubleLineweight = palette.m_strDoubleLineWeight;
+    fields.currentLinetype = KxComn_GetCurCeltype();
+    fields.currentLineweight = KxComn_GetCurLineWeight();
+    fields.doubleLine = palette.IsToolCheckOn() != 0;
+    return fields;
+}
+
+void WriteLink(RouteCommitRun& run, const CommittedObject& object)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    const std::wstring record =
+        RouteLinkRecord(LinkFieldsOf(*run.palette), run.summary, state.lastRouteRecord);
+    (void)hostutil::WriteXDataStrings(object.id, kxcomn::kLinkApp, {record});
+    state.lastRouteRecord = record;
+    if (object.piece)
+        state.lastPieceLinks = {record};
+}
+
+// The level of the new object as the general rule gives it: the palette's centre height for a
+// piece, without a known level, for a reversed fitting or a riser symbol (with the palette's
+// elevations), else the last piece's level (with its elevations).
+void SetLevel(const RouteCommitRun& run, const CommittedObject& object, host::StringList& list)
+{
+    const RouteCommitState& state = DuctEngine().routeCommit;
+    const int detail = DuctCore_GetPartKindDetail(object.id);
+    const bool riserSymbol = detail >= 51 && detail <= 53;
+    if (object.piece || !state.lastPieceLevelKnown || riserSymbol) {
+        std::wstring centre;
+        DuctCore_GetCenterHeightText(centre, run.palette);
+        ReplaceItem(list, L"S401", centre);
+        if (ElevationItemsKept())
+            DuctCore_SetElevationAttrs(list);
+        return;
+    }
+    ReplaceItem(list, L"S401", rework::LevelText(state.lastPieceLevel));
+    if (ElevationItemsKept()) {
+        DuctCore_SetAttrSELV(list, state.lastPieceElevation);
+        DuctCore_SetAttrSFLN(list, state.lastPieceFloor);
+    }
+}
+
+// The palette's sizes as they stand, where the template has the items.
+void SetSizes(const CDuctView& palette, host::StringList& list)
+{
+    if (ChoicesOf(palette).Round()) {
+        ReplaceItem(list, L"S120", palette.m_strSizeD);
+        return;
+    }
+    ReplaceItem(list, L"S121", palette.m_strSizeW);
+    ReplaceItem(list, L"S122", palette.m_strSizeH);
+}
+
+void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
+{
+    const DuctRouteState& route = DuctEngine().route;
+    const PaletteChoices choices = ChoicesOf(palette);
+    std::wstring type = choices.type;
+    std::wstring material = choices.material;
+    if (route.JoinCommit != 0 && !route.JoinedObject.IsNull()) {
+        DuctCore_GetAttrValue(route.JoinedObject, L"STYP", type);
+        DuctCore_GetAttrValue(route.JoinedObject, L"SZAI", material);
+    }
+    DuctCore_SetAttrSTYP(list, type);
+    DuctCore_SetAttrSZAI(list, material);
+    DuctCore_SetAttrS458(list, material);
+}
+
+// Element 0 "count|part name|scale|" takes the palette's division name as part name.
+void NameAfterDivision(const CDuctView& palette, host::StringList& list)
+{
+    if (list.empty())
+        return;
+    std::wstring& header = list[0];
+    const std::size_t first = header.find(L'|');
+    const std::size_t second = first == std::wstring::npos ? first : header.find(L'|', first + 1);
+    if (second == std::wstring::npos)
+        return;
+    header = header.substr(0, first + 1) + ChoicesOf(palette).division + header.substr(second);
+}
+
+// S390: the difference between the piece's level and the level the equipment before it gives at
+// the piece's start.
+void SetEquipmentLevelDifference(const RouteCommitRun& run, host::ObjectId piece,
+                                 host::StringList& list)
+{
+    const host::ObjectIdList& route = *run.route;
+    if (route.empty() || DuctCore_GetPartKindDetail(route.back()) != kEquipmentPart)
+        return;
+    host::Point3d start;
+    host::Point3d end;
+    if (RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    const double level = Number(AttrItemValue(list, L"S401"));
+    const int equipmentLevel = KxceComn_UpdateSupportPoint(route.back(), start, 5);
+    if (level != equipmentLevel)
+        ReplaceItem(list, L"S390", Digits15(std::fabs(level - equipmentLevel)));
+}
+
+void SetFittingItems(const RouteCommitRun& run, const CommittedObject& object,
+                     host::StringList& list)
+{
+    const CDuctView& palette = *run.palette;
+    std::wstring number;
+    const PaletteChoices choices = ChoicesOf(palette);
+    if (DuctCore_ReadRoutePartsTable(choices.shape, choices.division, L"S501", number) == 0)
+        ReplaceItem(list, L"S501", number);
+    ReplaceItem(list, L"S303", palette.m_strUseCode);
+    std::wstring size;
+    (void)DuctCore_GetFittingSizeText(
+        DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(object.position))], size);
+    ReplaceItem(list, L"SSP1", size);
+    SetTypeAndMaterial(palette, list);
+    DuctCore_SetAttrP01(list, host::Format(L"%.*g", 4, DuctPaletteGlobals().detailFactor));
+}
+
+void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
+{
+    if (object.templateName.empty())
+        return;
+    DuctEngineState& engine = DuctEngine();
+    host::StringList list = FirstAttrTableRecord(object.templateName, engine.route.DisplayFactor);
+    if (list.empty())
+        return;
+    const CDuctView& palette = *run.palette;
+    SetLevel(run, object, list);
+    SetSizes(palette, list);
+    ReplaceItem(list, L"S014", KxComn_GetCurLineWeight());
+    ReplaceItem(list, L"S013", KxComn_GetCurCeltype());
+    const std::wstring& length =
+        ChoicesOf(palette).Round() ? run.roundLengthText : run.rectLengthText;
+    if (!length.empty())
+        ReplaceItem(list, L"S304", length);
+    if (object.piece) {
+        DuctCore_SetAttrS402(list, engine.routeCommit.slopeDirection);
+        NameAfterDivision(palette, list);
+        SetTypeAndMaterial(palette, list);
+        SetEquipmentLevelDifference(run, object.id, list);
+    } else {
+        SetFittingItems(run, object, list);
+    }
+    DuctCore_SetAttrBD1(list, engine.busDuctRoute);
+    (void)hostutil::WriteXDataStrings(object.id, kxcomn::kAttributeApp, list, true);
+    if (object.piece) {
+        LastStraightPiece& last = engine.lastStraightPiece;
+        last.id = object.id;
+        last.attrRows = list;
+        last.sizeTexts = {AttrItemValue(list, L"S120"), AttrItemValue(list, L"S121"),
+                          AttrItemValue(list, L"S122")};
+    }
+}
+
+// "材質:<n>" of the palette's type file, and its hatch pattern when pieces are hatched.
+host::StringList NewPieceParaList(const RouteCommitRun& run)
+{
+    host::StringList list{host::Format(L"材質:%d", run.typeNumber)};
+    if (DuctPaletteGlobals().ductHatch != 0 || run.typeNumber == kHatchedMaterial)
+        list.push_back(L"Hatch:" + run.palette->m_strHatchPattern);
+    return list;
+}
+
+int MaterialOf(const host::StringList& para)
+{
+    for (const std::wstring& item : para)
+        if (NameBegins(item, L"材質:"))
+            return static_cast<int>(std::wcstol(item.c_str() + 3, nullptr, 10));
+    return 0;
+}
+
+void WriteParameters(RouteCommitRun& run, const CommittedObject& object)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    host::StringList para =
+        DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(object.position))];
+    if (para.empty()) {
+        if (!NameBegins(PartNameOf(object.id), L"RT"))
+            return;
+        para = NewPieceParaList(run);
+    }
+    (void)hostutil::WriteXDataStrings(object.id, kDuctParaApp, para);
+    if (object.piece) {
+        state.lastPiecePara = para;
+        return;
+    }
+    const bool hatched = DuctPaletteGlobals().ductHatch != 0 || MaterialOf(para) == kHatchedMaterial;
+    if (hatched && run.palette->IsToolCheckOn() != 0) {
+        DuctCore_HatchFittingBlock(object.id, nullptr);
+        (void)RuleComn_blockRefresh(object.id);
+        PipeComn_UpdateDisplay();
+    }
+}
+
+void KeepPieceValues(const CommittedObject& object)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    std::wstring level;
+    DuctCore_GetAttrValue(object.id, L"S401", level);
+    state.lastPieceLevel = Number(level);
+    state.lastPieceLevelKnown = true;
+    DuctCore_GetAttrValue(object.id, L"SELV", state.lastPieceElevation);
+    DuctCore_GetAttrValue(object.id, L"SFLN", state.lastPieceFloor);
+    std::wstring height;
+    DuctCore_GetAttrValue(object.id, L"S122", height);
+    state.lastPieceHeight = static_cast<int>(Number(height));
+    std::wstring shape;
+    DuctCore_GetAttrValue(object.id, L"S016", shape);
+    if (shape.empty())
+        DuctCore_GetAttrValue(object.id, L"S041", shape);
+    if (shape == L"KAKU")
+        state.lastRectHeight = state.lastPieceHeight;
+}
+
+// The route group: found for the first object (or made, anonymous, and listed in the palette),
+// then joined by every object; equipment before the object joins it too.
+void JoinRouteGroup(RouteCommitRun& run, host::ObjectId id)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    std::wstring groupName;
+    if (state.routeGroup.IsNull()) {
+        state.routeGroup = RootComn_GetRootGroups2(id, kCommitRouteKind);
+        if (state.routeGroup.IsNull()) {
+            std::wstring name;
+            if (RootComn_GetNewGroupName(name) == 0 &&
+                RootComn_CreateNewGroup(name, id, state.routeGroup, false) == 0)
+                run.palette->m_routeGroupIds.push_back(state.routeGroup);
+        } else {
+            (void)RootComn_AddGroupMember(state.routeGroup, id, groupName);
+        }
+    } else {
+        (void)RootComn_AddGroupMember(state.routeGroup, id, groupName);
+    }
+    const host::ObjectIdList& route = *run.route;
+    if (!state.routeGroup.IsNull() && !route.empty() &&
+        DuctCore_GetPartKindDetail(route.back()) == kEquipmentPart &&
+        RootComn_GetRootGroups2(route.back(), kCommitRouteKind).IsNull())
+        (void)RootComn_AddGroupMember(state.routeGroup, route.back(), groupName);
+}
+
+void AppendToLists(RouteCommitRun& run, const CommittedObject& object)
+{
+    run.route->push_back(object.id);
+    host::ObjectIdList& committed = CommittedParts(*run.palette);
+    if ((!committed.empty() || object.piece) &&
+        std::find(committed.begin(), committed.end(), object.id) == committed.end())
+        committed.push_back(object.id);
+}
+
+void HideStep(RouteCommitRun& run, host::ObjectId id)
+{
+    if (run.firstThreeCountdown != 0) {
+        --run.firstThreeCountdown;
+        return;
+    }
+    if (!run.tCollar)
+        (void)KxceComn_AutoHideEntity(id);
+}
+
+}  // namespace
+
+std::wstring RouteLinkRecord(const RouteLinkFields& fields, const RouteCommitSummary& summary,
+                             const std::wstring& lastRecord)
+{
+    const bool fixedShape = summary.transition || summary.teeD;
+    if (fixedShape && !lastRecord.empty())
+        return lastRecord;
+    const int rectangular = fixedShape ? 1 : fields.shape == L"角ダクト" ? 1 : 0;
+    const std::wstring& singleLinetype =
+        fields.doubleLine ? fields.singleLinetype : fields.currentLinetype;
+    const std::wstring& singleLineweight =
+        fields.doubleLine ? fields.singleLineweight : fields.currentLineweight;
+    const std::wstring& doubleLinetype =
+        fields.doubleLine ? fields.currentLinetype : fields.doubleLinetype;
+    const std::wstring& doubleLineweight =
+        fields.doubleLine ? fields.currentLineweight : fields.doubleLineweight;
+    return host::Format(L"2|%ls|%ls|%ls||%d|%ls|%ls|%ls|%ls|%d|", fields.shape.c_str(),
+                        fields.division.c_str(), fields.useCode.c_str(), rectangular,
+                        singleLinetype.c_str(), singleLineweight.c_str(), doubleLinetype.c_str(),
+                        doubleLineweight.c_str(), fields.doubleLine ? 1 : 0);
+}
+
+void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object)
+{
+    if (object.id.IsNull()) {
+        DuctCore_RememberLastStraightPiece(*run.route);
+        return;
+    }
+    WriteLink(run, object);
+    WriteAttributes(run, object);
+    WriteParameters(run, object);
+    if (object.piece) {
+        KeepPieceValues(object);
+        run.lastPieceOfCommit = object.id;
+    }
+    JoinRouteGroup(run, object.id);
+    AppendToLists(run, object);
+    HideStep(run, object.id);
+    DuctCore_Draw3DInPlan(object.id, k3DNewObject, 0);
+    DuctRouteState& route = DuctEngine().route;
+    if (route.RiserFlag != 0 && route.RiseActive == 1 && object.piece)
+        route.RiseActive = 0;
+    DuctCore_SyncLinkedDrawing({object.id}, run.palette, nullptr, 0, nullptr);
+}
+
+}  // namespace tarvo::duct

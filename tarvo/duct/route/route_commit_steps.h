@@ -1,0 +1,110 @@
+// The steps of the duct route commit (route_commit.h) and the run they share: the fitting and
+// symbol blocks, the straight pieces, and the records and bookkeeping of every committed object.
+// Main thread only.
+#pragma once
+
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_summary.h"
+
+#include "host/db/ids.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDrag;
+
+namespace host {
+class Entity;
+}
+
+namespace tarvo::duct {
+
+inline constexpr int kCommitRouteKind = 2;  // duct routes among the route kinds
+inline constexpr int k3DNewObject = 0;      // the 3D view's change kinds
+inline constexpr int k3DChangedObject = 2;
+inline constexpr int kEquipmentPart = 0;  // part kinds (DuctCore_GetPartKind)
+inline constexpr int kStraightPiecePart = 1;
+
+inline bool NameBegins(std::wstring_view name, std::wstring_view prefix)
+{
+    return name.starts_with(prefix);
+}
+
+// One run of the commit over a drag's preview.
+struct RouteCommitRun {
+    CDrag* drag = nullptr;
+    host::ObjectIdList* route = nullptr;  // the route piece list
+    CDuctView* palette = nullptr;
+    RouteCommitRequest request;
+    std::vector<PreviewEntry> entries;
+    RouteCommitSummary atEntry;  // the summary before the walk
+    RouteCommitSummary summary;  // of the entities not yet committed
+    bool mode4Join = false;      // a mode-4 join with two riser symbols and a reducer
+    int typeNumber = 0;          // of the palette's type file
+    int firstThreeCountdown = 0;
+    bool tCollar = false;
+    // Length texts of the latest straight piece of this commit: round and rectangular.
+    std::wstring roundLengthText;
+    std::wstring rectLengthText;
+    host::ObjectId lastPieceOfCommit;  // the latest straight piece committed in this run
+};
+
+// One object the walk put into the drawing (a null id: nothing was added).
+struct CommittedObject {
+    host::ObjectId id;
+    int position = 0;  // the preview position it came from
+    std::wstring partName;
+    std::wstring templateName;
+    bool piece = false;  // a straight piece
+};
+
+// The palette's choices as the commit reads them: shape (角ダクト, 丸ダクト), division, type and
+// material, each the chosen list item, else the member the palette keeps for it.
+struct PaletteChoices {
+    std::wstring shape;
+    std::wstring division;
+    std::wstring type;
+    std::wstring material;
+    bool Round() const { return shape == L"丸ダクト"; }
+};
+PaletteChoices ChoicesOf(const CDuctView& palette);
+
+// The committed-part list of the palette: every straight piece, and every part while the list is
+// not empty, in commit order.
+host::ObjectIdList& CommittedParts(CDuctView& palette);
+
+// A fitting or symbol block: put into the drawing and joined to the route (the route line it
+// lands on rebuilt, a fitting it supersedes erased). The new part; null when the drawing refused
+// it.
+host::ObjectId CommitFittingBlock(RouteCommitRun& run, int position, host::Entity* entity,
+                                  const std::wstring& partName);
+
+// A straight piece ("RT", "RTM" block or a line): merged into the last piece, pulled onto the
+// fitting it starts from, or added. The new piece; null when it was merged or not added.
+host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Entity* entity,
+                                   const std::wstring& partName);
+
+// The records, engine state, group and list bookkeeping of one committed object.
+void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object);
+
+// The KX_LINK record of a route object: "2|shape|division|S303||rect|single linetype|single
+// lineweight|double linetype|double lineweight|double flag|". The pair of the mode that is on is
+// the current linetype and lineweight; the other is the palette's. With the transition or tee-D
+// flag the last record is used again when there is one, and the rectangular flag is a fixed 1.
+struct RouteLinkFields {
+    std::wstring shape;
+    std::wstring division;
+    std::wstring useCode;
+    std::wstring singleLinetype;
+    std::wstring singleLineweight;
+    std::wstring doubleLinetype;
+    std::wstring doubleLineweight;
+    std::wstring currentLinetype;
+    std::wstring currentLineweight;
+    bool doubleLine = false;
+};
+std::wstring RouteLinkRecord(const RouteLinkFields& fields, const RouteCommitSummary& summary,
+                             const std::wstring& lastRecord);
+
+}  // namespace tarvo::duct
