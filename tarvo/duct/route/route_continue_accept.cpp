@@ -2,6 +2,7 @@
 // segment is committed, the route-end points are taken from the last straight piece and the
 // route joins the located part or goes on (route_join.h).
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_join.h"
 
 #include "hostutil/drag/drag.h"
@@ -10,7 +11,6 @@
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/drag/route_commit_seam.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -99,7 +99,7 @@ int AcceptRoutePoint(ContinueCall& call)
     call.lineEnd = call.rubber->End();
     route.LocatedRectPiece = IsRectStraightPiece(route.LocatedObject) ? 1 : 0;
 
-    (void)DuctCore_CommitRoute(call.drag, *call.pieces, palette, accepted, 0);
+    CommitRoute(call.drag, *call.pieces, palette, {&accepted, true, true});
     palette->m_dragLimit = {};
     route.LocatedRectPiece = 0;
     route.EquipmentRiserStart = 0;

@@ -1,6 +1,7 @@
 // The joins of the route continuation's accepted point and the continuation without one.
 #include "tarvo/duct/route/route_join.h"
 
+#include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
 
@@ -15,7 +16,6 @@
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/drag/route_commit_seam.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -110,7 +110,7 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         route.JoinedObject = route.LocatedObject;
         route.LocatedObject = host::ObjectId::kNull;
         route.JoinCommit = 1;
-        (void)DuctCore_CommitRoute(call.drag, pieces, call.palette, call.drag->point, 1);
+        CommitRoute(call.drag, pieces, call.palette, {nullptr, false, true});
         route.JoinCommit = 0;
         route.RouteEndJoin = 0;
         route.SizeDiffers = 0;
@@ -142,7 +142,7 @@ int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
         route.RouteEndJoin = 1;
         call.pieces->push_back(symbol);
         route.LocatedObject = host::ObjectId::kNull;
-        (void)DuctCore_CommitRoute(call.drag, *call.pieces, call.palette, call.drag->point, 1);
+        CommitRoute(call.drag, *call.pieces, call.palette, {nullptr, true, true});
         route.RouteEndJoin = 0;
         route.SymbolJoin = 0;
     } else if (detail == 51 || detail == 52) {

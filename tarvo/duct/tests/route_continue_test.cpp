@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start.h"
@@ -54,7 +54,6 @@ protected:
         ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
     }
     host::Line* Rubber() const { return dynamic_cast<host::Line*>(drag->At(drag->Length() - 1)); }
-    std::size_t Commits() const { return duct::RecordedRedrawsOf("CommitRoute").size(); }
     static int Sent(const std::wstring& command)
     {
         int count = 0;
@@ -172,12 +171,14 @@ TEST_F(RouteContinueTest, RefusedJoinsShowAnInformationBoxAndTheRouteGoesOn)
             (void)drag->At(i, &on);
             EXPECT_EQ(on, 0) << "preview entity " << i;
         }
-        // The route goes on: the next point is committed as a segment of the route.
+        // The route goes on: the disabled preview commits nothing and the next segment starts
+        // at the accepted point.
         const auto accepted = harness.Run(AcceptAt({1500, 0, 0}));
         EXPECT_EQ(accepted.routeEnd, 0);
         EXPECT_EQ(harness.RouteEnd(), 0);
-        EXPECT_EQ(Commits(), 1u);
-        duct::ResetRecordedRedraws();
+        EXPECT_EQ(pieces, host::ObjectIdList{run.fan});
+        ASSERT_EQ(drag->Length(), 2);
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
     }
     Palette().m_stored3dRotation[0] = 0.0;
 }
@@ -248,15 +249,17 @@ TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
     const auto still = harness.Run(AcceptAt({500.4, 0.3, 0}));
     EXPECT_EQ(still.lastResult, 0);
     EXPECT_EQ(harness.RouteEnd(), 0);
-    EXPECT_EQ(Commits(), 0u);
     EXPECT_EQ(drag->Length(), previewLength);
     EXPECT_EQ(pieces, host::ObjectIdList{run.fan});
 
-    // A point that moved commits the segment and starts the next preview pair at it.
+    // A point that moved commits the segment as a straight piece and starts the next preview
+    // pair at it.
+    (void)harness.Run(MoveTo({1500, 0, 0}));
     const auto moved = harness.Run(AcceptAt({1500, 0, 0}));
     EXPECT_EQ(moved.lastResult, 0);
-    EXPECT_EQ(Commits(), 1u);
-    EXPECT_EQ(drag->Length(), previewLength + 2);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(DuctCore_GetPartKind(pieces[1]), 1);
+    ASSERT_EQ(drag->Length(), 2);
     EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
     EXPECT_EQ(Route().StartPartKind, -1);
 }
@@ -264,50 +267,50 @@ TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
 TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
 {
     struct Case {
+        const char* name;
         int sectionStart;
+        bool fromEquipment;  // the route's first part has link kind 0
+        int result;
         int sent;
     };
-    const Case cases[] = {{0, 1}, {1, 0}};
+    const Case cases[] = {
+        {"plan, from equipment: two pieces became four", 0, true, 4, 1},
+        {"section view, from equipment", 1, true, 4, 0},
+        {"plan, from a duct piece", 0, false, 1, 1},
+    };
+    int index = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sectionStart);
+        SCOPED_TRACE(c.name);
         host::DocumentManager::Get().Current()->PendingStrings().clear();
-        duct::ResetRecordedRedraws();
         duct::ResetRouteStateForStart(Route());
         Route().SectionStart = c.sectionStart;
-        const host::ObjectId crossing =
-            StraightPart(L"RT-C0" + std::to_wstring(c.sectionStart), {1500, -1000, 0},
-                         {1500, 1000, 0}, 2600);
-        pieces = {run.fan, run.piece1};
-        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
-        Route().LocatedObject = crossing;
+        // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
+        const double x = 8000.0 + 3000.0 * index;
+        const host::ObjectId crossing = StraightPart(L"RT-C0" + std::to_wstring(index++),
+                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
+                                                     2600);
+        pieces = c.fromEquipment ? host::ObjectIdList{run.fan, run.piece1}
+                                 : host::ObjectIdList{run.piece2, run.piece1};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
         RouteDragHarness harness = Harness();
-        const auto round = harness.Run(AcceptAt({1500, 0, 0}));
-        EXPECT_EQ(round.routeEnd, 1);
+        (void)harness.Run(MoveTo({x, -1000, 0}));
+        Route().LocatedObject = crossing;
+        const auto round = harness.Run(AcceptAt({x, -1000, 0}));
+        EXPECT_EQ(round.routeEnd, c.result);
         EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), c.sent);
-        // The piece's values are taken and it joins the route list behind the last piece.
+        // The piece's values are taken; the segment and then the piece join the route list.
         EXPECT_EQ(Route().JoinedHeight, 2600.0);
         EXPECT_EQ(Route().JoinedPiece, crossing);
-        EXPECT_EQ(pieces, (host::ObjectIdList{run.fan, run.piece1, crossing}));
+        ASSERT_EQ(pieces.size(), 4u);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[2]), 1);
+        EXPECT_EQ(pieces[3], crossing);
         EXPECT_TRUE(Route().LocatedObject.IsNull());
         EXPECT_EQ(Route().JoinCommit, 0);
-        const auto commits = duct::RecordedRedrawsOf("CommitRoute");
-        ASSERT_EQ(commits.size(), 2u);  // the segment, then the join
+        // Result 4 hands the palette the two parts its even connection works between.
+        EXPECT_EQ(Route().EvenConnectObjects,
+                  c.result == 4 ? (host::ObjectIdList{run.fan, run.piece1}) : host::ObjectIdList{});
+        Route().EvenConnectObjects.clear();
     }
-}
-
-TEST_F(RouteContinueTest, AJoinToAPieceLinkedToEquipmentFillsTheEvenConnectionList)
-{
-    host::ObjectId linked;
-    ASSERT_TRUE(FindLinkedBlockOfWiring(run.piece1, linked));
-    const host::ObjectId ahead = StraightPart(L"RT-A01", {3000, 0, 0}, {4000, 0, 0});
-    pieces = {run.fan, run.piece1};
-    ASSERT_NO_FATAL_FAILURE(DragFrom({2000, 0, 0}));
-    Route().LocatedObject = ahead;
-    RouteDragHarness harness = Harness();
-    const auto round = harness.Run(AcceptAt({3000, 0, 0}));
-    EXPECT_EQ(round.routeEnd, 4);
-    EXPECT_EQ(Route().EvenConnectObjects, (host::ObjectIdList{linked, run.piece1}));
-    EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), 1);
 }
 
 TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint)
@@ -328,13 +331,15 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
         EXPECT_EQ(IsEvenConnectPart(unit), c.even ? 1 : 0);
         duct::ResetRouteStateForStart(Route());
         pieces = {run.fan};
-        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, -4000, 0}));
         Route().LocatedObject = unit;
         RouteDragHarness harness = Harness();
-        const auto round = harness.Run(AcceptAt({5800, 0, 0}));
+        (void)harness.Run(MoveTo({5800, -4000, 0}));
+        Route().LocatedObject = unit;
+        const auto round = harness.Run(AcceptAt({5800, -4000, 0}));
         EXPECT_EQ(round.routeEnd, 2);
         EXPECT_TRUE(NearPoint(Route().EvenConnectPoint,
-                              c.even ? host::Point3d{5800, 0, 0} : host::Point3d{}));
+                              c.even ? host::Point3d{5800, -4000, 0} : host::Point3d{}));
         EXPECT_EQ(Route().FittingStartHeight, 2500.0);
         EXPECT_EQ(pieces.back(), unit);
     }

@@ -233,6 +233,8 @@ TEST_F(RouteStartTest, RouteEndCallbackMovesTheLastPieceEndToTheCorner)
     routeObjects = {run.piece1};  // (500,0)-(2000,0)
     Route().RouteEndPoint = {2600, 0, 0};
     duct::ReplaceRouteCallbacks(&DuctCore_ExtendRouteEnd);
+    // Without a preview the continuation it hands over to commits nothing: only the move shows.
+    drag->RemoveAll(1);
     RouteDragHarness harness = Harness();
     (void)harness.Run(AcceptAt({2600, 1000, 0}));
     host::Point3d start;
