@@ -316,32 +316,43 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
 TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint)
 {
     struct Case {
+        const char* name;
         const wchar_t* sevn;
         bool even;
+        bool threePieces;  // the segment's commit brings the route to four pieces
+        int result;
     };
-    const Case cases[] = {{L"1", true}, {L"0", false}, {nullptr, false}};
+    const Case cases[] = {
+        {"marked for even connection", L"1", true, false, 2},
+        {"SEVN 0", L"0", false, false, 2},
+        {"no SEVN", nullptr, false, false, 2},
+        {"fourth piece from equipment", nullptr, false, true, 3},
+    };
     int index = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(index);
+        SCOPED_TRACE(c.name);
         std::vector<std::pair<std::wstring, std::wstring>> attributes = {{L"S401", L"2500"}};
         if (c.sevn != nullptr)
             attributes.emplace_back(L"SEVN", c.sevn);
         const host::ObjectId unit = duct->Equipment(L"KK-U0" + std::to_wstring(index++),
-                                                    {6000, 0, 0}, {{5800, 0, 0}}, attributes);
+                                                    {6000, -4000, 0}, {{5800, -4000, 0}},
+                                                    attributes);
         EXPECT_EQ(IsEvenConnectPart(unit), c.even ? 1 : 0);
         duct::ResetRouteStateForStart(Route());
-        pieces = {run.fan};
+        pieces = c.threePieces ? host::ObjectIdList{run.fan, run.piece1, run.elbow}
+                               : host::ObjectIdList{run.fan};
         ASSERT_NO_FATAL_FAILURE(DragFrom({500, -4000, 0}));
-        Route().LocatedObject = unit;
         RouteDragHarness harness = Harness();
         (void)harness.Run(MoveTo({5800, -4000, 0}));
         Route().LocatedObject = unit;
         const auto round = harness.Run(AcceptAt({5800, -4000, 0}));
-        EXPECT_EQ(round.routeEnd, 2);
+        EXPECT_EQ(round.routeEnd, c.result);
         EXPECT_TRUE(NearPoint(Route().EvenConnectPoint,
                               c.even ? host::Point3d{5800, -4000, 0} : host::Point3d{}));
         EXPECT_EQ(Route().FittingStartHeight, 2500.0);
+        ASSERT_FALSE(pieces.empty());
         EXPECT_EQ(pieces.back(), unit);
+        EXPECT_TRUE(Route().LocatedObject.IsNull());
     }
 }
 
