@@ -133,6 +133,16 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
     return result;
 }
 
+// The last straight piece of the route is re-joined to part.
+void JoinLastStraightPieceTo(const host::ObjectIdList& pieces, host::ObjectId part)
+{
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        if (DuctCore_GetPartKind(*it) == 1) {
+            DuctCore_JoinPartToRoute(*it, part);
+            return;
+        }
+}
+
 int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
 {
     DuctRouteState& route = DuctEngine().route;
@@ -146,11 +156,7 @@ int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
         route.RouteEndJoin = 0;
         route.SymbolJoin = 0;
     } else if (detail == 51 || detail == 52) {
-        for (auto it = call.pieces->rbegin(); it != call.pieces->rend(); ++it)
-            if (DuctCore_GetPartKind(*it) == 1) {
-                DuctCore_JoinPartToRoute(*it, symbol);
-                break;
-            }
+        JoinLastStraightPieceTo(*call.pieces, symbol);
     }
     return 1;
 }
@@ -159,11 +165,7 @@ int JoinFitting(ContinueCall& call, host::ObjectId fitting)
 {
     if (!call.pieces->empty())
         DuctCore_MergeRouteGroups(call.pieces->back(), fitting);
-    for (auto it = call.pieces->rbegin(); it != call.pieces->rend(); ++it)
-        if (DuctCore_GetPartKind(*it) == 1) {
-            DuctCore_JoinPartToRoute(*it, fitting);
-            break;
-        }
+    JoinLastStraightPieceTo(*call.pieces, fitting);
     return 1;
 }
 
