@@ -299,6 +299,12 @@ constexpr host::StringEntry kStrings[] = {
     {res::kNoNewRouteInSection, L"\n断面から新規経路は作成できません。"},
     {res::kSectionStartRefused, L"断面からは作図することはできません。"},
     {res::kBranchFrom3DRiseRefused, L"3D特殊振上げ経路からは分岐を作図できません。"},
+    {res::kJoinSlopedRoute, L"勾配がある経路は繋げません。"},
+    {res::kJoinToSlopedRoute, L"勾配がある経路には繋げません。"},
+    {res::kJoinNotCoaxial, L"最後の経路とﾛｹｰﾄした経路が同軸にありません。"},
+    {res::kJoinFromSection, L"断面からは接続することはできません。"},
+    {res::kJoinDuring3DRise, L"3D特殊振上げ中です。接続できません。"},
+    {res::kJoinTo3DRiseRoute, L"3D特殊振上げ経路には接続できません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -308,6 +308,13 @@ inline constexpr unsigned kLocateVerticalRoute = 1461;     // 垂直方向の経
 inline constexpr unsigned kNoNewRouteInSection = 1462;     // 断面から新規経路は作成できません。
 inline constexpr unsigned kSectionStartRefused = 891;      // 断面からは作図することはできません。
 inline constexpr unsigned kBranchFrom3DRiseRefused = 2047;  // 3D特殊振上げ経路からは分岐を…
+// Route continuation: joins the drag refuses.
+inline constexpr unsigned kJoinSlopedRoute = 1457;        // 勾配がある経路は繋げません。
+inline constexpr unsigned kJoinToSlopedRoute = 1458;      // 勾配がある経路には繋げません。
+inline constexpr unsigned kJoinNotCoaxial = 1459;         // 最後の経路とﾛｹｰﾄした経路が同軸に…
+inline constexpr unsigned kJoinFromSection = 1460;        // 断面からは接続することはできません。
+inline constexpr unsigned kJoinDuring3DRise = 2044;       // 3D特殊振上げ中です。接続できません。
+inline constexpr unsigned kJoinTo3DRiseRoute = 2045;      // 3D特殊振上げ経路には接続できません。
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -134,11 +134,14 @@ TEST_F(RouteStartTest, FreeAcceptedPointHandsOverToTheContinuation)
     EXPECT_TRUE(NearPoint(drag->m_basePoint, {1000, 500, 0}));
     EXPECT_TRUE(routeObjects.empty());
 
-    // The next round goes to the continuation, never to the start again.
-    (void)harness.Run(MoveTo({2000, 500, 0}));
-    const auto calls = duct::RecordedRedrawsOf("ContinueRoute");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].flags[0], 0);
+    // The next round goes to the continuation, never to the start again: its update ends the
+    // round and the rubber line follows the cursor.
+    const auto next = harness.Run(MoveTo({2000, 500, 0}));
+    EXPECT_EQ(next.callsMade, 1);
+    EXPECT_EQ(next.lastResult, 0);
+    const auto* rubber = dynamic_cast<const host::Line*>(drag->At(drag->Length() - 1));
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_TRUE(NearPoint(rubber->End(), {2000, 500, 0}));
 }
 
 TEST_F(RouteStartTest, StartOnAPieceTakesItIntoTheRouteList)
@@ -212,14 +215,17 @@ TEST_F(RouteStartTest, ElbowCodesOfASnapEnterTheRouteEndCallbackAndItHandsBack)
             continue;
         EXPECT_TRUE(NearPoint(Route().RouteEndPoint, {300, 400, 0}));
         RouteDragHarness harness = Harness();
-        (void)harness.Run(MoveTo({500, 400, 0}));
+        const auto update = harness.Run(MoveTo({500, 400, 0}));
         EXPECT_EQ(duct::RouteCallbacks().front(), &DuctCore_ExtendRouteEnd)
             << "an update keeps the route-end callback";
+        // The update is passed on: the continuation moves the rubber line's end to the cursor.
+        EXPECT_EQ(update.lastResult, 0);
+        const auto* rubber = dynamic_cast<const host::Line*>(drag->At(drag->Length() - 1));
+        ASSERT_NE(rubber, nullptr);
+        EXPECT_TRUE(NearPoint(rubber->End(), {500, 400, 0}));
         (void)harness.Run(AcceptAt({500, 400, 0}));
         EXPECT_EQ(duct::RouteCallbacks().front(), &DuctCore_ContinueRoute);
     }
-    EXPECT_EQ(duct::RecordedRedrawsOf("ContinueRoute").size(), 8u)
-        << "every route-end call is passed on";
 }
 
 TEST_F(RouteStartTest, RouteEndCallbackMovesTheLastPieceEndToTheCorner)
@@ -227,6 +233,8 @@ TEST_F(RouteStartTest, RouteEndCallbackMovesTheLastPieceEndToTheCorner)
     routeObjects = {run.piece1};  // (500,0)-(2000,0)
     Route().RouteEndPoint = {2600, 0, 0};
     duct::ReplaceRouteCallbacks(&DuctCore_ExtendRouteEnd);
+    // Without a preview the continuation it hands over to commits nothing: only the move shows.
+    drag->RemoveAll(1);
     RouteDragHarness harness = Harness();
     (void)harness.Run(AcceptAt({2600, 1000, 0}));
     host::Point3d start;

@@ -1,0 +1,49 @@
+// What the roads of the route continuation share within one call: the drag, the route's pieces,
+// the palette and the rubber line as the entry steps found them. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
+
+class CDrag;
+class CDuctView;
+struct dragdata;
+namespace host {
+class Line;
+}
+
+namespace tarvo::duct {
+
+inline constexpr double kContinuePointTolerance = 0.5;
+
+struct ContinueCall {
+    dragdata* drag = nullptr;
+    CDrag* dragObject = nullptr;
+    host::ObjectIdList* pieces = nullptr;
+    CDuctView* palette = nullptr;
+    host::Line* rubber = nullptr;  // the last preview entity
+    host::Point3d lineStart;
+    host::Point3d lineEnd;
+    int piecesAtEntry = 0;
+    bool sectionDrawing = false;
+};
+
+// The update road with a located part, and without one.
+int UpdateWithLocatedPart(ContinueCall& call);
+int UpdateSegment(ContinueCall& call);
+// The accepted road (route_continue_accept.cpp).
+int AcceptRoutePoint(ContinueCall& call);
+
+// Clears the drag's locate state and switches the locate off.
+void StopLocate(ContinueCall& call);
+// The part's points on layer (the connection layer when null), as KxComn_GetConnectPoint gives
+// them; empty when it cannot be read.
+std::vector<host::Point3d> PartPointsOn(host::ObjectId part, const std::wstring* layer = nullptr);
+// Field 0 of the part's KX_LINK record; -1 without one.
+int LinkKindOfPart(host::ObjectId part);
+bool SamePoint(const host::Point3d& a, const host::Point3d& b, double tolerance);
+
+}  // namespace tarvo::duct

@@ -1,0 +1,258 @@
+// The joins of the route continuation's accepted point and the continuation without one.
+#include "tarvo/duct/route/route_join.h"
+
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_services.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/linked/route_edit_queries.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/wiring/linked_block_of_wiring.h"
+
+#include "host/base/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarvo::duct {
+namespace {
+
+// Whole-degree direction from a to b below 180.
+int HalfTurnAngle(const host::Point3d& a, const host::Point3d& b)
+{
+    int degrees = static_cast<int>(
+        std::lround(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.141592653589793));
+    degrees = ((degrees % 360) + 360) % 360;
+    return degrees >= 180 ? degrees - 180 : degrees;
+}
+
+// The last piece and the located piece run on one line.
+bool InLine(host::ObjectId last, host::ObjectId located)
+{
+    if (DuctCore_GetPartKind(last) != 1)
+        return false;
+    const std::vector<host::Point3d> l = PartPointsOn(last);
+    const std::vector<host::Point3d> k = PartPointsOn(located);
+    if (l.size() != 2 || k.size() != 2)
+        return false;
+    const int a = HalfTurnAngle(l[0], l[1]);
+    if (!SamePoint(l[0], k[0], kContinuePointTolerance) && HalfTurnAngle(l[0], k[0]) != a)
+        return false;
+    return SamePoint(l[1], k[1], kContinuePointTolerance) || HalfTurnAngle(l[1], k[1]) == a;
+}
+
+bool FirstPartHasLinkKindZero(const host::ObjectIdList& pieces)
+{
+    return !pieces.empty() && LinkKindOfPart(pieces.front()) == 0;
+}
+
+void FillEvenConnectList(host::ObjectId first, host::ObjectId second)
+{
+    DuctEngine().route.EvenConnectObjects = {first, second};
+}
+
+double NumberAttribute(host::ObjectId part, const wchar_t* id)
+{
+    std::wstring value;
+    KxceComn_GetAttValue(value, id, nullptr, part);
+    return host::WtoF(value);
+}
+
+int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
+{
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    const host::ObjectId last = pieces.empty() ? host::ObjectId::kNull : pieces.back();
+
+    route.JoinedHeightSet = 1;
+    route.JoinedHeight = NumberAttribute(located, L"S401");
+    route.JoinedElevation = NumberAttribute(located, L"SELV");
+    KxceComn_GetAttValue(route.JoinedFloor, L"SFLN", nullptr, located);
+    const double locatedDepth = NumberAttribute(located, L"S122");
+    if (DuctCore_IsRoundShape(last) == DuctCore_IsRoundShape(located)) {
+        route.DepthChange = std::fabs(route.LastDepth - locatedDepth);
+        route.RiseOffset = route.CurrentHeight - route.JoinedHeight -
+                           (route.DepthChange != 0.0 ? route.DepthChange / 2.0 : 0.0);
+    }
+    route.UpperOffset = route.StartHeight - route.PieceDepth / 2.0 - route.JoinedHeight;
+    route.LowerOffset = -(route.StartHeight - (route.JoinedHeight - route.PieceDepth / 2.0));
+
+    if (InLine(last, located)) {
+        call.palette->m_routeGroupIds.push_back(DuctCore_GetRouteGroup(located));
+        host::ObjectId second = located;
+        host::ObjectId main;
+        route.LocatedObject = DuctCore_ChooseMainRoute(main, last, second);
+    } else {
+        route.OldBottomLevel = route.JoinedHeight;
+        route.NewBottomLevel = route.CurrentHeight;
+        route.OldTopLevel = locatedDepth + route.JoinedHeight;
+        route.NewTopLevel = route.CurrentHeight + route.StartDepth;
+        pieces.push_back(located);
+        route.RouteEndJoin = 1;
+        route.JoinedPiece = located;
+        KxceComn_GetAttValue(route.JoinedSizes[0], L"S120", nullptr, located);
+        KxceComn_GetAttValue(route.JoinedSizes[1], L"S121", nullptr, located);
+        KxceComn_GetAttValue(route.JoinedSizes[2], L"S122", nullptr, located);
+        route.JoinedObject = route.LocatedObject;
+        route.LocatedObject = host::ObjectId::kNull;
+        route.JoinCommit = 1;
+        CommitRoute(call.drag, pieces, call.palette, {nullptr, false, true});
+        route.JoinCommit = 0;
+        route.RouteEndJoin = 0;
+        route.SizeDiffers = 0;
+        route.OffsetStartActive = 0;
+        route.OffsetStartDistance = 0.0;
+    }
+
+    int result = 1;
+    host::ObjectId wiringBlock;
+    if (!route.LocatedObject.IsNull() && FindLinkedBlockOfWiring(route.LocatedObject, wiringBlock)) {
+        FillEvenConnectList(wiringBlock, route.LocatedObject);
+        result = 4;
+    } else if (FirstPartHasLinkKindZero(pieces) && call.piecesAtEntry == 2 &&
+               pieces.size() == 4) {
+        FillEvenConnectList(pieces[0], pieces[1]);
+        result = 4;
+    }
+    if (route.SectionStart == 0)
+        (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", true, true, false);
+    return result;
+}
+
+// The last straight piece of the route is re-joined to part.
+void JoinLastStraightPieceTo(const host::ObjectIdList& pieces, host::ObjectId part)
+{
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        if (DuctCore_GetPartKind(*it) == 1) {
+            DuctCore_JoinPartToRoute(*it, part);
+            return;
+        }
+}
+
+int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
+{
+    DuctRouteState& route = DuctEngine().route;
+    const int detail = DuctCore_GetPartKindDetail(symbol);
+    if (detail == 5) {
+        route.SymbolJoin = 1;
+        route.RouteEndJoin = 1;
+        call.pieces->push_back(symbol);
+        route.LocatedObject = host::ObjectId::kNull;
+        CommitRoute(call.drag, *call.pieces, call.palette, {nullptr, true, true});
+        route.RouteEndJoin = 0;
+        route.SymbolJoin = 0;
+    } else if (detail == 51 || detail == 52) {
+        JoinLastStraightPieceTo(*call.pieces, symbol);
+    }
+    return 1;
+}
+
+int JoinFitting(ContinueCall& call, host::ObjectId fitting)
+{
+    if (!call.pieces->empty())
+        DuctCore_MergeRouteGroups(call.pieces->back(), fitting);
+    JoinLastStraightPieceTo(*call.pieces, fitting);
+    return 1;
+}
+
+int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
+{
+    DuctRouteState& route = DuctEngine().route;
+    route.EvenConnectPoint = IsEvenConnectPart(equipment) != 0 ? call.drag->point : host::Point3d{};
+    route.FittingStartHeight = DuctCore_GetS401Value(equipment);
+    return 2;
+}
+
+// Drops null ids from the list, keeping the order.
+void CompactPieces(host::ObjectIdList& pieces)
+{
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                [](host::ObjectId id) { return id.IsNull(); }),
+                 pieces.end());
+}
+
+}  // namespace
+
+int JoinLocatedPart(ContinueCall& call, const host::Point3d& /*joinPoint*/)
+{
+    DuctRouteState& route = DuctEngine().route;
+    const host::ObjectId located = route.LocatedObject;
+    const int kind = DuctCore_GetPartKind(located);
+    int result = 1;
+    if (kind == 1)
+        result = JoinStraightPiece(call, located);
+    else if (kind == 5)
+        result = JoinLevelSymbol(call, located);
+    else if (kind == 0)
+        result = JoinEquipment(call, located);
+    else
+        result = JoinFitting(call, located);
+
+    if (!route.LocatedObject.IsNull()) {
+        if (result == 2 && call.piecesAtEntry != 4 && call.pieces->size() == 4 &&
+            FirstPartHasLinkKindZero(*call.pieces))
+            result = 3;
+        call.pieces->push_back(route.LocatedObject);
+        route.LocatedObject = host::ObjectId::kNull;
+    }
+    route.StartPartKind = -1;
+    DuctCore_ClearParaLists();
+    CompactPieces(*call.pieces);
+    return result;
+}
+
+int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
+{
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    if (route.RiseActive != 0) {
+        const int was = route.RiseActive--;
+        if (was == 1)
+            route.RiseMode = 0;
+    }
+    std::wstring centre;
+    DuctCore_GetCenterHeightText(centre, call.palette);
+    route.CurrentHeight = host::WtoF(centre);
+    if (!pieces.empty()) {
+        std::wstring s401;
+        KxceComn_GetAttValue(s401, L"S401", nullptr, pieces.back());
+        if (!s401.empty())
+            route.CurrentHeight = host::WtoF(s401);
+    }
+    (void)DuctCore_MakeDragLine(joinPoint, joinPoint, call.drag, call.palette);
+
+    route.StartWidth = route.PieceWidth;
+    route.StartDepth = route.PieceDepth;
+    route.StartDiameter = route.PieceDiameter;
+    route.PreviousTypeNumber = route.TypeNumber;
+    route.PreviousHeight = route.CurrentHeight;
+    route.StartPartKind = -1;
+    DuctCore_ClearParaLists();
+    CompactPieces(pieces);
+    route.EvenConnectObjects.clear();
+
+    const std::size_t count = pieces.size();
+    if (call.piecesAtEntry != 4 && (count == 4 || count == 5) && FirstPartHasLinkKindZero(pieces) &&
+        KxceComn_GetETAT(pieces.front()) == 0) {
+        FillEvenConnectList(pieces[0], pieces[1]);
+        call.dragObject->AddOption(L"EC1", L"KE");
+        (void)ApiComn_sendCommand(L"EC1", false, false, true);
+    }
+    return 0;
+}
+
+}  // namespace tarvo::duct

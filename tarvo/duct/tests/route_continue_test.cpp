@@ -1,0 +1,368 @@
+// The duct route continuation driven through the route callback list as the palette drives it:
+// the first updates and "LASTPOINT", the joins the drag refuses, accepted points that commit or
+// not, and the joins to straight pieces and equipment.
+#include "route_drag_harness.h"
+#include "drag_update_fixture.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/route/route_continue.h"
+#include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_start.h"
+#include "tarvo/wiring/linked_block_of_wiring.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/link_kinds.h"
+
+#include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+class RouteContinueTest : public RoutePreviewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
+        duct::ResetRecordedRedraws();
+        duct::ResetRouteStateForStart(Route());
+        duct::ClearRouteCallbacks();
+        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
+        drag->Data().drag = drag.get();
+        host::Transcript::Get().Clear();
+    }
+    duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
+    RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
+
+    // The preview pair of a segment dragged from start, as the start leaves it.
+    void DragFrom(const host::Point3d& start)
+    {
+        drag->RemoveAll(1);
+        ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
+    }
+    host::Line* Rubber() const { return dynamic_cast<host::Line*>(drag->At(drag->Length() - 1)); }
+    static int Sent(const std::wstring& command)
+    {
+        int count = 0;
+        for (const auto& pending : host::DocumentManager::Get().Current()->PendingStrings())
+            count += pending.text == command + L" " ? 1 : 0;
+        return count;
+    }
+    const std::vector<host::MessageBoxRecord>& Boxes() const
+    {
+        return host::Transcript::Get().MessageBoxes();
+    }
+    // A straight route part ("RT" name, no 3D record) between a and b, 400 x 300 at level.
+    host::ObjectId StraightPart(const std::wstring& name, host::Point3d a, host::Point3d b,
+                                int level = 2500)
+    {
+        const host::Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+        return duct->Fitting(name, middle, {a, b}, {}, 400, 300, level);
+    }
+
+    host::ObjectIdList pieces;
+};
+
+TEST_F(RouteContinueTest, LastPointIsSetByTheFirstQualifyingUpdateOnly)
+{
+    struct Case {
+        int drawMode;
+        host::Point3d expected;
+    };
+    const Case cases[] = {{2, {500, 0, 0}}, {1, {520, 200, 0}}, {3, {520, -200, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawMode);
+        duct::ResetRouteStateForStart(Route());
+        Route().EdgeLeftEnd = {520, 200, 0};
+        Route().EdgeRightEnd = {520, -200, 0};
+        Palette().m_nReferenceSide = c.drawMode;
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        const host::Point3d untouched{-7, -7, 0};
+        ASSERT_EQ(host::SetVarPoint(L"LASTPOINT", untouched), host::Status::Normal);
+        RouteDragHarness harness = Harness();
+
+        // Without pieces the update only takes the palette's sizes.
+        pieces.clear();
+        EXPECT_EQ(harness.Run(MoveTo({900, 0, 0})).lastResult, 0);
+        EXPECT_TRUE(NearPoint(host::GetVarPoint(L"LASTPOINT"), untouched));
+        EXPECT_EQ(Route().StartPhase, -1);
+
+        // With the equipment as the last piece the first update moves the base to the route end.
+        pieces = {run.fan};
+        EXPECT_EQ(harness.Run(MoveTo({1500, 0, 0})).lastResult, 0);
+        EXPECT_TRUE(NearPoint(host::GetVarPoint(L"LASTPOINT"), c.expected));
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), c.expected));
+        EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 0, 0}));
+        EXPECT_EQ(Route().StartPhase, 0);
+
+        // The next update puts the palette into the centre mode (moving the drag's base); from
+        // then on nothing sets the point.
+        (void)harness.Run(MoveTo({1600, 0, 0}));
+        ASSERT_EQ(host::SetVarPoint(L"LASTPOINT", untouched), host::Status::Normal);
+        (void)harness.Run(MoveTo({1700, 0, 0}));
+        EXPECT_TRUE(NearPoint(host::GetVarPoint(L"LASTPOINT"), untouched));
+        EXPECT_EQ(Route().StartPhase, 1);
+        EXPECT_EQ(Palette().m_nReferenceSide, 2);
+    }
+}
+
+TEST_F(RouteContinueTest, CheckBox412ShowsThePieceOrTheLine)
+{
+    pieces = {run.fan};
+    for (const bool doubleLine : {true, false}) {
+        SCOPED_TRACE(doubleLine);
+        UseDoubleLine(doubleLine);
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({1500, 0, 0}));
+        int blockOn = 0, lineOn = 0;
+        (void)drag->At(drag->Length() - 2, &blockOn);
+        (void)drag->At(drag->Length() - 1, &lineOn);
+        EXPECT_EQ(blockOn != 0, doubleLine);
+        EXPECT_EQ(lineOn != 0, !doubleLine);
+    }
+}
+
+TEST_F(RouteContinueTest, RefusedJoinsShowAnInformationBoxAndTheRouteGoesOn)
+{
+    struct Case {
+        const char* name;
+        bool rising;
+        host::ObjectId located;
+        unsigned textId;
+    };
+    const Case cases[] = {
+        {"part without a 3D record during a 3D rise", true, run.elbow, res::kJoinDuring3DRise},
+        {"3D-rise piece that is not the last", false, run.piece1, res::kJoinTo3DRiseRoute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Transcript::Get().Clear();
+        duct::ResetRouteStateForStart(Route());
+        Palette().m_stored3dRotation[0] = c.rising ? 0.5 : 0.0;
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        RouteDragHarness harness = Harness();
+        drag->Data().terminate = 0;
+        const auto round = harness.Run(PickAt(c.located, {1500, 0, 0}));
+        EXPECT_EQ(round.lastResult, 0);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].text, L"\r\n" + LoadText(c.textId));
+        EXPECT_EQ(Boxes()[0].icon, host::MessageBoxIcon::Information);
+        EXPECT_TRUE(Route().LocatedObject.IsNull());
+        EXPECT_TRUE(drag->Data().locate.ids.empty());
+        EXPECT_EQ(drag->Data().locateMode, 0);
+        EXPECT_EQ(drag->Data().terminate, 0);
+        for (int i = 0; i < drag->Length(); ++i) {
+            int on = 1;
+            (void)drag->At(i, &on);
+            EXPECT_EQ(on, 0) << "preview entity " << i;
+        }
+        // The route goes on: the disabled preview commits nothing and the next segment starts
+        // at the accepted point.
+        const auto accepted = harness.Run(AcceptAt({1500, 0, 0}));
+        EXPECT_EQ(accepted.routeEnd, 0);
+        EXPECT_EQ(harness.RouteEnd(), 0);
+        EXPECT_EQ(pieces, host::ObjectIdList{run.fan});
+        ASSERT_EQ(drag->Length(), 2);
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
+    }
+    Palette().m_stored3dRotation[0] = 0.0;
+}
+
+TEST_F(RouteContinueTest, SectionChecksRefuseSlopedAndSinglePointPieces)
+{
+    const host::ObjectId sloped = StraightPart(L"RT-S01", {0, 5000, 0}, {1000, 5400, 0});
+    const host::ObjectId level = StraightPart(L"RT-S02", {0, 6000, 0}, {1000, 6000, 0});
+    const host::ObjectId upright = StraightPart(L"RT-S03", {0, 7000, 0}, {0, 8000, 0});
+    const host::ObjectId elbow = run.elbow;
+    struct Case {
+        const char* name;
+        host::ObjectId located;
+        bool section;
+        unsigned refusal;
+    };
+    const Case cases[] = {
+        {"sloped piece in a section", sloped, true, res::kJoinSlopedRoute},
+        {"sloped piece in a plan", sloped, false, 0},
+        {"level piece in a section", level, true, 0},
+        {"upright piece in a section", upright, true, 0},
+        {"a fitting is no straight piece", elbow, true, 0},
+    };
+    const host::ObjectIdList route = {run.fan};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(duct::JoinRefusal(c.located, route, &Palette(), c.section), c.refusal);
+    }
+}
+
+TEST_F(RouteContinueTest, LocatedPartsEndTheDragAtTheJoinPoint)
+{
+    const host::ObjectId crossing = StraightPart(L"RT-C01", {1500, -1000, 0}, {1500, 1000, 0});
+    struct Case {
+        const char* name;
+        host::ObjectId located;
+        host::Point3d cursor;
+        host::Point3d join;
+    };
+    const Case cases[] = {
+        {"straight piece: where the rubber line meets its axis", crossing, {1400, 0, 0},
+         {1500, 0, 0}},
+        {"equipment: its nearest connection point", run.fan, {100, 280, 0}, {0, 300, 0}},
+        {"fitting: its nearest connection point", run.elbow, {2150, 150, 0}, {2200, 200, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        duct::ResetRouteStateForStart(Route());
+        pieces = {run.fan, run.piece1};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({3000, 0, 0}));
+        drag->Data().terminate = 0;
+        RouteDragHarness harness = Harness();
+        EXPECT_EQ(harness.Run(PickAt(c.located, c.cursor)).lastResult, 0);
+        EXPECT_EQ(drag->Data().terminate, 1);
+        EXPECT_TRUE(NearPoint(drag->Data().terminatePoint, c.join, 1e-6))
+            << drag->Data().terminatePoint.x << ", " << drag->Data().terminatePoint.y;
+        EXPECT_EQ(Route().LocatedObject, c.located);
+        EXPECT_EQ(drag->Data().locateMode, 0);
+    }
+}
+
+TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
+{
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+    const int previewLength = drag->Length();
+    RouteDragHarness harness = Harness();
+    const auto still = harness.Run(AcceptAt({500.4, 0.3, 0}));
+    EXPECT_EQ(still.lastResult, 0);
+    EXPECT_EQ(harness.RouteEnd(), 0);
+    EXPECT_EQ(drag->Length(), previewLength);
+    EXPECT_EQ(pieces, host::ObjectIdList{run.fan});
+
+    // A point that moved commits the segment as a straight piece and starts the next preview
+    // pair at it.
+    (void)harness.Run(MoveTo({1500, 0, 0}));
+    const auto moved = harness.Run(AcceptAt({1500, 0, 0}));
+    EXPECT_EQ(moved.lastResult, 0);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(DuctCore_GetPartKind(pieces[1]), 1);
+    ASSERT_EQ(drag->Length(), 2);
+    EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
+    EXPECT_EQ(Route().StartPartKind, -1);
+}
+
+TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
+{
+    struct Case {
+        const char* name;
+        int sectionStart;
+        bool fromEquipment;  // the route's first part has link kind 0
+        int result;
+        int sent;
+    };
+    const Case cases[] = {
+        {"plan, from equipment: two pieces became four", 0, true, 4, 1},
+        {"section view, from equipment", 1, true, 4, 0},
+        {"plan, from a duct piece", 0, false, 1, 1},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        duct::ResetRouteStateForStart(Route());
+        Route().SectionStart = c.sectionStart;
+        // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
+        const double x = 8000.0 + 3000.0 * index;
+        const host::ObjectId crossing = StraightPart(L"RT-C0" + std::to_wstring(index++),
+                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
+                                                     2600);
+        pieces = c.fromEquipment ? host::ObjectIdList{run.fan, run.piece1}
+                                 : host::ObjectIdList{run.piece2, run.piece1};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({x, -1000, 0}));
+        Route().LocatedObject = crossing;
+        const auto round = harness.Run(AcceptAt({x, -1000, 0}));
+        EXPECT_EQ(round.routeEnd, c.result);
+        EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), c.sent);
+        // The piece's values are taken; the segment and then the piece join the route list.
+        EXPECT_EQ(Route().JoinedHeight, 2600.0);
+        EXPECT_EQ(Route().JoinedPiece, crossing);
+        ASSERT_EQ(pieces.size(), 4u);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[2]), 1);
+        EXPECT_EQ(pieces[3], crossing);
+        EXPECT_TRUE(Route().LocatedObject.IsNull());
+        EXPECT_EQ(Route().JoinCommit, 0);
+        // Result 4 hands the palette the two parts its even connection works between.
+        EXPECT_EQ(Route().EvenConnectObjects,
+                  c.result == 4 ? (host::ObjectIdList{run.fan, run.piece1}) : host::ObjectIdList{});
+        Route().EvenConnectObjects.clear();
+    }
+}
+
+TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* sevn;
+        bool even;
+        bool threePieces;  // the segment's commit brings the route to four pieces
+        int result;
+    };
+    const Case cases[] = {
+        {"marked for even connection", L"1", true, false, 2},
+        {"SEVN 0", L"0", false, false, 2},
+        {"no SEVN", nullptr, false, false, 2},
+        {"fourth piece from equipment", nullptr, false, true, 3},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::wstring, std::wstring>> attributes = {{L"S401", L"2500"}};
+        if (c.sevn != nullptr)
+            attributes.emplace_back(L"SEVN", c.sevn);
+        const host::ObjectId unit = duct->Equipment(L"KK-U0" + std::to_wstring(index++),
+                                                    {6000, -4000, 0}, {{5800, -4000, 0}},
+                                                    attributes);
+        EXPECT_EQ(IsEvenConnectPart(unit), c.even ? 1 : 0);
+        duct::ResetRouteStateForStart(Route());
+        pieces = c.threePieces ? host::ObjectIdList{run.fan, run.piece1, run.elbow}
+                               : host::ObjectIdList{run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, -4000, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({5800, -4000, 0}));
+        Route().LocatedObject = unit;
+        const auto round = harness.Run(AcceptAt({5800, -4000, 0}));
+        EXPECT_EQ(round.routeEnd, c.result);
+        EXPECT_TRUE(NearPoint(Route().EvenConnectPoint,
+                              c.even ? host::Point3d{5800, -4000, 0} : host::Point3d{}));
+        EXPECT_EQ(Route().FittingStartHeight, 2500.0);
+        ASSERT_FALSE(pieces.empty());
+        EXPECT_EQ(pieces.back(), unit);
+        EXPECT_TRUE(Route().LocatedObject.IsNull());
+    }
+}
+
+TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)
+{
+    SetSectionRouteStartPoint({12, 34, 0});
+    EXPECT_TRUE(NearPoint(Route().SectionStartPoint, {12, 34, 0}));
+    duct::ResetRouteStateForStart(Route());
+    EXPECT_TRUE(NearPoint(Route().SectionStartPoint, {}));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
