@@ -78,3 +78,8 @@ int KDuctParts_GetPartStandPattern(host::ObjectId part, std::wstring& use);
 // Replaces the first item whose first key.size() characters equal key ignoring case by those
 // characters (the item's own case) followed by value in "%f" form; no item matches: unchanged.
 void DuctParts_SetParaNumber(host::StringList& list, const std::wstring& key, double value);
+
+// 1 when the part's stored "複線PG:" is "LMJD12A", "LJD117", "LJD11A", "LJD116", "LMDP011" or
+// "LMJD12D", or "D001" with the stored "単線PG:" "Boucyuu" (caseless): its double-line drawing is
+// never hatched; else 0.
+int DuctCore_IsHatchExempt(host::ObjectId part);
