@@ -31,36 +31,47 @@ bool OnAnyOf(const std::wstring& layer, std::initializer_list<const std::wstring
                        [&](const std::wstring* name) { return host::EqualCaseless(layer, *name); });
 }
 
-bool IsDataLayer(const std::wstring& layer)
+}  // namespace
+
+namespace tarvo::duct {
+
+bool OnPartDataLayer(const std::wstring& layer, bool withSignAndHideMark)
 {
-    return OnAnyOf(layer, {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXBASIS_LAYER,
-                           &KXSERVICESPACE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER,
-                           &KXCENTERLINE_LAYER, &KXRTSIGN_LAYER, &KXANNOSIZE_LAYER,
-                           &KXANNOFL_LAYER, &KXARRANGE_LAYER, &KXANNOVARIOUS_LAYER,
-                           &KXHIDEMARK_LAYER});
+    if (OnAnyOf(layer, {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXBASIS_LAYER,
+                        &KXSERVICESPACE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER,
+                        &KXCENTERLINE_LAYER, &KXANNOSIZE_LAYER, &KXANNOFL_LAYER,
+                        &KXARRANGE_LAYER, &KXANNOVARIOUS_LAYER}))
+        return true;
+    return withSignAndHideMark && OnAnyOf(layer, {&KXRTSIGN_LAYER, &KXHIDEMARK_LAYER});
 }
 
-bool IsKeptLayer(const std::wstring& layer)
+bool OnPartKeptLayer(const std::wstring& layer)
 {
     return OnAnyOf(layer, {&KXANNO_LAYER, &KXUNDRAW_LAYER, &KXSLENDER_LAYER, &KXPRIMARY_LAYER,
                            &KXSHELTER_LAYER, &STANDPIPE_LAYER});
 }
 
+}  // namespace tarvo::duct
+
+namespace {
+
+using tarvo::duct::BlockStyleRules;
+
 void StyleEntity(host::Entity& entity, const std::wstring& layer, const std::wstring& linetype,
-                 int lineWeight, int colour)
+                 int lineWeight, int colour, const BlockStyleRules& rules)
 {
     const std::wstring before = entity.Layer();
-    if (IsDataLayer(before)) {
+    if (tarvo::duct::OnPartDataLayer(before, rules.signAndHideMarkAreData)) {
         if (host::EqualCaseless(before, KXHIDEMARK_LAYER) && colour != kUnchangedColour)
             (void)entity.SetColorIndex(colour);
         return;
     }
     const bool fineLine = host::EqualCaseless(before, KXSLENDER_LAYER);
-    if (colour != kUnchangedColour && !fineLine)
+    if (colour != kUnchangedColour && (!fineLine || rules.colourFineLines))
         (void)entity.SetColorIndex(colour);
     if (!linetype.empty())
         (void)entity.SetLinetype(linetype);
-    if (!layer.empty() && !IsKeptLayer(before))
+    if (!layer.empty() && !tarvo::duct::OnPartKeptLayer(before))
         (void)entity.SetLayer(layer);
     if (before == kRouteLineLayer) {
         (void)entity.SetLinetype(kContinuousLinetype);
@@ -90,6 +101,13 @@ namespace tarvo::duct {
 int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
                           const std::wstring& linetype, int lineWeight, int colour)
 {
+    return SetBlockEntitiesStyle(part, layer, linetype, lineWeight, colour, BlockStyleRules{});
+}
+
+int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
+                          const std::wstring& linetype, int lineWeight, int colour,
+                          const BlockStyleRules& rules)
+{
     host::ObjectId block;
     if (!ReadReference(part, block, nullptr))
         return -1;
@@ -102,9 +120,27 @@ int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
     }
     for (const host::ObjectId id : members) {
         if (auto entity = host::OpenForWrite<host::Entity>(id))
-            StyleEntity(*entity, layer, linetype, lineWeight, colour);
+            StyleEntity(*entity, layer, linetype, lineWeight, colour, rules);
     }
     return 0;
+}
+
+void SetPartStyle(host::ObjectId part, const PartStyleValues& block,
+                  const PartStyleValues& reference, const BlockStyleRules& rules)
+{
+    if (SetBlockEntitiesStyle(part, block.layer, block.linetype, block.lineWeight, block.colour,
+                              rules) != 0)
+        return;
+    auto opened = host::OpenForWrite<host::BlockReference>(part);
+    if (!opened)
+        return;
+    if (reference.colour != kUnchangedColour)
+        (void)opened->SetColorIndex(reference.colour);
+    if (!reference.layer.empty())
+        (void)opened->SetLayer(reference.layer);
+    if (!reference.linetype.empty())
+        (void)opened->SetLinetype(reference.linetype);
+    (void)opened->SetLineWeight(static_cast<host::LineWeight>(reference.lineWeight));
 }
 
 }  // namespace tarvo::duct
@@ -112,19 +148,9 @@ int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
 void DuctParts_SetPartEntitiesStyle(host::ObjectId part, const std::wstring& layer,
                                     const std::wstring& linetype, int lineWeight, int colour)
 {
-    if (tarvo::duct::SetBlockEntitiesStyle(part, layer, kByBlockLinetype, kByBlockWeight,
-                                           kByBlockColour) != 0)
-        return;
-    auto reference = host::OpenForWrite<host::BlockReference>(part);
-    if (!reference)
-        return;
-    if (colour != kUnchangedColour)
-        (void)reference->SetColorIndex(colour);
-    if (!layer.empty())
-        (void)reference->SetLayer(layer);
-    if (!linetype.empty())
-        (void)reference->SetLinetype(linetype);
-    (void)reference->SetLineWeight(static_cast<host::LineWeight>(lineWeight));
+    // The block's entities follow the reference: ByBlock linetype, weight and colour.
+    tarvo::duct::SetPartStyle(part, {layer, kByBlockLinetype, kByBlockWeight, kByBlockColour},
+                              {layer, linetype, lineWeight, colour}, {});
 }
 
 void DuctParts_SetPieceStyleByBlock(host::ObjectId part, int continuous)
@@ -138,7 +164,7 @@ void DuctParts_SetPieceStyleByBlock(host::ObjectId part, int continuous)
                                              kByBlockWeight, kByBlockColour);
 }
 
-void DuctParts_SetBlockEntitiesByBlock(host::ObjectId part, int continuous)
+void DuctParts_SetBlockEntitiesByBlock(host::ObjectId part, int /*unused*/)
 {
-    DuctParts_SetPieceStyleByBlock(part, continuous);
+    DuctParts_SetPieceStyleByBlock(part, 0);
 }

@@ -21,6 +21,37 @@ namespace tarvo::duct {
 int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
                           const std::wstring& linetype, int lineWeight, int colour);
 
+// Where the flexible-duct fittings' block style differs from the one above.
+struct BlockStyleRules {
+    // Route-sign and hidden-mark entities count as data (off: they are styled like any other, and
+    // no entity takes the colour alone).
+    bool signAndHideMarkAreData = true;
+    // Fine-line entities take the colour too.
+    bool colourFineLines = false;
+};
+int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
+                          const std::wstring& linetype, int lineWeight, int colour,
+                          const BlockStyleRules& rules);
+
+// One set of style values; empty texts and colour -1 leave their property unchanged.
+struct PartStyleValues {
+    std::wstring layer;
+    std::wstring linetype;
+    int lineWeight = 0;
+    int colour = -1;
+};
+// The part style: the block style with block's values, then the reference gets reference's
+// colour (unless -1), layer and linetype (each unless empty) and line weight. Nothing of the
+// reference changes when its block cannot be styled or it cannot be written.
+void SetPartStyle(host::ObjectId part, const PartStyleValues& block,
+                  const PartStyleValues& reference, const BlockStyleRules& rules);
+
+// The data layers a part's block keeps untouched (caseless): those of the block style with
+// withSignAndHideMark, else without the route-sign and hidden-mark layers.
+bool OnPartDataLayer(const std::wstring& layer, bool withSignAndHideMark);
+// The layers whose entities keep their layer when a part is restyled (caseless).
+bool OnPartKeptLayer(const std::wstring& layer);
+
 }  // namespace tarvo::duct
 
 // The block's entities get the layer with linetype "ByBlock", line weight ByBlock and colour
@@ -33,5 +64,6 @@ void DuctParts_SetPartEntitiesStyle(host::ObjectId part, const std::wstring& lay
 // The block's entities get the reference's own layer, linetype "ByBlock" ("CONTINUOUS" with
 // continuous set), line weight ByBlock and colour ByBlock; the reference is not changed.
 void DuctParts_SetPieceStyleByBlock(host::ObjectId part, int continuous);
-// The same under the name the fitting redraw knows it by.
-void DuctParts_SetBlockEntitiesByBlock(host::ObjectId part, int continuous);
+// The block style with the reference's own layer, linetype "ByBlock", line weight and colour
+// ByBlock; the reference is not changed. unused is not read.
+void DuctParts_SetBlockEntitiesByBlock(host::ObjectId part, int unused);

@@ -1,7 +1,7 @@
 // The fitting parameter reader and the layer-and-colour change of a part.
 #include "tarvo/duct/rework/fitting_para_parse.h"
 
-#include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/piece/piece_styles.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -106,8 +107,21 @@ double DiameterAllowance(const FittingParaFields& fields)
     return 0.0;
 }
 
-bool ReadSizeItem(const std::wstring& item, FittingParaFields& fields)
+// Keys the flexible-duct fittings' records have no field for.
+bool IsFlexibleSkippedKey(const std::wstring& item)
 {
+    static constexpr const wchar_t* kSkipped[] = {L"r1:", L"r2:", L"r3:", L"r4:", L"z1:",
+                                                  L"z2:", L"z3:", L"z4:", L"QW1:", L"QW2:",
+                                                  L"QW3:", L"LS:", L"AS:"};
+    std::wstring_view rest;
+    return std::any_of(std::begin(kSkipped), std::end(kSkipped),
+                       [&](const wchar_t* key) { return ValueAfter(item, key, rest); });
+}
+
+bool ReadSizeItem(const std::wstring& item, FittingParaFields& fields, bool flexible)
+{
+    if (flexible && IsFlexibleSkippedKey(item))
+        return false;
     // Width and height keys interleave (W1, H1, W2, ...): look each pair up in that order.
     static constexpr const wchar_t* kWidthHeight[] = {L"W1:", L"H1:", L"W2:", L"H2:",
                                                       L"W3:", L"H3:", L"W4:", L"H4:"};
@@ -126,12 +140,14 @@ bool ReadSizeItem(const std::wstring& item, FittingParaFields& fields)
                             L"l1:",  L"l2:",  L"l3:",  L"l4:",  L"R1:", L"R2:", L"R3:", L"R4:",
                             L"r1:",  L"r2:",  L"r3:",  L"r4:",  L"A1:", L"A2:", L"A3:", L"A4:"},
                      fields, nullptr) ||
-           ReadKeyed(item, {L"Z1:", L"Z2:", L"Z3:", L"Z4:"}, fields, fields.z.data()) ||
+           ReadKeyed(item, {L"Z1:", L"Z2:", L"Z3:", L"Z4:"}, fields,
+                     flexible ? nullptr : fields.z.data()) ||
            ReadKeyed(item,
                      {L"z1:", L"z2:", L"z3:", L"z4:", L"-9:", L"F1:", L"F2:", L"F3:", L"F4:",
                       L"f1:", L"f2:", L"f3:", L"f4:"},
                      fields, nullptr) ||
-           ReadKeyed(item, {L"S1:", L"S2:", L"S3:", L"S4:"}, fields, fields.s.data()) ||
+           ReadKeyed(item, {L"S1:", L"S2:", L"S3:", L"S4:"}, fields,
+                     flexible ? nullptr : fields.s.data()) ||
            ReadKeyed(item,
                      {L"SL1:", L"SL2:", L"B:", L"OR:", L"SC:", L"OR2:", L"Q:", L"OL:", L"OL1:",
                       L"OL2:", L"FLAG:", L"T1:"},
@@ -140,7 +156,7 @@ bool ReadSizeItem(const std::wstring& item, FittingParaFields& fields)
            ReadKeyed(item, {L"LS:", L"AS:"}, fields, nullptr);
 }
 
-bool ReadDescriptive(const std::wstring& item, FittingParaFields& fields)
+bool ReadDescriptive(const std::wstring& item, FittingParaFields& fields, bool flexible)
 {
     std::wstring_view rest;
     if (ValueAfter(item, L"複線PG:", rest))
@@ -149,7 +165,7 @@ bool ReadDescriptive(const std::wstring& item, FittingParaFields& fields)
         fields.representation = Integer(rest);
     else if (ValueAfter(item, L"材質:", rest))
         fields.material = Integer(rest);
-    else if (ValueAfter(item, L"Hatch:", rest))
+    else if (!flexible && ValueAfter(item, L"Hatch:", rest))
         fields.hatch = std::wstring(rest);
     else if (ValueAfter(item, L"複線角度:", rest))
         fields.doubleLineAngle = Number(rest);
@@ -162,29 +178,6 @@ bool ReadDescriptive(const std::wstring& item, FittingParaFields& fields)
     return true;
 }
 
-bool OnLayer(const std::wstring& layer, std::initializer_list<const std::wstring*> layers)
-{
-    return std::any_of(layers.begin(), layers.end(),
-                       [&](const std::wstring* name) { return *name == layer; });
-}
-
-// Entities the layer-and-colour change leaves as they are: the records the program keeps in a
-// part's block.
-bool OnDataLayer(const std::wstring& layer)
-{
-    return OnLayer(layer,
-                   {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXBASIS_LAYER,
-                    &KXSERVICESPACE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
-                    &KXANNOSIZE_LAYER, &KXANNOFL_LAYER, &KXARRANGE_LAYER, &KXANNOVARIOUS_LAYER});
-}
-
-// Entities that take the colour but keep their layer.
-bool OnKeptLayer(const std::wstring& layer)
-{
-    return OnLayer(layer, {&KXANNO_LAYER, &KXUNDRAW_LAYER, &KXSLENDER_LAYER, &KXPRIMARY_LAYER,
-                           &KXSHELTER_LAYER, &STANDPIPE_LAYER});
-}
-
 void Restyle(host::Entity& entity, int colour, const std::wstring& layer)
 {
     if (colour != -1)
@@ -195,8 +188,10 @@ void Restyle(host::Entity& entity, int colour, const std::wstring& layer)
 
 }  // namespace
 
-void DuctParts_ParseFittingPara(std::size_t count, const host::StringList& list,
-                                FittingParaFields& fields)
+namespace tarvo::duct {
+
+void ParseFittingParaWith(std::size_t count, const host::StringList& list,
+                          FittingParaFields& fields, bool flexible)
 {
     std::wstring_view rest;
     const std::size_t n = std::min(count, list.size());
@@ -212,11 +207,19 @@ void DuctParts_ParseFittingPara(std::size_t count, const host::StringList& list,
             fields.routeJoint = 1;
             continue;
         }
-        if (ReadDescriptive(item, fields))
+        if (ReadDescriptive(item, fields, flexible))
             continue;
-        (void)ReadSizeItem(item, fields);
+        (void)ReadSizeItem(item, fields, flexible);
     }
     fields.valueCount = std::min(fields.valueCount, FittingParaFields::kValueCapacity);
+}
+
+}  // namespace tarvo::duct
+
+void DuctParts_ParseFittingPara(std::size_t count, const host::StringList& list,
+                                FittingParaFields& fields)
+{
+    tarvo::duct::ParseFittingParaWith(count, list, fields, false);
 }
 
 int DuctParts_SetPartLayerColor(host::ObjectId part, int colour, const std::wstring& layer)
@@ -236,9 +239,10 @@ int DuctParts_SetPartLayerColor(host::ObjectId part, int colour, const std::wstr
     block.Close();
     for (const host::ObjectId id : members) {
         auto entity = host::OpenForWrite<host::Entity>(id);
-        if (!entity || OnDataLayer(entity->Layer()))
+        if (!entity || tarvo::duct::OnPartDataLayer(entity->Layer(), false))
             continue;
-        Restyle(*entity, colour, OnKeptLayer(entity->Layer()) ? std::wstring() : layer);
+        Restyle(*entity, colour,
+                tarvo::duct::OnPartKeptLayer(entity->Layer()) ? std::wstring() : layer);
     }
     return 0;
 }

@@ -34,6 +34,11 @@ struct FittingParaFields {
     std::array<double, 3> qw{};                     // QW1..QW3
 };
 
+// The reader below; flexible: the flexible-duct fittings' keys (no "r1:".."r4:", "z1:".."z4:",
+// "QW1:".."QW3:", "LS:", "AS:" in the values, no "Hatch:", no z, s or qw outputs).
+void ParseFittingParaWith(std::size_t count, const host::StringList& list,
+                          FittingParaFields& fields, bool flexible);
+
 }  // namespace tarvo::duct
 
 // Reads the first count items of list (at most its size) into fields. Size items past the
