@@ -23,11 +23,10 @@ namespace {
 
 // One leg: the level-change selection of a 45-degree drop with the leg's direction value, the
 // route preview at the leg's points, the drag line from, to, shown as block or line by the
-// palette's single/double switch, the continuation from the route end, and the commit at the port.
+// palette's single/double switch, the continuation from the route end, and the leg's commit.
 void DrawLeg(dragdata* record, CDuctView* palette, CDrag* drag, host::ObjectIdList& committed,
              int direction, const host::Point3d& from, const host::Point3d& corner,
-             const host::Point3d& to, host::ObjectId last, const host::Point3d& port,
-             const wchar_t* heightText)
+             const host::Point3d& to, host::ObjectId last, const wchar_t* heightText)
 {
     constexpr int kDrop45 = 2;
     constexpr int kDrop45Preview = 13;
@@ -59,11 +58,11 @@ int DuctCore_Connect45ToEquipment(dragdata* record, CDuctView* palette, CDrag* d
     const int portHeight = static_cast<int>(plan->portHeight);
     const std::wstring portHeightText = host::Format(L"%d", portHeight);
     DrawLeg(record, palette, drag, committed, 2, plan->upper, request.segmentStart, plan->lower,
-            request.piece, request.port, portHeightText.c_str());
+            request.piece, portHeightText.c_str());
     tarvo::duct::DuctEngine().lastRouteHeight = portHeight;
     const host::ObjectId newest = committed.empty() ? request.piece : committed.back();
     DrawLeg(record, palette, drag, committed, 1, plan->lower, plan->upper, request.port, newest,
-            request.port, nullptr);
+            nullptr);
     DuctCore_ClearLevelChangeState();
     return 0;
 }

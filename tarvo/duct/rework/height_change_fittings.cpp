@@ -34,7 +34,6 @@ using host::ObjectIdList;
 
 constexpr int kInListA = 1;
 constexpr int kInListB = 2;
-constexpr double kHalfTurnDeg = 180.0;
 
 // What the level-change symbol search says is joined to a fitting.
 constexpr int kElbowLevelSymbol = 1;

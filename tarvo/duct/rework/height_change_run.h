@@ -38,6 +38,8 @@ void SetConnectMatchMode(int mode);
 inline constexpr int kOldHeightMatch = 1;
 inline constexpr int kNewHeightMatch = 2;
 inline constexpr int kOwnLevelMatch = 0;
+// Direction angles fold into a half turn where only the line matters.
+inline constexpr double kHalfTurnDeg = 180.0;
 
 // The part's S401 raised by the run's difference (SELV kept in step where elevations are kept).
 void ShiftByRun(const HeightChangeRun& run, host::ObjectId part);

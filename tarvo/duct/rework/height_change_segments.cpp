@@ -13,7 +13,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr double kHalfTurnDeg = 180.0;
 
 // A route direction without its sense: 180 and above fold back once.
 double FoldedDirection(host::ObjectId piece)
