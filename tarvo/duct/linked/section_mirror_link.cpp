@@ -9,7 +9,6 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_replacement.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -24,7 +23,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -54,69 +53,27 @@ constexpr double kMirrorRayLength = 100.0;
 constexpr double kMirrorSamePointTolerance = 0.5;
 constexpr wchar_t kMirrorAttrFormat[] = L"%s|%s|2|1|99|1|";
 
-double FoldDegrees(double deg)
-{
-    deg = std::fmod(deg, 360.0);
-    return deg < 0.0 ? deg + 360.0 : deg;
-}
-
 host::Point3d Midpoint(const host::Point3d& a, const host::Point3d& b)
 {
     return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
 }
 
-struct PlanLink {
-    host::ObjectId id;
-    host::Point3d point;
-};
+using tarvo::duct::JoinMirrorGroup;
+using tarvo::duct::MirrorRouteAt;
 
-std::optional<PlanLink> PlanLinkOf(host::ObjectId sectionObject, host::Document& plan)
-{
-    PlanLink link;
-    if (sectionObject.IsNull() ||
-        DuctCore_GetPlaneLinkPoint(sectionObject, plan, &link.point, &link.id, nullptr, 0, 0) != 0 ||
-        link.id.IsNull())
-        return std::nullopt;
-    return link;
-}
-
-host::ObjectId At(const host::ObjectIdList& route, int index)
-{
-    return index >= 0 && index < static_cast<int>(route.size())
-               ? route[static_cast<std::size_t>(index)]
-               : host::ObjectId();
-}
-
-// What every plan object made or changed goes through: the 3D view hears of it and the caller's
-// list gets it.
+// Every plan object made or changed goes to the 3D view and the caller's list.
 struct Publisher {
     host::ObjectIdList* out = nullptr;
     void operator()(host::ObjectId id, int kind = tarvo::duct::kChangedIn3D) const
     {
-        if (id.IsNull())
-            return;
-        KxceComn_Draw3D(id, kind, 0);
-        if (out != nullptr)
-            out->push_back(id);
+        tarvo::duct::PublishMirrored(id, out, kind);
     }
 };
 
-void JoinGroup(host::ObjectId group, host::ObjectId part)
-{
-    std::wstring name;
-    if (!group.IsNull() && !part.IsNull())
-        (void)RootComn_AddGroupMember(group, part, name);
-}
-
-// The plan piece rebuilt at the part: the pieces that result, the one at its start first.
+// The plan piece rebuilt at the part, split when the part has three or more connections.
 host::ObjectIdList RebuildAt(host::ObjectId planPiece, host::ObjectId part, bool threeWay)
 {
-    host::ObjectIdList made;
-    if (DuctCore_GetPartKindDetail(planPiece) != kMirrorPieceKind || part.IsNull())
-        return made;
-    (void)RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, planPiece, part, made, nullptr,
-                               kMirrorDuctGroupKind, threeWay, true, false);
-    return made;
+    return tarvo::duct::RebuildPlanPieceAt(planPiece, part, threeWay, true);
 }
 
 bool HasThreeConnections(host::ObjectId part)
@@ -133,7 +90,7 @@ host::ObjectId CopyToPlan(host::ObjectId symbol, host::ObjectId firstEnd, const 
     if (symbol.IsNull())
         return made;
     DuctCore_CopyPartToPlane(symbol, firstEnd, {}, side, point, &made);
-    JoinGroup(group, made);
+    JoinMirrorGroup(group, made);
     publish(made);
     return made;
 }
@@ -149,7 +106,7 @@ void MakePieceBetween(host::ObjectId source, host::ObjectId first, host::ObjectI
     host::ObjectId piece;
     if (DuctCore_MakePlaneRoute(source, {a, b, from, end}, &piece) != 0)
         return;
-    JoinGroup(group, piece);
+    JoinMirrorGroup(group, piece);
     publish(piece);
 }
 
@@ -169,7 +126,7 @@ bool FirstPieceRises(host::ObjectId first, const host::Point3d& dragPoint)
 int NextPieceAfter(const host::ObjectIdList& route, int index)
 {
     for (int i = index + 1; i < static_cast<int>(route.size()); ++i)
-        if (DuctCore_GetPartKindDetail(At(route, i)) == kMirrorPieceKind)
+        if (DuctCore_GetPartKindDetail(MirrorRouteAt(route, i)) == kMirrorPieceKind)
             return i;
     return -1;
 }
@@ -205,8 +162,8 @@ void ContinuePlanRiser(RouteContext& context, host::ObjectId riser, const host::
 
     const int startIndex = context.parts.startPiece;
     const int neighbourIndex = NextPieceAfter(route, startIndex);
-    host::ObjectId linked = At(route, startIndex);
-    host::ObjectId other = At(route, neighbourIndex);
+    host::ObjectId linked = MirrorRouteAt(route, startIndex);
+    host::ObjectId other = MirrorRouteAt(route, neighbourIndex);
     if (KxceComn_RouteEndsMeet(linked, other, host::WtoF(heights.s401),
                                static_cast<int>(heights.direction)) == 1)
         std::swap(linked, other);
@@ -221,11 +178,11 @@ void ContinuePlanRiser(RouteContext& context, host::ObjectId riser, const host::
         return;
     double angle = GetBlockRotationDegrees(riser);
     if (DuctCore_IsSinglePlaced(riser) != 0)
-        angle = FoldDegrees(angle + 90.0);
+        angle = tarvo::duct::FoldMirrorDegrees(angle + 90.0);
     host::ObjectId stand;
     if (DuctCore_InsertStandSymbol(angle, p1, other, d, heights.endHeight, L"01", stand) != 0)
         return;
-    JoinGroup(context.group, stand);
+    JoinMirrorGroup(context.group, stand);
     context.publish(stand, kMirrorStandChangeKind);
 }
 
@@ -239,21 +196,21 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
     const host::ObjectId last = route.back();
     const host::ObjectId first = route.front();
     const std::vector<host::Point3d> axis = tarvo::duct::LengthPointsOf(last);
-    const std::optional<PlanLink> lastLink = PlanLinkOf(last, plan);
+    const auto lastLink = tarvo::duct::MirrorPlanLinkOf(last, plan);
     if (!lastLink || axis.size() < 2)
         return std::nullopt;
-    const std::optional<PlanLink> firstLink = PlanLinkOf(first, plan);
+    const auto firstLink = tarvo::duct::MirrorPlanLinkOf(first, plan);
     RouteContext context{route, parts, side, RuleComn_getGroupID(lastLink->id, kMirrorDuctGroupKind),
                          Publisher{out}};
 
     const host::ObjectId anchor =
-        CopyToPlan(At(route, parts.endSlope), last, side, lastLink->point, context.group,
+        CopyToPlan(MirrorRouteAt(route, parts.endSlope), last, side, lastLink->point, context.group,
                    context.publish);
     if (anchor.IsNull() || !firstLink)
         return std::nullopt;
     const host::ObjectId riserTop =
-        parts.startRiserTop >= 0 ? At(route, parts.startRiserTop) : At(route, parts.secondSlope);
-    const host::ObjectId startRiser = At(route, parts.startRiser);
+        parts.startRiserTop >= 0 ? MirrorRouteAt(route, parts.startRiserTop) : MirrorRouteAt(route, parts.secondSlope);
+    const host::ObjectId startRiser = MirrorRouteAt(route, parts.startRiser);
     const host::ObjectId planFirst = firstLink->id;
     const int planFirstKind = DuctCore_GetPartKindDetail(planFirst);
 
@@ -280,7 +237,7 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
 
     std::optional<host::Point3d> reached;
     if (planFirstKind == kMirrorRiserKind && parts.pieceCount >= 2 &&
-        (parts.startRiserTop < 0 || !IsDuctBranchTeePart(At(route, parts.startRiserTop)))) {
+        (parts.startRiserTop < 0 || !IsDuctBranchTeePart(MirrorRouteAt(route, parts.startRiserTop)))) {
         ContinuePlanRiser(context, planFirst, firstLink->point,
                           record != nullptr ? record->point : host::Point3d());
         reached = firstLink->point;
@@ -340,7 +297,8 @@ double PlanDirectionOfSide(double sectionRad, const std::wstring& side)
         turn = 180.0;
     else if (side == L"D")
         turn = 90.0;
-    return FoldDegrees(sectionRad * 180.0 / std::numbers::pi - turn) * std::numbers::pi / 180.0;
+    return FoldMirrorDegrees(sectionRad * 180.0 / std::numbers::pi - turn) * std::numbers::pi /
+           180.0;
 }
 
 RiserHeights ContinuedRiserHeights(const std::wstring& s401, const std::wstring& s304, double d,
@@ -442,5 +400,5 @@ void DuctCore_AddToRouteGroup(host::ObjectId& group, host::ObjectId part)
         group = own;
         return;
     }
-    JoinGroup(group, part);
+    JoinMirrorGroup(group, part);
 }
