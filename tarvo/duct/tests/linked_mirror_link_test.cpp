@@ -11,8 +11,10 @@
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_link.h"
+#include "tarvo/duct/linked/section_mirror_pieces.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/block_record.h"
@@ -432,6 +434,150 @@ TEST_F(SectionMirrorTest, FindsTheRoutePartsFromBothEnds)
     EXPECT_EQ(parts.endSlope, 4);
     EXPECT_EQ(parts.startRiserTop, -1);
     EXPECT_EQ(parts.pieceCount, 3);
+}
+
+TEST(PlanDirectionOfLevelPiece, ForwardOrBackThenTurnedForTheSide)
+{
+    struct Case {
+        const wchar_t* side;
+        double sectionDeg, planDeg;
+    };
+    const Case cases[] = {
+        {L"A", 0, 0},   {L"A", 180, 180}, {L"A", 359.6, 0}, {L"B", 0, 90},  {L"B", 180, 270},
+        {L"C", 0, 180}, {L"D", 0, 270},   {L"D", 180, 90},  {L"F", 0, 30},  {L"F", 180, 210},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.side) + " " + std::to_string(c.sectionDeg));
+        EXPECT_DOUBLE_EQ(duct::PlanDirectionOfLevelPiece(c.sectionDeg, c.side, 30.0), c.planDeg);
+    }
+}
+
+// The tail of a section route drawn on from a plan fitting: the level last piece becomes a plan
+// straight piece along the side from the fitting's plan counterpart.
+class SectionMirrorPiecesTest : public SectionMirrorTest {
+protected:
+    host::ObjectId PlanSymbol(const std::wstring& name, const Point3d& at, int level)
+    {
+        return duct->Fitting(name, at, {at}, {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, level);
+    }
+    void MirrorPieces(const host::ObjectIdList& route, const std::wstring& side,
+                      host::ObjectId startObject = {})
+    {
+        RunIn(*section, [&] {
+            DuctCore_MirrorSectionPieces(&drag, route, *plan, side, &Palette(), 0, {}, &view,
+                                         startObject, 0, &out);
+        });
+    }
+    host::ViewParams view;
+};
+
+TEST_F(SectionMirrorPiecesTest, ALevelLastPieceRunsAlongTheSideInThePlan)
+{
+    duct::DuctEngine().baseAngleDeg = 30.0;
+    drag.point = {2000, 2500, 0};
+    struct Case {
+        const wchar_t* side;
+        double planDeg;
+        std::size_t linkSize;
+    };
+    const Case cases[] = {
+        {L"A", 0, 2}, {L"B", 90, 2}, {L"C", 180, 2}, {L"D", 270, 2}, {L"F", 30, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.side));
+        host::ObjectIdList route;
+        host::ObjectId planBend, startObject;
+        {
+            const BuildLocks locks(*this);
+            route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+            route.push_back(SectionSymbol(L"RBL-S01", {1000, 2500, 0}));
+            route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {2000, 2500, 0}));
+            planBend = PlanSymbol(L"RBL-P01", {500, 500, 0}, 2500);
+            startObject = planBend;
+            PointTo(route[1], planBend);
+        }
+        out.clear();
+        MirrorPieces(route, c.side, startObject);
+        ASSERT_FALSE(out.empty());
+        const host::ObjectId piece = out.back();
+        const std::vector<Point3d> ends = duct::LengthPointsOf(piece);
+        ASSERT_EQ(ends.size(), 2u);
+        const double rad = c.planDeg * std::numbers::pi / 180.0;
+        const Point3d end{500 + 1000 * std::cos(rad), 500 + 1000 * std::sin(rad), 0};
+        EXPECT_TRUE(NearPoint(ends[0], {500, 500, 0}) || NearPoint(ends[1], {500, 500, 0}));
+        EXPECT_TRUE(NearPoint(ends[0], end) || NearPoint(ends[1], end));
+        EXPECT_EQ(Attr(piece, L"S401"), L"2500");
+        const host::StringList link = Record(route.back(), L"KX_PLANE");
+        ASSERT_EQ(link.size(), c.linkSize);
+        EXPECT_EQ(link[0], HandleOf(piece));
+        EXPECT_EQ(link[1], c.side);
+        EXPECT_EQ(Record(piece, L"KX_PLANE"), host::StringList{HandleOf(route.back())});
+        EXPECT_NEAR(view.center.x, end.x, 1e-6) << "the plan view shows the new end";
+        EXPECT_NEAR(view.center.y, end.y, 1e-6);
+        EXPECT_NEAR(host::DocumentView(*plan).center.x, end.x, 1e-6);
+    }
+}
+
+TEST_F(SectionMirrorPiecesTest, ALevelRunFromARiserTakesTheBottomOfTheDuct)
+{
+    // Five pieces, the third-last rising, its plan counterpart a stand symbol; the last piece a
+    // rectangular duct 400 high picked at 3000: the plan fitting and the plan piece are at 2800.
+    drag.point = {2000, 3000, 0};
+    host::ObjectIdList route;
+    host::ObjectId planStand;
+    {
+        const BuildLocks locks(*this);
+        route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+        route.push_back(SectionSymbol(L"RBL-S01", {1000, 2500, 0}));
+        route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1000, 3000, 0}));
+        route.push_back(SectionSymbol(L"RBL-S02", {1000, 3000, 0}));
+        const host::ObjectId last =
+            sectionDuct->DuctPiece(L"RT-S03", {1000, 3000, 0}, {2000, 3000, 0}, 400, 400, 2800);
+        route.push_back(last);
+        planStand = PlanSymbol(L"RBS-P01", {500, 500, 0}, 2500);
+        group = duct->Group(L"RTGR00001", {planStand});
+        PointTo(route[2], planStand);
+    }
+    MirrorPieces(route, L"A");
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out[0], planStand);
+    const host::ObjectId fitting = out[1];
+    EXPECT_EQ(Attr(fitting, L"S401"), L"2800");
+    EXPECT_EQ(Record(route[3], L"KX_PLANE"), (host::StringList{HandleOf(fitting), L"A"}));
+    EXPECT_EQ(Record(route[2], L"KX_PLANE"), (host::StringList{HandleOf(planStand), L"A"}));
+    EXPECT_TRUE(InDuctGroup(fitting));
+    const host::ObjectId piece = out.back();
+    EXPECT_EQ(Attr(piece, L"S401"), L"2800");
+    EXPECT_TRUE(InDuctGroup(piece));
+}
+
+TEST_F(SectionMirrorPiecesTest, ATeeIntoARiserNeedsThePartBeforeTheRiser)
+{
+    // A three-piece route from a stand into a tee: no part before the riser, so the riser is
+    // not split and keeps its rise; the tee and the piece are still mirrored.
+    drag.point = {2000, 3000, 0};
+    host::ObjectIdList route;
+    host::ObjectId planStand;
+    {
+        const BuildLocks locks(*this);
+        route.push_back(SectionSymbol(L"RBS-S01", {1000, 2500, 0}));
+        route.push_back(sectionDuct->Fitting(L"RBT-S01", {1000, 3000, 0},
+                                             {{1000, 2500, 0}, {1000, 3500, 0}, {2000, 3000, 0}},
+                                             {L"角T管", L"VsNo:2", L"材質:0"}, 400, 300, 3000));
+        route.push_back(SectionPiece(L"RT-S03", {1000, 3000, 0}, {2000, 3000, 0}));
+        planStand = PlanSymbol(L"RBS-P01", {500, 500, 0}, 2500);
+        host::StringList attrs = Record(planStand, L"KX_ATTR");
+        duct::SetOrAppendAttr(attrs, L"S304", L"1000", L"%s|%s|2|1|99|1|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(planStand, L"KX_ATTR", attrs),
+                  hostutil::XDataWrite::Written);
+        PointTo(route[0], planStand);
+    }
+    const std::size_t planBefore = ModelSpaceOf(*plan).size();
+    MirrorPieces(route, L"A");
+    EXPECT_EQ(Attr(planStand, L"S304"), L"1000");
+    EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore + 2) << "the plan tee and the plan piece";
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(Record(route.back(), L"KX_PLANE")[0], HandleOf(out.back()));
 }
 
 }  // namespace
