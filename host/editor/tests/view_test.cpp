@@ -232,8 +232,7 @@ TEST_F(ViewTest, ADocumentThatIsNotCurrentKeepsItsOwnViewAndSavesIt)
     EXPECT_EQ(SetDocumentView(**other, bad), Status::InvalidInput);
     EXPECT_NEAR(DocumentView(**other).center.x, 4500, 1e-9) << "a refused view changes nothing";
 
-    const auto dir =
-        std::filesystem::path(KX_TEST_OUTPUT_DIR) / "view" / "NotCurrentDocumentView";
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "view" / "NotCurrentDocumentView";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ASSERT_EQ(manager.SaveAs(**other, dir / "other.dxf").status(), Status::Ok);

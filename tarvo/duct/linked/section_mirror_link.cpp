@@ -200,16 +200,16 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
     if (!lastLink || axis.size() < 2)
         return std::nullopt;
     const auto firstLink = tarvo::duct::MirrorPlanLinkOf(first, plan);
-    RouteContext context{route, parts, side, RuleComn_getGroupID(lastLink->id, kMirrorDuctGroupKind),
-                         Publisher{out}};
+    RouteContext context{route, parts, side,
+                         RuleComn_getGroupID(lastLink->id, kMirrorDuctGroupKind), Publisher{out}};
 
-    const host::ObjectId anchor =
-        CopyToPlan(MirrorRouteAt(route, parts.endSlope), last, side, lastLink->point, context.group,
-                   context.publish);
+    const host::ObjectId anchor = CopyToPlan(MirrorRouteAt(route, parts.endSlope), last, side,
+                                             lastLink->point, context.group, context.publish);
     if (anchor.IsNull() || !firstLink)
         return std::nullopt;
-    const host::ObjectId riserTop =
-        parts.startRiserTop >= 0 ? MirrorRouteAt(route, parts.startRiserTop) : MirrorRouteAt(route, parts.secondSlope);
+    const host::ObjectId riserTop = parts.startRiserTop >= 0
+                                        ? MirrorRouteAt(route, parts.startRiserTop)
+                                        : MirrorRouteAt(route, parts.secondSlope);
     const host::ObjectId startRiser = MirrorRouteAt(route, parts.startRiser);
     const host::ObjectId planFirst = firstLink->id;
     const int planFirstKind = DuctCore_GetPartKindDetail(planFirst);
@@ -222,10 +222,11 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
                               p0.y + kMirrorRayLength * std::sin(dir), p0.z};
         const std::vector<host::Point3d> planAxis = tarvo::duct::LengthPointsOf(planFirst);
         host::Point3d x;
-        if (planAxis.size() < 2 || IntersectSegmentsFlat(planAxis[0], planAxis[1], p0, q, x, 3) != 0)
+        if (planAxis.size() < 2 ||
+            IntersectSegmentsFlat(planAxis[0], planAxis[1], p0, q, x, 3) != 0)
             return std::nullopt;
-        const host::ObjectId b = CopyToPlan(riserTop, first, side, x, context.group,
-                                            context.publish);
+        const host::ObjectId b =
+            CopyToPlan(riserTop, first, side, x, context.group, context.publish);
         host::Point3d h;
         (void)RootComn_GetOriginPoint(anchor, h);
         MakePieceBetween(startRiser, anchor, b, Midpoint(x, q), x, h, context.group,
@@ -237,7 +238,8 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
 
     std::optional<host::Point3d> reached;
     if (planFirstKind == kMirrorRiserKind && parts.pieceCount >= 2 &&
-        (parts.startRiserTop < 0 || !IsDuctBranchTeePart(MirrorRouteAt(route, parts.startRiserTop)))) {
+        (parts.startRiserTop < 0 ||
+         !IsDuctBranchTeePart(MirrorRouteAt(route, parts.startRiserTop)))) {
         ContinuePlanRiser(context, planFirst, firstLink->point,
                           record != nullptr ? record->point : host::Point3d());
         reached = firstLink->point;
@@ -247,8 +249,7 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
         return reached;
     const host::ObjectId b = CopyToPlan(riserTop, last, side, v, context.group, context.publish);
     const host::Point3d p0 = lastLink->point;
-    MakePieceBetween(startRiser, anchor, b, Midpoint(p0, v), v, p0, context.group,
-                     context.publish);
+    MakePieceBetween(startRiser, anchor, b, Midpoint(p0, v), v, p0, context.group, context.publish);
     for (host::ObjectId piece : RebuildAt(lastLink->id, anchor, HasThreeConnections(anchor)))
         context.publish(piece);
     return v;
@@ -377,7 +378,8 @@ int DuctCore_PickConnectPointOnLine(const host::Point3d& p0, const host::Point3d
     const std::vector<host::Point3d> points = tarvo::duct::ConnectPointsOf(part);
     const host::Point3d* best = nullptr;
     for (const host::Point3d& p : points) {
-        const bool candidate = points.size() == 1 || p.DistanceTo(p0) <= kMirrorSamePointTolerance ||
+        const bool candidate = points.size() == 1 ||
+                               p.DistanceTo(p0) <= kMirrorSamePointTolerance ||
                                RuleComn_isDirection(p0, p, p0, p1, true);
         if (candidate && (best == nullptr || p.DistanceTo(p0) < best->DistanceTo(p0)))
             best = &p;

@@ -318,8 +318,8 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
     if (axis.size() < 2)
         return;
     const host::Point3d t0 = axis[0], t1 = axis[1];
-    const double a = tarvo::duct::FoldMirrorDegrees(
-        std::atan2(t1.y - t0.y, t1.x - t0.x) * 180.0 / std::numbers::pi);
+    const double a = tarvo::duct::FoldMirrorDegrees(std::atan2(t1.y - t0.y, t1.x - t0.x) * 180.0 /
+                                                    std::numbers::pi);
     const double rounded = std::round(a);
     const double theta = tarvo::duct::PlanDirectionOfLevelPiece(
         a, call.side, tarvo::duct::DuctEngine().baseAngleDeg);

@@ -17,7 +17,7 @@ struct dragdata;
 namespace host {
 class Document;
 struct ViewParams;
-}
+}  // namespace host
 
 namespace tarvo::duct {
 

@@ -47,12 +47,13 @@ TEST(PlanDirectionOfSide, SideATakesTheSectionDirectionTheOthersTurnBack)
     };
     const Case cases[] = {
         {L"A", 0, 0},    {L"A", 400, 400},  // unchanged, also unfolded
-        {L"B", 0, 90},   {L"C", 0, 180},   {L"C", 90, 270},
-        {L"D", 0, 270},  {L"D", 180, 90},  {L"F", 200, 200}, {L"F", -90, 270},
+        {L"B", 0, 90},   {L"C", 0, 180},   {L"C", 90, 270},  {L"D", 0, 270},
+        {L"D", 180, 90}, {L"F", 200, 200}, {L"F", -90, 270},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.side) + " " + std::to_string(c.sectionDeg));
-        const double rad = duct::PlanDirectionOfSide(c.sectionDeg * std::numbers::pi / 180.0, c.side);
+        const double rad =
+            duct::PlanDirectionOfSide(c.sectionDeg * std::numbers::pi / 180.0, c.side);
         EXPECT_NEAR(rad * 180.0 / std::numbers::pi, c.planDeg, 1e-9);
     }
 }
@@ -225,8 +226,8 @@ TEST_F(SectionMirrorTest, RoutesThatCannotBeMirroredLeaveThePlanAsItWas)
             const BuildLocks locks(*this);
             planFirst = duct->DuctPiece(L"RT-P01", {0, -1000, 0}, {0, 2000, 0}, 400, 300, 2500);
             if (c.equipmentFirst)
-                route.insert(route.begin(), sectionDuct->Equipment(L"KK-FAN01", {-500, 2500, 0},
-                                                                   {{0, 2500, 0}}));
+                route.insert(route.begin(),
+                             sectionDuct->Equipment(L"KK-FAN01", {-500, 2500, 0}, {{0, 2500, 0}}));
             if (c.symbolLast)
                 route.push_back(SectionSymbol(L"RBSL-S03", {2000, 3000, 0}));
             const auto drop = [&](const wchar_t* prefix) {
@@ -355,8 +356,7 @@ TEST_F(SectionMirrorTest, ARayParallelToThePlanPieceStopsAfterTheAnchorAndRestor
     KxceComn_Suspend3D(0, false);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_TRUE(NearPoint(InsertionOf(out[0]), {3000, 500, 0}));
-    EXPECT_TRUE(Record(route.front(), L"KX_PLANE") ==
-                host::StringList{HandleOf(planFirst)})
+    EXPECT_TRUE(Record(route.front(), L"KX_PLANE") == host::StringList{HandleOf(planFirst)})
         << "the first piece's link is untouched";
 }
 
@@ -397,8 +397,8 @@ TEST_F(SectionMirrorTest, PicksTheConnectionPointOnTheLineNearestItsStart)
         const BuildLocks locks(*this);
         tee = duct->Fitting(L"RBT-P01", {0, 0, 0}, {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}},
                             {L"角T管"}, 400, 300, 2500);
-        single = duct->Fitting(L"RBS-P09", {900, 900, 0}, {{900, 900, 0}}, {L"角立ﾀﾞｸﾄ"}, 400,
-                               300, 2500);
+        single = duct->Fitting(L"RBS-P09", {900, 900, 0}, {{900, 900, 0}}, {L"角立ﾀﾞｸﾄ"}, 400, 300,
+                               2500);
         none = duct->Fitting(L"RBS-P08", {0, 0, 0}, {}, {L"角立ﾀﾞｸﾄ"}, 400, 300, 2500);
     }
     struct Case {
@@ -443,8 +443,8 @@ TEST(PlanDirectionOfLevelPiece, ForwardOrBackThenTurnedForTheSide)
         double sectionDeg, planDeg;
     };
     const Case cases[] = {
-        {L"A", 0, 0},   {L"A", 180, 180}, {L"A", 359.6, 0}, {L"B", 0, 90},  {L"B", 180, 270},
-        {L"C", 0, 180}, {L"D", 0, 270},   {L"D", 180, 90},  {L"F", 0, 30},  {L"F", 180, 210},
+        {L"A", 0, 0},   {L"A", 180, 180}, {L"A", 359.6, 0}, {L"B", 0, 90}, {L"B", 180, 270},
+        {L"C", 0, 180}, {L"D", 0, 270},   {L"D", 180, 90},  {L"F", 0, 30}, {L"F", 180, 210},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.side) + " " + std::to_string(c.sectionDeg));
