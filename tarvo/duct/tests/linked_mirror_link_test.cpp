@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -36,7 +35,6 @@
 namespace tarvo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using host::Point3d;
 
 TEST(PlanDirectionOfSide, SideATakesTheSectionDirectionTheOthersTurnBack)
@@ -111,9 +109,7 @@ protected:
     void SetUp() override
     {
         LinkedDocumentsTest::SetUp();
-        UseSettingsText("ﾀﾞｸﾄ部品視方向=C:\\kx\\System\\view_directions.txt");
-        fs::copy_file(fs::path(KX_DUCT_TEST_DATA_DIR) / "view_directions.txt",
-                      SystemDir() / "view_directions.txt");
+        UseViewDirections();
         duct::SetViewBlockRoutine(MarkedViewBlock);
         drag.point = {1000, 3000, 0};
     }
