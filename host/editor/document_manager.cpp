@@ -6,6 +6,7 @@
 #include "host/db/write_access.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/view.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
 #include "host/ui/window_handle.h"
@@ -174,6 +175,7 @@ Result<std::size_t> DocumentManager::SaveAs(Document& doc, const std::filesystem
     auto& db = doc.GetDatabase();
     const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnBeginSave(db, name); });
+    StoreDocumentViewInHeader(doc);
     auto saved = dxf::Write(db, path);
     if (saved) {
         doc.SetFileName(name);

@@ -1,6 +1,7 @@
 // The current view (kept per document) and the UCS (kept in the drawing's header).
 #include "host/editor/view.h"
 
+#include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
@@ -63,38 +64,62 @@ Vector3d AsVector(const Point3d& p)
 
 }  // namespace
 
+ViewParams DocumentView(Document& doc)
+{
+    auto& slot = ViewSlots().Get(doc);
+    if (!slot)
+        slot = InitialView(doc.GetDatabase());
+    return *slot;
+}
+
+Status SetDocumentView(Document& doc, const ViewParams& view)
+{
+    if (!(view.height > 0) || !(view.width > 0) || !(view.lensLengthMm > 0) ||
+        view.direction.IsZeroLength())
+        return Status::InvalidInput;
+    ViewSlots().Get(doc) = view;
+    doc.Regen();
+    return Status::Ok;
+}
+
+Status CentreDocumentViewOn(Document& doc, const Point3d& world)
+{
+    ViewParams view = DocumentView(doc);
+    const Point3d shown = WorldToDisplay(view) * world;
+    view.center = Point2d(shown.x, shown.y);
+    return SetDocumentView(doc, view);
+}
+
+void StoreDocumentViewInHeader(Document& doc)
+{
+    const auto& slot = ViewSlots().Get(doc);
+    if (!slot)
+        return;
+    Database& db = doc.GetDatabase();
+    const CodedValue centre{10, Point3d(slot->center.x, slot->center.y, 0.0)};
+    const CodedValue size{40, slot->height};
+    if (db.HeaderVar(L"VIEWCTR") != centre)
+        (void)db.SetHeaderVar(L"VIEWCTR", centre);
+    if (db.HeaderVar(L"VIEWSIZE") != size)
+        (void)db.SetHeaderVar(L"VIEWSIZE", size);
+}
+
 ViewParams CurrentView()
 {
     Document* doc = DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return ViewParams{};
-    auto& slot = ViewSlots().Get(*doc);
-    if (!slot)
-        slot = InitialView(doc->GetDatabase());
-    return *slot;
+    return doc != nullptr ? DocumentView(*doc) : ViewParams{};
 }
 
 Status SetCurrentView(const ViewParams& view)
 {
     Document* doc = DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return Status::Refused;
-    if (!(view.height > 0) || !(view.width > 0) || !(view.lensLengthMm > 0) ||
-        view.direction.IsZeroLength())
-        return Status::InvalidInput;
-    ViewSlots().Get(*doc) = view;
-    doc->Regen();
-    return Status::Ok;
+    return doc != nullptr ? SetDocumentView(*doc, view) : Status::Refused;
 }
 
 Status CentreCurrentViewOn(const Point3d& world)
 {
-    if (DocumentManager::Get().Current() == nullptr)
-        return Status::Refused;
-    ViewParams view = CurrentView();
-    const Point3d shown = WorldToDisplay(view) * world;
-    view.center = Point2d(shown.x, shown.y);
-    return SetCurrentView(view);
+    Document* doc = DocumentManager::Get().Current();
+    return doc != nullptr ? CentreDocumentViewOn(*doc, world) : Status::Refused;
 }
 
 int ViewModeBits(const ViewParams& view)

@@ -10,6 +10,8 @@
 
 namespace host {
 
+class Document;
+
 struct ViewParams {
     Point2d center{};       // display coordinates
     double height = 297.0;  // drawing units
@@ -46,6 +48,14 @@ HOST_API Status SetCurrentView(const ViewParams& view);
 // Pans the current document's view so that the world point shows at its centre; size,
 // direction and twist stay. Refused without an open drawing.
 HOST_API Status CentreCurrentViewOn(const Point3d& world);
+
+// The same for any open document, current or not: each document keeps its own view, and saving
+// writes it into the drawing's $VIEWCTR and $VIEWSIZE, so that it opens as it was left.
+HOST_API ViewParams DocumentView(Document& doc);
+HOST_API Status SetDocumentView(Document& doc, const ViewParams& view);
+HOST_API Status CentreDocumentViewOn(Document& doc, const Point3d& world);
+// Writes the document's view, once it has one, into its drawing's header (before a save).
+HOST_API void StoreDocumentViewInHeader(Document& doc);
 
 // UCS to world: the columns are the UCS axes, the translation its origin. Kept in the drawing's
 // $UCSORG, $UCSXDIR and $UCSYDIR.

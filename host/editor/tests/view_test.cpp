@@ -7,6 +7,7 @@
 #include "host/editor/tests/document_fixture.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -201,6 +202,48 @@ TEST_F(ViewTest, ProjectionAndClippingShowInTheirVariables)
     DocumentManager::Get().Adopt(Database::CreateDefault());
     EXPECT_EQ(GetVarInt(L"VIEWMODE"), 0);
     EXPECT_DOUBLE_EQ(GetVarReal(L"LENSLENGTH"), 50.0);
+}
+
+// A document that is not current keeps its own view: centring it leaves the current document's
+// view alone, and saving writes it into the drawing, so that it opens centred where it was left.
+TEST_F(ViewTest, ADocumentThatIsNotCurrentKeepsItsOwnViewAndSavesIt)
+{
+    auto& manager = DocumentManager::Get();
+    ViewParams currentBefore = CurrentView();
+    currentBefore.center = Point2d(-20, 30);
+    ASSERT_EQ(SetCurrentView(currentBefore), Status::Ok);
+    auto other = manager.New();
+    ASSERT_TRUE(other);
+    ASSERT_EQ(manager.SetCurrent(Doc()), Status::Ok);
+
+    ViewParams otherView = DocumentView(**other);
+    otherView.height = 800;
+    otherView.width = 1200;
+    ASSERT_EQ(SetDocumentView(**other, otherView), Status::Ok);
+    ASSERT_EQ(CentreDocumentViewOn(**other, Point3d(4500, -700, 2600)), Status::Ok);
+    EXPECT_EQ(manager.Current(), &Doc()) << "the current document stays current";
+    EXPECT_TRUE(Near(GetVarPoint(L"VIEWCTR"), Point3d(-20, 30, 0))) << "its view is untouched";
+    const ViewParams centred = DocumentView(**other);
+    EXPECT_NEAR(centred.center.x, 4500, 1e-9);
+    EXPECT_NEAR(centred.center.y, -700, 1e-9);
+    EXPECT_DOUBLE_EQ(centred.height, 800);
+    ViewParams bad = centred;
+    bad.height = 0;
+    EXPECT_EQ(SetDocumentView(**other, bad), Status::InvalidInput);
+    EXPECT_NEAR(DocumentView(**other).center.x, 4500, 1e-9) << "a refused view changes nothing";
+
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "view" / "NotCurrentDocumentView";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(manager.SaveAs(**other, dir / "other.dxf").status(), Status::Ok);
+    EXPECT_FALSE((*other)->GetDatabase().IsModified()) << "the view goes out with the save";
+    ASSERT_EQ(manager.Close(**other), Status::Ok);
+    auto reopened = manager.Open(dir / "other.dxf");
+    ASSERT_TRUE(reopened);
+    const ViewParams opened = DocumentView(**reopened);
+    EXPECT_NEAR(opened.center.x, 4500, 1e-9);
+    EXPECT_NEAR(opened.center.y, -700, 1e-9);
+    EXPECT_DOUBLE_EQ(opened.height, 800);
 }
 
 }  // namespace

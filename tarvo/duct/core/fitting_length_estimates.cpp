@@ -441,9 +441,3 @@ int DuctCore_GetPieceRaise3D(host::ObjectId /*piece*/, double& pieceRotationRad,
     return 0;
 }
 
-void DuctCore_CarryStandRouteToPlan(dragdata* /*drag*/, const host::ObjectIdList& /*drawnObjects*/,
-                                    CDuctView* /*palette*/, host::Document* /*planDocument*/,
-                                    const std::wstring& /*directionCode*/,
-                                    host::ObjectIdList& /*out*/)
-{
-}

@@ -13,13 +13,7 @@
 #include <string>
 #include <vector>
 
-class CDuctView;
-struct dragdata;
 struct KXGroup;
-
-namespace host {
-class Document;
-}  // namespace host
 
 // The connection points of groups (its points on KXCONECT_LAYER, in list order) into points;
 // the distance between the first two, 0 with fewer, -1 without groups (points emptied).
@@ -99,11 +93,6 @@ int DuctCore_GetPieceRaise3D(host::ObjectId piece, double& pieceRotationRad,
                              double& paletteRotationRad, double& differenceDeg,
                              host::Point3d& point, int& sign);
 
-// Carries a stand-symbol route drawn in a section drawing into the plan drawing: nothing is
-// carried and out is left as it is.
-void DuctCore_CarryStandRouteToPlan(dragdata* drag, const host::ObjectIdList& drawnObjects,
-                                    CDuctView* palette, host::Document* planDocument,
-                                    const std::wstring& directionCode, host::ObjectIdList& out);
 
 namespace tarvo::duct {
 

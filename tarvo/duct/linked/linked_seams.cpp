@@ -5,7 +5,6 @@ namespace {
 
 struct LinkedSeams {
     tarvo::duct::ViewBlockRoutine viewBlock = nullptr;
-    tarvo::duct::SectionRouteToPlanRoutine sectionRouteToPlan = nullptr;
     tarvo::duct::SectionFromPlanRoutine sectionFromPlan = nullptr;
     tarvo::duct::PlaneCounterpartRefreshRoutine planeRefresh = nullptr;
     tarvo::duct::SectionPieceReplaceRoutine pieceReplace = nullptr;
@@ -26,11 +25,6 @@ void SetViewBlockRoutine(ViewBlockRoutine routine)
     Registered().viewBlock = routine;
 }
 
-void SetSectionRouteToPlanRoutine(SectionRouteToPlanRoutine routine)
-{
-    Registered().sectionRouteToPlan = routine;
-}
-
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine)
 {
     Registered().sectionFromPlan = routine;
@@ -39,14 +33,6 @@ void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine)
 bool MakeViewBlock(ViewBlockRequest& request)
 {
     return Registered().viewBlock != nullptr && Registered().viewBlock(request);
-}
-
-void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
-                             host::ObjectId replaced, const host::ViewParams& savedView,
-                             const std::wstring& code)
-{
-    if (Registered().sectionRouteToPlan != nullptr)
-        Registered().sectionRouteToPlan(drawn, replacedMode, replaced, savedView, code);
 }
 
 void SetSectionPieceReplaceRoutine(SectionPieceReplaceRoutine routine)

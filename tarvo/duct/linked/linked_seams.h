@@ -1,18 +1,14 @@
 // Routines of neighbouring parts of the duct engine that the linked-drawing code hands work to:
-// the view block of a plan symbol (its view parameter list and block drawing), the plan route of
-// a route drawn in a section drawing, and the section generator of plan objects. Each engine
-// registers its routine when it is loaded; until then the entries below do nothing and answer
-// failure. Main thread only; the process reset clears the registrations.
+// the view block of a plan symbol (its view parameter list and block drawing), the section
+// generator of plan objects, the piece replacement of a section drawing and the redraw of a plan
+// counterpart. Each engine registers its routine when it is loaded; until then the entries below
+// do nothing and answer failure. Main thread only; the process reset clears the registrations.
 #pragma once
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
-
-namespace host {
-struct ViewParams;
-}
 
 namespace tarvo::duct {
 
@@ -37,14 +33,6 @@ struct ViewBlockRequest {
 // when the block exists afterwards.
 using ViewBlockRoutine = bool (*)(ViewBlockRequest& request);
 
-// The section-to-plan route of three or more drawn objects: drawn objects, the replaced
-// object's mode (0 none, 1 piece, 2 stand) and id, the plan's view as it was saved before the
-// carry, the direction code.
-using SectionRouteToPlanRoutine = void (*)(const host::ObjectIdList& drawn, int replacedMode,
-                                           host::ObjectId replaced,
-                                           const host::ViewParams& savedView,
-                                           const std::wstring& code);
-
 // Draws the sections of the plan objects in the linked section drawing (current for the call)
 // along the direction code, turned by angleDeg.
 using SectionFromPlanRoutine = void (*)(const host::ObjectIdList& objects, const std::wstring& code,
@@ -64,15 +52,11 @@ using PlaneCounterpartRefreshRoutine = void (*)(host::ObjectId sectionObject, in
 // Registers the routine (null takes it back).
 void SetPlaneCounterpartRefreshRoutine(PlaneCounterpartRefreshRoutine routine);
 void SetViewBlockRoutine(ViewBlockRoutine routine);
-void SetSectionRouteToPlanRoutine(SectionRouteToPlanRoutine routine);
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine);
 void SetSectionPieceReplaceRoutine(SectionPieceReplaceRoutine routine);
 
 // The registered routine with these arguments; false (or nothing) when none is registered.
 bool MakeViewBlock(ViewBlockRequest& request);
-void CarrySectionRouteToPlan(const host::ObjectIdList& drawn, int replacedMode,
-                             host::ObjectId replaced, const host::ViewParams& savedView,
-                             const std::wstring& code);
 bool ReplacePieceInSection(host::ObjectId sectionPiece, host::ObjectId against,
                            host::ObjectIdList& made);
 void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,

@@ -25,6 +25,8 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
+#include "tarvo/duct/linked/section_mirror_link.h"
+#include "tarvo/duct/linked/section_mirror_pieces.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -181,18 +183,34 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         (void)hostutil::WriteXDataStrings(newest, L"KX_DUCTPARA", *para);
 }
 
+// The start kind the section-to-plan mirroring takes for the replaced object: 1 a plan straight
+// piece, 5 a plan stand symbol, 0 none.
+int MirrorStartKind(ReplacedObject::Mode mode)
+{
+    switch (mode) {
+        case ReplacedObject::Mode::Piece:
+            return 1;
+        case ReplacedObject::Mode::Stand:
+            return 5;
+        case ReplacedObject::Mode::None:
+            break;
+    }
+    return 0;
+}
+
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
-                        const host::ViewParams& savedView, const std::wstring& code,
-                        CDuctView* palette, host::Document& plan)
+                        host::ViewParams savedView, const std::wstring& code, CDuctView* palette,
+                        host::Document& plan, dragdata* drag, int mode)
 {
     int& busy = tarvo::duct::DuctEngine().pieceEnd.linkedDrawingBusy;
-    const int replacedMode = static_cast<int>(replaced.mode);
     if (drawn.size() >= 3) {
         if (LinkedCarry().sizeChange)
             return;
         busy = 1;
-        tarvo::duct::CarrySectionRouteToPlan(drawn, replacedMode, replacedId, savedView, code);
+        DuctCore_MirrorSectionPieces(drag, drawn, plan, code, palette,
+                                     MirrorStartKind(replaced.mode), replaced.insertion, &savedView,
+                                     replacedId, mode, nullptr);
         busy = 0;
     } else if (replaced.mode == ReplacedObject::Mode::Piece) {
         busy = 1;
@@ -278,8 +296,7 @@ void RebuildDepthDuctCounterparts(const host::ObjectIdList& collected, host::Doc
             host::ObjectIdList made;
             {
                 const tarvo::duct::PieceModeCleared modeCleared;
-                if (!tarvo::duct::ReplacePieceInSection(counterpart, against, made) ||
-                    made.empty())
+                if (!tarvo::duct::ReplacePieceInSection(counterpart, against, made) || made.empty())
                     continue;
             }
             (void)KxceComn_SetPlane(object, made.front(), nullptr, tarvo::kPlaneLinkApp);
@@ -467,17 +484,15 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
         TakeReplacedObject(*linked, handle, inSection, drawn.size(), dragLine);
     host::ViewParams savedView = host::CurrentView();
     DuctCore_SetViewRecord(savedView);
+    dragdata* drag =
+        palette != nullptr && palette->m_pDrag != nullptr ? &palette->m_pDrag->Data() : nullptr;
     if (inSection && mode == 2) {
-        host::ObjectIdList discarded;
-        dragdata* drag =
-            palette != nullptr && palette->m_pDrag != nullptr ? &palette->m_pDrag->Data() : nullptr;
-        DuctCore_CarryStandRouteToPlan(drag, drawn, palette, linked, code,
-                                       out != nullptr ? *out : discarded);
+        DuctCore_LinkSectionRouteToPlan(drag, drawn, palette, *linked, code, out);
         return;
     }
     if (inSection)
-        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, savedView, code, palette,
-                           *linked);
+        CarrySectionToPlan(drawn, replaced, replacedId, dragLine, savedView, code, palette, *linked,
+                           drag, mode);
     else
         CarryPlanToSection(drawn, *linked, palette, code);
     if (LinkedCarry().wholeRoute)

@@ -18,6 +18,7 @@
 #include "tarvo/duct/rework/junction_rebuild_frame.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
 #include "tarvo/duct/rework/kept_fitting_params.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/symbols/single_line_values.h"

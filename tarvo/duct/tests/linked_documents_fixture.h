@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,16 @@ protected:
     {
         sectionDuct.reset();
         DuctPaletteDrawingTest::TearDown();
+    }
+
+    // The settings name the view direction table of the test data, copied into the system
+    // folder: the plan symbols of section parts are chosen by it.
+    void UseViewDirections()
+    {
+        UseSettingsText("ﾀﾞｸﾄ部品視方向=C:\\kx\\System\\view_directions.txt");
+        std::filesystem::copy_file(
+            std::filesystem::path(KX_DUCT_TEST_DATA_DIR) / "view_directions.txt",
+            SystemDir() / "view_directions.txt");
     }
 
     // Selects the direction list's row of the code ("A" to "D", anything else the free row).

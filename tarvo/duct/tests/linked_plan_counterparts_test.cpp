@@ -146,9 +146,7 @@ protected:
     void SetUp() override
     {
         LinkedDocumentsTest::SetUp();
-        UseSettingsText("ﾀﾞｸﾄ部品視方向=C:\\kx\\System\\view_directions.txt");
-        fs::copy_file(fs::path(KX_DUCT_TEST_DATA_DIR) / "view_directions.txt",
-                      SystemDir() / "view_directions.txt");
+        UseViewDirections();
         ViewBlockCalls().clear();
         duct::SetViewBlockRoutine(RecordingViewBlock);
     }

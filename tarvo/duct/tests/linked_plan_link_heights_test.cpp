@@ -5,6 +5,8 @@
 #include "tarvo/duct/linked/plan_link_heights.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
+#include "host/base/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,7 @@
 // a replaced stand symbol, the direction a plan route is sectioned along, the choice of plan
 // objects to carry, the entry's guards and the removal of a counterpart.
 #include "linked_documents_fixture.h"
+#include "tarvo/app/section/plan_links.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
@@ -365,29 +366,13 @@ TEST_F(RouteCarryTest, ADepthDuctCounterpartIsRebuiltAgainstThePartItMeets)
     }
 }
 
-// The section-to-plan route of three drawn objects: handed the plan's view as it was.
-struct SectionRouteCall {
-    host::ObjectIdList drawn;
-    host::ViewParams savedView;
-    std::wstring code;
-};
-std::vector<SectionRouteCall>& SectionRouteCalls()
-{
-    static std::vector<SectionRouteCall> calls;
-    return calls;
-}
-void RecordingSectionRoute(const host::ObjectIdList& drawn, int /*replacedMode*/,
-                           host::ObjectId /*replaced*/, const host::ViewParams& savedView,
-                           const std::wstring& code)
-{
-    SectionRouteCalls().push_back({drawn, savedView, code});
-}
-
+// A route of three section objects ending in a level piece: the plan gets its straight piece
+// from the bend's plan counterpart, and the plan's view as it was saved is centred on the new
+// end (its size kept).
 TEST_F(RouteCarryTest, ARouteOfThreeSectionObjectsGoesOnWithThePlansSavedView)
 {
-    SectionRouteCalls().clear();
-    duct::SetSectionRouteToPlanRoutine(RecordingSectionRoute);
     host::ObjectIdList drawn;
+    host::ObjectId planBend;
     {
         const BuildLocks locks(*this);
         drawn.push_back(sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {500, 2500, 0}, 400, 300, 2500));
@@ -395,7 +380,10 @@ TEST_F(RouteCarryTest, ARouteOfThreeSectionObjectsGoesOnWithThePlansSavedView)
                                              {{500, 2500, 0}, {500, 3000, 0}},
                                              {L"角エルボ", L"VsNo:3"}, 400, 300, 2500));
         drawn.push_back(
-            sectionDuct->DuctPiece(L"RT-S02", {500, 3000, 0}, {500, 4000, 0}, 400, 300, 3000));
+            sectionDuct->DuctPiece(L"RT-S02", {500, 2500, 0}, {1500, 2500, 0}, 400, 300, 2500));
+        planBend = duct->Fitting(L"RBL-P1", {100, 100, 0}, {{100, 100, 0}},
+                                 {L"角エルボ", L"VsNo:3"}, 400, 300, 2500);
+        PointTo(drawn[1], planBend);
     }
     RunIn(*plan, [&] {
         host::ViewParams view = host::CurrentView();
@@ -404,13 +392,16 @@ TEST_F(RouteCarryTest, ARouteOfThreeSectionObjectsGoesOnWithThePlansSavedView)
         ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
     });
     RunIn(*section, [&] { DuctCore_SyncLinkedDrawing(drawn, &Palette(), nullptr, 0, nullptr); });
-    ASSERT_EQ(SectionRouteCalls().size(), 1u);
-    const SectionRouteCall& call = SectionRouteCalls()[0];
-    EXPECT_EQ(call.drawn, drawn);
-    EXPECT_EQ(call.code, L"A");
-    EXPECT_DOUBLE_EQ(call.savedView.center.x, 123.0);
-    EXPECT_DOUBLE_EQ(call.savedView.center.y, 456.0);
-    EXPECT_DOUBLE_EQ(call.savedView.height, 800.0);
+    const host::StringList link = Record(drawn.back(), L"KX_PLANE");
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_EQ(link[1], L"A");
+    const host::ObjectId planPiece = IdOfHandleText(plan->GetDatabase(), link[0]);
+    ASSERT_FALSE(planPiece.IsNull());
+    EXPECT_EQ(Record(planPiece, L"KX_PLANE"), host::StringList{HandleOf(drawn.back())});
+    const host::ViewParams view = host::DocumentView(*plan);
+    EXPECT_DOUBLE_EQ(view.center.x, 1100.0) << "the new plan end, 1000 along side A";
+    EXPECT_DOUBLE_EQ(view.center.y, 100.0);
+    EXPECT_DOUBLE_EQ(view.height, 800.0);
     EXPECT_EQ(duct::DuctEngine().pieceEnd.linkedDrawingBusy, 0);
 }
 

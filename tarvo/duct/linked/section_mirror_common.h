@@ -1,0 +1,45 @@
+// Small steps the section-to-plan mirroring routines share: the plan counterpart of a section
+// object, publishing a plan object (3D view and the caller's list), joining the duct route
+// group and rebuilding a plan piece at a new plan part. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <optional>
+
+namespace host {
+class Document;
+}
+
+namespace tarvo::duct {
+
+// A section object's plan counterpart and its plan point.
+struct MirrorPlanLink {
+    host::ObjectId id;
+    host::Point3d point;
+};
+// Through KX_PLANE into the plan document; the reference point chooses the end of a linked
+// piece free at both ends. Nothing for a null id or without a live counterpart.
+std::optional<MirrorPlanLink> MirrorPlanLinkOf(host::ObjectId sectionObject, host::Document& plan,
+                                               const host::Point3d* reference = nullptr);
+
+// The id at index of the route; null outside it.
+host::ObjectId MirrorRouteAt(const host::ObjectIdList& route, int index);
+
+// The plan object goes to the 3D view with the change kind (refresh as asked) and to out (may
+// be null). Nothing for a null id.
+void PublishMirrored(host::ObjectId id, host::ObjectIdList* out, int kind = 2, int refresh = 0);
+
+// Adds the part to the group; nothing when either is null.
+void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);
+
+// The plan route piece rebuilt at the part with the duct piece maker: the resulting pieces, the
+// one at its start first; none when the piece is no route piece or nothing was made.
+host::ObjectIdList RebuildPlanPieceAt(host::ObjectId planPiece, host::ObjectId part, bool split,
+                                      bool skipAttachCheck);
+
+// Degrees folded into 0 to below 360.
+double FoldMirrorDegrees(double deg);
+
+}  // namespace tarvo::duct
