@@ -91,6 +91,8 @@ int ChangeStretch(double newHeight, ObjectIdList picked, ObjectIdList& listA, Ob
         return written;
     }
     ShiftStretchSegments(run);
+    HandOverKeptLastSegment(run);
+    PublishStretchMoved(run);
     ReworkStretchFittings(run);
     reconstruct = run.reconstruct;
     return 0;

@@ -24,6 +24,11 @@ PublishedHeights::~PublishedHeights()
     search.secondLevel = 0.0;
 }
 
+void PublishStretchMoved(const HeightChangeRun& run)
+{
+    DuctEngine().connectLevelSearch.firstLevel = run.newHeight;
+}
+
 void SetConnectMatchMode(int mode)
 {
     DuctEngine().connectLevelSearch.levelMode = mode;

@@ -31,6 +31,12 @@ public:
     PublishedHeights& operator=(const PublishedHeights&) = delete;
 };
 
+// Once the straight pieces of the stretch lie at the new height, the old height no longer tells
+// the moving side from the kept one: the searches of the fitting reworks match the stretch at the
+// level it now has, which lifts the level search (the two levels agree) and leaves the lists to
+// tell the sides apart.
+void PublishStretchMoved(const HeightChangeRun& run);
+
 // The level the connection searches match candidates against: 1 the old height, 2 the new
 // height, 0 each candidate's own search level.
 void SetConnectMatchMode(int mode);

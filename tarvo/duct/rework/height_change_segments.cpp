@@ -46,6 +46,15 @@ bool LastSegmentMoves(const HeightChangeRun& run)
     return FoldedDirection(stretch[last - 2]) == FoldedDirection(piece);
 }
 
+void HandOverKeptLastSegment(const HeightChangeRun& run)
+{
+    host::ObjectIdList& stretch = *run.listA;
+    if (stretch.size() < 2 || !IsStraightPiece(stretch.back()) || LastSegmentMoves(run))
+        return;
+    run.listB->push_back(stretch.back());
+    stretch.pop_back();
+}
+
 void ShiftStretchSegments(const HeightChangeRun& run)
 {
     const host::ObjectIdList& stretch = *run.listA;

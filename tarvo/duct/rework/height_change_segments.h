@@ -13,6 +13,10 @@ struct HeightChangeRun;
 // degrees and compared exactly). Every straight piece's hidden lines are recomputed, moved or not.
 void ShiftStretchSegments(const HeightChangeRun& run);
 
+// After the shift: a last piece that kept its height is a part beside the stretch, so it moves
+// from list A to the end of list B, where the fitting reworks look for the kept side.
+void HandOverKeptLastSegment(const HeightChangeRun& run);
+
 // Whether the stretch's last piece moves with it (the rule above, for list A's last index).
 bool LastSegmentMoves(const HeightChangeRun& run);
 
