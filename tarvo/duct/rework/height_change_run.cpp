@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
 
 namespace tarvo::duct {
@@ -54,6 +55,15 @@ void CarryPart(const HeightChangeRun& run, host::ObjectId part)
     ShiftByRun(run, part);
     RecordChangeIn3D(part);
     RefitAtPart(run, part);
+}
+
+int MoveOnePiece(host::ObjectId piece, const host::StringList& pairs)
+{
+    DuctCore_CapturePieceTexts(piece);
+    const int written = DuctCore_SetAttrPairs(piece, pairs);
+    DuctCore_RestorePieceTexts(piece);
+    RecordChangeIn3D(piece);
+    return written;
 }
 
 double PartLevel(host::ObjectId part)

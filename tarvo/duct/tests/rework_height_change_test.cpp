@@ -181,7 +181,7 @@ TEST_F(ReworkHeightChange, TheSegmentsPassKeepsALastPieceThatTurnsAway)
         duct::HeightChangeRun run = Run(listA, listB);
         run.picked = c.lastPicked ? ObjectIdList{middle, last} : ObjectIdList{middle};
 
-        duct::ShiftStretchSegments(run);
+        duct::ShiftStretchSegments(run, false);
 
         EXPECT_EQ(Attr(first, L"S401"), L"2800") << "the first piece moves unpicked";
         EXPECT_EQ(Attr(middle, L"S401"), L"2800");
