@@ -1,5 +1,6 @@
 // The continued height change.
 #include "tarvo/duct/rework/height_continued.h"
+#include "tarvo/duct/rework/height_continued_run.h"
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -31,6 +32,7 @@
 #include <utility>
 
 namespace tarvo::duct {
+namespace continued_pass {
 namespace {
 
 using host::ObjectId;
@@ -54,28 +56,9 @@ public:
     ContinuedScope& operator=(const ContinuedScope&) = delete;
 };
 
-struct ContinuedRun {
-    HeightChangeRun run;
-    double oldHeight = 0.0;
-    double width = 0.0;
-    double sectionHeight = 0.0;
-    TwoFittingRule rule{0};
-};
-
 bool Exists(ObjectId id)
 {
     return static_cast<bool>(host::OpenForRead<host::Entity>(id));
-}
-
-double ParaNumber(ObjectId part, const std::wstring& key)
-{
-    std::wstring value;
-    return DuctCore_GetDuctParaItem(part, key, value) == 0 ? host::WtoF(value) : 0.0;
-}
-
-double SectionHeightOf(ObjectId part)
-{
-    return host::WtoF(PartAttr(part, L"S122"));
 }
 
 // The fittings between the pieces of the stretch counted with repeats.
@@ -84,24 +67,6 @@ int FittingCount(const ObjectIdList& stretch)
     return static_cast<int>(std::count_if(stretch.begin(), stretch.end(), [](ObjectId id) {
         return !IsStraightPieceCode(GetPartSymbolCode(id));
     }));
-}
-
-// The fittings at the ends of legsA[0] rebuilt for the new level; the 3D view takes this state
-// before the next fitting. An empty leg list leaves everything as it is.
-void Regenerate(ContinuedRun& c, const ObjectIdList& legsA)
-{
-    if (legsA.empty())
-        return;
-    const std::wstring oldText = KxComn_RealFormat(c.oldHeight, RealPrecision(), 1);
-    DuctCore_RegenFittingsForHeight(legsA.front(), *c.run.listA, *c.run.listB, oldText,
-                                    c.run.heightText, c.width, c.sectionHeight);
-    RecordChangeIn3D(legsA.front());
-    ObjectIdList changedA = *c.run.listA;
-    ObjectIdList changedB = *c.run.listB;
-    KxceComn_Draw3DList(changedA, kChangedIn3D, 1);
-    KxceComn_Draw3DList(changedB, kChangedIn3D, 1);
-    KxceComn_Suspend3D(0, true);
-    KxceComn_Suspend3D(1, true);
 }
 
 // The nearest straight piece before index in the stretch; fallback when there is none.
@@ -149,7 +114,7 @@ bool ReworkElbow(ContinuedRun& c, const ObjectIdList& stretch, std::size_t index
                                                      SectionHeightOf(legsB[0]), bends)) {
         if (c.rule.Skips())
             return false;
-        Regenerate(c, legsA);
+        RegenerateFromLegs(c, legsA);
         return true;
     }
     const ObjectId kept = record.kinds[0] == kInListA ? record.ids[1] : record.ids[0];
@@ -167,7 +132,8 @@ void ReworkFittings(ContinuedRun& c)
     c.rule = TwoFittingRule(FittingCount(stretch));
     for (std::size_t i = 0; i < stretch.size(); ++i) {
         const ObjectId fitting = stretch[i];
-        if (!Exists(fitting))
+        if (!Exists(fitting) ||
+            std::find(c.done.begin(), c.done.end(), fitting) != c.done.end())
             continue;
         const int code = GetPartSymbolCode(fitting);
         if (IsStraightPieceCode(code))
@@ -193,7 +159,7 @@ void ReworkFittings(ContinuedRun& c)
         case 9:
         case 17:
         case 18:
-            ReworkTwoLegFitting(c.run, stretch, i, fitting, code, record);
+            reworked = ReworkContinuedLevelCorner(c, fitting, code, record);
             break;
         case 4:
             ReworkJunctionFitting(c.run, fitting, record);
@@ -218,6 +184,39 @@ void ReworkFittings(ContinuedRun& c)
 }
 
 }  // namespace
+}  // namespace continued_pass
+
+double ParaNumber(host::ObjectId part, const std::wstring& key)
+{
+    std::wstring value;
+    return DuctCore_GetDuctParaItem(part, key, value) == 0 ? host::WtoF(value) : 0.0;
+}
+
+double SectionHeightOf(host::ObjectId part)
+{
+    return host::WtoF(PartAttr(part, L"S122"));
+}
+
+void RegenerateFromLegs(ContinuedRun& c, const host::ObjectIdList& legsA)
+{
+    if (legsA.empty())
+        return;
+    const std::wstring oldText = KxComn_RealFormat(c.oldHeight, RealPrecision(), 1);
+    DuctCore_RegenFittingsForHeight(legsA.front(), *c.run.listA, *c.run.listB, oldText,
+                                    c.run.heightText, c.width, c.sectionHeight);
+    ShowStateIn3D(c, legsA.front());
+}
+
+void ShowStateIn3D(ContinuedRun& c, host::ObjectId leg)
+{
+    RecordChangeIn3D(leg);
+    host::ObjectIdList changedA = *c.run.listA;
+    host::ObjectIdList changedB = *c.run.listB;
+    KxceComn_Draw3DList(changedA, kChangedIn3D, 1);
+    KxceComn_Draw3DList(changedB, kChangedIn3D, 1);
+    KxceComn_Suspend3D(0, true);
+    KxceComn_Suspend3D(1, true);
+}
 
 bool FitsWithoutLevelChange(double heightA, double heightB, double depthA, double depthB,
                             double bends)
@@ -232,6 +231,7 @@ int DuctCore_ChangeHeightContinued(double newHeight, host::ObjectIdList picked,
                                    host::ObjectIdList& listA, host::ObjectIdList& listB)
 {
     using namespace tarvo::duct;
+    using namespace tarvo::duct::continued_pass;
     if (picked.empty())
         return kNothingDone;
     const ContinuedScope scope;

@@ -1,11 +1,12 @@
 // The height change that continues through fittings: the room a fitting gives before a level
-// change is needed, the two-fitting rule, the route reconstruction asked for at the end of every
+// change is needed, the two-fitting rule, the view numbers swapped as a rise turns round, the route reconstruction asked for at the end of every
 // change, and a plain elbow whose legs' levels still fit into it staying a plain elbow.
 #include "rework_height_change_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_continued.h"
+#include "tarvo/duct/rework/height_continued_run.h"
 
 #include "host/base/numbers.h"
 
@@ -62,6 +63,22 @@ TEST(HeightContinuedRule, OnlyTwoFittingsSkipOnceOneIsReworked)
         for (int i = 0; i < c.processed; ++i)
             rule.Processed();
         EXPECT_EQ(rule.Skips(c.atLeast), c.skips);
+    }
+}
+
+TEST(HeightContinuedView, TheRiseTurnedRoundSwapsThreeWithFiveAndFourWithSix)
+{
+    struct Case {
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    const Case cases[] = {
+        {L"3", L"5"}, {L"5", L"3"}, {L"4", L"6"}, {L"6", L"4"},
+        {L"1", L"1"}, {L"2", L"2"}, {L"7", L"7"}, {L"", L""}, {L"35", L"35"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.before));
+        EXPECT_EQ(duct::SwappedViewNumber(c.before), c.after);
     }
 }
 
@@ -153,6 +170,38 @@ TEST_F(ReworkHeightContinued, AnElbowWhoseLegsFitIntoItStaysAPlainElbow)
         EXPECT_EQ(Attr(drawing.leg2, L"S401"), L"2500");
         EXPECT_EQ(PartsOfCode(kUpCode).empty(), !c.levelChange);
         EXPECT_EQ(PartsOfCode(kElbowCode).empty(), c.levelChange);
+        EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+    }
+}
+
+// Leg 1 (2500) moves, leg 2 keeps 2800 beyond an incline elbow level change (section heights
+// 300, no bend radii): legs brought to one height or within 300 of each other become one plain
+// elbow; legs farther apart keep a level change.
+TEST_F(ReworkHeightContinued, ALevelChangeGoesFlatWhenItsLegsFitIntoOneElbow)
+{
+    struct Case {
+        const char* name;
+        double newHeight;
+        bool levelChange;
+    };
+    const Case cases[] = {
+        {"one height", 2800, false},
+        {"200 apart, within the room", 2600, false},
+        {"800 apart, beyond the room", 2000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        const CornerDrawing drawing = LevelChange(L"2500", L"2800", L"2500");
+        ObjectIdList listA{drawing.leg1, drawing.joint};
+        ObjectIdList listB{drawing.leg2, drawing.joinedSymbol, drawing.stand};
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(1, c.newHeight, {drawing.leg1}, {}, listA, listB), 0);
+
+        EXPECT_EQ(host::WtoF(Attr(drawing.leg1, L"S401")), c.newHeight);
+        EXPECT_EQ(Attr(drawing.leg2, L"S401"), L"2800");
+        EXPECT_EQ(PartsOfCode(kElbowCode).empty(), c.levelChange);
+        EXPECT_EQ(PartsOfCode(kUpCode).empty(), !c.levelChange);
         EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
     }
 }
