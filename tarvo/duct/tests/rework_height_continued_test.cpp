@@ -206,5 +206,24 @@ TEST_F(ReworkHeightContinued, ALevelChangeGoesFlatWhenItsLegsFitIntoOneElbow)
     }
 }
 
+// A regeneration asked for with no leg found on the moved side changes nothing.
+TEST_F(ReworkHeightContinued, ARegenerationFromNoLegsLeavesThePartAsItWas)
+{
+    const CornerDrawing drawing = ElbowOfRadius100();
+    ObjectIdList listA{drawing.leg1, drawing.joint};
+    ObjectIdList listB{drawing.leg2};
+    duct::ContinuedRun c;
+    c.run = Run(listA, listB);
+    c.oldHeight = kOldHeight;
+
+    duct::RegenerateFromLegs(c, {});
+
+    EXPECT_EQ(PartsOfCode(kElbowCode), ObjectIdList{drawing.joint});
+    for (const ObjectId id : {drawing.leg1, drawing.joint, drawing.leg2})
+        EXPECT_EQ(Attr(id, L"S401"), L"2500");
+    EXPECT_EQ(listA.size(), 2u);
+    EXPECT_EQ(listB.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
