@@ -41,7 +41,6 @@ using host::ObjectIdList;
 constexpr int kHeightPrecision = 15;
 constexpr int kNothingDone = 1;
 constexpr int kInListA = 1;
-constexpr int kInListB = 2;
 
 // The engine's continued flag and leg values for one change; 0 again on every way out.
 class ContinuedScope {
@@ -89,10 +88,7 @@ ObjectId SegmentBefore(const ObjectIdList& stretch, std::size_t index, ObjectId 
 bool ReworkElbow(ContinuedRun& c, const ObjectIdList& stretch, std::size_t index, ObjectId elbow,
                  const ConnectionRecord& record)
 {
-    const bool bothSides =
-        record.kinds.size() == 2 && record.points.size() == 2 &&
-        ((record.kinds[0] == kInListA && record.kinds[1] == kInListB) ||
-         (record.kinds[0] == kInListB && record.kinds[1] == kInListA));
+    const bool bothSides = JoinsBothSides(record) && record.points.size() == 2;
     ObjectIdList legsA;
     ObjectIdList legsB;
     int countA = 0;
@@ -138,11 +134,8 @@ void ReworkFittings(ContinuedRun& c)
         const int code = GetPartSymbolCode(fitting);
         if (IsStraightPieceCode(code))
             continue;
-        const std::wstring hatch = DuctCore_GetHatchName(fitting);
-        DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;
-        DuctCore_LoadAttrDefaults(fitting);
         ConnectionRecord record;
-        if (!ReadConnectionRecord(fitting, *c.run.listA, *c.run.listB, record))
+        if (!PrepareFittingRework(c.run, fitting, record))
             continue;
         DuctEngine().continuedLegs.fittingCode = code;
         bool reworked = true;
