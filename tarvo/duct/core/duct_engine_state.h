@@ -476,6 +476,14 @@ struct DuctEngineState {
     double heightChangeElbowOffset = 0.0;
     // What the route commit keeps between the commits of one route.
     RouteCommitState routeCommit;
+    // The legs of the fitting the continued height change is reworking, for the tee geometry:
+    // centre levels (S401 plus half S122), widths and depths of the moved side (A) and of the
+    // kept side (B), and the fitting's symbol code. Set for one change, 0 again at its end.
+    struct ContinuedLegs {
+        double centreLevelA = 0.0, centreLevelB = 0.0;
+        double widthA = 0.0, depthA = 0.0, widthB = 0.0, depthB = 0.0;
+        int fittingCode = 0;
+    } continuedLegs;
 };
 
 DuctEngineState& DuctEngine();

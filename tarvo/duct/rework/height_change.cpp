@@ -18,6 +18,7 @@
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/height_change_segments.h"
+#include "tarvo/duct/rework/height_continued.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -81,16 +82,11 @@ int ChangeStretch(double newHeight, ObjectIdList picked, ObjectIdList& listA, Ob
     run.listB = &listB;
     const host::StringList pairs = HeightAttrPairs(first, run.heightText);
 
-    if (listA.size() == 1) {
-        // One piece: its record and size label only; no fitting is touched.
-        const ObjectId piece = listA.front();
-        DuctCore_CapturePieceTexts(piece);
-        const int written = DuctCore_SetAttrPairs(piece, pairs);
-        DuctCore_RestorePieceTexts(piece);
-        RecordChangeIn3D(piece);
-        return written;
-    }
-    ShiftStretchSegments(run);
+    if (listA.size() == 1)
+        return MoveOnePiece(listA.front(), pairs);
+    ShiftStretchSegments(run, false);
+    HandOverKeptLastSegment(run);
+    PublishStretchMoved(run);
     ReworkStretchFittings(run);
     reconstruct = run.reconstruct;
     return 0;
@@ -115,16 +111,23 @@ int DuctCore_ChangeDuctHeight(int mode, double newHeight, host::ObjectIdList pic
         if (session.Refused())
             return kRefused;
         KeepSymbolLength();
-        if (mode != 0) {
+        if (mode != 0 && tarvo::duct::DuctOptions().rectangularHeightContinue) {
+            // The continued change always has the route reconstructed.
+            (void)DuctCore_ChangeHeightContinued(newHeight, std::move(picked), std::move(points),
+                                                 listA, listB);
+            reconstruct = true;
+        } else if (mode != 0) {
             const tarvo::duct::PublishedHeights noHeights(0.0, 0.0);
             (void)DuctCore_ChangePieceHeight(newHeight, std::move(picked), std::move(points),
                                              listA, listB);
             return 0;
+        } else {
+            // The old height is the first picked piece's: without one there is nothing to move
+            // from.
+            if (picked.empty())
+                return kNothingDone;
+            result = ChangeStretch(newHeight, std::move(picked), listA, listB, reconstruct);
         }
-        // The old height is the first picked piece's: without one there is nothing to move from.
-        if (picked.empty())
-            return kNothingDone;
-        result = ChangeStretch(newHeight, std::move(picked), listA, listB, reconstruct);
     }
     if (reconstruct && ReconstructionWanted())
         (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", true, true, false);

@@ -98,15 +98,6 @@ struct TwoLegs {
     bool Collinear() const { return angleB == angleA1 || angleB == angleA2; }
 };
 
-bool JoinsBothSides(const ConnectionRecord& record)
-{
-    if (record.kinds.size() != 2)
-        return false;
-    const int first = record.kinds[0];
-    const int second = record.kinds[1];
-    return (first == kInListA && second == kInListB) || (first == kInListB && second == kInListA);
-}
-
 void LegsAtOneHeight(HeightChangeRun& run, ObjectId fitting, int code, const TwoLegs& legs)
 {
     if (code == 3) {
@@ -171,6 +162,24 @@ void LegsAtTwoHeights(HeightChangeRun& run, const ObjectIdList& stretch, std::si
 }
 
 }  // namespace
+
+bool JoinsBothSides(const ConnectionRecord& record)
+{
+    if (record.kinds.size() != 2)
+        return false;
+    const int first = record.kinds[0];
+    const int second = record.kinds[1];
+    return (first == kInListA && second == kInListB) || (first == kInListB && second == kInListA);
+}
+
+bool PrepareFittingRework(const HeightChangeRun& run, host::ObjectId fitting,
+                          ConnectionRecord& record)
+{
+    const std::wstring hatch = DuctCore_GetHatchName(fitting);
+    DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;
+    DuctCore_LoadAttrDefaults(fitting);
+    return ReadConnectionRecord(fitting, *run.listA, *run.listB, record);
+}
 
 bool ReadConnectionRecord(host::ObjectId fitting, const host::ObjectIdList& listA,
                           const host::ObjectIdList& listB, ConnectionRecord& record)
@@ -277,11 +286,8 @@ void ReworkStretchFittings(HeightChangeRun& run)
         const int code = GetPartSymbolCode(fitting);
         if (IsStraightPieceCode(code))
             continue;
-        const std::wstring hatch = DuctCore_GetHatchName(fitting);
-        DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;
-        DuctCore_LoadAttrDefaults(fitting);
         ConnectionRecord record;
-        if (!ReadConnectionRecord(fitting, *run.listA, *run.listB, record))
+        if (!PrepareFittingRework(run, fitting, record))
             continue;
         switch (code) {
         case 0:

@@ -29,6 +29,14 @@ struct ConnectionRecord {
 bool ReadConnectionRecord(host::ObjectId fitting, const host::ObjectIdList& listA,
                           const host::ObjectIdList& listB, ConnectionRecord& record);
 
+// Whether the record holds exactly two entries, one of list A and one of list B.
+bool JoinsBothSides(const ConnectionRecord& record);
+
+// Before a fitting is reworked: the hatch name and duct attributes of the route it stands in are
+// taken from it, and its connection record read; false when its connection points cannot be read.
+bool PrepareFittingRework(const HeightChangeRun& run, host::ObjectId fitting,
+                          ConnectionRecord& record);
+
 // The corner and level-change rework of one two-leg fitting (symbol codes 3, 7, 8, 9, 17, 18) at
 // position index of list A (previous and next taken from stretch, the list A the pass began
 // with).

@@ -176,7 +176,7 @@ int DuctCore_IsLevelChangeSymbol(host::ObjectId piece)
 namespace tarvo::duct {
 
 void ReworkEquipmentRiser(const HeightChangeRun& run, host::ObjectId fitting,
-                          host::ObjectId riser, host::ObjectId equipment)
+                          host::ObjectId riser, host::ObjectId equipment, bool mayTurnOver)
 {
     const double fittingLevel = PartLevel(fitting);
     const double riserLevel = PartLevel(riser);
@@ -193,7 +193,7 @@ void ReworkEquipmentRiser(const HeightChangeRun& run, host::ObjectId fitting,
         }
         return;
     }
-    if (Sign(length) != Sign(newLength))
+    if (mayTurnOver && Sign(length) != Sign(newLength))
         (void)DuctCore_ReverseElbowUpDown(up, run.heightText, fitting, run.picked);
     ShiftByRun(run, fitting);
     if (basedAtFitting)

@@ -36,9 +36,10 @@ namespace tarvo::duct {
 // The elbow level change at fitting that feeds equipment through riser: the riser's new length
 // J follows the new height; J of exactly 0 erases the fitting and the riser; a J on the other
 // side of 0 than the old length turns the elbow over; otherwise the fitting (and a riser based at
-// it) moves, the riser takes J, and the hidden lines against the equipment are redone.
+// it) moves, the riser takes J, and the hidden lines against the equipment are redone. Without
+// mayTurnOver the elbow keeps its direction whatever the sign of J.
 void ReworkEquipmentRiser(const HeightChangeRun& run, host::ObjectId fitting,
-                          host::ObjectId riser, host::ObjectId equipment);
+                          host::ObjectId riser, host::ObjectId equipment, bool mayTurnOver = true);
 
 // The riser stretch at fitting: its risers follow it, it moves, and the route is marked for
 // reconstruction.

@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
 
 namespace tarvo::duct {
@@ -22,6 +23,11 @@ PublishedHeights::~PublishedHeights()
     ConnectLevelSearch& search = DuctEngine().connectLevelSearch;
     search.firstLevel = 0.0;
     search.secondLevel = 0.0;
+}
+
+void PublishStretchMoved(const HeightChangeRun& run)
+{
+    DuctEngine().connectLevelSearch.firstLevel = run.newHeight;
 }
 
 void SetConnectMatchMode(int mode)
@@ -49,6 +55,15 @@ void CarryPart(const HeightChangeRun& run, host::ObjectId part)
     ShiftByRun(run, part);
     RecordChangeIn3D(part);
     RefitAtPart(run, part);
+}
+
+int MoveOnePiece(host::ObjectId piece, const host::StringList& pairs)
+{
+    DuctCore_CapturePieceTexts(piece);
+    const int written = DuctCore_SetAttrPairs(piece, pairs);
+    DuctCore_RestorePieceTexts(piece);
+    RecordChangeIn3D(piece);
+    return written;
 }
 
 double PartLevel(host::ObjectId part)

@@ -5,6 +5,7 @@
 // rework of the change repeats on a part. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -31,6 +32,12 @@ public:
     PublishedHeights& operator=(const PublishedHeights&) = delete;
 };
 
+// Once the straight pieces of the stretch lie at the new height, the old height no longer tells
+// the moving side from the kept one: the searches of the fitting reworks match the stretch at the
+// level it now has, which lifts the level search (the two levels agree) and leaves the lists to
+// tell the sides apart.
+void PublishStretchMoved(const HeightChangeRun& run);
+
 // The level the connection searches match candidates against: 1 the old height, 2 the new
 // height, 0 each candidate's own search level.
 void SetConnectMatchMode(int mode);
@@ -50,6 +57,10 @@ void RecordChangeIn3D(host::ObjectId part);
 void RefitAtPart(const HeightChangeRun& run, host::ObjectId part);
 // Shift, 3D record and refit, the treatment of a part the change only carries along.
 void CarryPart(const HeightChangeRun& run, host::ObjectId part);
+
+// One piece of a stretch alone takes the height items pairs: its size label is kept, no fitting
+// is touched, the piece is recorded for 3D. The attribute write's result.
+int MoveOnePiece(host::ObjectId piece, const host::StringList& pairs);
 
 // The part's S401 as a number (0 without one).
 double PartLevel(host::ObjectId part);

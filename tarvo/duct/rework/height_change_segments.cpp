@@ -4,6 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/rework/height_change_run.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
@@ -45,17 +46,30 @@ bool LastSegmentMoves(const HeightChangeRun& run)
     return FoldedDirection(stretch[last - 2]) == FoldedDirection(piece);
 }
 
-void ShiftStretchSegments(const HeightChangeRun& run)
+void HandOverKeptLastSegment(const HeightChangeRun& run)
+{
+    host::ObjectIdList& stretch = *run.listA;
+    if (stretch.size() < 2 || !IsStraightPiece(stretch.back()) || LastSegmentMoves(run))
+        return;
+    run.listB->push_back(stretch.back());
+    stretch.pop_back();
+}
+
+void ShiftStretchSegments(const HeightChangeRun& run, bool keepTexts)
 {
     const host::ObjectIdList& stretch = *run.listA;
     for (std::size_t i = 0; i < stretch.size(); ++i) {
         const host::ObjectId piece = stretch[i];
         if (!IsStraightPiece(piece))
             continue;
+        if (keepTexts)
+            DuctCore_CapturePieceTexts(piece);
         const bool last = i + 1 == stretch.size();
         if (!last || i == 0 || LastSegmentMoves(run))
             ShiftByRun(run, piece);
         (void)KxceComn_AutoHideEntity(piece);
+        if (keepTexts)
+            DuctCore_RestorePieceTexts(piece);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
@@ -181,7 +182,7 @@ TEST_F(ReworkHeightChange, TheSegmentsPassKeepsALastPieceThatTurnsAway)
         duct::HeightChangeRun run = Run(listA, listB);
         run.picked = c.lastPicked ? ObjectIdList{middle, last} : ObjectIdList{middle};
 
-        duct::ShiftStretchSegments(run);
+        duct::ShiftStretchSegments(run, false);
 
         EXPECT_EQ(Attr(first, L"S401"), L"2800") << "the first piece moves unpicked";
         EXPECT_EQ(Attr(middle, L"S401"), L"2800");
@@ -333,6 +334,50 @@ TEST_F(ReworkHeightChange, WhileADragRunsTheChangeIsRefused)
         EXPECT_EQ(Attr(id, L"S401"), L"2500") << "nothing changed";
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
     InDrag() = {};
+}
+
+// A whole stretch moved from 2500 to 2800 through the entry: the plain elbow between the moved
+// piece and the one that keeps its height becomes a level change that both legs meet, whether the
+// kept piece lies beside the stretch or ends it turning away.
+TEST_F(ReworkHeightChange, TheElbowBetweenAMovedAndAKeptPieceBecomesALevelChange)
+{
+    struct Case {
+        const char* name;
+        bool keptInStretch;
+    };
+    const Case cases[] = {
+        {"kept piece beside the stretch", false},
+        {"kept piece ending the stretch", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        const CornerDrawing drawing = PlainElbow(L"2500", L"2500");
+        ObjectIdList listA{drawing.leg1, drawing.joint};
+        ObjectIdList listB;
+        if (c.keptInStretch)
+            listA.push_back(drawing.leg2);
+        else
+            listB.push_back(drawing.leg2);
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(0, 2800, {drawing.leg1}, {}, listA, listB), 0);
+
+        EXPECT_EQ(Attr(drawing.leg1, L"S401"), L"2800");
+        EXPECT_EQ(Attr(drawing.leg2, L"S401"), L"2500");
+        EXPECT_FALSE(Exists(drawing.joint));
+        EXPECT_TRUE(PartsOfCode(kElbowCode).empty());
+        const ObjectId up = OnlyPartOfCode(kUpCode);
+        const ObjectId down = OnlyPartOfCode(kDownCode);
+        ASSERT_FALSE(up.IsNull());
+        ASSERT_FALSE(down.IsNull());
+        EXPECT_EQ(Attr(up, L"S401"), L"2800");
+        EXPECT_EQ(Attr(down, L"S401"), L"2500");
+        EXPECT_TRUE(Meets(drawing.leg1, up));
+        EXPECT_TRUE(Meets(drawing.leg2, down));
+        const ObjectId stand = OnlyPartOfCode(kStandCode);
+        EXPECT_EQ(host::WtoF(Attr(stand, L"S304")), -300.0);
+        EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+    }
 }
 
 }  // namespace
