@@ -13,6 +13,7 @@
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_merge.h"
 #include "tarvo/duct/rework/height_change_risers.h"
+#include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/junction_level_rebuild.h"
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/part_collectors.h"
@@ -32,7 +33,6 @@ namespace {
 using host::ObjectId;
 using host::ObjectIdList;
 
-constexpr double kHalfTurnDeg = 180.0;
 constexpr int kElbowLevelSymbol = 1;
 constexpr int kJunctionLevelSymbol = 2;
 constexpr int kRiserStretchSymbol = 3;

@@ -379,8 +379,9 @@ TEST_F(VarPartEditCommandTest, WhatLeavesTheFittingAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_ATTR", &placedAttributes, false), 0);
-        if (c.partName)
+        if (c.partName) {
             ASSERT_NO_FATAL_FAILURE(SetPartName(*c.partName));
+        }
         const Placement before = PlacementOf(fitting);
         const std::vector<std::wstring> blocks = BlockNames();
         doc->SetPickFirst({fitting});
