@@ -397,15 +397,19 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
                        ObjectIdList& listA)
 {
     using namespace tarvo::duct;
-    if (!c.picked.IsNull()) {
-        const double formerLength = host::WtoF(PartAttr(c.picked, L"S304"));
-        const double slope =
-            formerLength != 0.0 ? (c.newHeight - c.oldHeight) / formerLength : 0.0;
+    const double formerLength = host::WtoF(PartAttr(c.picked, L"S304"));
+    const double slope = formerLength != 0.0 ? (c.newHeight - c.oldHeight) / formerLength : 0.0;
+    // Written once the piece has met its last fitting: a refit sets S304 from the piece's length
+    // points, and the slope's S304 is its plan length d.
+    const auto writeSlope = [&] {
+        if (c.picked.IsNull())
+            return;
         WriteRecord(c.picked, kxcomn::kAttributeApp,
                     SlopeAttrs(c, OffsetLevelText(c.distance), slope));
         WriteRecord(c.picked, kDuctParaRecordApp, c.pickedPara);
-    }
+    };
     if (listA.size() == 1) {
+        writeSlope();
         // The end fitting was replaced: the stretch names the new one from here on.
         listA.front() = newEnd;
         return kOnlyEndFitting;
@@ -439,6 +443,7 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
                 DuctCore_RefitAdjoiningPieces({c.picked}, elbow);
         }
     }
+    writeSlope();
     if (!c.picked.IsNull() && !elbow.IsNull()) {
         HideUnderHigher(newEnd, c.picked);
         HideUnderHigher(c.picked, elbow);
