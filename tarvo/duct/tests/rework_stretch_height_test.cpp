@@ -29,6 +29,7 @@ using host::ObjectIdList;
 using host::Point3d;
 
 constexpr int kElbow45Code = 6;
+constexpr int kTee45Code = 24;
 
 bool Same(const Point3d& a, const Point3d& b)
 {
@@ -350,6 +351,39 @@ TEST_F(ReworkStretchHeight, ALoweringDropsThroughEveryElbow)
     EXPECT_EQ(Attr(slopes.front(), L"S402"), L"-1");
     EXPECT_EQ(Attr(d.piece, L"S401"), L"2200");
     EXPECT_EQ(Attr(d.after, L"S401"), L"2200");
+}
+
+// A stretch that leaves the route at a tee: the tee becomes a 45-degree tee at the kept height,
+// both kept pieces meeting it.
+TEST_F(ReworkStretchHeight, ATeeAtTheEndBecomesA45DegreeTee)
+{
+    const ObjectId run1 = StretchPiece({-2000, 0, 0}, {-200, 0, 0}, L"2500", L"1800");
+    const ObjectId run2 = StretchPiece({0, 200, 0}, {0, 2000, 0}, L"2500", L"1800");
+    const ObjectId tee =
+        PartAt(L"RBT-001", {0, 0, 0}, {{-200, 0, 0}, {0, 200, 0}, {200, 0, 0}}, L"2500");
+    const ObjectId piece = StretchPiece({200, 0, 0}, {1800, 0, 0}, L"2500", L"1600");
+    const ObjectId elbow =
+        PartAt(L"RBL-002", {2000, 0, 0}, {{1800, 0, 0}, {2000, 200, 0}}, L"2500");
+    const ObjectId after = StretchPiece({2000, 200, 0}, {2000, 2000, 0}, L"2500", L"1800");
+    (void)builder->Group(L"RTGR09077", {run1, run2, tee, piece, elbow, after});
+    ObjectIdList listA{tee, piece, elbow, after};
+    ObjectIdList listB{run1, run2};
+
+    ASSERT_EQ(DuctCore_ChangeStretchHeight(0, 2800, {piece}, {{1000, 0, 0}}, listA, listB), 0);
+    EXPECT_FALSE(Exists(tee));
+    const ObjectIdList tees45 = PartsOfCode(kTee45Code);
+    ASSERT_EQ(tees45.size(), 1u);
+    const ObjectId tee45 = tees45.front();
+    EXPECT_TRUE(IsAt(tee45, {0, 0, 0}));
+    ASSERT_FALSE(tee45.IsNull());
+    EXPECT_EQ(Attr(tee45, L"S401"), L"2500");
+    EXPECT_TRUE(Meets(run1, tee45));
+    EXPECT_TRUE(Meets(run2, tee45));
+    EXPECT_EQ(StraightPiecesAt(L"2650").size(), 1u);
+    EXPECT_EQ(Attr(piece, L"S401"), L"2800");
+    EXPECT_EQ(Attr(run1, L"S401"), L"2500");
+    EXPECT_EQ(Attr(run2, L"S401"), L"2500");
+    EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
 }
 
 // The stretch is the end fitting alone: the stretch names the new fitting afterwards, and the
