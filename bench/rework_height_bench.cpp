@@ -31,11 +31,6 @@ constexpr double kPitch = 2400.0;    // two 1,000 pieces and a fitting 400 acros
 constexpr int kGroupMembers = 2000;
 constexpr int kEntities = 50000;
 
-std::wstring DuctLink()
-{
-    return L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
-}
-
 // The stretch along x in route order, and the other members of its group: pieces on a line
 // far above it.
 struct BenchDrawing {
