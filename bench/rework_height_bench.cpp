@@ -4,6 +4,7 @@
 // iteration changes a freshly built drawing.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
+#include "rework_bench_drawing.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/rework/height_change.h"
 
@@ -81,11 +82,7 @@ void BM_HeightChangeOf200Pieces(benchmark::State& state)
     std::wstring otherLevel;
     for (auto _ : state) {
         state.PauseTiming();
-        tarvo::ResetProcessState();
-        auto db = std::make_unique<host::Database>(host::Database::CreateDefault());
-        host::SetWorkingDatabase(db.get());
-        for (const std::wstring* layer : {&KXCONECT_LAYER, &KXLENGTH_LAYER, &KXHIDE_LAYER})
-            (void)host::FindOrAddLayer(*db, *layer);
+        auto db = kx_bench::FreshReworkDrawing();
         BenchDrawing drawing = Build(*db);
         host::ObjectIdList listB;
         state.ResumeTiming();
