@@ -137,8 +137,6 @@ int DuctCore_ChangeStretchHeight(int skip, double newHeight, host::ObjectIdList 
     if (picked.empty())
         return tarvo::duct::stretch_change::kNoPick;
     const host::ObjectId pickedPiece = picked.front();
-    const std::wstring hatch = DuctCore_GetHatchName(listA.front());
-    DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;
     const std::wstring heightText = tarvo::duct::stretch_change::HeightText(newHeight);
 
     const double oldHeight = PartLevel(pickedPiece);
@@ -153,6 +151,9 @@ int DuctCore_ChangeStretchHeight(int skip, double newHeight, host::ObjectIdList 
     const ReworkSession session(picked);
     if (session.Refused())
         return tarvo::duct::stretch_change::kRefused;
+    // The pieces built in the end fitting's place take its hatching.
+    const std::wstring hatch = DuctCore_GetHatchName(listA.front());
+    DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;
     const int offset = DuctCore_BuildStretchOffset(roomy ? 1 : 0, oldHeight, newHeight, distance,
                                                    picked, points, listA, listB);
     if (offset == tarvo::duct::stretch_change::kEndFittingNotMade)

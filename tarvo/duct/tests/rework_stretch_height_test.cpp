@@ -7,12 +7,15 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/stretch_height.h"
 
+#include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
+#include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +403,44 @@ TEST_F(ReworkStretchHeight, TheNewEndFittingOfALoneFittingCarriesTheHeight)
     EXPECT_EQ(listA.front(), Elbow45At({0, 0, 0}));
     EXPECT_EQ(Attr(listA.front(), L"S401"), L"2800");
     EXPECT_EQ(Attr(d.piece, L"S401"), L"2650") << "the picked piece became the slope";
+}
+
+// The change shares the engine state with the route preview: while a drag runs it is refused.
+struct ChangeInDrag {
+    ObjectIdList picked, listA, listB;
+    int result = 0;
+};
+ChangeInDrag& InDrag()
+{
+    static ChangeInDrag inDrag;
+    return inDrag;
+}
+
+int ChangeOnAccept(dragdata* /*data*/)
+{
+    ChangeInDrag& change = InDrag();
+    change.result = DuctCore_ChangeStretchHeight(0, 2800, change.picked, {{1000, 0, 0}},
+                                                 change.listA, change.listB);
+    return 0;
+}
+
+TEST_F(ReworkStretchHeight, WhileADragRunsTheChangeIsRefused)
+{
+    const StretchDrawing d = Build(2000, 200, L"1600");
+    InDrag() = {{d.piece}, d.listA, d.listB, 0};
+    host::InputQueue::Get().Push(host::PickAtPoint{{1, 1, 0}});
+    CDrag drag;
+    drag.Append(new host::Line(Point3d(0, 0, 0), Point3d(10, 0, 0)));
+    ASSERT_EQ(drag.Dynamic(L"P", &ChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(InDrag().result, -1);
+    EXPECT_EQ(InDrag().listA, d.listA);
+    EXPECT_TRUE(Exists(d.endElbow));
+    EXPECT_TRUE(PartsOfCode(kElbow45Code).empty());
+    for (const ObjectId id : d.listA) {
+        EXPECT_EQ(Attr(id, L"S401"), L"2500") << "nothing changed";
+    }
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
+    InDrag() = {};
 }
 
 }  // namespace
