@@ -3,6 +3,7 @@
 // and 300 pieces refitted to them). Each iteration reworks a freshly built run.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
+#include "rework_bench_drawing.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/rework/round_size_change.h"
 
@@ -59,11 +60,7 @@ void BM_RoundChangeOf300Parts(benchmark::State& state)
     std::wstring lastSize;
     for (auto _ : state) {
         state.PauseTiming();
-        tarvo::ResetProcessState();
-        auto db = std::make_unique<host::Database>(host::Database::CreateDefault());
-        host::SetWorkingDatabase(db.get());
-        for (const std::wstring* layer : {&KXCONECT_LAYER, &KXLENGTH_LAYER, &KXHIDE_LAYER})
-            (void)host::FindOrAddLayer(*db, *layer);
+        auto db = kx_bench::FreshReworkDrawing();
         host::ObjectIdList change;
         {
             tarvo_test::DuctRouteBuilder builder(*db);

@@ -151,7 +151,8 @@ void LegsAtTwoHeights(HeightChangeRun& run, const ObjectIdList& stretch, std::si
                                                     *run.listB);
             break;
         case kRiserStretchSymbol:
-            ReworkRiserStretch(run, fitting);
+            if (!run.offsetEnds)
+                ReworkRiserStretch(run, fitting);
             return;
         default:
             return;
@@ -218,11 +219,13 @@ void ReworkTwoLegFitting(HeightChangeRun& run, const host::ObjectIdList& stretch
     } else if (IsTwoLegLevelChange(code)) {
         (void)DuctCore_CollectRiserRuns(1, fitting, *run.listA, *run.listB, legs.countA,
                                         legs.countB, legs.legsA, legs.legsB);
-        (void)DuctCore_FindRiserAndEquipment(0, fitting, *run.listA, *run.listB,
-                                             legs.equipmentFound, legs.riserFound,
-                                             legs.equipment, legs.risers);
         legs.ReadHeights();
-        legs.MeasureDirections();
+        if (!run.offsetEnds) {
+            (void)DuctCore_FindRiserAndEquipment(0, fitting, *run.listA, *run.listB,
+                                                 legs.equipmentFound, legs.riserFound,
+                                                 legs.equipment, legs.risers);
+            legs.MeasureDirections();
+        }
     } else {
         CarryPart(run, fitting);
         return;

@@ -20,6 +20,9 @@ struct HeightChangeRun {
     host::ObjectIdList* listA = nullptr;
     host::ObjectIdList* listB = nullptr;
     bool reconstruct = false;    // raised by the riser-stretch reworks, consumed at the end
+    // The stretch change with 45-degree offsets: its two-leg reworks look for no riser or
+    // equipment, measure no directions (so never merge) and leave riser stretches alone.
+    bool offsetEnds = false;
 };
 
 // Publishes the old and new height to the level search of the connection searches for its
