@@ -35,6 +35,9 @@ struct DuctPartState {
     // The hopper items kept from an edited "LJD110" fitting ("ARM1:" .. "ARML:" values, in the
     // order of kSavedHopperKeys); used by the next list built, then emptied.
     std::array<std::wstring, 12> savedHopperItems;
+    // The scale given to a fitting reference the redraw or the single-line rebuild draws again;
+    // each of them sets it for its call and restores it before returning.
+    double blockScale = 1.0;
 };
 
 DuctPartState& PartState();
