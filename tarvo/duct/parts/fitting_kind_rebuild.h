@@ -99,6 +99,10 @@ struct SingleLineCall {
 // take the general inclined routine when a single-placed riser of the switch list stands there.
 SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Point3d& at);
 
+// The length of a vertical duct's open-side mark: twice the largest of D1, W1, H1 and 200
+// (rectangular) or 80 (round).
+double StandOpeningLength(const SingleLineItems& items);
+
 // The rebuild registered as the duct family's rebuild by kind; always 0 (the registry's
 // signature). singleLineScale is not read: the scale comes from the list.
 int RebuildFittingSingleLine(host::ObjectId fitting, double singleLineScale,

@@ -132,19 +132,18 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
     }
 }
 
-// The open-side mark's length: twice the largest of the sizes and the shape's least size.
-double OpeningMarkLength(const SingleLineItems& it)
-{
-    const double least = it.shapeFlag == 1 ? 200.0 : 80.0;
-    return 2.0 * std::max({it.d1, it.w1, it.h1, least});
-}
-
 // The values the call changes and gives back.
 struct SingleLineSavedValues {
     double blockScale = 1.0;
 };
 
 }  // namespace
+
+double StandOpeningLength(const SingleLineItems& it)
+{
+    const double least = it.shapeFlag == 1 ? 200.0 : 80.0;
+    return 2.0 * std::max({it.d1, it.w1, it.h1, least});
+}
 
 int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
                              const host::StringList& para)
@@ -216,7 +215,7 @@ int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
             if (call.routine == SingleLineRoutine::StandDuct && items.openingAngle >= 0.0 &&
                 standPattern != 0 && DuctOptions().ductSymbol)
                 (void)DuctCore_DrawStandDuctOpening(&*entity, items.openingAngle,
-                                                    OpeningMarkLength(items), items.shapeFlag);
+                                                    StandOpeningLength(items), items.shapeFlag);
             if (auto* reference = host::Cast<host::BlockReference>(&*entity))
                 (void)reference->SetScaleFactors({blockScale, blockScale, blockScale});
         }

@@ -17,6 +17,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
