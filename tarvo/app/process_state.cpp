@@ -44,6 +44,7 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/flexible_twins.h"
@@ -123,6 +124,7 @@ void ResetProcessState()
     duct::ResetPartPlacementPalette();
     duct::ResetFittingKindRebuild();
     duct::InstallFittingKindRebuild();
+    duct::InstallPartLineSwitch();
 }
 
 }  // namespace tarvo

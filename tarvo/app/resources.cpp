@@ -294,6 +294,15 @@ constexpr host::StringEntry kStrings[] = {
     {res::kViewPlan + 4, L"正面"},
     {res::kViewPlan + 5, L"背面"},
     {res::kPartDialogCaption, L"ダクト部品配置"},
+    {res::kRoutePartsIndexKey, L"経路部品索引"},
+    {res::kPartPlacementKey, L"部品配置:"},
+    {res::kPartPlacementOn, L"部品配置:1"},
+    {res::kSingleProgramItemFormat, L"単線PG:%s"},
+    {res::kDefaultPartName, L"ダンパー"},
+    {res::kSingleProgramDamper, L"単線PG:Damper"},
+    {res::kSingleScaleOne, L"単線倍率:1.000000"},
+    {res::kMaterialZero, L"材質:0"},
+    {res::kSingleScaleKey, L"単線倍率:"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -302,6 +302,16 @@ inline constexpr unsigned kInsertionFailed = 428;        // 割込処理がで�
 inline constexpr unsigned kRoutePartsKey = 370;          // 経路部品
 inline constexpr unsigned kViewPlan = 389;               // 平面 .. 背面: 389-394
 inline constexpr unsigned kPartDialogCaption = 2860;     // ダクト部品配置
+// Single/double-line switch of one part: the route-parts index key, the default list's items.
+inline constexpr unsigned kRoutePartsIndexKey = 231;     // 経路部品索引
+inline constexpr unsigned kPartPlacementKey = 1078;      // 部品配置:
+inline constexpr unsigned kPartPlacementOn = 1265;       // 部品配置:1
+inline constexpr unsigned kSingleProgramItemFormat = 1266;  // 単線PG:%s
+inline constexpr unsigned kDefaultPartName = 1267;       // ダンパー
+inline constexpr unsigned kSingleProgramDamper = 1268;   // 単線PG:Damper
+inline constexpr unsigned kSingleScaleOne = 1270;        // 単線倍率:1.000000
+inline constexpr unsigned kMaterialZero = 1272;          // 材質:0
+inline constexpr unsigned kSingleScaleKey = 1086;        // 単線倍率:
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -473,6 +473,10 @@ struct DuctEngineState {
     // The level step a flat elbow of a rectangular duct takes while the continued height change
     // rebuilds a corner: centre of the first leg less centre of the second.
     double heightChangeElbowOffset = 0.0;
+    // 1 while the size change rework restyles parts (it keeps the current layer's members).
+    int sizeChangeRework = 0;
+    // The duct change command's shape replacement: 1 rectangular, 2 round, 0 none.
+    int shapeReplacement = 0;
 };
 
 DuctEngineState& DuctEngine();
