@@ -315,13 +315,40 @@ TEST_F(PartSwitch, WithoutASizeTableTheSizesAreTheFixedDefaultsAndTheViewTurnsTh
     EXPECT_TRUE(Has(para, L"W1:600.000000"));
     EXPECT_TRUE(Has(para, L"H2:400.000000"));
 
-    // A list of view 2 on an unmirrored block turns it by 90 degrees.
-    const host::ObjectId turned = SymbolPart(30.0);
-    SetPara(turned, {L"角ｴﾙﾎﾞｰ", L"VsNo:2"});
-    DuctParts_SwitchPartDrawing(turned, L"SDNM", 1.0);
-    EXPECT_NEAR(RotationDeg(turned), 120.0, 1e-9);
-    EXPECT_EQ(Para(turned), (host::StringList{L"角ｴﾙﾎﾞｰ", L"VsNo:2"}));
-    EXPECT_EQ(Flag(turned), L'1');
+}
+
+TEST_F(PartSwitch, TheViewAndTheMirrorTurnTheBlockForTheDoubleLineDrawing)
+{
+    struct Row {
+        const char* name;
+        double xScale;
+        host::StringList para;
+        double turnDeg;
+    };
+    const std::vector<Row> rows = {
+        {"view 2 turns by 90", 1.0, {L"角ｴﾙﾎﾞｰ", L"VsNo:2"}, 90.0},
+        {"view 1 stays", 1.0, {L"角ｴﾙﾎﾞｰ", L"VsNo:1", L"ARM2:90"}, 0.0},
+        {"mirrored, view 1 with a second arm turns by 90", -1.0,
+         {L"角ﾁｰｽﾞ", L"VsNo:1", L"ARM2:90"}, 90.0},
+        {"mirrored, view 1 without one stays", -1.0, {L"角ｴﾙﾎﾞｰ", L"VsNo:1"}, 0.0},
+        {"mirrored, view 2 turns back by 180", -1.0, {L"角ｴﾙﾎﾞｰ", L"VsNo:2"}, -180.0},
+        {"mirrored, view 3 stays", -1.0, {L"角ｴﾙﾎﾞｰ", L"VsNo:3"}, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::ObjectId part = SymbolPart(30.0);
+        SetPara(part, row.para);
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(part);
+            ASSERT_TRUE(reference);
+            (void)reference->SetScaleFactors({row.xScale, 1.0, 1.0});
+        }
+        DuctParts_SwitchPartDrawing(part, L"SDNM", 1.0);
+        EXPECT_NEAR(std::remainder(RotationDeg(part) - (30.0 + row.turnDeg), 360.0), 0.0, 1e-9);
+        EXPECT_EQ(Para(part), row.para);  // a list it has is kept
+        EXPECT_EQ(Flag(part), L'1');
+        EXPECT_EQ(MemberCount(part), 0u);
+    }
 }
 
 TEST_F(PartSwitch, APartThatCannotTakeAListIsRedrawnFromWhatItHas)
