@@ -43,6 +43,8 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/flexible_twins.h"
@@ -120,6 +122,9 @@ void ResetProcessState()
     duct::ResetHeightJoin();
     duct::ResetDuctPartState();
     duct::ResetPartPlacementPalette();
+    duct::ResetFittingKindRebuild();
+    duct::InstallFittingKindRebuild();
+    duct::InstallPartLineSwitch();
 }
 
 }  // namespace tarvo

@@ -305,6 +305,15 @@ constexpr host::StringEntry kStrings[] = {
     {res::kJoinFromSection, L"断面からは接続することはできません。"},
     {res::kJoinDuring3DRise, L"3D特殊振上げ中です。接続できません。"},
     {res::kJoinTo3DRiseRoute, L"3D特殊振上げ経路には接続できません。"},
+    {res::kRoutePartsIndexKey, L"経路部品索引"},
+    {res::kPartPlacementKey, L"部品配置:"},
+    {res::kPartPlacementOn, L"部品配置:1"},
+    {res::kSingleProgramItemFormat, L"単線PG:%s"},
+    {res::kDefaultPartName, L"ダンパー"},
+    {res::kSingleProgramDamper, L"単線PG:Damper"},
+    {res::kSingleScaleOne, L"単線倍率:1.000000"},
+    {res::kMaterialZero, L"材質:0"},
+    {res::kSingleScaleKey, L"単線倍率:"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

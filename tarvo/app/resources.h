@@ -315,6 +315,16 @@ inline constexpr unsigned kJoinNotCoaxial = 1459;         // 最後の経路と�
 inline constexpr unsigned kJoinFromSection = 1460;        // 断面からは接続することはできません。
 inline constexpr unsigned kJoinDuring3DRise = 2044;       // 3D特殊振上げ中です。接続できません。
 inline constexpr unsigned kJoinTo3DRiseRoute = 2045;      // 3D特殊振上げ経路には接続できません。
+// Single/double-line switch of one part: the route-parts index key, the default list's items.
+inline constexpr unsigned kRoutePartsIndexKey = 231;     // 経路部品索引
+inline constexpr unsigned kPartPlacementKey = 1078;      // 部品配置:
+inline constexpr unsigned kPartPlacementOn = 1265;       // 部品配置:1
+inline constexpr unsigned kSingleProgramItemFormat = 1266;  // 単線PG:%s
+inline constexpr unsigned kDefaultPartName = 1267;       // ダンパー
+inline constexpr unsigned kSingleProgramDamper = 1268;   // 単線PG:Damper
+inline constexpr unsigned kSingleScaleOne = 1270;        // 単線倍率:1.000000
+inline constexpr unsigned kMaterialZero = 1272;          // 材質:0
+inline constexpr unsigned kSingleScaleKey = 1086;        // 単線倍率:
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

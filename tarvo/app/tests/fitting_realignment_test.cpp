@@ -327,6 +327,8 @@ TEST_F(FittingRealignmentTest, RotatedFittingsTurnTheirRecords)
 
 TEST_F(FittingRealignmentTest, WithoutARebuildADoubleLineFittingKeepsItsGeometryAndRotation)
 {
+    // The plug-in's state comes with the single-line rebuild; this case is the one without it.
+    duct::RegisterFittingRebuilders(duct::FittingFamily::Duct, {});
     const host::ObjectId first = Fitting(0, {L"複線角度:0", L"ARM1:0"}, 90);
     const host::ObjectId second = Fitting(0, {L"複線角度:0", L"ARM1:10"}, 90);
     host::Transcript::Get().Clear();

@@ -484,6 +484,10 @@ struct DuctEngineState {
         double widthA = 0.0, depthA = 0.0, widthB = 0.0, depthB = 0.0;
         int fittingCode = 0;
     } continuedLegs;
+    // 1 while the size change rework restyles parts (it keeps the current layer's members).
+    int sizeChangeRework = 0;
+    // The duct change command's shape replacement: 1 rectangular, 2 round, 0 none.
+    int shapeReplacement = 0;
 };
 
 DuctEngineState& DuctEngine();

@@ -1,0 +1,270 @@
+// The single-line rebuild of placed duct fittings: the routine each kind chooses with its rules,
+// the list reading, and what a rebuild leaves on the part and in the engine.
+#include "parts_rebuild_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
+
+#include "host/db/entities/polyline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using duct::SingleLineRoutine;
+
+duct::SingleLineItems Read(const host::StringList& list)
+{
+    duct::SingleLineItems items;
+    duct::ReadSingleLineItems(list, items);
+    return items;
+}
+
+class FittingKindRebuild : public PlacedPartTest {
+protected:
+    const host::Point3d kAt{1000.0, 500.0, 0.0};
+
+    // A riser symbol standing at position, single placed when placed is set.
+    host::ObjectId Riser(const std::wstring& name, const host::Point3d& position, bool placed)
+    {
+        const host::ObjectId riser = PlacePart(name, position);
+        SetPara(riser, {L"角立ﾀﾞｸﾄ", placed ? L"単独配置:1" : L"単独配置:0"});
+        return riser;
+    }
+};
+
+TEST_F(FittingKindRebuild, EachKindChoosesItsRoutineWithItsRules)
+{
+    const host::ObjectId standing = Riser(L"RBS-01", kAt, true);
+    const host::ObjectId notPlaced = Riser(L"RBS-02", kAt, false);
+    const host::ObjectId apart = Riser(L"RBS3", {kAt.x + 0.2, kAt.y, 0.0}, true);
+    struct Row {
+        const char* name;
+        host::StringList list;
+        host::ObjectIdList switchList;
+        SingleLineRoutine routine;
+        int ptcg;
+        double teeA, teeB, incline, hle2;
+        bool hint;
+    };
+    const std::vector<Row> rows = {
+        {"rising elbow outside a switch", {L"角ｴﾙﾎﾞｰ", L"単線PG:SUElbow", L"ARM1:30"}, {},
+         SingleLineRoutine::RiserUpElbow, 0, 0, 0, 30, 0, false},
+        {"rising elbow on a single-placed riser", {L"単線PG:SUElbow", L"ARM1:30"}, {standing},
+         SingleLineRoutine::InclineElbowRising, 0, 0, 0, 30, 0, false},
+        {"falling elbow on a single-placed riser", {L"単線PG:SDElbow", L"ARM1:45"}, {standing},
+         SingleLineRoutine::InclineElbowFalling, 0, 0, 0, 45, 0, false},
+        {"riser not single placed", {L"単線PG:SUElbow"}, {notPlaced},
+         SingleLineRoutine::RiserUpElbow, 0, 0, 0, 0, 0, false},
+        {"riser 0.2 away", {L"単線PG:SDElbow"}, {apart}, SingleLineRoutine::RiserDownElbow, 0, 0,
+         0, 0, 0, false},
+        {"falling tee type 3", {L"単線PG:SDCheese", L"VsNo:3", L"ARM1:10", L"ARM2:100"}, {},
+         SingleLineRoutine::InclineElbowFalling, 0, 0, 0, 100, 0, false},
+        {"falling tee type 4", {L"単線PG:SDCheese", L"VsNo:4", L"ARM2:190"}, {},
+         SingleLineRoutine::InclineElbowFalling, 0, 0, 0, 190, 0, false},
+        {"falling tee type 5", {L"単線PG:SDCheese", L"VsNo:5", L"ARM1:10", L"ARM2:100"}, {},
+         SingleLineRoutine::RiserDownTee, 0, 0, 0, 10, 0, false},
+        {"LJD150 type 3", {L"単線PG:Cheese", L"複線PG:LJD150", L"VsNo:3", L"S3:80", L"PTCG:5"},
+         {}, SingleLineRoutine::Tee, 2, 0, 0, 0, 0, false},
+        {"ljd150 type 1", {L"単線PG:Cheese", L"複線PG:ljd150", L"VsNo:1", L"S3:80"}, {},
+         SingleLineRoutine::Tee, 2, 80, 0, 0, 0, false},
+        {"LJD140 type 1", {L"単線PG:Cheese", L"複線PG:LJD140", L"VsNo:1", L"S3:70"}, {},
+         SingleLineRoutine::Tee, 1, 0, 70, 0, 0, true},
+        {"LJD14A type 2", {L"単線PG:Cheese", L"複線PG:LJD14A", L"VsNo:2", L"S3:70", L"PTCG:3"},
+         {}, SingleLineRoutine::Tee, 0, 0, 70, 0, 0, true},
+        {"LJD151 type 2", {L"単線PG:Cheese", L"複線PG:LJD151", L"VsNo:2", L"S3:60", L"PTCG:3"},
+         {}, SingleLineRoutine::Tee, 3, 60, 0, 0, 0, false},
+        {"reducer HFLG 4 at 0.5",
+         {L"単線PG:Hopper", L"単線倍率:0.5", L"HFLG:4", L"HLE2:150"}, {},
+         SingleLineRoutine::Hopper, 0, 0, 0, 0, 300, false},
+        {"reducer HFLG 5 at 0.5", {L"単線PG:Hopper", L"単線倍率:0.5", L"HFLG:5", L"HLE2:150"},
+         {}, SingleLineRoutine::Hopper, 0, 0, 0, 0, 300, false},
+        {"reducer HFLG 3 keeps HLE2", {L"単線PG:Hopper", L"単線倍率:0.5", L"HFLG:3", L"HLE2:150"},
+         {}, SingleLineRoutine::Hopper, 0, 0, 0, 0, 150, false},
+        {"no kind", {L"角ｴﾙﾎﾞｰ", L"単線PG:Damper"}, {}, SingleLineRoutine::None, 0, 0, 0, 0, 0,
+         false},
+        {"route joint", {L"単線PG:RtToRtParts"}, {}, SingleLineRoutine::RouteJoint, 0, 0, 0, 0, 0,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        duct::PartSwitchList() = row.switchList;
+        const duct::SingleLineCall call = duct::PlanSingleLineCall(Read(row.list), kAt);
+        EXPECT_EQ(call.routine, row.routine);
+        EXPECT_EQ(call.ptcg, row.ptcg);
+        EXPECT_DOUBLE_EQ(call.teeValueA, row.teeA);
+        EXPECT_DOUBLE_EQ(call.teeValueB, row.teeB);
+        EXPECT_DOUBLE_EQ(call.inclineAngle, row.incline);
+        EXPECT_DOUBLE_EQ(call.hle2, row.hle2);
+        EXPECT_EQ(call.teeMainAngleHint, row.hint);
+    }
+}
+
+TEST_F(FittingKindRebuild, TheListReaderTakesTheFirstMatchingKey)
+{
+    struct Row {
+        const char* name;
+        host::StringList list;
+        int shape, branch;
+    };
+    const std::vector<Row> rows = {
+        {"round-to-square transition", {L"丸角変換"}, 1, 0},
+        {"square-to-round transition", {L"角丸変換"}, 0, 0},
+        {"single-line shape 1 keeps the branch", {L"直付二又:二又", L"単線形状:1"}, 0, 1},
+        {"single-line shape 3 replaces it", {L"直付二又:二又", L"単線形状:3"}, 0, 3},
+        {"round elbow", {L"丸ｴﾙﾎﾞｰ", L"直付二又:直付"}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const duct::SingleLineItems items = Read(row.list);
+        EXPECT_EQ(items.shapeFlag, row.shape);
+        EXPECT_EQ(items.branchType, row.branch);
+    }
+    const duct::SingleLineItems items =
+        Read({L"単線空角度:90", L"W1:300", L"H1:200", L"D1:100", L"ODIY:-25", L"単線倍率:0.8"});
+    EXPECT_DOUBLE_EQ(items.openingAngle, 90.0);
+    EXPECT_DOUBLE_EQ(items.w1, 300.0);
+    EXPECT_DOUBLE_EQ(items.h1, 200.0);
+    EXPECT_DOUBLE_EQ(items.d1, 100.0);
+    EXPECT_DOUBLE_EQ(items.offset.y, -25.0);
+    EXPECT_DOUBLE_EQ(items.singleLineScale, 0.8);
+    EXPECT_DOUBLE_EQ(Read({}).openingAngle, -1.0);
+}
+
+TEST_F(FittingKindRebuild, TheOpenSideMarkIsTwiceTheLargestSizeOrTheShapesLeast)
+{
+    struct Row {
+        const char* name;
+        host::StringList list;
+        double length;
+    };
+    const std::vector<Row> rows = {
+        {"round diameter 100", {L"丸立ﾀﾞｸﾄ", L"D1:100"}, 200.0},
+        {"rectangular 300 x 200", {L"角立ﾀﾞｸﾄ", L"W1:300", L"H1:200"}, 600.0},
+        {"small rectangular", {L"角立ﾀﾞｸﾄ", L"W1:150", L"H1:100"}, 400.0},
+        {"large round", {L"丸立ﾀﾞｸﾄ", L"D1:250"}, 500.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DOUBLE_EQ(duct::StandOpeningLength(Read(row.list)), row.length);
+    }
+}
+
+TEST_F(FittingKindRebuild, TheOpenSideMarkIsDrawnRelativeToTheReferenceRotation)
+{
+    const host::ObjectId stand = PlacePart(L"RBSTAND", kAt, 90.0);
+    {
+        auto reference = host::OpenForWrite<host::Entity>(stand);
+        ASSERT_EQ(DuctCore_DrawStandDuctOpening(&*reference, 90.0, 600.0, 1), 0);
+    }
+    auto reference = host::OpenForRead<host::BlockReference>(stand);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    const host::ObjectIdList ids = block->EntityIds();
+    ASSERT_EQ(ids.size(), 2U);
+    auto bar = host::OpenForRead<host::Polyline>(ids.back());
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->NumVerts(), 4);
+    // Turned with the reference by 90 degrees, a mark at 90 lies along the block's own x.
+    EXPECT_TRUE(Near(*bar->PointAt(1), 600.0, -50.0));
+    EXPECT_TRUE(Near(*bar->PointAt(2), 600.0, 50.0));
+    // A line is no block reference.
+    auto line = host::OpenForWrite<host::Entity>(ids.front());
+    EXPECT_EQ(DuctCore_DrawStandDuctOpening(&*line, 0.0, 100.0, 0), -1);
+}
+
+TEST_F(FittingKindRebuild, ARebuildScalesThePartWritesFlagZeroAndRestoresTheEngine)
+{
+    const host::ObjectId elbow = PlacePart(L"RBLELBOW", kAt);
+    SetLink(elbow, L'1');
+    const host::StringList para = {L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"単線倍率:0.5",
+                                   L"ARM1:0.0", L"ARM2:90.0", L"ARML:300.0", L"W1:400",
+                                   L"H1:300"};
+    SetPara(elbow, para);
+    UseDisplayFactor(0.8);
+    DuctCore_SetSymbolLength(250.0);
+    duct::PartState().blockScale = 1.5;
+
+    EXPECT_EQ(DuctParts_RebuildFittingByKind(elbow, 7.0, para), 0);
+
+    EXPECT_EQ(Flag(elbow), L'0');
+    const host::Scale3d scale = Scale(elbow);
+    EXPECT_DOUBLE_EQ(scale.sx, 0.5);
+    EXPECT_DOUBLE_EQ(scale.sy, 0.5);
+    EXPECT_DOUBLE_EQ(scale.sz, 0.5);
+    const duct::DuctRouteState& route = duct::DuctEngine().route;
+    EXPECT_DOUBLE_EQ(route.DisplayFactor, 0.8);
+    EXPECT_DOUBLE_EQ(route.BaseDisplayFactor, 0.8);
+    EXPECT_DOUBLE_EQ(DuctCore_GetSymbolLength(), 250.0);
+    EXPECT_DOUBLE_EQ(duct::PartState().blockScale, 1.5);
+    EXPECT_EQ(duct::DuctEngine().fittingRebuildMode, 0);
+}
+
+TEST_F(FittingKindRebuild, AListWithoutAKindDrawsNothingAndRestoresTheEngineAllTheSame)
+{
+    const host::ObjectId part = PlacePart(L"RBDAMPER", kAt);
+    SetLink(part, L'1');
+    const host::StringList para = {L"ダンパー", L"単線PG:Damper", L"単線倍率:0.5",
+                                   L"ARML:300.0", L"ELBRL:1"};
+    UseDisplayFactor(1.25);
+    DuctCore_SetSymbolLength(200.0);
+
+    EXPECT_EQ(DuctParts_RebuildFittingByKind(part, 1.0, para), 0);
+
+    EXPECT_EQ(Flag(part), L'1');
+    EXPECT_DOUBLE_EQ(Scale(part).sx, 1.0);
+    EXPECT_DOUBLE_EQ(duct::DuctEngine().route.DisplayFactor, 1.25);
+    EXPECT_DOUBLE_EQ(DuctCore_GetSymbolLength(), 200.0);
+    // The elbow side goes to the engine and stays.
+    EXPECT_EQ(duct::DuctEngine().elbowSide, 1);
+    EXPECT_DOUBLE_EQ(duct::PartState().blockScale, 1.0);
+}
+
+TEST_F(FittingKindRebuild, SinglePlacementLookUps)
+{
+    const host::ObjectId placed = Riser(L"RBS-10", kAt, true);
+    const host::ObjectId twice = PlacePart(L"RBS11", kAt);
+    SetPara(twice, {L"角立ﾀﾞｸﾄ", L"単独配置:1", L"単独配置:0"});
+    const host::ObjectId notRiser = PlacePart(L"RBL-12", kAt);
+    SetPara(notRiser, {L"角ｴﾙﾎﾞｰ", L"単独配置:1"});
+    const host::ObjectId near = Riser(L"RBS-13", {kAt.x, kAt.y + 0.05, 0.0}, true);
+    const host::ObjectId far = Riser(L"RBS-14", {kAt.x, kAt.y + 0.1, 0.0}, true);
+
+    EXPECT_EQ(DuctParts_GetSinglePlacement(placed), 1);
+    EXPECT_EQ(DuctParts_GetSinglePlacement(twice), 0);
+    EXPECT_EQ(DuctParts_GetSinglePlacement(PlacePart(L"RBS-15", kAt)), 0);
+
+    host::ObjectIdList found = {far};
+    EXPECT_EQ(DuctParts_CountSinglePlacedAt(kAt, {placed, twice, notRiser, near, far}, &found), 2);
+    EXPECT_EQ(found, (host::ObjectIdList{placed, near}));
+    EXPECT_EQ(DuctParts_CountSinglePlacedAt(kAt, {far}, nullptr), 0);
+}
+
+TEST_F(FittingKindRebuild, TheRouteEditReaderReadsOnlyTheFirstCountItems)
+{
+    const host::StringList list = {L"丸角変換",   L"単線PG:Hopper", L"髭有無:有", L"ARM2:45",
+                                   L"ARML:212.7", L"ODIX:12",       L"ELBRL:2",  L"VsNo:2"};
+    duct::SingleLineParaFields fields;
+    DuctParts_ParseSingleLinePara(7, list, fields);
+    EXPECT_EQ(fields.shapeFlag, 1);
+    EXPECT_EQ(fields.reducer, 1);
+    EXPECT_EQ(fields.elbow, 0);
+    EXPECT_EQ(fields.whisker, 1);
+    EXPECT_DOUBLE_EQ(fields.arm[1], 45.0);
+    EXPECT_DOUBLE_EQ(fields.symbolLength, 212.0);
+    EXPECT_DOUBLE_EQ(fields.offset.x, 12.0);
+    EXPECT_EQ(fields.elbowSide, 2);
+    EXPECT_EQ(fields.vsNo, 0);
+    duct::SingleLineParaFields all;
+    DuctParts_ParseSingleLinePara(99, list, all);
+    EXPECT_EQ(all.vsNo, 2);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
