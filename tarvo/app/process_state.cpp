@@ -44,6 +44,7 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
@@ -125,6 +126,7 @@ void ResetProcessState()
     duct::ResetFittingKindRebuild();
     duct::InstallFittingKindRebuild();
     duct::InstallPartLineSwitch();
+    duct::InstallFittingRedraw();
 }
 
 }  // namespace tarvo

@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,6 +290,17 @@ int RedrawFittingDoubleLine(host::ObjectId fitting, double singleLineScale,
                             const host::StringList& para)
 {
     return RedrawFittingWith(DuctRules(), fitting, singleLineScale, para);
+}
+
+void InstallFittingRedraw()
+{
+    for (const auto& [family, redraw] :
+         {std::pair{FittingFamily::Duct, &RedrawFittingDoubleLine},
+          std::pair{FittingFamily::FlexibleDuct, &KRedrawFittingDoubleLine}}) {
+        FittingRebuilders rebuilders = FittingRebuildersOf(family);
+        rebuilders.redraw = redraw;
+        RegisterFittingRebuilders(family, rebuilders);
+    }
 }
 
 }  // namespace tarvo::duct

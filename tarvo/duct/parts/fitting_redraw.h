@@ -43,6 +43,8 @@ int RedrawFittingDoubleLine(host::ObjectId fitting, double singleLineScale,
 // whole degrees, the side re-layering of "LJD420", no hatching, no redraw mark or screen refresh.
 int KRedrawFittingDoubleLine(host::ObjectId fitting, double singleLineScale,
                              const host::StringList& para);
+// Puts both double-line redraws in their families' redraw slots, keeping the other slots.
+void InstallFittingRedraw();
 
 }  // namespace tarvo::duct
 

@@ -14,6 +14,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/numbers.h"
