@@ -17,7 +17,6 @@
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/db/entity.h"
@@ -56,15 +55,6 @@ int LevelSymbolJoined(ObjectId fitting, const HeightChangeRun& run)
     ObjectId symbol;
     ObjectId riser;
     return DuctCore_FindLevelChangeSymbol(fitting, *run.listA, *run.listB, code, symbol, riser);
-}
-
-ObjectId FirstFound(const ObjectIdList& candidates, ObjectId fitting, const host::Point3d& point)
-{
-    ObjectIdList found;
-    int count = 0;
-    (void)RouteEdit_GetConnectBlocks(candidates, fitting, point, found, count, kStraightPieceClass,
-                                     kDuctRouteKind);
-    return found.empty() ? ObjectId() : found.front();
 }
 
 // The legs of a two-leg fitting, their heights and, where the legs were measured, their
@@ -193,11 +183,11 @@ bool ReadConnectionRecord(host::ObjectId fitting, const host::ObjectIdList& list
         DuctCore_IsLevelChangeSymbol(fitting) != 0 ? kNewHeightMatch : kOwnLevelMatch;
     for (const host::Point3d& point : points) {
         SetConnectMatchMode(kOldHeightMatch);
-        ObjectId found = FirstFound(listA, fitting, point);
+        ObjectId found = FirstPieceFound(listA, fitting, point);
         int kind = kInListA;
         if (found.IsNull()) {
             SetConnectMatchMode(otherMatch);
-            found = FirstFound(listB, fitting, point);
+            found = FirstPieceFound(listB, fitting, point);
             kind = found.IsNull() ? 0 : kInListB;
         }
         record.kinds.push_back(kind);

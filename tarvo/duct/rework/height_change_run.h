@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace host {
+struct Point3d;
+}
+
 namespace tarvo::duct {
 
 struct HeightChangeRun {
@@ -67,5 +71,10 @@ int MoveOnePiece(host::ObjectId piece, const host::StringList& pairs);
 
 // The part's S401 as a number (0 without one).
 double PartLevel(host::ObjectId part);
+
+// The first straight piece of candidates connected to part at point, matched in the mode set
+// last; null when none.
+host::ObjectId FirstPieceFound(const host::ObjectIdList& candidates, host::ObjectId part,
+                               const host::Point3d& point);
 
 }  // namespace tarvo::duct
