@@ -19,8 +19,6 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
-#include "host/db/entity.h"
-#include "host/db/open.h"
 
 #include <string>
 #include <vector>
@@ -39,22 +37,9 @@ constexpr int kElbowLevelSymbol = 1;
 constexpr int kJunctionLevelSymbol = 2;
 constexpr int kRiserStretchSymbol = 3;
 
-bool Exists(ObjectId id)
-{
-    return static_cast<bool>(host::OpenForRead<host::Entity>(id));
-}
-
 bool IsTwoLegLevelChange(int code)
 {
     return code == 7 || code == 8 || code == 9 || code == 17 || code == 18;
-}
-
-int LevelSymbolJoined(ObjectId fitting, const HeightChangeRun& run)
-{
-    int code = 0;
-    ObjectId symbol;
-    ObjectId riser;
-    return DuctCore_FindLevelChangeSymbol(fitting, *run.listA, *run.listB, code, symbol, riser);
 }
 
 // The legs of a two-leg fitting, their heights and, where the legs were measured, their
@@ -274,7 +259,7 @@ void ReworkStretchFittings(HeightChangeRun& run)
     const ObjectIdList stretch = *run.listA;
     for (std::size_t i = 0; i < stretch.size(); ++i) {
         const ObjectId fitting = stretch[i];
-        if (!Exists(fitting))
+        if (!PartExists(fitting))
             continue;
         const int code = GetPartSymbolCode(fitting);
         if (IsStraightPieceCode(code))
