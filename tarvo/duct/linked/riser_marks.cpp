@@ -3,6 +3,8 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/duct/core/route_group_ops.h"
 
 #include <cstddef>
 #include <string>
@@ -13,11 +15,6 @@ constexpr int kMarkRiserKind = 5;
 constexpr int kMarkOtherRiserSymbolKind = 53;
 constexpr int kMarksCounted = 3;
 
-bool IsRiserSymbolKind(int kind)
-{
-    return kind >= 51 && kind <= kMarkOtherRiserSymbolKind;
-}
-
 }  // namespace
 
 void KDuctCore_SetRiserHeights(int flag, const host::ObjectIdList& route,
@@ -26,7 +23,7 @@ void KDuctCore_SetRiserHeights(int flag, const host::ObjectIdList& route,
     int counted = 0;
     for (std::size_t i = route.size(); i-- > 0 && counted < kMarksCounted;) {
         const int kind = DuctCore_GetPartKindDetail(route[i]);
-        if (kind != kMarkRiserKind && !IsRiserSymbolKind(kind))
+        if (kind != kMarkRiserKind && DuctCore_IsRiserSymbol(route[i]) == 0)
             continue;
         ++counted;
         if (flag != 0 || kind == kMarkOtherRiserSymbolKind)
@@ -38,12 +35,5 @@ void KDuctCore_SetRiserHeights(int flag, const host::ObjectIdList& route,
 
 void KDuctCore_InsertAtLastRiserSymbol(host::ObjectIdList& route, host::ObjectId id)
 {
-    if (id.IsNull())
-        return;
-    for (std::size_t i = route.size(); i-- > 0;) {
-        if (IsRiserSymbolKind(DuctCore_GetPartKindDetail(route[i]))) {
-            route.insert(route.begin() + static_cast<std::ptrdiff_t>(i), id);
-            return;
-        }
-    }
+    DuctCore_InsertBeforeLastRiserSymbol(route, id);
 }

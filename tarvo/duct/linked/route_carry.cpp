@@ -183,34 +183,17 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         (void)hostutil::WriteXDataStrings(newest, L"KX_DUCTPARA", *para);
 }
 
-// The start kind the section-to-plan mirroring takes for the replaced object: 1 a plan straight
-// piece, 5 a plan stand symbol, 0 none.
-int MirrorStartKind(ReplacedObject::Mode mode)
-{
-    switch (mode) {
-        case ReplacedObject::Mode::Piece:
-            return 1;
-        case ReplacedObject::Mode::Stand:
-            return 5;
-        case ReplacedObject::Mode::None:
-            break;
-    }
-    return 0;
-}
-
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
                         host::ViewParams savedView, const std::wstring& code, CDuctView* palette,
-                        host::Document& plan, dragdata* drag, int mode)
+                        host::Document& plan, dragdata* drag)
 {
     int& busy = tarvo::duct::DuctEngine().pieceEnd.linkedDrawingBusy;
     if (drawn.size() >= 3) {
         if (LinkedCarry().sizeChange)
             return;
         busy = 1;
-        DuctCore_MirrorSectionPieces(drag, drawn, plan, code, palette,
-                                     MirrorStartKind(replaced.mode), replaced.insertion, &savedView,
-                                     replacedId, mode, nullptr);
+        DuctCore_MirrorSectionPieces(drag, drawn, plan, code, &savedView, replacedId, nullptr);
         busy = 0;
     } else if (replaced.mode == ReplacedObject::Mode::Piece) {
         busy = 1;
@@ -492,7 +475,7 @@ void DuctCore_CarryRouteToLinkedDrawing(const host::ObjectIdList& drawn, CDuctVi
     }
     if (inSection)
         CarrySectionToPlan(drawn, replaced, replacedId, dragLine, savedView, code, palette, *linked,
-                           drag, mode);
+                           drag);
     else
         CarryPlanToSection(drawn, *linked, palette, code);
     if (LinkedCarry().wholeRoute)

@@ -3,11 +3,14 @@
 
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 
+#include "host/base/text.h"
 #include "host/editor/document.h"
 
 #include <cmath>
@@ -32,6 +35,19 @@ std::optional<MirrorPlanLink> MirrorPlanLinkOf(host::ObjectId sectionObject, hos
         link.id.IsNull())
         return std::nullopt;
     return link;
+}
+
+void LinkWithSide(host::ObjectId section, host::ObjectId planObject, const std::wstring& side)
+{
+    const host::StringList items = DirectionLinkItems(side);
+    (void)KxceComn_SetPlane(planObject, section, &items, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(section, planObject, nullptr, tarvo::kPlaneLinkApp);
+}
+
+void PointWithSide(host::ObjectId section, host::ObjectId planObject, const std::wstring& side)
+{
+    const host::StringList items = DirectionLinkItems(side);
+    (void)KxceComn_SetPlane(planObject, section, &items, tarvo::kPlaneLinkApp);
 }
 
 host::ObjectId MirrorRouteAt(const host::ObjectIdList& route, int index)

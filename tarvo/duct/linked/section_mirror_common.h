@@ -1,12 +1,14 @@
 // Small steps the section-to-plan mirroring routines share: the plan counterpart of a section
-// object, publishing a plan object (3D view and the caller's list), joining the duct route
-// group and rebuilding a plan piece at a new plan part. Main thread only.
+// object, linking a section object and its plan object, publishing a plan object (3D view and
+// the caller's list), joining the duct route group and rebuilding a plan piece at a new plan
+// part. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <optional>
+#include <string>
 
 namespace host {
 class Document;
@@ -23,6 +25,13 @@ struct MirrorPlanLink {
 // piece free at both ends. Nothing for a null id or without a live counterpart.
 std::optional<MirrorPlanLink> MirrorPlanLinkOf(host::ObjectId sectionObject, host::Document& plan,
                                                const host::Point3d* reference = nullptr);
+
+// Section object and plan object name each other; the section side goes with the handle on the
+// section object.
+void LinkWithSide(host::ObjectId section, host::ObjectId planObject, const std::wstring& side);
+
+// The section object names the plan object (the side after the handle), one way.
+void PointWithSide(host::ObjectId section, host::ObjectId planObject, const std::wstring& side);
 
 // The id at index of the route; null outside it.
 host::ObjectId MirrorRouteAt(const host::ObjectIdList& route, int index);

@@ -13,13 +13,12 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
@@ -51,12 +50,6 @@ constexpr int kMirrorDuctGroupKind = 2;
 constexpr int kMirrorStandChangeKind = 0;
 constexpr double kMirrorRayLength = 100.0;
 constexpr double kMirrorSamePointTolerance = 0.5;
-constexpr wchar_t kMirrorAttrFormat[] = L"%s|%s|2|1|99|1|";
-
-host::Point3d Midpoint(const host::Point3d& a, const host::Point3d& b)
-{
-    return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
-}
 
 using tarvo::duct::JoinMirrorGroup;
 using tarvo::duct::MirrorRouteAt;
@@ -155,8 +148,8 @@ void ContinuePlanRiser(RouteContext& context, host::ObjectId riser, const host::
         context.parts.pieceCount, FirstPieceRises(first, dragPoint));
 
     host::StringList attrs = tarvo::duct::RecordStrings(riser, kxcomn::kAttributeApp);
-    tarvo::duct::SetOrAppendAttr(attrs, L"S401", heights.s401, kMirrorAttrFormat);
-    tarvo::duct::SetOrAppendAttr(attrs, L"S304", heights.s304, kMirrorAttrFormat);
+    DuctCore_SetArrayAttr(attrs, L"S401", heights.s401);
+    DuctCore_SetArrayAttr(attrs, L"S304", heights.s304);
     if (heights.s401Written && tarvo::duct::ElevationItemsKept())
         DuctCore_SetElevationAttrsFromHeight(attrs, heights.s401);
 
@@ -229,8 +222,9 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
             CopyToPlan(riserTop, first, side, x, context.group, context.publish);
         host::Point3d h;
         (void)RootComn_GetOriginPoint(anchor, h);
-        MakePieceBetween(startRiser, anchor, b, Midpoint(x, q), x, h, context.group,
-                         context.publish);
+        host::Point3d mid;
+        KxceComn_MidPoint(mid, x, q);
+        MakePieceBetween(startRiser, anchor, b, mid, x, h, context.group, context.publish);
         DuctCore_JoinPlanPieceAtPart(context.group, planFirst, b, route, HasThreeConnections(b),
                                      side, out);
         return x;
@@ -249,7 +243,9 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
         return reached;
     const host::ObjectId b = CopyToPlan(riserTop, last, side, v, context.group, context.publish);
     const host::Point3d p0 = lastLink->point;
-    MakePieceBetween(startRiser, anchor, b, Midpoint(p0, v), v, p0, context.group, context.publish);
+    host::Point3d mid;
+    KxceComn_MidPoint(mid, p0, v);
+    MakePieceBetween(startRiser, anchor, b, mid, v, p0, context.group, context.publish);
     for (host::ObjectId piece : RebuildAt(lastLink->id, anchor, HasThreeConnections(anchor)))
         context.publish(piece);
     return v;
@@ -362,11 +358,8 @@ void DuctCore_JoinPlanPieceAtPart(host::ObjectId& group, host::ObjectId planPiec
     const host::ObjectIdList rebuilt = RebuildAt(planPiece, newPart, threeWay);
     if (rebuilt.empty())
         return;
-    if (!route.empty()) {
-        const host::StringList items = tarvo::duct::DirectionLinkItems(side);
-        (void)KxceComn_SetPlane(rebuilt.front(), route.front(), &items, tarvo::kPlaneLinkApp);
-        (void)KxceComn_SetPlane(route.front(), rebuilt.front(), nullptr, tarvo::kPlaneLinkApp);
-    }
+    if (!route.empty())
+        tarvo::duct::LinkWithSide(route.front(), rebuilt.front(), side);
     const Publisher publish{out};
     for (host::ObjectId piece : rebuilt)
         publish(piece);

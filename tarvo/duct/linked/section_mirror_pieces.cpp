@@ -14,7 +14,6 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -23,7 +22,6 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
-#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
@@ -40,6 +38,7 @@
 #include "host/base/text.h"
 #include "host/editor/document.h"
 #include "host/editor/view.h"
+#include "host/geom/point_vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +52,10 @@ namespace {
 
 using tarvo::duct::AttrText;
 using tarvo::duct::JoinMirrorGroup;
+using tarvo::duct::LinkWithSide;
 using tarvo::duct::MirrorPlanLinkOf;
 using tarvo::duct::MirrorRouteAt;
+using tarvo::duct::PointWithSide;
 using tarvo::duct::PublishMirrored;
 
 constexpr int kPiecesEquipmentKind = 0;
@@ -66,7 +67,6 @@ constexpr int kPiecesHopperKind = 10;
 constexpr int kPiecesStandTeeKind = 52;
 constexpr int kPiecesDuctGroupKind = 2;
 constexpr double kPiecesRayLength = 100.0;
-constexpr wchar_t kPiecesAttrFormat[] = L"%s|%s|2|1|99|1|";
 
 bool NameStarts(host::ObjectId id, const wchar_t* prefix)
 {
@@ -117,26 +117,10 @@ void WriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value
     host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
     if (attrs.empty())
         return;
-    tarvo::duct::SetOrAppendAttr(attrs, item, value, kPiecesAttrFormat);
+    DuctCore_SetArrayAttr(attrs, item, value);
     if (elevation && tarvo::duct::ElevationItemsKept())
         DuctCore_SetElevationAttrsFromHeight(attrs, value);
     (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
-}
-
-// Section object and plan object name each other; the section side goes with the handle on the
-// section object.
-void LinkWithSide(host::ObjectId section, host::ObjectId planObject, const std::wstring& side)
-{
-    const host::StringList items = tarvo::duct::DirectionLinkItems(side);
-    (void)KxceComn_SetPlane(planObject, section, &items, tarvo::kPlaneLinkApp);
-    (void)KxceComn_SetPlane(section, planObject, nullptr, tarvo::kPlaneLinkApp);
-}
-
-// The section object names the plan object (the side after the handle), one way.
-void PointWithSide(host::ObjectId section, host::ObjectId planObject, const std::wstring& side)
-{
-    const host::StringList items = tarvo::duct::DirectionLinkItems(side);
-    (void)KxceComn_SetPlane(planObject, section, &items, tarvo::kPlaneLinkApp);
 }
 
 struct Tail {
@@ -342,17 +326,16 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
     if (DuctCore_MakePlaneRoute(tail.last, {start, z, h2, z}, &piece, nullptr, &level) != 0)
         return;
     host::StringList attrs = tarvo::duct::RecordStrings(piece, kxcomn::kAttributeApp);
-    tarvo::duct::SetOrAppendAttr(attrs, L"S401", level, kPiecesAttrFormat);
+    DuctCore_SetArrayAttr(attrs, L"S401", level);
     if (tarvo::duct::ElevationItemsKept())
         DuctCore_SetElevationAttrsFromHeight(attrs, level);
     const std::vector<host::Point3d> planLength = tarvo::duct::LengthPointsOf(piece);
     if (planLength.size() >= 2)
-        tarvo::duct::SetOrAppendAttr(
-            attrs, L"S304", tarvo::duct::rework::LevelText(planLength[0].DistanceTo(planLength[1])),
-            kPiecesAttrFormat);
+        DuctCore_SetArrayAttr(
+            attrs, L"S304", tarvo::duct::rework::LevelText(planLength[0].DistanceTo(planLength[1])));
     if (KxComn_C4O5I(t0.y - e) != KxComn_C4O5I(t1.y - e)) {
         const std::wstring mean = TrimmedText(((t0.y - e) + (t1.y - e)) / 2.0);
-        tarvo::duct::SetOrAppendAttr(attrs, L"S401", mean, kPiecesAttrFormat);
+        DuctCore_SetArrayAttr(attrs, L"S401", mean);
         if (tarvo::duct::ElevationItemsKept())
             DuctCore_SetElevationAttrsFromHeight(attrs, mean);
         wchar_t slope[64];
@@ -361,7 +344,7 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
         DuctCore_TrimDecimalText(slopeText, false);
         if (std::any_of(attrs.begin(), attrs.end(),
                         [](const std::wstring& item) { return item.starts_with(L"S402|"); }))
-            tarvo::duct::SetOrAppendAttr(attrs, L"S402", slopeText, kPiecesAttrFormat);
+            DuctCore_SetArrayAttr(attrs, L"S402", slopeText);
     }
     if (!attrs.empty())
         (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attrs, true);
@@ -427,10 +410,8 @@ double PlanDirectionOfLevelPiece(double sectionDeg, const std::wstring& side, do
 }  // namespace tarvo::duct
 
 void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& route,
-                                  host::Document& plan, std::wstring side, CDuctView* /*palette*/,
-                                  int /*startKind*/, const host::Point3d& /*startPoint*/,
-                                  host::ViewParams* view, host::ObjectId startObject, int /*flag*/,
-                                  host::ObjectIdList* out)
+                                  host::Document& plan, std::wstring side, host::ViewParams* view,
+                                  host::ObjectId startObject, host::ObjectIdList* out)
 {
     const int n = static_cast<int>(route.size());
     if (n < 3)

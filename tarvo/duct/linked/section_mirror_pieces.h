@@ -7,11 +7,9 @@
 #pragma once
 
 #include "host/db/ids.h"
-#include "host/geom/point_vector.h"
 
 #include <string>
 
-class CDuctView;
 struct dragdata;
 
 namespace host {
@@ -29,13 +27,11 @@ double PlanDirectionOfLevelPiece(double sectionDeg, const std::wstring& side, do
 
 }  // namespace tarvo::duct
 
-// The mirroring after a new section piece (route in route order, the last piece newest). start
-// kind 0 free, 1 from a plan straight piece, 5 from a plan stand symbol at startPoint; view (may
-// be null) gets the plan view centred on the new plan end; out (may be null) every plan object
-// made or changed. Only a level last piece is mirrored here; the route holds at least three
-// pieces and the piece before the bend is straight (or a stand starting a three-piece route).
+// The mirroring after a new section piece (route in route order, the last piece newest); view
+// (may be null) gets the plan view centred on the new plan end; out (may be null) every plan
+// object made or changed. Only a level last piece is mirrored here; the route holds at least
+// three pieces and the piece before the bend is straight (or a stand starting a three-piece
+// route).
 void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& route,
-                                  host::Document& plan, std::wstring side, CDuctView* palette,
-                                  int startKind, const host::Point3d& startPoint,
-                                  host::ViewParams* view, host::ObjectId startObject, int flag,
-                                  host::ObjectIdList* out);
+                                  host::Document& plan, std::wstring side, host::ViewParams* view,
+                                  host::ObjectId startObject, host::ObjectIdList* out);

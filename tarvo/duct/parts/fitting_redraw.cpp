@@ -6,6 +6,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
@@ -381,14 +382,9 @@ int KDuctParts_GetPartStandPattern(host::ObjectId part, std::wstring& use)
 
 void DuctParts_SetParaNumber(host::StringList& list, const std::wstring& key, double value)
 {
-    for (std::wstring& item : list) {
-        if (item.size() < key.size() || !host::StartsWithCaseless(item, key))
-            continue;
-        wchar_t number[64];
-        std::swprintf(number, std::size(number), L"%f", value);
-        item = item.substr(0, key.size()) + number;
-        return;
-    }
+    wchar_t number[64];
+    std::swprintf(number, std::size(number), L"%f", value);
+    (void)DuctCore_SetOrAddParaValue(list, key, number, nullptr);
 }
 
 int DuctCore_IsHatchExempt(host::ObjectId part)

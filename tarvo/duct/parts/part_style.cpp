@@ -5,8 +5,6 @@
 #include "tarvo/duct/rework/fitting_para_parse.h"
 
 #include "host/db/color.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/open.h"
 
 namespace {
 
@@ -51,15 +49,7 @@ void KDuctParts_SetPartEntitiesStyle(host::ObjectId part, const std::wstring& la
 
 void KDuctParts_SetBlockEntitiesByBlock(host::ObjectId part, int /*unused*/)
 {
-    std::wstring ownLayer;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return;
-        ownLayer = reference->Layer();
-    }
-    (void)tarvo::duct::SetBlockEntitiesStyle(part, ownLayer, kByBlockLinetype, kByBlockWeight,
-                                             kByBlockColour, kFlexibleRules);
+    tarvo::duct::SetPieceStyleByBlock(part, false, kFlexibleRules);
 }
 
 int KDuctParts_SetPartLayerColor(host::ObjectId part, int colour, const std::wstring& layer)

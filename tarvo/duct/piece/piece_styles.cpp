@@ -125,6 +125,16 @@ int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
     return 0;
 }
 
+void SetPieceStyleByBlock(host::ObjectId part, bool continuous, const BlockStyleRules& rules)
+{
+    host::ObjectId block;
+    std::wstring ownLayer;
+    if (!ReadReference(part, block, &ownLayer))
+        return;
+    (void)SetBlockEntitiesStyle(part, ownLayer, continuous ? kContinuousLinetype : kByBlockLinetype,
+                                kByBlockWeight, kByBlockColour, rules);
+}
+
 void SetPartStyle(host::ObjectId part, const PartStyleValues& block,
                   const PartStyleValues& reference, const BlockStyleRules& rules)
 {
@@ -155,13 +165,7 @@ void DuctParts_SetPartEntitiesStyle(host::ObjectId part, const std::wstring& lay
 
 void DuctParts_SetPieceStyleByBlock(host::ObjectId part, int continuous)
 {
-    host::ObjectId block;
-    std::wstring ownLayer;
-    if (!ReadReference(part, block, &ownLayer))
-        return;
-    (void)tarvo::duct::SetBlockEntitiesStyle(part, ownLayer,
-                                             continuous != 0 ? kContinuousLinetype : kByBlockLinetype,
-                                             kByBlockWeight, kByBlockColour);
+    tarvo::duct::SetPieceStyleByBlock(part, continuous != 0, {});
 }
 
 void DuctParts_SetBlockEntitiesByBlock(host::ObjectId part, int /*unused*/)

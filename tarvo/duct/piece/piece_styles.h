@@ -33,6 +33,10 @@ int SetBlockEntitiesStyle(host::ObjectId part, const std::wstring& layer,
                           const std::wstring& linetype, int lineWeight, int colour,
                           const BlockStyleRules& rules);
 
+// The block's entities get the reference's own layer, linetype "ByBlock" ("CONTINUOUS" when
+// continuous), line weight ByBlock and colour ByBlock by the rules; the reference is not changed.
+void SetPieceStyleByBlock(host::ObjectId part, bool continuous, const BlockStyleRules& rules);
+
 // One set of style values; empty texts and colour -1 leave their property unchanged.
 struct PartStyleValues {
     std::wstring layer;

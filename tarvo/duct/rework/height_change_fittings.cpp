@@ -17,11 +17,8 @@
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
-#include "host/db/entity.h"
-#include "host/db/open.h"
 
 #include <string>
 #include <vector>
@@ -40,31 +37,9 @@ constexpr int kElbowLevelSymbol = 1;
 constexpr int kJunctionLevelSymbol = 2;
 constexpr int kRiserStretchSymbol = 3;
 
-bool Exists(ObjectId id)
-{
-    return static_cast<bool>(host::OpenForRead<host::Entity>(id));
-}
-
 bool IsTwoLegLevelChange(int code)
 {
     return code == 7 || code == 8 || code == 9 || code == 17 || code == 18;
-}
-
-int LevelSymbolJoined(ObjectId fitting, const HeightChangeRun& run)
-{
-    int code = 0;
-    ObjectId symbol;
-    ObjectId riser;
-    return DuctCore_FindLevelChangeSymbol(fitting, *run.listA, *run.listB, code, symbol, riser);
-}
-
-ObjectId FirstFound(const ObjectIdList& candidates, ObjectId fitting, const host::Point3d& point)
-{
-    ObjectIdList found;
-    int count = 0;
-    (void)RouteEdit_GetConnectBlocks(candidates, fitting, point, found, count, kStraightPieceClass,
-                                     kDuctRouteKind);
-    return found.empty() ? ObjectId() : found.front();
 }
 
 // The legs of a two-leg fitting, their heights and, where the legs were measured, their
@@ -193,11 +168,11 @@ bool ReadConnectionRecord(host::ObjectId fitting, const host::ObjectIdList& list
         DuctCore_IsLevelChangeSymbol(fitting) != 0 ? kNewHeightMatch : kOwnLevelMatch;
     for (const host::Point3d& point : points) {
         SetConnectMatchMode(kOldHeightMatch);
-        ObjectId found = FirstFound(listA, fitting, point);
+        ObjectId found = FirstPieceFound(listA, fitting, point);
         int kind = kInListA;
         if (found.IsNull()) {
             SetConnectMatchMode(otherMatch);
-            found = FirstFound(listB, fitting, point);
+            found = FirstPieceFound(listB, fitting, point);
             kind = found.IsNull() ? 0 : kInListB;
         }
         record.kinds.push_back(kind);
@@ -284,7 +259,7 @@ void ReworkStretchFittings(HeightChangeRun& run)
     const ObjectIdList stretch = *run.listA;
     for (std::size_t i = 0; i < stretch.size(); ++i) {
         const ObjectId fitting = stretch[i];
-        if (!Exists(fitting))
+        if (!PartExists(fitting))
             continue;
         const int code = GetPartSymbolCode(fitting);
         if (IsStraightPieceCode(code))

@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
@@ -37,11 +38,7 @@ ObjectId FittingAtFarEnd(ObjectId leg, const Point3d& centre, const host::Object
     Point3d farEnd;
     if (KxComn_GetFarConnectPoint(leg, centre, farEnd) != 0)
         return {};
-    host::ObjectIdList found;
-    int count = 0;
-    (void)RootComn_GetConnectBlock7(members, leg, farEnd, found, &count,
-                                    tarvo::duct::kFittingClass, tarvo::duct::kDuctRouteKind);
-    return found.empty() ? ObjectId() : found.front();
+    return tarvo::duct::rework::FirstFittingAt(members, leg, farEnd);
 }
 
 std::vector<Point3d> PortsOf(ObjectId part)

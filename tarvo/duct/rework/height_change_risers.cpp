@@ -21,7 +21,6 @@
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/base/numbers.h"
@@ -97,9 +96,7 @@ int DuctCore_FindRiserAndEquipment(int /*ignored*/, host::ObjectId fitting,
     host::ObjectIdList equipmentB;
     SetConnectMatchMode(kNewHeightMatch);
     (void)DuctCore_CollectAtCentre(kFittingClass, fitting, listA, symbolsA);
-    SetConnectMatchMode(kNewHeightMatch);
     (void)DuctCore_CollectAtCentre(kFittingClass, fitting, listB, symbolsB);
-    SetConnectMatchMode(kNewHeightMatch);
     (void)DuctCore_CollectAtCentre(kEquipmentClass, fitting, listB, equipmentB);
     for (const host::ObjectIdList* found : {&symbolsA, &symbolsB, &equipmentB}) {
         for (const ObjectId id : *found) {
@@ -205,14 +202,8 @@ void ReworkEquipmentRiser(const HeightChangeRun& run, host::ObjectId fitting,
 
     host::Point3d farPoint;
     ObjectId next;
-    if (KxComn_GetFarConnectPoint(fitting, RuleComn_getInsertPos(fitting), farPoint) == 0) {
-        host::ObjectIdList found;
-        int count = 0;
-        (void)RouteEdit_GetConnectBlocks(*run.listA, fitting, farPoint, found, count,
-                                         kStraightPieceClass, kDuctRouteKind);
-        if (!found.empty())
-            next = found.front();
-    }
+    if (KxComn_GetFarConnectPoint(fitting, RuleComn_getInsertPos(fitting), farPoint) == 0)
+        next = FirstPieceFound(*run.listA, fitting, farPoint);
     if (equipment.IsNull())
         return;
     if (PartLevel(equipment) >= PartLevel(fitting)) {

@@ -4,10 +4,17 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/rework/connect_filters.h"
+#include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/routeedit/connect_blocks.h"
+
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/geom/point_vector.h"
 
 namespace tarvo::duct {
 
@@ -69,6 +76,29 @@ int MoveOnePiece(host::ObjectId piece, const host::StringList& pairs)
 double PartLevel(host::ObjectId part)
 {
     return DuctCore_GetAttrReal(part, L"S401");
+}
+
+bool PartExists(host::ObjectId id)
+{
+    return static_cast<bool>(host::OpenForRead<host::Entity>(id));
+}
+
+int LevelSymbolJoined(host::ObjectId fitting, const HeightChangeRun& run)
+{
+    int code = 0;
+    host::ObjectId symbol;
+    host::ObjectId riser;
+    return DuctCore_FindLevelChangeSymbol(fitting, *run.listA, *run.listB, code, symbol, riser);
+}
+
+host::ObjectId FirstPieceFound(const host::ObjectIdList& candidates, host::ObjectId part,
+                               const host::Point3d& point)
+{
+    host::ObjectIdList found;
+    int count = 0;
+    (void)RouteEdit_GetConnectBlocks(candidates, part, point, found, count, kStraightPieceClass,
+                                     kDuctRouteKind);
+    return found.empty() ? host::ObjectId() : found.front();
 }
 
 }  // namespace tarvo::duct

@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace host {
+struct Point3d;
+}
+
 namespace tarvo::duct {
 
 struct HeightChangeRun {
@@ -67,5 +71,17 @@ int MoveOnePiece(host::ObjectId piece, const host::StringList& pairs);
 
 // The part's S401 as a number (0 without one).
 double PartLevel(host::ObjectId part);
+
+// Whether the id names an entity that can be opened.
+bool PartExists(host::ObjectId id);
+
+// The level-change symbol joined to the fitting among the run's lists, as
+// DuctCore_FindLevelChangeSymbol tells it: 1 level change, 2 riser tee, 3 riser stretch, 0 none.
+int LevelSymbolJoined(host::ObjectId fitting, const HeightChangeRun& run);
+
+// The first straight piece of candidates connected to part at point, matched in the mode set
+// last; null when none.
+host::ObjectId FirstPieceFound(const host::ObjectIdList& candidates, host::ObjectId part,
+                               const host::Point3d& point);
 
 }  // namespace tarvo::duct

@@ -22,8 +22,6 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
-#include "host/db/entity.h"
-#include "host/db/open.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +52,6 @@ public:
     ContinuedScope(const ContinuedScope&) = delete;
     ContinuedScope& operator=(const ContinuedScope&) = delete;
 };
-
-bool Exists(ObjectId id)
-{
-    return static_cast<bool>(host::OpenForRead<host::Entity>(id));
-}
 
 // The fittings between the pieces of the stretch counted with repeats.
 int FittingCount(const ObjectIdList& stretch)
@@ -128,7 +121,7 @@ void ReworkFittings(ContinuedRun& c)
     c.rule = TwoFittingRule(FittingCount(stretch));
     for (std::size_t i = 0; i < stretch.size(); ++i) {
         const ObjectId fitting = stretch[i];
-        if (!Exists(fitting) ||
+        if (!PartExists(fitting) ||
             std::find(c.done.begin(), c.done.end(), fitting) != c.done.end())
             continue;
         const int code = GetPartSymbolCode(fitting);

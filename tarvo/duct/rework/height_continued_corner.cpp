@@ -96,15 +96,6 @@ void Measure(ContinuedRun& c, ObjectId fitting, int code, MeasuredLegs& m)
     }
 }
 
-int LevelSymbolJoined(const ContinuedRun& c, ObjectId fitting)
-{
-    int code = 0;
-    ObjectId symbol;
-    ObjectId riser;
-    return DuctCore_FindLevelChangeSymbol(fitting, *c.run.listA, *c.run.listB, code, symbol,
-                                          riser);
-}
-
 // The level change made flat again: its corner or junction rebuilt with the legs at one height;
 // the fitting moves when the rebuild says so.
 void RebuildFlat(ContinuedRun& c, const std::wstring& heightText, ObjectId fitting,
@@ -112,7 +103,7 @@ void RebuildFlat(ContinuedRun& c, const std::wstring& heightText, ObjectId fitti
 {
     ObjectId joint = fitting;
     int rebuilt = 0;
-    switch (LevelSymbolJoined(c, fitting)) {
+    switch (LevelSymbolJoined(fitting, c.run)) {
     case kElbowLevelSymbol:
         rebuilt = DuctCore_RebuildFlatCornerCore(heightText, joint, c.run.picked,
                                                  m.legsA.front(), m.legsB.front(), *c.run.listA,
@@ -164,7 +155,7 @@ void MoveWithRisers(ContinuedRun& c, ObjectId fitting)
 
 void RebuildLevelChange(ContinuedRun& c, ObjectId fitting, const MeasuredLegs& m)
 {
-    switch (LevelSymbolJoined(c, fitting)) {
+    switch (LevelSymbolJoined(fitting, c.run)) {
     case kElbowLevelSymbol: {
         const int result =
             DuctCore_RebuildRiserCornerCore(c.run.heightText, fitting, c.run.picked, m.segA,

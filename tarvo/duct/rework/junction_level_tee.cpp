@@ -118,12 +118,7 @@ void SetTeeLegSizes(const TeePoint& p, int rectangular, bool continued)
                                   orMain(SizeItem(p.branch, L"S120"), d));
         return;
     }
-    int w = 0, h = 0, d = 0;
-    DuctCore_GetPieceSizes(p.run, rectangular, w, h, d);
-    DuctCore_SetMainLegSize(w, h, d);
-    w = h = d = 0;
-    DuctCore_GetPieceSizes(p.branch, rectangular, w, h, d);
-    DuctCore_SetBranchLegSize(w, h, d);
+    SetLegSizesFrom(p.run, p.branch, rectangular);
 }
 
 // The piece whose records the stand symbol takes: a side holding one piece, the branch side

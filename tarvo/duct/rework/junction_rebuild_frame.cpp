@@ -207,6 +207,11 @@ void SetJunctionLegSizes(const JunctionFrame& frame, int rectangular)
         default:
             break;
     }
+    SetLegSizesFrom(main, branch, rectangular);
+}
+
+void SetLegSizesFrom(host::ObjectId main, host::ObjectId branch, int rectangular)
+{
     int w = 0, h = 0, d = 0;
     DuctCore_GetPieceSizes(main, rectangular, w, h, d);
     DuctCore_SetMainLegSize(w, h, d);

@@ -66,6 +66,8 @@ JointLook ReadJointLook(host::ObjectId joint, const host::StringList& para);
 
 // The main and branch leg size records by case (K 7 and 8 as 4).
 void SetJunctionLegSizes(const JunctionFrame& frame, int rectangular);
+// The main and branch leg size records from the sizes of the two pieces.
+void SetLegSizesFrom(host::ObjectId main, host::ObjectId branch, int rectangular);
 
 // SSP1 of the riser tee joined to the joint when the symbol search ended on one, else the
 // joint's.

@@ -90,8 +90,6 @@ void WriteLink(RouteCommitRun& run, const CommittedObject& object)
         RouteLinkRecord(LinkFieldsOf(*run.palette), run.summary, state.lastRouteRecord);
     (void)hostutil::WriteXDataStrings(object.id, kxcomn::kLinkApp, {record});
     state.lastRouteRecord = record;
-    if (object.piece)
-        state.lastPieceLinks = {record};
 }
 
 // The level of the new object as the general rule gives it: the palette's centre height for a
@@ -246,7 +244,6 @@ int MaterialOf(const host::StringList& para)
 
 void WriteParameters(RouteCommitRun& run, const CommittedObject& object)
 {
-    RouteCommitState& state = DuctEngine().routeCommit;
     host::StringList para =
         DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(object.position))];
     if (para.empty()) {
@@ -255,10 +252,8 @@ void WriteParameters(RouteCommitRun& run, const CommittedObject& object)
         para = NewPieceParaList(run);
     }
     (void)hostutil::WriteXDataStrings(object.id, kDuctParaApp, para);
-    if (object.piece) {
-        state.lastPiecePara = para;
+    if (object.piece)
         return;
-    }
     const bool hatched =
         DuctPaletteGlobals().ductHatch != 0 || MaterialOf(para) == kHatchedMaterial;
     if (hatched && run.palette->IsToolCheckOn() != 0) {
@@ -277,15 +272,6 @@ void KeepPieceValues(const CommittedObject& object)
     state.lastPieceLevelKnown = true;
     DuctCore_GetAttrValue(object.id, L"SELV", state.lastPieceElevation);
     DuctCore_GetAttrValue(object.id, L"SFLN", state.lastPieceFloor);
-    std::wstring height;
-    DuctCore_GetAttrValue(object.id, L"S122", height);
-    state.lastPieceHeight = static_cast<int>(Number(height));
-    std::wstring shape;
-    DuctCore_GetAttrValue(object.id, L"S016", shape);
-    if (shape.empty())
-        DuctCore_GetAttrValue(object.id, L"S041", shape);
-    if (shape == L"KAKU")
-        state.lastRectHeight = state.lastPieceHeight;
 }
 
 // The route group: found for the first object (or made, anonymous, and listed in the palette),
@@ -365,10 +351,8 @@ void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object)
     WriteLink(run, object);
     WriteAttributes(run, object);
     WriteParameters(run, object);
-    if (object.piece) {
+    if (object.piece)
         KeepPieceValues(object);
-        run.lastPieceOfCommit = object.id;
-    }
     JoinRouteGroup(run, object.id);
     AppendToLists(run, object);
     HideStep(run, object.id);

@@ -1,6 +1,6 @@
 // What the duct route commit keeps from one commit to the next while one route is drawn: the
-// route group, the last route record, and the level, elevation, height and lists of the last
-// straight piece. A member of the duct engine state; the route start clears it. Main thread only.
+// route group, the last route record, and the level and elevations of the last straight piece.
+// A member of the duct engine state; the route start clears it. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -17,10 +17,6 @@ struct RouteCommitState {
     bool lastPieceLevelKnown = false;
     std::wstring lastPieceElevation;  // its SELV and SFLN
     std::wstring lastPieceFloor;
-    int lastPieceHeight = 0;          // its S122 as a whole number
-    int lastRectHeight = 0;           // the same for rectangular pieces only
-    host::StringList lastPieceLinks;  // its KX_LINK and KX_DUCTPARA lists
-    host::StringList lastPiecePara;
     int slopeDirection = 0;  // -1 or 1 after a sloped piece, 0 otherwise; reset at every commit
 };
 

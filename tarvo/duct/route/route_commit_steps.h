@@ -47,7 +47,6 @@ struct RouteCommitRun {
     // Length texts of the latest straight piece of this commit: round and rectangular.
     std::wstring roundLengthText;
     std::wstring rectLengthText;
-    host::ObjectId lastPieceOfCommit;  // the latest straight piece committed in this run
 };
 
 // One object the walk put into the drawing (a null id: nothing was added).

@@ -1,6 +1,8 @@
 // Counting the preview entities still to be committed.
 #include "tarvo/duct/route/route_commit_summary.h"
 
+#include "tarvo/duct/route/route_commit_steps.h"
+
 #include "hostutil/drag/drag.h"
 
 #include "kxcomn/data/part_blocks.h"
@@ -8,36 +10,32 @@
 #include "host/db/entity.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tarvo::duct {
 
 namespace {
 
-bool Begins(const std::wstring& name, std::wstring_view prefix)
-{
-    return std::wstring_view(name).starts_with(prefix);
-}
-
 void CountEnabled(const std::wstring& name, RouteCommitSummary& summary)
 {
-    if (Begins(name, L"RBHP"))
+    if (NameBegins(name, L"RBHP"))
         summary.reducerState = 1;
-    if (Begins(name, L"RBV"))
+    if (NameBegins(name, L"RBV"))
         summary.transition = true;
-    if (Begins(name, L"RBSTH"))
+    if (NameBegins(name, L"RBSTH"))
         ++summary.throughRiserCount;
-    else if (Begins(name, L"RBSTN"))
+    else if (NameBegins(name, L"RBSTN"))
         ++summary.riserNCount;
-    else if (Begins(name, L"RBS"))
+    else if (NameBegins(name, L"RBS"))
         ++summary.riserCount;
-    if (Begins(name, L"RBTD"))
+    if (NameBegins(name, L"RBTD"))
         summary.teeD = true;
-    if (Begins(name, L"RBTH"))
+    if (NameBegins(name, L"RBTH"))
         summary.teeH = true;
-    if (Begins(name, L"RB45L"))
+    if (NameBegins(name, L"RB45L"))
         ++summary.fortyFiveCount;
-    if (Begins(name, L"RBMS"))
+    if (NameBegins(name, L"RBMS"))
         summary.offset = true;
 }
 
@@ -50,18 +48,18 @@ RouteCommitSummary SummarisePreview(const std::vector<PreviewEntry>& entries, st
     bool enabledSeen = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const PreviewEntry& entry = entries[i];
-        if (!enabledSeen && Begins(entry.name, L"RBV"))
+        if (!enabledSeen && NameBegins(entry.name, L"RBV"))
             summary.leadingTransition = true;
         enabledSeen = enabledSeen || entry.enabled;
         if (i < first)
             continue;
-        if (Begins(entry.name, L"RBSTU") || Begins(entry.name, L"RBSTD"))
+        if (NameBegins(entry.name, L"RBSTU") || NameBegins(entry.name, L"RBSTD"))
             summary.riserTee = true;
-        if (Begins(entry.name, L"RBTD"))
+        if (NameBegins(entry.name, L"RBTD"))
             summary.teeDSeen = true;
         if (entry.enabled)
             CountEnabled(entry.name, summary);
-        else if (Begins(entry.name, L"RBHP"))
+        else if (NameBegins(entry.name, L"RBHP"))
             disabledReducer = true;
     }
     if (summary.reducerState == 0 && disabledReducer)

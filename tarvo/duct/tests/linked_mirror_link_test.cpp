@@ -460,8 +460,7 @@ protected:
                       host::ObjectId startObject = {})
     {
         RunIn(*section, [&] {
-            DuctCore_MirrorSectionPieces(&drag, route, *plan, side, &Palette(), 0, {}, &view,
-                                         startObject, 0, &out);
+            DuctCore_MirrorSectionPieces(&drag, route, *plan, side, &view, startObject, &out);
         });
     }
     host::ViewParams view;
