@@ -37,13 +37,7 @@ constexpr int kNoPick = -2;
 constexpr int kRefused = -1;
 constexpr int kEndFittingNotMade = -2;
 constexpr int kSlopeBuilt = 1;
-constexpr int kNewHeightMatch = 2;
 constexpr double kRoomPerSize = 1.5;
-
-bool Exists(ObjectId id)
-{
-    return static_cast<bool>(host::OpenForRead<host::Entity>(id));
-}
 
 std::wstring HeightText(double height)
 {
@@ -73,7 +67,7 @@ void ReworkFittings(HeightChangeRun& run, int offset)
     bool firstFitting = true;
     for (std::size_t i = 0; i < stretch.size(); ++i) {
         const ObjectId fitting = stretch[i];
-        if (!Exists(fitting))
+        if (!PartExists(fitting))
             continue;
         const int code = GetPartSymbolCode(fitting);
         if (IsStraightPieceCode(code))

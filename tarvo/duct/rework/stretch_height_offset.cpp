@@ -2,7 +2,6 @@
 // replaced by a 45-degree elbow or tee at the old height, then either a sloped piece and a second
 // 45-degree elbow inside the first piece, or the first piece itself turned into the slope.
 #include "tarvo/duct/rework/stretch_height.h"
-#include "tarvo/duct/rework/stretch_height_values.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/points_angles.h"
@@ -29,6 +28,7 @@
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 #include "tarvo/duct/rework/fitting_records.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -74,12 +74,6 @@ constexpr double kElbowTableFirstDeg = 180.0;
 constexpr double kElbowTableSecondDeg = 315.0;
 constexpr int kEndFittingSlot = 0;
 constexpr int kSecondElbowSlot = 1;
-
-host::StringList Record(ObjectId id, const wchar_t* app)
-{
-    return id.IsNull() ? host::StringList{}
-                       : hostutil::XDataStrings(id, app).value_or(host::StringList{});
-}
 
 void WriteRecord(ObjectId id, const wchar_t* app, const host::StringList& list)
 {
@@ -140,15 +134,15 @@ OffsetContext ReadContext(const ObjectIdList& picked, const std::vector<Point3d>
 
     c.group = RuleComn_getGroupID(c.endFitting, tarvo::duct::kDuctRouteKind);
     c.linkKind = DuctCore_GetLinkKind(c.endFitting);
-    c.links = Record(c.endFitting, kxcomn::kLinkApp);
-    c.attrs = Record(c.endFitting, kxcomn::kAttributeApp);
-    c.para = Record(c.endFitting, tarvo::duct::kDuctParaRecordApp);
+    c.links = preview::ReadRecord(c.endFitting, kxcomn::kLinkApp);
+    c.attrs = preview::ReadRecord(c.endFitting, kxcomn::kAttributeApp);
+    c.para = preview::ReadRecord(c.endFitting, tarvo::duct::kDuctParaRecordApp);
     c.use = PartAttr(c.endFitting, L"S303");
     c.sizeText = PartAttr(c.endFitting, L"SSP1");
-    c.pickedLinks = Record(c.picked, kxcomn::kLinkApp);
-    c.pickedAttrs = Record(c.picked, kxcomn::kAttributeApp);
-    c.pickedPara = Record(c.picked, tarvo::duct::kDuctParaRecordApp);
-    c.pickedLeader = Record(c.picked, kAnnoLeaderApp);
+    c.pickedLinks = preview::ReadRecord(c.picked, kxcomn::kLinkApp);
+    c.pickedAttrs = preview::ReadRecord(c.picked, kxcomn::kAttributeApp);
+    c.pickedPara = preview::ReadRecord(c.picked, tarvo::duct::kDuctParaRecordApp);
+    c.pickedLeader = preview::ReadRecord(c.picked, kAnnoLeaderApp);
     const int diameter = host::WtoI(PartAttr(c.picked, L"S120"));
     c.pickedSquare = host::Format(L"%dx%d", diameter, diameter);
 
@@ -261,7 +255,7 @@ host::StringList SlopeAttrs(const OffsetContext& c, const std::wstring& lengthTe
     using namespace tarvo::duct;
     host::StringList list = c.pickedAttrs;
     CAttributeData data;
-    const std::wstring mid = OffsetLevelText((c.oldHeight + c.newHeight) / 2.0);
+    const std::wstring mid = rework::LevelText((c.oldHeight + c.newHeight) / 2.0);
     (void)data.SetAtAtt(&list, L"S304", lengthText);
     (void)data.SetAtAtt(&list, L"S401", mid);
     if (ElevationItemsKept()) {
@@ -326,7 +320,7 @@ int BuildSlope(const OffsetContext& c, ObjectId newEnd, const Point3d& pickedSid
         c.linkKind == 0 || piece ? std::move(piece) : std::move(line);
     const ObjectId slope = AddToDrawing(std::move(slopeEntity), c);
     if (!slope.IsNull()) {
-        const std::wstring lengthText = OffsetLevelText(c.distance);
+        const std::wstring lengthText = rework::LevelText(c.distance);
         const double slopeValue = (c.newHeight - c.oldHeight) / host::WtoF(lengthText);
         WriteRecord(slope, kxcomn::kLinkApp, c.pickedLinks);
         WriteRecord(slope, kxcomn::kAttributeApp, SlopeAttrs(c, lengthText, slopeValue));
@@ -364,7 +358,7 @@ int BuildSlope(const OffsetContext& c, ObjectId newEnd, const Point3d& pickedSid
     }
     const ObjectId second = listA.size() > 1 ? listA[1] : ObjectId();
     if (!second.IsNull()) {
-        const std::wstring height = OffsetLevelText(c.newHeight);
+        const std::wstring height = rework::LevelText(c.newHeight);
         host::StringList pairs{L"S401", height};
         if (ElevationItemsKept()) {
             std::wstring elevation;
@@ -405,7 +399,7 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
         if (c.picked.IsNull())
             return;
         WriteRecord(c.picked, kxcomn::kAttributeApp,
-                    SlopeAttrs(c, OffsetLevelText(c.distance), slope));
+                    SlopeAttrs(c, rework::LevelText(c.distance), slope));
         WriteRecord(c.picked, kDuctParaRecordApp, c.pickedPara);
     };
     if (listA.size() == 1) {
@@ -426,7 +420,7 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
                                    tarvo::duct::rework::ConnectPoints(farElbow), farLeg, nearLeg);
         const double towardsNear = rework::DirectionTo(at, nearLeg);
         const double towardsFar = rework::DirectionTo(at, farLeg);
-        const host::StringList farLinks = Record(farElbow, kxcomn::kLinkApp);
+        const host::StringList farLinks = preview::ReadRecord(farElbow, kxcomn::kLinkApp);
         (void)RuleComn_eraseAll(farElbow);
         DuctCore_SetRouteAttrKind(kSecondElbowSlot);
         std::unique_ptr<host::BlockReference> entity;
@@ -437,7 +431,7 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
         const std::wstring viewNumber = CurrentViewNumber();
         elbow = AddToDrawing(std::move(entity), c);
         if (!elbow.IsNull()) {
-            WriteFittingRecords(c, elbow, tableName, farLinks, OffsetLevelText(c.newHeight),
+            WriteFittingRecords(c, elbow, tableName, farLinks, rework::LevelText(c.newHeight),
                                 c.sizeText, &viewNumber, kSecondElbowSlot);
             if (!c.picked.IsNull())
                 DuctCore_RefitAdjoiningPieces({c.picked}, elbow);
@@ -463,18 +457,6 @@ int TurnPieceIntoSlope(const OffsetContext& c, ObjectId newEnd, ObjectIdList& pi
 }  // namespace
 }  // namespace tarvo::duct::stretch_offset
 
-
-namespace tarvo::duct {
-
-std::wstring OffsetLevelText(double value)
-{
-    const int decimals = tarvo::duct::RealPrecision();
-    if (decimals == 0)
-        return host::Format(L"%d", static_cast<int>(value));
-    return KxComn_RealFormat(value, decimals, 1);
-}
-
-}  // namespace tarvo::duct
 
 int DuctCore_BuildStretchOffset(int mode, double oldHeight, double newHeight, double distance,
                                 host::ObjectIdList& picked, const std::vector<host::Point3d>& points,
