@@ -132,11 +132,6 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
     }
 }
 
-// The values the call changes and gives back.
-struct SingleLineSavedValues {
-    double blockScale = 1.0;
-};
-
 }  // namespace
 
 double StandOpeningLength(const SingleLineItems& it)
@@ -148,18 +143,16 @@ double StandOpeningLength(const SingleLineItems& it)
 int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
                              const host::StringList& para)
 {
-    const double symbolLength = DuctCore_GetSymbolLength();
-    if (para.empty()) {
-        DuctCore_SetSymbolLength(symbolLength);
+    if (para.empty())
         return 0;
-    }
+    const double symbolLength = DuctCore_GetSymbolLength();
     SingleLineItems items;
     ReadSingleLineItems(para, items);
 
     DuctEngineState& engine = DuctEngine();
     engine.fittingRebuildMode = 1;
     double& blockScale = PartState().blockScale;
-    const SingleLineSavedValues saved{blockScale};
+    const double savedBlockScale = blockScale;
     DuctCore_SaveDisplayScale();
     blockScale = items.singleLineScale;
     DuctCore_SetDisplayScale(items.singleLineScale);
@@ -232,7 +225,7 @@ int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
     if (call.routine == SingleLineRoutine::Cross)
         hints.crossMode = 0;
     (void)DuctCore_RestoreDisplayScale();
-    blockScale = saved.blockScale;
+    blockScale = savedBlockScale;
     engine.fittingRebuildMode = 0;
     DuctCore_SetSymbolLength(symbolLength);
     return 0;

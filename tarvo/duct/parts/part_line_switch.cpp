@@ -33,11 +33,6 @@ namespace {
 
 constexpr wchar_t kTableSeparator = L'|';
 
-bool FileExists(const std::wstring& path)
-{
-    return !path.empty() && KxComn_findFile(path.c_str()) == 1;
-}
-
 std::vector<host::StringList> ReadSizeTable(const std::wstring& path)
 {
     if (path.empty())
@@ -109,7 +104,7 @@ void SwitchPartToDoubleLine(host::ObjectId part, const SwitchPartRecords& record
     host::StringList para = records.para;
     const bool build = !shape.empty() && DuctCore_GetLinkKind(part) == 0 && !code.empty() &&
                        std::towupper(code.front()) == L'L' &&
-                       FileExists(SwitchPartFile(symbolName, L".dxf"));
+                       SwitchFileExists(SwitchPartFile(symbolName, L".dxf"));
     if (build) {
         const std::wstring vsNo = SwitchParaValue(para, L"VsNo:");
         const int view = records.hasPara && !vsNo.empty() ? host::WtoI(vsNo) : 1;
@@ -122,7 +117,7 @@ void SwitchPartToDoubleLine(host::ObjectId part, const SwitchPartRecords& record
             source.height = attributes.GetValueAttID(part, L"S122");
             source.firstPort = attributes.GetValueAttID(part, L"SSP1");
             source.doubleLineCode = code;
-            if (FileExists(sizeFile))
+            if (SwitchFileExists(sizeFile))
                 source.sizeTable = ReadSizeTable(sizeFile);
             para = BuildDefaultSwitchList(source);
             (void)StoreDuctParaRecord(part, para);

@@ -48,6 +48,8 @@ host::StringList WithPartPlacement(host::StringList list);
 // The route-parts folder's file for a drawing name, ext added when the name has no "."; empty
 // when the folder is not set or the name would leave it.
 std::wstring SwitchPartFile(const std::wstring& name, const std::wstring& ext);
+// True when path names a file that exists (false for an empty path).
+bool SwitchFileExists(const std::wstring& path);
 
 // What both switches read of the part first: its records and its own style.
 struct SwitchPartRecords {

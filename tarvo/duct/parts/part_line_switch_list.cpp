@@ -7,6 +7,8 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/parts_dialog_paths.h"
 
+#include "kxcomn/data/tables.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
@@ -203,6 +205,11 @@ std::wstring SwitchPartFile(const std::wstring& name, const std::wstring& ext)
     if (name.empty())
         return {};
     return PartPathInLibrary(name.find(L'.') == std::wstring::npos ? name + ext : name);
+}
+
+bool SwitchFileExists(const std::wstring& path)
+{
+    return !path.empty() && KxComn_findFile(path.c_str()) == 1;
 }
 
 }  // namespace tarvo::duct

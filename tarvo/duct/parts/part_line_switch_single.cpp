@@ -112,7 +112,7 @@ void SwitchPartToSingleLine(host::ObjectId part, const SwitchPartRecords& record
                                                                        : std::wstring();
     const std::wstring symbolName = attributes.GetValueAttID(part, L"SSNM");
     const std::wstring drawing = SwitchPartFile(symbolName, L".dxf");
-    const bool drawingExists = !drawing.empty() && KxComn_findFile(drawing.c_str()) == 1;
+    const bool drawingExists = SwitchFileExists(drawing);
 
     bool square = false;
     int view = 1;
