@@ -32,7 +32,8 @@ int CollectExAt(ExSide side, int partClass, host::ObjectId part,
     (void)RootComn_GetOriginPoint(part, origin);
     for (const host::Point3d& point : points) {
         const double distance = point.DistanceTo(origin);
-        const bool wanted = side == ExSide::Ends ? distance > kCentreReach : distance < kCentreReach;
+        const bool wanted =
+            side == ExSide::Ends ? distance > kCentreReach : distance < kCentreReach;
         if (!wanted)
             continue;
         host::ObjectIdList connected;

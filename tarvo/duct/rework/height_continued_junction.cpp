@@ -1,11 +1,10 @@
 // The three-leg fittings of the continued height change: tees and junctions, and riser tees.
-#include "tarvo/duct/rework/height_continued_run.h"
-
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/collect_ex_pieces.h"
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_run.h"
+#include "tarvo/duct/rework/height_continued_run.h"
 #include "tarvo/duct/rework/junction_level_rebuild.h"
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
@@ -99,13 +98,12 @@ void ReworkContinuedRiserTee(ContinuedRun& c, host::ObjectId fitting, int code)
         return;
     auto rebuildFlat = [&](int force) {
         if (DuctCore_RebuildFlatJunctionContinued(c.run.heightText, fitting, c.run.picked, j.legsA,
-                                                  j.legsB, *c.run.listA, *c.run.listB,
-                                                  force) != 0)
+                                                  j.legsB, *c.run.listA, *c.run.listB, force) != 0)
             ShiftByRun(c.run, fitting);
     };
     // An LJD461 junction lines its legs up on their centres, the others on their bottoms.
-    const bool flat = wideJunction ? shared.centreLevelA == shared.centreLevelB
-                                   : j.a.height == j.b.height;
+    const bool flat =
+        wideJunction ? shared.centreLevelA == shared.centreLevelB : j.a.height == j.b.height;
     if (flat) {
         rebuildFlat(wideJunction ? 1 : 0);
         return;
@@ -121,9 +119,8 @@ void ReworkContinuedRiserTee(ContinuedRun& c, host::ObjectId fitting, int code)
     int symbolCode = 0;
     ObjectId symbol;
     ObjectId riser;
-    const int joined =
-        DuctCore_FindLevelChangeSymbol(fitting, *c.run.listA, *c.run.listB, symbolCode, symbol,
-                                       riser);
+    const int joined = DuctCore_FindLevelChangeSymbol(fitting, *c.run.listA, *c.run.listB,
+                                                      symbolCode, symbol, riser);
     if (joined == kRiserStretchSymbol) {
         MoveFittingWithRisers(c, fitting);
         return;

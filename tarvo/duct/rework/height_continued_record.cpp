@@ -1,8 +1,6 @@
 // The connection record of a fitting as the continued height change reads it: a tee's legs are
 // found along its through run and at its branch separately, and the legs of a riser tee through
 // the symbols placed at its insertion point.
-#include "tarvo/duct/rework/height_continued_run.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -14,6 +12,7 @@
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_risers.h"
 #include "tarvo/duct/rework/height_change_run.h"
+#include "tarvo/duct/rework/height_continued_run.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -39,14 +38,14 @@ enum class TeeKind { None, Tee, RiserTee };
 TeeKind TeeKindOf(int code)
 {
     switch (code) {
-    case 21:
-    case 22:
-        return TeeKind::Tee;
-    case 10:
-    case 11:
-        return TeeKind::RiserTee;
-    default:
-        return TeeKind::None;
+        case 21:
+        case 22:
+            return TeeKind::Tee;
+        case 10:
+        case 11:
+            return TeeKind::RiserTee;
+        default:
+            return TeeKind::None;
     }
 }
 
@@ -116,8 +115,8 @@ ObjectIdList FoundAt(TeeKind kind, ObjectId fitting, const host::Point3d& point,
 {
     ObjectIdList found;
     int count = 0;
-    (void)RouteEdit_GetConnectBlocks(candidates, fitting, point, found, count,
-                                     kStraightPieceClass, kDuctRouteKind);
+    (void)RouteEdit_GetConnectBlocks(candidates, fitting, point, found, count, kStraightPieceClass,
+                                     kDuctRouteKind);
     if (found.empty() && addUnfiltered)
         found = PiecesAtPoint(candidates, fitting, point, kStraightPieceClass);
     if (kind != TeeKind::None)
@@ -128,8 +127,8 @@ ObjectIdList FoundAt(TeeKind kind, ObjectId fitting, const host::Point3d& point,
 // Whether id already stands in the record after its first entry.
 bool RecordedAfterFirst(const ConnectionRecord& record, ObjectId id)
 {
-    return record.ids.size() > 1 && std::find(record.ids.begin() + 1, record.ids.end(), id) !=
-                                        record.ids.end();
+    return record.ids.size() > 1 &&
+           std::find(record.ids.begin() + 1, record.ids.end(), id) != record.ids.end();
 }
 
 void AddEntry(ConnectionRecord& record, int kind, const host::Point3d& point, ObjectId id)
@@ -143,8 +142,7 @@ void AddEntry(ConnectionRecord& record, int kind, const host::Point3d& point, Ob
 }  // namespace continued_record
 
 bool ReadContinuedRecord(host::ObjectId fitting, const host::ObjectIdList& listA,
-                         const host::ObjectIdList& listB, ConnectionRecord& record,
-                         int& pointCount)
+                         const host::ObjectIdList& listB, ConnectionRecord& record, int& pointCount)
 {
     using namespace continued_record;
     record = {};
@@ -165,8 +163,7 @@ bool ReadContinuedRecord(host::ObjectId fitting, const host::ObjectIdList& listA
             continue;
         }
         SetConnectMatchMode(keptMatch);
-        const ObjectIdList kept =
-            FoundAt(kind, fitting, point, listB, keptMatch == kOwnLevelMatch);
+        const ObjectIdList kept = FoundAt(kind, fitting, point, listB, keptMatch == kOwnLevelMatch);
         if (kept.empty()) {
             AddEntry(record, 0, point, host::ObjectId());
             continue;
@@ -180,8 +177,8 @@ bool ReadContinuedRecord(host::ObjectId fitting, const host::ObjectIdList& listA
     return true;
 }
 
-bool PrepareContinuedRework(const ContinuedRun& c, host::ObjectId fitting,
-                            ConnectionRecord& record, int& pointCount)
+bool PrepareContinuedRework(const ContinuedRun& c, host::ObjectId fitting, ConnectionRecord& record,
+                            int& pointCount)
 {
     const std::wstring hatch = DuctCore_GetHatchName(fitting);
     DuctEngine().currentHatchName = hatch.empty() ? L"None" : hatch;

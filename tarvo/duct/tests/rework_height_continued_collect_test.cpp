@@ -159,8 +159,8 @@ TEST_F(ReworkHeightContinuedCollect, RiserRunsByMode)
         int countB = 99;
         ObjectIdList legsA{riser};
         ObjectIdList legsB{riser};
-        EXPECT_EQ(DuctCore_CollectRiserRunsEx(c.mode, tee, c.listA, c.listB, countA, countB,
-                                              legsA, legsB),
+        EXPECT_EQ(DuctCore_CollectRiserRunsEx(c.mode, tee, c.listA, c.listB, countA, countB, legsA,
+                                              legsB),
                   c.total);
         EXPECT_EQ(legsA, c.legsA);
         EXPECT_EQ(legsB, c.legsB);

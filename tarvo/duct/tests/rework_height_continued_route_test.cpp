@@ -35,10 +35,10 @@ protected:
     }
 
     struct Route {
-        ObjectId kept;         // the piece below the elbow, keeping 2500
-        ObjectId elbow;        // plain elbow of bend radius 100
-        ObjectIdList run;      // the moved pieces (and the cap between them)
-        ObjectId levelChange;  // the upward incline elbow at kCorner
+        ObjectId kept;                       // the piece below the elbow, keeping 2500
+        ObjectId elbow;                      // plain elbow of bend radius 100
+        ObjectIdList run;                    // the moved pieces (and the cap between them)
+        ObjectId levelChange;                // the upward incline elbow at kCorner
         ObjectId joinedSymbol, stand, rise;  // its downward elbow, stand and the leg at 2800
         ObjectIdList listA, listB;
     };
@@ -51,14 +51,14 @@ protected:
         r.kept = Piece({-200, -2000, 0}, {-200, -200, 0}, {-200, -2000, 0}, kElbowCorner,
                        LegItems(L"2500", L"SA"));
         r.elbow = PartAt(L"RBL-002", kElbowCorner, {{-200, -200, 0}, {0, 0, 0}}, L"2500");
-        builder->SetDuctPara(r.elbow, {L"RBL", L"複線PG:LJD120", L"複線角度:0", L"VsNo:1",
-                                       L"R2:100"});
+        builder->SetDuctPara(r.elbow,
+                             {L"RBL", L"複線PG:LJD120", L"複線角度:0", L"VsNo:1", L"R2:100"});
         if (withCap) {
             r.run.push_back(
                 Piece({0, 0, 0}, {800, 0, 0}, kElbowCorner, {900, 0, 0}, LegItems(L"2500", L"SA")));
             r.run.push_back(PartAt(L"RBC-001", {900, 0, 0}, {{800, 0, 0}, {1000, 0, 0}}, L"2500"));
-            r.run.push_back(Piece({1000, 0, 0}, kLeg1Port, {900, 0, 0}, kCorner,
-                                  LegItems(L"2500", L"SA")));
+            r.run.push_back(
+                Piece({1000, 0, 0}, kLeg1Port, {900, 0, 0}, kCorner, LegItems(L"2500", L"SA")));
         } else {
             r.run.push_back(
                 Piece({0, 0, 0}, kLeg1Port, kElbowCorner, kCorner, LegItems(L"2500", L"SA")));
@@ -67,8 +67,8 @@ protected:
         r.joinedSymbol =
             Symbol(L"RBSLD-001", {kCorner, kLeg2Port}, L"2800", 90.0, InclinePara(L"90"));
         r.stand = Symbol(L"RBS-001", {kCorner}, L"2500");
-        r.rise = Piece(kLeg2Port, {2000, 2000, 0}, kCorner, {2000, 2000, 0},
-                       LegItems(L"2800", L"EA"));
+        r.rise =
+            Piece(kLeg2Port, {2000, 2000, 0}, kCorner, {2000, 2000, 0}, LegItems(L"2800", L"EA"));
         for (const ObjectId id : {r.kept, r.rise})
             builder->SetLink(id, tarvo_test::RectangularDuctLink());
         for (const ObjectId id : r.run) {
