@@ -23,6 +23,31 @@ constexpr double kCentreReach = 0.05;
 
 enum class ExSide { Ends, Centre };
 
+// Whether the part's block name is of the class: "RT" straight pieces, "RB" fittings; any part
+// for other classes.
+bool IsOfClass(int partClass, host::ObjectId part)
+{
+    const std::wstring name = tarvo::duct::PartNameOf(part);
+    if (partClass == tarvo::duct::kStraightPieceClass)
+        return host::StartsWithCaseless(name, L"RT");
+    if (partClass == tarvo::duct::kFittingClass)
+        return host::StartsWithCaseless(name, L"RB");
+    return true;
+}
+
+// The candidates touching the part anywhere, of the class searched for. The touching search
+// knows no classes; left unfiltered it would hand the fittings beside a piece to a search for
+// pieces, and a riser tee's legs would then start with the riser tee itself.
+host::ObjectIdList TouchingOfClass(int partClass, const host::ObjectIdList& candidates,
+                                   host::ObjectId part)
+{
+    host::ObjectIdList touching;
+    int count = 0;
+    (void)CollectConnectedParts(0, candidates, part, touching, count, nullptr);
+    std::erase_if(touching, [&](host::ObjectId id) { return !IsOfClass(partClass, id); });
+    return touching;
+}
+
 int CollectExAt(ExSide side, int partClass, host::ObjectId part,
                 const host::ObjectIdList& candidates, host::ObjectIdList& found)
 {
@@ -41,7 +66,7 @@ int CollectExAt(ExSide side, int partClass, host::ObjectId part,
         (void)RouteEdit_GetConnectBlocks(candidates, part, point, connected, count, partClass,
                                          tarvo::duct::kDuctRouteKind);
         if (connected.empty())
-            (void)CollectConnectedParts(0, candidates, part, connected, count, nullptr);
+            connected = TouchingOfClass(partClass, candidates, part);
         IdArray_AppendUnique(found, connected);
     }
     return static_cast<int>(found.size());

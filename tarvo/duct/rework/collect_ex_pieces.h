@@ -8,7 +8,8 @@
 
 // For each connection point of the part farther than 0.05 from its insertion point, the
 // candidates of the class connected there (duct route kind, current match mode); when none is,
-// the candidates touching the part anywhere. Appended to found unless listed; the size of found.
+// the candidates of the class touching the part anywhere (within the touching search's reach, at
+// any level). Appended to found unless listed; the size of found.
 int DuctCore_CollectPiecesAtEndsEx(int partClass, host::ObjectId part,
                                    const host::ObjectIdList& candidates, host::ObjectIdList& found);
 // The same for the connection points within 0.05 of the part's insertion point.

@@ -1,6 +1,7 @@
 // The searches of the continued height change around a fitting: a point that finds nothing takes
-// every candidate touching the part (so a leg drawn a little off the point still counts), and the
-// straight pieces of the risers standing on a fitting are found through those searches.
+// the candidates of the class touching the part (so a leg drawn a little off the point still
+// counts), and the straight pieces of the risers standing on a fitting are found through those
+// searches.
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/rework/collect_ex_pieces.h"
 #include "tarvo/duct/rework/connect_filters.h"
@@ -43,7 +44,7 @@ protected:
     host::ObjectId tee, west, east, north, offWest, riser, elbow;
 };
 
-TEST_F(ReworkHeightContinuedCollect, APointFindingNothingTakesEveryPartTouchingIt)
+TEST_F(ReworkHeightContinuedCollect, APointFindingNothingTakesThePartsOfItsClassTouchingIt)
 {
     struct Case {
         const char* why;
@@ -61,13 +62,20 @@ TEST_F(ReworkHeightContinuedCollect, APointFindingNothingTakesEveryPartTouchingI
          {},
          {west, east, north},
          {west, east, north}},
-        {"the east point finds nothing: every part touching the tee, whatever its class",
+        {"the west point finds nothing: the pieces touching the tee anywhere, not its fittings",
          false,
          kStraightPieceClass,
-         {north, riser, elbow},
+         {offWest, north, riser, elbow},
          {},
-         {north, riser, elbow},
+         {offWest, north},
          {north}},
+        {"the fittings touching the tee for a search of fittings",
+         false,
+         kFittingClass,
+         {west, riser},
+         {},
+         {riser},
+         {}},
         {"listed ids are not repeated and count in the result",
          false,
          kStraightPieceClass,
@@ -138,18 +146,18 @@ TEST_F(ReworkHeightContinuedCollect, RiserRunsByMode)
          1,
          1},
         // The centre symbols (riser, elbow, level change) and the tee, searched at their ends:
-        // the level change's lower end finds no piece of list A, so the parts touching it come
-        // in; the tee's west end finds no piece of list B and takes the level change and the
-        // east leg (at 2700, off the tee's own level).
+        // the level change's lower end finds no piece of list A and touches none; the tee's
+        // points find no piece of list B at its own level, so the east leg (at 2700) touching it
+        // comes in.
         {"mode 1: through the centre symbols",
          1,
          {riser, centreElbow, west, north},
          {levelChange, east, south},
-         9,
-         {riser, centreElbow, west, north},
-         {south, levelChange, east},
          4,
-         3},
+         {west, north},
+         {south, east},
+         2,
+         2},
         {"an unknown mode finds nothing", 3, {west}, {east}, 0, {}, {}, 99, 99},
     };
     for (const Case& c : cases) {

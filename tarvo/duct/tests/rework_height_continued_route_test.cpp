@@ -19,7 +19,7 @@ using host::ObjectId;
 using host::ObjectIdList;
 
 // The elbow's corner, left of the run's start.
-const host::Point3d kElbowCorner{-200, 0, 0};
+const host::Point3d kRouteElbowCorner{-200, 0, 0};
 
 class ReworkHeightContinuedRoute : public ReworkHeightChangeTest {
 protected:
@@ -48,20 +48,20 @@ protected:
     Route Drawing(bool withCap)
     {
         Route r;
-        r.kept = Piece({-200, -2000, 0}, {-200, -200, 0}, {-200, -2000, 0}, kElbowCorner,
+        r.kept = Piece({-200, -2000, 0}, {-200, -200, 0}, {-200, -2000, 0}, kRouteElbowCorner,
                        LegItems(L"2500", L"SA"));
-        r.elbow = PartAt(L"RBL-002", kElbowCorner, {{-200, -200, 0}, {0, 0, 0}}, L"2500");
+        r.elbow = PartAt(L"RBL-002", kRouteElbowCorner, {{-200, -200, 0}, {0, 0, 0}}, L"2500");
         builder->SetDuctPara(r.elbow,
                              {L"RBL", L"複線PG:LJD120", L"複線角度:0", L"VsNo:1", L"R2:100"});
         if (withCap) {
-            r.run.push_back(
-                Piece({0, 0, 0}, {800, 0, 0}, kElbowCorner, {900, 0, 0}, LegItems(L"2500", L"SA")));
+            r.run.push_back(Piece({0, 0, 0}, {800, 0, 0}, kRouteElbowCorner, {900, 0, 0},
+                                  LegItems(L"2500", L"SA")));
             r.run.push_back(PartAt(L"RBC-001", {900, 0, 0}, {{800, 0, 0}, {1000, 0, 0}}, L"2500"));
             r.run.push_back(
                 Piece({1000, 0, 0}, kLeg1Port, {900, 0, 0}, kCorner, LegItems(L"2500", L"SA")));
         } else {
             r.run.push_back(
-                Piece({0, 0, 0}, kLeg1Port, kElbowCorner, kCorner, LegItems(L"2500", L"SA")));
+                Piece({0, 0, 0}, kLeg1Port, kRouteElbowCorner, kCorner, LegItems(L"2500", L"SA")));
         }
         r.levelChange = Symbol(L"RBSLU-001", {kLeg1Port, kCorner}, L"2500", 0.0, InclinePara(L"0"));
         r.joinedSymbol =

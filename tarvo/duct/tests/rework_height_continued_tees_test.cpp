@@ -24,7 +24,7 @@ using host::ObjectIdList;
 using host::Point3d;
 
 // The east leg's end at the tee.
-const Point3d kEastPort{2200, 0, 0};
+const Point3d kTeeEastPort{2200, 0, 0};
 
 class ReworkHeightContinuedTees : public ReworkHeightChangeTest {
 protected:
@@ -50,7 +50,7 @@ protected:
         west = Piece({0, 0, 0}, kLeg1Port, {0, 0, 0}, kCorner, LegItems(L"2500", L"SW"));
         north = Piece(kLeg2Port, {2000, 2000, 0}, kCorner, {2000, 2000, 0},
                       LegItems(northLevel, L"SN"));
-        east = Piece(kEastPort, {4000, 0, 0}, kCorner, {4000, 0, 0}, LegItems(L"2500", L"SE"));
+        east = Piece(kTeeEastPort, {4000, 0, 0}, kCorner, {4000, 0, 0}, LegItems(L"2500", L"SE"));
         for (const ObjectId leg : {west, north, east})
             builder->SetLink(leg, tarvo_test::RectangularDuctLink());
     }
@@ -68,15 +68,26 @@ protected:
         (void)builder->Group(L"RTGR00076", {west, north, east, tee});
     }
 
-    // The riser tee of the run, its branch at its insertion point rising through a downward
-    // incline elbow to the north leg.
-    void RiserTee()
+    // The riser tee of the run (tee length 100), its branch at its insertion point rising
+    // through a downward incline elbow to the north leg; the elbow and the north leg at the
+    // level given.
+    void RiserTee(const wchar_t* branchLevel = L"2500")
     {
-        AddLegs();
-        tee = Symbol(L"RBSTU-001", {kLeg1Port, kEastPort, kCorner}, L"2500", 0.0,
+        AddLegs(branchLevel);
+        tee = Symbol(L"RBSTU-001", {kLeg1Port, kTeeEastPort, kCorner}, L"2500", 0.0,
                      {L"角T管", L"複線PG:LJD140", L"VsNo:1", L"L2:100"});
-        joined = Symbol(L"RBSLD-001", {kCorner, kLeg2Port}, L"2500", 90.0, InclinePara(L"90"));
+        joined = Symbol(L"RBSLD-001", {kCorner, kLeg2Port}, branchLevel, 90.0, InclinePara(L"90"));
         (void)builder->Group(L"RTGR00076", {west, north, east, tee, joined});
+    }
+
+    ObjectIdList Junctions()
+    {
+        ObjectIdList found;
+        for (const int code : {4, 21, 22}) {
+            for (const ObjectId id : PartsOfCode(code))
+                found.push_back(id);
+        }
+        return found;
     }
 
     ObjectIdList RiserTees()
@@ -105,7 +116,7 @@ TEST_F(ReworkHeightContinuedTees, TheRecordFollowsTheTeesRunAndBranch)
         std::vector<int> kinds;
         std::vector<Part> ids;
     };
-    const std::vector<Point3d> runFirst{kLeg1Port, kEastPort, kLeg2Port};
+    const std::vector<Point3d> runFirst{kLeg1Port, kTeeEastPort, kLeg2Port};
     const Case cases[] = {
         {"run moved, branch kept", false, runFirst, L"2500", {W, E}, {N}, {1, 1, 2}, {W, E, N}},
         {"the kept east point takes the moved run through the tee",
@@ -118,7 +129,7 @@ TEST_F(ReworkHeightContinuedTees, TheRecordFollowsTheTeesRunAndBranch)
          {W, W, N}},
         {"the west leg met again after its entry gives none",
          false,
-         {kLeg2Port, kLeg1Port, kEastPort},
+         {kLeg2Port, kLeg1Port, kTeeEastPort},
          L"2500",
          {W},
          {N, E},
@@ -126,7 +137,7 @@ TEST_F(ReworkHeightContinuedTees, TheRecordFollowsTheTeesRunAndBranch)
          {N, W}},
         {"a part already recorded after the first entry gives none",
          false,
-         {kLeg2Port, kLeg1Port, kEastPort},
+         {kLeg2Port, kLeg1Port, kTeeEastPort},
          L"2500",
          {W, N},
          {E},
@@ -207,8 +218,8 @@ TEST_F(ReworkHeightContinuedTees, ATeeOnAMovedRunIsRegeneratedRebuiltOrLeft)
         const wchar_t* teeLevel;  // empty when the tee is gone
         bool riserTee;
     };
-    const std::vector<Point3d> runFirst{kLeg1Port, kEastPort, kLeg2Port};
-    const std::vector<Point3d> branchFirst{kLeg2Port, kLeg1Port, kEastPort};
+    const std::vector<Point3d> runFirst{kLeg1Port, kTeeEastPort, kLeg2Port};
+    const std::vector<Point3d> branchFirst{kLeg2Port, kLeg1Port, kTeeEastPort};
     const Case cases[] = {
         {"RBT, 300 within the room", true, runFirst, false, 2800, L"2800", false},
         {"RBT, 700 beyond the room", true, runFirst, false, 3200, L"", true},
@@ -241,6 +252,51 @@ TEST_F(ReworkHeightContinuedTees, ATeeOnAMovedRunIsRegeneratedRebuiltOrLeft)
             EXPECT_EQ(Attr(tee, L"S401"), c.teeLevel);
         }
         EXPECT_EQ(RiserTees().size(), c.riserTee ? 1u : 0u);
+        EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+    }
+}
+
+// The run moves from 2500 to 2800 through the riser tee; the branch elbow and the north leg keep
+// their level (section heights 300, tee length 100, so a room of 500). Legs at one height or
+// within the room make one junction of the point; farther apart, the branch elbow already rises
+// towards the north leg, so the riser tee only follows the run.
+TEST_F(ReworkHeightContinuedTees, ARiserTeeGoesFlatWhenItsLegsFitIntoOneJunction)
+{
+    struct Case {
+        const char* why;
+        const wchar_t* branchLevel;
+        bool junction;
+    };
+    const Case cases[] = {
+        {"legs at one height", L"2800", true},
+        {"100 apart, within the room", L"2700", true},
+        {"700 apart, the branch elbow rising the right way", L"3500", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        RiserTee(c.branchLevel);
+        ObjectIdList listA{west, tee, east};
+        ObjectIdList listB{joined, north};
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(1, 2800, {west, east}, {}, listA, listB), 0);
+
+        for (const ObjectId moved : {west, east})
+            EXPECT_EQ(Attr(moved, L"S401"), L"2800");
+        EXPECT_EQ(Attr(north, L"S401"), c.branchLevel);
+        const ObjectIdList junctions = Junctions();
+        EXPECT_EQ(junctions.size(), c.junction ? 1u : 0u);
+        EXPECT_EQ(Exists(tee), !c.junction);
+        EXPECT_EQ(Exists(joined), !c.junction);
+        if (junctions.size() == 1) {
+            EXPECT_EQ(Attr(junctions[0], L"S401"), L"2800");
+            for (const ObjectId leg : {west, north, east})
+                EXPECT_TRUE(Meets(leg, junctions[0]));
+        }
+        if (!c.junction && Exists(tee)) {
+            EXPECT_EQ(Attr(tee, L"S401"), L"2800");
+            EXPECT_EQ(Attr(joined, L"S401"), c.branchLevel);
+        }
         EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
     }
 }
