@@ -235,16 +235,9 @@ std::wstring SwappedViewNumber(const std::wstring& viewNumber)
 
 void MoveFittingWithRisers(ContinuedRun& c, host::ObjectId fitting)
 {
-    host::ObjectId first;
-    host::ObjectId second;
-    DuctCore_ShiftRisersAtFitting(fitting, c.run.difference, *c.run.listA, *c.run.listB, first,
-                                  second);
-    ShiftByRun(c.run, fitting);
-    for (const host::ObjectId part : {fitting, first, second}) {
-        if (!part.IsNull())
-            RecordChangeIn3D(part);
-    }
-    RefitAtPart(c.run, fitting);
+    // The riser stretch's treatment; its call for the reconstruction is moot here, the continued
+    // change always asks for it.
+    ReworkRiserStretch(c.run, fitting);
 }
 
 bool ReworkContinuedCorner(ContinuedRun& c, const host::ObjectIdList& stretch, std::size_t index,
