@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace collect_ex {
 namespace {
 
 // A connection point closer than this to the insertion point lies at the part's centre.
@@ -101,17 +102,18 @@ int AppendPiecesAtEndsEx(host::ObjectId part, const host::ObjectIdList& candidat
 }
 
 }  // namespace
+}  // namespace collect_ex
 
 int DuctCore_CollectPiecesAtEndsEx(int partClass, host::ObjectId part,
                                    const host::ObjectIdList& candidates, host::ObjectIdList& found)
 {
-    return CollectExAt(ExSide::Ends, partClass, part, candidates, found);
+    return collect_ex::CollectExAt(collect_ex::ExSide::Ends, partClass, part, candidates, found);
 }
 
 int DuctCore_CollectAtCentreEx(int partClass, host::ObjectId part,
                                const host::ObjectIdList& candidates, host::ObjectIdList& found)
 {
-    return CollectExAt(ExSide::Centre, partClass, part, candidates, found);
+    return collect_ex::CollectExAt(collect_ex::ExSide::Centre, partClass, part, candidates, found);
 }
 
 int DuctCore_CollectRiserRunsEx(int mode, host::ObjectId fitting, host::ObjectIdList listA,
@@ -119,6 +121,7 @@ int DuctCore_CollectRiserRunsEx(int mode, host::ObjectId fitting, host::ObjectId
                                 host::ObjectIdList& legsA, host::ObjectIdList& legsB)
 {
     namespace duct = tarvo::duct;
+    using namespace collect_ex;
     legsA.clear();
     legsB.clear();
     if (mode == 0) {
