@@ -3,6 +3,7 @@
 // change, and a plain elbow whose legs' levels still fit into it staying a plain elbow.
 #include "rework_height_change_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_continued.h"
@@ -203,6 +204,44 @@ TEST_F(ReworkHeightContinued, ALevelChangeGoesFlatWhenItsLegsFitIntoOneElbow)
         EXPECT_EQ(PartsOfCode(kElbowCode).empty(), c.levelChange);
         EXPECT_EQ(PartsOfCode(kUpCode).empty(), !c.levelChange);
         EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+    }
+}
+
+// An incline elbow feeding equipment through a riser listed with the stretch: the riser takes
+// its new length once, with the elbow, and is not carried again as a part of the stretch; a
+// length turning sign leaves the elbow's direction (its view number) as it was.
+TEST_F(ReworkHeightContinued, AnEquipmentRiserIsReworkedOnceAndNeverTurnsTheElbow)
+{
+    struct Case {
+        const char* name;
+        double newHeight;
+        const wchar_t* lengthAfter;
+    };
+    const Case cases[] = {
+        {"a shorter riser", 2300, L"300"},
+        {"the riser's length turning sign", 1800, L"-200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        const ObjectId leg = Segment({0, 0, 0}, kLeg1Port);
+        const ObjectId elbow = Symbol(L"RBSLD-001", {kLeg1Port, kCorner}, L"2500", 0.0,
+                                      {L"RBSLD", L"複線PG:LJD120", L"複線角度:0", L"VsNo:3"});
+        const ObjectId riser = PartAt(L"RBS-001", kCorner, {kCorner}, L"2000", L"500");
+        const ObjectId equipment = PartAt(L"KK-001", kCorner, {kCorner}, L"1500");
+        ObjectIdList listA{leg, elbow, riser};
+        ObjectIdList listB{equipment};
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(1, c.newHeight, {leg}, {}, listA, listB), 0);
+
+        EXPECT_EQ(host::WtoF(Attr(leg, L"S401")), c.newHeight);
+        EXPECT_EQ(host::WtoF(Attr(elbow, L"S401")), c.newHeight);
+        EXPECT_EQ(Attr(riser, L"S401"), L"2000");
+        EXPECT_EQ(Attr(riser, L"S304"), c.lengthAfter);
+        EXPECT_EQ(Attr(equipment, L"S401"), L"1500");
+        std::wstring view;
+        EXPECT_EQ(DuctCore_GetDuctParaItem(elbow, L"VsNo:", view), 0);
+        EXPECT_EQ(view, L"3");
     }
 }
 
