@@ -144,24 +144,30 @@ TEST_F(ReworkHeightContinued, TheReconstructionIsAskedForAtTheEndOfEveryChange)
     }
 }
 
-// Leg 1 moves from 2500; leg 2 keeps 2500 (section heights 300, bend radius 100, room 500): a
-// raise within the room regenerates the elbow at the new level, beyond it the elbow becomes a
-// level change.
+// Leg 1 moves from 2500; leg 2 keeps 2500 (bend radius 100; section heights 300, or 400 for leg 2
+// where a case says so): a raise within the deeper leg's section height and twice the bend
+// radius regenerates the elbow at the new level, beyond it the elbow becomes a level change.
 TEST_F(ReworkHeightContinued, AnElbowWhoseLegsFitIntoItStaysAPlainElbow)
 {
     struct Case {
         const char* name;
         double newHeight;
+        const wchar_t* keptDepth;  // S122 of leg 2
         bool levelChange;
     };
     const Case cases[] = {
-        {"300 within the room", 2800, false},
-        {"700 beyond the room", 3200, true},
+        {"300 within the room", 2800, L"300", false},
+        {"700 beyond the room", 3200, L"300", true},
+        {"600 within the deeper kept leg's 400 + 2 x 100", 3100, L"400", false},
+        {"600 beyond 300 + 2 x 100", 3100, L"300", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(ClearDrawing());
         const CornerDrawing drawing = ElbowOfRadius100();
+        ReworkItems keptItems = LegItems(L"2500", L"EA");
+        keptItems[2].second = c.keptDepth;
+        ASSERT_NO_FATAL_FAILURE(WriteItems(drawing.leg2, keptItems));
         ObjectIdList listA{drawing.leg1, drawing.joint};
         ObjectIdList listB{drawing.leg2};
 
