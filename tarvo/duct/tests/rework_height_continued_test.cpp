@@ -251,6 +251,38 @@ TEST_F(ReworkHeightContinued, AnEquipmentRiserIsReworkedOnceAndNeverTurnsTheElbo
     }
 }
 
+// An incline elbow with no leg found on the kept side, only the riser at its centre: the elbow
+// follows the stretch, and the riser takes the length that still reaches it (moving with the
+// elbow when it stands on it).
+TEST_F(ReworkHeightContinued, ALevelChangeWithoutKeptLegsTakesItsRiserAlong)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* riserBase;
+        double baseAfter, lengthAfter;
+    };
+    const Case cases[] = {
+        {"a riser standing on the elbow", L"2500", 2800, 200},
+        {"a riser reaching up to the elbow", L"2000", 2000, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        const ObjectId leg = Segment({0, 0, 0}, kLeg1Port);
+        const ObjectId elbow =
+            Symbol(L"RBSLU-001", {kLeg1Port, kCorner}, L"2500", 0.0, InclinePara(L"0"));
+        const ObjectId riser = PartAt(L"RBS-001", kCorner, {kCorner}, c.riserBase, L"500");
+        ObjectIdList listA{leg, elbow};
+        ObjectIdList listB{riser};
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(1, 2800, {leg}, {}, listA, listB), 0);
+
+        EXPECT_EQ(Attr(elbow, L"S401"), L"2800");
+        EXPECT_EQ(host::WtoF(Attr(riser, L"S401")), c.baseAfter);
+        EXPECT_EQ(host::WtoF(Attr(riser, L"S304")), c.lengthAfter);
+    }
+}
+
 // A regeneration asked for with no leg found on the moved side changes nothing.
 TEST_F(ReworkHeightContinued, ARegenerationFromNoLegsLeavesThePartAsItWas)
 {
