@@ -1,6 +1,7 @@
 // The height change that continues through fittings: the room a fitting gives before a level
-// change is needed, the two-fitting rule, the view numbers swapped as a rise turns round, the route reconstruction asked for at the end of every
-// change, and a plain elbow whose legs' levels still fit into it staying a plain elbow.
+// change is needed, the two-fitting rule, the view numbers swapped as a rise turns round, the
+// route reconstruction asked for at the end of every change, a plain elbow whose legs' levels
+// still fit into it staying a plain elbow, and the risers a level change takes along.
 #include "rework_height_change_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_readers.h"
