@@ -39,6 +39,7 @@ constexpr int kUndoStraightPiece = 1;
 constexpr int kUndoRiserSymbol = 5;
 constexpr int kUndoChanged3D = 2;
 constexpr int kUndoCornerPreview = 0;
+constexpr int kUndoMergeFarEnd = 1;
 
 bool IsStraightPiece(host::ObjectId id)
 {
@@ -117,9 +118,10 @@ host::ObjectId ReopenPiece(CDrag& drag, CDuctView& palette, host::ObjectId piece
     host::Point3d end;
     if (RuleComn_rootPoint(piece, start, end, false) != 0)
         return {};
-    host::Point3d first = start;
+    // The end away from the route's start runs on to b.
+    host::Point3d from = end;
     host::ObjectId rebuilt;
-    (void)DuctCore_RootMergeKeep3D(rebuilt, 1, piece, first, b, 1, 1);
+    (void)DuctCore_RootMergeKeep3D(rebuilt, 1, piece, from, b, kUndoMergeFarEnd, 1);
     if (rebuilt.IsNull())
         return {};
     ReplaceIn(lists.steps, piece, rebuilt);
@@ -128,7 +130,7 @@ host::ObjectId ReopenPiece(CDrag& drag, CDuctView& palette, host::ObjectId piece
     KxceComn_SetCurrentFromRoute(rebuilt);
     TakeRouteValuesFromPalette(palette);
     DuctCore_Draw3DInPlan(rebuilt, kUndoChanged3D, 0);
-    (void)DuctCore_DrawRoutePreview(kUndoCornerPreview, &drag, b, first, {}, {}, {}, &palette);
+    (void)DuctCore_DrawRoutePreview(kUndoCornerPreview, &drag, b, start, {}, {}, {}, &palette);
     (void)DuctCore_MakeDragLine(b, b, &drag.Data(), &palette);
     drag.SetBasePoint(b);
     return rebuilt;
