@@ -280,7 +280,14 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     RouteStartCall call{data, drag, palette, route, routeObjects, object, point,
                         controls::InSectionDrawing()};
     route.StartObject = object;
-    palette.EnableControls(0, 0);
+    if (call.section) {
+        bool goOn = false;
+        const int section = TakeSectionStart(call, goOn);
+        if (!goOn)
+            return section;
+    } else {
+        TakePlanStart(call);
+    }
     if (route.RiseActive != 0 || route.RiseMode != 0)
         route.RiseActive = route.RiseMode = 0;
     drag.RemoveAll(1);

@@ -3,7 +3,9 @@
 // relocation attributes.
 #include "tarvo/duct/route/route_start_steps.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -25,6 +27,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -33,6 +36,7 @@
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/editor/command_line.h"
 
 #include <cmath>
 #include <string>
@@ -296,6 +300,89 @@ int StartOnOtherPart(RouteStartCall& call, host::Point3d& w)
     SegmentAt(call, w);
     TakeRelocationAttrs(call, 1);
     return kStartTaken;
+}
+
+namespace {
+
+constexpr double kDefaultSnapAngle = 45.0;
+constexpr int kDistanceDisplayMode = 1;
+constexpr double kDistanceStep = 50.0;
+
+double SectionSnapAngle()
+{
+    if (RvmVariant()) {
+        if (const double angle = StartNumber(ReadOption(L"SECTIONOPTIONANGLE")); angle != 0.0)
+            return angle;
+    }
+    return kDefaultSnapAngle;
+}
+
+void SetSwitch(CDuctView& palette, int id, bool checked, const std::wstring* label, bool enabled)
+{
+    const host::WindowHandle box = palette.Item(id);
+    controls::SetCheck(box, checked);
+    if (label != nullptr)
+        box.SetText(*label);
+    controls::Enable(box, enabled);
+}
+
+}  // namespace
+
+int TakeSectionStart(RouteStartCall& call, bool& goOn)
+{
+    goOn = false;
+    DuctRouteState& route = call.route;
+    if (const auto plane = hostutil::XDataStrings(call.object, L"KX_PLANE");
+        plane && plane->size() >= 3)
+        route.BaseAngle = StartNumber((*plane)[2]);
+    double snap = kDefaultSnapAngle;
+    int mode = 2;
+    const int kind = DuctCore_GetPartKind(call.object);
+    if (kind == 1) {
+        const std::vector<host::Point3d> ends = StartMarksOf(call.object, KXCONECT_LAYER);
+        if (ends.size() < 2) {
+            call.drag.locateClear();
+            return kStartTaken;
+        }
+        const int direction = static_cast<int>(
+            std::lround(KXComn_AngleAptitude(RootComn_Get2PointAngle(ends[1], ends[0])))) % 360;
+        const host::Point3d cursor = call.point;
+        host::Point3d end;
+        const bool endsFound = KxceComn_GetRoutePartEnds(call.object, &end, nullptr, &cursor, 2) > 0;
+        if (direction % 90 == 0) {
+            mode = endsFound ? 2 : 1;
+            if (!endsFound)
+                snap = RvmVariant() ? SectionSnapAngle() : 90.0;
+        } else if (!endsFound) {
+            host::Print(LoadText(res::kLocateVerticalRoute));
+            call.drag.locateClear();
+            return kStartTaken;
+        }
+    } else if (kind == 0) {
+        const host::WindowHandle riser = call.palette.Item(duct_view::kRiserList);
+        controls::Select(riser, controls::FindExact(riser, LoadText(res::kRiserNone)));
+    }
+    if (kind != 1 || mode == 2)
+        snap = SectionSnapAngle();
+    route.SectionStart = 1;
+    call.palette.EnableControls(0, mode);
+    call.drag.DistEnabled(1, snap, kDistanceDisplayMode, kDistanceStep, kDistanceStep, 0, nullptr,
+                          1);
+    const std::wstring hopperElbow = LoadText(res::kSectionHopperElbowLabel);
+    const std::wstring elbowKind = LoadText(res::kSectionElbowKindLabel);
+    SetSwitch(call.palette, duct_view::kHopperElbowCheck, true, &hopperElbow, false);
+    SetSwitch(call.palette, duct_view::kElbowKindCheck, true, &elbowKind, false);
+    goOn = true;
+    return kStartTaken;
+}
+
+void TakePlanStart(RouteStartCall& call)
+{
+    call.drag.DistEnabled(1, kDefaultSnapAngle, kDistanceDisplayMode, kDistanceStep,
+                          kDistanceStep, 0, nullptr, 1);
+    call.palette.EnableControls(0, 0);
+    controls::Enable(call.palette.Item(duct_view::kHopperElbowCheck), true);
+    controls::Enable(call.palette.Item(duct_view::kElbowKindCheck), true);
 }
 
 void TakeSlopedStart(RouteStartCall& call, const host::Point3d& w)

@@ -29,6 +29,13 @@ struct RouteStartCall {
     bool section = false;   // the current document is a section drawing
 };
 
+// The start on a located object in a section drawing: the snap angle, the start mode (a
+// vertical or level piece, or any other object) and the section switches. kStartTaken when the
+// start goes on; otherwise the result the start returns at once (located objects forgotten).
+int TakeSectionStart(RouteStartCall& call, bool& goOn);
+// The same in a plan drawing: the distance display and the two fitting switches enabled.
+void TakePlanStart(RouteStartCall& call);
+
 // The starts by the located object's kind: the start point w handed on, and the result
 // (kStartTaken when the route goes on to its completion).
 int StartOnEquipment(RouteStartCall& call, host::Point3d& w);
