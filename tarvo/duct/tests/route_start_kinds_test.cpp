@@ -15,6 +15,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,45 @@ TEST_F(RouteStartKindsTest, TheInitialAngleOptionTurnsTheDragToThePiece)
         EXPECT_EQ(Pick(run.piece2, {2200, 1000, 0}), 0);
         EXPECT_NEAR(drag->m_baseAngle, c.angle, 1e-6);
     }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnALevelPieceSetsTheSectionSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    ASSERT_EQ(hostutil::RemoveXData(run.piece1, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+    EXPECT_EQ(Pick(run.piece1, {1000, 50, 0}), 0);
+    EXPECT_EQ(Route().SectionStart, 1);
+    EXPECT_EQ(routeObjects, (host::ObjectIdList{run.piece1}));
+    struct Switch {
+        int id;
+        const wchar_t* label;
+    };
+    for (const Switch& s : {Switch{ids::kHopperElbowCheck, L"エ"}, Switch{ids::kElbowKindCheck, L"異"}}) {
+        SCOPED_TRACE(s.id);
+        EXPECT_TRUE(Checked(s.id));
+        EXPECT_FALSE(Control(s.id).IsEnabled());
+        EXPECT_EQ(Control(s.id).Text(), s.label);
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnAnObliquePieceWithoutFreeEndsAsksForAVerticalOne)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    const host::ObjectId left = duct->Fitting(L"RBL-O1", {6000, 0, 0}, {{6000, 0, 0}}, {L"角エルボ"},
+                                              400, 300, 2500);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-OBL", {6000, 0, 0}, {7000, 1000, 0}, 400, 300, 2500);
+    const host::ObjectId right = duct->Fitting(L"RBL-O2", {7000, 1000, 0}, {{7000, 1000, 0}},
+                                               {L"角エルボ"}, 400, 300, 2500);
+    (void)duct->Group(L"*", {left, piece, right});
+    ASSERT_EQ(hostutil::RemoveXData(piece, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(Pick(piece, {6500, 500, 0}), 0);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"垂直方向の経路をロケートしてください。"),
+              std::wstring::npos);
+    EXPECT_TRUE(routeObjects.empty());
+    EXPECT_TRUE(drag->Data().locate.ids.empty());
+    EXPECT_TRUE(duct::HasRouteCallback(&DuctCore_StartRoute)) << "the route has not started";
 }
 
 }  // namespace
