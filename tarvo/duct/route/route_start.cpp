@@ -22,7 +22,10 @@
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -152,6 +155,16 @@ int StartOnPiece(RouteStartCall& call, host::Point3d& w)
         ShowInformation(res::kSectionStartRefused);
         ResetPreviewToLine(call.drag, call.palette, call.point);
         return kNotTaken;
+    }
+    if (route.SectionStart != 0) {
+        host::Point3d first;
+        host::Point3d second;
+        if (RuleComn_rootPoint(piece, first, second, false) == 0) {
+            const long direction =
+                std::lround(KXComn_AngleAptitude(RootComn_Get2PointAngle(second, first))) % 360;
+            if (direction == 90 || direction == 270)
+                TakeSectionVerticalPiece(call);
+        }
     }
     host::Point3d nearEnd;
     host::Point3d picked = call.point;

@@ -6,7 +6,13 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/section/direction_code.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/linked_doc_ops.h"
+#include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/plane_document_frame.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -383,6 +389,72 @@ void TakePlanStart(RouteStartCall& call)
     call.palette.EnableControls(0, 0);
     controls::Enable(call.palette.Item(duct_view::kHopperElbowCheck), true);
     controls::Enable(call.palette.Item(duct_view::kElbowKindCheck), true);
+}
+
+namespace {
+
+constexpr double kAssumedPlanLevel = 4000.0;
+constexpr double kAssumedPlanLength = -5200.0;
+
+// The double-line angle turned for the section direction "B", "C" or "D".
+double TurnedForDirection(double angleDeg, const std::wstring& direction)
+{
+    const double turn = direction == L"B" ? 90.0 : direction == L"C" ? 180.0
+                        : direction == L"D" ? 270.0 : 0.0;
+    return KXComn_AngleAptitude(angleDeg + turn);
+}
+
+bool IsQuarter(double angleDeg, double quarter)
+{
+    return std::fabs(KXComn_AngleAptitude(angleDeg) - quarter) < 1e-6;
+}
+
+}  // namespace
+
+void TakeSectionVerticalPiece(RouteStartCall& call)
+{
+    DuctRouteState& route = call.route;
+    DuctCore_ClearSlope(call.object);
+    std::wstring direction;
+    (void)KxceComn_GetDirectionCode(call.palette.Handle(), duct_view::kViewDirectionList,
+                                    direction);
+    route.SectionDirection = direction;
+    std::wstring single;
+    (void)DuctCore_GetPartParaValue(call.object, L"単独配置:", single);
+    route.SectionSingle = static_cast<int>(StartNumber(single));
+
+    host::ObjectId planBlock;
+    const bool hasPlan = DuctCore_GetPlaneId(call.object, planBlock) == 0 && !planBlock.IsNull();
+    double angle = 0.0;
+    bool planWithoutLevel = false;
+    double floor = 0.0;
+    {
+        // The plan block is read under its document's lock, released before the writes, which
+        // take the document themselves.
+        const PlaneDocumentFrame plan(hasPlan ? LinkedDocumentOfCurrent() : nullptr,
+                                      PlaneDocumentFrame::Mode::LockOnly);
+        if (DuctCore_GetDoubleLineAngle(call.object, angle) != 0 && plan.IsOpen())
+            (void)DuctCore_GetDoubleLineAngle(planBlock, angle);
+        if (plan.IsOpen()) {
+            planWithoutLevel = StartAttr(planBlock, L"S401").empty();
+            floor = StartNumber(StartAttr(planBlock, L"SELV")) -
+                    StartNumber(StartAttr(planBlock, L"S401"));
+        }
+    }
+    angle = TurnedForDirection(angle, direction);
+    const bool across = IsQuarter(angle, 90.0) || IsQuarter(angle, 270.0);
+    route.SectionFlip = route.SectionSingle == 0 ? (across ? 1 : 0) : (across ? 0 : 1);
+    if (!planWithoutLevel)
+        return;
+    // The plan block lies in the plan, which is made current for the writes.
+    const PlaneDocumentFrame plan(LinkedDocumentOfCurrent(), PlaneDocumentFrame::Mode::MakeCurrent);
+    if (!plan.IsOpen())
+        return;
+    const auto whole = [](double value) { return std::to_wstring(std::lround(value)); };
+    DuctCore_SetAttrValue(planBlock, L"S401", whole(kAssumedPlanLevel));
+    if (RvmVariant() || DuctOptions().elRoute)
+        DuctCore_SetAttrValue(planBlock, L"SELV", whole(kAssumedPlanLevel + floor));
+    DuctCore_SetAttrValue(planBlock, L"S304", whole(kAssumedPlanLength));
 }
 
 void TakeSlopedStart(RouteStartCall& call, const host::Point3d& w)

@@ -36,6 +36,11 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn);
 // The same in a plan drawing: the distance display and the two fitting switches enabled.
 void TakePlanStart(RouteStartCall& call);
 
+// A section start on a vertical piece: its slope cleared, the section direction, whether the
+// piece is seen with width and depth swapped, and a plan counterpart without a level given the
+// level the section assumes.
+void TakeSectionVerticalPiece(RouteStartCall& call);
+
 // The starts by the located object's kind: the start point w handed on, and the result
 // (kStartTaken when the route goes on to its completion).
 int StartOnEquipment(RouteStartCall& call, host::Point3d& w);

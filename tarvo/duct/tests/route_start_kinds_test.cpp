@@ -6,6 +6,8 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/linked_doc_ops.h"
+#include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_start.h"
@@ -194,6 +196,35 @@ TEST_F(RouteStartKindsTest, ASectionStartOnALevelPieceSetsTheSectionSwitches)
         EXPECT_FALSE(Control(s.id).IsEnabled());
         EXPECT_EQ(Control(s.id).Text(), s.label);
     }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnAVerticalPieceGivesAPlanPieceWithoutLevelTheAssumedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planPiece;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planPiece = planDuct.Piece(L"RT-PLAN", {0, 0, 0}, {3000, 0, 0}, 2,
+                                   {{L"S016", L"KAKU"}, {L"S401", L""}, {L"S304", L"0"},
+                                    {L"SELV", L"0"}});
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {planPiece.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::RemoveXData(run.piece2, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+
+    EXPECT_EQ(Pick(run.piece2, {2200, 1000, 0}), 0);
+
+    EXPECT_EQ(Route().SectionStart, 1);
+    EXPECT_EQ(Route().SectionFlip, 0) << "a piece with no double-line angle is seen as drawn";
+    EXPECT_EQ(Attr(run.piece2, L"S402"), L"0");
+    const duct::PlaneDocumentFrame frame(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+    EXPECT_EQ(Attr(planPiece, L"S401"), L"4000");
+    EXPECT_EQ(Attr(planPiece, L"S304"), L"-5200");
 }
 
 TEST_F(RouteStartKindsTest, ASectionStartOnAnObliquePieceWithoutFreeEndsAsksForAVerticalOne)
