@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -52,6 +53,7 @@ constexpr int kCentreMode = 2;
 constexpr int kStraightPiece = 1;
 constexpr int kUpDownSwitch = 452;
 constexpr int kSideSwitch = 448;
+constexpr int kAttributeButton = 441;
 
 double NumberOf(const std::wstring& text)
 {
@@ -90,6 +92,14 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
         route.LastFlexSuffix = route.FlexSuffix;
     if (route.LastMaterialText.empty())
         route.LastMaterialText = route.MaterialText;
+    // The hopper-elbow switch is the route's own only for the customer variant RVM.
+    const bool rvm = DuctOptions().rvmVariant;
+    if (!rvm)
+        controls::SetCheck(palette.Item(duct_view::kHopperElbowCheck), false);
+    if (rvm || DuctOptions().ductRouteAttributes)
+        controls::Enable(palette.Item(kAttributeButton), !controls::InSectionDrawing());
+    LivePreview() = RouteLivePreview{};
+    RouteStartAttrRows().clear();
 }
 
 // Step 3: a drag update before anything was located or accepted. A change of shape, part type
@@ -310,6 +320,8 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     const int kind = DuctCore_GetPartKindDetail(object);
     route.StartPartKind = DuctCore_GetPartKind(object);
     TakePaletteFromLocated(call, kind);
+    if (call.section)
+        TakeSectionLevelAndDirection(call);
     const int started = kind == kStraightPiece ? StartOnPiece(call, w) : StartOnKind(call, kind, w);
     if (started != kTaken)
         return started;

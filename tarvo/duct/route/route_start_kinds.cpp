@@ -5,6 +5,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -410,6 +411,22 @@ bool IsQuarter(double angleDeg, double quarter)
 }
 
 }  // namespace
+
+void TakeSectionLevelAndDirection(RouteStartCall& call)
+{
+    std::wstring level;
+    (void)DuctCore_GetLevelS401(call.object, &level);
+    DuctCore_SetHeightCombo(level, &call.palette);
+    const host::WindowHandle list = call.palette.Item(duct_view::kViewDirectionList);
+    if (const auto plane = hostutil::XDataStrings(call.object, L"KX_PLANE");
+        plane && plane->size() >= 2 &&
+        !KxceComn_SelectDirectionItem(call.palette.Handle(), duct_view::kViewDirectionList,
+                                      (*plane)[1]))
+        controls::Select(list, controls::Add(list, (*plane)[1]));
+    static const wchar_t* const kLetters[] = {L"A", L"B", L"C", L"D", L"F"};
+    const int index = controls::Selection(list);
+    call.route.SectionDirection = index >= 0 && index < 5 ? kLetters[index] : L"A";
+}
 
 void TakeSectionVerticalPiece(RouteStartCall& call)
 {

@@ -36,6 +36,10 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn);
 // The same in a plan drawing: the distance display and the two fitting switches enabled.
 void TakePlanStart(RouteStartCall& call);
 
+// A section start takes the located object's level into the palette's FL and its view
+// direction (KX_PLANE element 1) into the section-direction list and the route state.
+void TakeSectionLevelAndDirection(RouteStartCall& call);
+
 // A section start on a vertical piece: its slope cleared, the section direction, whether the
 // piece is seen with width and depth swapped, and a plan counterpart without a level given the
 // level the section assumes.

@@ -198,6 +198,28 @@ TEST_F(RouteStartKindsTest, ASectionStartOnALevelPieceSetsTheSectionSwitches)
     }
 }
 
+TEST_F(RouteStartKindsTest, ASectionStartTakesThePartsLevelAndViewDirection)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    struct Case {
+        const wchar_t* view;
+        const wchar_t* direction;
+    };
+    const Case cases[] = {{L"C", L"C"}, {L"B", L"B"}, {L"F", L"F"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.view));
+        Restart();
+        const host::ObjectId elbow = duct->Fitting(L"RBL-V1", {6000, 0, 0}, {{6000, 0, 0}},
+                                                   {L"角エルボ"}, 400, 300, 2700);
+        ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_PLANE", {L"1A2", c.view}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(elbow, {6000, 0, 0}), 0);
+        EXPECT_EQ(Route().SectionDirection, c.direction);
+        EXPECT_EQ(Palette().m_strFL, L"2700");
+    }
+}
+
 TEST_F(RouteStartKindsTest, ASectionStartOnAVerticalPieceGivesAPlanPieceWithoutLevelTheAssumedOne)
 {
     ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
