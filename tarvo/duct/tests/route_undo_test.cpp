@@ -5,15 +5,19 @@
 #include "route_drag_harness.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/linked_doc_ops.h"
+#include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_undo.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +152,34 @@ TEST_F(RouteUndoTest, UndoingTheOnlyPieceGivesUpARiseAndKeepsTheLastRouteObject)
         SCOPED_TRACE(id);
         EXPECT_FALSE(Control(id).IsEnabled());
     }
+}
+
+TEST_F(RouteUndoTest, InASectionTheErasedPiecesPlanCounterpartGoesToo)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planPiece;
+    host::ObjectId planOther;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planPiece = planDuct.DuctPiece(L"RT-P1", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        planOther = planDuct.DuctPiece(L"RT-P2", {0, 1000, 0}, {3000, 1000, 0}, 400, 300, 2500);
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {planPiece.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    Steps() = {run.piece2};
+    RouteObjects() = {run.piece2};
+
+    Undo();
+
+    EXPECT_TRUE(run.piece2.IsErased());
+    EXPECT_TRUE(planPiece.IsErased());
+    EXPECT_FALSE(planOther.IsErased());
+    EXPECT_EQ(host::DocumentManager::Get().Current(), doc) << "the section is current again";
 }
 
 }  // namespace
