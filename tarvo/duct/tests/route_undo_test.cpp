@@ -4,7 +4,9 @@
 #include "route_commit_fixture.h"
 #include "route_drag_harness.h"
 
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -125,6 +127,25 @@ TEST_F(RouteUndoTest, UndoBackToTheEarlierPieceRunsItOnToTheFittingsPlace)
     EXPECT_EQ(Palette().m_strSizeW, L"400") << "the palette shows the piece the route ends with";
     EXPECT_DOUBLE_EQ(duct::DuctEngine().route.LastWidth, 400.0);
     EXPECT_GT(drag->Length(), 2) << "a corner preview at the joint";
+    EXPECT_TRUE(RestartsAt({2200, 0, 0}));
+}
+
+TEST_F(RouteUndoTest, ASlopedPieceReachedIsUndoneWithTheStepBeforeIt)
+{
+    DuctCore_ClearSlope(run.piece2);
+    DuctCore_SetAttrValue(run.piece2, L"S402", L"0.1");
+    ASSERT_EQ(Attr(run.piece2, L"S402"), L"0.1");
+    Steps() = {run.piece1, run.elbow, run.piece2, run.tee, run.branch};
+    RouteObjects() = Steps();
+
+    Undo();
+
+    for (const host::ObjectId gone : {run.branch, run.tee, run.piece2, run.elbow}) {
+        EXPECT_TRUE(gone.IsErased());
+    }
+    ASSERT_EQ(Steps().size(), 1u);
+    EXPECT_EQ(RouteObjects(), Steps());
+    EXPECT_TRUE(RunsFromTo(Steps().front(), {500, 0, 0}, {2200, 0, 0}));
     EXPECT_TRUE(RestartsAt({2200, 0, 0}));
 }
 
