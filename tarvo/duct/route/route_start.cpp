@@ -23,6 +23,7 @@
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/link_line_style.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -234,6 +235,12 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
     route.LocatedRectangular = DuctCore_IsRoundShape(call.object) != 0 ? 0 : 1;
     (void)DuctCore_TakeOverPartAttrs(call.object, &call.palette, 1, &call.point);
     KxceComn_SetCurrentFromRoute(call.object);
+    // A fitting of the same part type and shape lends the route its own line style as well.
+    std::wstring partType;
+    call.palette.GetDuctTypeText(partType);
+    if (partType == route.PartTypeText && route.LocatedRectangular == route.PaletteRectangular &&
+        route.SectionStart == 0 && kind > 1 && kind != 5)
+        (void)DuctCore_ApplyLinkLineStyle(call.object);
 }
 
 // Step 11: the start values and the hand-over to the continuation.
