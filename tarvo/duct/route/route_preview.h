@@ -1,6 +1,7 @@
 // The route drag's preview routines the route callbacks share: the look-up of the segment line,
-// the route callbacks a junction code of a snap onto a route end leaves in the list, and the
-// route-end callback's move of the located route's end. Main thread only.
+// the live segment update and junction preview of every drag sample, the route callbacks a
+// junction code of a snap onto a route end leaves in the list, and the route-end callback's move
+// of the located route's end. Main thread only.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -9,6 +10,7 @@
 
 #include <string_view>
 
+class CDuctView;
 struct dragdata;
 
 // The last line entity of the drag's preview set, searching from the last entity down; index
@@ -32,8 +34,6 @@ RouteEndJunction RouteEndJunctionOf(std::wstring_view code);
 RouteEndJunction ApplyRouteEndJunction(std::wstring_view code, const host::Point3d& corrected);
 
 }  // namespace tarvo::duct
-
-class CDuctView;
 
 // The segment update of every drag sample: the segment line and the piece preview follow the
 // cursor from the drag's base point, aligned to the palette's drawing mode (1 left edge, 2
