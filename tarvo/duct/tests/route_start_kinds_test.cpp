@@ -130,6 +130,41 @@ TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsS
     EXPECT_EQ(Route().StartSymbolCount, 0);
 }
 
+TEST_F(RouteStartKindsTest, AHopperJoinedAtBothEndsStartsABranchWithItsOption)
+{
+    const host::ObjectId before =
+        duct->DuctPiece(L"RT-H1", {3000, 0, 0}, {3800, 0, 0}, 400, 300, 2500);
+    const host::ObjectId after =
+        duct->DuctPiece(L"RT-H2", {4200, 0, 0}, {5000, 0, 0}, 400, 300, 2500);
+    (void)duct->Group(L"*", {before, symbols.reducer, after});
+    struct Case {
+        const char* option;
+        int situation;
+        host::Point3d start;
+    };
+    const Case cases[] = {
+        {"KATABUNNKIFROMHOPPER=ON\n", 25, {4000, 0, 0}},
+        {"KATABUNNKIFROMHOPPER=OFF\n", -1, {4200, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        UseOptions(std::string("REDUCER=ON\n") + c.option);
+        Restart();
+        duct::DuctEngine().preview.situation = -1;
+        EXPECT_EQ(Pick(symbols.reducer, {4150, 50, 0}), 0);
+        EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
+        ASSERT_NE(Segment(), nullptr);
+        EXPECT_TRUE(Near(Segment()->Start(), c.start));
+        if (c.situation == 25) {
+            EXPECT_EQ(Route().HopperBranch, 1);
+            EXPECT_EQ(Route().DragMode, 1);
+            EXPECT_DOUBLE_EQ(Route().JoinedHeight, 2500.0);
+            EXPECT_TRUE(Near(Route().HopperBranchPoint1, {3800, 0, 0}));
+            EXPECT_TRUE(Near(Route().HopperBranchPoint2, {4200, 0, 0}));
+        }
+    }
+}
+
 TEST_F(RouteStartKindsTest, ASlopedPieceStartsItsRiseFromHalfWayUpTheSlope)
 {
     // S401 3000, S304 0, length points 2000 apart; picked near its first connection point.
