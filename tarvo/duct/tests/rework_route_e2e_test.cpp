@@ -11,7 +11,6 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/height_change.h"
@@ -35,15 +34,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -177,7 +177,7 @@ protected:
     void WriteRecords(ObjectId id, int level, const host::StringList& para)
     {
         const std::wstring name = tarvo::duct::PartNameOf(id);
-        host::StringList attributes{L"5|" + name + L"|1|"};
+        host::StringList attributes{L""};
         for (const auto& [key, value] :
              std::vector<std::pair<std::wstring, std::wstring>>{{L"S016", L"KAKU"},
                                                                 {L"S121", L"400"},
@@ -186,6 +186,7 @@ protected:
                                                                 {L"S303", L"SA"},
                                                                 {L"SSP1", L"400x300"}})
             attributes.push_back(key + L"|" + value + L"|1|0|99|1|");
+        // The head: the number of items and the part name.
         attributes.front() = std::to_wstring(attributes.size() - 1) + L"|" + name + L"|1|";
         EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attributes),
                   hostutil::XDataWrite::Written);
@@ -449,8 +450,8 @@ TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
     EXPECT_EQ(attributes.GetValueAttID(branch, L"S121"), L"300");
     EXPECT_EQ(attributes.GetValueAttID(branch, L"S122"), L"200");
     EXPECT_EQ(attributes.GetValueAttID(tee.front(), L"S401"), L"2500");
-    // The rebuilt level change: the rising elbow now at the stretch's height, the falling one
-    // at the upper piece's, and a stand symbol between them.
+    // The level change rebuilt for the fall: its up elbow at the stretch's height, its down
+    // elbow at the upper piece's, and a stand symbol between them.
     std::map<std::wstring, std::wstring> atLevelChange;
     for (const ObjectId part : RouteParts()) {
         if (InsertedAt(part, {5000, -3000, 0})) {
