@@ -19,10 +19,12 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/summary_info.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -37,6 +39,16 @@ constexpr unsigned kSectionDrawingText = 198;  // 断面図
 double Number(const std::wstring& text)
 {
     return host::WtoF(text.c_str());
+}
+
+// The KX_LINK kind of a linked entity (its first field), nullopt when it has no record.
+std::optional<int> LinkKindOf(host::ObjectId id)
+{
+    const auto record = hostutil::XDataStrings(id, kxcomn::kLinkApp);
+    if (!record || record->empty())
+        return std::nullopt;
+    const std::wstring& text = record->front();
+    return static_cast<int>(std::wcstol(text.substr(0, text.find(L'|')).c_str(), nullptr, 10));
 }
 
 void FilterBySkipPrefix(host::ObjectIdList& ids, const wchar_t* skipPrefix)
@@ -78,6 +90,39 @@ host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind)
                     .value_or(host::ObjectIdList());
     else if (const auto members = GroupMembers(group))
         found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
+    DropOtherHeights(part, found);
+    return found;
+}
+
+host::ObjectIdList PartsTouchingAmong(host::ObjectId part, const host::ObjectIdList& among,
+                                      int classFilter, int kind)
+{
+    auto outside = [&](host::ObjectId id) {
+        return std::find(among.begin(), among.end(), id) == among.end();
+    };
+    host::ObjectIdList found;
+    const host::ObjectId group = RouteGroupOf(part, kind);
+    if (group.IsNull()) {
+        // The candidates LinkedModelSpaceParts would give, narrowed to among: linked entities of
+        // the working drawing's model space whose kind is 0 or kind.
+        const host::Database* db = host::WorkingDatabase();
+        if (db == nullptr || db->BlockTableId().IsNull())
+            return {};
+        host::ObjectIdList candidates;
+        for (const host::ObjectId id : among) {
+            const auto entity = host::OpenForRead<host::Entity>(id);
+            if (!entity || entity->OwnerId() != db->ModelSpaceId())
+                continue;
+            const std::optional<int> k = LinkKindOf(id);
+            if (k && (*k == 0 || *k == kind))
+                candidates.push_back(id);
+        }
+        found = CandidatesAtEachPoint(candidates, part, classFilter, kind)
+                    .value_or(host::ObjectIdList());
+    } else if (const auto members = GroupMembers(group)) {
+        found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
+        std::erase_if(found, outside);
+    }
     DropOtherHeights(part, found);
     return found;
 }
@@ -168,13 +213,8 @@ std::optional<host::ObjectIdList> LinkedModelSpaceParts(const host::Database& db
     }
     host::ObjectIdList linked;
     for (host::ObjectId id : ids) {
-        const auto record = hostutil::XDataStrings(id, kxcomn::kLinkApp);
-        if (!record || record->empty())
-            continue;
-        const std::wstring& text = record->front();
-        const int k =
-            static_cast<int>(std::wcstol(text.substr(0, text.find(L'|')).c_str(), nullptr, 10));
-        if (k == 0 || k == kind)
+        const std::optional<int> k = LinkKindOf(id);
+        if (k && (*k == 0 || *k == kind))
             linked.push_back(id);
     }
     return linked;

@@ -65,6 +65,10 @@ host::ObjectId RouteGroupOf(host::ObjectId part, int kind);
 // Parts touching any connection point of the part, filtered by height: from its route group for
 // the kind, or, without one, from the linked entities of model space.
 host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind);
+// The members of among that PartsTouching lists (as a set: the order may differ), found without
+// reading the linked entities of the whole model space when the part has no route group.
+KXCOMN_API host::ObjectIdList PartsTouchingAmong(host::ObjectId part, const host::ObjectIdList& among,
+                                                 int classFilter, int kind);
 // The same for the parts touching one point.
 host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part, int classFilter,
                                    int kind);

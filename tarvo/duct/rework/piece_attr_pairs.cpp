@@ -39,10 +39,12 @@ host::StringList tarvo::duct::HeightAttrPairs(host::ObjectId source, const std::
 void tarvo::duct::RedoHiddenLines(host::ObjectId id)
 {
     (void)KxceComn_UndoHide(id);
-    host::ObjectIdList connected;
-    (void)RuleComn_getGroupRootIDs(id, connected, 0, kHiddenLineRouteKind);
     host::ObjectIdList overlapping;
     (void)KxceComn_SelectOverlapping(id, overlapping);
+    // Only overlapping parts are undone, so the touching ones are looked for among them: a part
+    // outside a hidden-line group would otherwise have every linked entity of the drawing tried.
+    const host::ObjectIdList connected =
+        kxcomn::route::PartsTouchingAmong(id, overlapping, 0, kHiddenLineRouteKind);
     for (const host::ObjectId other : overlapping) {
         if (other != id && std::find(connected.begin(), connected.end(), other) != connected.end())
             (void)KxceComn_UndoHideKeepingJoints(other);
