@@ -26,6 +26,7 @@
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_mirror_rising.h"
 #include "tarvo/duct/piece/riser_stack.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -411,7 +412,8 @@ double PlanDirectionOfLevelPiece(double sectionDeg, const std::wstring& side, do
 
 void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& route,
                                   host::Document& plan, std::wstring side, host::ViewParams* view,
-                                  host::ObjectId startObject, host::ObjectIdList* out)
+                                  host::ObjectId startObject, host::ObjectIdList* out,
+                                  const tarvo::duct::MirrorStart* start)
 {
     const int n = static_cast<int>(route.size());
     if (n < 3)
@@ -424,12 +426,23 @@ void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& ro
     const bool standStarts = n == 3 && tail.beforeKind == kPiecesStandKind;
     if (tail.beforeKind != kPiecesStraightKind && !standStarts)
         return;
-    if (!TailIsLevel(tail, plan))
-        return;
+    const bool level = TailIsLevel(tail, plan);
 
     const tarvo::PartnerDocumentScope inPlan(plan);
     if (!inPlan.IsOpen())
         return;
+    if (!level) {
+        tarvo::duct::RisingMirrorCall rising;
+        rising.record = record;
+        rising.route = &route;
+        rising.plan = &plan;
+        rising.side = side;
+        rising.start = start;
+        rising.view = view;
+        rising.out = out;
+        tarvo::duct::MirrorRisingTail(rising);
+        return;
+    }
     Call call{tail, plan, side, startObject, out};
     const bool hopperBetweenPieces = tail.lastKind == kPiecesStraightKind &&
                                      tail.beforeKind == kPiecesStraightKind &&
