@@ -39,3 +39,14 @@ void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& ro
                                   host::Document& plan, std::wstring side, host::ViewParams* view,
                                   host::ObjectId startObject, host::ObjectIdList* out,
                                   const tarvo::duct::MirrorStart* start = nullptr);
+
+// The twin for a route whose third- and second-last parts are both elbows (the same arguments):
+// the fitting is mirrored only without a start object, its height is the picked height, a
+// hopper shifts the plan piece by the change of the plan coordinate, and a second elbow off the
+// first one's line moves the plan fitting in line with it. Nothing unless the third-last part is
+// an elbow.
+void DuctCore_MirrorSectionElbowPair(dragdata* record, const host::ObjectIdList& route,
+                                     host::Document& plan, std::wstring side,
+                                     host::ViewParams* view, host::ObjectId startObject,
+                                     host::ObjectIdList* out,
+                                     const tarvo::duct::MirrorStart* start = nullptr);
