@@ -222,7 +222,7 @@ void CentreOn(FlexCall& call, const host::Point3d& at)
         *call.view = host::DocumentView(call.plan);
 }
 
-// Steps 5 to 10 of the level end: the plan joint where the route leaves the existing run. The
+// The plan joint of a level end, where the route leaves the existing run. The
 // shift of the plan piece that follows comes back in shift.
 void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
 {
@@ -329,7 +329,7 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
     RememberEnd(call, k, w);
 }
 
-// Steps 11 to 16: the plan straight piece of the level last piece.
+// The plan straight piece of the level last piece.
 void MirrorLevelPiece(FlexCall& call, double shift)
 {
     const auto link = tarvo::duct::MirrorPlanLinkOf(call.joint, call.plan);
@@ -386,7 +386,7 @@ void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
     }
 }
 
-// Steps 17 to 25: the vertical end.
+// The vertical end: the plan joint at the bend and the riser mark or inclined piece above it.
 void MirrorVerticalEnd(FlexCall& call)
 {
     const host::Point3d jp = FlexInsertion(call.joint);

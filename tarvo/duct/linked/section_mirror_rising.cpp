@@ -214,7 +214,7 @@ double& AxisOf(host::Point3d& p, int axis)
     return axis == 0 ? p.x : p.y;
 }
 
-// Moves the end of the plan piece before the bend to the bend's plan position (steps 4 and 5):
+// Moves the end of the plan piece before the bend to the bend's plan position:
 // z and h are the plan piece's ends; 1 when an end was moved.
 int MoveFreeEndToBend(const RisingState& s, const host::Point3d& linkPoint, host::Point3d& z,
                       host::Point3d& h)
