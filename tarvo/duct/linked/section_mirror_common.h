@@ -16,6 +16,15 @@ class Document;
 
 namespace tarvo::duct {
 
+// Where the section route was started: kind 0 freely, 1 from a plan straight piece, 5 from a
+// plan stand symbol (point its plan position); flag is the caller's, and with the piece kinds it
+// chooses how a plan piece cut by a rising bend is rebuilt.
+struct MirrorStart {
+    int kind = 0;
+    host::Point3d point;
+    int flag = 0;
+};
+
 // A section object's plan counterpart and its plan point.
 struct MirrorPlanLink {
     host::ObjectId id;

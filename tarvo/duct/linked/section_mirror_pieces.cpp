@@ -26,6 +26,7 @@
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_mirror_rising.h"
 #include "tarvo/duct/piece/riser_stack.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -90,6 +91,27 @@ double InsertionY(host::ObjectId id)
     return p.y;
 }
 
+double InsertionX(host::ObjectId id)
+{
+    host::Point3d p;
+    (void)RootComn_GetOriginPoint(id, p);
+    return p.x;
+}
+
+// Sets the plan coordinate a section x maps to on the side: "B" y, "C" -x, "D" -y, else x.
+void SetPlanCoordinateOfSide(host::Point3d& h, const std::wstring& side, double x)
+{
+    const wchar_t letter = side.empty() ? L'A' : side[0];
+    if (letter == L'B')
+        h.y = x;
+    else if (letter == L'C')
+        h.x = -x;
+    else if (letter == L'D')
+        h.y = -x;
+    else
+        h.x = x;
+}
+
 // A number of a record text, or its leading whole number.
 double WholeOf(const std::wstring& text)
 {
@@ -137,6 +159,7 @@ struct Call {
     const std::wstring& side;
     host::ObjectId startObject;
     host::ObjectIdList* out;
+    bool elbowPair = false;  // the twin of two elbows before the last piece
 };
 
 // The stand symbol of a tee inserted into a plan riser: the lower part of the riser goes to the
@@ -208,24 +231,25 @@ void MirrorBend(Call& call, double& depth, double& shift)
     } else if (tail.bendKind == kPiecesHopperKind) {
         host::Point3d at;
         (void)RootComn_GetOriginPoint(tail.bend, at);
-        const wchar_t letter = call.side.empty() ? L'A' : call.side[0];
-        if (letter == L'B')
-            h.y = at.x;
-        else if (letter == L'C')
-            h.x = -at.x;
-        else if (letter == L'D')
-            h.y = -at.x;
-        else
-            h.x = at.x;
-        const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(tail.bend);
-        shift = ports.size() >= 2 ? std::abs(ports[1].x - ports[0].x) / 2.0 : 0.0;
+        const host::Point3d before = h;
+        SetPlanCoordinateOfSide(h, call.side, at.x);
+        if (call.elbowPair) {
+            shift = std::abs(h.x - before.x) + std::abs(h.y - before.y);
+        } else {
+            const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(tail.bend);
+            shift = ports.size() >= 2 ? std::abs(ports[1].x - ports[0].x) / 2.0 : 0.0;
+        }
+    } else if (call.elbowPair && tail.lastKind == kPiecesStraightKind &&
+               std::abs(InsertionX(tail.before) - InsertionX(tail.bend)) >= 0.001) {
+        // Two elbows not one above the other: the plan fitting lines up with the second.
+        SetPlanCoordinateOfSide(h, call.side, InsertionX(tail.bend));
     }
 
     host::ObjectId fitting;
     DuctCore_CopyPartToPlane(tail.bend, tail.before, tail.last, call.side, h, &fitting);
     if (fitting.IsNull())
         return;
-    heightText = AttrText(pt, L"S401");
+    heightText = call.elbowPair ? tarvo::duct::rework::LevelText(tail.height) : AttrText(pt, L"S401");
     const int ptKind = DuctCore_GetPartKindDetail(pt);
     if (ptKind == kPiecesStandKind) {
         if (!IsSplitTee(tail.bend)) {
@@ -236,8 +260,10 @@ void MirrorBend(Call& call, double& depth, double& shift)
             if (tail.bendKind != kPiecesTeeKind)
                 LinkWithSide(tail.before, pt, call.side);
         } else {
+            const bool whole = tarvo::duct::RealPrecision() == 0;
             heightText = tarvo::duct::rework::LevelText(
-                tarvo::duct::RealPrecision() == 0 ? KxComn_C4O5I(tail.height) : tail.height);
+                !whole ? tail.height
+                       : (call.elbowPair ? std::trunc(tail.height) : KxComn_C4O5I(tail.height)));
         }
         PublishMirrored(pt, call.out);
     } else if (ptKind == kPiecesStraightKind) {
@@ -409,35 +435,82 @@ double PlanDirectionOfLevelPiece(double sectionDeg, const std::wstring& side, do
 
 }  // namespace tarvo::duct
 
-void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& route,
-                                  host::Document& plan, std::wstring side, host::ViewParams* view,
-                                  host::ObjectId startObject, host::ObjectIdList* out)
+namespace {
+
+// Both twins after their choice: the tail classified, then the rising or the level path.
+void RunSectionMirror(dragdata* record, const host::ObjectIdList& route, host::Document& plan,
+                      const std::wstring& side, host::ViewParams* view,
+                      host::ObjectId startObject, host::ObjectIdList* out,
+                      const tarvo::duct::MirrorStart* start, bool elbowPair)
 {
     const int n = static_cast<int>(route.size());
-    if (n < 3)
-        return;
     Tail tail{route, n, route[n - 1], route[n - 2], route[n - 3]};
     tail.lastKind = DuctCore_GetPartKindDetail(tail.last);
     tail.bendKind = DuctCore_GetPartKindDetail(tail.bend);
     tail.beforeKind = DuctCore_GetPartKindDetail(tail.before);
     tail.height = record != nullptr ? record->point.y : 0.0;
     const bool standStarts = n == 3 && tail.beforeKind == kPiecesStandKind;
-    if (tail.beforeKind != kPiecesStraightKind && !standStarts)
-        return;
-    if (!TailIsLevel(tail, plan))
-        return;
+    const bool level = TailIsLevel(tail, plan);
 
     const tarvo::PartnerDocumentScope inPlan(plan);
     if (!inPlan.IsOpen())
         return;
-    Call call{tail, plan, side, startObject, out};
+    if (!level) {
+        tarvo::duct::RisingMirrorCall rising;
+        rising.record = record;
+        rising.route = &route;
+        rising.plan = &plan;
+        rising.side = side;
+        rising.start = start;
+        rising.elbowPair = elbowPair;
+        rising.view = view;
+        rising.out = out;
+        tarvo::duct::MirrorRisingTail(rising);
+        return;
+    }
+    Call call{tail, plan, side, startObject, out, elbowPair};
     const bool hopperBetweenPieces = tail.lastKind == kPiecesStraightKind &&
                                      tail.beforeKind == kPiecesStraightKind &&
                                      tail.bendKind == kPiecesHopperKind;
     const bool mirrorBend =
-        ((!IsLevel(tail.before) || standStarts) && startObject.IsNull()) || hopperBetweenPieces;
+        elbowPair ? startObject.IsNull()
+                  : ((!IsLevel(tail.before) || standStarts) && startObject.IsNull()) ||
+                        hopperBetweenPieces;
     double depth = 0.0, shift = 0.0;
     if (mirrorBend)
         MirrorBend(call, depth, shift);
     MirrorLastPiece(call, depth, shift, view);
+}
+
+}  // namespace
+
+void DuctCore_MirrorSectionPieces(dragdata* record, const host::ObjectIdList& route,
+                                  host::Document& plan, std::wstring side, host::ViewParams* view,
+                                  host::ObjectId startObject, host::ObjectIdList* out,
+                                  const tarvo::duct::MirrorStart* start)
+{
+    const int n = static_cast<int>(route.size());
+    if (n < 3)
+        return;
+    const int beforeKind = DuctCore_GetPartKindDetail(route[n - 3]);
+    if (beforeKind == kPiecesElbowKind &&
+        DuctCore_GetPartKindDetail(route[n - 2]) == kPiecesElbowKind) {
+        DuctCore_MirrorSectionElbowPair(record, route, plan, side, view, startObject, out, start);
+        return;
+    }
+    const bool standStarts = n == 3 && beforeKind == kPiecesStandKind;
+    if (beforeKind != kPiecesStraightKind && !standStarts)
+        return;
+    RunSectionMirror(record, route, plan, side, view, startObject, out, start, false);
+}
+
+void DuctCore_MirrorSectionElbowPair(dragdata* record, const host::ObjectIdList& route,
+                                     host::Document& plan, std::wstring side,
+                                     host::ViewParams* view, host::ObjectId startObject,
+                                     host::ObjectIdList* out, const tarvo::duct::MirrorStart* start)
+{
+    const int n = static_cast<int>(route.size());
+    if (n < 3 || DuctCore_GetPartKindDetail(route[n - 3]) != kPiecesElbowKind)
+        return;
+    RunSectionMirror(record, route, plan, side, view, startObject, out, start, true);
 }

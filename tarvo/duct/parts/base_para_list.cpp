@@ -24,7 +24,7 @@ struct KindRow {
 };
 
 // Kinds of no row are written as the hopper (the row of kind 3).
-constexpr KindRow kKinds[] = {
+constexpr KindRow kBaseParaKinds[] = {
     {0, L"Elbow", res::kBaseRectElbow, res::kBaseRoundElbow},
     {1, L"Cheese", res::kBaseRectTee, res::kBaseRoundTee},
     {2, L"Cross", res::kBaseRectCross, res::kBaseRoundCross},
@@ -41,11 +41,11 @@ constexpr KindRow kKinds[] = {
 
 const KindRow& RowOf(int kind)
 {
-    for (const KindRow& row : kKinds) {
+    for (const KindRow& row : kBaseParaKinds) {
         if (row.kind == kind)
             return row;
     }
-    return kKinds[3];
+    return kBaseParaKinds[3];
 }
 
 std::wstring Label(const KindRow& row, const BaseParaPart& part)

@@ -1,0 +1,596 @@
+// The plan update after a flexible-duct route was committed in a linked section drawing.
+#include "tarvo/duct/linked/section_mirror_flex.h"
+
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/fitting/fitting_connect_geometry.h"
+#include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/plan_counterparts.h"
+#include "tarvo/duct/linked/plan_route_piece.h"
+#include "tarvo/duct/linked/riser_stack_labels.h"
+#include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/preview/route_end_stands.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/editor/document.h"
+#include "host/editor/view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarvo::duct::AttrText;
+using tarvo::duct::MirrorRouteAt;
+using tarvo::duct::PublishMirrored;
+
+constexpr int kFlexEquipmentKind = 0;
+constexpr int kFlexStraightKind = 1;
+constexpr int kFlexBendKind = 2;
+constexpr int kFlexTeeKind = 3;
+constexpr int kFlexRiserKind = 5;
+constexpr int kFlexHopperKind = 10;
+constexpr int kFlexStandpipeKind = 52;
+constexpr int kFlexGroupKind = 2;
+constexpr int kFlexPlainTeeCode = 4;
+constexpr int kFlexHalfTeeCode = 21;
+constexpr int kFlexDownTeeCode = 22;
+constexpr double kFlexDeadBand = 0.2;
+constexpr double kFlexMoveTolerance = 0.5;
+constexpr double kFlexRayLength = 100.0;
+
+std::wstring WholeText(double value)
+{
+    return std::to_wstring(static_cast<long long>(value));
+}
+
+long long RoundedWhole(double value)
+{
+    return static_cast<long long>(std::trunc(value + (value < 0.0 ? -0.5 : 0.5)));
+}
+
+bool FlexNameStarts(host::ObjectId id, const wchar_t* prefix)
+{
+    return tarvo::duct::PartNameOf(id).starts_with(prefix);
+}
+
+bool FlexIsLevel(host::ObjectId piece)
+{
+    return !KxceComn_RouteEndsDiffer(piece, false);
+}
+
+bool FlexIsRectangular(host::ObjectId id)
+{
+    std::wstring shape = AttrText(id, L"S016");
+    if (shape.empty())
+        shape = AttrText(id, L"S041");
+    return host::ToUpperAscii(shape) == L"KAKU";
+}
+
+host::Point3d FlexInsertion(host::ObjectId id)
+{
+    host::Point3d p;
+    (void)RootComn_GetOriginPoint(id, p);
+    return p;
+}
+
+void FlexWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
+{
+    host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
+    if (attrs.empty())
+        return;
+    DuctCore_SetArrayAttr(attrs, item, value);
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+}
+
+// The section part names the plan part; the plan part names the section part and the letter.
+void FlexLinkBoth(host::ObjectId section, host::ObjectId planPart, const std::wstring& letter)
+{
+    if (section.IsNull() || planPart.IsNull())
+        return;
+    const host::StringList items{letter};
+    (void)KxceComn_SetPlane(planPart, section, nullptr, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(section, planPart, &items, tarvo::kPlaneLinkApp);
+}
+
+// Only the section part's record: [handle of the plan part] and the letter when given.
+void FlexPointTo(host::ObjectId section, host::ObjectId planPart, const std::wstring* letter)
+{
+    if (section.IsNull() || planPart.IsNull())
+        return;
+    const host::StringList items = letter != nullptr ? host::StringList{*letter} : host::StringList{};
+    (void)KxceComn_SetPlane(planPart, section, letter != nullptr ? &items : nullptr,
+                            tarvo::kPlaneLinkApp);
+}
+
+// The letter's plan axis (0 x, 1 y) and the sign a section x takes on it.
+struct FlexAxis {
+    int axis = 0;
+    double sign = 1.0;
+};
+FlexAxis FlexAxisOf(const std::wstring& letter)
+{
+    if (letter == L"B")
+        return {1, 1.0};
+    if (letter == L"C")
+        return {0, -1.0};
+    if (letter == L"D")
+        return {1, -1.0};
+    return {0, 1.0};
+}
+
+double& FlexCoordinate(host::Point3d& p, int axis)
+{
+    return axis == 0 ? p.x : p.y;
+}
+
+// A horizontal section offset turned into the plan by the letter.
+host::Point3d FlexPlanOffset(double sectionDx, const std::wstring& letter)
+{
+    const double rad = tarvo::duct::FlexPlanDirection(0.0, letter) * std::numbers::pi / 180.0;
+    return {sectionDx * std::cos(rad), sectionDx * std::sin(rad), 0.0};
+}
+
+host::Point3d FlexMoved(const host::Point3d& p, const host::Point3d& by)
+{
+    return {p.x + by.x, p.y + by.y, p.z};
+}
+
+// The foot of the perpendicular from the remembered point onto the line through the part's
+// first two connection points; from unchanged without two of them.
+host::Point3d FlexFootOnPorts(host::ObjectId part, const host::Point3d& from, host::Point3d at)
+{
+    const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(part);
+    if (ports.size() < 2)
+        return at;
+    const double along =
+        std::atan2(ports[1].y - ports[0].y, ports[1].x - ports[0].x) + std::numbers::pi / 2.0;
+    const host::Point3d to{from.x + kFlexRayLength * std::cos(along),
+                           from.y + kFlexRayLength * std::sin(along), from.z};
+    (void)IntersectSegmentsFlat(ports[0], ports[1], from, to, at, 3);
+    return at;
+}
+
+// A riser mark of the template's records at point: S401 the lower height, S304 the rise, both
+// whole numbers.
+host::ObjectId FlexRiserMark(double angleDeg, const host::Point3d& at, host::ObjectId templ,
+                             double lower, double upper)
+{
+    host::ObjectId mark;
+    if (DuctCore_InsertStandSymbol(angleDeg, at, templ, lower, upper, L"01", mark) != 0)
+        return {};
+    FlexWriteAttr(mark, L"S401", std::to_wstring(RoundedWhole(lower)));
+    FlexWriteAttr(mark, L"S304", std::to_wstring(RoundedWhole(upper - lower)));
+    return mark;
+}
+
+struct FlexCall {
+    FlexCall(const host::ObjectIdList& r, host::Document& p, const std::wstring& l)
+        : route(r), n(static_cast<int>(r.size())), last(r[r.size() - 1]), joint(r[r.size() - 2]),
+          before(r[r.size() - 3]), plan(p), letter(l)
+    {
+    }
+    const host::ObjectIdList& route;
+    int n = 0;
+    host::ObjectId last, joint, before;  // entries n-1, n-2, n-3
+    host::Document& plan;
+    const std::wstring& letter;
+    CKDuctView* palette = nullptr;
+    int startKind = 0;
+    host::Point3d startPoint;
+    host::Point3d picked;
+    host::ViewParams* view = nullptr;
+    host::ObjectId startObject;
+    host::ObjectIdList* out = nullptr;
+    host::Point3d hint;
+};
+
+void RememberEnd(FlexCall& call, host::ObjectId id, const host::Point3d& at)
+{
+    if (call.palette != nullptr) {
+        call.palette->m_planEndId = id;
+        call.palette->m_planEndPoint = at;
+    }
+    call.hint = at;
+}
+
+void CentreOn(FlexCall& call, const host::Point3d& at)
+{
+    (void)host::CentreDocumentViewOn(call.plan, at);
+    if (call.view != nullptr)
+        *call.view = host::DocumentView(call.plan);
+}
+
+// The plan joint of a level end, where the route leaves the existing run. The
+// shift of the plan piece that follows comes back in shift.
+void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
+{
+    const double h = std::trunc(endY - (FlexIsRectangular(call.last)
+                                            ? host::WtoF(AttrText(call.last, L"S122")) / 2.0
+                                            : 0.0));
+    const auto link = tarvo::duct::MirrorPlanLinkOf(call.before, call.plan, &call.hint);
+    if (!link)
+        return;
+    const host::ObjectId a = link->id;
+    host::Point3d w = link->point;
+    const host::ObjectId group = RuleComn_getGroupID(a, kFlexGroupKind);
+    const int jointKind = DuctCore_GetPartKindDetail(call.joint);
+    const bool splitTee = FlexNameStarts(call.joint, L"RBTD") || FlexNameStarts(call.joint, L"RBTH");
+    host::ObjectIdList changed;
+    host::ObjectId secondMark;
+    if (FlexNameStarts(call.joint, L"RBT-")) {
+        // The route leaves a plan riser at a tee: the riser ends at the tee, a second mark
+        // carries the rest. Without the part before the riser there is nothing to split.
+        const host::ObjectId beforeRiser = MirrorRouteAt(call.route, call.n - 4);
+        const auto c = tarvo::duct::MirrorPlanLinkOf(beforeRiser, call.plan);
+        if (c) {
+            const double b = host::WtoF(AttrText(a, L"S401"));
+            const double r = host::WtoF(AttrText(a, L"S304"));
+            FlexWriteAttr(a, L"S304", WholeText(h - b));
+            FlexPointTo(beforeRiser, a, nullptr);
+            KxceComn_Draw3D(a, 2, 0);
+            changed.push_back(a);
+            double angle = GetBlockRotationDegrees(c->id);
+            if (KDuctCore_IsSinglePlaced(c->id) != 0)
+                angle = tarvo::duct::FoldMirrorDegrees(angle + 90.0);
+            secondMark = FlexRiserMark(angle, w, call.before, h, b + r);
+            if (!secondMark.IsNull()) {
+                tarvo::duct::JoinMirrorGroup(group, secondMark);
+                FlexLinkBoth(call.before, secondMark, call.letter);
+                KxceComn_Draw3D(secondMark, 2, 0);
+                changed.push_back(secondMark);
+            }
+            FlexLinkBoth(beforeRiser, c->id, call.letter);
+        }
+    } else if (splitTee) {
+        FlexPointTo(call.before, a, nullptr);
+        KxceComn_Draw3D(a, 2, 0);
+        changed.push_back(a);
+    } else if (jointKind == kFlexStandpipeKind) {
+        w = FlexFootOnPorts(a, call.hint, w);
+    } else if (jointKind == kFlexHopperKind) {
+        const host::Point3d x = FlexInsertion(call.joint);
+        const FlexAxis axis = FlexAxisOf(call.letter);
+        double& coordinate = FlexCoordinate(w, axis.axis);
+        const double value = axis.sign * x.x;
+        const bool known = call.letter == L"A" || call.letter == L"B" || call.letter == L"C" ||
+                           call.letter == L"D";
+        shift = known ? std::abs(value - coordinate) : 0.0;
+        coordinate = value;
+    }
+
+    host::ObjectId k;
+    DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
+    if (k.IsNull())
+        return;
+    const int aKind = DuctCore_GetPartKindDetail(a);
+    std::wstring e = AttrText(a, L"S401");
+    if (aKind == kFlexRiserKind) {
+        double height = h;
+        if (!splitTee) {
+            const bool fromEquipment =
+                DuctCore_GetPartKindDetail(call.route.front()) == kFlexEquipmentKind;
+            if (host::ToUpperAscii(AttrText(a, L"S016")) == L"KAKU" &&
+                (call.n == 3 || (call.n == 4 && fromEquipment)))
+                height -= host::WtoF(AttrText(a, L"S122")) / 2.0;
+            if (jointKind != kFlexTeeKind)
+                FlexLinkBoth(call.before, a, call.letter);
+        }
+        e = WholeText(height);
+        KxceComn_Draw3D(a, 2, 0);
+        changed.push_back(a);
+    } else if (aKind == kFlexStraightKind) {
+        if (DuctCore_GetS402Value(a) != 0.0)
+            e = std::to_wstring(RoundedWhole(FlexInsertion(call.last).y));
+        FlexLinkBoth(call.before, a, call.letter);
+    }
+    FlexPointTo(call.joint, k, &call.letter);
+    FlexWriteAttr(k, L"S401", e);
+    if (aKind == kFlexStraightKind) {
+        const host::ObjectIdList rebuilt = tarvo::duct::RebuildPlanPieceAt(a, k, false, false);
+        if (!rebuilt.empty()) {
+            FlexLinkBoth(call.before, rebuilt.front(), call.letter);
+            PublishMirrored(rebuilt.front(), call.out);
+        }
+    }
+    tarvo::duct::JoinMirrorGroup(group, k);
+    if (call.out != nullptr)
+        call.out->insert(call.out->end(), changed.begin(), changed.end());
+    if (!secondMark.IsNull()) {
+        host::ObjectIdList start{secondMark}, marks, others;
+        if (KDuctCore_RebuildRiserStack(group, start, marks, others) != 0) {
+            for (host::ObjectId id : marks)
+                PublishMirrored(id, call.out, 2, 0);
+        }
+    }
+    (void)KxceComn_AutoHideEntity(k);
+    PublishMirrored(k, call.out, 2, 1);
+    RememberEnd(call, k, w);
+}
+
+// The plan straight piece of the level last piece.
+void MirrorLevelPiece(FlexCall& call, double shift)
+{
+    const auto link = tarvo::duct::MirrorPlanLinkOf(call.joint, call.plan);
+    if (!link)
+        return;
+    const host::ObjectId t = link->id;
+    const host::Point3d u = link->point;
+    const std::wstring v = AttrText(t, L"S401");
+    const host::ObjectId group = RuleComn_getGroupID(t, kFlexGroupKind);
+    const std::vector<host::Point3d> axis = tarvo::duct::LengthPointsOf(call.last);
+    if (axis.size() < 2)
+        return;
+    const double sectionDeg =
+        std::atan2(axis[1].y - axis[0].y, axis[1].x - axis[0].x) * 180.0 / std::numbers::pi;
+    const double rad =
+        tarvo::duct::FlexPlanDirection(sectionDeg, call.letter) * std::numbers::pi / 180.0;
+    const double run = axis[0].DistanceTo(axis[1]) - shift;
+    const host::Point3d o{u.x + run * std::cos(rad), u.y + run * std::sin(rad), u.z};
+    host::Point3d p = u;
+    host::ObjectId near = t;
+    host::Point3d probe = o;
+    (void)KxComn_GetNearConnectPoint(near, probe, p, nullptr);
+    host::ObjectId piece;
+    if (DuctCore_MakePlaneRoute(call.last, {p, o, u, o}, &piece, nullptr, &v) != 0 ||
+        piece.IsNull())
+        return;
+    FlexWriteAttr(piece, L"S401", v);
+    const std::vector<host::Point3d> ends = tarvo::duct::LengthPointsOf(piece);
+    if (ends.size() >= 2)
+        FlexWriteAttr(piece, L"S304", WholeText(ends[0].DistanceTo(ends[1])));
+    FlexPointTo(call.last, piece, &call.letter);
+    tarvo::duct::JoinMirrorGroup(group, piece);
+    const host::ObjectIdList rebuilt = tarvo::duct::RebuildPlanPieceAt(t, piece, false, false);
+    if (!rebuilt.empty()) {
+        FlexPointTo(call.last, rebuilt.front(), &call.letter);
+        PublishMirrored(rebuilt.front(), call.out);
+    }
+    PublishMirrored(piece, call.out, 2, 1);
+    RememberEnd(call, piece, o);
+    CentreOn(call, o);
+}
+
+// Links the pieces a plan piece was rebuilt into: one with the run before, two with the part
+// before it and the run before.
+void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
+{
+    if (rebuilt.size() >= 2 && call.n > 3) {
+        FlexLinkBoth(MirrorRouteAt(call.route, call.n - 4), rebuilt[0], call.letter);
+        FlexLinkBoth(call.before, rebuilt[1], call.letter);
+        PublishMirrored(rebuilt[1], call.out);
+    } else if (!rebuilt.empty()) {
+        FlexLinkBoth(call.before, rebuilt.front(), call.letter);
+        PublishMirrored(rebuilt.front(), call.out);
+    }
+}
+
+// The vertical end: the plan joint at the bend and the riser mark or inclined piece above it.
+void MirrorVerticalEnd(FlexCall& call)
+{
+    const host::Point3d jp = FlexInsertion(call.joint);
+    const double g = call.picked.y - jp.y;
+    const bool rectangular = FlexIsRectangular(call.last);
+    const double f = rectangular ? host::WtoF(AttrText(call.last, L"S122")) / 2.0 : 0.0;
+    const double ht = std::trunc(jp.y);
+    double e0 = ht;
+    if (rectangular)
+        e0 -= std::trunc(host::WtoF(AttrText(call.before, L"S122")) / 2.0);
+
+    const auto link = tarvo::duct::MirrorPlanLinkOf(call.before, call.plan, &call.hint);
+    if (!link)
+        return;
+    const host::ObjectId a = link->id;
+    const host::Point3d p = link->point;
+    const host::ObjectId group = RuleComn_getGroupID(a, kFlexGroupKind);
+    const int aKind = DuctCore_GetPartKindDetail(a);
+    host::Point3d r1, r2;
+    if (RuleComn_rootPoint(call.before, r1, r2, false) != 0)
+        r1 = r2 = FlexInsertion(call.before);
+    host::Point3d a1 = p, a2 = p;
+    if (aKind == kFlexStraightKind)
+        (void)RuleComn_rootPoint(a, a1, a2, false);
+    const FlexAxis axis = FlexAxisOf(call.letter);
+    const double target = axis.sign * jp.x;
+    bool moved = false;
+    host::Point3d probe = p;
+    if (std::abs(FlexCoordinate(probe, axis.axis) - target) > kFlexMoveTolerance) {
+        FlexCoordinate(axis.sign > 0.0 ? a2 : a1, axis.axis) = target;
+        moved = true;
+    }
+
+    const int jointKind = DuctCore_GetPartKindDetail(call.joint);
+    int code = 0;
+    host::Point3d w = p;
+    if (jointKind == kFlexTeeKind) {
+        code = GetPartSymbolCode(call.joint);
+        const host::ObjectId beforeRun = MirrorRouteAt(call.route, call.n - 4);
+        if (code == kFlexPlainTeeCode && !beforeRun.IsNull()) {
+            host::Point3d b1, b2;
+            if (RuleComn_rootPoint(beforeRun, b1, b2, false) != 0)
+                b1 = FlexInsertion(beforeRun);
+            w = FlexMoved(a1, FlexPlanOffset(jp.x - b1.x, call.letter));
+        } else if (code == kFlexHalfTeeCode || code == kFlexDownTeeCode) {
+            w = FlexMoved(a1, FlexPlanOffset(jp.x - r1.x, call.letter));
+        }
+    } else if (jointKind == kFlexStandpipeKind) {
+        w = FlexFootOnPorts(a, call.hint, p);
+    } else {
+        w = jp.DistanceTo(r1) < jp.DistanceTo(r2) ? a1 : a2;
+    }
+    if (call.startKind == 5)
+        w = call.startPoint;
+
+    host::ObjectId k;
+    DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
+    if (k.IsNull())
+        return;
+    const int kKind = DuctCore_GetPartKindDetail(k);
+    if (kKind == kFlexHopperKind)
+        e0 = ht;
+    FlexWriteAttr(k, L"S401", WholeText(e0));
+    tarvo::duct::JoinMirrorGroup(group, k);
+    (void)KxceComn_AutoHideEntity(k);
+    PublishMirrored(k, call.out, 2, 0);
+
+    double dx = call.picked.x - jp.x;
+    if (std::abs(dx) < kFlexDeadBand)
+        dx = 0.0;
+    host::ObjectId m;
+    const bool inclined = tarvo::duct::PartNameOf(k).starts_with(L"RB45L-") &&
+                          host::WtoF(DuctCore_GetDuctParaByKey(k, L"A2:")) == 45.0 && dx != 0.0;
+    if (!inclined) {
+        double angle = GetBlockRotationDegrees(k);
+        if (kKind == kFlexHopperKind)
+            angle = tarvo::duct::FoldMirrorDegrees(angle - 90.0);
+        if (KDuctCore_IsTurnedElbow(k) != 0)
+            angle = tarvo::duct::FoldMirrorDegrees(angle - 90.0);
+        m = FlexRiserMark(angle, w, call.last, jp.y - f, call.picked.y - f);
+    } else {
+        const host::Point3d q = FlexMoved(w, FlexPlanOffset(dx, call.letter));
+        host::Point3d from = w;
+        (void)DuctCore_GetNearestConnect(k, q, from);
+        if (DuctCore_MakePlaneRoute(call.last, {from, q, w, q}, &m) != 0)
+            m = {};
+        if (!m.IsNull()) {
+            const double slope = g == 0.0 ? 0.0 : g / std::abs(dx);
+            const double fw = rectangular ? std::trunc(f) : 0.0;
+            host::StringList attrs = tarvo::duct::RecordStrings(m, kxcomn::kAttributeApp);
+            DuctCore_SetArrayAttr(attrs, L"S401", WholeText(g / 2.0 + jp.y - fw));
+            // The inclined piece carries its plan length, as level plan pieces do.
+            DuctCore_SetArrayAttr(attrs, L"S304", WholeText(from.DistanceTo(q)));
+            wchar_t row[96];
+            std::swprintf(row, 96, L"S402|%.*g|6|1|99|1|", 4, slope);
+            bool replaced = false;
+            for (std::wstring& item : attrs) {
+                if (item.starts_with(L"S402|")) {
+                    item = row;
+                    replaced = true;
+                }
+            }
+            if (!replaced)
+                attrs.emplace_back(row);
+            (void)hostutil::WriteXDataStrings(m, kxcomn::kAttributeApp, attrs, true);
+            FlexPointTo(call.last, m, &call.letter);
+        }
+    }
+    if (m.IsNull())
+        return;
+    FlexLinkBoth(call.before, a, call.letter);
+    tarvo::duct::JoinMirrorGroup(group, m);
+
+    if (aKind == kFlexRiserKind && code == 0) {
+        PublishMirrored(a, call.out);
+    } else if (code == kFlexPlainTeeCode) {
+        FlexLinkRebuilt(call, tarvo::duct::RebuildPlanPieceAt(a, k, true, true));
+    } else if (aKind == kFlexStraightKind && code == 0) {
+        const host::ObjectIdList rebuilt = tarvo::duct::RebuildPlanPieceAt(a, k, !moved, true);
+        if (!rebuilt.empty()) {
+            FlexLinkRebuilt(call, rebuilt);
+        } else if (kKind == kFlexBendKind) {
+            FlexLinkBoth(call.before, a, call.letter);
+            PublishMirrored(a, call.out);
+        }
+    }
+    (void)KxceComn_SetPlane(m, call.last, nullptr, tarvo::kPlaneLinkApp);
+    const host::StringList items{call.letter};
+    (void)KxceComn_SetPlane(call.last, m, &items, tarvo::kPlaneLinkApp);
+    (void)KxceComn_AutoHideEntity(m);
+    PublishMirrored(m, call.out, 2, 1);
+    CentreOn(call, w);
+}
+
+}  // namespace
+
+namespace tarvo::duct {
+
+double FlexPlanDirection(double sectionDeg, const std::wstring& letter)
+{
+    double turn = 0.0;
+    if (letter == L"B")
+        turn = 90.0;
+    else if (letter == L"C")
+        turn = 180.0;
+    else if (letter == L"D")
+        turn = 270.0;
+    return FoldMirrorDegrees(sectionDeg + turn);
+}
+
+}  // namespace tarvo::duct
+
+void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
+                                        host::Document& plan, std::wstring letter,
+                                        CKDuctView* palette, int startKind,
+                                        const host::Point3d& startPoint, host::ViewParams* view,
+                                        host::ObjectId startObject, int /*unused*/,
+                                        host::ObjectIdList* out)
+{
+    const int n = static_cast<int>(route.size());
+    if (n < 3)
+        return;
+    const host::ObjectId last = route[n - 1], joint = route[n - 2], before = route[n - 3];
+    if (DuctCore_GetPartKindDetail(route.front()) == kFlexEquipmentKind &&
+        DuctCore_GetPartKindDetail(last) == kFlexBendKind &&
+        tarvo::duct::flex::KDuctEngine().intermediateCommit != 0)
+        return;
+    const int beforeKind = DuctCore_GetPartKindDetail(before);
+    if (beforeKind != kFlexStraightKind && !(beforeKind == kFlexRiserKind && n == 3))
+        return;
+
+    const tarvo::PartnerDocumentScope inPlan(plan);
+    if (!inPlan.IsOpen())
+        return;
+    FlexCall call(route, plan, letter);
+    call.palette = palette;
+    call.startKind = startKind;
+    call.startPoint = startPoint;
+    call.picked = record != nullptr ? record->point : host::Point3d();
+    call.view = view;
+    call.startObject = startObject;
+    call.out = out;
+    if (palette != nullptr)
+        call.hint = palette->m_planEndPoint;
+
+    const bool lastLevel = FlexIsLevel(last);
+    const bool beforeLevel = FlexIsLevel(before);
+    double endY = call.picked.y;
+    bool levelEnd = lastLevel;
+    if (!lastLevel && !beforeLevel && tarvo::duct::MirrorPlanLinkOf(before, plan) &&
+        FlexNameStarts(joint, L"RB45T")) {
+        levelEnd = true;
+        endY = FlexInsertion(joint).y;
+    }
+    if (!levelEnd) {
+        MirrorVerticalEnd(call);
+        return;
+    }
+    const bool fromRiserFoot = !beforeLevel || (n == 3 && beforeKind == kFlexRiserKind);
+    const bool hopperBetweenPieces = DuctCore_GetPartKindDetail(last) == kFlexStraightKind &&
+                                     beforeKind == kFlexStraightKind &&
+                                     DuctCore_GetPartKindDetail(joint) == kFlexHopperKind;
+    double shift = 0.0;
+    if ((fromRiserFoot && startObject.IsNull()) || hopperBetweenPieces)
+        MirrorLevelJoint(call, endY, shift);
+    MirrorLevelPiece(call, shift);
+}

@@ -1,0 +1,43 @@
+// Keeping the plan in step with a flexible-duct route drawn in a linked section drawing: after
+// the route's commit has made its parts in the section, the joint where it leaves the existing
+// route gets its plan counterpart, a level run becomes a plan straight piece along the section's
+// letter, a vertical run a riser mark (or, after a 45-degree bend with a horizontal offset, an
+// inclined plan piece), with whole-number heights, links both ways, the plan route group and the
+// plan pieces they cut rebuilt, and the plan view centred on the new end. The plan document is
+// current and locked only inside the call; the document that was current, the locks and the 3D
+// suspension come back on every path. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+class CKDuctView;
+struct dragdata;
+
+namespace host {
+class Document;
+struct ViewParams;
+}  // namespace host
+
+// The plan update after the commit of a section route (route in route order; record's point is
+// the last accepted point). startKind 1 when the route began on a plan straight piece, 5 on a
+// riser mark (startPoint its plan position), 0 otherwise. palette (may be null) gives and keeps
+// the remembered plan end; view (may be null) gets the plan view centred on the new end; out
+// (may be null) every plan object made or changed, in that order. Stops silently where a plan
+// counterpart it needs is missing; what was written before stays.
+void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
+                                        host::Document& plan, std::wstring letter,
+                                        CKDuctView* palette, int startKind,
+                                        const host::Point3d& startPoint, host::ViewParams* view,
+                                        host::ObjectId startObject, int unused,
+                                        host::ObjectIdList* out);
+
+namespace tarvo::duct {
+
+// The plan direction (degrees, 0 to below 360) of a section direction for the section letter:
+// A as it is, B plus 90, C plus 180, D plus 270; any other letter as it is.
+double FlexPlanDirection(double sectionDeg, const std::wstring& letter);
+
+}  // namespace tarvo::duct

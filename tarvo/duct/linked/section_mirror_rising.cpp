@@ -1,0 +1,528 @@
+// The plan counterparts of a rising, dropping or sloped last section piece.
+#include "tarvo/duct/linked/section_mirror_rising.h"
+
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/elevation_attrs.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/core/route_frame.h"
+#include "tarvo/duct/fitting/fitting_connect_geometry.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/linked/linked_direction.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/plan_counterparts.h"
+#include "tarvo/duct/linked/plan_route_piece.h"
+#include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/piece/route_height_attrs.h"
+#include "tarvo/duct/preview/route_end_stands.h"
+#include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/editor/document.h"
+#include "host/editor/view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarvo::duct::AttrText;
+using tarvo::duct::MirrorRouteAt;
+using tarvo::duct::PublishMirrored;
+
+constexpr int kRisingStraightKind = 1;
+constexpr int kRisingElbowKind = 2;
+constexpr int kRisingTeeKind = 3;
+constexpr int kRisingStandKind = 5;
+constexpr int kRisingFortyFiveKind = 8;
+constexpr int kRisingHopperKind = 10;
+constexpr int kRisingSlopeKind = 51;
+constexpr int kRisingStandTeeKind = 52;
+constexpr int kRisingGroupKind = 2;
+constexpr int kRisingPlainTeeCode = 4;
+constexpr int kRisingHalfTeeCode = 21;
+constexpr int kRisingDownTeeCode = 22;
+constexpr double kRisingDeadBand = 0.2;
+constexpr double kRisingMoveTolerance = 0.5;
+constexpr double kRisingTeeReach = 0.0011;
+constexpr double kRisingRayLength = 100.0;
+
+host::Point3d RisingInsertion(host::ObjectId id)
+{
+    host::Point3d p;
+    (void)RootComn_GetOriginPoint(id, p);
+    return p;
+}
+
+// The section axis ends of a route piece; both the insertion point for anything else.
+std::pair<host::Point3d, host::Point3d> RisingAxisOf(host::ObjectId id)
+{
+    host::Point3d a, b;
+    if (id.IsNull() || RuleComn_rootPoint(id, a, b, false) != 0) {
+        a = RisingInsertion(id);
+        b = a;
+    }
+    return {a, b};
+}
+
+// The side's turn in degrees: A none, B 90, C 180, D 270, any other side the base angle.
+double RisingTurnDeg(const std::wstring& side)
+{
+    if (side == L"A")
+        return 0.0;
+    if (side == L"B")
+        return 90.0;
+    if (side == L"C")
+        return 180.0;
+    if (side == L"D")
+        return 270.0;
+    return tarvo::duct::DuctEngine().baseAngleDeg;
+}
+
+host::Point3d TurnedAbout(const host::Point3d& p, const host::Point3d& centre, double deg)
+{
+    const double rad = deg * 3.141592653589793 / 180.0;
+    const double x = p.x - centre.x, y = p.y - centre.y;
+    return {centre.x + x * std::cos(rad) - y * std::sin(rad),
+            centre.y + x * std::sin(rad) + y * std::cos(rad), p.z};
+}
+
+bool IsAxisParallel(double deg)
+{
+    const double folded = tarvo::duct::FoldMirrorDegrees(std::round(deg * 1e6) / 1e6);
+    return folded == 0.0 || folded == 90.0 || folded == 180.0 || folded == 270.0;
+}
+
+std::wstring RisingTrimmed(double value)
+{
+    std::wstring text;
+    if (tarvo::duct::RealPrecision() > 0) {
+        text = tarvo::duct::rework::LevelText(value);
+    } else {
+        wchar_t buffer[64];
+        std::swprintf(buffer, 64, L"%f", value);
+        text = buffer;
+    }
+    DuctCore_TrimDecimalText(text, false);
+    return text;
+}
+
+// Writes one item into the part's KX_ATTR record; an S401 also updates the elevation items
+// when they are kept.
+void RisingWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
+{
+    host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
+    if (attrs.empty())
+        return;
+    DuctCore_SetArrayAttr(attrs, item, value);
+    if (std::wstring(item) == L"S401" && tarvo::duct::ElevationItemsKept())
+        DuctCore_SetElevationAttrsFromHeight(attrs, value);
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+}
+
+// Section object and plan object name each other; the section side carries the side (and the
+// base angle for "F").
+void RisingLink(host::ObjectId section, host::ObjectId planObject, const std::wstring& side)
+{
+    if (section.IsNull() || planObject.IsNull())
+        return;
+    tarvo::duct::LinkWithSide(section, planObject, side);
+}
+
+struct RisingState {
+    RisingState(const tarvo::duct::RisingMirrorCall& c, const host::ObjectIdList& r)
+        : call(c), route(r), n(static_cast<int>(r.size())), last(r[r.size() - 1]),
+          bend(r[r.size() - 2]), before(r[r.size() - 3])
+    {
+    }
+    const tarvo::duct::RisingMirrorCall& call;
+    const host::ObjectIdList& route;
+    int n = 0;
+    host::ObjectId last, bend, before;  // L, M, T
+    host::Point3d base;                 // the point just picked
+    host::Point3d bendAt;               // aX
+    double rise = 0.0, run = 0.0, dx = 0.0, depth = 0.0;
+    std::wstring bendText, lowerText;
+    int startKind = 0;
+    host::Point3d startPoint;
+    int flag = 0;
+};
+
+// The height taken off the bend for the lower bend height text.
+double LowerBendDepth(const RisingState& s)
+{
+    if (DuctCore_IsRoundShape(s.last) != 0)
+        return 0.0;
+    if (s.call.elbowPair) {
+        std::wstring w1;
+        (void)DuctParts_GetDuctParaValue(s.before, w1, L"W1:");
+        return host::WtoF(w1);
+    }
+    if (DuctCore_GetPartKindDetail(s.bend) == kRisingElbowKind) {
+        const double raw = GetBlockRotationRaw(s.bend);
+        double portsDeg = 0.0;
+        (void)GetPartAngleFromConnectPoints(s.bend, portsDeg);
+        if ((raw == 90.0 || raw == 270.0) && portsDeg != 90.0)
+            return host::WtoF(AttrText(s.last, L"S122"));
+    }
+    return host::WtoF(AttrText(s.before, L"S122"));
+}
+
+// The plan coordinate of a section x along the side: index 0 for x, 1 for y, and its value.
+struct SideCoordinate {
+    int axis = 0;
+    double value = 0.0;
+};
+std::optional<SideCoordinate> CoordinateOfSide(const std::wstring& side, double sectionX)
+{
+    if (side == L"A")
+        return SideCoordinate{0, sectionX};
+    if (side == L"B")
+        return SideCoordinate{1, sectionX};
+    if (side == L"C")
+        return SideCoordinate{0, -sectionX};
+    if (side == L"D")
+        return SideCoordinate{1, -sectionX};
+    return std::nullopt;
+}
+
+double& AxisOf(host::Point3d& p, int axis)
+{
+    return axis == 0 ? p.x : p.y;
+}
+
+// Moves the end of the plan piece before the bend to the bend's plan position:
+// z and h are the plan piece's ends; 1 when an end was moved.
+int MoveFreeEndToBend(const RisingState& s, const host::Point3d& linkPoint, host::Point3d& z,
+                      host::Point3d& h)
+{
+    const std::wstring& side = s.call.side;
+    const auto coordinate = CoordinateOfSide(side, s.bendAt.x);
+    if (!coordinate) {
+        const host::Point3d world = DuctCore_RouteToWorld(s.bendAt);
+        if (linkPoint.DistanceTo(world) <= kRisingMoveTolerance)
+            return 0;
+        h = world;
+        return 1;
+    }
+    host::Point3d probe = linkPoint;
+    if (std::abs(AxisOf(probe, coordinate->axis) - coordinate->value) <= kRisingMoveTolerance)
+        return 0;
+    // Sides A and B move the piece's end, C and D (counted against x) its start.
+    host::Point3d& target = side == L"A" || side == L"B" ? h : z;
+    AxisOf(target, coordinate->axis) = coordinate->value;
+    return 1;
+}
+
+// The point list's far end V: dx along the plan from a0, turned for the side.
+host::Point3d SlopedFarEnd(const RisingState& s, const host::Point3d& a0)
+{
+    host::Point3d v{a0.x + s.dx, a0.y, a0.z};
+    if (s.call.side != L"A")
+        v = TurnedAbout(v, a0, RisingTurnDeg(s.call.side));
+    return v;
+}
+
+// The sloped plan piece of L from the fitting's connection point to its far end, with its
+// height, slope and plan length.
+host::ObjectId MakeSlopedPiece(const RisingState& s, const host::Point3d& joint,
+                               const host::Point3d& far, const host::Point3d& a0)
+{
+    host::ObjectId piece;
+    if (DuctCore_MakePlaneRoute(s.last, {joint, far, a0, far}, &piece) != 0 || piece.IsNull())
+        return {};
+    const double slope = s.rise == 0.0 || s.run == 0.0 ? 0.0 : s.rise / s.run;
+    const double height = s.rise / 2.0 + s.bendAt.y - s.depth / 2.0;
+    host::StringList attrs = tarvo::duct::RecordStrings(piece, kxcomn::kAttributeApp);
+    const std::wstring heightText = tarvo::duct::rework::LevelText(height);
+    DuctCore_SetArrayAttr(attrs, L"S401", heightText);
+    if (tarvo::duct::ElevationItemsKept())
+        DuctCore_SetElevationAttrsFromHeight(attrs, heightText);
+    // The plan piece carries its plan length, as level plan pieces do.
+    const std::vector<host::Point3d> ends = tarvo::duct::LengthPointsOf(piece);
+    const double length = ends.size() >= 2 ? ends[0].DistanceTo(ends[1]) : joint.DistanceTo(far);
+    DuctCore_SetArrayAttr(attrs, L"S304", tarvo::duct::rework::LevelText(length));
+    tarvo::duct::SetSlopeItem(attrs, slope);
+    (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attrs, true);
+    return piece;
+}
+
+// The stand symbol of a vertical last piece at the plan fitting (or the start point).
+host::ObjectId MakeStand(const RisingState& s, host::ObjectId fitting, const host::Point3d& a0)
+{
+    const int kind = DuctCore_GetPartKindDetail(fitting);
+    double angle = GetBlockRotationDegrees(fitting);
+    if (kind == kRisingHopperKind)
+        angle = tarvo::duct::FoldMirrorDegrees(angle - 90.0);
+    if (!s.call.elbowPair && kind == kRisingSlopeKind)
+        angle = DuctCore_GetSquareElbowAngle(fitting, angle);
+    const std::wstring* sideText = s.call.elbowPair ? nullptr : &s.call.side;
+    if (DuctCore_IsTurnedElbow(fitting, sideText) != 0)
+        angle = tarvo::duct::FoldMirrorDegrees(angle - 90.0);
+    const double lower =
+        s.lowerText.empty() ? s.bendAt.y - s.depth / 2.0 : host::WtoF(s.lowerText);
+    const double upper = s.base.y - s.depth / 2.0;
+    const host::Point3d at = s.startKind == 5 ? s.startPoint : a0;
+    host::ObjectId stand;
+    if (DuctCore_InsertStandSymbol(angle, at, s.last, lower, upper, L"01", stand) != 0)
+        return {};
+    return stand;
+}
+
+// Links the pieces a plan piece was rebuilt into with their section pieces: one with T, two
+// with R[n-4] and T.
+void LinkRebuilt(const RisingState& s, const host::ObjectIdList& rebuilt)
+{
+    if (rebuilt.size() == 1 || (rebuilt.size() >= 2 && s.n <= 3)) {
+        RisingLink(s.before, rebuilt.front(), s.call.side);
+        PublishMirrored(rebuilt.front(), s.call.out);
+    } else if (rebuilt.size() >= 2) {
+        RisingLink(MirrorRouteAt(s.route, s.n - 4), rebuilt[0], s.call.side);
+        RisingLink(s.before, rebuilt[1], s.call.side);
+        PublishMirrored(rebuilt[0], s.call.out);
+        PublishMirrored(rebuilt[1], s.call.out);
+    }
+}
+
+// The new bend height on a plan stand under a hopper: the nearer end of the stand follows it.
+void FitStandToHopper(const RisingState& s, host::ObjectId stand)
+{
+    const double hb = host::WtoF(s.lowerText);
+    const double bottom = host::WtoF(AttrText(stand, L"S401"));
+    if (s.call.elbowPair) {
+        DuctCore_SetAttrValue2(stand, L"S304", RisingTrimmed(hb - bottom));
+        return;
+    }
+    const double top = bottom + host::WtoF(AttrText(stand, L"S304"));
+    if (std::abs(hb - bottom) <= std::abs(hb - top)) {
+        const double rise = std::abs(hb - top);
+        DuctCore_SetAttrValue2(stand, L"S401", RisingTrimmed(hb));
+        DuctCore_SetAttrValue2(stand, L"S304", RisingTrimmed(hb >= top ? -rise : rise));
+    } else {
+        const double rise = std::abs(hb - bottom);
+        DuctCore_SetAttrValue2(stand, L"S304", RisingTrimmed(bottom >= hb ? -rise : rise));
+    }
+}
+
+}  // namespace
+
+namespace tarvo::duct {
+
+void SetSlopeItem(host::StringList& attrs, double slope)
+{
+    wchar_t buffer[96];
+    std::swprintf(buffer, 96, L"S402|%.*g|6|1|99|1|", 15, slope);
+    for (std::wstring& item : attrs) {
+        if (item.starts_with(L"S402|")) {
+            item = buffer;
+            return;
+        }
+    }
+    attrs.emplace_back(buffer);
+}
+
+void MirrorRisingTail(const RisingMirrorCall& call)
+{
+    if (call.route == nullptr || call.plan == nullptr || call.route->size() < 3)
+        return;
+    const host::ObjectIdList& route = *call.route;
+    RisingState s(call, route);
+    const int n = s.n;
+    if (call.record != nullptr)
+        s.base = call.record->point;
+    if (call.start != nullptr) {
+        s.startKind = call.start->kind;
+        s.startPoint = call.start->point;
+        s.flag = call.start->flag;
+    }
+    s.bendAt = RisingInsertion(s.bend);
+    s.rise = s.base.y - s.bendAt.y;
+    s.run = std::abs(s.base.x - s.bendAt.x);
+    s.dx = s.base.x - s.bendAt.x;
+    if (s.dx > -kRisingDeadBand && s.dx < kRisingDeadBand)
+        s.dx = 0.0;
+    s.depth = DuctCore_IsRoundShape(s.last) == 0 ? host::WtoF(AttrText(s.last, L"S122")) : 0.0;
+    s.bendText = rework::LevelText(s.bendAt.y);
+    s.lowerText = rework::LevelText(s.bendAt.y - LowerBendDepth(s) / 2.0);
+
+    LinkedCarryState& carry = LinkedCarry();
+    const auto beforeLink = MirrorPlanLinkOf(s.before, *call.plan, &carry.lastLinkedPoint);
+    if (!beforeLink)
+        return;
+    const host::ObjectId pt = beforeLink->id;
+    host::Point3d a0 = beforeLink->point;
+    host::ObjectId group = RuleComn_getGroupID(pt, kRisingGroupKind);
+    const int ptKind = DuctCore_GetPartKindDetail(pt);
+    host::Point3d z = a0, h = a0;
+    if (ptKind == kRisingStraightKind)
+        (void)RuleComn_rootPoint(pt, z, h, false);
+    if (call.side == L"F")
+        h = a0;
+    int moved = MoveFreeEndToBend(s, a0, z, h);
+
+    auto [sa0, sa1] = RisingAxisOf(s.before);
+    host::Point3d t = s.bendAt;
+    const double turn = RisingTurnDeg(call.side);
+    if (call.side != L"A") {
+        t = TurnedAbout(t, sa0, turn);
+        sa1 = TurnedAbout(sa1, sa0, turn);
+    }
+
+    const int bendKind = DuctCore_GetPartKindDetail(s.bend);
+    int code = 0;
+    if (bendKind == kRisingTeeKind) {
+        code = GetPartSymbolCode(s.bend);
+        const auto shiftFromAxis = [&](host::ObjectId axisPiece) {
+            auto [b0, b1] = RisingAxisOf(axisPiece);
+            (void)b1;
+            host::Point3d tt = s.bendAt;
+            if (call.side != L"A") {
+                const host::Point3d centre{0.0, b0.y, 0.0};
+                tt = TurnedAbout(tt, centre, turn);
+                b0 = TurnedAbout(b0, centre, turn);
+            }
+            return host::Point3d{z.x + tt.x - b0.x, z.y + tt.y - b0.y, z.z + tt.z - b0.z};
+        };
+        if (code == kRisingPlainTeeCode) {
+            moved = 2;
+            // The plain tee is measured from the part before T; a three-piece route has none.
+            const host::ObjectId beforeTee = MirrorRouteAt(route, n - 4);
+            if (!beforeTee.IsNull())
+                a0 = shiftFromAxis(beforeTee);
+        } else if (code == kRisingHalfTeeCode || code == kRisingDownTeeCode) {
+            if (s.base.x - s.bendAt.x <= kRisingTeeReach)
+                a0 = shiftFromAxis(s.before);
+        }
+    } else if (bendKind == kRisingStandTeeKind) {
+        const std::vector<host::Point3d> ports = ConnectPointsOf(pt);
+        if (ports.size() >= 2) {
+            const double along = std::atan2(ports[1].y - ports[0].y, ports[1].x - ports[0].x) +
+                                 std::numbers::pi / 2.0;
+            const host::Point3d from = carry.lastLinkedPoint;
+            const host::Point3d to{from.x + kRisingRayLength * std::cos(along),
+                                   from.y + kRisingRayLength * std::sin(along), from.z};
+            (void)IntersectSegmentsFlat(ports[0], ports[1], from, to, a0, 3);
+        }
+    } else {
+        bool nearStart = t.DistanceTo(sa0) < t.DistanceTo(sa1);
+        if (!call.elbowPair && s.startKind == 1 && (call.side == L"C" || call.side == L"D"))
+            nearStart = !nearStart;
+        a0 = nearStart ? z : h;
+    }
+    if (s.startKind == 5)
+        a0 = s.startPoint;
+    if (!call.elbowPair && (s.startKind == 1 || s.startKind == 5)) {
+        if (const auto previous = MirrorPlanLinkOf(s.bend, *call.plan))
+            (void)RuleComn_eraseAll(previous->id);
+    }
+
+    host::ObjectId fitting;
+    DuctCore_CopyPartToPlane(s.bend, s.before, s.last, call.side, a0, &fitting);
+    if (fitting.IsNull())
+        return;
+    const int fittingKind = DuctCore_GetPartKindDetail(fitting);
+    if (fittingKind == kRisingHopperKind)
+        s.lowerText = s.bendText;
+    RisingWriteAttr(fitting, L"S401", s.lowerText);
+    JoinMirrorGroup(group, fitting);
+    (void)KxceComn_AutoHideEntity(fitting);
+    PublishMirrored(fitting, call.out);
+
+    const std::wstring fittingName = PartNameOf(fitting);
+    const double a2 = host::WtoF(DuctCore_GetDuctParaByKey(fitting, L"A2:"));
+    const double dirAngle = RootComn_Get2PointAngle(s.base, s.bendAt) * 180.0 / std::numbers::pi;
+    host::ObjectId made;
+    const bool slopedFortyFive =
+        fittingName.starts_with(L"RB45L-") && !IsAxisParallel(a2) && s.dx != 0.0;
+    const bool slopedStandTee =
+        (fittingName.starts_with(L"RBSTD-") || fittingName.starts_with(L"RBSTU-")) &&
+        !IsAxisParallel(a2);
+    const bool slopedHopper = fittingName.starts_with(L"RBHP-") && !IsAxisParallel(dirAngle);
+    if (slopedFortyFive || slopedHopper) {
+        const host::Point3d far = SlopedFarEnd(s, a0);
+        host::Point3d joint = a0;
+        host::ObjectId near = fitting;
+        host::Point3d probe = far;
+        (void)KxComn_GetNearConnectPoint(near, probe, joint, nullptr);
+        made = MakeSlopedPiece(s, joint, far, a0);
+    } else if (slopedStandTee) {
+        const host::Point3d far = SlopedFarEnd(s, a0);
+        host::Point3d joint = a0;
+        (void)DuctCore_GetNearestConnect(fitting, far, joint);
+        made = MakeSlopedPiece(s, joint, far, a0);
+    } else {
+        made = MakeStand(s, fitting, a0);
+    }
+    if (made.IsNull())
+        return;
+    RisingLink(s.before, pt, call.side);
+    JoinMirrorGroup(group, made);
+
+    if (ptKind == kRisingStandKind && code == 0) {
+        if (fittingKind == kRisingHopperKind)
+            FitStandToHopper(s, pt);
+        PublishMirrored(pt, call.out);
+    } else if (code == kRisingPlainTeeCode) {
+        const PieceModeCleared plainRebuild;
+        LinkRebuilt(s, RebuildPlanPieceAt(pt, fitting, true, true));
+    } else if (ptKind == kRisingStraightKind && code == 0) {
+        const bool plainPieces = DuctCore_GetPartKindDetail(s.last) == kRisingStraightKind &&
+                                 DuctCore_GetPartKindDetail(s.before) == kRisingStraightKind &&
+                                 bendKind == kRisingElbowKind && s.flag == 0;
+        host::ObjectIdList rebuilt;
+        {
+            const PieceModeCleared plainRebuild;
+            rebuilt = RebuildPlanPieceAt(pt, fitting, moved == 0 || plainPieces, true);
+        }
+        if (!rebuilt.empty()) {
+            LinkRebuilt(s, rebuilt);
+        } else if (fittingKind == kRisingElbowKind) {
+            RisingLink(s.before, pt, call.side);
+            PublishMirrored(pt, call.out);
+        }
+    }
+    RisingLink(s.last, made, call.side);
+
+    if (fittingKind == kRisingHopperKind) {
+        const double hb = host::WtoF(s.lowerText);
+        const double oldBottom = host::WtoF(AttrText(made, L"S401"));
+        const double oldRise = host::WtoF(AttrText(made, L"S304"));
+        RisingWriteAttr(made, L"S401", RisingTrimmed(hb));
+        DuctCore_SetAttrValue2(made, L"S304", RisingTrimmed(oldRise + oldBottom - hb));
+    } else if (fittingKind == kRisingFortyFiveKind && !slopedFortyFive) {
+        RisingWriteAttr(made, L"S401", RisingTrimmed(host::WtoF(s.lowerText)));
+    }
+    DuctCore_FitRiserToMiddlePiece(call.plan, route);
+    (void)KxceComn_AutoHideEntity(made);
+    PublishMirrored(made, call.out, kChangedIn3D, 1);
+    carry.lastLinkedObject = made;
+    carry.lastLinkedPoint = a0;
+    (void)host::CentreDocumentViewOn(*call.plan, a0);
+    if (call.view != nullptr)
+        *call.view = host::DocumentView(*call.plan);
+}
+
+}  // namespace tarvo::duct
