@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
