@@ -57,7 +57,6 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
     const int s = it.shapeFlag;
     const int b = it.branchType;
     const int w = it.whisker;
-    const host::Point3d origin;
     RoutinePoints pts;
     auto& p = pts.p;
     using R = SingleLineRoutine;
@@ -84,7 +83,8 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
                                 KXComn_AngleAptitude(it.arm[2])};
         host::Point3d ends[3];
         const double offsets[3] = {call.teeValueA, call.teeValueB, 0.0};
-        (void)DuctCore_RedrawTeeBlock(e, s, b, w, origin, arms, ends, it.vsNo, offsets, 0, 0, 0,
+        // The routines move the reference to the centre given: its own insertion point.
+        (void)DuctCore_RedrawTeeBlock(e, s, b, w, at, arms, ends, it.vsNo, offsets, 0, 0, 0,
                                       call.ptcg);
         break;
     }
@@ -101,7 +101,7 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
     case R::Cross: {
         const double arms[4] = {it.arm[0], it.arm[1], it.arm[2], it.arm[3]};
         host::Point3d ends[4];
-        (void)DuctCore_RedrawCrossBlock(e, s, b, w, origin, arms, ends, 0, 0);
+        (void)DuctCore_RedrawCrossBlock(e, s, b, w, at, arms, ends, 0, 0);
         break;
     }
     case R::Hopper:

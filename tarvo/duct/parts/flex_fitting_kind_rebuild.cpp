@@ -39,7 +39,6 @@ void CallFlexRoutine(host::Entity* e, const SingleLineItems& it, const SingleLin
     const int s = it.shapeFlag;
     const int b = it.branchType;
     const int w = it.whisker;
-    const host::Point3d origin;
     host::Point3d p[4];
     using R = SingleLineRoutine;
     switch (call.routine) {
@@ -66,7 +65,8 @@ void CallFlexRoutine(host::Entity* e, const SingleLineItems& it, const SingleLin
                                 KXComn_AngleAptitude(it.arm[2])};
         const double offsets[3] = {call.teeValueA, call.teeValueB, 0.0};
         host::Point3d ends[3];
-        (void)KDuctCore_RedrawCheeseBlock(e, s, b, w, origin, arms, ends, it.vsNo, offsets, 0, 0,
+        // The routines move the reference to the centre given: its own insertion point.
+        (void)KDuctCore_RedrawCheeseBlock(e, s, b, w, at, arms, ends, it.vsNo, offsets, 0, 0,
                                           0, call.ptcg);
         break;
     }
@@ -87,7 +87,7 @@ void CallFlexRoutine(host::Entity* e, const SingleLineItems& it, const SingleLin
     case R::Cross: {
         const double arms[4] = {it.arm[0], it.arm[1], it.arm[2], it.arm[3]};
         host::Point3d ends[4];
-        (void)KDuctCore_RedrawCrossBlock(e, s, b, w, origin, arms, ends, 0, 0);
+        (void)KDuctCore_RedrawCrossBlock(e, s, b, w, at, arms, ends, 0, 0);
         break;
     }
     case R::Hopper:

@@ -422,5 +422,39 @@ TEST_F(FittingKindRebuild, TheFlexibleFlagReaderTakesTheDigitAfterTheTenthBar)
     EXPECT_EQ(KDuctCore_GetLinkKind(PlacePart(L"RBLNOLINK", kAt)), 0);
 }
 
+// Tees and crosses are redrawn about their own insertion point: they stay on their route.
+TEST_F(FittingKindRebuild, TeesAndCrossesStayWhereTheyAre)
+{
+    struct Row {
+        const char* name;
+        bool flexible;
+        host::StringList para;
+    };
+    const host::StringList tee = {L"角ﾁｰｽﾞ", L"単線PG:Cheese", L"ARM1:180", L"ARM2:0",
+                                  L"ARM3:90", L"VsNo:1"};
+    const host::StringList cross = {L"角ｸﾛｽ", L"単線PG:Cross", L"ARM1:180", L"ARM2:0",
+                                    L"ARM3:90", L"ARM4:270"};
+    const std::vector<Row> rows = {
+        {"duct tee", false, tee},
+        {"duct cross", false, cross},
+        {"flexible tee", true, tee},
+        {"flexible cross", true, cross},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::ObjectId part = FreshPart(L"RBTSTAY");
+        SetLink(part, L'1');
+        UseDisplayFactor(1.0);
+        KDuctCore_SetDisplayScale(1.0);
+        EXPECT_EQ((row.flexible ? KDuctParts_RebuildFittingByKind
+                                : DuctParts_RebuildFittingByKind)(part, 1.0, row.para),
+                  0);
+        EXPECT_EQ(Flag(part), L'0');
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(Near(reference->Position(), kAt));
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
