@@ -99,7 +99,7 @@ void DuctCore_AddHatchToBlock(host::BlockRecord& record, const tarvo::duct::Hatc
 
 void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchLoopPoints& outer,
                             const tarvo::duct::HatchLoopPoints& inner, const std::wstring& pattern,
-                            double scale, double angleRad)
+                            double scale, double angleRad, const std::wstring* referenceLayer)
 {
     using namespace tarvo::duct;
     const auto hatch = MakeDuctHatch(outer, inner, pattern, scale, angleRad);
@@ -110,7 +110,7 @@ void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchL
         return;
     // A hatch made outside the drawing has no layer of its own; its lines take the layer of the
     // reference that shows the block.
-    const std::wstring layer = ReferenceLayer(record);
+    const std::wstring layer = referenceLayer != nullptr ? *referenceLayer : ReferenceLayer(record);
     const host::StringList marker = DuctHatchMarker(pattern, angleRad);
     if (host::Database* db = record.GetDatabase())
         (void)host::RegisterApp(*db, kDuctHatchingApp);
