@@ -166,7 +166,7 @@ void BM_RedrawPlacedFittings(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kFittingCount);
 }
 
-BENCHMARK(BM_RedrawPlacedFittings)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RedrawPlacedFittings)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_RedrawPlacedFittings", kTargetMs),
