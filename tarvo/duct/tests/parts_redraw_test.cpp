@@ -438,5 +438,22 @@ TEST_F(PartsRedrawTest, TheSideRelayeringTakesLJD420InAnyCase)
     }
 }
 
+// A second redraw of the same list leaves the same drawing: the generator's lines and one set of
+// hatch lines, none of the earlier hatch taken for the outline.
+TEST_F(PartsRedrawTest, RedrawingAgainLeavesTheSameDrawing)
+{
+    const host::ObjectId part = Place(L'1');
+    duct::RedrawFittingDoubleLine(part, 1.0, ElbowList(L"0", L"1"));
+    int linesOnce = 0;
+    (void)LineReach(part, &linesOnce);
+    const int hatchOnce = HatchLines(part);
+    ASSERT_GT(hatchOnce, 0);
+    duct::RedrawFittingDoubleLine(part, 1.0, ElbowList(L"0", L"1"));
+    int linesTwice = 0;
+    (void)LineReach(part, &linesTwice);
+    EXPECT_EQ(HatchLines(part), hatchOnce);
+    EXPECT_EQ(linesTwice, linesOnce);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
