@@ -311,12 +311,14 @@ TEST_F(FittingKindRebuild, TheRouteEditReaderReadsOnlyTheFirstCountItems)
     EXPECT_EQ(all.vsNo, 2);
 }
 
-// The flexible twin: the vertical duct takes the display factor of the drawing scale, every
-// other symbol 1, whatever the list's single-line scale; the engines are left as they were.
-TEST_F(FittingKindRebuild, AFlexibleRebuildScalesOnlyVerticalDucts)
+// The scale factors a rebuild leaves: the duct's the list's single-line scale; the flexible
+// twin's 1, except a vertical duct's display factor of the drawing scale. Both leave the engines
+// as they were.
+TEST_F(FittingKindRebuild, TheScaleFactorsOfBothFamilies)
 {
     struct Row {
         const char* name;
+        bool flexible;
         host::StringList para;
         double drawingScale;
         double factor;
@@ -326,37 +328,44 @@ TEST_F(FittingKindRebuild, AFlexibleRebuildScalesOnlyVerticalDucts)
     const host::StringList elbow = {L"丸ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"単線倍率:0.5", L"ARM1:0",
                                     L"ARM2:90", L"R2:200"};
     const std::vector<Row> rows = {
-        {"vertical duct at 50", stand, 50.0, 0.625},
-        {"vertical duct at 100", stand, 100.0, 1.0},
-        {"vertical duct at 300", stand, 300.0, 2.4},
-        {"vertical duct at 0", stand, 0.0, 1.0},
-        {"elbow at 50", elbow, 50.0, 1.0},
-        {"elbow at 300", elbow, 300.0, 1.0},
+        {"duct vertical duct at 50", false, stand, 50.0, 0.5},
+        {"duct elbow at 300", false, elbow, 300.0, 0.5},
+        {"flexible vertical duct at 50", true, stand, 50.0, 0.625},
+        {"flexible vertical duct at 100", true, stand, 100.0, 1.0},
+        {"flexible vertical duct at 300", true, stand, 300.0, 2.4},
+        {"flexible vertical duct at 0", true, stand, 0.0, 1.0},
+        {"flexible elbow at 50", true, elbow, 50.0, 1.0},
+        {"flexible elbow at 300", true, elbow, 300.0, 1.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         KxComn_SetScale(row.drawingScale);
-        const host::ObjectId part = FreshPart(L"RBSFLEX");
+        const host::ObjectId part = FreshPart(L"RBSSCALE");
         SetLink(part, L'1');
+        UseDisplayFactor(0.8);
         KDuctCore_SetDisplayScale(0.7);
         (void)KDuctCore_SaveDisplayScale();
         KDuctCore_SetBendRadius(400);
         DuctCore_SetSymbolLength(250.0);
         duct::PartState().blockScale = 1.5;
 
-        EXPECT_EQ(KDuctParts_RebuildFittingByKind(part, 3.0, row.para), 0);
+        EXPECT_EQ((row.flexible ? KDuctParts_RebuildFittingByKind
+                                : DuctParts_RebuildFittingByKind)(part, 3.0, row.para),
+                  0);
 
         const host::Scale3d scale = Scale(part);
         EXPECT_NEAR(scale.sx, row.factor, 1e-12);
         EXPECT_NEAR(scale.sy, row.factor, 1e-12);
         EXPECT_NEAR(scale.sz, row.factor, 1e-12);
         EXPECT_EQ(Flag(part), L'0');
+        EXPECT_DOUBLE_EQ(duct::DuctEngine().route.DisplayFactor, 0.8);
         EXPECT_DOUBLE_EQ(KDuctCore_RestoreDisplayScale(), 0.7);
         EXPECT_EQ(KDuctCore_GetBendRadius(), 400);
         EXPECT_DOUBLE_EQ(DuctCore_GetSymbolLength(), 250.0);
         EXPECT_DOUBLE_EQ(duct::PartState().blockScale, 1.5);
         EXPECT_EQ(duct::DuctEngine().fittingRebuildMode, 0);
     }
+    KxComn_SetScale(1.0);
 }
 
 // The bend radius of the call is the list's "R2:" (0 without one): the elbow's arms are as long
