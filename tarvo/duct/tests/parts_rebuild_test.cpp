@@ -431,38 +431,53 @@ TEST_F(FittingKindRebuild, TheFlexibleFlagReaderTakesTheDigitAfterTheTenthBar)
     EXPECT_EQ(KDuctCore_GetLinkKind(PlacePart(L"RBLNOLINK", kAt)), 0);
 }
 
-// Tees and crosses are redrawn about their own insertion point: they stay on their route.
-TEST_F(FittingKindRebuild, TeesAndCrossesStayWhereTheyAre)
+// Every kind of both families is drawn where the part stands and leaves the flag 0; tees and
+// crosses too, whose routines move the reference to the centre they are given.
+TEST_F(FittingKindRebuild, EveryKindIsDrawnWhereThePartStands)
 {
     struct Row {
         const char* name;
-        bool flexible;
         host::StringList para;
     };
-    const host::StringList tee = {L"角ﾁｰｽﾞ", L"単線PG:Cheese", L"ARM1:180", L"ARM2:0",
-                                  L"ARM3:90", L"VsNo:1"};
-    const host::StringList cross = {L"角ｸﾛｽ", L"単線PG:Cross", L"ARM1:180", L"ARM2:0",
-                                    L"ARM3:90", L"ARM4:270"};
     const std::vector<Row> rows = {
-        {"duct tee", false, tee},
-        {"duct cross", false, cross},
-        {"flexible tee", true, tee},
-        {"flexible cross", true, cross},
+        {"elbow", {L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"ARM1:180", L"ARM2:90"}},
+        {"rising elbow", {L"角ｴﾙﾎﾞｰ", L"単線PG:SUElbow", L"ARM1:180"}},
+        {"falling elbow", {L"角ｴﾙﾎﾞｰ", L"単線PG:SDElbow", L"ARM1:180"}},
+        {"tee", {L"角ﾁｰｽﾞ", L"単線PG:Cheese", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"VsNo:1"}},
+        {"rising tee", {L"角ﾁｰｽﾞ", L"単線PG:SUCheese", L"ARM1:180", L"ARM2:0", L"ARM3:90"}},
+        {"falling tee type 1",
+         {L"角ﾁｰｽﾞ", L"単線PG:SDCheese", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"VsNo:1"}},
+        {"falling tee type 3",
+         {L"角ﾁｰｽﾞ", L"単線PG:SDCheese", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"VsNo:3"}},
+        {"cross",
+         {L"角ｸﾛｽ", L"単線PG:Cross", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"ARM4:270"}},
+        {"reducer", {L"角ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"ARM1:0", L"W1:400", L"H1:300", L"W2:300",
+                     L"H2:200"}},
+        {"transition", {L"角丸変換", L"単線PG:SquareCircle", L"ARM1:0"}},
+        {"vertical duct", {L"角立ﾀﾞｸﾄ", L"単線PG:StandDuct", L"W1:400", L"H1:300"}},
+        {"45-degree elbow", {L"角45ｴﾙﾎﾞｰ", L"単線PG:S4Elbow", L"ARM1:180", L"ARM2:45"}},
+        {"45-degree tee", {L"角45ﾁｰｽﾞ", L"単線PG:S4Cheese", L"ARM1:180", L"ARM2:0",
+                           L"ARM3:45"}},
+        {"route joint", {L"角経路接続", L"単線PG:RtToRtParts", L"ARM1:0"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const host::ObjectId part = FreshPart(L"RBTSTAY");
-        SetLink(part, L'1');
-        UseDisplayFactor(1.0);
-        KDuctCore_SetDisplayScale(1.0);
-        EXPECT_EQ((row.flexible ? KDuctParts_RebuildFittingByKind
+    KxComn_SetScale(100.0);
+    for (const bool flexible : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(flexible ? "flexible " : "duct ") + row.name);
+            const host::ObjectId part = FreshPart(L"RBKIND");
+            SetLink(part, L'1');
+            UseDisplayFactor(1.0);
+            KDuctCore_SetDisplayScale(1.0);
+            EXPECT_EQ((flexible ? KDuctParts_RebuildFittingByKind
                                 : DuctParts_RebuildFittingByKind)(part, 1.0, row.para),
-                  0);
-        EXPECT_EQ(Flag(part), L'0');
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        ASSERT_TRUE(reference);
-        EXPECT_TRUE(Near(reference->Position(), kAt));
+                      0);
+            EXPECT_EQ(Flag(part), L'0');
+            auto reference = host::OpenForRead<host::BlockReference>(part);
+            ASSERT_TRUE(reference);
+            EXPECT_TRUE(Near(reference->Position(), kAt));
+        }
     }
+    KxComn_SetScale(1.0);
 }
 
 }  // namespace
