@@ -18,6 +18,7 @@
 #include "host/geom/point_vector.h"
 
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace tarvo::duct {
@@ -55,7 +56,8 @@ int EraseDuctHatchLines(host::BlockRecord& record)
 }  // namespace tarvo::duct
 
 void DuctCore_BuildHatchOutline(host::BlockRecord& record, const wchar_t* pattern,
-                                int /*routePiece*/, double angleDeg)
+                                int /*routePiece*/, double angleDeg,
+                                const std::wstring* referenceLayer)
 {
     using namespace tarvo::duct;
     if (CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
@@ -72,7 +74,7 @@ void DuctCore_BuildHatchOutline(host::BlockRecord& record, const wchar_t* patter
     outer.bulges.assign(outer.vertices.size(), 0.0);
     const double angleRad = (360.0 - angleDeg) * std::numbers::pi / 180.0;
     DuctCore_AddHatchLines(record, outer, HatchLoopPoints{}, PatternOr(pattern),
-                           KxComn_GetGlobalScale() * 0.5, angleRad);
+                           KxComn_GetGlobalScale() * 0.5, angleRad, referenceLayer);
 }
 
 void DuctCore_HatchFittingBlock(host::ObjectId part, const wchar_t* pattern)
@@ -80,17 +82,23 @@ void DuctCore_HatchFittingBlock(host::ObjectId part, const wchar_t* pattern)
     const bool straight = DuctCore_GetPartKindDetail(part) == tarvo::duct::kStraightRoutePiece;
     host::ObjectId block;
     double rotationDeg = 0.0;
+    std::wstring partLayer;
     {
         auto reference = host::OpenForRead<host::BlockReference>(part);
         if (!reference)
             return;
         block = reference->ReferencedBlockId();
         rotationDeg = reference->RotationRad() * 180.0 / std::numbers::pi;
+        partLayer = reference->Layer();
     }
     auto record = host::OpenForWrite<host::BlockRecord>(block);
     if (!record)
         return;
-    DuctCore_BuildHatchOutline(*record, pattern, straight ? 1 : 0, straight ? 0.0 : rotationDeg);
+    // A block shown by the part alone has the part as its first reference: its layer is known
+    // without walking the drawing for the references.
+    const bool partAlone = record->ReferenceCount() == 1;
+    DuctCore_BuildHatchOutline(*record, pattern, straight ? 1 : 0, straight ? 0.0 : rotationDeg,
+                               partAlone ? &partLayer : nullptr);
 }
 
 void DuctCore_HatchFittingBlocks(const host::ObjectIdList& parts, const wchar_t* pattern)

@@ -20,9 +20,10 @@ void DuctCore_HatchFittingBlock(host::ObjectId part, const wchar_t* pattern);
 void DuctCore_HatchFittingBlocks(const host::ObjectIdList& parts, const wchar_t* pattern);
 // Chains the hidden outline of the record (open for write) and writes the hatch lines over it at
 // (360 - angleDeg) degrees; pattern null or empty: the palette's. The route-piece flag only says
-// what the caller hatches. No outline, no hatch.
+// what the caller hatches. No outline, no hatch. referenceLayer: the layer of the record's first
+// block reference when the caller knows it (DuctCore_AddHatchLines).
 void DuctCore_BuildHatchOutline(host::BlockRecord& record, const wchar_t* pattern, int routePiece,
-                                double angleDeg);
+                                double angleDeg, const std::wstring* referenceLayer = nullptr);
 
 namespace tarvo::duct {
 

@@ -99,7 +99,7 @@ void DuctCore_AddHatchToBlock(host::BlockRecord& record, const tarvo::duct::Hatc
 
 void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchLoopPoints& outer,
                             const tarvo::duct::HatchLoopPoints& inner, const std::wstring& pattern,
-                            double scale, double angleRad)
+                            double scale, double angleRad, const std::wstring* referenceLayer)
 {
     using namespace tarvo::duct;
     const auto hatch = MakeDuctHatch(outer, inner, pattern, scale, angleRad);
@@ -110,16 +110,19 @@ void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchL
         return;
     // A hatch made outside the drawing has no layer of its own; its lines take the layer of the
     // reference that shows the block.
-    const std::wstring layer = ReferenceLayer(record);
-    const host::StringList marker = DuctHatchMarker(pattern, angleRad);
+    const std::wstring layer = referenceLayer != nullptr ? *referenceLayer : ReferenceLayer(record);
     if (host::Database* db = record.GetDatabase())
         (void)host::RegisterApp(*db, kDuctHatchingApp);
+    // One marker record for every line (as DuctCore_SetXData writes it), made once.
+    host::CodedList marker{{1001, kDuctHatchingApp}};
+    for (const std::wstring& text : DuctHatchMarker(pattern, angleRad))
+        marker.push_back({1000, text});
     for (auto& line : lines) {
         (void)line->SetLayer(layer);
         (void)line->SetLineWeight(host::LineWeight::ByBlock);
         (void)line->SetColorIndex(0);
         (void)line->SetLinetype(L"ByBlock");
-        (void)DuctCore_SetXData(*line, kDuctHatchingApp, &marker);
+        (void)line->SetXData(marker);
         (void)record.AppendEntity(std::move(line));
     }
 }

@@ -58,8 +58,10 @@ void DuctCore_AddHatchToBlock(host::BlockRecord& record, const tarvo::duct::Hatc
 
 // The same hatch exploded into lines appended to the record, each with ByBlock line weight,
 // colour index 0, linetype "ByBlock" and the marker record; the hatch itself is discarded. The
-// lines lie on the layer of the record's first block reference ("0" when it has none). Nothing is
-// appended when the hatch cannot be made, evaluated or exploded.
+// lines lie on the layer of the record's first block reference ("0" when it has none); a caller
+// that knows that layer gives it as referenceLayer, which spares the walk over the drawing that
+// finds the reference. Nothing is appended when the hatch cannot be made, evaluated or exploded.
 void DuctCore_AddHatchLines(host::BlockRecord& record, const tarvo::duct::HatchLoopPoints& outer,
                             const tarvo::duct::HatchLoopPoints& inner, const std::wstring& pattern,
-                            double scale, double angleRad);
+                            double scale, double angleRad,
+                            const std::wstring* referenceLayer = nullptr);

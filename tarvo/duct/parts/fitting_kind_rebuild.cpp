@@ -103,7 +103,7 @@ bool ReadNumbered(const std::wstring& item, const std::array<std::wstring_view, 
     return false;
 }
 
-void ReadItem(const std::wstring& item, SingleLineItems& items)
+void ReadItem(const std::wstring& item, SingleLineItems& items, bool flexible)
 {
     static constexpr std::array<std::wstring_view, 4> kArms = {L"ARM1:", L"ARM2:", L"ARM3:",
                                                                L"ARM4:"};
@@ -114,7 +114,7 @@ void ReadItem(const std::wstring& item, SingleLineItems& items)
         return;
     if (ItemBeginsWith(item, L"単線角度:"))
         items.singleLineAngle = ItemNumber(item, L"単線角度:");
-    else if (ItemBeginsWith(item, L"単線空角度:"))
+    else if (!flexible && ItemBeginsWith(item, L"単線空角度:"))
         items.openingAngle = ItemNumber(item, L"単線空角度:");
     else if (ItemBeginsWith(item, L"単線倍率:"))
         items.singleLineScale = ItemNumber(item, L"単線倍率:");
@@ -122,7 +122,7 @@ void ReadItem(const std::wstring& item, SingleLineItems& items)
         items.branchType = 0;
     else if (item == L"直付二又:二又")
         items.branchType = 1;
-    else if (ItemBeginsWith(item, L"単線形状:")) {
+    else if (!flexible && ItemBeginsWith(item, L"単線形状:")) {
         const int shape = ItemInteger(item, L"単線形状:");
         if (shape >= 2)
             items.branchType = shape;
@@ -180,14 +180,19 @@ void ReadItem(const std::wstring& item, SingleLineItems& items)
         items.reversed = ItemInteger(item, L"REVE:");
     else if (ItemBeginsWith(item, L"ARML:"))
         DuctCore_SetSymbolLength(ItemNumber(item, L"ARML:"));
-    else if (ItemBeginsWith(item, L"ELBRL:"))
+    else if (flexible && ItemBeginsWith(item, L"R2:"))
+        items.bendRadius = ItemNumber(item, L"R2:");
+    else if (!flexible && ItemBeginsWith(item, L"ELBRL:"))
         DuctCore_SetElbowSide(ItemInteger(item, L"ELBRL:"));
 }
 
-bool RiserStandsAt(const host::Point3d& at)
+bool RiserStandsAt(const host::Point3d& at, bool flexible)
 {
     const host::ObjectIdList& list = KindRebuildValuesOf().switchList;
-    return !list.empty() && DuctParts_CountSinglePlacedAt(at, list, nullptr) > 0;
+    if (list.empty())
+        return false;
+    return (flexible ? KDuctParts_CountSinglePlacedAt(at, list, nullptr)
+                     : DuctParts_CountSinglePlacedAt(at, list, nullptr)) > 0;
 }
 
 void ApplyTeeRule(const SingleLineItems& items, SingleLineCall& call)
@@ -212,13 +217,14 @@ void ApplyTeeRule(const SingleLineItems& items, SingleLineCall& call)
 
 }  // namespace
 
-void ReadSingleLineItems(const host::StringList& list, SingleLineItems& items)
+void ReadSingleLineItems(const host::StringList& list, SingleLineItems& items, bool flexible)
 {
     for (const std::wstring& item : list)
-        ReadItem(item, items);
+        ReadItem(item, items, flexible);
 }
 
-SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Point3d& at)
+SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Point3d& at,
+                                  bool flexible)
 {
     SingleLineCall call;
     call.ptcg = items.ptcg;
@@ -230,10 +236,10 @@ SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Poin
     case K::None: call.routine = R::None; break;
     case K::Elbow: call.routine = R::Elbow; break;
     case K::InclineUpElbow:
-        call.routine = RiserStandsAt(at) ? R::InclineElbowRising : R::RiserUpElbow;
+        call.routine = RiserStandsAt(at, flexible) ? R::InclineElbowRising : R::RiserUpElbow;
         break;
     case K::InclineDownElbow:
-        call.routine = RiserStandsAt(at) ? R::InclineElbowFalling : R::RiserDownElbow;
+        call.routine = RiserStandsAt(at, flexible) ? R::InclineElbowFalling : R::RiserDownElbow;
         break;
     case K::Cheese:
         call.routine = R::Tee;
@@ -243,7 +249,7 @@ SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Poin
     case K::RiserDownTee: {
         const int v = items.vsNo;
         const bool tee = v == 1 || v == 2 || v == 5 || v == 6;
-        call.routine = tee ? R::RiserDownTee : R::InclineElbowFalling;
+        call.routine = tee ? R::RiserDownTee : flexible ? R::FallingTee : R::InclineElbowFalling;
         if (!tee)
             call.inclineAngle = items.arm[1];
         break;

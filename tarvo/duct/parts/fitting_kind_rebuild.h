@@ -58,11 +58,15 @@ struct SingleLineItems {
     double doubleLineAngle = 0.0;
     double w1 = 0.0, h1 = 0.0, d1 = 0.0, w2 = 0.0, h2 = 0.0, d2 = 0.0;
     int reversed = 0;
+    double bendRadius = 0.0;  // R2: (read for the flexible-duct fittings only)
 };
 
 // Reads list into items (each item against the keys in their order, the first match deciding);
 // "ARML:" and "ELBRL:" go to the duct engine (symbol length, elbow side) as they are read.
-void ReadSingleLineItems(const host::StringList& list, SingleLineItems& items);
+// flexible: the flexible-duct reading, without "単線空角度:", "単線形状:" and "ELBRL:" and with
+// "R2:" after "ARML:".
+void ReadSingleLineItems(const host::StringList& list, SingleLineItems& items,
+                         bool flexible = false);
 
 // The engine routine that draws a kind, with the tee, reducer and incline choices made.
 enum class SingleLineRoutine {
@@ -82,6 +86,7 @@ enum class SingleLineRoutine {
     Elbow45,
     Tee45,
     RouteJoint,
+    FallingTee,  // the flexible engine's tee drawing a falling tee of types 3 and 4
 };
 
 // The routine and the values the rules of its kind give it.
@@ -97,7 +102,9 @@ struct SingleLineCall {
 
 // The call the items give for the fitting at insertion point at: the rising and falling elbows
 // take the general inclined routine when a single-placed riser of the switch list stands there.
-SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Point3d& at);
+// flexible: a falling tee of a type other than 1, 2, 5 and 6 takes the tee routine along ARM2.
+SingleLineCall PlanSingleLineCall(const SingleLineItems& items, const host::Point3d& at,
+                                  bool flexible = false);
 
 // The length of a vertical duct's open-side mark: twice the largest of D1, W1, H1 and 200
 // (rectangular) or 80 (round).
@@ -107,6 +114,11 @@ double StandOpeningLength(const SingleLineItems& items);
 // signature). singleLineScale is not read: the scale comes from the list.
 int RebuildFittingSingleLine(host::ObjectId fitting, double singleLineScale,
                              const host::StringList& para);
+// The flexible-duct twin (flex_fitting_kind_rebuild.cpp): the flexible engine's routines, its
+// display scale and bend radius ("R2:") for the call, scale factors 1 except a vertical duct's
+// display factor, stand pattern 10 without an open-side mark.
+int KRebuildFittingSingleLine(host::ObjectId fitting, double singleLineScale,
+                              const host::StringList& para);
 
 // The parts the single/double switch of a route is working on; empty outside a switch.
 host::ObjectIdList& PartSwitchList();
@@ -121,7 +133,7 @@ SingleLineHints& SingleLineEngineHints();
 
 void ResetFittingKindRebuild();
 
-// Puts the single-line rebuild into the duct family's slot of the fitting-rebuild registry,
+// Puts both families' single-line rebuilds into their slots of the fitting-rebuild registry,
 // keeping what the other slots hold.
 void InstallFittingKindRebuild();
 
@@ -155,6 +167,14 @@ int DuctParts_GetSinglePlacement(host::ObjectId entity);
 // placement whose insertion point lies closer than 0.1 to point, appending each to found.
 int DuctParts_CountSinglePlacedAt(const host::Point3d& point, const host::ObjectIdList& ids,
                                   host::ObjectIdList* found);
+// The flexible-duct forms: the same look-ups (the flexible engine names its riser symbols by the
+// duct engine's table).
+int KDuctParts_GetSinglePlacement(host::ObjectId entity);
+int KDuctParts_CountSinglePlacedAt(const host::Point3d& point, const host::ObjectIdList& ids,
+                                   host::ObjectIdList* found);
+// The single/double flag of a part as the flexible engine reads it: the digit after the tenth
+// "|" of the first KX_LINK string; 0 without a record, a tenth "|" or a digit there.
+int KDuctCore_GetLinkKind(host::ObjectId id);
 
 // The duct engine's display factor saved as its base and restored from it.
 void DuctCore_SaveDisplayScale();

@@ -1,6 +1,7 @@
 // The single-line rebuild of a placed fitting: the engine values set for the call, the chosen
 // in-place redraw on the open reference, the scale and flag written, everything restored.
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild_rules.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tarvo::duct {
 namespace {
@@ -81,7 +83,7 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
                                 KXComn_AngleAptitude(it.arm[2])};
         host::Point3d ends[3];
         const double offsets[3] = {call.teeValueA, call.teeValueB, 0.0};
-        // The tee and cross redraws move the reference to the point given: it stays where it is.
+        // The routines move the reference to the centre given: its own insertion point.
         (void)DuctCore_RedrawTeeBlock(e, s, b, w, at, arms, ends, it.vsNo, offsets, 0, 0, 0,
                                       call.ptcg);
         break;
@@ -129,7 +131,36 @@ void CallSingleLineRoutine(host::Entity* e, const SingleLineItems& it, const Sin
     case R::RouteJoint:
         (void)DuctCore_RedrawRouteJointBlock(e, s, b, w, at, it.arm[0], p[0], p[1], 0, 0);
         break;
+    case R::FallingTee: break;  // the flexible engine's alone
     }
+}
+
+double DuctReferenceScale(const SingleLineItems& /*items*/, const SingleLineCall& /*call*/)
+{
+    return PartState().blockScale;
+}
+
+int DuctStandPattern(host::ObjectId fitting)
+{
+    std::wstring use;
+    return DuctParts_GetPartStandPattern(fitting, use);
+}
+
+const SingleLineRebuildRules& DuctSingleLineRules()
+{
+    static const SingleLineRebuildRules rules = [] {
+        SingleLineRebuildRules r;
+        r.saveDisplay = &DuctCore_SaveDisplayScale;
+        r.setDisplay = &DuctCore_SetDisplayScale;
+        r.restoreDisplay = +[] { (void)DuctCore_RestoreDisplayScale(); };
+        r.standPattern = &DuctStandPattern;
+        r.linkKind = &DuctCore_GetLinkKind;
+        r.draw = &CallSingleLineRoutine;
+        r.referenceScale = &DuctReferenceScale;
+        r.setFlag = &DuctParts_SetSingleDoubleFlag;
+        return r;
+    }();
+    return rules;
 }
 
 }  // namespace
@@ -140,38 +171,41 @@ double StandOpeningLength(const SingleLineItems& it)
     return 2.0 * std::max({it.d1, it.w1, it.h1, least});
 }
 
-int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
-                             const host::StringList& para)
+int RebuildSingleLineWith(const SingleLineRebuildRules& rules, host::ObjectId fitting,
+                          const host::StringList& para)
 {
     if (para.empty())
         return 0;
     const double symbolLength = DuctCore_GetSymbolLength();
     SingleLineItems items;
-    ReadSingleLineItems(para, items);
+    ReadSingleLineItems(para, items, rules.flexible);
 
     DuctEngineState& engine = DuctEngine();
     engine.fittingRebuildMode = 1;
     double& blockScale = PartState().blockScale;
     const double savedBlockScale = blockScale;
-    DuctCore_SaveDisplayScale();
-    blockScale = items.singleLineScale;
-    DuctCore_SetDisplayScale(items.singleLineScale);
+    rules.saveDisplay();
+    if (rules.blockScale)
+        blockScale = items.singleLineScale;
+    rules.setDisplay(items.singleLineScale);
+    const bool bendRadius = rules.getBendRadius != nullptr && rules.setBendRadius != nullptr;
+    const int savedBendRadius = bendRadius ? rules.getBendRadius() : 0;
+    if (bendRadius)
+        rules.setBendRadius(static_cast<int>(items.bendRadius));
 
     host::Point3d at;
     (void)RootComn_GetOriginPoint(fitting, at);
-    const SingleLineCall call = PlanSingleLineCall(items, at);
+    const SingleLineCall call = PlanSingleLineCall(items, at, rules.flexible);
     SingleLineHints& hints = SingleLineEngineHints();
 
     int standPattern = 0;
     int previousFlag = 0;
     bool fittingsSaved = false;
     switch (call.routine) {
-    case SingleLineRoutine::StandDuct: {
+    case SingleLineRoutine::StandDuct:
         SetSizeTexts(items);
-        std::wstring use;
-        standPattern = DuctParts_GetPartStandPattern(fitting, use);
+        standPattern = rules.standPattern(fitting);
         break;
-    }
     case SingleLineRoutine::Elbow45:
     case SingleLineRoutine::Tee45: SetSizeTexts(items); break;
     case SingleLineRoutine::Tee:
@@ -187,7 +221,7 @@ int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
         break;
     }
     case SingleLineRoutine::Hopper:
-        previousFlag = DuctCore_GetLinkKind(fitting);
+        previousFlag = rules.linkKind(fitting);
         DuctCore_SaveFittingParams();
         fittingsSaved = true;
         if (items.reversed == 0)
@@ -204,16 +238,18 @@ int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
         bool opened = false;
         if (auto entity = host::OpenForWrite<host::Entity>(fitting)) {
             opened = true;
-            CallSingleLineRoutine(&*entity, items, call, at, standPattern, previousFlag);
-            if (call.routine == SingleLineRoutine::StandDuct && items.openingAngle >= 0.0 &&
-                standPattern != 0 && DuctOptions().ductSymbol)
+            rules.draw(&*entity, items, call, at, standPattern, previousFlag);
+            if (rules.openingMark && call.routine == SingleLineRoutine::StandDuct &&
+                items.openingAngle >= 0.0 && standPattern != 0 && DuctOptions().ductSymbol)
                 (void)DuctCore_DrawStandDuctOpening(&*entity, items.openingAngle,
                                                     StandOpeningLength(items), items.shapeFlag);
-            if (auto* reference = host::Cast<host::BlockReference>(&*entity))
-                (void)reference->SetScaleFactors({blockScale, blockScale, blockScale});
+            if (auto* reference = host::Cast<host::BlockReference>(&*entity)) {
+                const double f = rules.referenceScale(items, call);
+                (void)reference->SetScaleFactors({f, f, f});
+            }
         }
         if (opened)
-            DuctParts_SetSingleDoubleFlag(fitting, 0);
+            rules.setFlag(fitting, 0);
     }
 
     if (fittingsSaved)
@@ -224,18 +260,30 @@ int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
     }
     if (call.routine == SingleLineRoutine::Cross)
         hints.crossMode = 0;
-    (void)DuctCore_RestoreDisplayScale();
+    rules.restoreDisplay();
     blockScale = savedBlockScale;
+    if (bendRadius)
+        rules.setBendRadius(savedBendRadius);
     engine.fittingRebuildMode = 0;
     DuctCore_SetSymbolLength(symbolLength);
     return 0;
 }
 
+int RebuildFittingSingleLine(host::ObjectId fitting, double /*singleLineScale*/,
+                             const host::StringList& para)
+{
+    return RebuildSingleLineWith(DuctSingleLineRules(), fitting, para);
+}
+
 void InstallFittingKindRebuild()
 {
-    FittingRebuilders rebuilders = FittingRebuildersOf(FittingFamily::Duct);
-    rebuilders.rebuildByKind = &RebuildFittingSingleLine;
-    RegisterFittingRebuilders(FittingFamily::Duct, rebuilders);
+    for (const auto& [family, rebuild] :
+         {std::pair{FittingFamily::Duct, &RebuildFittingSingleLine},
+          std::pair{FittingFamily::FlexibleDuct, &KRebuildFittingSingleLine}}) {
+        FittingRebuilders rebuilders = FittingRebuildersOf(family);
+        rebuilders.rebuildByKind = rebuild;
+        RegisterFittingRebuilders(family, rebuilders);
+    }
 }
 
 }  // namespace tarvo::duct

@@ -162,8 +162,12 @@ void PlaceGenerated(const FittingRedrawRules& rules, host::Entity& entity,
     if (reference == nullptr)
         return;
     const host::Point3d position = reference->Position();
-    if (auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId()))
+    if (auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId())) {
+        // The block takes the new drawing alone: the refill reuses what it finds, so the hatch
+        // lines of an earlier drawing would stay parked in it and pile up with every redraw.
+        (void)tarvo::duct::EraseDuctHatchLines(*record);
         rules.refill(*record, groups, reference->ColorIndex());
+    }
     (void)reference->SetRotationRad(rules.rotation(fields.doubleLineAngle));
     (void)reference->SetScaleFactors({scale, scale, scale});
     // The single-line drawing stands at its own insertion point; the double-line one is off it.

@@ -63,8 +63,7 @@ void FlexRefill(host::BlockRecord& record, const KXGroup* groups, int /*colour*/
 
 void FlexSideLayers(host::Entity& reference, const FittingParaFields& fields)
 {
-    if (host::EqualCaseless(fields.programCode, L"LJD420"))
-        (void)KDuctCore_SetBlockSideLayers(&reference);
+    (void)tarvo::duct::RelayerSidesOfCode(reference, fields.programCode);
 }
 
 const FittingRedrawRules& FlexRules()
@@ -96,6 +95,14 @@ int KRedrawFittingDoubleLine(host::ObjectId fitting, double singleLineScale,
                              const host::StringList& para)
 {
     return RedrawFittingWith(FlexRules(), fitting, singleLineScale, para);
+}
+
+bool RelayerSidesOfCode(host::Entity& reference, const std::wstring& code)
+{
+    if (!host::EqualCaseless(code, L"LJD420"))
+        return false;
+    (void)KDuctCore_SetBlockSideLayers(&reference);
+    return true;
 }
 
 }  // namespace tarvo::duct

@@ -2,6 +2,8 @@
 // uses for the "LJD420" fittings. Main thread only.
 #pragma once
 
+#include <string>
+
 namespace host {
 class Entity;
 }
@@ -10,3 +12,11 @@ class Entity;
 // KXHIDE_LAYER, KXPRIMARY_LAYER or KXSHELTER_LAYER) to KXSHELTER_LAYER. 0; -1 when reference is
 // null, no block reference or its block cannot be opened for write.
 int KDuctCore_SetBlockSideLayers(host::Entity* reference);
+
+namespace tarvo::duct {
+
+// The finishing step of the flexible double-line redraw: the side re-layering above when code
+// is "LJD420", case ignored. True when it ran.
+bool RelayerSidesOfCode(host::Entity& reference, const std::wstring& code);
+
+}  // namespace tarvo::duct

@@ -35,9 +35,9 @@ namespace {
 
 using host::ObjectId;
 using host::ObjectIdList;
+using tarvo::duct::kHeightPrecision;
+using tarvo::duct::kNothingDone;
 
-constexpr int kHeightPrecision = 15;
-constexpr int kNothingDone = 1;
 constexpr int kRefused = -1;
 
 std::wstring HeightText(double height)

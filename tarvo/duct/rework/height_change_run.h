@@ -54,6 +54,9 @@ inline constexpr int kNewHeightMatch = 2;
 inline constexpr int kOwnLevelMatch = 0;
 // Direction angles fold into a half turn where only the line matters.
 inline constexpr double kHalfTurnDeg = 180.0;
+// Heights are written with 15 significant digits; a change that moves nothing answers 1.
+inline constexpr int kHeightPrecision = 15;
+inline constexpr int kNothingDone = 1;
 
 // The part's S401 raised by the run's difference (SELV kept in step where elevations are kept).
 void ShiftByRun(const HeightChangeRun& run, host::ObjectId part);

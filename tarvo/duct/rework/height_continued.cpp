@@ -36,8 +36,6 @@ namespace {
 using host::ObjectId;
 using host::ObjectIdList;
 
-constexpr int kHeightPrecision = 15;
-constexpr int kNothingDone = 1;
 
 // The engine's continued flag and leg values for one change; 0 again on every way out.
 class ContinuedScope {

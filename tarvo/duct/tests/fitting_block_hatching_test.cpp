@@ -185,5 +185,39 @@ TEST_F(FittingBlockHatching, NothingIsHatchedWithoutHiddenOutlineInASectionOrFor
     EXPECT_TRUE(Markers().empty());
 }
 
+// The hatch lines lie on the layer of the block's first reference: the part's own when it shows
+// the block alone, the first one's when two parts share it.
+TEST_F(FittingBlockHatching, TheLinesTakeTheLayerOfTheBlocksFirstReference)
+{
+    for (const wchar_t* layer : {L"DUCT-A", L"DUCT-B"})
+        ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
+    const host::ObjectId first = Part(L"RBL-LAYER", 0.0, HiddenRectangle());
+    {
+        auto reference = host::OpenForWrite<host::Entity>(first);
+        ASSERT_EQ(reference->SetLayer(L"DUCT-A"), host::Status::Ok);
+    }
+    DuctCore_HatchFittingBlock(first, L"ANSI31");
+    const std::size_t alone = OnLayer(L"DUCT-A").size();
+    EXPECT_GT(alone, 0u);
+
+    // A second part showing the same block, hatched again after the first hatch is gone.
+    host::ObjectId second;
+    {
+        auto reference = std::make_unique<host::BlockReference>(Point3d(5000, 0, 0), m_block);
+        (void)reference->SetLayer(L"DUCT-B");
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto added = space->AppendEntity(std::move(reference));
+        ASSERT_TRUE(added);
+        second = *added;
+    }
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(m_block);
+        EXPECT_GT(duct::EraseDuctHatchLines(*record), 0);
+    }
+    DuctCore_HatchFittingBlock(second, L"ANSI31");
+    EXPECT_EQ(OnLayer(L"DUCT-A").size(), alone);
+    EXPECT_TRUE(OnLayer(L"DUCT-B").empty());
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -12,6 +12,7 @@
 #include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/parts/flex_fitting_redraw.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -120,6 +123,22 @@ protected:
         if (lines != nullptr)
             *lines = count;
         return reach;
+    }
+
+    // The block's lines and how many of them lie on the shelter layer.
+    static std::pair<int, int> ShelteredLines(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        std::pair<int, int> count{0, 0};
+        for (const host::ObjectId id : record->EntityIds()) {
+            auto line = host::OpenForRead<host::Line>(id);
+            if (!line)
+                continue;
+            ++count.first;
+            count.second += line->Layer() == KXSHELTER_LAYER ? 1 : 0;
+        }
+        return count;
     }
 
     static int HatchLines(host::ObjectId part)
@@ -349,6 +368,91 @@ TEST_F(PartsRedrawTest, HatchingIsSkippedForTheExemptCodes)
     const host::ObjectId flexible = Place(L'0', {L"角ｴﾙﾎﾞｰ", L"複線PG:LJD120"});
     duct::KRedrawFittingDoubleLine(flexible, 1.0, ElbowList(L"0", L"1"));
     EXPECT_EQ(HatchLines(flexible), 0) << "flexible-duct fittings are never hatched";
+}
+
+// The flexible twin parks the lines of an LJD420 block that run through its connection points on
+// the shelter layer; the duct redraw keeps them.
+TEST_F(PartsRedrawTest, TheFlexibleRoundElbowLJD420IsRelayeredBySide)
+{
+    struct Case {
+        const char* what;
+        Redraw redraw;
+        bool relayered;
+    };
+    const Case cases[] = {
+        {"flexible", &duct::KRedrawFittingDoubleLine, true},
+        {"duct", &duct::RedrawFittingDoubleLine, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FittingRebuildCalls().clear();
+        const host::ObjectId part = Place(L'0');
+        c.redraw(part, 1.0,
+                 {L"丸ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"複線PG:LJD420", L"VsNo:1", L"複線角度:0",
+                  L"D1:200", L"D2:200", L"L1:100", L"L2:150", L"B:50", L"R2:300", L"A2:90"});
+        EXPECT_TRUE(FittingRebuildCalls().empty()) << "the generator drew the elbow";
+        const std::pair<int, int> lines = ShelteredLines(part);
+        EXPECT_GT(lines.first, 4);
+        if (c.relayered) {
+            EXPECT_GE(lines.second, 2) << "both end lines";
+        } else {
+            EXPECT_EQ(lines.second, 0);
+        }
+    }
+}
+
+// The code is compared without case; only LJD420 itself is re-layered.
+TEST_F(PartsRedrawTest, TheSideRelayeringTakesLJD420InAnyCase)
+{
+    struct Case {
+        std::wstring code;
+        bool relayered;
+    };
+    const Case cases[] = {
+        {L"LJD420", true}, {L"ljd420", true}, {L"LjD420", true},
+        {L"LJD421", false}, {L"LJD420X", false}, {L"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.code));
+        const host::ObjectId part = Place(L'1');
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(part);
+            auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+            // Two lines across the connection points (-200,0) and (0,200), one clear of both;
+            // the part's own line lies on y = 0, through (-200,0) as the side test sees it.
+            (void)record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(-200, -100, 0), host::Point3d(-200, 100, 0)));
+            (void)record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(-100, 200, 0), host::Point3d(100, 200, 0)));
+            (void)record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(50, 50, 0), host::Point3d(60, 60, 0)));
+        }
+        bool ran = false;
+        {
+            auto reference = host::OpenForWrite<host::Entity>(part);
+            ASSERT_TRUE(reference);
+            ran = duct::RelayerSidesOfCode(*reference, c.code);
+        }
+        EXPECT_EQ(ran, c.relayered);
+        EXPECT_EQ(ShelteredLines(part).second, c.relayered ? 3 : 0);
+    }
+}
+
+// A second redraw of the same list leaves the same drawing: the generator's lines and one set of
+// hatch lines, none of the earlier hatch taken for the outline.
+TEST_F(PartsRedrawTest, RedrawingAgainLeavesTheSameDrawing)
+{
+    const host::ObjectId part = Place(L'1');
+    duct::RedrawFittingDoubleLine(part, 1.0, ElbowList(L"0", L"1"));
+    int linesOnce = 0;
+    (void)LineReach(part, &linesOnce);
+    const int hatchOnce = HatchLines(part);
+    ASSERT_GT(hatchOnce, 0);
+    duct::RedrawFittingDoubleLine(part, 1.0, ElbowList(L"0", L"1"));
+    int linesTwice = 0;
+    (void)LineReach(part, &linesTwice);
+    EXPECT_EQ(HatchLines(part), hatchOnce);
+    EXPECT_EQ(linesTwice, linesOnce);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// The pipe common functions that scale a placed part's block about its origin or turn it half a
+// turn: what the entities become, and the refusals that leave the block as it was.
+#include "parts_rebuild_fixture.h"
+#include "tarvo/pipe/pipe_block_edits.h"
+
+#include "host/db/entities/circle.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+class PipeBlockEdits : public PlacedPartTest {
+protected:
+    // A part at (1000, 500) whose block holds the line (0,0)-(10,0) and a circle of radius 4
+    // about (5,5).
+    host::ObjectId Part()
+    {
+        const host::ObjectId part =
+            PlacePart(L"RBPIPE" + std::to_wstring(++m_parts), {1000.0, 500.0, 0.0});
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        (void)block->AppendEntity(std::make_unique<host::Circle>(host::Point3d(5, 5, 0),
+                                                                 host::Vector3d::kZAxis, 4.0));
+        return part;
+    }
+
+    struct Drawn {
+        host::Point3d lineStart, lineEnd, centre;
+        double radius = 0.0;
+    };
+    static Drawn Read(host::ObjectId part)
+    {
+        Drawn drawn;
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds()) {
+            if (auto line = host::OpenForRead<host::Line>(id)) {
+                drawn.lineStart = line->Start();
+                drawn.lineEnd = line->End();
+            } else if (auto circle = host::OpenForRead<host::Circle>(id)) {
+                drawn.centre = circle->Center();
+                drawn.radius = circle->Radius();
+            }
+        }
+        return drawn;
+    }
+    int m_parts = 0;
+};
+
+TEST_F(PipeBlockEdits, ScalingActsAboutTheBlockOriginOrRefusesAFactorThatIsNoSize)
+{
+    struct Row {
+        const char* name;
+        double factor;
+        bool enlarged;
+        int result;
+        double applied;  // 1 when refused: the block unchanged
+    };
+    const std::vector<Row> rows = {
+        {"twice", 2.0, false, 0, 2.0},
+        {"twice, enlarged", 2.0, true, 0, 2.5},
+        {"a half", 0.5, false, 0, 0.5},
+        {"zero", 0.0, false, -1, 1.0},
+        {"negative", -2.0, true, -1, 1.0},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), false, -1, 1.0},
+        {"infinite", std::numeric_limits<double>::infinity(), false, -1, 1.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::ObjectId part = Part();
+        EXPECT_EQ(PipeComn_ScaleBlockEntities(part, row.factor, row.enlarged), row.result);
+        const Drawn drawn = Read(part);
+        EXPECT_TRUE(Near(drawn.lineStart, 0.0, 0.0));
+        EXPECT_TRUE(Near(drawn.lineEnd, 10.0 * row.applied, 0.0));
+        EXPECT_TRUE(Near(drawn.centre, 5.0 * row.applied, 5.0 * row.applied));
+        EXPECT_NEAR(drawn.radius, 4.0 * row.applied, 1e-9);
+        // The reference itself keeps its place and scale.
+        EXPECT_DOUBLE_EQ(Scale(part).sx, 1.0);
+    }
+}
+
+TEST_F(PipeBlockEdits, TheHalfTurnMirrorsThroughTheOriginAndTwoGiveTheBlockBack)
+{
+    const host::ObjectId part = Part();
+    ASSERT_EQ(PipeComn_RedrawBlockRotated(part), 0);
+    Drawn drawn = Read(part);
+    EXPECT_TRUE(Near(drawn.lineStart, 0.0, 0.0));
+    EXPECT_TRUE(Near(drawn.lineEnd, -10.0, 0.0));
+    EXPECT_TRUE(Near(drawn.centre, -5.0, -5.0));
+    EXPECT_NEAR(drawn.radius, 4.0, 1e-9);
+    EXPECT_DOUBLE_EQ(RotationDeg(part), 0.0) << "the reference is not turned";
+
+    ASSERT_EQ(PipeComn_RedrawBlockRotated(part), 0);
+    drawn = Read(part);
+    EXPECT_TRUE(Near(drawn.lineEnd, 10.0, 0.0));
+    EXPECT_TRUE(Near(drawn.centre, 5.0, 5.0));
+}
+
+TEST_F(PipeBlockEdits, WhatIsNoBlockReferenceIsRefused)
+{
+    const host::ObjectId part = Part();
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    const host::ObjectId line = block->EntityIds().front();
+    block.Close();
+    reference.Close();
+    for (const host::ObjectId id : {line, host::ObjectId()}) {
+        EXPECT_EQ(PipeComn_ScaleBlockEntities(id, 2.0), -1);
+        EXPECT_EQ(PipeComn_RedrawBlockRotated(id), -1);
+    }
+    EXPECT_TRUE(Near(Read(part).lineEnd, 10.0, 0.0));
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,57 @@
+// A part's block definition transformed in place.
+#include "tarvo/pipe/pipe_block_edits.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/geom/matrix.h"
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The transform made from the block's origin, applied to each entity of the part's block.
+template <typename MakeTransform>
+int TransformPartBlock(host::ObjectId part, MakeTransform make)
+{
+    host::ObjectId blockId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return -1;
+        blockId = reference->BlockRecordId();
+    }
+    auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+    if (!block)
+        return -1;
+    const host::Matrix3d transform = make(block->Origin());
+    for (const host::ObjectId id : block->EntityIds()) {
+        // An entity that cannot be opened stays as it is; the others still follow.
+        if (auto entity = host::OpenForWrite<host::Entity>(id))
+            (void)entity->TransformBy(transform);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool enlarged)
+{
+    const double applied = enlarged ? factor * 1.25 : factor;
+    // A zero, negative or undefined factor would collapse or turn the drawing inside out.
+    if (!std::isfinite(applied) || applied <= 0.0)
+        return -1;
+    return TransformPartBlock(part, [applied](const host::Point3d& origin) {
+        return host::Matrix3d::Scaling(applied, origin);
+    });
+}
+
+int PipeComn_RedrawBlockRotated(host::ObjectId part)
+{
+    return TransformPartBlock(part, [](const host::Point3d& origin) {
+        return host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d::kZAxis, origin);
+    });
+}

@@ -1,0 +1,17 @@
+// The pipe route common functions that change a placed part's block definition in place: its
+// entities scaled about the block's origin, or turned half a turn about it. Every reference to
+// the same definition shows the change. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+// Scales every entity of the part's block about the block's origin by factor, or by 1.25 times
+// factor when enlarged is set. 0; -1 when the part is no block reference, its block cannot be
+// opened for write, or the factor to apply is not a positive finite number (then nothing
+// changes).
+int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool enlarged = false);
+
+// Turns every entity of the part's block by 180 degrees about the block's origin, so the part
+// shows turned about its insertion point. 0; -1 when the part is no block reference or its block
+// cannot be opened for write.
+int PipeComn_RedrawBlockRotated(host::ObjectId part);
