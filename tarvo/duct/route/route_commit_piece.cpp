@@ -50,6 +50,7 @@ namespace {
 
 constexpr int kEndPlate = 13;
 constexpr int kUnclassified = -1;
+constexpr double kMergeTouchTolerance = 0.5;  // ends this close meet
 
 bool RoundPalette(const CDuctView& palette)
 {
@@ -98,15 +99,27 @@ std::wstring LengthText(double length)
     return text;
 }
 
-// The last piece continues: the same direction either way, and with REDUCER "OFF" the same shape
-// and, for round pieces, the same diameter.
+// Whether the two segments share an end: a parallel segment elsewhere does not continue a piece.
+bool SharesAnEnd(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
+                 const host::Point3d& d)
+{
+    for (const host::Point3d& p : {a, b})
+        for (const host::Point3d& q : {c, d})
+            if (p.DistanceTo(q) <= kMergeTouchTolerance)
+                return true;
+    return false;
+}
+
+// The last piece continues: the same direction either way from an end it shares with the new
+// piece, and with REDUCER "OFF" the same shape and, for round pieces, the same diameter.
 bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const host::Point3d& start,
                         const host::Point3d& end)
 {
     host::Point3d lastStart;
     host::Point3d lastEnd;
     if (RuleComn_rootPoint(last, lastStart, lastEnd, false) != 0 ||
-        !RuleComn_isDirection(lastStart, lastEnd, start, end, true))
+        !RuleComn_isDirection(lastStart, lastEnd, start, end, true) ||
+        !SharesAnEnd(lastStart, lastEnd, start, end))
         return false;
     if (!DuctPaletteGlobals().reducerOff)
         return true;
