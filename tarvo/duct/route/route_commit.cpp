@@ -118,6 +118,9 @@ void Walk(RouteCommitRun& run)
         host::Entity* entity = run.drag->At(i, nullptr, &text);
         if (!entry.enabled || entity == nullptr)
             continue;
+        // A small turn drawn as a hopper commits the hopper alone.
+        if (DuctEngine().pieceEnd.smallTurn != 0 && !NameBegins(entry.name, L"RBHPRR"))
+            continue;
         CommittedObject object;
         object.position = i;
         object.partName = entry.name;

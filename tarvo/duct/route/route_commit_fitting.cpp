@@ -2,9 +2,11 @@
 // far, cutting the route line it lands on or taking the place of the fitting it supersedes.
 #include "tarvo/duct/route/route_commit_steps.h"
 
+#include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -107,6 +109,25 @@ std::size_t ReferenceIndex(const RouteCommitRun& run)
     return route.size() >= back ? route.size() - back : last;
 }
 
+// A rectangular reducer ("RBHP", not the "RBHPRR" hopper) of a 角ダクト route: the rubber line
+// moves by the shift that brings it onto the reducer's outlet.
+bool ShiftsRubberLine(const RouteCommitRun& run, const std::wstring& name)
+{
+    return NameBegins(name, L"RBHP") && !NameBegins(name, L"RBHPRR") &&
+           ChoicesOf(*run.palette).shape == L"角ダクト";
+}
+
+void MoveRubberLineOntoReducer(RouteCommitRun& run, host::ObjectId reducer)
+{
+    host::Line* rubber = RubberLine(*run.drag);
+    host::Vector3d shift;
+    if (rubber == nullptr ||
+        DuctCore_GetReducerShift(reducer, rubber->Start(), rubber->End(), shift) != 0)
+        return;
+    (void)rubber->SetStart(rubber->Start() + shift);
+    (void)rubber->SetEnd(rubber->End() + shift);
+}
+
 // The last part is an elbow, tee or reducer of a route group and the new part an elbow, tee or
 // cross: the new part takes its place, the pieces that met it rebuilt against the new part.
 bool SupersedeLastPart(RouteCommitRun& run, host::ObjectId part)
@@ -118,8 +139,12 @@ bool SupersedeLastPart(RouteCommitRun& run, host::ObjectId part)
     const bool supersedable = lastKind == kElbow || lastKind == kTee || lastKind == kReducer;
     const bool superseding = newKind == kElbow || newKind == kTee || newKind == kCross;
     const host::ObjectId group = RuleComn_getGroupID(last, kCommitRouteKind);
-    if (!supersedable || !superseding || group.IsNull())
+    if (!supersedable || !superseding || group.IsNull()) {
+        if (lastKind == kElbow && newKind == kReducer && DuctCore_IsRoundShape(part) == 0 &&
+            ShiftsRubberLine(run, PartNameOf(part)))
+            MoveRubberLineOntoReducer(run, part);
         return false;
+    }
     IdArray_AddUnique(run.palette->m_routeGroupIds, group);
     host::ObjectIdList joined;
     (void)RuleComn_getGroupRootIDs(last, joined, kRoutePieceClass, kCommitRouteKind);
@@ -233,6 +258,8 @@ void JoinToRouteLine(RouteCommitRun& run, host::ObjectId part, const std::wstrin
         IdArray_AddUnique(run.palette->m_routeGroupIds, DuctEngine().routeCommit.routeGroup);
         replace = false;
     }
+    if (ShiftsRubberLine(run, name))
+        MoveRubberLineOntoReducer(run, part);
     if ((NameBegins(name, L"RBSTD") || NameBegins(name, L"RBSTU"))) {
         const host::StringList& para = DuctEngine().ductParaLists[static_cast<std::size_t>(
             ParaListIndex(position))];

@@ -110,6 +110,26 @@ bool SharesAnEnd(const host::Point3d& a, const host::Point3d& b, const host::Poi
     return false;
 }
 
+// After a corner drawn as a hopper the run leaves from the hopper: the line's start moves to the
+// hopper's connection point nearest to the line's end.
+void StartFromHopper(const RouteCommitRun& run, const std::wstring& name, host::Line& line)
+{
+    if (!DuctEngine().preview.hopperCorner || run.palette->m_nReferenceSide == 2 ||
+        !NameBegins(name, L"RTM"))
+        return;
+    const host::ObjectIdList& route = *run.route;
+    const auto hopper = std::find_if(route.rbegin(), route.rend(), [](host::ObjectId id) {
+        return NameBegins(PartNameOf(id), L"RBHPRR");
+    });
+    if (hopper == route.rend())
+        return;
+    host::ObjectId target = *hopper;
+    host::Point3d probe = line.End();
+    host::Point3d near = line.Start();
+    if (KxComn_GetNearConnectPoint(target, probe, near, nullptr) == 0)
+        (void)line.SetStart(near);
+}
+
 // The last piece continues: the same direction either way from an end it shares with the new
 // piece, and with REDUCER "OFF" the same shape and, for round pieces, the same diameter.
 bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const host::Point3d& start,
@@ -233,6 +253,7 @@ host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Enti
     if (!axis)
         return {};
     host::Line& line = *axis->line;
+    StartFromHopper(run, partName, line);
     const bool block = host::Cast<host::BlockReference>(entity) != nullptr;
     run.roundLengthText = LengthText(line.Start().DistanceTo(line.End()));
     run.rectLengthText = run.roundLengthText;

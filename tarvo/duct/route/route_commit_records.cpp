@@ -3,6 +3,7 @@
 // group, the palette's lists, the hidden-line step, the 3D view and the linked drawing.
 #include "tarvo/duct/route/route_commit_steps.h"
 
+#include "tarvo/duct/route/route_commit_level.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
 #include "tarvo/app/hide/auto_hide.h"
@@ -15,13 +16,18 @@
 #include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/piece/route_size_attrs.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/pipe/pipe_common.h"
 
@@ -92,38 +98,123 @@ void WriteLink(RouteCommitRun& run, const CommittedObject& object)
     state.lastRouteRecord = record;
 }
 
-// The level of the new object as the general rule gives it: the palette's centre height for a
-// piece, without a known level, for a reversed fitting or a riser symbol (with the palette's
-// elevations), else the last piece's level (with its elevations).
-void SetLevel(const RouteCommitRun& run, const CommittedObject& object, host::StringList& list)
+// The last piece's elevation items, SELD being its SELV less the new level.
+void SetLastPieceElevations(host::StringList& list)
 {
     const RouteCommitState& state = DuctEngine().routeCommit;
-    const int detail = DuctCore_GetPartKindDetail(object.id);
-    const bool riserSymbol = detail >= 51 && detail <= 53;
-    if (object.piece || !state.lastPieceLevelKnown || riserSymbol) {
-        std::wstring centre;
-        DuctCore_GetCenterHeightText(centre, run.palette);
-        ReplaceItem(list, L"S401", centre);
-        if (ElevationItemsKept())
-            DuctCore_SetElevationAttrs(list);
-        return;
-    }
-    ReplaceItem(list, L"S401", rework::LevelText(state.lastPieceLevel));
-    if (ElevationItemsKept()) {
-        DuctCore_SetAttrSELV(list, state.lastPieceElevation);
-        DuctCore_SetAttrSFLN(list, state.lastPieceFloor);
-    }
+    DuctCore_SetAttrSELV(list, state.lastPieceElevation);
+    DuctCore_SetAttrSFLN(list, state.lastPieceFloor);
+    DuctCore_SetAttrSELD(list, rework::LevelText(Number(state.lastPieceElevation) -
+                                                 Number(AttrItemValue(list, L"S401"))));
 }
 
-// The palette's sizes as they stand, where the template has the items.
-void SetSizes(const CDuctView& palette, host::StringList& list)
+// A sloped piece: SELV halfway between the last piece's and the palette's EL, the palette's
+// floor, SELD = SELV less the level.
+void SetSlopeElevations(const CDuctView& palette, double level, host::StringList& list)
 {
+    const double el =
+        std::wcstod(DuctCore_GetComboSel(palette.Handle(), duct_view::kELList).c_str(), nullptr);
+    const double last = Number(DuctEngine().routeCommit.lastPieceElevation);
+    DuctCore_SetElevationAttrsFromValues(list, level, DuctCore_MidValue(last, el));
+}
+
+const host::StringList& ParaListOfPosition(int position)
+{
+    return DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(position))];
+}
+
+bool HoldsItem(const host::StringList& list, std::wstring_view item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+CommitLevelInputs LevelInputsOf(const RouteCommitRun& run, const CommittedObject& object,
+                                double centre)
+{
+    const DuctEngineState& engine = DuctEngine();
+    const DuctRouteState& route = engine.route;
+    const RouteCommitState& state = engine.routeCommit;
+    CommitLevelInputs in;
+    in.piece = object.piece;
+    in.levelKnown = state.lastPieceLevelKnown;
+    in.reverse = ReverseFlagOf(object.id, object.position,
+                               [](int kind) -> const host::StringList& {
+                                   return ParaListOfPosition(kind);
+                               }) != 0;
+    in.riserSymbol = DuctCore_IsRiserSymbol(object.id) != 0;
+    in.twoStep = route.RiseActive == 2;
+    in.mode4Join = run.mode4Join;
+    in.teeDown = HoldsItem(ParaListOfPosition(object.position), L"複線PG:LJD461");
+    in.afterRiserSymbol = !run.route->empty() && DuctCore_IsRiserSymbol(run.route->back()) != 0;
+    in.rectangular = ChoicesOf(*run.palette).shape == L"角ダクト";
+    in.symbolSide = route.SymbolSide != 0;
+    in.heightReference = route.HeightReference;
+    in.centre = centre;
+    in.last = state.lastPieceLevel;
+    in.startHeight = route.StartHeight;
+    in.target = route.SlopeStartHeight;
+    return in;
+}
+
+// S401 and the elevation items by the level rule the drag's remaining entities choose; the rule
+// is given back for the sizes.
+CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
+                         host::StringList& list)
+{
+    CDuctView& palette = *run.palette;
+    const int fortyFive = std::max(0, run.summary.fortyFiveCount - run.fortyFiveTaken);
+    const CommitLevelRule rule = ChooseCommitLevelRule(
+        run.summary, fortyFive, DuctEngine().route.RiseActive == 2, object.piece);
+    std::wstring centreText;
+    DuctCore_GetCenterHeightText(centreText, &palette);
+    const double centre = Number(centreText);
+    const CommitLevel level =
+        CommitLevelOf(rule, LevelInputsOf(run, object, centre), run.summary, fortyFive);
+    if (level.usesFortyFive && fortyFive != 0)
+        ++run.fortyFiveTaken;
+    ReplaceItem(list, L"S401", level.value == centre ? centreText : rework::LevelText(level.value));
+    if (level.slopeDirection != 0)
+        DuctEngine().routeCommit.slopeDirection = level.slopeDirection;
+    if (ElevationItemsKept()) {
+        switch (level.elevations) {
+            case CommitElevations::Palette:
+                DuctCore_SetElevationAttrs(list);
+                break;
+            case CommitElevations::LastPiece:
+                SetLastPieceElevations(list);
+                break;
+            case CommitElevations::Slope:
+                SetSlopeElevations(palette, level.value, list);
+                break;
+        }
+    }
+    return rule;
+}
+
+// The sizes the level rule calls for, where the template has the items.
+void SetSizes(const CDuctView& palette, CommitLevelRule rule, const RouteCommitSummary& summary,
+              host::StringList& list)
+{
+    const CommitSizeRule sizes = CommitSizeRuleAfter(rule, summary);
+    const CAttributeData data;
     if (ChoicesOf(palette).Round()) {
-        ReplaceItem(list, L"S120", palette.m_strSizeD);
+        if (rule == CommitLevelRule::Slope || rule == CommitLevelRule::General)
+            ReplaceItem(list, L"S120", palette.m_strSizeD);
+        else
+            (void)DuctCore_SetDiameterAttr(palette, data, list);
         return;
     }
-    ReplaceItem(list, L"S121", palette.m_strSizeW);
-    ReplaceItem(list, L"S122", palette.m_strSizeH);
+    switch (sizes) {
+        case CommitSizeRule::AsTheyStand:
+            (void)DuctCore_SetSizeAttrs(palette, data, list);
+            break;
+        case CommitSizeRule::Turned:
+            (void)DuctCore_SetTurnedSizeAttrs(palette, data, list);
+            break;
+        case CommitSizeRule::Start:
+            (void)DuctCore_SetCheckedSizeAttrs(palette, data, list);
+            break;
+    }
 }
 
 void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
@@ -198,8 +289,8 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
     if (list.empty())
         return;
     const CDuctView& palette = *run.palette;
-    SetLevel(run, object, list);
-    SetSizes(palette, list);
+    const CommitLevelRule rule = SetLevel(run, object, list);
+    SetSizes(palette, rule, run.summary, list);
     ReplaceItem(list, L"S014", KxComn_GetCurLineWeight());
     ReplaceItem(list, L"S013", KxComn_GetCurCeltype());
     const std::wstring& length =

@@ -44,6 +44,7 @@ struct RouteCommitRun {
     int typeNumber = 0;          // of the palette's type file
     int firstThreeCountdown = 0;
     bool tCollar = false;
+    int fortyFiveTaken = 0;  // 45-degree symbols the level rules have used up
     // Length texts of the latest straight piece of this commit: round and rectangular.
     std::wstring roundLengthText;
     std::wstring rectLengthText;
