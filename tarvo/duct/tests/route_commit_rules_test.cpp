@@ -1,0 +1,157 @@
+// The duct route commit's rules on the sample run: the sloped piece of a two-step offset, the
+// next run moved onto a reducer's outlet, and a small turn drawn as a hopper.
+#include "route_commit_fixture.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/route/route_commit_reducer.h"
+
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+double Number(const std::wstring& text)
+{
+    return std::wcstod(text.c_str(), nullptr);
+}
+
+class RouteCommitRulesTest : public RouteCommitTest {
+protected:
+    void TearDown() override
+    {
+        duct::DuctEngine().route.RiseActive = 0;
+        duct::DuctEngine().pieceEnd.smallTurn = 0;
+        RouteCommitTest::TearDown();
+    }
+    double Centre()
+    {
+        std::wstring text;
+        DuctCore_GetCenterHeightText(text, &Palette());
+        return Number(text);
+    }
+};
+
+TEST_F(RouteCommitRulesTest, ASlopedPieceOfATwoStepOffsetLiesHalfwayAndFallsTowardsTheTarget)
+{
+    struct Case {
+        const char* what;
+        double targetAboveCentre;
+        const wchar_t* slope;
+    };
+    const Case cases[] = {{"target above", 600, L"-1"}, {"target below", -600, L"1"}};
+    double y = -8000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y -= 1000;
+        duct::ResetRouteCommitState();
+        duct::DuctEngine().route.RiseActive = 2;
+        const double centre = Centre();
+        duct::DuctEngine().route.SlopeStartHeight = static_cast<int>(centre + c.targetAboveCentre);
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {300, y, 0}));
+        host::ObjectIdList route;
+        Commit(route);
+        ASSERT_EQ(route.size(), 1u);
+        EXPECT_DOUBLE_EQ(Number(Attr(route[0], L"S401")), centre + c.targetAboveCentre / 2);
+        EXPECT_EQ(Attr(route[0], L"S402"), c.slope);
+        EXPECT_EQ(duct::DuctEngine().routeCommit.slopeDirection, Number(c.slope));
+    }
+}
+
+TEST_F(RouteCommitRulesTest, TheRunAfterARectangularReducerMovesOntoItsOutlet)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        bool round;
+        double x;  // where the committed run lies
+    };
+    // The reducer's outlet is 50 to the side of the elbow's port the rubber line was drawn from.
+    const Case cases[] = {
+        {"a rectangular reducer", L"RBHP-NEW", false, 2250},
+        {"a hopper stays put", L"RBHPRR-NEW", false, 2200},
+        {"a round palette stays put", L"RBHP-NEW", true, 2200},
+    };
+    const auto erase = [](const host::ObjectIdList& ids) {
+        for (const host::ObjectId id : ids)
+            if (auto open = host::OpenForWrite<host::Entity>(id))
+                (void)open->Erase();
+    };
+    erase({run.fan, run.piece1, run.elbow, run.piece2, run.tee, run.branch});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tarvo_test::SampleDuctRun sample = tarvo_test::BuildSampleDuctRun(*duct);
+        UseRound(c.round);
+        duct::ResetRouteCommitState();
+        const host::ObjectId reducer = duct->Fitting(c.name, {2225, 350, 0},
+                                                     {{2200, 200, 0}, {2250, 500, 0}},
+                                                     {L"角レジューサ"}, 400, 300, 2500);
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(reducer));
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({2200, 500, 0}, {2200, 2000, 0}));
+        host::ObjectIdList route{sample.fan, sample.piece1, sample.elbow};
+        Commit(route);
+        ASSERT_EQ(route.size(), 5u);
+        EXPECT_EQ(route[2], sample.elbow) << "a reducer does not supersede the elbow";
+        EXPECT_EQ(DuctCore_GetPartKind(route[3]), 10);
+        EXPECT_TRUE(RunsFromTo(route[4], {c.x, 500, 0}, {c.x, 2000, 0}));
+        erase(route);
+        erase({sample.piece2, sample.tee, sample.branch});
+        UseRound(false);
+    }
+}
+
+TEST_F(RouteCommitRulesTest, TheReducerShiftTakesTheLineEndNearestToAPort)
+{
+    const host::ObjectId reducer = duct->Fitting(L"RBHP-R", {0, 9000, 0},
+                                                 {{0, 8800, 0}, {80, 9200, 0}}, {}, 400, 300, 2500);
+    struct Case {
+        const char* what;
+        Point3d start;
+        Point3d end;
+        host::Vector3d shift;
+    };
+    const Case cases[] = {
+        {"the start next to the outlet", {0, 9200, 0}, {0, 11000, 0}, {80, 0, 0}},
+        {"the end next to the inlet", {-30, 7000, 0}, {-30, 8800, 0}, {30, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Vector3d shift;
+        ASSERT_EQ(DuctCore_GetReducerShift(reducer, c.start, c.end, shift), 0);
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-9);
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-9);
+    }
+    host::Vector3d untouched(1, 2, 3);
+    EXPECT_EQ(DuctCore_GetReducerShift(host::ObjectId(), {}, {}, untouched), -1);
+    EXPECT_EQ(untouched.x, 1);
+}
+
+TEST_F(RouteCommitRulesTest, ASmallTurnDrawnAsAHopperCommitsTheHopperAlone)
+{
+    const host::ObjectId hopper =
+        duct->Fitting(L"RBHPRR-NEW", {2000, 100, 0}, {{2000, 0, 0}, {2100, 200, 0}}, {}, 400, 300,
+                      2500);
+    ASSERT_NO_FATAL_FAILURE(PreviewBlock(hopper));
+    ASSERT_NO_FATAL_FAILURE(PreviewLine({2100, 200, 0}, {4000, 200, 0}));
+    duct::DuctEngine().pieceEnd.smallTurn = 1;
+    host::ObjectIdList route{run.fan, run.piece1};
+    Commit(route);
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(duct::PartNameOf(route.back()), L"RBHPRR-NEW");
+    for (const host::ObjectId id : route)
+        if (DuctCore_GetPartKind(id) == 1) {
+            EXPECT_FALSE(RunsFromTo(id, {2100, 200, 0}, {4000, 200, 0}))
+                << "the run beside the hopper is not committed";
+        }
+    EXPECT_EQ(drag->Length(), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
