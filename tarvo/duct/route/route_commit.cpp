@@ -14,9 +14,13 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/plan/palette_feedback.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/part_blocks.h"
 
@@ -25,6 +29,7 @@
 #include "host/db/entities/line.h"
 
 #include <array>
+#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -88,9 +93,41 @@ bool IsTCollarCase(const CDrag& drag, const host::ObjectIdList& route)
            second.find(L"エルボ９０゜.csv") != std::wstring::npos;
 }
 
-void Enter(RouteCommitRun& run)
+// A section route on a part placed alone: the part's parameter list and its "単独配置:" value.
+void ReadSinglePlacement(RouteCommitRun& run)
+{
+    const host::ObjectIdList& parts = *run.route;
+    if (!InSectionDrawing() || parts.size() != 1)
+        return;
+    host::StringList para;
+    if (hostutil::ReadXDataStrings(parts[0], L"KX_DUCTPARA", para) != hostutil::XDataRead::Found)
+        return;
+    std::wstring value;
+    if (DuctCore_FindParaValue(para, L"単独配置:", value) != 0)
+        return;
+    run.singlePlacement = static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
+    if (run.singlePlacement != 0)
+        run.singlePlacementPara = std::move(para);
+}
+
+// In a section the route's height is where the drag point stands: its y, the centre of a
+// rectangular duct half its height above the bottom.
+void TakeSectionHeight(const RouteCommitRun& run, const dragdata& record)
+{
+    if (!InSectionDrawing() || !run.request.sectionHeight)
+        return;
+    CDuctView& palette = *run.palette;
+    double height = record.point.y;
+    if (ChoicesOf(palette).shape == L"角ダクト")
+        height -= std::wcstod(palette.m_strSizeH.c_str(), nullptr) / 2.0;
+    DuctCore_SetPaletteHeightText(&palette, rework::LevelText(height));
+}
+
+void Enter(RouteCommitRun& run, const dragdata& record)
 {
     DuctEngineState& engine = DuctEngine();
+    ReadSinglePlacement(run);
+    TakeSectionHeight(run, record);
     const CDuctView& palette = *run.palette;
     const PaletteChoices choices = ChoicesOf(palette);
     run.typeNumber =
@@ -172,7 +209,7 @@ void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette
     run.route = &route;
     run.palette = palette;
     run.request = request;
-    Enter(run);
+    Enter(run, *record);
     Walk(run);
     EndWalk(run);
 }

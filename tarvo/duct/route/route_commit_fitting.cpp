@@ -5,7 +5,12 @@
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/block_anno_texts.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/route_group_ops.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -18,6 +23,7 @@
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -199,6 +205,17 @@ bool RunsAlong(host::ObjectId part, const host::Point3d& start, const host::Poin
     return partAngle == along || (partAngle + 180) % 360 == along;
 }
 
+// The signed number at the end of a rebuilt line's height note becomes level.
+void RewriteHeightNote(host::ObjectId line, const std::wstring& level)
+{
+    std::wstring size;
+    std::wstring height;
+    std::wstring use;
+    DuctCore_AccessBlockAnnoTexts(0, line, size, height, use);
+    height = DuctCore_ReplaceSignedValue(height, level);
+    DuctCore_AccessBlockAnnoTexts(1, line, size, height, use);
+}
+
 // The route line rebuilt at the new part: cut back to it, or split around it. The new lines take
 // the old one's place in the route piece list and in the committed-part list.
 void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t referenceIndex,
@@ -208,11 +225,26 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
     const host::ObjectId reference = route[referenceIndex];
     const int detail = DuctCore_GetPartKindDetail(part);
     const bool tee = detail == kTee || detail == kRiserTee;
+    const bool notesShowElevation = HeightTextShowsElevation();
+    std::wstring level;
+    if (notesShowElevation)
+        DuctCore_GetAttrValue(reference, L"S401", level);
     host::ObjectIdList lines;
     if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, reference, part, lines,
                              &run.palette->m_routeGroupIds, kCommitRouteKind, tee, false,
                              false) != 0)
         return;
+    if (notesShowElevation && !level.empty())
+        for (const host::ObjectId line : lines)
+            RewriteHeightNote(line, level);
+    if (lines.size() == 2 && !mode4)
+        for (const host::ObjectId line : lines)
+            DuctCore_RefreshFittingBlock(line);
+    const DuctRouteState& state = DuctEngine().route;
+    if (state.RiserFlag != 0 && lines.size() == 2 && state.RiseActive == 2) {
+        (void)RuleComn_eraseAll(lines[1]);
+        lines.pop_back();
+    }
     const bool atFront = mode4 && route.size() == 3;
     const std::size_t replaced = atFront ? 0 : route.size() - 1;
     const host::ObjectId replacedId = route[replaced];
@@ -225,6 +257,8 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
         committed.erase(found);
     route.erase(route.begin() + static_cast<std::ptrdiff_t>(replaced));
     for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (run.singlePlacement != 0)
+            (void)hostutil::WriteXDataStrings(lines[n], L"KX_DUCTPARA", run.singlePlacementPara);
         if (atFront)
             route.insert(route.begin() + static_cast<std::ptrdiff_t>(n), lines[n]);
         else

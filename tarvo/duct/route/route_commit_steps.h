@@ -6,6 +6,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_commit_summary.h"
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -45,6 +46,10 @@ struct RouteCommitRun {
     int firstThreeCountdown = 0;
     bool tCollar = false;
     int fortyFiveTaken = 0;  // 45-degree symbols the level rules have used up
+    // A section route started on a part placed alone ("単独配置:" not 0): every route line the
+    // commit rebuilds takes that part's KX_DUCTPARA.
+    int singlePlacement = 0;
+    host::StringList singlePlacementPara;
     // Length texts of the latest straight piece of this commit: round and rectangular.
     std::wstring roundLengthText;
     std::wstring rectLengthText;

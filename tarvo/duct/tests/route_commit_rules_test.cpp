@@ -1,5 +1,6 @@
 // The duct route commit's rules on the sample run: the sloped piece of a two-step offset, the
-// next run moved onto a reducer's outlet, and a small turn drawn as a hopper.
+// next run moved onto a reducer's outlet, a small turn drawn as a hopper, and the height a section
+// route takes from the drag point.
 #include "route_commit_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -151,6 +152,38 @@ TEST_F(RouteCommitRulesTest, ASmallTurnDrawnAsAHopperCommitsTheHopperAlone)
                 << "the run beside the hopper is not committed";
         }
     EXPECT_EQ(drag->Length(), 0);
+}
+
+TEST_F(RouteCommitRulesTest, InASectionTheDragPointSetsTheRouteHeight)
+{
+    struct Case {
+        const char* what;
+        int division;  // 0 角ダクト, 1 丸ダクト
+        bool sectionHeight;
+        const wchar_t* fl;
+    };
+    // The drag point stands at y 3000; a 300 high rectangular duct's bottom lies 150 below.
+    const Case cases[] = {
+        {"rectangular", 0, true, L"2850"},
+        {"round", 1, true, L"3000"},
+        {"without the section-height flag", 0, false, L"2500"},
+    };
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::ResetRouteCommitState();
+        UseRound(c.division == 1);
+        Palette().m_strFL = L"2500";
+        Palette().m_strSizeH = L"300";
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({0, 3000, 0}, {1000, 3000, 0}, 0));
+        drag->Data().point = {1000, 3000, 0};
+        host::ObjectIdList route;
+        EXPECT_EQ(DuctCore_CommitRoute(&drag->Data(), route, &Palette(), 1, nullptr, 1,
+                                       c.sectionHeight ? 1 : 0),
+                  0);
+        EXPECT_DOUBLE_EQ(Number(Palette().m_strFL), Number(c.fl));
+        EXPECT_TRUE(route.empty());
+    }
 }
 
 }  // namespace
