@@ -6,6 +6,7 @@
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -28,6 +29,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 #include <string>
@@ -123,6 +125,30 @@ void TakeSectionHeight(const RouteCommitRun& run, const dragdata& record)
     DuctCore_SetPaletteHeightText(&palette, rework::LevelText(height));
 }
 
+// A route from equipment alone starts its riser ends there; a route rising into equipment ends
+// there.
+void RememberEquipmentEnd(const RouteCommitRun& run)
+{
+    const host::ObjectIdList& parts = *run.route;
+    RouteCommitState& state = DuctEngine().routeCommit;
+    const bool alone = parts.size() == 1 && DuctCore_GetPartKindDetail(parts[0]) == kEquipmentPart;
+    const bool into = !alone && DuctEngine().route.RiserIntoEquipment != 0 && !parts.empty() &&
+                      DuctCore_GetPartKindDetail(parts.back()) == kEquipmentPart;
+    if (!alone && !into)
+        return;
+    if (alone) {
+        state.lastPieceLinks.clear();
+        state.firstRiserPara.clear();
+        state.firstEnd = parts[0];
+        state.endsSeen = std::max(state.endsSeen, 1);
+    } else {
+        state.secondEnd = parts.back();
+    }
+    const CDuctView& palette = *run.palette;
+    state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
+    state.endsDoubleLine = palette.IsToolCheckOn() != 0 ? 1 : 0;
+}
+
 void Enter(RouteCommitRun& run, const dragdata& record)
 {
     DuctEngineState& engine = DuctEngine();
@@ -140,6 +166,7 @@ void Enter(RouteCommitRun& run, const dragdata& record)
     run.mode4Join = route.JoinedPreviewKind == 4 && route.JoinCommit != 0 &&
                     run.atEntry.riserCount == 2 && run.atEntry.reducerState == 1;
     const host::ObjectIdList& parts = *run.route;
+    RememberEquipmentEnd(run);
     if (parts.size() == 1 && DuctCore_GetPartKindDetail(parts[0]) == kEquipmentPart)
         DuctCore_Draw3DInPlan(parts[0], k3DNewObject, 0);
     run.tCollar = IsTCollarCase(*run.drag, parts);
@@ -173,6 +200,15 @@ void Walk(RouteCommitRun& run)
 void EndWalk(RouteCommitRun& run)
 {
     run.drag->RemoveAll(1);
+    const host::ObjectId symbol = PlaceRiserSymbol(run);
+    if (!symbol.IsNull()) {
+        // The linked drawing learns of the symbol; it stays the route's last riser symbol only
+        // where a section route ends at a join.
+        DuctCore_SyncLinkedDrawing({symbol}, run.palette, nullptr, 0, nullptr);
+        DuctRouteState& route = DuctEngine().route;
+        route.LastRiserSymbol =
+            InSectionDrawing() && route.RouteEndJoin != 0 ? symbol : host::ObjectId();
+    }
     run.drag->EnableUndo(1);
 }
 

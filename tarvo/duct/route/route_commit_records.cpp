@@ -27,6 +27,7 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_size_attrs.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -54,6 +55,7 @@ namespace {
 
 constexpr const wchar_t* kDuctParaApp = L"KX_DUCTPARA";
 constexpr int kHatchedMaterial = 3;
+constexpr int kDuctPaletteKind = 2;
 
 double Number(const std::wstring& text)
 {
@@ -89,6 +91,13 @@ RouteLinkFields LinkFieldsOf(const CDuctView& palette)
     return fields;
 }
 
+void RememberEndFlags(const CDuctView& palette)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
+    state.endsDoubleLine = palette.IsToolCheckOn() != 0 ? 1 : 0;
+}
+
 void WriteLink(RouteCommitRun& run, const CommittedObject& object)
 {
     RouteCommitState& state = DuctEngine().routeCommit;
@@ -96,6 +105,20 @@ void WriteLink(RouteCommitRun& run, const CommittedObject& object)
         RouteLinkRecord(LinkFieldsOf(*run.palette), run.summary, state.lastRouteRecord);
     (void)hostutil::WriteXDataStrings(object.id, kxcomn::kLinkApp, {record});
     state.lastRouteRecord = record;
+    if (object.piece) {
+        state.lastPieceLinks = {record};
+        return;
+    }
+    if (!RiserRoute(run) || !(NameBegins(object.partName, L"RBS") || NameBegins(object.partName, L"KK")))
+        return;
+    // The first riser end and the second (unless the route rises into equipment); later ones
+    // change nothing.
+    if (state.endsSeen == 0)
+        state.firstEnd = object.id;
+    else if (state.endsSeen == 1 && DuctEngine().route.RiserIntoEquipment == 0)
+        state.secondEnd = object.id;
+    ++state.endsSeen;
+    RememberEndFlags(*run.palette);
 }
 
 // The last piece's elevation items, SELD being its SELV less the new level.
@@ -280,6 +303,41 @@ void SetFittingItems(const RouteCommitRun& run, const CommittedObject& object,
     DuctCore_SetAttrP01(list, host::Format(L"%.*g", 4, DuctPaletteGlobals().detailFactor));
 }
 
+// Route attributes carried over: a fitting takes the route's values of the IDs carried over to
+// parts; a piece takes every value of the remembered list (the transition's along a transition)
+// and the items it lacks, and the merged list is remembered in its place.
+void CarryRouteAttributes(const RouteCommitRun& run, const CommittedObject& object,
+                          host::StringList& list)
+{
+    if (!RouteAttrTransferActive(kDuctPaletteKind))
+        return;
+    RouteCommitState& state = DuctEngine().routeCommit;
+    if (!object.piece) {
+        CopyListedAttrValues(list, state.routeAttrs, DuctEngine().routeAttrLists.rtParts);
+        return;
+    }
+    host::StringList& remembered =
+        run.summary.transition ? state.transitionAttrs : state.routeAttrs;
+    if (remembered.empty())
+        return;
+    const host::StringList rows(remembered.begin() + 1, remembered.end());  // header left out
+    DuctCore_CopyAttrValues(&list, rows, {});
+    const CAttributeData attributes;
+    for (const std::wstring& row : rows) {
+        const std::wstring id = row.substr(0, row.find(L'|'));
+        std::wstring element;
+        if (!id.empty() && attributes.GetAtAtt(&list, id, element) != 0)
+            list.push_back(row);
+    }
+    if (!list.empty()) {
+        std::wstring& header = list.front();
+        const std::size_t bar = header.find(L'|');
+        if (bar != std::wstring::npos)
+            header = std::to_wstring(list.size() - 1) + header.substr(bar);
+    }
+    remembered = list;
+}
+
 void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
 {
     if (object.templateName.empty())
@@ -289,6 +347,7 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
     if (list.empty())
         return;
     const CDuctView& palette = *run.palette;
+    CarryRouteAttributes(run, object, list);
     const CommitLevelRule rule = SetLevel(run, object, list);
     SetSizes(palette, rule, run.summary, list);
     ReplaceItem(list, L"S014", KxComn_GetCurLineWeight());
@@ -337,14 +396,22 @@ void WriteParameters(RouteCommitRun& run, const CommittedObject& object)
 {
     host::StringList para =
         DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(object.position))];
-    if (para.empty()) {
+    const bool made = para.empty();
+    if (made) {
         if (!NameBegins(PartNameOf(object.id), L"RT"))
             return;
         para = NewPieceParaList(run);
     }
     (void)hostutil::WriteXDataStrings(object.id, kDuctParaApp, para);
-    if (object.piece)
+    RouteCommitState& state = DuctEngine().routeCommit;
+    const bool endJoin = DuctEngine().route.RouteEndJoin != 0;
+    if (object.piece) {
+        if (state.firstRiserPara.empty() || endJoin || (made && RiserRoute(run)))
+            state.lastPiecePara = para;
         return;
+    }
+    if (RiserRoute(run) && NameBegins(object.partName, L"RBS") && state.firstRiserPara.empty())
+        state.firstRiserPara = para;
     const bool hatched =
         DuctPaletteGlobals().ductHatch != 0 || MaterialOf(para) == kHatchedMaterial;
     if (hatched && run.palette->IsToolCheckOn() != 0) {

@@ -90,6 +90,14 @@ host::ObjectId CommitFittingBlock(RouteCommitRun& run, int position, host::Entit
 host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Entity* entity,
                                    const std::wstring& partName);
 
+// A route whose riser symbol is placed after the walk: two riser symbols or more at entry, or one
+// with a riser join or a closed equipment rise.
+bool RiserRoute(const RouteCommitRun& run);
+
+// After the walk: the riser symbol that closes such a route, at its ends, in the route group and
+// the committed-part list. The symbol; null when none was due or it could not be made.
+host::ObjectId PlaceRiserSymbol(RouteCommitRun& run);
+
 // The records, engine state, group and list bookkeeping of one committed object.
 void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object);
 

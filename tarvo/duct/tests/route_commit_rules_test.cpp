@@ -3,16 +3,21 @@
 // route takes from the drag point.
 #include "route_commit_fixture.h"
 
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
 
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <filesystem>
 
 namespace tarvo::testing {
 namespace {
@@ -183,6 +188,101 @@ TEST_F(RouteCommitRulesTest, InASectionTheDragPointSetsTheRouteHeight)
                   0);
         EXPECT_DOUBLE_EQ(Number(Palette().m_strFL), Number(c.fl));
         EXPECT_TRUE(route.empty());
+    }
+}
+
+TEST_F(RouteCommitRulesTest, CarriedRouteAttributesReachPiecesAndFittings)
+{
+    // The remembered list holds S390 (in the piece template) and S500 (in the fitting
+    // template); parts take S500 over.
+    const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
+                                          {L"S401|0|6", L"S121|0|6", L"S122|0|6", L"S303|x|1",
+                                           L"SSP1|x|1", L"S500|x|1"}));
+    host::ClearFileCache();
+    const host::StringList remembered{L"2|経路|1|", L"S390|77|6|1|1|1|", L"S500|RA|1|1|2|1|"};
+    struct Case {
+        const char* what;
+        bool transfer;
+        const wchar_t* pieceS390;
+        const wchar_t* fittingS500;
+    };
+    const Case cases[] = {{"carried over", true, L"77", L"RA"}, {"not carried", false, L"0", L"x"}};
+    double y = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 1000;
+        duct::ResetRouteCommitState();
+        duct::DuctOptions().sharedRouteAttributes = c.transfer;
+        duct::DuctEngine().routeAttrLists.rtParts = {L"S500"};
+        duct::DuctEngine().routeCommit.routeAttrs = remembered;
+        const host::ObjectId elbow =
+            duct->Fitting(L"RBL-NEW", {3000, y, 0}, {{2800, y, 0}, {3000, y + 200, 0}},
+                          {L"角エルボ"}, 400, 300, 2500);
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {2800, y, 0}));
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(elbow));
+        host::ObjectIdList route;
+        Commit(route);
+        duct::DuctOptions().sharedRouteAttributes = false;
+        ASSERT_EQ(route.size(), 2u);
+        EXPECT_EQ(Attr(route[0], L"S390"), c.pieceS390);
+        EXPECT_EQ(Attr(route[1], L"S500"), c.fittingS500);
+        const host::StringList& kept = duct::DuctEngine().routeCommit.routeAttrs;
+        if (c.transfer) {
+            EXPECT_NE(kept, remembered) << "the piece's merged list is remembered";
+            EXPECT_EQ(duct::AttrItemValue(kept, L"S390"), L"77");
+        } else {
+            EXPECT_EQ(kept, remembered);
+        }
+    }
+}
+
+TEST_F(RouteCommitRulesTest, ARouteRisingThroughTwoRiserSymbolsGetsItsRiserSymbolAfterTheWalk)
+{
+    struct Case {
+        const char* what;
+        int enabledRisers;  // of the two riser symbols of the preview
+        bool placed;
+    };
+    const Case cases[] = {{"two risers", 2, true}, {"one riser without a riser join", 1, false}};
+    double y = 30000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 3000;
+        duct::ResetRouteCommitState();
+        duct::DuctEngine().sizeTexts = {};
+        const host::StringList riserPara{L"角立ﾀﾞｸﾄ", L"単線角度:0.000000", L"ARM1:30.000000",
+                                         L"複線角度:0.000000", L"材質:2"};
+        duct::DuctEngine().ductParaLists[0] = riserPara;
+        const host::ObjectId first = duct->Fitting(L"RBS-UP", {0, y, 0}, {{0, y, 0}}, {}, 400, 300, 2500);
+        const host::ObjectId second =
+            duct->Fitting(L"RBS-DN", {2000, y, 0}, {{2000, y, 0}}, {}, 400, 300, 2500);
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(first));
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {2000, y, 0}));
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(second, c.enabledRisers == 2 ? 1 : 0));
+        host::ObjectIdList route;
+        host::ObjectIdList& committed = duct::CommittedParts(Palette());
+        committed.clear();
+        Commit(route);
+        const duct::RouteCommitState& state = duct::DuctEngine().routeCommit;
+        ASSERT_FALSE(route.empty());
+        std::size_t symbols = 0;
+        for (const host::ObjectId id : committed)
+            if (std::find(route.begin(), route.end(), id) == route.end())
+                ++symbols;
+        EXPECT_EQ(symbols, c.placed ? 1u : 0u) << "the symbol placed after the walk";
+        if (c.placed) {
+            EXPECT_EQ(state.firstEnd, route.front()) << "the first riser symbol is the first end";
+            EXPECT_EQ(state.secondEnd, route.back());
+            EXPECT_EQ(state.firstRiserPara, riserPara);
+            ASSERT_GE(committed.size(), 2u);
+            EXPECT_EQ(std::find(route.begin(), route.end(), committed[committed.size() - 2]),
+                      route.end())
+                << "it stands before the last committed part";
+            EXPECT_EQ(DuctCore_GetPartKindDetail(committed[committed.size() - 2]), 5);
+        } else {
+            EXPECT_TRUE(state.firstEnd.IsNull());
+        }
     }
 }
 
