@@ -162,6 +162,8 @@ void Enter(RouteCommitRun& run, const dragdata& record)
     run.entries = PreviewEntries(*run.drag);
     run.atEntry = SummarisePreview(run.entries, 0);
     run.summary = run.atEntry;
+    run.reducerRiserMark =
+        run.atEntry.reducerState == 1 && run.atEntry.throughRiserCount != 0 ? 1 : 0;
     const DuctRouteState& route = engine.route;
     run.mode4Join = route.JoinedPreviewKind == 4 && route.JoinCommit != 0 &&
                     run.atEntry.riserCount == 2 && run.atEntry.reducerState == 1;

@@ -15,6 +15,7 @@
 #include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/route_legs.h"
@@ -31,6 +32,7 @@
 #include "tarvo/duct/piece/route_size_attrs.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/part_symbol_code.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -177,6 +179,77 @@ CommitLevelInputs LevelInputsOf(const RouteCommitRun& run, const CommittedObject
     in.startHeight = route.StartHeight;
     in.target = route.SlopeStartHeight;
     return in;
+}
+
+std::wstring WholeNumber(double value)
+{
+    return host::Format(L"%d", static_cast<int>(value));
+}
+
+// The drop below the centre for a size step of d by the height reference: the whole step from
+// the bottom, half of it from the centre, none otherwise.
+double StepDrop(double d)
+{
+    const int reference = DuctEngine().route.HeightReference;
+    return reference == 1 ? d : reference == 2 ? d / 2.0 : 0.0;
+}
+
+// In the detailed-kind mode a rectangular part's level follows its symbol code: straight pieces
+// and incline elbows the centre (pieces lowered by the size step after a reducer into a through
+// riser), reducers and riser symbols the centre lowered by their own size step; any other code
+// leaves S401 empty. False when the mode does not apply.
+bool SetShapeCodeLevel(RouteCommitRun& run, const CommittedObject& object, double centre,
+                       host::StringList& list)
+{
+    const DuctRouteState& route = DuctEngine().route;
+    std::wstring shape = AttrItemValue(list, L"S016");
+    if (shape.empty())
+        shape = AttrItemValue(list, L"S041");
+    if (route.DetailKindMode == 0 || !NameBegins(shape, L"KAKU"))
+        return false;
+    const CDuctView& palette = *run.palette;
+    const double paletteH = Number(palette.m_strSizeH);
+    const host::StringList& para = ParaListOfPosition(object.position);
+    std::wstring level;
+    switch (GetPartSymbolCode(object.id)) {
+        case 1:
+        case 2: {
+            const bool mark = run.reducerRiserMark > 0;
+            level = rework::LevelText(mark ? centre - StepDrop(route.StartWidth - paletteH)
+                                           : centre);
+            if (ChoicesOf(palette).Round()) {
+                ReplaceItem(list, L"S120", WholeNumber(route.LastDiameter));
+            } else if (mark) {
+                ReplaceItem(list, L"S121", WholeNumber(route.StartDepth));
+                ReplaceItem(list, L"S122", WholeNumber(route.StartWidth));
+            } else {
+                ReplaceItem(list, L"S121", WholeNumber(route.LastWidth));
+                ReplaceItem(list, L"S122", WholeNumber(route.LastDepth));
+            }
+            break;
+        }
+        case 8:
+        case 9:
+            level = rework::LevelText(centre);
+            break;
+        case 14:
+        case 25:
+        case 27: {
+            const wchar_t* key = GetPartSymbolCode(object.id) == 14 ? L"H1:" : L"W2:";
+            std::wstring value;
+            (void)DuctCore_GetParaValue(para, key, value);
+            level = rework::LevelText(centre - StepDrop(Number(value) - paletteH));
+            if (run.reducerRiserMark > 0)
+                --run.reducerRiserMark;
+            break;
+        }
+        default:
+            break;
+    }
+    ReplaceItem(list, L"S401", level);
+    if (ElevationItemsKept())
+        DuctCore_SetElevationAttrs(list);
+    return true;
 }
 
 // S401 and the elevation items by the level rule the drag's remaining entities choose; the rule
@@ -348,8 +421,12 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
         return;
     const CDuctView& palette = *run.palette;
     CarryRouteAttributes(run, object, list);
-    const CommitLevelRule rule = SetLevel(run, object, list);
-    SetSizes(palette, rule, run.summary, list);
+    std::wstring centreText;
+    DuctCore_GetCenterHeightText(centreText, run.palette);
+    if (!SetShapeCodeLevel(run, object, Number(centreText), list)) {
+        const CommitLevelRule rule = SetLevel(run, object, list);
+        SetSizes(palette, rule, run.summary, list);
+    }
     ReplaceItem(list, L"S014", KxComn_GetCurLineWeight());
     ReplaceItem(list, L"S013", KxComn_GetCurCeltype());
     const std::wstring& length =

@@ -46,6 +46,9 @@ struct RouteCommitRun {
     int firstThreeCountdown = 0;
     bool tCollar = false;
     int fortyFiveTaken = 0;  // 45-degree symbols the level rules have used up
+    // Set at entry when a reducer leads into a through riser: the shape-code levels lower the
+    // run by the size step; a reducer uses it up.
+    int reducerRiserMark = 0;
     // A section route started on a part placed alone ("単独配置:" not 0): every route line the
     // commit rebuilds takes that part's KX_DUCTPARA.
     int singlePlacement = 0;

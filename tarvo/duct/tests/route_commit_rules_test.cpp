@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <filesystem>
 
@@ -283,6 +284,62 @@ TEST_F(RouteCommitRulesTest, ARouteRisingThroughTwoRiserSymbolsGetsItsRiserSymbo
         } else {
             EXPECT_TRUE(state.firstEnd.IsNull());
         }
+    }
+}
+
+TEST_F(RouteCommitRulesTest, InTheDetailedKindModeARectangularPartsLevelFollowsItsSymbolCode)
+{
+    const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
+                                          {L"S016|KAKU|1", L"S401|0|6", L"S121|0|6",
+                                           L"S122|0|6"}));
+    host::ClearFileCache();
+    struct Case {
+        const char* what;
+        const wchar_t* fitting;  // null: a straight piece
+        int detailMode;
+        double belowCentre;  // the level below the palette's centre; NAN: S401 left empty
+        const wchar_t* width;
+        const wchar_t* height;
+    };
+    // Width and height at the last accepted point 500 x 250; the reducer's H1 500 against the
+    // palette's H 300 at the bottom reference: 200 lower.
+    const Case cases[] = {
+        {"a straight piece: the centre and the last sizes", nullptr, 1, 0, L"500", L"250"},
+        {"a reducer: lowered by its height step", L"RBHP-NEW", 1, 200, L"0", L"0"},
+        {"a riser through symbol: lowered by its W2 step", L"RBSTH-NEW", 1, 100, L"0", L"0"},
+        {"an elbow has no level of its own", L"RBL-NEW", 1, NAN, L"0", L"0"},
+        {"out of the mode the palette's sizes", nullptr, 0, 0, L"400", L"300"},
+    };
+    duct::DuctRouteState& state = duct::DuctEngine().route;
+    double y = -20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y -= 1000;
+        duct::ResetRouteCommitState();
+        state.DetailKindMode = c.detailMode;
+        state.HeightReference = 1;
+        state.LastWidth = 500;
+        state.LastDepth = 250;
+        duct::DuctEngine().ductParaLists[0] = {L"H1:500.000000", L"W2:400.000000"};
+        if (c.fitting != nullptr) {
+            const host::ObjectId part = duct->Fitting(c.fitting, {0, y, 0}, {{0, y, 0}, {300, y, 0}},
+                                                      {}, 400, 300, 2500);
+            ASSERT_NO_FATAL_FAILURE(PreviewBlock(part));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {1000, y, 0}));
+        }
+        host::ObjectIdList route;
+        Commit(route);
+        state.DetailKindMode = 0;
+        ASSERT_EQ(route.size(), 1u);
+        if (std::isnan(c.belowCentre)) {
+            EXPECT_EQ(Attr(route[0], L"S401"), L"");
+        } else {
+            EXPECT_DOUBLE_EQ(Number(Attr(route[0], L"S401")), Centre() - c.belowCentre);
+        }
+        EXPECT_EQ(Attr(route[0], L"S121"), c.width);
+        EXPECT_EQ(Attr(route[0], L"S122"), c.height);
     }
 }
 
