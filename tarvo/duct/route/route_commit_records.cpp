@@ -411,6 +411,26 @@ void CarryRouteAttributes(const RouteCommitRun& run, const CommittedObject& obje
     remembered = list;
 }
 
+// The RVM variant's texts: a piece takes the S100 and S117 the size advice last gave, every
+// object the palette's system as S008; added where the template lacks them, empty texts skipped.
+void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
+                     host::StringList& list)
+{
+    if (!DuctOptions().rvmEngineVariant)
+        return;
+    constexpr std::wstring_view kAdded = L"%s|%s|1|1|99|1|";
+    const DuctEngineState& engine = DuctEngine();
+    if (object.piece) {
+        if (!engine.advisedS100Text.empty())
+            SetOrAppendAttr(list, L"S100", engine.advisedS100Text, kAdded);
+        if (!engine.advisedS117Text.empty())
+            SetOrAppendAttr(list, L"S117", engine.advisedS117Text, kAdded);
+    }
+    const std::wstring system = DuctCore_GetComboSel(palette.Handle(), duct_view::kSystemList);
+    if (!system.empty())
+        SetOrAppendAttr(list, L"S008", system, kAdded);
+}
+
 void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
 {
     if (object.templateName.empty())
@@ -433,6 +453,7 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
         ChoicesOf(palette).Round() ? run.roundLengthText : run.rectLengthText;
     if (!length.empty())
         ReplaceItem(list, L"S304", length);
+    SetVariantTexts(palette, object, list);
     if (object.piece) {
         DuctCore_SetAttrS402(list, engine.routeCommit.slopeDirection);
         NameAfterDivision(palette, list);

@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
 
@@ -340,6 +341,36 @@ TEST_F(RouteCommitRulesTest, InTheDetailedKindModeARectangularPartsLevelFollowsI
         }
         EXPECT_EQ(Attr(route[0], L"S121"), c.width);
         EXPECT_EQ(Attr(route[0], L"S122"), c.height);
+    }
+}
+
+TEST_F(RouteCommitRulesTest, TheRvmVariantAddsTheAdvisedTextsAndTheSystem)
+{
+    struct Case {
+        const char* what;
+        bool variant;
+        const wchar_t* s100;
+        const wchar_t* s008;
+    };
+    const Case cases[] = {{"the variant", true, L"A-1", L"SA系統"}, {"no variant", false, L"", L""}};
+    Fill(duct::duct_view::kSystemList, {L"SA系統"});
+    Choose(duct::duct_view::kSystemList, 0);
+    double y = -40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y -= 1000;
+        duct::ResetRouteCommitState();
+        duct::DuctOptions().rvmEngineVariant = c.variant;
+        duct::DuctEngine().advisedS100Text = L"A-1";
+        duct::DuctEngine().advisedS117Text = L"";
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {1000, y, 0}));
+        host::ObjectIdList route;
+        Commit(route);
+        duct::DuctOptions().rvmEngineVariant = false;
+        ASSERT_EQ(route.size(), 1u);
+        EXPECT_EQ(Attr(route[0], L"S100"), c.s100);
+        EXPECT_EQ(Attr(route[0], L"S008"), c.s008);
+        EXPECT_EQ(Attr(route[0], L"S117"), L"") << "an empty advice adds nothing";
     }
 }
 
