@@ -65,9 +65,9 @@ private:
     bool m_section;
 };
 
-// The template name of a preview text "<tag> <template>": the text after the first blank, or
-// its name part when it splits into a name and a size.
-std::wstring TemplateNameOf(const std::wstring& text)
+}  // namespace
+
+std::wstring PreviewTemplateName(const std::wstring& text)
 {
     const std::size_t blank = text.find(L' ');
     if (blank == std::wstring::npos)
@@ -79,6 +79,8 @@ std::wstring TemplateNameOf(const std::wstring& text)
         return name;
     return templateName;
 }
+
+namespace {
 
 // The T-collar case: a straight piece alone in the route and four preview entities, the first a
 // T-collar, the second a 90-degree elbow.
@@ -190,7 +192,7 @@ void Walk(RouteCommitRun& run)
         CommittedObject object;
         object.position = i;
         object.partName = entry.name;
-        object.templateName = TemplateNameOf(text);
+        object.templateName = PreviewTemplateName(text);
         const bool line = host::Cast<host::Line>(entity) != nullptr;
         object.piece = line || std::wstring_view(entry.name).starts_with(L"RT");
         object.id = object.piece ? CommitStraightPiece(run, i, entity, entry.name)

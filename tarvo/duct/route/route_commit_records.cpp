@@ -34,6 +34,7 @@
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -490,6 +491,24 @@ int MaterialOf(const host::StringList& para)
     return 0;
 }
 
+// The shape (S041) the templates of the preview entities after the fitting carry: the first one
+// given; empty when none is.
+std::wstring FollowingShape(const RouteCommitRun& run, int position)
+{
+    for (int i = position + 1; i < run.drag->Length(); ++i) {
+        std::wstring text;
+        (void)run.drag->At(i, nullptr, &text);
+        const std::wstring templateName = PreviewTemplateName(text);
+        if (templateName.empty())
+            continue;
+        const std::wstring shape = AttrItemValue(
+            FirstAttrTableRecord(templateName, DuctEngine().route.DisplayFactor), L"S041");
+        if (!shape.empty())
+            return shape;
+    }
+    return {};
+}
+
 void WriteParameters(RouteCommitRun& run, const CommittedObject& object)
 {
     host::StringList para =
@@ -606,6 +625,10 @@ void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object)
     }
     WriteLink(run, object);
     WriteAttributes(run, object);
+    if (!object.piece) {
+        if (const std::wstring shape = FollowingShape(run, object.position); !shape.empty())
+            DuctCore_SetAttrValue(object.id, L"S041", shape);
+    }
     WriteParameters(run, object);
     if (object.piece)
         KeepPieceValues(object);

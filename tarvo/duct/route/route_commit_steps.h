@@ -101,6 +101,10 @@ bool RiserRoute(const RouteCommitRun& run);
 // the committed-part list. The symbol; null when none was due or it could not be made.
 host::ObjectId PlaceRiserSymbol(RouteCommitRun& run);
 
+// The template name of a preview text "<tag> <template>": the text after the first blank, or
+// its name part when it splits into a name and a size.
+std::wstring PreviewTemplateName(const std::wstring& text);
+
 // The records, engine state, group and list bookkeeping of one committed object.
 void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object);
 

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -371,6 +373,39 @@ TEST_F(RouteCommitRulesTest, TheRvmVariantAddsTheAdvisedTextsAndTheSystem)
         EXPECT_EQ(Attr(route[0], L"S100"), c.s100);
         EXPECT_EQ(Attr(route[0], L"S008"), c.s008);
         EXPECT_EQ(Attr(route[0], L"S117"), L"") << "an empty advice adds nothing";
+    }
+}
+
+TEST_F(RouteCommitRulesTest, AFittingTakesTheShapeTheFollowingTemplatesCarry)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* pieceShape;  // S041 of the following piece's template; null: none
+        const wchar_t* fittingShape;
+    };
+    const Case cases[] = {{"given after it", L"KAKU-B", L"KAKU-B"}, {"given nowhere", nullptr, L"x"}};
+    const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
+                                          {L"S401|0|6", L"S041|x|1"}));
+    double y = -50000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y -= 1000;
+        duct::ResetRouteCommitState();
+        std::vector<std::wstring> pieceItems{L"S016|KAKU|1", L"S401|0|6"};
+        if (c.pieceShape != nullptr)
+            pieceItems.push_back(std::wstring(L"S041|") + c.pieceShape + L"|1");
+        ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "直管.csv", L"直管", pieceItems));
+        host::ClearFileCache();
+        const host::ObjectId elbow = duct->Fitting(L"RBL-NEW", {0, y, 0}, {{0, y, 0}, {200, y + 200, 0}},
+                                                   {}, 400, 300, 2500);
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(elbow));
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({200, y + 200, 0}, {200, y + 2000, 0}));
+        host::ObjectIdList route;
+        Commit(route);
+        ASSERT_FALSE(route.empty());
+        EXPECT_EQ(duct::PartNameOf(route[0]), L"RBL-NEW");
+        EXPECT_EQ(Attr(route[0], L"S041"), c.fittingShape);
     }
 }
 
