@@ -214,6 +214,8 @@ void EndWalk(RouteCommitRun& run)
             InSectionDrawing() && route.RouteEndJoin != 0 ? symbol : host::ObjectId();
     }
     run.drag->EnableUndo(1);
+    if (run.tCollar)
+        HideTCollar(*run.route);
 }
 
 }  // namespace

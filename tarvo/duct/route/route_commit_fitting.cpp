@@ -230,10 +230,13 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
     if (notesShowElevation)
         DuctCore_GetAttrValue(reference, L"S401", level);
     host::ObjectIdList lines;
-    if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, reference, part, lines,
-                             &run.palette->m_routeGroupIds, kCommitRouteKind, tee, false,
-                             false) != 0)
-        return;
+    {
+        const TCollarHidesKept kept(route);
+        if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, reference, part, lines,
+                                 &run.palette->m_routeGroupIds, kCommitRouteKind, tee, false,
+                                 false) != 0)
+            return;
+    }
     if (notesShowElevation && !level.empty())
         for (const host::ObjectId line : lines)
             RewriteHeightNote(line, level);

@@ -160,8 +160,12 @@ bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const hos
 void MergeIntoLastPiece(RouteCommitRun& run, host::ObjectId last, const host::Point3d& start,
                         const host::Point3d& end)
 {
-    const host::ObjectId merged =
-        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, last, start, end, 1, kCommitRouteKind);
+    host::ObjectId merged;
+    {
+        const TCollarHidesKept kept(*run.route);
+        merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, last, start, end, 1,
+                                    kCommitRouteKind);
+    }
     if (merged.IsNull())
         return;
     DuctCore_Draw3DInPlan(merged, k3DChangedObject, 0);

@@ -584,14 +584,35 @@ void AppendToLists(RouteCommitRun& run, const CommittedObject& object)
         committed.push_back(object.id);
 }
 
-void HideStep(RouteCommitRun& run, host::ObjectId id)
+void HideStep(RouteCommitRun& run, const CommittedObject& object)
 {
     if (run.firstThreeCountdown != 0) {
         --run.firstThreeCountdown;
         return;
     }
+    // A round piece drawn from a located rectangular piece: the located piece is judged at the
+    // new piece's level for this step.
+    const host::ObjectId located = DuctEngine().route.LocatedObject;
+    std::wstring keptLevel;
+    bool swapped = false;
+    if (object.piece && !located.IsNull() &&
+        DuctCore_GetPartKindDetail(located) == kStraightPiecePart) {
+        std::wstring locatedShape;
+        std::wstring newShape;
+        DuctCore_GetAttrValue(located, L"S016", locatedShape);
+        DuctCore_GetAttrValue(object.id, L"S016", newShape);
+        if (NameBegins(locatedShape, L"KAKU") && newShape == L"MARU") {
+            std::wstring level;
+            DuctCore_GetAttrValue(located, L"S401", keptLevel);
+            DuctCore_GetAttrValue(object.id, L"S401", level);
+            DuctCore_SetAttrValue(located, L"S401", level);
+            swapped = true;
+        }
+    }
     if (!run.tCollar)
-        (void)KxceComn_AutoHideEntity(id);
+        (void)KxceComn_AutoHideEntity(object.id);
+    if (swapped)
+        DuctCore_SetAttrValue(located, L"S401", keptLevel);
 }
 
 }  // namespace
@@ -634,7 +655,7 @@ void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object)
         KeepPieceValues(object);
     JoinRouteGroup(run, object.id);
     AppendToLists(run, object);
-    HideStep(run, object.id);
+    HideStep(run, object);
     DuctCore_Draw3DInPlan(object.id, k3DNewObject, 0);
     DuctRouteState& route = DuctEngine().route;
     if (route.RiserFlag != 0 && route.RiseActive == 1 && object.piece)

@@ -34,6 +34,8 @@ struct RouteCommitState {
     host::StringList firstRiserPara;
     bool riseClose = false;
     host::ObjectId joinedEnd;
+    // T-collar hides made in this route (a piece, a riser tee, a riser elbow and a piece).
+    int tCollarHides = 0;
     // The KX_LINK and KX_DUCTPARA lists of the last straight piece.
     host::StringList lastPieceLinks;
     host::StringList lastPiecePara;

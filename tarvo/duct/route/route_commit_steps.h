@@ -101,6 +101,24 @@ bool RiserRoute(const RouteCommitRun& run);
 // the committed-part list. The symbol; null when none was due or it could not be made.
 host::ObjectId PlaceRiserSymbol(RouteCommitRun& run);
 
+// The T-collar start at the end of the walk: when the route's first four parts are a straight
+// piece, a riser tee, a riser elbow and a straight piece, each is hidden against its neighbours,
+// the lower ones first, and the route counts one T-collar hide more.
+void HideTCollar(const host::ObjectIdList& route);
+
+// Hidden-line processing is off for the scope once a T-collar hide was made and the route holds
+// its four parts, so that rebuilding them keeps the hides.
+class TCollarHidesKept {
+public:
+    explicit TCollarHidesKept(const host::ObjectIdList& route);
+    ~TCollarHidesKept();
+    TCollarHidesKept(const TCollarHidesKept&) = delete;
+    TCollarHidesKept& operator=(const TCollarHidesKept&) = delete;
+
+private:
+    bool m_suspended = false;
+};
+
 // The template name of a preview text "<tag> <template>": the text after the first blank, or
 // its name part when it splits into a name and a size.
 std::wstring PreviewTemplateName(const std::wstring& text);

@@ -12,6 +12,7 @@
 #include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
 
+#include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -406,6 +409,48 @@ TEST_F(RouteCommitRulesTest, AFittingTakesTheShapeTheFollowingTemplatesCarry)
         ASSERT_FALSE(route.empty());
         EXPECT_EQ(duct::PartNameOf(route[0]), L"RBL-NEW");
         EXPECT_EQ(Attr(route[0], L"S041"), c.fittingShape);
+    }
+}
+
+TEST_F(RouteCommitRulesTest, ARouteStartedWithATCollarUnderARiserElbowCountsItsHide)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* firstText;  // of the tee's preview entity
+        int hides;
+    };
+    const Case cases[] = {{"a T-collar", L"RBST Ｔカラー（ドン付）.csv", 1},
+                          {"another tee", L"RBST 角T管.csv", 0}};
+    double y = -60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y -= 3000;
+        duct::ResetRouteCommitState();
+        const host::ObjectId start = duct->DuctPiece(L"RT-TC", {0, y, 0}, {1000, y, 0}, 400, 300, 2500);
+        const host::ObjectId tee =
+            duct->Fitting(L"RBST-NEW", {1200, y, 0}, {{1000, y, 0}, {1200, y, 0}}, {}, 400, 300, 2800);
+        const host::ObjectId elbow =
+            duct->Fitting(L"RBSL-NEW", {1400, y, 0}, {{1200, y, 0}, {1400, y + 200, 0}}, {}, 400, 300, 3100);
+        for (const auto& [part, text] :
+             {std::pair{tee, std::wstring(c.firstText)}, std::pair{elbow, std::wstring(L"RBSL エルボ９０゜.csv")}}) {
+            std::unique_ptr<host::Entity> copy;
+            {
+                auto reference = host::OpenForWrite<host::BlockReference>(part);
+                ASSERT_TRUE(reference);
+                copy.reset(static_cast<host::Entity*>(reference->Clone().release()));
+                ASSERT_EQ(reference->Erase(), host::Status::Ok);
+            }
+            ASSERT_EQ(drag->Append(copy.release(), text.c_str(), 1), 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({1400, y + 200, 0}, {1400, y + 2000, 0}));
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({1400, y + 2000, 0}, {1400, y + 2000, 0}, 0));
+        host::ObjectIdList route{start};
+        Commit(route);
+        ASSERT_EQ(route.size(), 4u);
+        EXPECT_EQ(DuctCore_GetPartKindDetail(route[1]), 52);
+        EXPECT_EQ(DuctCore_GetPartKindDetail(route[2]), 51);
+        EXPECT_EQ(DuctCore_GetPartKindDetail(route[3]), 1);
+        EXPECT_EQ(duct::DuctEngine().routeCommit.tCollarHides, c.hides);
     }
 }
 
