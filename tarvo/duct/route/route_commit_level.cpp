@@ -31,8 +31,8 @@ CommitLevel RuleL(const CommitLevelInputs& in, const RouteCommitSummary& summary
                     ? At(in.last, CommitElevations::LastPiece)
                     : At(in.startHeight, CommitElevations::Palette);
     } else {
-        level = At(in.teeDown ? in.last + in.startHeight / 2.0 : in.last,
-                   CommitElevations::LastPiece);
+        level =
+            At(in.teeDown ? in.last + in.startHeight / 2.0 : in.last, CommitElevations::LastPiece);
     }
     level.usesFortyFive = true;
     return level;
@@ -70,8 +70,8 @@ CommitLevel RuleM(const CommitLevelInputs& in, const RouteCommitSummary& summary
         return RuleL(in, summary);
     if (in.twoStep && in.piece)
         return At(MiddleOf(in), CommitElevations::Palette);
-    const bool ownRun = !in.levelKnown || in.reverse || summary.teeD ||
-                        (in.piece && !summary.transition);
+    const bool ownRun =
+        !in.levelKnown || in.reverse || summary.teeD || (in.piece && !summary.transition);
     if (ownRun)
         return At(in.centre, CommitElevations::Palette);
     const bool centred = !in.piece && in.mode4Join && summary.reducerState != 0;

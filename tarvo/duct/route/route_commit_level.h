@@ -32,21 +32,21 @@ enum class CommitElevations {
 
 // What one object's level depends on.
 struct CommitLevelInputs {
-    bool piece = false;         // a straight piece
-    bool levelKnown = false;    // the last piece's level is known
-    bool reverse = false;       // a reducer or offset with a non-zero "REVE:"
-    bool riserSymbol = false;   // detail kinds 51 to 53
-    bool twoStep = false;       // the two-step offset has 2 steps left
-    bool mode4Join = false;     // the mode-4 join with two riser symbols and a reducer
-    bool teeDown = false;       // the object's parameter list holds "複線PG:LJD461"
+    bool piece = false;             // a straight piece
+    bool levelKnown = false;        // the last piece's level is known
+    bool reverse = false;           // a reducer or offset with a non-zero "REVE:"
+    bool riserSymbol = false;       // detail kinds 51 to 53
+    bool twoStep = false;           // the two-step offset has 2 steps left
+    bool mode4Join = false;         // the mode-4 join with two riser symbols and a reducer
+    bool teeDown = false;           // the object's parameter list holds "複線PG:LJD461"
     bool afterRiserSymbol = false;  // the route continues from a riser symbol
     bool rectangular = false;       // the palette's shape is "角ダクト"
     bool symbolSide = false;        // the run follows the symbol's double-line direction
     int heightReference = 0;        // 1 bottom, 2 centre, 3 kept
-    double centre = 0.0;        // the palette's centre height
-    double last = 0.0;          // the last piece's level
-    double startHeight = 0.0;   // the route's previous height
-    double target = 0.0;        // the two-step offset's target height
+    double centre = 0.0;            // the palette's centre height
+    double last = 0.0;              // the last piece's level
+    double startHeight = 0.0;       // the route's previous height
+    double target = 0.0;            // the two-step offset's target height
 };
 
 struct CommitLevel {

@@ -112,7 +112,9 @@ void WriteLink(RouteCommitRun& run, const CommittedObject& object)
         state.lastPieceLinks = {record};
         return;
     }
-    if (!RiserRoute(run) || !(NameBegins(object.partName, L"RBS") || NameBegins(object.partName, L"KK")))
+    const bool riserEnd =
+        NameBegins(object.partName, L"RBS") || NameBegins(object.partName, L"KK");
+    if (!RiserRoute(run) || !riserEnd)
         return;
     // The first riser end and the second (unless the route rises into equipment); later ones
     // change nothing.

@@ -1,10 +1,6 @@
 // The riser symbol the duct route commit places after its walk when the route rises through
 // riser symbols: sized from the engine's texts, the last piece's parameters or the palette, put
 // at the route's ends and kept in the committed-part list.
-#include "tarvo/duct/route/route_commit_steps.h"
-
-#include "tarvo/duct/route/route_commit_state.h"
-
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/last_straight_piece.h"
@@ -12,6 +8,8 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/stand_symbol_records.h"
+#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 
 #include <algorithm>
 #include <string>

@@ -1,14 +1,12 @@
 // The T-collar hides of the duct route commit: a route started with a T-collar under a riser
 // elbow hides its first four parts against each other once they are drawn.
-#include "tarvo/duct/route/route_commit_steps.h"
-
-#include "tarvo/duct/route/route_commit_state.h"
-
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/auto_hide_suspend.h"
+#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 
 #include <algorithm>
 #include <array>

@@ -47,9 +47,9 @@ TEST_F(RouteCommitLinkedTest, ATeeInPlaceOfAnElbowErasesItsSectionCounterpartToo
                               {L"角エルボ"}, 400, 300, 2500);
         piece2 = duct->DuctPiece(L"RT-P02", {2200, 200, 0}, {2200, 2000, 0}, 400, 300, 2500);
         duct->Group(L"RTGR00001", {piece1, elbow, piece2});
-        sectionElbow = sectionDuct->Fitting(L"RBL-S01", {2200, 2500, 0},
-                                            {{2000, 2500, 0}, {2400, 2500, 0}}, {L"角エルボ"},
-                                            400, 300, 2500);
+        sectionElbow =
+            sectionDuct->Fitting(L"RBL-S01", {2200, 2500, 0}, {{2000, 2500, 0}, {2400, 2500, 0}},
+                                 {L"角エルボ"}, 400, 300, 2500);
         sectionPiece =
             sectionDuct->DuctPiece(L"RT-S01", {0, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
         sectionElsewhere =
@@ -61,8 +61,7 @@ TEST_F(RouteCommitLinkedTest, ATeeInPlaceOfAnElbowErasesItsSectionCounterpartToo
                           {L"角T管"}, 400, 300, 2500);
         auto reference = host::OpenForWrite<host::BlockReference>(placed);
         ASSERT_TRUE(reference);
-        ASSERT_EQ(drag->Append(static_cast<host::Entity*>(reference->Clone().release()), L"RB ",
-                               1),
+        ASSERT_EQ(drag->Append(static_cast<host::Entity*>(reference->Clone().release()), L"RB ", 1),
                   1);
         ASSERT_EQ(reference->Erase(), host::Status::Ok);
     }

@@ -9,8 +9,8 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
+#include "tarvo/duct/route/route_commit_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -22,8 +22,8 @@
 #include <cwchar>
 #include <filesystem>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -103,9 +103,9 @@ TEST_F(RouteCommitRulesTest, TheRunAfterARectangularReducerMovesOntoItsOutlet)
         const tarvo_test::SampleDuctRun sample = tarvo_test::BuildSampleDuctRun(*duct);
         UseRound(c.round);
         duct::ResetRouteCommitState();
-        const host::ObjectId reducer = duct->Fitting(c.name, {2225, 350, 0},
-                                                     {{2200, 200, 0}, {2250, 500, 0}},
-                                                     {L"角レジューサ"}, 400, 300, 2500);
+        const host::ObjectId reducer =
+            duct->Fitting(c.name, {2225, 350, 0}, {{2200, 200, 0}, {2250, 500, 0}},
+                          {L"角レジューサ"}, 400, 300, 2500);
         ASSERT_NO_FATAL_FAILURE(PreviewBlock(reducer));
         ASSERT_NO_FATAL_FAILURE(PreviewLine({2200, 500, 0}, {2200, 2000, 0}));
         host::ObjectIdList route{sample.fan, sample.piece1, sample.elbow};
@@ -122,8 +122,8 @@ TEST_F(RouteCommitRulesTest, TheRunAfterARectangularReducerMovesOntoItsOutlet)
 
 TEST_F(RouteCommitRulesTest, TheReducerShiftTakesTheLineEndNearestToAPort)
 {
-    const host::ObjectId reducer = duct->Fitting(L"RBHP-R", {0, 9000, 0},
-                                                 {{0, 8800, 0}, {80, 9200, 0}}, {}, 400, 300, 2500);
+    const host::ObjectId reducer =
+        duct->Fitting(L"RBHP-R", {0, 9000, 0}, {{0, 8800, 0}, {80, 9200, 0}}, {}, 400, 300, 2500);
     struct Case {
         const char* what;
         Point3d start;
@@ -148,9 +148,8 @@ TEST_F(RouteCommitRulesTest, TheReducerShiftTakesTheLineEndNearestToAPort)
 
 TEST_F(RouteCommitRulesTest, ASmallTurnDrawnAsAHopperCommitsTheHopperAlone)
 {
-    const host::ObjectId hopper =
-        duct->Fitting(L"RBHPRR-NEW", {2000, 100, 0}, {{2000, 0, 0}, {2100, 200, 0}}, {}, 400, 300,
-                      2500);
+    const host::ObjectId hopper = duct->Fitting(L"RBHPRR-NEW", {2000, 100, 0},
+                                                {{2000, 0, 0}, {2100, 200, 0}}, {}, 400, 300, 2500);
     ASSERT_NO_FATAL_FAILURE(PreviewBlock(hopper));
     ASSERT_NO_FATAL_FAILURE(PreviewLine({2100, 200, 0}, {4000, 200, 0}));
     duct::DuctEngine().pieceEnd.smallTurn = 1;
@@ -203,9 +202,9 @@ TEST_F(RouteCommitRulesTest, CarriedRouteAttributesReachPiecesAndFittings)
     // The remembered list holds S390 (in the piece template) and S500 (in the fitting
     // template); parts take S500 over.
     const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
-    ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
-                                          {L"S401|0|6", L"S121|0|6", L"S122|0|6", L"S303|x|1",
-                                           L"SSP1|x|1", L"S500|x|1"}));
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(
+        folder / "継手.csv", L"継手",
+        {L"S401|0|6", L"S121|0|6", L"S122|0|6", L"S303|x|1", L"SSP1|x|1", L"S500|x|1"}));
     host::ClearFileCache();
     const host::StringList remembered{L"2|経路|1|", L"S390|77|6|1|1|1|", L"S500|RA|1|1|2|1|"};
     struct Case {
@@ -261,7 +260,8 @@ TEST_F(RouteCommitRulesTest, ARouteRisingThroughTwoRiserSymbolsGetsItsRiserSymbo
         const host::StringList riserPara{L"角立ﾀﾞｸﾄ", L"単線角度:0.000000", L"ARM1:30.000000",
                                          L"複線角度:0.000000", L"材質:2"};
         duct::DuctEngine().ductParaLists[0] = riserPara;
-        const host::ObjectId first = duct->Fitting(L"RBS-UP", {0, y, 0}, {{0, y, 0}}, {}, 400, 300, 2500);
+        const host::ObjectId first =
+            duct->Fitting(L"RBS-UP", {0, y, 0}, {{0, y, 0}}, {}, 400, 300, 2500);
         const host::ObjectId second =
             duct->Fitting(L"RBS-DN", {2000, y, 0}, {{2000, y, 0}}, {}, 400, 300, 2500);
         ASSERT_NO_FATAL_FAILURE(PreviewBlock(first));
@@ -297,8 +297,7 @@ TEST_F(RouteCommitRulesTest, InTheDetailedKindModeARectangularPartsLevelFollowsI
 {
     const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
     ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
-                                          {L"S016|KAKU|1", L"S401|0|6", L"S121|0|6",
-                                           L"S122|0|6"}));
+                                          {L"S016|KAKU|1", L"S401|0|6", L"S121|0|6", L"S122|0|6"}));
     host::ClearFileCache();
     struct Case {
         const char* what;
@@ -329,8 +328,8 @@ TEST_F(RouteCommitRulesTest, InTheDetailedKindModeARectangularPartsLevelFollowsI
         state.LastDepth = 250;
         duct::DuctEngine().ductParaLists[0] = {L"H1:500.000000", L"W2:400.000000"};
         if (c.fitting != nullptr) {
-            const host::ObjectId part = duct->Fitting(c.fitting, {0, y, 0}, {{0, y, 0}, {300, y, 0}},
-                                                      {}, 400, 300, 2500);
+            const host::ObjectId part =
+                duct->Fitting(c.fitting, {0, y, 0}, {{0, y, 0}, {300, y, 0}}, {}, 400, 300, 2500);
             ASSERT_NO_FATAL_FAILURE(PreviewBlock(part));
         } else {
             ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {1000, y, 0}));
@@ -357,7 +356,8 @@ TEST_F(RouteCommitRulesTest, TheRvmVariantAddsTheAdvisedTextsAndTheSystem)
         const wchar_t* s100;
         const wchar_t* s008;
     };
-    const Case cases[] = {{"the variant", true, L"A-1", L"SA系統"}, {"no variant", false, L"", L""}};
+    const Case cases[] = {{"the variant", true, L"A-1", L"SA系統"},
+                          {"no variant", false, L"", L""}};
     Fill(duct::duct_view::kSystemList, {L"SA系統"});
     Choose(duct::duct_view::kSystemList, 0);
     double y = -40000;
@@ -386,10 +386,11 @@ TEST_F(RouteCommitRulesTest, AFittingTakesTheShapeTheFollowingTemplatesCarry)
         const wchar_t* pieceShape;  // S041 of the following piece's template; null: none
         const wchar_t* fittingShape;
     };
-    const Case cases[] = {{"given after it", L"KAKU-B", L"KAKU-B"}, {"given nowhere", nullptr, L"x"}};
+    const Case cases[] = {{"given after it", L"KAKU-B", L"KAKU-B"},
+                          {"given nowhere", nullptr, L"x"}};
     const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
-    ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
-                                          {L"S401|0|6", L"S041|x|1"}));
+    ASSERT_NO_FATAL_FAILURE(
+        WriteTemplate(folder / "継手.csv", L"継手", {L"S401|0|6", L"S041|x|1"}));
     double y = -50000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,8 +401,8 @@ TEST_F(RouteCommitRulesTest, AFittingTakesTheShapeTheFollowingTemplatesCarry)
             pieceItems.push_back(std::wstring(L"S041|") + c.pieceShape + L"|1");
         ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "直管.csv", L"直管", pieceItems));
         host::ClearFileCache();
-        const host::ObjectId elbow = duct->Fitting(L"RBL-NEW", {0, y, 0}, {{0, y, 0}, {200, y + 200, 0}},
-                                                   {}, 400, 300, 2500);
+        const host::ObjectId elbow = duct->Fitting(
+            L"RBL-NEW", {0, y, 0}, {{0, y, 0}, {200, y + 200, 0}}, {}, 400, 300, 2500);
         ASSERT_NO_FATAL_FAILURE(PreviewBlock(elbow));
         ASSERT_NO_FATAL_FAILURE(PreviewLine({200, y + 200, 0}, {200, y + 2000, 0}));
         host::ObjectIdList route;
@@ -426,13 +427,15 @@ TEST_F(RouteCommitRulesTest, ARouteStartedWithATCollarUnderARiserElbowCountsItsH
         SCOPED_TRACE(c.what);
         y -= 3000;
         duct::ResetRouteCommitState();
-        const host::ObjectId start = duct->DuctPiece(L"RT-TC", {0, y, 0}, {1000, y, 0}, 400, 300, 2500);
-        const host::ObjectId tee =
-            duct->Fitting(L"RBST-NEW", {1200, y, 0}, {{1000, y, 0}, {1200, y, 0}}, {}, 400, 300, 2800);
-        const host::ObjectId elbow =
-            duct->Fitting(L"RBSL-NEW", {1400, y, 0}, {{1200, y, 0}, {1400, y + 200, 0}}, {}, 400, 300, 3100);
+        const host::ObjectId start =
+            duct->DuctPiece(L"RT-TC", {0, y, 0}, {1000, y, 0}, 400, 300, 2500);
+        const host::ObjectId tee = duct->Fitting(L"RBST-NEW", {1200, y, 0},
+                                                 {{1000, y, 0}, {1200, y, 0}}, {}, 400, 300, 2800);
+        const host::ObjectId elbow = duct->Fitting(
+            L"RBSL-NEW", {1400, y, 0}, {{1200, y, 0}, {1400, y + 200, 0}}, {}, 400, 300, 3100);
         for (const auto& [part, text] :
-             {std::pair{tee, std::wstring(c.firstText)}, std::pair{elbow, std::wstring(L"RBSL エルボ９０゜.csv")}}) {
+             {std::pair{tee, std::wstring(c.firstText)},
+              std::pair{elbow, std::wstring(L"RBSL エルボ９０゜.csv")}}) {
             std::unique_ptr<host::Entity> copy;
             {
                 auto reference = host::OpenForWrite<host::BlockReference>(part);
