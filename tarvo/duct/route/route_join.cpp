@@ -19,6 +19,8 @@
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "host/base/numbers.h"
@@ -219,13 +221,15 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
 {
     DuctRouteState& route = DuctEngine().route;
     host::ObjectIdList& pieces = *call.pieces;
-    if (route.RiseActive != 0) {
-        const int was = route.RiseActive--;
-        if (was == 1)
-            route.RiseMode = 0;
-    }
     std::wstring centre;
     DuctCore_GetCenterHeightText(centre, call.palette);
+    // A two-step offset: the second accepted point ends it and leaves the palette without a
+    // rise; the first leaves one step to go.
+    if (route.RiseActive != 0 && route.RiseActive-- == 1) {
+        call.palette->m_nLevelChange = 0;
+        route.RiseMode = 0;
+        route.PreviousHeight = host::WtoF(centre);
+    }
     route.CurrentHeight = host::WtoF(centre);
     if (!pieces.empty()) {
         std::wstring s401;
@@ -234,6 +238,11 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
             route.CurrentHeight = host::WtoF(s401);
     }
     (void)DuctCore_MakeDragLine(joinPoint, joinPoint, call.drag, call.palette);
+
+    if (route.SectionStart == 0 && call.palette->m_stored3dRotation[0] == 0.0 &&
+        call.palette->m_stored3dRotation[1] == 0.0)
+        for (const int id : duct_view::kRiseButtons)
+            controls::Enable(call.palette->Item(id), true);
 
     route.StartWidth = route.PieceWidth;
     route.StartDepth = route.PieceDepth;

@@ -9,6 +9,9 @@
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start.h"
@@ -18,6 +21,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 
+#include "host/base/numbers.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -354,6 +358,66 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
         EXPECT_EQ(pieces.back(), unit);
         EXPECT_TRUE(Route().LocatedObject.IsNull());
     }
+}
+
+TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
+{
+    struct Case {
+        const char* name;
+        int riseMode;          // the palette's: 1 up, 2 down
+        double heightChange;   // of the centre height since the rise began
+        host::Point3d cursor;  // the segment runs from (500, 0)
+        double centreChange;   // of the centre height at the accepted point
+        host::Point3d accepted;
+    };
+    const Case cases[] = {
+        {"up by the dragged length", 1, 0.0, {800, 0, 0}, 300.0, {800, 0, 0}},
+        {"down by the dragged length", 2, 0.0, {500, 400, 0}, -400.0, {500, 400, 0}},
+        {"the height was changed: the run is cut to the rise", 1, 200.0, {1500, 0, 0}, 0.0,
+         {700, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        duct::ResetRouteStateForStart(Route());
+        Palette().m_strFL = L"2500";
+        std::wstring centreText;
+        DuctCore_GetCenterHeightText(centreText, &Palette());
+        const double centre = host::WtoF(centreText);
+        Palette().m_strRiseHeight = std::to_wstring(static_cast<int>(centre - c.heightChange));
+        Palette().m_nLevelChange = c.riseMode;
+        Route().RiseActive = 2;
+        Route().RiseMode = c.riseMode;
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo(c.cursor));
+        const auto round = harness.Run(AcceptAt(c.cursor));
+        EXPECT_EQ(round.routeEnd, 0);
+        DuctCore_GetCenterHeightText(centreText, &Palette());
+        EXPECT_NEAR(host::WtoF(centreText), centre + c.centreChange, 0.5);
+        if (c.centreChange != 0.0) {
+            const host::WindowHandle heights = Palette().Item(duct::duct_view::kFLList);
+            const int row = duct::controls::FindExact(heights, Palette().m_strFL);
+            EXPECT_GE(row, 0) << "list 406 holds the new FL";
+            EXPECT_EQ(duct::controls::Selection(heights), row);
+        }
+        ASSERT_EQ(pieces.size(), 2u);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[1]), 1);
+        // The next segment starts where the run of the rise ended.
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), c.accepted)) << Rubber()->Start().x << ","
+                                                              << Rubber()->Start().y;
+        EXPECT_EQ(Route().RiseActive, 1) << "one step is left";
+        EXPECT_EQ(Palette().m_nLevelChange, c.riseMode);
+    }
+
+    // The second accepted point ends the offset and leaves the palette without a rise.
+    const host::Point3d next{2500, 0, 0};
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo(next));
+    (void)harness.Run(AcceptAt(next));
+    EXPECT_EQ(Route().RiseActive, 0);
+    EXPECT_EQ(Route().RiseMode, 0);
+    EXPECT_EQ(Palette().m_nLevelChange, 0);
 }
 
 TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)
