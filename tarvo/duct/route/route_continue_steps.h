@@ -34,6 +34,12 @@ struct ContinueCall {
 // The update road with a located part, and without one.
 int UpdateWithLocatedPart(ContinueCall& call);
 int UpdateSegment(ContinueCall& call);
+// The junction preview of a segment update (route_continue_preview.cpp): by the continuation
+// case (the last piece's part kind; -1 none) and the comparison of the palette's values with
+// the last piece, the preview kind the builder draws at the segment's start, then a new piece
+// preview and rubber line from the segment's start to its end (call.rubber follows). baseMoved:
+// this update moved the drag's base point to the segment's start.
+void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase);
 // The accepted road (route_continue_accept.cpp).
 int AcceptRoutePoint(ContinueCall& call);
 // The first accepted point of a two-step offset (RiseActive 2; route_continue_offset.cpp). The

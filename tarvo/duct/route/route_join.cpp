@@ -19,6 +19,8 @@
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/preview/route_preview.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
@@ -236,6 +238,16 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
         KxceComn_GetAttValue(s401, L"S401", nullptr, pieces.back());
         if (!s401.empty())
             route.CurrentHeight = host::WtoF(s401);
+    }
+    if (route.RiseActive == 0 && !pieces.empty()) {
+        // The corner at the join point; the next update turns it to the cursor.
+        host::Point3d start, end;
+        if (RuleComn_rootPoint(pieces.back(), start, end, false) == 0) {
+            const host::Point3d far =
+                joinPoint.DistanceTo(start) >= joinPoint.DistanceTo(end) ? start : end;
+            (void)DuctCore_DrawRoutePreview(0, call.dragObject, joinPoint, far, joinPoint, {}, {},
+                                            call.palette);
+        }
     }
     (void)DuctCore_MakeDragLine(joinPoint, joinPoint, call.drag, call.palette);
 

@@ -42,13 +42,20 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
         duct::ResetRecordedRedraws();
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         duct::ClearRouteCallbacks();
         duct::AppendRouteCallback(&DuctCore_ContinueRoute);
         drag->Data().drag = drag.get();
         host::Transcript::Get().Clear();
     }
     duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
+    // The route state as a start leaves it; a route from equipment continues with the
+    // equipment's preview kind.
+    void ResetRoute()
+    {
+        duct::ResetRouteStateForStart(Route());
+        Route().PreviewKind = 16;
+    }
     RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
 
     // The preview pair of a segment dragged from start, as the start leaves it.
@@ -89,7 +96,7 @@ TEST_F(RouteContinueTest, LastPointIsSetByTheFirstQualifyingUpdateOnly)
     const Case cases[] = {{2, {500, 0, 0}}, {1, {520, 200, 0}}, {3, {520, -200, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawMode);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Route().EdgeLeftEnd = {520, 200, 0};
         Route().EdgeRightEnd = {520, -200, 0};
         Palette().m_nReferenceSide = c.drawMode;
@@ -155,7 +162,7 @@ TEST_F(RouteContinueTest, RefusedJoinsShowAnInformationBoxAndTheRouteGoesOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::Transcript::Get().Clear();
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Palette().m_stored3dRotation[0] = c.rising ? 0.5 : 0.0;
         pieces = {run.fan};
         ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
@@ -230,7 +237,7 @@ TEST_F(RouteContinueTest, LocatedPartsEndTheDragAtTheJoinPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         pieces = {run.fan, run.piece1};
         ASSERT_NO_FATAL_FAILURE(DragFrom({3000, 0, 0}));
         drag->Data().terminate = 0;
@@ -257,14 +264,27 @@ TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
     EXPECT_EQ(pieces, host::ObjectIdList{run.fan});
 
     // A point that moved commits the segment as a straight piece and starts the next preview
-    // pair at it.
+    // pair at it, behind the corner preview there.
     (void)harness.Run(MoveTo({1500, 0, 0}));
     const auto moved = harness.Run(AcceptAt({1500, 0, 0}));
     EXPECT_EQ(moved.lastResult, 0);
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(DuctCore_GetPartKind(pieces[1]), 1);
-    ASSERT_EQ(drag->Length(), 2);
+    ASSERT_GT(drag->Length(), 2);
+    std::wstring first;
+    (void)drag->At(0, nullptr, &first);
+    EXPECT_EQ(first.rfind(L"LXX ", 0), 0u) << "the corner's elbow comes first";
     EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
+    EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 0, 0}));
+
+    // The next update draws the junction again for the cursor (this fixture's pieces record no
+    // shape, so it is the one for a change of shape) with a preview pair behind it.
+    (void)harness.Run(MoveTo({1500, 1200, 0}));
+    ASSERT_GT(drag->Length(), 2);
+    (void)drag->At(0, nullptr, &first);
+    EXPECT_NE(first.rfind(L"RT ", 0), 0u) << "a junction comes first";
+    EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
+    EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 1200, 0}));
     EXPECT_EQ(Route().StartPartKind, -1);
 }
 
@@ -286,7 +306,7 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::DocumentManager::Get().Current()->PendingStrings().clear();
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Route().SectionStart = c.sectionStart;
         // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
         const double x = 8000.0 + 3000.0 * index;
@@ -342,7 +362,7 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
                                                     {6000, -4000, 0}, {{5800, -4000, 0}},
                                                     attributes);
         EXPECT_EQ(IsEvenConnectPart(unit), c.even ? 1 : 0);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         pieces = c.threePieces ? host::ObjectIdList{run.fan, run.piece1, run.elbow}
                                : host::ObjectIdList{run.fan};
         ASSERT_NO_FATAL_FAILURE(DragFrom({500, -4000, 0}));
@@ -378,7 +398,7 @@ TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Palette().m_strFL = L"2500";
         std::wstring centreText;
         DuctCore_GetCenterHeightText(centreText, &Palette());
@@ -424,7 +444,7 @@ TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)
 {
     SetSectionRouteStartPoint({12, 34, 0});
     EXPECT_TRUE(NearPoint(Route().SectionStartPoint, {12, 34, 0}));
-    duct::ResetRouteStateForStart(Route());
+    ResetRoute();
     EXPECT_TRUE(NearPoint(Route().SectionStartPoint, {}));
 }
 
