@@ -1,6 +1,6 @@
 // Tarvo.arx for the real duct route drag: the plug-in's own code and start-up with one test
 // command more, KXTEST_MAKE_DUCT. It asks for a picture file, opens the duct palette when none
-// is open and sets it to 角ダクト W 400 H 300 FL 2500, use SA, the double-line switch (412) on
+// is open and sets it to 角ダクト W 400 H 300 FL 2500, system SA (use 一般, 低圧, 亜鉛鉄板), the double-line switch (412) on
 // and hatching Pattern01, and then does what the palette's KX_MAKE_DUCT does: the route engine's
 // set-up, the palette's id lists emptied, one drag with a zero-length piece preview and line
 // named "RT " + the route table, prompt 1079, whose cursor samples and accepted points run the
@@ -83,8 +83,16 @@ CDuctView* OpenPalette()
     ChooseText(*palette, ids::kWidthList, palette->m_strSizeW);
     ChooseText(*palette, ids::kHeightList, palette->m_strSizeH);
     ChooseText(*palette, ids::kFLList, palette->m_strFL);
+    // Use 一般 of the library (低圧, 亜鉛鉄板: a hatched type), system SA.
+    palette->m_strUse = L"一般";
     palette->m_strUseCode = L"SA";
-    palette->m_strUse = L"SA";
+    palette->m_strSystem = L"SA";
+    ChooseText(*palette, ids::kUseList, palette->m_strUse);
+    ChooseText(*palette, ids::kSystemList, palette->m_strSystem);
+    palette->m_strType = L"低圧";
+    palette->m_strMaterial = L"亜鉛鉄板";
+    ChooseText(*palette, ids::kTypeList, palette->m_strType);
+    ChooseText(*palette, ids::kMaterialList, palette->m_strMaterial);
     ctl::SetCheck(palette->Item(ids::kSingleDoubleCheck), true);
     ChooseText(*palette, ids::kHatchPatternList, L"Pattern01");
     // The palette keeps the pattern definition of the chosen display name.
