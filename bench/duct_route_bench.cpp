@@ -8,9 +8,11 @@
 #include "bench_targets.h"
 #include "duct_sample_run_bench.h"
 
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/route_preview.h"
@@ -19,6 +21,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_groups.h"
 
+#include "host/base/file_cache.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -30,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -65,6 +69,14 @@ struct RouteBench {
             failure = scene.failure;
             return;
         }
+        // The process state reset of the scene forgot the bench's settings file.
+        tarvo::Settings().settingsFile = L"BENCH.ini";
+        if (!InstallRouteTable()) {
+            failure = "the route table was not installed";
+            return;
+        }
+        scene.palette->m_strPartsTable = tarvo_test::kSampleRoutePieceReference;
+        host::ClearFileCache();
         host::Database& db = scene.document->GetDatabase();
         (void)host::Send(scene.palette->Item(ids::kSingleDoubleCheck),
                          host::msg::kButtonSetCheck, 1);
@@ -79,6 +91,31 @@ struct RouteBench {
             (void)Step();
         if (failure.empty() && static_cast<int>(PieceCount()) < kRoutePieces)
             failure = "the route was not drawn";
+    }
+
+    ~RouteBench()
+    {
+        drag.RemoveAll(1);
+        (void)tarvo::duct::SetDuctPalette(nullptr);
+    }
+    RouteBench(const RouteBench&) = delete;
+    RouteBench& operator=(const RouteBench&) = delete;
+
+    // The route table of 角ダクト 一般 that names the pieces' attributes, with the size and
+    // level items.
+    static bool InstallRouteTable()
+    {
+        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n一般|角ダクト|S120|0|6|1|2|1|\r\n"
+                                   L"一般|角ダクト|S121|0|6|1|3|1|\r\n一般|角ダクト|S122|0|6|1|4|1|\r\n"
+                                   L"一般|角ダクト|S303|一般|0|0|5|1|\r\n"
+                                   L"一般|角ダクト|S304|0|6|1|6|1|\r\n"
+                                   L"一般|角ダクト|S390|0|6|1|7|1|\r\n"
+                                   L"一般|角ダクト|S401|0|6|1|8|1|\r\n";
+        const std::filesystem::path file = host::NormalizePath(tarvo_test::kSampleRoutePieceReference);
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        kx_bench::WriteCp932(file, table);
+        return std::filesystem::exists(file);
     }
 
     static std::size_t SpaceCount(host::Database& db)
@@ -132,7 +169,10 @@ struct RouteBench {
         const auto round = Round(next, 1);
         const auto stop = std::chrono::steady_clock::now();
         if (round.routeEnd != 0 || scene.palette->m_routePieceIds.size() <= before)
-            failure = "the accepted point committed nothing";
+            failure = "the accepted point committed nothing: " + std::to_string(round.callsMade) +
+                      " calls, result " + std::to_string(round.lastResult) + ", " +
+                      std::to_string(before) + " objects, preview " +
+                      std::to_string(drag.Length());
         end = next;
         ++leg;
         return std::chrono::duration<double, std::milli>(stop - start).count();
