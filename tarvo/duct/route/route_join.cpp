@@ -9,6 +9,10 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/plane_link_ops.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -25,6 +29,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 
 #include <algorithm>
@@ -173,11 +178,42 @@ int JoinFitting(ContinueCall& call, host::ObjectId fitting)
     return 1;
 }
 
+// A straight last piece meeting the equipment's support at another height than its own level
+// carries the difference in its S390.
+void AddSupportDifference(host::ObjectId last, host::ObjectId equipment, const host::Point3d& at)
+{
+    if (DuctCore_GetPartKind(last) != 1)
+        return;
+    const double support = KxceComn_UpdateSupportPoint(equipment, at, 5);
+    const double level = NumberAttribute(last, L"S401");
+    if (support == level)
+        return;
+    const double s390 = NumberAttribute(last, L"S390") + std::fabs(support - level);
+    DuctCore_SetAttrValue(last, L"S390", host::Format(L"%.*g", 15, s390));
+}
+
 int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
 {
     DuctRouteState& route = DuctEngine().route;
     route.EvenConnectPoint = IsEvenConnectPart(equipment) != 0 ? call.drag->point : host::Point3d{};
     route.FittingStartHeight = DuctCore_GetS401Value(equipment);
+    const host::ObjectId last = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
+    if (route.FittingStartHeight != route.CurrentHeight && !call.sectionDrawing &&
+        route.RiserChoice == 0) {
+        // A level change into the equipment without a riser: the equipment is only hidden
+        // under the route (the two-step offset to it is not made here).
+        (void)RuleComn_kikiHide(equipment, last);
+        return 2;
+    }
+    // Same height, a section drawing, or a riser into the equipment (drawn as the plain join).
+    (void)RuleComn_kikiHide(equipment, last);
+    if (route.FittingStartHeight != route.CurrentHeight && call.sectionDrawing) {
+        host::ObjectId planGroup;
+        DuctCore_GetPlanGroupId(planGroup, last);
+        if (!planGroup.IsNull())
+            DuctCore_AddToPlanGroup(planGroup, equipment);
+    }
+    AddSupportDifference(last, equipment, call.lineEnd);
     return 2;
 }
 

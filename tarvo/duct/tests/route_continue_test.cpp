@@ -5,6 +5,7 @@
 #include "drag_update_fixture.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -21,7 +22,9 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 
+#include "host/base/encoding.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -49,12 +52,14 @@ protected:
         host::Transcript::Get().Clear();
     }
     duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
-    // The route state as a start leaves it; a route from equipment continues with the
-    // equipment's preview kind.
+    // The route state as a start from equipment leaves it: the palette's shape and height (the
+    // sample's rectangular duct at 2500) and the equipment's preview kind.
     void ResetRoute()
     {
         duct::ResetRouteStateForStart(Route());
         Route().PreviewKind = 16;
+        Route().RectangularShape = 1;
+        Route().CurrentHeight = 2500.0;
     }
     RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
 
@@ -377,6 +382,61 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
         ASSERT_FALSE(pieces.empty());
         EXPECT_EQ(pieces.back(), unit);
         EXPECT_TRUE(Route().LocatedObject.IsNull());
+    }
+}
+
+TEST_F(RouteContinueTest, AJoinToEquipmentAtTheRouteHeightCarriesTheSupportIntoS390)
+{
+    // The pieces' attribute template with the level and support items.
+    const fs::path folder = Installation() / "Parts" / "経路" / "試験";
+    fs::create_directories(folder);
+    std::wstring table;
+    int number = 1;
+    for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S390|0|6",
+                                L"S401|0|6"})
+        table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
+    const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+    ASSERT_TRUE(bytes);
+    WriteBytes(folder / "直管.csv", *bytes);
+    Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+    struct Case {
+        const char* name;
+        const wchar_t* support;  // the equipment's SPP1, none when null
+        const char* s390;
+    };
+    const Case cases[] = {
+        // The commit writes S390 150; the join adds the support's distance from the level.
+        {"support at the level", L"0,0,0,0,0,0,0", "150"},
+        {"no support list", nullptr, "150"},
+        {"support 120 above the level", L"120,120,120,120,120,120,120", "270"},
+        {"support 80 below the level", L"-80,-80,-80,-80,-80,-80,-80", "230"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::wstring, std::wstring>> attributes = {{L"S401", L"2500"}};
+        if (c.support != nullptr)
+            attributes.emplace_back(L"SPP1", c.support);
+        const double y = -6000.0 - 2000.0 * index;
+        const host::ObjectId unit = duct->Equipment(L"KK-S0" + std::to_wstring(index++),
+                                                    {6000, y, 0}, {{5800, y, 0}}, attributes);
+        ResetRoute();
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, y, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({5800, y, 0}));
+        Route().LocatedObject = unit;
+        const auto round = harness.Run(AcceptAt({5800, y, 0}));
+        EXPECT_EQ(round.routeEnd, 2);
+        ASSERT_EQ(pieces.size(), 3u);
+        const host::ObjectId piece = pieces[1];
+        ASSERT_EQ(DuctCore_GetPartKind(piece), 1);
+        std::wstring level, s390;
+        KxceComn_GetAttValue(level, L"S401", nullptr, piece);
+        KxceComn_GetAttValue(s390, L"S390", nullptr, piece);
+        EXPECT_EQ(level, L"2500");
+        EXPECT_EQ(host::ToUtf8(s390), c.s390);
     }
 }
 
