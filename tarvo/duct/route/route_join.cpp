@@ -4,6 +4,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_symbol.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -154,16 +155,9 @@ void JoinLastStraightPieceTo(const host::ObjectIdList& pieces, host::ObjectId pa
 
 int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
 {
-    DuctRouteState& route = DuctEngine().route;
     const int detail = DuctCore_GetPartKindDetail(symbol);
     if (detail == 5) {
-        route.SymbolJoin = 1;
-        route.RouteEndJoin = 1;
-        call.pieces->push_back(symbol);
-        route.LocatedObject = host::ObjectId::kNull;
-        CommitRoute(call.drag, *call.pieces, call.palette, {nullptr, true, true});
-        route.RouteEndJoin = 0;
-        route.SymbolJoin = 0;
+        JoinPlainLevelSymbol(call, symbol);
     } else if (detail == 51 || detail == 52) {
         JoinLastStraightPieceTo(*call.pieces, symbol);
     }

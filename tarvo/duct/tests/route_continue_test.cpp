@@ -15,6 +15,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
@@ -438,6 +439,80 @@ TEST_F(RouteContinueTest, AJoinToEquipmentAtTheRouteHeightCarriesTheSupportIntoS
         EXPECT_EQ(level, L"2500");
         EXPECT_EQ(host::ToUtf8(s390), c.s390);
     }
+}
+
+TEST(RouteJoinSymbolSide, AlongOrAcrossByShapeDragModeAndStyle)
+{
+    struct Case {
+        bool rectangular;
+        int dragMode;
+        int style;
+        bool runAlong;
+        bool along;
+        int side;
+    };
+    const Case cases[] = {
+        // Rectangular with a drag mode: style modulo 4.
+        {true, 1, 0, true, false, 0},
+        {true, 1, 1, true, true, 1},
+        {true, 1, 2, false, true, 0},
+        {true, 1, 3, true, false, 0},
+        {true, 1, 5, true, true, 1},
+        // Rectangular without one: style modulo 5.
+        {true, 0, 0, true, false, 0},
+        {true, 0, 3, true, true, 1},
+        {true, 0, 4, true, false, 0},
+        {true, 0, 6, false, true, 0},
+        // Round: style modulo 3, no side.
+        {false, 1, 1, true, true, 0},
+        {false, 0, 2, true, false, 0},
+        {false, 0, 4, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rectangular << " " << c.dragMode << " " << c.style
+                                        << " " << c.runAlong);
+        const duct::SymbolJoinSide side =
+            duct::ChooseSymbolJoinSide(c.rectangular, c.dragMode, c.style, c.runAlong);
+        EXPECT_EQ(side.along, c.along);
+        EXPECT_EQ(side.symbolSide, c.side);
+    }
+}
+
+TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
+{
+    // A level symbol turned with its route (not placed alone) whose double-line angle is 90.
+    const host::ObjectId symbol = duct->Fitting(L"RBS-1", {3000, -8000, 0},
+                                                {{3000, -8200, 0}, {3000, -7800, 0}},
+                                                {L"複線角度:90"}, 500, 250, 2500);
+    ASSERT_EQ(DuctCore_GetPartKindDetail(symbol), 5);
+    EXPECT_TRUE(duct::RunsAlongSymbol(symbol, {3000, -10000, 0}, {3000, -8200, 0}));
+    EXPECT_TRUE(duct::RunsAlongSymbol(symbol, {3000, -6000, 0}, {3000, -7800, 0}));
+    EXPECT_FALSE(duct::RunsAlongSymbol(symbol, {1000, -8000, 0}, {2800, -8000, 0}));
+
+    ResetRoute();
+    Route().PieceWidth = 400;
+    Route().PieceDepth = 300;
+    Route().StartWidth = 400;
+    Route().StartDepth = 300;
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({3000, -10000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({3000, -8200, 0}));
+    Route().LocatedObject = symbol;
+    const auto round = harness.Run(AcceptAt({3000, -8200, 0}));
+    EXPECT_EQ(round.routeEnd, 1);
+    // The symbol joins the route list; the joint the commit made follows it.
+    const auto at = std::find(pieces.begin(), pieces.end(), symbol);
+    ASSERT_NE(at, pieces.end());
+    EXPECT_NE(at + 1, pieces.end());
+    EXPECT_EQ(Route().PreviewKind, 18);
+    EXPECT_EQ(Route().SymbolJoin, 0);
+    EXPECT_EQ(Route().RouteEndJoin, 0);
+    // The route's own sizes are back after the joint's commit.
+    EXPECT_EQ(Route().StartWidth, 400.0);
+    EXPECT_EQ(Route().StartDepth, 300.0);
+    EXPECT_EQ(Route().PieceWidth, 400.0);
+    EXPECT_TRUE(Route().LocatedObject.IsNull());
 }
 
 TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
