@@ -96,11 +96,15 @@ void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase
     (void)DuctCore_CompareWithLastPart(call.drag, *call.pieces, call.palette, compared);
 
     int kind = -1;
+    host::Point3d joint = p;
     host::Point3d legA = s, legB = e, legC, legD;
     switch (continuationCase) {
     case 0:
+        // From equipment: the equipment's preview from the segment's start to the cursor.
         kind = route.PreviewKind;
-        legA = b;
+        joint = b;
+        legA = e;
+        legB = e;
         break;
     case 1: {
         host::Point3d start, end;
@@ -150,7 +154,7 @@ void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase
     if (kind == -1)
         return;
     if (kind >= 0)
-        (void)DuctCore_DrawRoutePreview(kind, call.dragObject, p, legA, legB, legC, legD,
+        (void)DuctCore_DrawRoutePreview(kind, call.dragObject, joint, legA, legB, legC, legD,
                                         call.palette);
     else
         call.dragObject->RemoveAll(1);

@@ -14,6 +14,9 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/plane_link_ops.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -186,6 +189,49 @@ void AddSupportDifference(host::ObjectId last, host::ObjectId equipment, const h
     DuctCore_SetAttrValue(last, L"S390", host::Format(L"%.*g", 15, s390));
 }
 
+// A riser into equipment at another height: the incline preview from the segment's start to
+// its end is committed with the equipment as the route's last object, and the piece before the
+// equipment is rebuilt up to the committed riser.
+void JoinEquipmentWithRiser(ContinueCall& call, host::ObjectId equipment)
+{
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    route.PreviewKind = 16;
+    route.RouteEndJoin = 1;
+    (void)DuctCore_DrawRoutePreview(16, call.dragObject, call.lineStart, call.lineEnd, {}, {}, {},
+                                    call.palette);
+    route.RouteEndJoin = 0;
+    const host::ObjectId before = pieces.empty() ? host::ObjectId::kNull : pieces.back();
+    pieces.push_back(equipment);
+    route.RiserPiece = equipment;
+    route.LocatedObject = host::ObjectId::kNull;
+    route.RiserJoin = 1;
+    route.RiserIntoEquipment = 1;
+    CommitRoute(call.drag, pieces, call.palette, {nullptr, true, true});
+    route.RiserJoin = 0;
+    route.RiserIntoEquipment = 0;
+
+    host::Point3d start, end;
+    if (DuctCore_GetPartKind(before) != 1 || pieces.empty() ||
+        RuleComn_rootPoint(before, start, end, false) != 0)
+        return;
+    host::Point3d towards = end;
+    (void)RuleComn_rootReplace2(before, pieces.back(), towards, nullptr, 2);
+    if (pieces.size() == 3 && DuctCore_GetPartKindDetail(pieces[2]) == 51) {
+        host::ObjectId symbol = pieces[2];
+        host::Point3d nearest = towards;
+        if (KxComn_GetNearConnectPoint(symbol, start, nearest, nullptr) == 0)
+            towards = nearest;
+    }
+    const host::ObjectId rebuilt =
+        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, before, start, towards, 2, 2);
+    if (rebuilt.IsNull())
+        return;
+    for (host::ObjectId& id : pieces)
+        if (id == before || DuctCore_GetPartKind(id) == -1)
+            id = rebuilt;
+}
+
 int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
 {
     DuctRouteState& route = DuctEngine().route;
@@ -199,15 +245,19 @@ int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
         (void)RuleComn_kikiHide(equipment, last);
         return 2;
     }
-    // Same height, a section drawing, or a riser into the equipment (drawn as the plain join).
-    (void)RuleComn_kikiHide(equipment, last);
-    if (route.FittingStartHeight != route.CurrentHeight && call.sectionDrawing) {
+    if (route.FittingStartHeight == route.CurrentHeight) {
+        (void)RuleComn_kikiHide(equipment, last);
+    } else if (call.sectionDrawing) {
+        (void)RuleComn_kikiHide(equipment, last);
         host::ObjectId planGroup;
         DuctCore_GetPlanGroupId(planGroup, last);
         if (!planGroup.IsNull())
             DuctCore_AddToPlanGroup(planGroup, equipment);
+    } else {
+        JoinEquipmentWithRiser(call, equipment);
     }
-    AddSupportDifference(last, equipment, call.lineEnd);
+    const host::ObjectId end = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
+    AddSupportDifference(end, equipment, call.lineEnd);
     return 2;
 }
 

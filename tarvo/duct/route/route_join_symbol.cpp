@@ -130,7 +130,7 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
             host::Point3d near = second;
             if (KxComn_GetNearConnectPoint(last, first, near, nullptr) == 0) {
                 const host::ObjectId rebuilt = RuleComn_rootMerge(
-                    &DuctCore_RebuildPieceFromLine, before, first, near, 0, 2);
+                    &DuctCore_RebuildPieceFromLine, before, first, near, 2, 2);
                 if (!rebuilt.IsNull())
                     for (host::ObjectId& id : pieces)
                         if (id == before)

@@ -515,6 +515,32 @@ TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
     EXPECT_TRUE(Route().LocatedObject.IsNull());
 }
 
+TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithTheEquipmentLast)
+{
+    const host::ObjectId unit = duct->Equipment(L"KK-R01", {6000, -14000, 0},
+                                                {{5800, -14000, 0}}, {{L"S401", L"3000"}});
+    ResetRoute();
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, -14000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({5800, -14000, 0}));
+    Route().RiserChoice = 1;
+    Route().LocatedObject = unit;
+    const auto round = harness.Run(AcceptAt({5800, -14000, 0}));
+    EXPECT_EQ(round.routeEnd, 2);
+    EXPECT_EQ(Route().FittingStartHeight, 3000.0);
+    EXPECT_EQ(Route().PreviewKind, 16);
+    EXPECT_EQ(Route().RiserPiece, unit);
+    EXPECT_EQ(Route().RiserJoin, 0);
+    EXPECT_EQ(Route().RiserIntoEquipment, 0);
+    EXPECT_EQ(Route().RouteEndJoin, 0);
+    EXPECT_TRUE(Route().LocatedObject.IsNull());
+    EXPECT_NE(std::find(pieces.begin(), pieces.end(), unit), pieces.end());
+    for (const host::ObjectId id : pieces) {
+        EXPECT_NE(DuctCore_GetPartKind(id), -1) << "no erased piece is left in the list";
+    }
+}
+
 TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
 {
     struct Case {
