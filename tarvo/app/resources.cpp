@@ -298,6 +298,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kLocateVerticalRoute, L"\r\n垂直方向の経路をロケートしてください。"},
     {res::kNoNewRouteInSection, L"\n断面から新規経路は作成できません。"},
     {res::kSectionStartRefused, L"断面からは作図することはできません。"},
+    {res::kSectionHopperElbowLabel, L"エ"},
+    {res::kSectionElbowKindLabel, L"異"},
     {res::kBranchFrom3DRiseRefused, L"3D特殊振上げ経路からは分岐を作図できません。"},
     {res::kJoinSlopedRoute, L"勾配がある経路は繋げません。"},
     {res::kJoinToSlopedRoute, L"勾配がある経路には繋げません。"},

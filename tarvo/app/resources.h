@@ -307,6 +307,8 @@ inline constexpr unsigned kRouteDragPrompt = 1079;         // ダクト経路配
 inline constexpr unsigned kLocateVerticalRoute = 1461;     // 垂直方向の経路をロケートしてください。
 inline constexpr unsigned kNoNewRouteInSection = 1462;     // 断面から新規経路は作成できません。
 inline constexpr unsigned kSectionStartRefused = 891;      // 断面からは作図することはできません。
+inline constexpr unsigned kSectionHopperElbowLabel = 871;  // エ
+inline constexpr unsigned kSectionElbowKindLabel = 886;    // 異
 inline constexpr unsigned kBranchFrom3DRiseRefused = 2047;  // 3D特殊振上げ経路からは分岐を…
 // Route continuation: joins the drag refuses.
 inline constexpr unsigned kJoinSlopedRoute = 1457;        // 勾配がある経路は繋げません。

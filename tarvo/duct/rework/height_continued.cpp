@@ -38,7 +38,6 @@ using host::ObjectIdList;
 
 constexpr int kHeightPrecision = 15;
 constexpr int kNothingDone = 1;
-constexpr int kInListA = 1;
 
 // The engine's continued flag and leg values for one change; 0 again on every way out.
 class ContinuedScope {
@@ -61,62 +60,10 @@ int FittingCount(const ObjectIdList& stretch)
     }));
 }
 
-// The nearest straight piece before index in the stretch; fallback when there is none.
-ObjectId SegmentBefore(const ObjectIdList& stretch, std::size_t index, ObjectId fallback)
-{
-    if (index == 0)
-        return fallback;
-    const ObjectId previous = stretch[index - 1];
-    if (IsStraightPieceCode(GetPartSymbolCode(previous)))
-        return previous;
-    for (std::size_t j = index - 1; j-- > 0;) {
-        if (IsStraightPieceCode(GetPartSymbolCode(stretch[j])))
-            return stretch[j];
-    }
-    return previous;
-}
-
-// A plain elbow (code 3): regenerated when its legs' levels fit into it, else turned into a level
-// change. Whether it counts as reworked (false when the two-fitting rule left it alone).
-bool ReworkElbow(ContinuedRun& c, const ObjectIdList& stretch, std::size_t index, ObjectId elbow,
-                 const ConnectionRecord& record)
-{
-    const bool bothSides = JoinsBothSides(record) && record.points.size() == 2;
-    ObjectIdList legsA;
-    ObjectIdList legsB;
-    int countA = 0;
-    int countB = 0;
-    if (bothSides)
-        (void)DuctCore_CollectRiserRuns(0, elbow, *c.run.listA, *c.run.listB, countA, countB,
-                                        legsA, legsB);
-    if (countA <= 0 || countB <= 0) {
-        // Legs not found: the elbow only follows the stretch.
-        if (c.rule.Skips(2))
-            return false;
-        CarryPart(c.run, elbow);
-        return true;
-    }
-    const double heightA = PartLevel(legsA.front());
-    const double heightB = PartLevel(legsB.front());
-    const double bends = 2.0 * ParaNumber(elbow, L"R2:");
-    if (heightA == heightB || FitsWithoutLevelChange(heightA, heightB, SectionHeightOf(legsA[0]),
-                                                     SectionHeightOf(legsB[0]), bends)) {
-        if (c.rule.Skips())
-            return false;
-        RegenerateFromLegs(c, legsA);
-        return true;
-    }
-    const ObjectId kept = record.kinds[0] == kInListA ? record.ids[1] : record.ids[0];
-    const ObjectId previous = SegmentBefore(stretch, index, kept);
-    const ObjectId next = index + 1 == stretch.size() ? kept : stretch[index + 1];
-    if (DuctCore_RebuildElbowAsRiserCore(c.run.heightText, elbow, c.run.picked, previous, next,
-                                         *c.run.listA, *c.run.listB) != 0)
-        ShiftByRun(c.run, elbow);
-    return true;
-}
-
 void ReworkFittings(ContinuedRun& c)
 {
+    // The reworks erase parts and add new ones to the lists; the pass keeps to the stretch as it
+    // began.
     const ObjectIdList stretch = *c.run.listA;
     c.rule = TwoFittingRule(FittingCount(stretch));
     for (std::size_t i = 0; i < stretch.size(); ++i) {
@@ -128,9 +75,9 @@ void ReworkFittings(ContinuedRun& c)
         if (IsStraightPieceCode(code))
             continue;
         ConnectionRecord record;
-        if (!PrepareFittingRework(c.run, fitting, record))
+        int pointCount = 0;
+        if (!PrepareContinuedRework(c, fitting, record, pointCount))
             continue;
-        DuctEngine().continuedLegs.fittingCode = code;
         bool reworked = true;
         switch (code) {
         case 0:
@@ -138,24 +85,24 @@ void ReworkFittings(ContinuedRun& c)
             RefitAtPart(c.run, fitting);
             break;
         case 3:
-            reworked = ReworkElbow(c, stretch, i, fitting, record);
-            break;
         case 7:
         case 8:
         case 9:
         case 17:
         case 18:
-            reworked = ReworkContinuedLevelCorner(c, fitting, code, record);
+            reworked =
+                ReworkContinuedCorner(c, stretch, i, fitting, code, record, pointCount);
             break;
         case 4:
-            ReworkJunctionFitting(c.run, fitting, record);
+        case 21:
+        case 22:
+            reworked = ReworkContinuedJunction(c, fitting, code, record, pointCount);
             break;
         case 10:
         case 11:
-            ReworkRiserJunctionFitting(c.run, fitting);
+            ReworkContinuedRiserTee(c, fitting, code);
             break;
         case 16:
-        case 22:
             break;
         case 23:
             ReworkRiserStretch(c.run, fitting);
@@ -171,6 +118,38 @@ void ReworkFittings(ContinuedRun& c)
 
 }  // namespace
 }  // namespace continued_pass
+
+host::ObjectId FirstSegmentOf(const host::ObjectIdList& legs, host::ObjectId fallback)
+{
+    const auto found = std::find_if(legs.begin(), legs.end(), [](host::ObjectId id) {
+        return IsStraightPieceCode(GetPartSymbolCode(id));
+    });
+    return found != legs.end() ? *found : fallback;
+}
+
+LegMeasure PublishMovedLeg(host::ObjectId leg)
+{
+    if (leg.IsNull())
+        return {};
+    auto& shared = DuctEngine().continuedLegs;
+    shared.widthA = host::WtoF(PartAttr(leg, L"S121"));
+    shared.depthA = SectionHeightOf(leg);
+    const LegMeasure measure{PartLevel(leg), shared.depthA};
+    shared.centreLevelA = measure.depth * 0.5 + measure.height;
+    return measure;
+}
+
+LegMeasure PublishKeptLeg(host::ObjectId leg)
+{
+    if (leg.IsNull())
+        return {};
+    auto& shared = DuctEngine().continuedLegs;
+    shared.widthB = host::WtoF(PartAttr(leg, L"S121"));
+    shared.depthB = SectionHeightOf(leg);
+    const LegMeasure measure{PartLevel(leg), shared.depthB};
+    shared.centreLevelB = measure.depth * 0.5 + measure.height;
+    return measure;
+}
 
 double ParaNumber(host::ObjectId part, const std::wstring& key)
 {

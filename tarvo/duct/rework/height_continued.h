@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
 #include <vector>
 
 // Moves the stretch listA from the height of picked[0] to newHeight; listB holds the parts beside
@@ -16,6 +17,14 @@
 int DuctCore_ChangeHeightContinued(double newHeight, host::ObjectIdList picked,
                                    std::vector<host::Point3d> points, host::ObjectIdList& listA,
                                    host::ObjectIdList& listB);
+
+// A level change whose legs lie at one height (or whose levels fit into one fitting) made flat
+// again: the corner or junction symbol joined to the fitting rebuilt at heightText, and the
+// fitting raised by difference when the rebuild says so. Nothing without such a symbol.
+void DuctCore_RebuildFlatFitting(std::wstring heightText, double difference,
+                                 host::ObjectId fitting, const host::ObjectIdList& picked,
+                                 host::ObjectIdList& listA, host::ObjectIdList& listB,
+                                 const host::ObjectIdList& legsA, const host::ObjectIdList& legsB);
 
 namespace tarvo::duct {
 

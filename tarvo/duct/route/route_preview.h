@@ -1,13 +1,16 @@
 // The route drag's preview routines the route callbacks share: the look-up of the segment line,
-// the route callbacks a junction code of a snap onto a route end leaves in the list, and the
-// route-end callback's move of the located route's end. Main thread only.
+// the live segment update and junction preview of every drag sample, the route callbacks a
+// junction code of a snap onto a route end leaves in the list, and the route-end callback's move
+// of the located route's end. Main thread only.
 #pragma once
 
 #include "host/db/fwd.h"
-#include "host/geom/fwd.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string_view>
 
+class CDuctView;
 struct dragdata;
 
 // The last line entity of the drag's preview set, searching from the last entity down; index
@@ -29,5 +32,36 @@ RouteEndJunction RouteEndJunctionOf(std::wstring_view code);
 // becomes the route-end callback alone and RouteEndPoint the corrected point; nothing for the
 // other codes. The junction as RouteEndJunctionOf gives it.
 RouteEndJunction ApplyRouteEndJunction(std::wstring_view code, const host::Point3d& corrected);
+
+}  // namespace tarvo::duct
+
+// The segment update of every drag sample: the segment line and the piece preview follow the
+// cursor from the drag's base point, aligned to the palette's drawing mode (1 left edge, 2
+// centre, 3 right edge) against the last straight piece, the piece preview hatched at the new
+// duct's width; then the junction preview (DuctCore_PreviewJunction) and its result. While the
+// drag is being terminated only the junction preview is refreshed.
+int DuctCore_UpdateDragSegment(dragdata* drag, CDuctView* palette, host::Line* line,
+                               host::ObjectIdList& routeObjects);
+
+// The junction fittings of the preview redrawn by the routine that fits the last route object's
+// kind and the fittings the preview holds; every preview entity takes the route colour. 0; -1
+// for an empty list or a last object of a kind no junction is drawn at.
+int DuctCore_PreviewJunction(dragdata* drag, CDuctView* palette, host::Line* line,
+                             host::ObjectIdList& routeObjects);
+
+namespace tarvo::duct {
+
+// What the segment update works out besides the route state: the drawing mode the junction
+// redraw takes (2, or the palette's mode at an "RBHPRR-" reducer), the segment's direction in
+// degrees (three decimals) at a left or right alignment, the segment start an offset start is
+// measured from, and the starts of the last straight piece's two edges.
+struct RouteLivePreview {
+    int junctionDrawMode = 2;
+    double alignAngle = 0.0;
+    host::Point3d offsetStartBase;
+    host::Point3d edgeLeftStart;
+    host::Point3d edgeRightStart;
+};
+RouteLivePreview& LivePreview();
 
 }  // namespace tarvo::duct

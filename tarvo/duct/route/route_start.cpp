@@ -10,12 +10,24 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
+#include "tarvo/duct/route/route_start_steps.h"
+#include "tarvo/duct/drag/start_from_piece.h"
+#include "tarvo/duct/palette/part_take_over.h"
+#include "tarvo/duct/palette/port_take_over.h"
+#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/link_line_style.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -28,6 +40,7 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
 
+#include <cmath>
 #include <string>
 
 namespace tarvo::duct {
@@ -39,6 +52,9 @@ constexpr int kTaken = 0;
 constexpr int kRefused3DRise = -2;
 constexpr int kCentreMode = 2;
 constexpr int kStraightPiece = 1;
+constexpr int kUpDownSwitch = 452;
+constexpr int kSideSwitch = 448;
+constexpr int kAttributeButton = 441;
 
 double NumberOf(const std::wstring& text)
 {
@@ -77,6 +93,14 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
         route.LastFlexSuffix = route.FlexSuffix;
     if (route.LastMaterialText.empty())
         route.LastMaterialText = route.MaterialText;
+    // The hopper-elbow switch is the route's own only for the customer variant RVM.
+    const bool rvm = DuctOptions().rvmVariant;
+    if (!rvm)
+        controls::SetCheck(palette.Item(duct_view::kHopperElbowCheck), false);
+    if (rvm || DuctOptions().ductRouteAttributes)
+        controls::Enable(palette.Item(kAttributeButton), !controls::InSectionDrawing());
+    LivePreview() = RouteLivePreview{};
+    RouteStartAttrRows().clear();
 }
 
 // Step 3: a drag update before anything was located or accepted. A change of shape, part type
@@ -92,6 +116,26 @@ int BeforeAnyPick(DuctRouteState& route)
         route.LastFlexSuffix = route.FlexSuffix;
     }
     return kNotTaken;
+}
+
+// Step 4: the up/down switch unchecked, showing "L" and disabled; the side switch shows its side.
+void PrepareSwitches(CDuctView& palette)
+{
+    const host::WindowHandle upDown = palette.Item(kUpDownSwitch);
+    controls::SetCheck(upDown, false);
+    upDown.SetText(L"L");
+    controls::Enable(upDown, false);
+    const host::WindowHandle side = palette.Item(kSideSwitch);
+    side.SetText(controls::IsChecked(side) ? L"L" : L"R");
+}
+
+// A piece whose ends cannot be resolved offers the free branch on the up/down switch.
+void OfferFreeBranch(CDuctView& palette)
+{
+    const host::WindowHandle upDown = palette.Item(kUpDownSwitch);
+    controls::SetCheck(upDown, true);
+    upDown.SetText(L"F");
+    controls::Enable(upDown, true);
 }
 
 void ShowInformation(unsigned textId, const std::wstring& prefix = {})
@@ -110,29 +154,93 @@ void ResetPreviewToLine(CDrag& drag, CDuctView& palette, const host::Point3d& po
     (void)drag.Append(line.release(), tag.c_str());
 }
 
-// Step 9 for the parts of it this start takes: the start point w on a straight piece, or the
-// refusals of a piece with 3D rotation data.
-int StartOnPiece(DuctRouteState& route, CDrag& drag, CDuctView& palette, host::ObjectId piece,
-                 const host::Point3d& point, host::Point3d& w)
+// Step 9: the start on a straight piece: the start point w on the piece, the refusals of a
+// piece with 3D rotation data, the start preview, a sloped piece's rise, the initial angle and
+// the relocation attributes.
+int StartOnPiece(RouteStartCall& call, host::Point3d& w)
 {
+    DuctRouteState& route = call.route;
+    const host::ObjectId piece = call.object;
     const bool rotated3D = hostutil::HasXData(piece, L"KX_ROTATE3D");
     if (rotated3D && route.SectionStart != 0) {
         ShowInformation(res::kSectionStartRefused);
-        ResetPreviewToLine(drag, palette, point);
+        ResetPreviewToLine(call.drag, call.palette, call.point);
         return kNotTaken;
     }
+    if (route.SectionStart != 0) {
+        host::Point3d first;
+        host::Point3d second;
+        if (RuleComn_rootPoint(piece, first, second, false) == 0) {
+            const long direction =
+                std::lround(KXComn_AngleAptitude(RootComn_Get2PointAngle(second, first))) % 360;
+            if (direction == 90 || direction == 270)
+                TakeSectionVerticalPiece(call);
+        }
+    }
     host::Point3d nearEnd;
-    if (KxceComn_GetRoutePartEnds(piece, &nearEnd, nullptr, &point, 2) > 0) {
+    host::Point3d picked = call.point;
+    const host::Point3d cursor = call.point;
+    if (KxceComn_GetRoutePartEnds(piece, &nearEnd, nullptr, &cursor, 2) > 0) {
+        w = nearEnd;
+        DuctCore_StartDragFromPiece(1, &call.data, w, &call.drag, &call.palette, picked, cursor);
         w = nearEnd;
     } else if (rotated3D) {
         ShowInformation(res::kBranchFrom3DRiseRefused, L"\r\n");
-        ResetPreviewToLine(drag, palette, point);
+        ResetPreviewToLine(call.drag, call.palette, call.point);
         return kRefused3DRise;
     } else {
-        w = point;
+        w = call.point;
+        DuctCore_StartDragFromPiece(0, &call.data, w, &call.drag, &call.palette, picked, cursor);
+        if (route.SectionStart == 0)
+            OfferFreeBranch(call.palette);
     }
-    (void)DuctCore_MakeDragLine(w, w, &drag.Data(), &palette);
+    TakeSlopedStart(call, w);
+    (void)DuctCore_MakeDragLine(w, w, &call.data, &call.palette);
+    TakeInitialAngle(call);
+    TakeRelocationAttrs(call, 0);
     return kTaken;
+}
+
+// The per-kind start of a located object other than a straight piece.
+int StartOnKind(RouteStartCall& call, int kind, host::Point3d& w)
+{
+    switch (kind) {
+        case 0:
+            return StartOnEquipment(call, w);
+        case 2:
+            return StartOnElbow(call, w);
+        case 3:
+            return StartOnTee(call, w);
+        case 4:
+            return StartOnCross(call, w);
+        case 5:
+            return StartOnRiserSymbol(call, w);
+        case 10:
+            if (HopperStartsItsOwnWay(call))
+                return StartOnHopper(call, w);
+            return StartOnOtherPart(call, w);
+        default:
+            return StartOnOtherPart(call, w);
+    }
+}
+
+// Step 7.5: the palette takes the located part's settings.
+void TakePaletteFromLocated(RouteStartCall& call, int kind)
+{
+    DuctRouteState& route = call.route;
+    if (kind == 0) {
+        (void)DuctCore_SetPaletteFromPort(call.object, &call.palette, &call.data);
+        return;
+    }
+    route.LocatedRectangular = DuctCore_IsRoundShape(call.object) != 0 ? 0 : 1;
+    (void)DuctCore_TakeOverPartAttrs(call.object, &call.palette, 1, &call.point);
+    KxceComn_SetCurrentFromRoute(call.object);
+    // A fitting of the same part type and shape lends the route its own line style as well.
+    std::wstring partType;
+    call.palette.GetDuctTypeText(partType);
+    if (partType == route.PartTypeText && route.LocatedRectangular == route.PaletteRectangular &&
+        route.SectionStart == 0 && kind > 1 && kind != 5)
+        (void)DuctCore_ApplyLinkLineStyle(call.object);
 }
 
 // Step 11: the start values and the hand-over to the continuation.
@@ -164,8 +272,13 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     if (!located && accepted == 0)
         return BeforeAnyPick(route);
 
+    PrepareSwitches(palette);
+    host::Point3d point = data.point;
+    if (controls::InSectionDrawing()) {
+        point.y = std::round(point.y);
+        palette.EnableControls(0, 5);
+    }
     route.RouteStarted = 1;
-    const host::Point3d point = data.point;
     if (located) {
         const host::ObjectId object = data.locate.ids.front();
         const bool equipment = DuctCore_GetPartKind(object) == 0;
@@ -194,23 +307,35 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     }
 
     const host::ObjectId object = data.locate.ids.front();
+    RouteStartCall call{data, drag, palette, route, routeObjects, object, point,
+                        controls::InSectionDrawing()};
     route.StartObject = object;
-    route.StartPartKind = DuctCore_GetPartKind(object);
-    palette.EnableControls(0, 0);
-    drag.RemoveAll(1);
-    if (route.StartPartKind == kStraightPiece) {
-        const int started = StartOnPiece(route, drag, palette, object, point, w);
-        if (started != kTaken)
-            return started;
+    if (call.section) {
+        bool goOn = false;
+        const int section = TakeSectionStart(call, goOn);
+        if (!goOn)
+            return section;
     } else {
-        host::ObjectId part = object;
-        host::Point3d cursor = point;
-        if (KxComn_GetNearConnectPoint(part, cursor, w, nullptr) != 0)
-            w = point;
-        (void)DuctCore_MakeDragLine(w, w, &data, &palette);
+        TakePlanStart(call);
     }
+    if (route.RiseActive != 0 || route.RiseMode != 0)
+        route.RiseActive = route.RiseMode = 0;
+    drag.RemoveAll(1);
+    route.StartGroup = RuleComn_getGroupID(object, 2);
+    if (!call.section)
+        route.SectionStartPoint = point;
+    const int kind = DuctCore_GetPartKindDetail(object);
+    route.StartPartKind = DuctCore_GetPartKind(object);
+    TakePaletteFromLocated(call, kind);
+    if (call.section)
+        TakeSectionLevelAndDirection(call);
+    const int started = kind == kStraightPiece ? StartOnPiece(call, w) : StartOnKind(call, kind, w);
+    if (started != kTaken)
+        return started;
     routeObjects.push_back(object);
     drag.locateClear();
+    if (const host::ObjectId group = RuleComn_getGroupID(routeObjects.back(), 2); !group.IsNull())
+        palette.m_routeGroupIds.push_back(group);
     return CompleteStart(route, drag, palette, w);
 }
 

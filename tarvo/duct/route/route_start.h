@@ -6,6 +6,7 @@
 // result is read by RunRouteCallbacks (route_callbacks.h). Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 class CDuctView;
@@ -34,3 +35,12 @@ int DuctCore_ContinueRoute(dragdata* drag, host::ObjectIdList& routeObjects, CDu
 // back; in every case the call is passed on to the continuation and its result returned.
 int DuctCore_ExtendRouteEnd(dragdata* drag, host::ObjectIdList& routeObjects, CDuctView* palette,
                             int accepted);
+
+namespace tarvo::duct {
+
+// The attribute rows the route start took for the route (KX_ATTR form): the route-start rows of
+// the palette at an equipment start, the located part's relocation rows at other starts; empty
+// while route-attribute transfer is off. The commit carries them into the route's parts.
+host::StringList& RouteStartAttrRows();
+
+}  // namespace tarvo::duct

@@ -1,8 +1,10 @@
 // The height change that continues through fittings: the room a fitting gives before a level
-// change is needed, the two-fitting rule, the view numbers swapped as a rise turns round, the route reconstruction asked for at the end of every
-// change, and a plain elbow whose legs' levels still fit into it staying a plain elbow.
+// change is needed, the two-fitting rule, the view numbers swapped as a rise turns round, the
+// route reconstruction asked for at the end of every change, a plain elbow whose legs' levels
+// still fit into it staying a plain elbow, and the risers a level change takes along.
 #include "rework_height_change_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_continued.h"
@@ -143,24 +145,30 @@ TEST_F(ReworkHeightContinued, TheReconstructionIsAskedForAtTheEndOfEveryChange)
     }
 }
 
-// Leg 1 moves from 2500; leg 2 keeps 2500 (section heights 300, bend radius 100, room 500): a
-// raise within the room regenerates the elbow at the new level, beyond it the elbow becomes a
-// level change.
+// Leg 1 moves from 2500; leg 2 keeps 2500 (bend radius 100; section heights 300, or 400 for leg 2
+// where a case says so): a raise within the deeper leg's section height and twice the bend
+// radius regenerates the elbow at the new level, beyond it the elbow becomes a level change.
 TEST_F(ReworkHeightContinued, AnElbowWhoseLegsFitIntoItStaysAPlainElbow)
 {
     struct Case {
         const char* name;
         double newHeight;
+        const wchar_t* keptDepth;  // S122 of leg 2
         bool levelChange;
     };
     const Case cases[] = {
-        {"300 within the room", 2800, false},
-        {"700 beyond the room", 3200, true},
+        {"300 within the room", 2800, L"300", false},
+        {"700 beyond the room", 3200, L"300", true},
+        {"600 within the deeper kept leg's 400 + 2 x 100", 3100, L"400", false},
+        {"600 beyond 300 + 2 x 100", 3100, L"300", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(ClearDrawing());
         const CornerDrawing drawing = ElbowOfRadius100();
+        ReworkItems keptItems = LegItems(L"2500", L"EA");
+        keptItems[2].second = c.keptDepth;
+        ASSERT_NO_FATAL_FAILURE(WriteItems(drawing.leg2, keptItems));
         ObjectIdList listA{drawing.leg1, drawing.joint};
         ObjectIdList listB{drawing.leg2};
 
@@ -203,6 +211,76 @@ TEST_F(ReworkHeightContinued, ALevelChangeGoesFlatWhenItsLegsFitIntoOneElbow)
         EXPECT_EQ(PartsOfCode(kElbowCode).empty(), c.levelChange);
         EXPECT_EQ(PartsOfCode(kUpCode).empty(), !c.levelChange);
         EXPECT_TRUE(OrphanDefinitions().empty()) << Joined(OrphanDefinitions());
+    }
+}
+
+// An incline elbow feeding equipment through a riser listed with the stretch: the riser takes
+// its new length once, with the elbow, and is not carried again as a part of the stretch; a
+// length turning sign leaves the elbow's direction (its view number) as it was.
+TEST_F(ReworkHeightContinued, AnEquipmentRiserIsReworkedOnceAndNeverTurnsTheElbow)
+{
+    struct Case {
+        const char* name;
+        double newHeight;
+        const wchar_t* lengthAfter;
+    };
+    const Case cases[] = {
+        {"a shorter riser", 2300, L"300"},
+        {"the riser's length turning sign", 1800, L"-200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        const ObjectId leg = Segment({0, 0, 0}, kLeg1Port);
+        const ObjectId elbow = Symbol(L"RBSLD-001", {kLeg1Port, kCorner}, L"2500", 0.0,
+                                      {L"RBSLD", L"複線PG:LJD120", L"複線角度:0", L"VsNo:3"});
+        const ObjectId riser = PartAt(L"RBS-001", kCorner, {kCorner}, L"2000", L"500");
+        const ObjectId equipment = PartAt(L"KK-001", kCorner, {kCorner}, L"1500");
+        ObjectIdList listA{leg, elbow, riser};
+        ObjectIdList listB{equipment};
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(1, c.newHeight, {leg}, {}, listA, listB), 0);
+
+        EXPECT_EQ(host::WtoF(Attr(leg, L"S401")), c.newHeight);
+        EXPECT_EQ(host::WtoF(Attr(elbow, L"S401")), c.newHeight);
+        EXPECT_EQ(Attr(riser, L"S401"), L"2000");
+        EXPECT_EQ(Attr(riser, L"S304"), c.lengthAfter);
+        EXPECT_EQ(Attr(equipment, L"S401"), L"1500");
+        std::wstring view;
+        EXPECT_EQ(DuctCore_GetDuctParaItem(elbow, L"VsNo:", view), 0);
+        EXPECT_EQ(view, L"3");
+    }
+}
+
+// An incline elbow with no leg found on the kept side, only the riser at its centre: the elbow
+// follows the stretch, and the riser takes the length that still reaches it (moving with the
+// elbow when it stands on it).
+TEST_F(ReworkHeightContinued, ALevelChangeWithoutKeptLegsTakesItsRiserAlong)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* riserBase;
+        double baseAfter, lengthAfter;
+    };
+    const Case cases[] = {
+        {"a riser standing on the elbow", L"2500", 2800, 200},
+        {"a riser reaching up to the elbow", L"2000", 2000, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ClearDrawing());
+        const ObjectId leg = Segment({0, 0, 0}, kLeg1Port);
+        const ObjectId elbow =
+            Symbol(L"RBSLU-001", {kLeg1Port, kCorner}, L"2500", 0.0, InclinePara(L"0"));
+        const ObjectId riser = PartAt(L"RBS-001", kCorner, {kCorner}, c.riserBase, L"500");
+        ObjectIdList listA{leg, elbow};
+        ObjectIdList listB{riser};
+
+        ASSERT_EQ(DuctCore_ChangeDuctHeight(1, 2800, {leg}, {}, listA, listB), 0);
+
+        EXPECT_EQ(Attr(elbow, L"S401"), L"2800");
+        EXPECT_EQ(host::WtoF(Attr(riser, L"S401")), c.baseAfter);
+        EXPECT_EQ(host::WtoF(Attr(riser, L"S304")), c.lengthAfter);
     }
 }
 

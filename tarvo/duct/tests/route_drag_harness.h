@@ -2,9 +2,12 @@
 // cursor point (and, for a pick, the located objects) into the drag record and runs one round of
 // the list, a drag update (accepted flag 0) or an accepted point (1), reading the results by the
 // palette's rules. A round that ends the route (1 to 4 at an accepted point) stops the script.
+// The undo keyword "U" runs the palette's undo of the last step on its own lists, so a script
+// with undo steps hands the harness the palette's route-object list.
 #pragma once
 
 #include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/route/route_undo.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -21,6 +24,7 @@ struct RouteDragStep {
     int accepted = 0;                  // 0 a cursor move, 1 an accepted point
     host::Point3d point;               // the drag's current point
     host::ObjectIdList located;        // objects located at the pick (none: the list is kept)
+    bool undo = false;                 // the keyword "U" instead of a point
 };
 
 inline RouteDragStep MoveTo(const host::Point3d& point)
@@ -36,6 +40,11 @@ inline RouteDragStep PickAt(host::ObjectId object, const host::Point3d& point)
 {
     return {0, point, {object}};
 }
+// The keyword "U": no callback is asked, the palette undoes the last step.
+inline RouteDragStep UndoStep()
+{
+    return {0, {}, {}, true};
+}
 
 class RouteDragHarness {
 public:
@@ -48,6 +57,11 @@ public:
     {
         dragdata& data = m_drag.Data();
         data.drag = &m_drag;
+        if (step.undo) {
+            DuctCore_UndoRouteStep(&data, &m_palette);
+            m_rounds.push_back({});
+            return m_rounds.back();
+        }
         data.point = step.point;
         data.samplePoint = step.point;
         if (!step.located.empty()) {

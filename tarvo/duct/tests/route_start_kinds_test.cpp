@@ -1,0 +1,308 @@
+// The route start on each kind of located object of the sample run, driven through the callback
+// list: where the segment starts, which first preview is drawn, what the route state takes from
+// the object; and the start on a sloped piece.
+#include "route_drag_harness.h"
+#include "route_preview_fixture.h"
+
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/linked_doc_ops.h"
+#include "tarvo/duct/core/plane_document_frame.h"
+#include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/route/route_start.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "host/db/entities/line.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarvo::testing {
+namespace {
+
+bool Near(const host::Point3d& a, const host::Point3d& b)
+{
+    return a.DistanceTo(b) < 0.01;
+}
+
+class RouteStartKindsTest : public RoutePreviewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
+        KxComn_SetScale(100.0);
+        Restart();
+        symbols = tarvo_test::BuildSampleDuctSymbols(*duct);
+    }
+    // A new route command: the set-up and the drag's zero-length segment pair.
+    void Restart()
+    {
+        DuctCore_PrepareRouteEngine();
+        drag->RemoveAll(1);
+        routeObjects.clear();
+        (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &Palette());
+        drag->Data().drag = drag.get();
+    }
+    duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
+    int Pick(host::ObjectId object, host::Point3d at)
+    {
+        RouteDragHarness harness(*drag, Palette(), routeObjects);
+        return harness.Run(PickAt(object, at)).lastResult;
+    }
+    const host::Line* Segment() const
+    {
+        return dynamic_cast<const host::Line*>(drag->At(drag->Length() - 1));
+    }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        std::wstring value;
+        DuctCore_GetAttrValue(id, item, value);
+        return value;
+    }
+
+    host::ObjectIdList routeObjects;
+    tarvo_test::SampleDuctSymbols symbols;
+};
+
+TEST_F(RouteStartKindsTest, EachKindStartsTheSegmentWhereItJoinsAndDrawsItsFirstPreview)
+{
+    struct Case {
+        const char* what;
+        host::ObjectId tarvo_test::SampleDuctRun::*runPart;
+        host::ObjectId tarvo_test::SampleDuctSymbols::*symbol;
+        host::Point3d pick;
+        host::Point3d start;
+        int situation;  // the preview drawn first; -1 none
+    };
+    using R = tarvo_test::SampleDuctRun;
+    using S = tarvo_test::SampleDuctSymbols;
+    const Case cases[] = {
+        {"equipment: its port nearest the pick", &R::fan, nullptr, {450, 50, 0}, {500, 0, 0}, 16},
+        {"elbow: a branch at the symbol", &R::elbow, nullptr, {2250, -50, 0}, {2200, 0, 0}, 2},
+        {"tee: a branch at the symbol", &R::tee, nullptr, {2250, 2250, 0}, {2200, 2200, 0}, 3},
+        {"riser symbol: its port", nullptr, &S::riser, {4050, 2050, 0}, {4000, 2000, 0}, 18},
+        {"reducer without its option: the nearest port", nullptr, &S::reducer, {4150, 50, 0},
+         {4200, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        const host::ObjectId object = c.runPart != nullptr ? run.*c.runPart : symbols.*c.symbol;
+        duct::DuctEngine().preview.situation = -1;
+        EXPECT_EQ(Pick(object, c.pick), 0);
+        ASSERT_EQ(routeObjects, (host::ObjectIdList{object}));
+        EXPECT_EQ(Route().StartObject, object);
+        EXPECT_EQ(duct::RouteCallbacks().front(), &DuctCore_ContinueRoute);
+        EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
+        if (c.situation >= 0) {
+            EXPECT_EQ(Route().PreviewKind, c.situation);
+        }
+        ASSERT_NE(Segment(), nullptr);
+        EXPECT_TRUE(Near(Segment()->Start(), c.start));
+        EXPECT_TRUE(Near(drag->m_basePoint, c.start));
+        EXPECT_TRUE(drag->Data().locate.ids.empty());
+    }
+}
+
+TEST_F(RouteStartKindsTest, EquipmentTakesItsLevelAndARiserChoiceFlagsTheRiserStart)
+{
+    Fill(ids::kRiserList, {L"無", L"有", L"有(下)"});
+    Choose(ids::kRiserList, 1);
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_DOUBLE_EQ(Route().FittingStartHeight, 2500.0);
+    EXPECT_EQ(Route().EquipmentRiserStart, 1);
+}
+
+TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsSizes)
+{
+    Palette().m_strSizeW = L"600";
+    EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+    EXPECT_EQ(Attr(symbols.riser, L"S401"), L"");
+    EXPECT_EQ(Palette().m_strSizeW, L"400");
+    EXPECT_DOUBLE_EQ(Route().PieceWidth, 400.0);
+    EXPECT_DOUBLE_EQ(Route().StartSymbolDepth, 300.0);
+    EXPECT_EQ(Route().StartSymbolCount, 0);
+}
+
+TEST_F(RouteStartKindsTest, AHopperJoinedAtBothEndsStartsABranchWithItsOption)
+{
+    const host::ObjectId before =
+        duct->DuctPiece(L"RT-H1", {3000, 0, 0}, {3800, 0, 0}, 400, 300, 2500);
+    const host::ObjectId after =
+        duct->DuctPiece(L"RT-H2", {4200, 0, 0}, {5000, 0, 0}, 400, 300, 2500);
+    (void)duct->Group(L"*", {before, symbols.reducer, after});
+    struct Case {
+        const char* option;
+        int situation;
+        host::Point3d start;
+    };
+    const Case cases[] = {
+        {"KATABUNNKIFROMHOPPER=ON\n", 25, {4000, 0, 0}},
+        {"KATABUNNKIFROMHOPPER=OFF\n", -1, {4200, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        UseOptions(std::string("REDUCER=ON\n") + c.option);
+        Restart();
+        duct::DuctEngine().preview.situation = -1;
+        EXPECT_EQ(Pick(symbols.reducer, {4150, 50, 0}), 0);
+        EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
+        ASSERT_NE(Segment(), nullptr);
+        EXPECT_TRUE(Near(Segment()->Start(), c.start));
+        if (c.situation == 25) {
+            EXPECT_EQ(Route().HopperBranch, 1);
+            EXPECT_EQ(Route().DragMode, 1);
+            EXPECT_DOUBLE_EQ(Route().JoinedHeight, 2500.0);
+            EXPECT_TRUE(Near(Route().HopperBranchPoint1, {3800, 0, 0}));
+            EXPECT_TRUE(Near(Route().HopperBranchPoint2, {4200, 0, 0}));
+        }
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASlopedPieceStartsItsRiseFromHalfWayUpTheSlope)
+{
+    // S401 3000, S304 0, length points 2000 apart; picked near its first connection point.
+    struct Case {
+        const wchar_t* slope;
+        const wchar_t* height;
+        int preview;
+        int riseMode;
+    };
+    const Case cases[] = {{L"0.1", L"3100", 13, 2}, {L"-0.1", L"2900", 12, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.slope));
+        Restart();
+        const host::ObjectId piece =
+            duct->Piece(L"RT-SLOPE", {6000, 0, 0}, {8000, 0, 0}, 2,
+                        {{L"S016", L"KAKU"},
+                         {L"S121", L"400"},
+                         {L"S122", L"300"},
+                         {L"S401", L"3000"},
+                         {L"S304", L"0"},
+                         {L"S402", c.slope}});
+        EXPECT_EQ(Pick(piece, {6100, 50, 0}), 0);
+        EXPECT_EQ(Route().PreviewKind, c.preview);
+        EXPECT_EQ(duct::DuctEngine().preview.situation, c.preview);
+        EXPECT_EQ(Route().RiseMode, c.riseMode);
+        EXPECT_EQ(Route().RiseActive, 1);
+        EXPECT_EQ(std::to_wstring(Route().SlopeStartHeight), c.height);
+        EXPECT_EQ(Palette().m_strFL, c.height);
+    }
+}
+
+TEST_F(RouteStartKindsTest, TheInitialAngleOptionTurnsTheDragToThePiece)
+{
+    ASSERT_EQ(hostutil::RemoveXData(run.piece2, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+    struct Case {
+        const char* option;
+        double angle;
+    };
+    const Case cases[] = {{"ROUTE_INITANGLE=ON\n", 90.0}, {"ROUTE_INITANGLE=OFF\n", 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        UseOptions(std::string("REDUCER=ON\n") + c.option);
+        Restart();
+        drag->SetBaseAngle(0.0);
+        EXPECT_EQ(Pick(run.piece2, {2200, 1000, 0}), 0);
+        EXPECT_NEAR(drag->m_baseAngle, c.angle, 1e-6);
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnALevelPieceSetsTheSectionSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    ASSERT_EQ(hostutil::RemoveXData(run.piece1, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+    EXPECT_EQ(Pick(run.piece1, {1000, 50, 0}), 0);
+    EXPECT_EQ(Route().SectionStart, 1);
+    EXPECT_EQ(routeObjects, (host::ObjectIdList{run.piece1}));
+    struct Switch {
+        int id;
+        const wchar_t* label;
+    };
+    for (const Switch& s : {Switch{ids::kHopperElbowCheck, L"エ"}, Switch{ids::kElbowKindCheck, L"異"}}) {
+        SCOPED_TRACE(s.id);
+        EXPECT_TRUE(Checked(s.id));
+        EXPECT_FALSE(Control(s.id).IsEnabled());
+        EXPECT_EQ(Control(s.id).Text(), s.label);
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartTakesThePartsLevelAndViewDirection)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    struct Case {
+        const wchar_t* view;
+        const wchar_t* direction;
+    };
+    const Case cases[] = {{L"C", L"C"}, {L"B", L"B"}, {L"F", L"F"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.view));
+        Restart();
+        const host::ObjectId elbow = duct->Fitting(L"RBL-V1", {6000, 0, 0}, {{6000, 0, 0}},
+                                                   {L"角エルボ"}, 400, 300, 2700);
+        ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_PLANE", {L"1A2", c.view}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(elbow, {6000, 0, 0}), 0);
+        EXPECT_EQ(Route().SectionDirection, c.direction);
+        EXPECT_EQ(Palette().m_strFL, L"2700");
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnAVerticalPieceGivesAPlanPieceWithoutLevelTheAssumedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planPiece;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planPiece = planDuct.Piece(L"RT-PLAN", {0, 0, 0}, {3000, 0, 0}, 2,
+                                   {{L"S016", L"KAKU"}, {L"S401", L""}, {L"S304", L"0"},
+                                    {L"SELV", L"0"}});
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {planPiece.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::RemoveXData(run.piece2, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+
+    EXPECT_EQ(Pick(run.piece2, {2200, 1000, 0}), 0);
+
+    EXPECT_EQ(Route().SectionStart, 1);
+    EXPECT_EQ(Route().SectionFlip, 0) << "a piece with no double-line angle is seen as drawn";
+    EXPECT_EQ(Attr(run.piece2, L"S402"), L"0");
+    const duct::PlaneDocumentFrame frame(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+    EXPECT_EQ(Attr(planPiece, L"S401"), L"4000");
+    EXPECT_EQ(Attr(planPiece, L"S304"), L"-5200");
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnAnObliquePieceWithoutFreeEndsAsksForAVerticalOne)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    const host::ObjectId left = duct->Fitting(L"RBL-O1", {6000, 0, 0}, {{6000, 0, 0}}, {L"角エルボ"},
+                                              400, 300, 2500);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-OBL", {6000, 0, 0}, {7000, 1000, 0}, 400, 300, 2500);
+    const host::ObjectId right = duct->Fitting(L"RBL-O2", {7000, 1000, 0}, {{7000, 1000, 0}},
+                                               {L"角エルボ"}, 400, 300, 2500);
+    (void)duct->Group(L"*", {left, piece, right});
+    ASSERT_EQ(hostutil::RemoveXData(piece, L"KX_ROTATE3D"), hostutil::XDataWrite::Written);
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(Pick(piece, {6500, 500, 0}), 0);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"垂直方向の経路をロケートしてください。"),
+              std::wstring::npos);
+    EXPECT_TRUE(routeObjects.empty());
+    EXPECT_TRUE(drag->Data().locate.ids.empty());
+    EXPECT_TRUE(duct::HasRouteCallback(&DuctCore_StartRoute)) << "the route has not started";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
