@@ -17,6 +17,7 @@
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"

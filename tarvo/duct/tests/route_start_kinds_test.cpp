@@ -26,7 +26,7 @@
 namespace tarvo::testing {
 namespace {
 
-bool Near(const host::Point3d& a, const host::Point3d& b)
+bool NearStartPoint(const host::Point3d& a, const host::Point3d& b)
 {
     return a.DistanceTo(b) < 0.01;
 }
@@ -104,8 +104,8 @@ TEST_F(RouteStartKindsTest, EachKindStartsTheSegmentWhereItJoinsAndDrawsItsFirst
             EXPECT_EQ(Route().PreviewKind, c.situation);
         }
         ASSERT_NE(Segment(), nullptr);
-        EXPECT_TRUE(Near(Segment()->Start(), c.start));
-        EXPECT_TRUE(Near(drag->m_basePoint, c.start));
+        EXPECT_TRUE(NearStartPoint(Segment()->Start(), c.start));
+        EXPECT_TRUE(NearStartPoint(drag->m_basePoint, c.start));
         EXPECT_TRUE(drag->Data().locate.ids.empty());
     }
 }
@@ -154,13 +154,13 @@ TEST_F(RouteStartKindsTest, AHopperJoinedAtBothEndsStartsABranchWithItsOption)
         EXPECT_EQ(Pick(symbols.reducer, {4150, 50, 0}), 0);
         EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
         ASSERT_NE(Segment(), nullptr);
-        EXPECT_TRUE(Near(Segment()->Start(), c.start));
+        EXPECT_TRUE(NearStartPoint(Segment()->Start(), c.start));
         if (c.situation == 25) {
             EXPECT_EQ(Route().HopperBranch, 1);
             EXPECT_EQ(Route().DragMode, 1);
             EXPECT_DOUBLE_EQ(Route().JoinedHeight, 2500.0);
-            EXPECT_TRUE(Near(Route().HopperBranchPoint1, {3800, 0, 0}));
-            EXPECT_TRUE(Near(Route().HopperBranchPoint2, {4200, 0, 0}));
+            EXPECT_TRUE(NearStartPoint(Route().HopperBranchPoint1, {3800, 0, 0}));
+            EXPECT_TRUE(NearStartPoint(Route().HopperBranchPoint2, {4200, 0, 0}));
         }
     }
 }
