@@ -105,13 +105,16 @@ struct RouteBench {
     // level items.
     static bool InstallRouteTable()
     {
-        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n一般|角ダクト|S120|0|6|1|2|1|\r\n"
-                                   L"一般|角ダクト|S121|0|6|1|3|1|\r\n一般|角ダクト|S122|0|6|1|4|1|\r\n"
+        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n"
+                                   L"一般|角ダクト|S120|0|6|1|2|1|\r\n"
+                                   L"一般|角ダクト|S121|0|6|1|3|1|\r\n"
+                                   L"一般|角ダクト|S122|0|6|1|4|1|\r\n"
                                    L"一般|角ダクト|S303|一般|0|0|5|1|\r\n"
                                    L"一般|角ダクト|S304|0|6|1|6|1|\r\n"
                                    L"一般|角ダクト|S390|0|6|1|7|1|\r\n"
                                    L"一般|角ダクト|S401|0|6|1|8|1|\r\n";
-        const std::filesystem::path file = host::NormalizePath(tarvo_test::kSampleRoutePieceReference);
+        const std::filesystem::path file =
+            host::NormalizePath(tarvo_test::kSampleRoutePieceReference);
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         kx_bench::WriteCp932(file, table);

@@ -133,7 +133,8 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
 
     int result = 1;
     host::ObjectId wiringBlock;
-    if (!route.LocatedObject.IsNull() && FindLinkedBlockOfWiring(route.LocatedObject, wiringBlock)) {
+    if (!route.LocatedObject.IsNull() &&
+        FindLinkedBlockOfWiring(route.LocatedObject, wiringBlock)) {
         FillEvenConnectList(wiringBlock, route.LocatedObject);
         result = 4;
     } else if (FirstPartHasLinkKindZero(pieces) && call.piecesAtEntry == 2 &&

@@ -47,8 +47,10 @@ protected:
                  Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
         // The route table of 角ダクト 一般 with the size and level items a piece records.
-        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\n一般|角ダクト|S120|0|6|1|2|1|\n"
-                                   L"一般|角ダクト|S121|0|6|1|3|1|\n一般|角ダクト|S122|0|6|1|4|1|\n"
+        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\n"
+                                   L"一般|角ダクト|S120|0|6|1|2|1|\n"
+                                   L"一般|角ダクト|S121|0|6|1|3|1|\n"
+                                   L"一般|角ダクト|S122|0|6|1|4|1|\n"
                                    L"一般|角ダクト|S303|一般|0|0|5|1|\n"
                                    L"一般|角ダクト|S304|0|6|1|6|1|\n"
                                    L"一般|角ダクト|S390|0|6|1|7|1|\n"
@@ -243,8 +245,8 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
 }
 
 // A branch from the middle of the L route's first piece splits the piece at a tee. Disabled:
-// the route start on a straight piece takes the piece but draws no tee preview yet, so the
-// segment commits as a piece of its own beside the first.
+// the route start on a straight piece takes the piece but draws no tee preview there yet, so
+// the segment commits as a piece of its own beside the first and nothing is split.
 TEST_F(RouteContinueHostcadTest, DISABLED_ABranchFromTheMiddleOfAPieceSplitsItAtATee)
 {
     const fs::path out = Root() / "out";
