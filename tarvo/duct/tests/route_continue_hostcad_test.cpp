@@ -226,6 +226,9 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
         const std::string link = l.links.count(piece) != 0 ? l.links.at(piece) : "";
         EXPECT_EQ(std::count(link.begin(), link.end(), '|'), 11) << link;
         EXPECT_EQ(link.rfind("2|角ダクト|", 0), 0u) << link;
+        // 低圧 亜鉛鉄板 is a hatched type.
+        EXPECT_TRUE(l.HasParaBeginning(piece, "材質:3"));
+        EXPECT_TRUE(l.HasParaBeginning(piece, "Hatch:ANSI31"));
     }
     const std::string& elbow = elbows[0];
     for (const char* item : {"複線PG:LJD12", "VsNo:", "ARM1:", "ARM2:", "A2:90"}) {

@@ -34,6 +34,8 @@
 #include "host/editor/jig.h"
 #include "host/editor/prompts.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/windows.h"
 
 #include <memory>
 #include <string>
@@ -52,10 +54,16 @@ struct MakeDuctRun {
     int routeEnd = 0;
 };
 
-// Selects text in the list, adding it when the list lacks it; nothing without the list.
+// Selects text in the list, adding it when the list lacks it. A list the palette window makes
+// at run time (division, use) is made here as the window makes it.
 void ChooseText(CDuctView& palette, int listId, const std::wstring& text)
 {
-    const host::WindowHandle list = palette.Item(listId);
+    host::WindowHandle list = palette.Item(listId);
+    if (!list.Exists())
+        list = host::NewWindow({L"ComboBox", L"",
+                                host::style::kChild | host::style::kVisible |
+                                    host::style::kComboDropList,
+                                0, {0, 0, 60, 200}, palette.Handle(), listId, 0});
     if (!list.Exists())
         return;
     int row = ctl::FindExact(list, text);
