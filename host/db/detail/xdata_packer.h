@@ -25,13 +25,17 @@ public:
     void AddInt16(int code, std::int16_t value);  // 1070
     void AddInt32(int code, std::int32_t value);  // 1071
     bool HasGroups() const { return m_groups != 0; }
-    std::span<const unsigned char> Bytes() const { return m_bytes; }
+    std::span<const unsigned char> Bytes() const { return {m_bytes.data(), m_size}; }
 
 private:
+    // The next n bytes of the packed data, the buffer grown when it has no room for them.
+    unsigned char* Extend(std::size_t n);
     template <class T>
     void AddValue(int code, const T& value);
 
-    std::vector<unsigned char> m_bytes;  // kept from one record to the next
+    // Kept from one record to the next, and only grown: the packed data is its first m_size bytes.
+    std::vector<unsigned char> m_bytes;
+    std::size_t m_size = 0;
     std::size_t m_groups = 0;
 };
 
