@@ -223,6 +223,49 @@ constexpr std::size_t kPlainDecimalReach = 17;
     return true;
 }
 
+// How many bytes a decimal of a long fraction (ReadLongFractionDecimal) needs readable from its
+// start.
+constexpr std::size_t kLongFractionReach = 25;
+
+// The form writers give reals at full precision: a sign, at most seven digits, a point and eight
+// to fifteen more, nothing else ("-36205.55443782737"). Read with three loads of eight bytes:
+// kLongFractionReach bytes from first must be readable. The digits as one whole number (at most
+// 19 of them, and at most 2^53) taken at the power of ten of the fraction's length: both exact
+// doubles, so one division rounds as a full conversion does, as the read by runs of digits
+// would. False for any other form, or a number beyond those bounds.
+bool ReadLongFractionDecimal(const char* first, const char* last, double& out)
+{
+    static constexpr double kFractionScales[] = {1e8,  1e9,  1e10, 1e11,
+                                                 1e12, 1e13, 1e14, 1e15};
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    constexpr int kMostDigits = 19;
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const std::uint64_t wholeBytes = LoadDigitBytes(p);
+    const int wholeDigits = DigitRunLength(wholeBytes);
+    if (wholeDigits == 8 || p + wholeDigits >= last || p[wholeDigits] != '.')
+        return false;
+    p += wholeDigits + 1;
+    const std::uint64_t highBytes = LoadDigitBytes(p);
+    if (OtherThanDigitBytes(highBytes) != 0)
+        return false;  // fewer than eight fraction digits: not this form
+    const std::uint64_t lowBytes = LoadDigitBytes(p + 8);
+    const int lowDigits = DigitRunLength(lowBytes);
+    if (lowDigits == 8 || p + 8 + lowDigits != last || wholeDigits + 8 + lowDigits > kMostDigits)
+        return false;
+    const std::uint64_t whole = DigitsValue((wholeBytes << (56 - 8 * wholeDigits)) << 8);
+    const std::uint64_t digits = (whole * 100000000 + DigitsValue(highBytes)) *
+                                     kScalesOfTen[lowDigits] +
+                                 DigitsValue(lowBytes, lowDigits);
+    if (digits > kExactLimit)
+        return false;
+    const double value = static_cast<double>(digits) / kFractionScales[lowDigits];
+    out = negative ? -value : value;
+    return true;
+}
+
 template <class T>
 T LoadLittleEndian(const char* p)
 {
@@ -565,14 +608,31 @@ bool GroupReader::NextReal(int code, double& out)
     // value has the reach the plain read needs.
     UsualGroup usual;
     if (!m_hasPushedBack && !m_failed && !m_binary && m_pos < m_releaseAt &&
-        SplitUsualGroup(m_data, m_pos, usual) && usual.code == code &&
-        ReadPlainDecimal(usual.value, usual.value + usual.length, out)) {
-        m_line += 2;
-        m_pos = usual.next;
-        return true;
+        SplitUsualGroup(m_data, m_pos, usual) && usual.code == code) {
+        if (ReadPlainDecimal(usual.value, usual.value + usual.length, out)) {
+            m_line += 2;
+            m_pos = usual.next;
+            return true;
+        }
+        // A value of another form is read the other way at once, as ReadReal would after its
+        // plain read failed on the same text.
+        return TakeOtherReal(code, usual.value, usual.length, usual.next, out);
     }
 #endif
     return NextRealGenerally(code, out);
+}
+
+bool GroupReader::TakeOtherReal(int code, const char* value, std::size_t length,
+                                std::size_t next, double& out)
+{
+    Group group;
+    group.code = code;
+    group.line = m_line + 1;
+    m_line += 2;
+    m_pos = next;
+    group.text = std::string_view(value, length);
+    group.isBinaryNumber = false;
+    return ReadOtherReal(group, out);
 }
 
 bool GroupReader::NextRealGenerally(int code, double& out)
@@ -758,6 +818,9 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     const bool inData = std::greater_equal<const char*>()(group.text.data(), m_data.data()) &&
                         std::less_equal<const char*>()(textEnd, dataEnd);
     const char* const readable = inData ? dataEnd : textEnd;
+    if (readable - group.text.data() >= static_cast<std::ptrdiff_t>(kLongFractionReach) &&
+        !group.text.empty() && ReadLongFractionDecimal(group.text.data(), textEnd, out))
+        return true;
     if (ReadDecimalInRuns(group.text.data(), textEnd, readable, out))
         return true;
     const std::string_view t = TrimBlanks(group.text);
