@@ -521,15 +521,15 @@ constexpr std::uint8_t PackedKindOf()
         return PackedKindOf<T, I + 1>();
 }
 
+static_assert(XDataPacker::kInt16Kind == PackedKindOf<std::int16_t>() &&
+              XDataPacker::kInt32Kind == PackedKindOf<std::int32_t>() &&
+              XDataPacker::kRealKind == PackedKindOf<double>());
+
 }  // namespace
 
-unsigned char* XDataPacker::Extend(std::size_t n)
+void XDataPacker::Grow(std::size_t n)
 {
-    const std::size_t at = m_size;
-    if (m_bytes.size() - at < n)
-        m_bytes.resize(std::max(at + n, 2 * m_bytes.size()));
-    m_size = at + n;
-    return m_bytes.data() + at;
+    m_bytes.resize(std::max(m_size + n, 2 * m_bytes.size()));
 }
 
 void XDataPacker::Start(const std::wstring* app)
@@ -550,33 +550,6 @@ void XDataPacker::AddAsciiText(int code, std::string_view chars)
     if (!chars.empty())
         std::memcpy(out, chars.data(), chars.size());
     ++m_groups;
-}
-
-// As PackGroup packs a value of a fixed size: the code, the kind, the value's bytes.
-template <class T>
-void XDataPacker::AddValue(int code, const T& value)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    unsigned char* out = Extend(3 + sizeof(T));
-    Put<std::uint16_t>(out, static_cast<std::uint16_t>(code));
-    Put<std::uint8_t>(out, PackedKindOf<T>());
-    Put(out, value);
-    ++m_groups;
-}
-
-void XDataPacker::AddReal(int code, double value)
-{
-    AddValue(code, value);
-}
-
-void XDataPacker::AddInt16(int code, std::int16_t value)
-{
-    AddValue(code, value);
-}
-
-void XDataPacker::AddInt32(int code, std::int32_t value)
-{
-    AddValue(code, value);
 }
 
 Status ObjectAccess::TakePackedXData(DbObject& o, std::span<const unsigned char> packed)
