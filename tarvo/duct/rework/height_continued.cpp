@@ -36,8 +36,8 @@ namespace {
 using host::ObjectId;
 using host::ObjectIdList;
 
-constexpr int kHeightPrecision = 15;
-constexpr int kNothingDone = 1;
+constexpr int kContinuedHeightPrecision = 15;
+constexpr int kContinuedNothingDone = 1;
 
 // The engine's continued flag and leg values for one change; 0 again on every way out.
 class ContinuedScope {
@@ -198,12 +198,12 @@ int DuctCore_ChangeHeightContinued(double newHeight, host::ObjectIdList picked,
     using namespace tarvo::duct;
     using namespace tarvo::duct::continued_pass;
     if (picked.empty())
-        return kNothingDone;
+        return kContinuedNothingDone;
     const ContinuedScope scope;
     if (DuctCore_GetSymbolLength() < 1.0)
         (void)DuctCore_ResetSymbolLength();
     ContinuedRun c;
-    c.run.heightText = host::Format(L"%.*g", kHeightPrecision, newHeight);
+    c.run.heightText = host::Format(L"%.*g", kContinuedHeightPrecision, newHeight);
     c.run.newHeight = newHeight;
     const host::ObjectId first = picked.front();
     c.oldHeight = DuctCore_GetAttrReal(first, L"S401");
