@@ -11,6 +11,7 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/height_change.h"
@@ -24,6 +25,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -431,6 +433,19 @@ TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
     ASSERT_EQ(DuctCore_ChangeRectSize(300, 200, {branch}, {}, change, {}, 0), 0);
     ASSERT_NO_FATAL_FAILURE(ExpectWholeRoute("after the size change"));
     EXPECT_TRUE(InsertedAt(tee.front(), {3000, 0, 0})) << "the redrawn tee stays at its joint";
+    // The elbow below the tee is redrawn 300 x 200 on the leg that meets the piece; its stored
+    // parameter list says so as well as its attributes.
+    {
+        CAttributeData attributes;
+        const ObjectId elbow = branchCorner.front();
+        EXPECT_EQ(attributes.GetValueAttID(elbow, L"S121"), L"300");
+        EXPECT_EQ(attributes.GetValueAttID(elbow, L"S122"), L"200");
+        std::wstring width, height;
+        (void)DuctCore_GetPartParaValue(elbow, L"W1:", width);
+        (void)DuctCore_GetPartParaValue(elbow, L"H1:", height);
+        EXPECT_EQ(host::WtoF(width), 300.0);
+        EXPECT_EQ(host::WtoF(height), 200.0);
+    }
 
     // The branch stretch below the tee moves up to 3000: the level change at its end is rebuilt
     // to fall to 2800 instead of rising; the tee and the upper piece keep their height.
