@@ -169,11 +169,27 @@ protected:
             const host::StringList& para =
                 duct::DuctEngine().ductParaLists[static_cast<std::size_t>(duct::ParaListIndex(i))];
             EXPECT_FALSE(para.empty()) << "preview piece " << i << " has no parameter list";
+            ExpectOwnSingleLineShape(id, para);
             WriteRecords(id, kLowLevel, para);
             placed.push_back(id);
         }
         drag->RemoveAll(1);  // the placed copies keep their definitions
         return placed;
+    }
+
+    // A fitting's parameter list names the single-line shape of the fitting it was placed with.
+    static void ExpectOwnSingleLineShape(ObjectId id, const host::StringList& para)
+    {
+        static const std::vector<std::pair<std::wstring, std::wstring>> kShapes{
+            {L"RBSLU", L"SUElbow"}, {L"RBSLD", L"SDElbow"}, {L"RBTH", L"Cheese"}, {L"RBL", L"Elbow"}};
+        const std::wstring name = tarvo::duct::PartNameOf(id);
+        const auto shape = std::find_if(kShapes.begin(), kShapes.end(), [&](const auto& entry) {
+            return name.rfind(entry.first + L"-", 0) == 0;
+        });
+        if (shape == kShapes.end())
+            return;
+        const auto item = std::find(para.begin(), para.end(), L"単線PG:" + shape->second);
+        EXPECT_NE(item, para.end()) << host::ToUtf8(name) << " has another fitting's list";
     }
 
     void WriteRecords(ObjectId id, int level, const host::StringList& para)
