@@ -1428,11 +1428,12 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
             drawn[i] = 1;
             return shifted[i];
         };
+        // CrossLines answers as Esg_inter_l2l does, without the export's guard.
         const auto mayMeet = [&](std::size_t i, std::size_t j) {
-            for (kxcomn::esg::Line first : sides[i]) {
-                for (kxcomn::esg::Line second : sides[j]) {
+            for (const kxcomn::esg::Line& first : sides[i]) {
+                for (const kxcomn::esg::Line& second : sides[j]) {
                     Point corner{};
-                    if (Esg_inter_l2l(&first, &second, &corner) == 1)
+                    if (CrossLines(first, second, corner) == 1)
                         return true;
                 }
             }
