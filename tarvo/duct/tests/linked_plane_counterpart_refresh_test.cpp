@@ -23,8 +23,8 @@ protected:
     {
         LinkedDocumentsTest::SetUp();
         const BuildLocks locks(*this);
-        sectionPiece = sectionDuct->DuctPiece(L"RT-S01", {1000, 2500, 0}, {1000, 3000, 0}, 400,
-                                              300, 2500);
+        sectionPiece =
+            sectionDuct->DuctPiece(L"RT-S01", {1000, 2500, 0}, {1000, 3000, 0}, 400, 300, 2500);
         planSymbol = duct->Fitting(L"RBS-P01", {3000, 500, 0}, {{3000, 500, 0}},
                                    {L"角立ﾀﾞｸﾄ", L"VsNo:2"}, 400, 300, 2500);
         otherPlanSymbol = duct->Fitting(L"RBS-P02", {4000, 500, 0}, {{4000, 500, 0}},
