@@ -46,6 +46,12 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
                  Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
+        // hostcad reads its predefined hatch patterns from kx.pat in its system folder, as an
+        // installation has it.
+        fs::create_directories(Root() / "System");
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
+                      Root() / "System" / "kx.pat", error);
+        ASSERT_FALSE(error) << error.message();
         // The route table of 角ダクト 一般 with the size and level items a piece records.
         const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\n"
                                    L"一般|角ダクト|S120|0|6|1|2|1|\n"
@@ -95,6 +101,8 @@ struct RouteFacts {
     std::map<std::string, std::set<std::string>> paras;         // handle -> KX_DUCTPARA items
     std::map<std::string, std::string> links;                   // handle -> KX_LINK
     std::map<std::string, std::vector<std::pair<double, double>>> connects;
+    std::map<std::string, std::set<std::string>> texts;         // handle -> texts in its block
+    std::map<std::string, int> hatchLines;                      // handle -> hatch lines in it
     std::vector<std::vector<std::string>> groups;                // members of each group
     std::vector<std::string> tempEntities;                       // "TYPE LENGTH" on _KX_TEMP
     int entities = -1;
@@ -146,6 +154,13 @@ RouteFacts Describe(const fs::path& drawing, const fs::path& outFile)
             double x = 0, y = 0;
             words >> x >> y;
             facts.connects[first].emplace_back(x, y);
+        } else if (kind == "text") {
+            std::getline(words >> std::ws, second);
+            facts.texts[first].insert(second);
+        } else if (kind == "hatch") {
+            int count = 0;
+            words >> count;
+            facts.hatchLines[first] = count;
         } else if (kind == "group") {
             std::vector<std::string> members;
             int count = 0;
@@ -229,11 +244,31 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
         // 低圧 亜鉛鉄板 is a hatched type.
         EXPECT_TRUE(l.HasParaBeginning(piece, "材質:3"));
         EXPECT_TRUE(l.HasParaBeginning(piece, "Hatch:ANSI31"));
+        EXPECT_GT(l.hatchLines.count(piece) != 0 ? l.hatchLines.at(piece) : 0, 0)
+            << "a piece of material 3 is drawn hatched";
     }
+    // S304 is the centre-to-centre length: the first piece's runs to the elbow's insertion point
+    // (6000), the second's from it (4000), though their drawn ends are the elbow's arms.
+    const bool firstAtOrigin = l.connects.count(pieces[0]) != 0 &&
+                               std::any_of(l.connects.at(pieces[0]).begin(),
+                                           l.connects.at(pieces[0]).end(), [](const auto& p) {
+                                               return std::hypot(p.first, p.second) < 0.5;
+                                           });
+    const std::string& first = firstAtOrigin ? pieces[0] : pieces[1];
+    const std::string& second = firstAtOrigin ? pieces[1] : pieces[0];
+    EXPECT_EQ(l.attrs.at(first).at("S304"), "6000");
+    EXPECT_EQ(l.attrs.at(second).at("S304"), "4000");
+    // The use, size and height texts stand on a piece with room for them: longer than
+    // 0.8 x 250 x 27 characters = 5400 at 1:100. The first piece is 5600 long; the second,
+    // 3600 from the elbow's arm, has no room and no texts.
+    EXPECT_EQ(l.texts.count(first) != 0 ? l.texts.at(first) : std::set<std::string>{},
+              (std::set<std::string>{"一般", "400X300", "FL+2500"}));
+    EXPECT_EQ(l.texts.count(second), 0u);
     const std::string& elbow = elbows[0];
     for (const char* item : {"複線PG:LJD12", "VsNo:", "ARM1:", "ARM2:", "A2:90"}) {
         EXPECT_TRUE(l.HasParaBeginning(elbow, item)) << item;
     }
+    EXPECT_GT(l.hatchLines.count(elbow) != 0 ? l.hatchLines.at(elbow) : 0, 0);
     EXPECT_EQ(FreeEnds(l, 0.5), 2) << "the pieces meet the elbow; the route's two ends are free";
     ExpectOnlyDegenerateTempEntities(l);
 
