@@ -282,24 +282,58 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
     }
 }
 
-// A branch from the middle of the L route's first piece splits the piece at a tee. Disabled:
-// the route start on a straight piece takes the piece but draws no tee preview there yet, so
-// the segment commits as a piece of its own beside the first and nothing is split.
-TEST_F(RouteContinueHostcadTest, DISABLED_ABranchFromTheMiddleOfAPieceSplitsItAtATee)
+// A pick on the middle of a piece that has a free end starts the route at that end: the L
+// route's first piece, picked at (3000,0), continues from (0,0) with an elbow there, and the
+// elbow at the corner and the piece beyond it stay as they were.
+TEST_F(RouteContinueHostcadTest, APickOnAPieceWithAFreeEndContinuesTheRouteFromThatEnd)
 {
     const fs::path out = Root() / "out";
     fs::create_directories(out);
     (void)RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
     const RouteFacts l = Describe(out / "l_route.dxf", Root() / "l_facts.txt");
-    const std::vector<std::string> pieces = l.HandlesNamed("RTM-");
     const std::vector<std::string> elbows = l.HandlesNamed("RBL");
-    ASSERT_EQ(pieces.size(), 2u);
     ASSERT_EQ(elbows.size(), 1u);
-    const std::string& elbow = elbows[0];
+    ASSERT_EQ(l.HandlesNamed("RTM-").size(), 2u);
+
+    const std::string run = "KXTEST_MAKE_DUCT\n\"" + (out / "on_piece.png").string() +
+                            "\"\n@click 3000,0\n@move 3000,1500\n@move 3000,3000\n3000,3000\n\n";
+    const std::string printed = RunJob(out / "l_route.dxf", run, out / "on_piece.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    const RouteFacts after = Describe(out / "on_piece.dxf", Root() / "on_piece_facts.txt");
+    EXPECT_TRUE(after.HandlesNamed("RBT").empty()) << ReadBytes(Root() / "on_piece_facts.txt");
+    const std::vector<std::string> elbowsAfter = after.HandlesNamed("RBL");
+    ASSERT_EQ(elbowsAfter.size(), 2u) << ReadBytes(Root() / "on_piece_facts.txt");
+    EXPECT_EQ(after.HandlesNamed("RTM-").size(), 3u);
+    EXPECT_EQ(after.parts.count(elbows[0]), 1u) << "the corner elbow is kept";
+    const std::string& newElbow = elbowsAfter[0] == elbows[0] ? elbowsAfter[1] : elbowsAfter[0];
+    for (const auto& [x, y] : after.connects.at(newElbow)) {
+        EXPECT_LT(std::hypot(x, y), 400.0) << "the new elbow stands at the free end";
+    }
+    ASSERT_EQ(after.groups.size(), 1u);
+    EXPECT_EQ(after.groups[0].size(), 5u);
+    EXPECT_EQ(FreeEnds(after, 0.5), 2);
+    ExpectOnlyDegenerateTempEntities(after);
+}
+
+// A branch from the middle of a piece joined at both ends splits the piece at a tee: the U route
+// (0,4000), (0,0), (6000,0), (6000,4000), then a run from (3000,0) to (3000,3000).
+TEST_F(RouteContinueHostcadTest, ABranchFromAPieceJoinedAtBothEndsSplitsItAtATee)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const std::string u = "KXTEST_MAKE_DUCT\n\"" + (out / "u_route.png").string() +
+                          "\"\n0,4000\n@move 0,2000\n@move 0,0\n0,0\n@move 3000,0\n"
+                          "@move 6000,0\n6000,0\n@move 6000,2000\n@move 6000,4000\n6000,4000\n\n";
+    (void)RunJob(Root() / "in.dxf", u, out / "u_route.dxf");
+    const RouteFacts before = Describe(out / "u_route.dxf", Root() / "u_facts.txt");
+    const std::vector<std::string> pieces = before.HandlesNamed("RTM-");
+    const std::vector<std::string> elbows = before.HandlesNamed("RBL");
+    ASSERT_EQ(pieces.size(), 3u) << ReadBytes(Root() / "u_facts.txt");
+    ASSERT_EQ(elbows.size(), 2u);
 
     const std::string second = "KXTEST_MAKE_DUCT\n\"" + (out / "tee_route.png").string() +
                                "\"\n@click 3000,0\n@move 3000,1500\n@move 3000,3000\n3000,3000\n\n";
-    const std::string printedTee = RunJob(out / "l_route.dxf", second, out / "tee_route.dxf");
+    const std::string printedTee = RunJob(out / "u_route.dxf", second, out / "tee_route.dxf");
     EXPECT_NE(printedTee.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printedTee;
     ASSERT_TRUE(fs::exists(out / "tee_route.png"));
     EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
@@ -311,15 +345,18 @@ TEST_F(RouteContinueHostcadTest, DISABLED_ABranchFromTheMiddleOfAPieceSplitsItAt
     ASSERT_EQ(tees.size(), 1u) << printedTee << ReadBytes(Root() / "tee_facts.txt");
     EXPECT_TRUE(tee.HasParaBeginning(tees[0], "複線PG:LJD141") ||
                 tee.HasParaBeginning(tees[0], "複線PG:LJD140"));
-    EXPECT_EQ(tee.HandlesNamed("RTM-").size(), 4u);
+    EXPECT_EQ(tee.HandlesNamed("RTM-").size(), 5u);
     ASSERT_EQ(tee.groups.size(), 1u);
-    EXPECT_EQ(tee.groups[0].size(), 6u);
-    // The elbow and the piece beyond it are the same objects.
-    EXPECT_EQ(tee.parts.count(elbow), 1u);
+    EXPECT_EQ(tee.groups[0].size(), 8u);
+    // The elbows and the two upright pieces are the same objects; the bottom piece is split.
+    for (const std::string& elbow : elbows) {
+        EXPECT_EQ(tee.parts.count(elbow), 1u) << elbow;
+    }
     for (const std::string& piece : pieces) {
-        if (l.connects.at(piece).front().first == 6000.0) {
-            EXPECT_EQ(tee.parts.count(piece), 1u) << piece;
-        }
+        const auto& points = before.connects.at(piece);
+        const bool bottom = std::all_of(points.begin(), points.end(),
+                                        [](const auto& p) { return std::fabs(p.second) < 0.5; });
+        EXPECT_EQ(tee.parts.count(piece), bottom ? 0u : 1u) << piece;
     }
     EXPECT_EQ(FreeEnds(tee, 0.5), 3);
     ExpectOnlyDegenerateTempEntities(tee);
