@@ -101,6 +101,7 @@ struct RouteFacts {
     std::map<std::string, std::set<std::string>> paras;         // handle -> KX_DUCTPARA items
     std::map<std::string, std::string> links;                   // handle -> KX_LINK
     std::map<std::string, std::vector<std::pair<double, double>>> connects;
+    std::map<std::string, std::vector<std::pair<double, double>>> lengths;
     std::map<std::string, std::set<std::string>> texts;         // handle -> texts in its block
     std::map<std::string, int> hatchLines;                      // handle -> hatch lines in it
     std::vector<std::vector<std::string>> groups;                // members of each group
@@ -154,6 +155,10 @@ RouteFacts Describe(const fs::path& drawing, const fs::path& outFile)
             double x = 0, y = 0;
             words >> x >> y;
             facts.connects[first].emplace_back(x, y);
+        } else if (kind == "length") {
+            double x = 0, y = 0;
+            words >> x >> y;
+            facts.lengths[first].emplace_back(x, y);
         } else if (kind == "text") {
             std::getline(words >> std::ws, second);
             facts.texts[first].insert(second);
@@ -258,6 +263,17 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
     const std::string& second = firstAtOrigin ? pieces[1] : pieces[0];
     EXPECT_EQ(l.attrs.at(first).at("S304"), "6000");
     EXPECT_EQ(l.attrs.at(second).at("S304"), "4000");
+    // Their length points span the same lengths.
+    for (const auto& [piece, length] : {std::pair{first, 6000.0}, std::pair{second, 4000.0}}) {
+        const auto found = l.lengths.find(piece);
+        ASSERT_NE(found, l.lengths.end()) << piece;
+        const auto& points = found->second;
+        ASSERT_EQ(points.size(), 2u) << piece;
+        EXPECT_NEAR(std::hypot(points[1].first - points[0].first,
+                               points[1].second - points[0].second),
+                    length, 0.01)
+            << piece;
+    }
     // The use, size and height texts stand on a piece with room for them: longer than
     // 0.8 x 250 x 27 characters = 5400 at 1:100. The first piece is 5600 long; the second,
     // 3600 from the elbow's arm, has no room and no texts.

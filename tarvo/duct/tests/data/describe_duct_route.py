@@ -6,6 +6,7 @@
   para HANDLE ITEM                  the KX_DUCTPARA items
   link HANDLE TEXT                  the KX_LINK record's strings joined by "|"
   connect HANDLE X Y                connection points in world coordinates (rounded to 0.01)
+  length HANDLE X Y                 length points in world coordinates (rounded to 0.01)
   text HANDLE CONTENTS              the texts inside the reference's block
   hatch HANDLE COUNT                lines inside the block that carry the KX_DUCT_HATCHING record
   group NAME COUNT HANDLE...        groups and their members
@@ -63,12 +64,13 @@ def main(path):
         block = doc.blocks.get(ref.dxf.name)
         angle = math.radians(ref.dxf.rotation)
         for point in block.query("POINT"):
-            if point.dxf.layer != "_KX_CONNECT":
+            kind = {"_KX_CONNECT": "connect", "_KX_LENGTH": "length"}.get(point.dxf.layer)
+            if kind is None:
                 continue
             x, y = point.dxf.location.x, point.dxf.location.y
             wx = ref.dxf.insert.x + x * math.cos(angle) - y * math.sin(angle)
             wy = ref.dxf.insert.y + x * math.sin(angle) + y * math.cos(angle)
-            print(f"connect {handle} {wx:.2f} {wy:.2f}")
+            print(f"{kind} {handle} {wx:.2f} {wy:.2f}")
         hatching = 0
         for entity in block:
             if entity.dxftype() == "TEXT":
