@@ -187,8 +187,11 @@ void PullOntoFitting(host::ObjectId fitting, host::Line& line)
         (void)line.SetEnd(point - (line.End() - point));
 }
 
-// The duct body of a piece block drawn along the axis with the palette's sizes and hatch.
-void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axis)
+// The duct body of a piece block drawn along the axis with the palette's sizes and hatch. The
+// centre points are the segment's ends before the axis was pulled onto a fitting: the piece's
+// length points go there, so they span the centre-to-centre length its S304 records.
+void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axis,
+                const host::Point3d& centreStart, const host::Point3d& centreEnd)
 {
     auto* reference = host::Cast<host::BlockReference>(entity);
     if (reference == nullptr)
@@ -202,8 +205,8 @@ void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axi
                                        : palette.m_strSizeW;
     std::wstring heightText;
     DuctCore_GetCenterHeightText(heightText, &palette);
-    host::Point3d a = axis.Start();
-    host::Point3d b = axis.End();
+    host::Point3d a = centreStart;
+    host::Point3d b = centreEnd;
     (void)DuctCore_HatchDuctPiece(&axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr),
                                   0, round ? 0 : 1, run.typeNumber, 0, nullptr, 0.0,
                                   palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
@@ -259,12 +262,14 @@ host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Enti
     host::Line& line = *axis->line;
     StartFromHopper(run, partName, line);
     const bool block = host::Cast<host::BlockReference>(entity) != nullptr;
-    run.roundLengthText = LengthText(line.Start().DistanceTo(line.End()));
+    const host::Point3d segmentStart = line.Start();
+    const host::Point3d segmentEnd = line.End();
+    run.roundLengthText = LengthText(segmentStart.DistanceTo(segmentEnd));
     run.rectLengthText = run.roundLengthText;
     const host::ObjectIdList& route = *run.route;
     if (route.empty()) {
         if (block)
-            HatchPiece(run, entity, line);
+            HatchPiece(run, entity, line, segmentStart, segmentEnd);
         return AddPiece(run, entity, line);
     }
     const host::ObjectId last = route.back();
@@ -284,7 +289,7 @@ host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Enti
         }
     }
     if (block)
-        HatchPiece(run, entity, line);
+        HatchPiece(run, entity, line, segmentStart, segmentEnd);
     return AddPiece(run, entity, line);
 }
 

@@ -46,6 +46,12 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
                  Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
+        // hostcad reads its predefined hatch patterns from kx.pat in its system folder, as an
+        // installation has it.
+        fs::create_directories(Root() / "System");
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
+                      Root() / "System" / "kx.pat", error);
+        ASSERT_FALSE(error) << error.message();
         // The route table of 角ダクト 一般 with the size and level items a piece records.
         const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\n"
                                    L"一般|角ダクト|S120|0|6|1|2|1|\n"
@@ -95,6 +101,9 @@ struct RouteFacts {
     std::map<std::string, std::set<std::string>> paras;         // handle -> KX_DUCTPARA items
     std::map<std::string, std::string> links;                   // handle -> KX_LINK
     std::map<std::string, std::vector<std::pair<double, double>>> connects;
+    std::map<std::string, std::vector<std::pair<double, double>>> lengths;
+    std::map<std::string, std::set<std::string>> texts;         // handle -> texts in its block
+    std::map<std::string, int> hatchLines;                      // handle -> hatch lines in it
     std::vector<std::vector<std::string>> groups;                // members of each group
     std::vector<std::string> tempEntities;                       // "TYPE LENGTH" on _KX_TEMP
     int entities = -1;
@@ -146,6 +155,17 @@ RouteFacts Describe(const fs::path& drawing, const fs::path& outFile)
             double x = 0, y = 0;
             words >> x >> y;
             facts.connects[first].emplace_back(x, y);
+        } else if (kind == "length") {
+            double x = 0, y = 0;
+            words >> x >> y;
+            facts.lengths[first].emplace_back(x, y);
+        } else if (kind == "text") {
+            std::getline(words >> std::ws, second);
+            facts.texts[first].insert(second);
+        } else if (kind == "hatch") {
+            int count = 0;
+            words >> count;
+            facts.hatchLines[first] = count;
         } else if (kind == "group") {
             std::vector<std::string> members;
             int count = 0;
@@ -229,11 +249,42 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
         // 低圧 亜鉛鉄板 is a hatched type.
         EXPECT_TRUE(l.HasParaBeginning(piece, "材質:3"));
         EXPECT_TRUE(l.HasParaBeginning(piece, "Hatch:ANSI31"));
+        EXPECT_GT(l.hatchLines.count(piece) != 0 ? l.hatchLines.at(piece) : 0, 0)
+            << "a piece of material 3 is drawn hatched";
     }
+    // S304 is the centre-to-centre length: the first piece's runs to the elbow's insertion point
+    // (6000), the second's from it (4000), though their drawn ends are the elbow's arms.
+    const bool firstAtOrigin = l.connects.count(pieces[0]) != 0 &&
+                               std::any_of(l.connects.at(pieces[0]).begin(),
+                                           l.connects.at(pieces[0]).end(), [](const auto& p) {
+                                               return std::hypot(p.first, p.second) < 0.5;
+                                           });
+    const std::string& first = firstAtOrigin ? pieces[0] : pieces[1];
+    const std::string& second = firstAtOrigin ? pieces[1] : pieces[0];
+    EXPECT_EQ(l.attrs.at(first).at("S304"), "6000");
+    EXPECT_EQ(l.attrs.at(second).at("S304"), "4000");
+    // Their length points span the same lengths.
+    for (const auto& [piece, length] : {std::pair{first, 6000.0}, std::pair{second, 4000.0}}) {
+        const auto found = l.lengths.find(piece);
+        ASSERT_NE(found, l.lengths.end()) << piece;
+        const auto& points = found->second;
+        ASSERT_EQ(points.size(), 2u) << piece;
+        EXPECT_NEAR(std::hypot(points[1].first - points[0].first,
+                               points[1].second - points[0].second),
+                    length, 0.01)
+            << piece;
+    }
+    // The use, size and height texts stand on a piece with room for them: longer than
+    // 0.8 x 250 x 27 characters = 5400 at 1:100. The first piece is 5600 long; the second,
+    // 3600 from the elbow's arm, has no room and no texts.
+    EXPECT_EQ(l.texts.count(first) != 0 ? l.texts.at(first) : std::set<std::string>{},
+              (std::set<std::string>{"一般", "400X300", "FL+2500"}));
+    EXPECT_EQ(l.texts.count(second), 0u);
     const std::string& elbow = elbows[0];
     for (const char* item : {"複線PG:LJD12", "VsNo:", "ARM1:", "ARM2:", "A2:90"}) {
         EXPECT_TRUE(l.HasParaBeginning(elbow, item)) << item;
     }
+    EXPECT_GT(l.hatchLines.count(elbow) != 0 ? l.hatchLines.at(elbow) : 0, 0);
     EXPECT_EQ(FreeEnds(l, 0.5), 2) << "the pieces meet the elbow; the route's two ends are free";
     ExpectOnlyDegenerateTempEntities(l);
 
@@ -247,24 +298,58 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
     }
 }
 
-// A branch from the middle of the L route's first piece splits the piece at a tee. Disabled:
-// the route start on a straight piece takes the piece but draws no tee preview there yet, so
-// the segment commits as a piece of its own beside the first and nothing is split.
-TEST_F(RouteContinueHostcadTest, DISABLED_ABranchFromTheMiddleOfAPieceSplitsItAtATee)
+// A pick on the middle of a piece that has a free end starts the route at that end: the L
+// route's first piece, picked at (3000,0), continues from (0,0) with an elbow there, and the
+// elbow at the corner and the piece beyond it stay as they were.
+TEST_F(RouteContinueHostcadTest, APickOnAPieceWithAFreeEndContinuesTheRouteFromThatEnd)
 {
     const fs::path out = Root() / "out";
     fs::create_directories(out);
     (void)RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
     const RouteFacts l = Describe(out / "l_route.dxf", Root() / "l_facts.txt");
-    const std::vector<std::string> pieces = l.HandlesNamed("RTM-");
     const std::vector<std::string> elbows = l.HandlesNamed("RBL");
-    ASSERT_EQ(pieces.size(), 2u);
     ASSERT_EQ(elbows.size(), 1u);
-    const std::string& elbow = elbows[0];
+    ASSERT_EQ(l.HandlesNamed("RTM-").size(), 2u);
+
+    const std::string run = "KXTEST_MAKE_DUCT\n\"" + (out / "on_piece.png").string() +
+                            "\"\n@click 3000,0\n@move 3000,1500\n@move 3000,3000\n3000,3000\n\n";
+    const std::string printed = RunJob(out / "l_route.dxf", run, out / "on_piece.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    const RouteFacts after = Describe(out / "on_piece.dxf", Root() / "on_piece_facts.txt");
+    EXPECT_TRUE(after.HandlesNamed("RBT").empty()) << ReadBytes(Root() / "on_piece_facts.txt");
+    const std::vector<std::string> elbowsAfter = after.HandlesNamed("RBL");
+    ASSERT_EQ(elbowsAfter.size(), 2u) << ReadBytes(Root() / "on_piece_facts.txt");
+    EXPECT_EQ(after.HandlesNamed("RTM-").size(), 3u);
+    EXPECT_EQ(after.parts.count(elbows[0]), 1u) << "the corner elbow is kept";
+    const std::string& newElbow = elbowsAfter[0] == elbows[0] ? elbowsAfter[1] : elbowsAfter[0];
+    for (const auto& [x, y] : after.connects.at(newElbow)) {
+        EXPECT_LT(std::hypot(x, y), 400.0) << "the new elbow stands at the free end";
+    }
+    ASSERT_EQ(after.groups.size(), 1u);
+    EXPECT_EQ(after.groups[0].size(), 5u);
+    EXPECT_EQ(FreeEnds(after, 0.5), 2);
+    ExpectOnlyDegenerateTempEntities(after);
+}
+
+// A branch from the middle of a piece joined at both ends splits the piece at a tee: the U route
+// (0,4000), (0,0), (6000,0), (6000,4000), then a run from (3000,0) to (3000,3000).
+TEST_F(RouteContinueHostcadTest, ABranchFromAPieceJoinedAtBothEndsSplitsItAtATee)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const std::string u = "KXTEST_MAKE_DUCT\n\"" + (out / "u_route.png").string() +
+                          "\"\n0,4000\n@move 0,2000\n@move 0,0\n0,0\n@move 3000,0\n"
+                          "@move 6000,0\n6000,0\n@move 6000,2000\n@move 6000,4000\n6000,4000\n\n";
+    (void)RunJob(Root() / "in.dxf", u, out / "u_route.dxf");
+    const RouteFacts before = Describe(out / "u_route.dxf", Root() / "u_facts.txt");
+    const std::vector<std::string> pieces = before.HandlesNamed("RTM-");
+    const std::vector<std::string> elbows = before.HandlesNamed("RBL");
+    ASSERT_EQ(pieces.size(), 3u) << ReadBytes(Root() / "u_facts.txt");
+    ASSERT_EQ(elbows.size(), 2u);
 
     const std::string second = "KXTEST_MAKE_DUCT\n\"" + (out / "tee_route.png").string() +
                                "\"\n@click 3000,0\n@move 3000,1500\n@move 3000,3000\n3000,3000\n\n";
-    const std::string printedTee = RunJob(out / "l_route.dxf", second, out / "tee_route.dxf");
+    const std::string printedTee = RunJob(out / "u_route.dxf", second, out / "tee_route.dxf");
     EXPECT_NE(printedTee.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printedTee;
     ASSERT_TRUE(fs::exists(out / "tee_route.png"));
     EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
@@ -276,15 +361,18 @@ TEST_F(RouteContinueHostcadTest, DISABLED_ABranchFromTheMiddleOfAPieceSplitsItAt
     ASSERT_EQ(tees.size(), 1u) << printedTee << ReadBytes(Root() / "tee_facts.txt");
     EXPECT_TRUE(tee.HasParaBeginning(tees[0], "複線PG:LJD141") ||
                 tee.HasParaBeginning(tees[0], "複線PG:LJD140"));
-    EXPECT_EQ(tee.HandlesNamed("RTM-").size(), 4u);
+    EXPECT_EQ(tee.HandlesNamed("RTM-").size(), 5u);
     ASSERT_EQ(tee.groups.size(), 1u);
-    EXPECT_EQ(tee.groups[0].size(), 6u);
-    // The elbow and the piece beyond it are the same objects.
-    EXPECT_EQ(tee.parts.count(elbow), 1u);
+    EXPECT_EQ(tee.groups[0].size(), 8u);
+    // The elbows and the two upright pieces are the same objects; the bottom piece is split.
+    for (const std::string& elbow : elbows) {
+        EXPECT_EQ(tee.parts.count(elbow), 1u) << elbow;
+    }
     for (const std::string& piece : pieces) {
-        if (l.connects.at(piece).front().first == 6000.0) {
-            EXPECT_EQ(tee.parts.count(piece), 1u) << piece;
-        }
+        const auto& points = before.connects.at(piece);
+        const bool bottom = std::all_of(points.begin(), points.end(),
+                                        [](const auto& p) { return std::fabs(p.second) < 0.5; });
+        EXPECT_EQ(tee.parts.count(piece), bottom ? 0u : 1u) << piece;
     }
     EXPECT_EQ(FreeEnds(tee, 0.5), 3);
     ExpectOnlyDegenerateTempEntities(tee);

@@ -6,6 +6,9 @@
   para HANDLE ITEM                  the KX_DUCTPARA items
   link HANDLE TEXT                  the KX_LINK record's strings joined by "|"
   connect HANDLE X Y                connection points in world coordinates (rounded to 0.01)
+  length HANDLE X Y                 length points in world coordinates (rounded to 0.01)
+  text HANDLE CONTENTS              the texts inside the reference's block
+  hatch HANDLE COUNT                lines inside the block that carry the KX_DUCT_HATCHING record
   group NAME COUNT HANDLE...        groups and their members
   temp BLOCK TYPE LENGTH            entities on _KX_TEMP (lines with their length, others -1)
   entities COUNT                    entities of model space and every block
@@ -51,7 +54,7 @@ def main(path):
         print(f"part {handle} {element_name(doc, ref.dxf.name)}")
         for item in (xdata(ref, "KX_ATTR") or []):
             fields = item.split("|")
-            if len(fields) > 1 and fields[0] in ("S120", "S121", "S122", "S390", "S401"):
+            if len(fields) > 1 and fields[0] in ("S120", "S121", "S122", "S304", "S390", "S401"):
                 print(f"attr {handle} {fields[0]} {fields[1]}")
         for item in (xdata(ref, "KX_DUCTPARA") or []):
             print(f"para {handle} {item}")
@@ -61,12 +64,20 @@ def main(path):
         block = doc.blocks.get(ref.dxf.name)
         angle = math.radians(ref.dxf.rotation)
         for point in block.query("POINT"):
-            if point.dxf.layer != "_KX_CONNECT":
+            kind = {"_KX_CONNECT": "connect", "_KX_LENGTH": "length"}.get(point.dxf.layer)
+            if kind is None:
                 continue
             x, y = point.dxf.location.x, point.dxf.location.y
             wx = ref.dxf.insert.x + x * math.cos(angle) - y * math.sin(angle)
             wy = ref.dxf.insert.y + x * math.sin(angle) + y * math.cos(angle)
-            print(f"connect {handle} {wx:.2f} {wy:.2f}")
+            print(f"{kind} {handle} {wx:.2f} {wy:.2f}")
+        hatching = 0
+        for entity in block:
+            if entity.dxftype() == "TEXT":
+                print(f"text {handle} {entity.dxf.text}")
+            elif entity.dxftype() == "LINE" and xdata(entity, "KX_DUCT_HATCHING") is not None:
+                hatching += 1
+        print(f"hatch {handle} {hatching}")
     for name, group in doc.groups:
         members = [entity.dxf.handle for entity in group]
         print(f"group {name} {len(members)} {' '.join(members)}")
