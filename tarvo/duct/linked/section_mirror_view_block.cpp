@@ -10,6 +10,7 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 
+#include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 
