@@ -164,6 +164,7 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
     host::Database& planDb = planRead->db;
     host::Database& sectionDb = sectionRead->db;
 
+    host::Database* const working = host::WorkingDatabase();
     host::SetWorkingDatabase(&planDb);
     int risers = 0;
     int levelPieces = 0;
@@ -214,7 +215,7 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
         }
     }
     EXPECT_GE(sectionLinks, 2);
-    host::SetWorkingDatabase(nullptr);
+    host::SetWorkingDatabase(working);
 }
 
 }  // namespace

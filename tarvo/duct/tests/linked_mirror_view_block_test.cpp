@@ -1,7 +1,6 @@
 // The view block of a plan symbol: the list rewritten for the view by the fitting's family, and
 // the block the shape generator draws from it, through the routine the plug-in installs.
 #include "fake_fitting_generators.h"
-#include "hostutil/blocks_core.h"
 #include "linked_documents_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -14,11 +13,11 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace tarvo::testing {
@@ -101,6 +100,20 @@ protected:
         return made;
     }
 
+    // The plan's block definitions named as a tee's view symbol.
+    std::size_t SymbolBlocks()
+    {
+        std::size_t count = 0;
+        auto table = host::OpenForRead<host::BlockTable>(plan->GetDatabase().BlockTableId());
+        if (!table)
+            return 0;
+        for (host::ObjectId id : table->Records())
+            if (auto record = host::OpenForRead<host::BlockRecord>(id))
+                if (record->Name().starts_with(L"RBSTR"))
+                    ++count;
+        return count;
+    }
+
     std::shared_ptr<tarvo_test::FakeFittingGenerators> fake;
 };
 
@@ -153,14 +166,11 @@ TEST_F(PlanSymbolViewBlockTest, AFittingTheGeneratorCannotDrawMakesNoSymbolAndNo
         fake->fallback.answer = c.refused ? tarvo_test::FakeFittingGenerators::Answer::Refused
                                           : tarvo_test::FakeFittingGenerators::Answer::Drawn;
         const host::ObjectId source = SectionTee(L"RBT-T02", c.code);
-        // A block made and left behind would take the next free symbol name.
-        std::optional<std::wstring> freeBefore, freeAfter;
-        RunIn(*plan, [&] { freeBefore = hostutil::FreeBlockName(L"RBSTR", 4); });
+        const std::size_t symbolsBefore = SymbolBlocks();
         host::ObjectId symbol;
         EXPECT_FALSE(MakeSymbol(source, symbol));
         EXPECT_TRUE(symbol.IsNull());
-        RunIn(*plan, [&] { freeAfter = hostutil::FreeBlockName(L"RBSTR", 4); });
-        EXPECT_EQ(freeAfter, freeBefore);
+        EXPECT_EQ(SymbolBlocks(), symbolsBefore);
         EXPECT_TRUE(Record(source, L"KX_PLANE").empty());
     }
 }
