@@ -186,10 +186,10 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
                 ++risers;
                 EXPECT_NEAR(reference->Position().x, 500.0, 0.5);
                 EXPECT_NEAR(reference->Position().y, 1000.0, 0.5);
-                // S401: the bend's height less half the duct's height; S304: the picked height
-                // less S401.
+                // S401: the bend's height less half the duct's height; S304: from there to the
+                // picked height less half the duct's height.
                 EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S401")), 2350.0);
-                EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S304")), 1150.0);
+                EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S304")), 1000.0);
             } else if (name.starts_with(L"RT")) {
                 const double deg = reference->RotationRad() * 180.0 / std::numbers::pi;
                 if (std::abs(deg - 90.0) < 0.01)
