@@ -36,23 +36,23 @@ enum class ViewParaFamily { None, Hopper, Elbow, Tee };
 ViewParaFamily ViewParaFamilyOf(int fittingNo)
 {
     switch (fittingNo) {
-    case 1:
-    case 40:
-        return ViewParaFamily::Hopper;
-    case 15:
-    case 30:
-    case 33:
-    case 42:
-    case 43:
-        return ViewParaFamily::Elbow;
-    case 20:
-    case 21:
-    case 23:
-    case 44:
-    case 46:
-        return ViewParaFamily::Tee;
-    default:
-        return ViewParaFamily::None;
+        case 1:
+        case 40:
+            return ViewParaFamily::Hopper;
+        case 15:
+        case 30:
+        case 33:
+        case 42:
+        case 43:
+            return ViewParaFamily::Elbow;
+        case 20:
+        case 21:
+        case 23:
+        case 44:
+        case 46:
+            return ViewParaFamily::Tee;
+        default:
+            return ViewParaFamily::None;
     }
 }
 
@@ -88,20 +88,20 @@ void DuctCore_RewriteParaForView(int side, int fittingNo, int vsNo, double angle
 {
     const int family = fittingNo < 40 ? 1 : 0;
     switch (ViewParaFamilyOf(fittingNo)) {
-    case ViewParaFamily::Hopper:
-        DuctCore_MakeViewParaHopper(fittingNo, family, side, vsNo, angleDeg, view, insertAngleDeg,
-                                    firstSlope, secondSlope, para, out);
-        break;
-    case ViewParaFamily::Elbow:
-        DuctCore_MakeViewParaElbow(fittingNo, family, side, vsNo, angleDeg, view, insertAngleDeg,
-                                   firstSlope, secondSlope, para, out);
-        break;
-    case ViewParaFamily::Tee:
-        DuctCore_MakeViewParaTee(fittingNo, family, side, vsNo, angleDeg, view, insertAngleDeg,
-                                 firstSlope, secondSlope, para, out);
-        break;
-    case ViewParaFamily::None:
-        break;
+        case ViewParaFamily::Hopper:
+            DuctCore_MakeViewParaHopper(fittingNo, family, side, vsNo, angleDeg, view,
+                                        insertAngleDeg, firstSlope, secondSlope, para, out);
+            break;
+        case ViewParaFamily::Elbow:
+            DuctCore_MakeViewParaElbow(fittingNo, family, side, vsNo, angleDeg, view,
+                                       insertAngleDeg, firstSlope, secondSlope, para, out);
+            break;
+        case ViewParaFamily::Tee:
+            DuctCore_MakeViewParaTee(fittingNo, family, side, vsNo, angleDeg, view, insertAngleDeg,
+                                     firstSlope, secondSlope, para, out);
+            break;
+        case ViewParaFamily::None:
+            break;
     }
 }
 

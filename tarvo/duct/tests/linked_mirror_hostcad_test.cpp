@@ -5,15 +5,14 @@
 // there, its heights as the mirroring works them out; every KX_PLANE handle resolves in the other
 // drawing. The plan picture is written under the test's output folder for people to look at.
 #include "duct_route_builder.h"
-
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -32,6 +31,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -94,8 +94,8 @@ protected:
         host::Database plan = host::Database::CreateDefault();
         ASSERT_NO_FATAL_FAILURE(AddLayers(plan));
         tarvo_test::DuctRouteBuilder planDuct(plan);
-        const host::ObjectId run = planDuct.DuctPiece(L"RT-P01", {500, 0, 0}, {500, 1000, 0},
-                                                      400, 300, 2500);
+        const host::ObjectId run =
+            planDuct.DuctPiece(L"RT-P01", {500, 0, 0}, {500, 1000, 0}, 400, 300, 2500);
         (void)planDuct.Group(L"RTGR00001", {run});
         planRun = Utf8Handle(run);
         ASSERT_TRUE(host::dxf::Write(plan, Root() / "plan.dxf"));
@@ -103,19 +103,23 @@ protected:
         host::Database section = host::Database::CreateDefault();
         ASSERT_NO_FATAL_FAILURE(AddLayers(section));
         tarvo_test::DuctRouteBuilder sectionDuct(section);
-        const host::ObjectId level = SectionPiece(sectionDuct, L"RT-S01", {0, 2500, 0},
-                                                  {1000, 2500, 0});
+        const host::ObjectId level =
+            SectionPiece(sectionDuct, L"RT-S01", {0, 2500, 0}, {1000, 2500, 0});
+        // A bend drawn without a plan view (no representation): its plan counterpart is a
+        // stand symbol.
         const host::ObjectId bend =
             sectionDuct.Fitting(L"RBL-S01", {1000, 2500, 0}, {{1000, 2500, 0}},
-                                {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 2500);
-        const host::ObjectId rise = SectionPiece(sectionDuct, L"RT-S02", {1000, 2500, 0},
-                                                 {1000, 3500, 0});
+                                {L"角立ﾀﾞｸﾄ", L"材質:0"}, 400, 300, 2500);
+        const host::ObjectId rise =
+            SectionPiece(sectionDuct, L"RT-S02", {1000, 2500, 0}, {1000, 3500, 0});
         sectionRoute = Utf8Handle(level) + " " + Utf8Handle(bend) + " " + Utf8Handle(rise);
+        riseHandle = rise.GetHandle().ToText();
         ASSERT_TRUE(host::dxf::Write(section, Root() / "section.dxf"));
     }
 
     std::string planRun;
     std::string sectionRoute;
+    std::wstring riseHandle;
 };
 
 TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
@@ -127,20 +131,20 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
     const fs::path sectionOut = out / "section.dxf";
     const fs::path picture = out / "plan.png";
     const std::string script = "KXTEST_SECTION_MIRROR\n\"" + (Root() / "section.dxf").string() +
-                               "\"\n\"" + sectionOut.string() + "\"\n\"" + picture.string() +
-                               "\"\n" + planRun + "\n\"" + sectionRoute + "\"\n1000,3500\n";
+                               "\"\n\"" + sectionOut.string() + "\"\n\"" + planOut.string() +
+                               "\"\n\"" + picture.string() + "\"\n" + planRun + "\n\"" +
+                               sectionRoute + "\"\n1000,3500\n";
     WriteBytes(Root() / "job.scr", script);
     WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
     const auto result = host::test::RunHostcad(
         {"--root", Root().string(), "--open", (Root() / "plan.dxf").string(), "--load",
-         KX_TARVO_SECTION_MIRROR_MODULE_PATH, "--script", (Root() / "job.scr").string(),
-         "--save-as", planOut.string()},
+         KX_TARVO_SECTION_MIRROR_MODULE_PATH, "--script", (Root() / "job.scr").string()},
         Root() / "stderr.txt");
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(result.out, m,
                                   std::regex("KXTEST_SECTION_MIRROR: (\\d+) made, section current "
-                                             "after the call (\\w+), locks kept (\\w+), section "
+                                             "after the call (\\w+), locks kept (\\w+), both "
                                              "saved (\\w+), plan pictured (\\w+)")))
         << result.out;
     EXPECT_GE(std::stoi(m[1]), 1);
@@ -153,8 +157,8 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
 
     const fs::path report = out / "audit.txt";
     const std::string audit = "/usr/bin/python3 " + std::string(KX_SOURCE_ROOT) +
-                              "/tools/audit_dxf.py '" + out.string() + "' > '" +
-                              report.string() + "' 2>&1";
+                              "/tools/audit_dxf.py '" + out.string() + "' > '" + report.string() +
+                              "' 2>&1";
     EXPECT_EQ(std::system(audit.c_str()), 0) << std::ifstream(report).rdbuf();
 
     auto planRead = host::dxf::Read(planOut);
@@ -182,23 +186,31 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
                 ++planLinks;
                 EXPECT_TRUE(ResolvesIn(sectionDb, plane[0])) << host::ToUtf8(name);
             }
-            if (name.starts_with(L"RBS-")) {
+            if (name.starts_with(L"RBS-") && !plane.empty() && plane[0] == riseHandle) {
+                // The riser of the vertical run, at the bend's plan point. S401: the bend's
+                // height less half the duct's height; S304: from there to the picked height
+                // less half the duct's height.
                 ++risers;
                 EXPECT_NEAR(reference->Position().x, 500.0, 0.5);
                 EXPECT_NEAR(reference->Position().y, 1000.0, 0.5);
-                // S401: the bend's height less half the duct's height; S304: from there to the
-                // picked height less half the duct's height.
                 EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S401")), 2350.0);
                 EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S304")), 1000.0);
             } else if (name.starts_with(L"RT")) {
-                const double deg = reference->RotationRad() * 180.0 / std::numbers::pi;
-                if (std::abs(deg - 90.0) < 0.01)
-                    ++levelPieces;
+                // The plan run rebuilt up to the bend: along y, at 90 degrees.
+                const std::vector<host::Point3d> ends = duct::ConnectPointsOf(id);
+                if (ends.size() == 2) {
+                    const double deg = std::atan2(ends[1].y - ends[0].y, ends[1].x - ends[0].x) *
+                                       180.0 / std::numbers::pi;
+                    if (std::abs(std::abs(deg) - 90.0) < 0.01 &&
+                        (ends[0].DistanceTo({500, 1000, 0}) < 0.5 ||
+                         ends[1].DistanceTo({500, 1000, 0}) < 0.5))
+                        ++levelPieces;
+                }
             }
         }
     }
     EXPECT_EQ(risers, 1);
-    EXPECT_GE(levelPieces, 1) << "a plan piece at 90 degrees";
+    EXPECT_EQ(levelPieces, 1) << "a plan piece at 90 degrees reaching the bend";
     EXPECT_GE(planLinks, 2);
 
     host::SetWorkingDatabase(&sectionDb);

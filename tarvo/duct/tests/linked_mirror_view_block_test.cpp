@@ -37,9 +37,9 @@ TEST(ViewParaRewrite, GoesToTheFamilyWritersOfTheFittingNumber)
         bool written;
     };
     const Case cases[] = {
-        {1, true},   {40, true},  {15, true},  {30, true},  {33, true}, {42, true},
-        {43, true},  {20, true},  {21, true},  {23, true},  {44, true}, {46, true},
-        {16, false}, {0, false},  {41, false}, {45, false},
+        {1, true},   {40, true}, {15, true},  {30, true},  {33, true}, {42, true},
+        {43, true},  {20, true}, {21, true},  {23, true},  {44, true}, {46, true},
+        {16, false}, {0, false}, {41, false}, {45, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fittingNo);
@@ -81,11 +81,10 @@ protected:
     host::ObjectId SectionTee(const std::wstring& name, const std::wstring& code)
     {
         const BuildLocks locks(*this);
-        return sectionDuct->Fitting(
-            name, {0, 2500, 0}, {{-200, 2500, 0}, {200, 2500, 0}},
-            {L"角T管", L"VsNo:2", L"複線角度:90", L"複線PG:" + code, L"材質:0", L"W1:400",
-             L"H1:300"},
-            400, 300, 2500);
+        return sectionDuct->Fitting(name, {0, 2500, 0}, {{-200, 2500, 0}, {200, 2500, 0}},
+                                    {L"角T管", L"VsNo:2", L"複線角度:90", L"複線PG:" + code,
+                                     L"材質:0", L"W1:400", L"H1:300"},
+                                    400, 300, 2500);
     }
 
     // The plan symbol of the source made as the route engine makes it (section current and

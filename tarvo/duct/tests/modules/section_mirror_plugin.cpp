@@ -1,18 +1,19 @@
 // Tarvo.arx for the section-to-plan mirroring as a user meets it in hostcad, until the section
 // drawing's route commands exist: the plug-in's own code and start-up with one test command more.
-// KXTEST_SECTION_MIRROR runs in the open plan drawing and asks for the section drawing's file,
-// the file the section is saved to, the plan picture, the handle of the plan piece, the handles
-// of the section route (level piece, bend symbol, vertical piece) and the picked point. It opens
-// the section beside the plan, pairs the two, links the level piece with the plan piece for side
-// B, mirrors the route as the section's route drag does when the point is accepted, saves the
-// section, pictures the plan and prints what a saved drawing does not show:
+// KXTEST_SECTION_MIRROR runs in the application context (the plan drawing open and current, no
+// document locked, as the section drawing's drag leaves the plan) and asks for the section
+// drawing's file, the files the section and the plan are saved to, the plan picture, the handle of
+// the plan piece, the handles of the section route (level piece, bend symbol, vertical piece) and
+// the picked point. It opens the section beside the plan, pairs the two, links the level piece with
+// the plan piece for side B, mirrors the route as the section's route drag does when the point is
+// accepted, saves both drawings, pictures the plan and prints what a saved drawing does not show:
 //   KXTEST_SECTION_MIRROR: N made, plan current yes|no, locks kept yes|no
+#include "hostutil/drag/drag_data.h"
 #include "tarvo/app/entry.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/drag/drag_data.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -53,11 +54,13 @@ void MirrorSectionRoute()
     };
     const auto sectionFile = ask(L"Section drawing: ");
     const auto sectionOut = ask(L"Section saved as: ");
+    const auto planOut = ask(L"Plan saved as: ");
     const auto picture = ask(L"Plan picture: ");
     const auto planHandle = ask(L"Plan piece: ");
     const auto routeHandles = ask(L"Section route: ");
     const auto picked = host::PromptPoint({.prompt = L"Picked point: "});
-    for (const auto* answer : {&sectionFile, &sectionOut, &picture, &planHandle, &routeHandles})
+    for (const auto* answer :
+         {&sectionFile, &sectionOut, &planOut, &picture, &planHandle, &routeHandles})
         if (answer->status != host::Status::Normal)
             return Report(L"cancelled");
     if (picked.status != host::Status::Normal)
@@ -86,6 +89,21 @@ void MirrorSectionRoute()
         tarvo::duct::LinkWithSide(route[0], planPiece, L"B");
     }
 
+    // What the mirroring starts from, for a run that makes nothing.
+    std::wstring kinds;
+    for (host::ObjectId id : route)
+        kinds += std::to_wstring(DuctCore_GetPartKindDetail(id)) + L" ";
+    const bool linkFound = [&] {
+        const host::DocumentLock sectionLock(*section);
+        (void)manager.SetCurrent(*section);
+        host::SetWorkingDatabase(&section->GetDatabase());
+        const bool found = tarvo::duct::MirrorPlanLinkOf(route[0], *plan, nullptr).has_value();
+        (void)manager.SetCurrent(*plan);
+        host::SetWorkingDatabase(&plan->GetDatabase());
+        return found;
+    }();
+    Report(L"kinds " + kinds + L"plan link " + (linkFound ? L"found" : L"missing"));
+
     const host::LockMode planBefore = plan->CurrentLock();
     const host::LockMode sectionBefore = section->CurrentLock();
     dragdata drag;
@@ -105,13 +123,14 @@ void MirrorSectionRoute()
     (void)manager.SetCurrent(*plan);
     host::SetWorkingDatabase(&plan->GetDatabase());
 
-    const bool saved = manager.SaveAs(*section, host::ToPath(sectionOut.value)).HasValue();
+    const bool saved = manager.SaveAs(*section, host::ToPath(sectionOut.value)).HasValue() &&
+                       manager.SaveAs(*plan, host::ToPath(planOut.value)).HasValue();
     const bool pictured = host::WriteDrawingPicture(plan->GetDatabase(), host::DrawingPicture{},
                                                     host::ToPath(picture.value))
                               .HasValue();
     Report(std::to_wstring(made.size()) + L" made, section current after the call " +
            (sectionStayed ? L"yes" : L"no") + L", locks kept " + (locksKept ? L"yes" : L"no") +
-           L", section saved " + (saved ? L"yes" : L"no") + L", plan pictured " +
+           L", both saved " + (saved ? L"yes" : L"no") + L", plan pictured " +
            (pictured ? L"yes" : L"no"));
 }
 
@@ -123,7 +142,7 @@ public:
         if (result != host::EntryResult::Ok)
             return result;
         if (host::CommandStack::Get().Add(kTestGroup, L"KXTEST_SECTION_MIRROR",
-                                          L"KXTEST_SECTION_MIRROR", host::CommandFlags::Modal,
+                                          L"KXTEST_SECTION_MIRROR", host::CommandFlags::Session,
                                           MirrorSectionRoute) != host::Status::Ok)
             return host::EntryResult::Error;
         return result;
