@@ -7,7 +7,9 @@
 // the picked point. It opens the section beside the plan, pairs the two, links the level piece with
 // the plan piece for side B, mirrors the route as the section's route drag does when the point is
 // accepted, saves both drawings, pictures the plan and prints what a saved drawing does not show:
-//   KXTEST_SECTION_MIRROR: N made, plan current yes|no, locks kept yes|no
+//   KXTEST_SECTION_MIRROR: kinds K K K plan link found|missing   (what the mirroring starts from)
+//   KXTEST_SECTION_MIRROR: N made, section current after the call yes|no, locks kept yes|no,
+//   both saved yes|no, plan pictured yes|no
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/entry.h"
 #include "tarvo/duct/core/part_classification.h"
