@@ -13,6 +13,7 @@
 #include "ductform/model/groups.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
@@ -352,25 +353,33 @@ struct RingSegment {
     Point start, end;
     Point middle;
     double angle = 0.0;  // Esg_get_angle's direction of the segment
-    Point left;          // a unit to the left of the middle
-    int leftSide = 0;    // the inside test there: 0 inside, -1 outside
     Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
     double length = 0.0;
     // The side points lie on their own sides of the segment beyond any rounding (see
     // SidesPlain), so each parallel's side is known without testing its point.
     bool plainSides = false;
+    // The inside test of the left side, made when a corner of a ring first needs it: where a
+    // segment's parallels meet neither neighbour's on either side, no ring takes its side.
+    mutable bool sided = false;
+    mutable Point left;        // a unit to the left of the middle
+    mutable int leftSide = 0;  // the inside test there: 0 inside, -1 outside
 
     kxcomn::esg::Line line() const { return {start, end}; }
 };
 
 // What KXOffsetOutline makes of a straight outline before it moves anything: the segments in
-// ring order, each with its direction, the inside test of its left side and what its parallel is
-// drawn from. None of it depends on the offset, so the rings of one outline at several offsets
-// share it.
+// ring order, each with its direction and what its parallel is drawn from, and the straight
+// outline the inside tests of the segments' left sides read. None of it depends on the offset,
+// so the rings of one outline at several offsets share it; a base is shifted only at the project
+// unit factor it was made for.
 struct RingBase {
     bool made = false;    // false: the outline gives no ring at any offset
     bool single = false;  // one segment, whose ring is the rectangle around it
+    double factor = 0.0;  // the project unit factor it was made for
     std::vector<RingSegment> segments;
+    // The straight outline's items, until the first side test reads them into the table.
+    mutable std::vector<KXEntity> straight;
+    mutable std::unique_ptr<FlatOutline> table;
 };
 
 // The base of the straight outline's items in list order (the side tests take them over, leaving
@@ -1230,7 +1239,11 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
         if (Esg_get_angle(&from, &to, &angle) != 0)
             return base;
         base->single = true;
-        base->segments.push_back({segments[0].start, segments[0].end, {}, angle, {}, 0, {}, {}});
+        RingSegment& s = base->segments.emplace_back();
+        s.start = segments[0].start;
+        s.end = segments[0].end;
+        s.angle = angle;
+        base->factor = factor;
         base->made = true;
         return base;
     }
@@ -1286,9 +1299,8 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             lastTaken = chosen;
             chain.push_back(segments[chosen]);
         }
-        // The inside test of each segment's left side, and what its parallel is drawn from.
-        FlatOutline flat;
-        ReadItems(std::move(straight), flat);
+        // What each segment's parallel is drawn from; the inside tests of the left sides are
+        // left to the rings (RingSide).
         base->segments.reserve(chain.size());
         for (const Segment& segment : chain) {
             const Point middle{(segment.start.x + segment.end.x) / 2.0,
@@ -1298,8 +1310,6 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             double angle = 0.0;
             if (Esg_get_angle(&from, &to, &angle) != 0)
                 return base;
-            const Point left = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
-            const int where = InsideFlat(flat, 1, 1, left);
             // Esg_parallel_line's own checks, but for the distance.
             const Line line{segment.start, segment.end};
             if (IsDegenerate(line))
@@ -1308,15 +1318,44 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             const std::optional<Point> unit = UnitVector(line, length);
             if (!unit)
                 return base;
-            base->segments.push_back({segment.start, segment.end, middle, angle, left, where,
-                                      *unit, length, SidesPlain(segment, factor)});
+            RingSegment& s = base->segments.emplace_back();
+            s.start = segment.start;
+            s.end = segment.end;
+            s.middle = middle;
+            s.angle = angle;
+            s.unit = *unit;
+            s.length = length;
+            s.plainSides = SidesPlain(segment, factor);
         }
+        base->straight = std::move(straight);
     }
+    base->factor = factor;
     base->made = true;
     return base;
 }
 
 namespace {
+
+// The inside test of the segment's left side, against the base's straight outline read into its
+// table on the first test. Throws when memory runs out, leaving the base as it was.
+void RingSide(const RingBase& base, const RingSegment& s)
+{
+    if (s.sided)
+        return;
+    if (base.table == nullptr) {
+        auto table = std::make_unique<FlatOutline>();
+        try {
+            ReadItems(std::move(base.straight), *table);
+        } catch (...) {
+            base.straight = std::move(table->items);
+            throw;
+        }
+        base.table = std::move(table);
+    }
+    s.left = Add(s.middle, Scale(DirectionDeg(s.angle + 90.0), base.factor));
+    s.leftSide = InsideFlat(*base.table, 1, 1, s.left);
+    s.sided = true;
+}
 
 // The parallel at the distance on the left of the segment's direction, or on its right.
 kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
@@ -1361,23 +1400,52 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
     } else {
         if (distance == 0.0)
             return -1;  // Esg_parallel_line draws no parallel at no distance
-        std::vector<kxcomn::esg::Line> shifted;
-        shifted.reserve(base.segments.size());
-        corners.reserve(base.segments.size() + 1);
-        for (const RingSegment& s : base.segments) {
+        // Each segment's parallel lies on one of its two sides, drawn by ParallelOn either way.
+        // Where no pair of a segment's and the next one's parallels meets, their corner is left
+        // out whichever sides they take: the side tests are made only for the corners that can
+        // be (flattened arcs give runs of segments too near parallel to meet).
+        const std::size_t count = base.segments.size();
+        std::vector<std::array<kxcomn::esg::Line, 2>> sides;
+        sides.reserve(count);
+        for (const RingSegment& s : base.segments)
+            sides.push_back({ParallelOn(s, false, distance), ParallelOn(s, true, distance)});
+        std::vector<kxcomn::esg::Line> shifted(count);
+        std::vector<unsigned char> drawn(count, 0);
+        const auto shiftedOf = [&](std::size_t i) -> kxcomn::esg::Line& {
+            if (drawn[i])
+                return shifted[i];
+            const RingSegment& s = base.segments[i];
+            RingSide(base, s);
             const bool right =
                 (offset > 0.0 && s.leftSide == 0) || (offset < 0.0 && s.leftSide == -1);
             if (s.plainSides) {
-                shifted.push_back(ParallelOn(s, !right, distance));
-                continue;
+                shifted[i] = ParallelOn(s, !right, distance);
+            } else {
+                const Point side =
+                    right ? Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), factor)) : s.left;
+                shifted[i] = ParallelOf(s, side, distance);
             }
-            const Point side =
-                right ? Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), factor)) : s.left;
-            shifted.push_back(ParallelOf(s, side, distance));
-        }
-        for (std::size_t i = 0; i < shifted.size(); ++i) {
+            drawn[i] = 1;
+            return shifted[i];
+        };
+        // CrossLines answers as Esg_inter_l2l does, without the export's guard.
+        const auto mayMeet = [&](std::size_t i, std::size_t j) {
+            for (const kxcomn::esg::Line& first : sides[i]) {
+                for (const kxcomn::esg::Line& second : sides[j]) {
+                    Point corner{};
+                    if (CrossLines(first, second, corner) == 1)
+                        return true;
+                }
+            }
+            return false;
+        };
+        corners.reserve(count + 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t next = (i + 1) % count;
+            if (!mayMeet(i, next))
+                continue;
             Point corner{};
-            if (Esg_inter_l2l(&shifted[i], &shifted[(i + 1) % shifted.size()], &corner) == 1)
+            if (Esg_inter_l2l(&shiftedOf(i), &shiftedOf(next), &corner) == 1)
                 corners.push_back(corner);
         }
         if (corners.empty())

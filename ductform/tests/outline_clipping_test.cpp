@@ -417,6 +417,58 @@ std::vector<std::pair<double, double>> ParallelCorners(
     return corners;
 }
 
+// A grown outline's corner is where the parallels of two neighbouring edges cross; two whose
+// directions' cross product (unnormalised) is at most 0.1 count as parallel and give none, so
+// the chords of a finely flattened arc leave their corners out while coarse chords keep theirs.
+TEST(OutlineClipping, OffsetOutlineLeavesOutTheCornersOfEdgesTooNearParallelToCross)
+{
+    struct Case {
+        int chords;
+        std::size_t corners;  // of the grown or shrunk outline
+    };
+    // 30 chords of a quarter circle of radius 20 turn by 3 degrees over about 1.05 each (a cross
+    // product near 0.06), 3 chords by 30 degrees over about 10.4 (near 54).
+    const Case cases[] = {{30, 5}, {3, 7}};
+    for (const Case& c : cases) {
+        std::vector<std::pair<double, double>> polygon{{-50, -50}, {50, -50}};
+        for (int i = 0; i < c.chords; ++i) {
+            const double a = std::numbers::pi / 2 * i / c.chords;
+            polygon.emplace_back(30 + 20 * std::cos(a), 30 + 20 * std::sin(a));
+        }
+        polygon.emplace_back(30, 50);
+        polygon.emplace_back(-50, 50);
+        const dt::List outline = dt::Polygon(polygon);
+        for (const double offset : {5.0, -5.0}) {
+            SCOPED_TRACE(testing::Message() << c.chords << " chords, offset " << offset);
+            auto expected = ParallelCorners(polygon, offset);
+            for (std::size_t i = expected.size(); i-- > 0;) {
+                const auto [x1, y1] = polygon[i];
+                const auto [x2, y2] = polygon[(i + 1) % polygon.size()];
+                const auto [x3, y3] = polygon[(i + 2) % polygon.size()];
+                const double cross = (x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2);
+                if (std::fabs(cross) <= 0.1)
+                    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            if (expected.size() != c.corners) {
+                ADD_FAILURE() << "the case's corners: " << expected.size();
+                continue;
+            }
+            KXGroup* ring = nullptr;
+            int one = -1;
+            ASSERT_EQ(KXOffsetOutline(offset, outline.group(), &ring, &one), 0);
+            const auto found = RingCorners(ring);
+            KXFreeGroupAll(&ring);
+            ASSERT_EQ(found.size(), expected.size());
+            for (const auto& [x, y] : expected) {
+                double nearest = 1e300;
+                for (const auto& [fx, fy] : found)
+                    nearest = std::min(nearest, std::hypot(fx - x, fy - y));
+                EXPECT_LE(nearest, 1e-9) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(OutlineClipping, OffsetOutlineMovesEveryEdgeToItsSideWhereItsDirectionSnapsAndFarOut)
 {
     // A counter-clockwise quadrilateral whose short edge (0.1 across, 0.15 up) reads as vertical

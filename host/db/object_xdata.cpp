@@ -509,19 +509,40 @@ Status DbObject::SetXData(CodedList&& list)
 
 namespace detail {
 
+namespace {
+
+// The index of T among the kinds of a value, as PackGroup writes it for a value of kind T.
+template <class T, std::size_t I = 0>
+constexpr std::uint8_t PackedKindOf()
+{
+    if constexpr (std::is_same_v<std::variant_alternative_t<I, Value>, T>)
+        return static_cast<std::uint8_t>(I);
+    else
+        return PackedKindOf<T, I + 1>();
+}
+
+static_assert(XDataPacker::kInt16Kind == PackedKindOf<std::int16_t>() &&
+              XDataPacker::kInt32Kind == PackedKindOf<std::int32_t>() &&
+              XDataPacker::kRealKind == PackedKindOf<double>());
+
+}  // namespace
+
+void XDataPacker::Grow(std::size_t n)
+{
+    m_bytes.resize(std::max(m_size + n, 2 * m_bytes.size()));
+}
+
 void XDataPacker::Start(const std::wstring* app)
 {
-    m_bytes.resize(kPackedAppSize);
-    unsigned char* out = m_bytes.data();
+    m_size = 0;
+    unsigned char* out = Extend(kPackedAppSize);
     PackApp(out, app);
     m_groups = 0;
 }
 
 void XDataPacker::AddAsciiText(int code, std::string_view chars)
 {
-    const std::size_t at = m_bytes.size();
-    m_bytes.resize(at + 3 + 4 + chars.size());
-    unsigned char* out = m_bytes.data() + at;
+    unsigned char* out = Extend(3 + 4 + chars.size());
     // As PackGroup packs text whose characters all lie below U+0100.
     Put<std::uint16_t>(out, static_cast<std::uint16_t>(code));
     Put<std::uint8_t>(out, kNarrowTextKind);
@@ -531,38 +552,19 @@ void XDataPacker::AddAsciiText(int code, std::string_view chars)
     ++m_groups;
 }
 
-template <class T>
-void XDataPacker::AddValue(int code, const T& value)
-{
-    const CodedValue group{code, value};
-    const std::size_t at = m_bytes.size();
-    m_bytes.resize(at + PackedSize(group));
-    unsigned char* out = m_bytes.data() + at;
-    PackGroup(out, group);
-    ++m_groups;
-}
-
-void XDataPacker::AddReal(int code, double value)
-{
-    AddValue(code, value);
-}
-
-void XDataPacker::AddInt16(int code, std::int16_t value)
-{
-    AddValue(code, value);
-}
-
-void XDataPacker::AddInt32(int code, std::int32_t value)
-{
-    AddValue(code, value);
-}
-
 Status ObjectAccess::TakePackedXData(DbObject& o, std::span<const unsigned char> packed)
 {
     if (o.m_xdata != nullptr || packed.size() <= kPackedAppSize)
         return Status::InvalidInput;
     if (Status s = o.PrepareToModify(); s != Status::Ok)
         return s;
+    return TakePackedXDataInChange(o, packed);
+}
+
+Status ObjectAccess::TakePackedXDataInChange(DbObject& o, std::span<const unsigned char> packed)
+{
+    if (o.m_xdata != nullptr || packed.size() <= kPackedAppSize)
+        return Status::InvalidInput;
     unsigned char* out = nullptr;
     DbObject::PackedXData buffer(NewPacked(packed.size(), out));
     std::memcpy(out, packed.data(), packed.size());

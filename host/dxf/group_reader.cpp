@@ -177,6 +177,40 @@ bool ReadDecimalInRuns(const char* first, const char* last, const char* readable
     return digits > 0 && FinishDecimal(p, last, whole, scale, negative, out);
 }
 
+// How many bytes a decimal of a long fraction (ReadPlainDecimal taking them, and
+// ReadLongFractionDecimal) needs readable from its start.
+constexpr std::size_t kLongFractionReach = 25;
+
+// The form writers give reals at full precision: a sign, at most seven digits, a point and eight
+// to fifteen more, nothing else ("-36205.55443782737"). With p at the fraction's first digit,
+// whole the whole part's value and highBytes the fraction's first eight digit bytes: the rest
+// of the fraction is read with one more load of eight bytes. The digits as one whole number (at
+// most 19 of them, and at most 2^53) taken at the power of ten of the fraction's length: both
+// exact doubles, so one division rounds as a full conversion does, as the read by runs of
+// digits would. False for any other form, or a number beyond those bounds.
+[[gnu::always_inline]] inline bool FinishLongFraction(const char* p, const char* last,
+                                                      std::uint64_t whole, int wholeDigits,
+                                                      std::uint64_t highBytes, bool negative,
+                                                      double& out)
+{
+    static constexpr double kFractionScales[] = {1e8,  1e9,  1e10, 1e11,
+                                                 1e12, 1e13, 1e14, 1e15};
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    constexpr int kMostDigits = 19;
+    const std::uint64_t lowBytes = LoadDigitBytes(p + 8);
+    const int lowDigits = DigitRunLength(lowBytes);
+    if (lowDigits == 8 || p + 8 + lowDigits != last || wholeDigits + 8 + lowDigits > kMostDigits)
+        return false;
+    const std::uint64_t digits = (whole * 100000000 + DigitsValue(highBytes)) *
+                                     kScalesOfTen[lowDigits] +
+                                 DigitsValue(lowBytes, lowDigits);
+    if (digits > kExactLimit)
+        return false;
+    const double value = static_cast<double>(digits) / kFractionScales[lowDigits];
+    out = negative ? -value : value;
+    return true;
+}
+
 // How many bytes a plain decimal (ReadPlainDecimal) needs readable from its start.
 constexpr std::size_t kPlainDecimalReach = 17;
 
@@ -186,6 +220,9 @@ constexpr std::size_t kPlainDecimalReach = 17;
 // by the fraction taken as eight digits (padded with zeros) is a whole number below 10^15, to be
 // taken at the power of ten -8 (0 without a point): both exact doubles, so one division rounds
 // exactly as a full conversion does. False for any other form.
+// With longFractions, also a fraction of eight to fifteen digits (FinishLongFraction): then
+// kLongFractionReach bytes from first must be readable.
+template <bool longFractions = false>
 [[gnu::always_inline]] inline bool ReadPlainDecimal(const char* first, const char* last,
                                                     double& out)
 {
@@ -212,6 +249,11 @@ constexpr std::size_t kPlainDecimalReach = 17;
         const std::uint64_t fractionBytes = LoadDigitBytes(++p);
         const std::uint64_t others = OtherThanDigitBytes(fractionBytes);
         const int fractionDigits = std::countr_zero(others) / 8;
+        if constexpr (longFractions) {
+            if (fractionDigits == 8)
+                return FinishLongFraction(p, last, whole, wholeDigits, fractionBytes, negative,
+                                          out);
+        }
         if (p + fractionDigits != last || fractionDigits == 8 || wholeDigits + fractionDigits == 0)
             return false;
         // The digits only: the bytes below the lowest that is none (its top bit is set).
@@ -221,6 +263,26 @@ constexpr std::size_t kPlainDecimalReach = 17;
     }
     out = negative ? -value : value;
     return true;
+}
+
+// A decimal of a long fraction alone (FinishLongFraction), kLongFractionReach bytes from first
+// readable.
+bool ReadLongFractionDecimal(const char* first, const char* last, double& out)
+{
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const std::uint64_t wholeBytes = LoadDigitBytes(p);
+    const int wholeDigits = DigitRunLength(wholeBytes);
+    if (wholeDigits == 8 || p + wholeDigits >= last || p[wholeDigits] != '.')
+        return false;
+    p += wholeDigits + 1;
+    const std::uint64_t highBytes = LoadDigitBytes(p);
+    if (OtherThanDigitBytes(highBytes) != 0)
+        return false;  // fewer than eight fraction digits: not this form
+    const std::uint64_t whole = DigitsValue((wholeBytes << (56 - 8 * wholeDigits)) << 8);
+    return FinishLongFraction(p, last, whole, wholeDigits, highBytes, negative, out);
 }
 
 template <class T>
@@ -506,7 +568,8 @@ struct UsualGroup {
 // The group at pos when it has the usual form; false for anything else (a line end past the
 // window, another form of code line, the last bytes of the data), which the general way reads.
 // Kept to that case, a caller's path needs no saved registers. A value found here has at least
-// 17 bytes of the data from its first (the code line takes at most 5 of the 32).
+// 27 bytes of the data from its first (the code line takes at most 5 of the 32).
+static_assert(kLongFractionReach <= 27 && kPlainDecimalReach <= 27);
 [[gnu::always_inline]] inline bool SplitUsualGroup(std::string_view data, std::size_t pos,
                                                    UsualGroup& out)
 {
@@ -565,14 +628,31 @@ bool GroupReader::NextReal(int code, double& out)
     // value has the reach the plain read needs.
     UsualGroup usual;
     if (!m_hasPushedBack && !m_failed && !m_binary && m_pos < m_releaseAt &&
-        SplitUsualGroup(m_data, m_pos, usual) && usual.code == code &&
-        ReadPlainDecimal(usual.value, usual.value + usual.length, out)) {
-        m_line += 2;
-        m_pos = usual.next;
-        return true;
+        SplitUsualGroup(m_data, m_pos, usual) && usual.code == code) {
+        if (ReadPlainDecimal<true>(usual.value, usual.value + usual.length, out)) {
+            m_line += 2;
+            m_pos = usual.next;
+            return true;
+        }
+        // A value of another form is read the other way at once, as ReadReal would after its
+        // plain read failed on the same text.
+        return TakeOtherReal(code, usual.value, usual.length, usual.next, out);
     }
 #endif
     return NextRealGenerally(code, out);
+}
+
+bool GroupReader::TakeOtherReal(int code, const char* value, std::size_t length,
+                                std::size_t next, double& out)
+{
+    Group group;
+    group.code = code;
+    group.line = m_line + 1;
+    m_line += 2;
+    m_pos = next;
+    group.text = std::string_view(value, length);
+    group.isBinaryNumber = false;
+    return ReadOtherReal(group, out);
 }
 
 bool GroupReader::NextRealGenerally(int code, double& out)
@@ -732,11 +812,15 @@ bool GroupReader::NextBinary(Group& group)
 
 bool GroupReader::ReadReal(const Group& group, double& out)
 {
-    // Most reals stand alone on their line in plain form: read ahead within the data. The rest
-    // apart, so that this path keeps to a few registers.
+    // Most reals stand alone on their line in plain form or at full precision: read ahead within
+    // the data. The rest apart, so that this path keeps to a few registers.
     const char* const first = group.text.data();
     const auto offset = reinterpret_cast<std::uintptr_t>(first) -
                         reinterpret_cast<std::uintptr_t>(m_data.data());
+    if (!group.isBinaryNumber && m_data.size() >= kLongFractionReach &&
+        offset <= m_data.size() - kLongFractionReach)
+        return ReadPlainDecimal<true>(first, first + group.text.size(), out) ||
+               ReadOtherReal(group, out);
     if (!group.isBinaryNumber && m_data.size() >= kPlainDecimalReach &&
         offset <= m_data.size() - kPlainDecimalReach &&
         ReadPlainDecimal(first, first + group.text.size(), out))
@@ -758,6 +842,9 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     const bool inData = std::greater_equal<const char*>()(group.text.data(), m_data.data()) &&
                         std::less_equal<const char*>()(textEnd, dataEnd);
     const char* const readable = inData ? dataEnd : textEnd;
+    if (readable - group.text.data() >= static_cast<std::ptrdiff_t>(kLongFractionReach) &&
+        !group.text.empty() && ReadLongFractionDecimal(group.text.data(), textEnd, out))
+        return true;
     if (ReadDecimalInRuns(group.text.data(), textEnd, readable, out))
         return true;
     const std::string_view t = TrimBlanks(group.text);

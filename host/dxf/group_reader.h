@@ -105,6 +105,10 @@ private:
     // ReadReal for a binary number, a value of another form than most or one held apart from
     // the data.
     bool ReadOtherReal(const Group& group, double& out);
+    // NextReal for a group of the usual form whose value is no plain decimal: the group taken
+    // (next the offset after it), its value read as ReadReal reads one of another form.
+    [[gnu::noinline]] bool TakeOtherReal(int code, const char* value, std::size_t length,
+                                         std::size_t next, double& out);
     // ReadInt for a binary number and a value of another form than most.
     bool ReadOtherInt(const Group& group, std::int64_t& out);
     bool ReadWholeReal(const Group& group, double real, std::int64_t& out);

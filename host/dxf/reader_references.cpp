@@ -154,8 +154,10 @@ void Reader::ApplyToOpen(DbObject& object, RawRecord& record, const PlainRead* p
 {
     // An entity read the short way: the layer its group 8 named, already looked up, and taken
     // first, as the general way takes the common groups before the kind's own.
-    Status read = plain != nullptr ? static_cast<Entity&>(object).ReadPooledLayer(*plain->layer)
-                                   : Status::Ok;
+    const Status layerRead = plain != nullptr
+                                 ? static_cast<Entity&>(object).ReadPooledLayer(*plain->layer)
+                                 : Status::Ok;
+    Status read = layerRead;
     if (read == Status::Ok && (plain == nullptr || !plain->fieldsTaken)) {
         DxfRecord fields(std::move(record.fields));
         read = object.ReadDxfFields(fields);
@@ -164,8 +166,12 @@ void Reader::ApplyToOpen(DbObject& object, RawRecord& record, const PlainRead* p
     if (read != Status::Ok)
         Warn(record, L"fields not taken (" + std::wstring(StatusName(read)) + L")");
     if (plain != nullptr && plain->xdata != nullptr) {
+        // Taking the layer announced the change already, and reading fields opens nothing.
+        using host::detail::ObjectAccess;
+        const auto bytes = plain->xdata->Bytes();
         RetryXData(object, record,
-                   host::detail::ObjectAccess::TakePackedXData(object, plain->xdata->Bytes()));
+                   layerRead == Status::Ok ? ObjectAccess::TakePackedXDataInChange(object, bytes)
+                                           : ObjectAccess::TakePackedXData(object, bytes));
     } else if (!record.xdata.empty()) {
         // The values move into the object; the list keeps them after a refusal, for the retry.
         Status s = object.SetXData(std::move(record.xdata));

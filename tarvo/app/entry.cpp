@@ -11,6 +11,10 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
+#include "tarvo/duct/linked/plane_counterpart_refresh.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/fitting_redraw.h"
+#include "tarvo/duct/parts/part_line_switch.h"
 
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
@@ -60,6 +64,12 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     }
     duct::InstallEngineFittingCalculator();
     duct::InstallEvenConnect();
+    // The routines other modules reach through registries: the fittings' redraws and rebuilds,
+    // the single/double switch of one part and the plan counterpart refresh of linked drawings.
+    duct::InstallFittingKindRebuild();
+    duct::InstallPartLineSwitch();
+    duct::InstallFittingRedraw();
+    duct::InstallPlaneCounterpartRefresh();
     RegisterPlugInCommands();
     // One line says what the load made available; the registration itself reports nothing.
     host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,

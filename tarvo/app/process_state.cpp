@@ -42,6 +42,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
@@ -119,6 +120,7 @@ void ResetProcessState()
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
     duct::ResetLinkedDrawingState();
+    duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();
     wiring::ResetEvenConnectJobs();
     duct::ResetHeightJoin();

@@ -213,6 +213,11 @@ struct ObjectAccess {
     // For a file's reader: packed extended data (XDataPacker) for an object open for write that
     // has none yet. InvalidInput when it has some, or packed holds no group.
     HOST_API static Status TakePackedXData(DbObject& o, std::span<const unsigned char> packed);
+    // The same for an object whose change in this open was announced already (a
+    // PrepareToModify of it answered Ok, and it was neither opened nor closed since): a second
+    // PrepareToModify would answer Ok and tell no one, so it is not asked.
+    HOST_API static Status TakePackedXDataInChange(DbObject& o,
+                                                   std::span<const unsigned char> packed);
     static void FreeHandedOver(DbObject& o);
     // For undo: earlier takes live's place (id, handle, owner, extension dictionary, reactors),
     // with the erased state given; live must not be open.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,17 +22,44 @@ public:
     void Start(const std::wstring* app);
     // A text group (1000) of characters below U+0080, each given as its byte.
     void AddAsciiText(int code, std::string_view chars);
-    void AddReal(int code, double value);   // 1040 to 1042
-    void AddInt16(int code, std::int16_t value);  // 1070
-    void AddInt32(int code, std::int32_t value);  // 1071
+    // Inline: a record's reader adds a few of these for each entity.
+    void AddReal(int code, double value) { AddValue(code, kRealKind, value); }  // 1040 to 1042
+    void AddInt16(int code, std::int16_t value) { AddValue(code, kInt16Kind, value); }  // 1070
+    void AddInt32(int code, std::int32_t value) { AddValue(code, kInt32Kind, value); }  // 1071
     bool HasGroups() const { return m_groups != 0; }
-    std::span<const unsigned char> Bytes() const { return m_bytes; }
+    std::span<const unsigned char> Bytes() const { return {m_bytes.data(), m_size}; }
+
+    // The kinds the packed layout gives these values (their index among a value's kinds).
+    static constexpr std::uint8_t kInt16Kind = 1;
+    static constexpr std::uint8_t kInt32Kind = 2;
+    static constexpr std::uint8_t kRealKind = 3;
 
 private:
+    // The next n bytes of the packed data, the buffer grown when it has no room for them.
+    unsigned char* Extend(std::size_t n)
+    {
+        if (m_bytes.size() - m_size < n)
+            Grow(n);
+        unsigned char* const out = m_bytes.data() + m_size;
+        m_size += n;
+        return out;
+    }
+    void Grow(std::size_t n);
+    // A value of a fixed size as the layout packs it: the code, the kind, the value's bytes.
     template <class T>
-    void AddValue(int code, const T& value);
+    void AddValue(int code, std::uint8_t kind, const T& value)
+    {
+        unsigned char* const out = Extend(3 + sizeof(T));
+        const auto code16 = static_cast<std::uint16_t>(code);
+        std::memcpy(out, &code16, sizeof code16);
+        out[2] = kind;
+        std::memcpy(out + 3, &value, sizeof(T));
+        ++m_groups;
+    }
 
-    std::vector<unsigned char> m_bytes;  // kept from one record to the next
+    // Kept from one record to the next, and only grown: the packed data is its first m_size bytes.
+    std::vector<unsigned char> m_bytes;
+    std::size_t m_size = 0;
     std::size_t m_groups = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/xdata_packer.h"
 #include "host/db/entities/line.h"
+#include "host/db/reactors.h"
 #include "host/db/tests/db_test_support.h"
 
 namespace host {
@@ -285,6 +287,105 @@ TEST_F(XDataTest, PackedByAReaderAsSetFromAList)
     packer.AddInt16(1070, 7);
     ASSERT_EQ(detail::ObjectAccess::TakePackedXData(*opened, packer.Bytes()), Status::Ok);
     EXPECT_EQ(opened->XData(), (CodedList{Text(1001, L"KX_ATTR"), {1070, std::int16_t{7}}}));
+}
+
+// A packer grows for a record longer than any before and starts from nothing for the next.
+TEST_F(XDataTest, PackerGrowsForALongRecordAndStartsAfreshAfterIt)
+{
+    const std::wstring* app =
+        db.Internals().RecordAndPooledName(DatabaseRoot::RegAppTable, L"KX_LINK").pooledName;
+    ASSERT_NE(app, nullptr);
+    const std::string longText(250, 'q');
+    CodedList longList{Text(1001, L"KX_LINK"), Text(1000, std::wstring(250, L'q').c_str())};
+    detail::XDataPacker packer;
+    packer.Start(app);
+    packer.AddInt16(1070, 1);
+    packer.Start(app);  // a short record first: the long one grows the buffer
+    packer.AddAsciiText(1000, longText);
+    for (int i = 0; i < 100; ++i) {
+        packer.AddReal(1040, i * 0.5);
+        packer.AddInt32(1071, -i);
+        longList.push_back({1040, i * 0.5});
+        longList.push_back({1071, std::int32_t{-i}});
+    }
+    const ObjectId first = AppendToModelSpace(db, std::make_unique<Line>());
+    const ObjectId second = AppendToModelSpace(db, std::make_unique<Line>());
+    ASSERT_EQ(detail::ObjectAccess::TakePackedXData(*OpenForWrite(first), packer.Bytes()),
+              Status::Ok);
+    EXPECT_EQ(OpenForRead(first)->XData(), longList);
+    packer.Start(app);
+    packer.AddReal(1041, 2.0);
+    ASSERT_EQ(detail::ObjectAccess::TakePackedXData(*OpenForWrite(second), packer.Bytes()),
+              Status::Ok);
+    EXPECT_EQ(OpenForRead(second)->XData(), (CodedList{Text(1001, L"KX_LINK"), {1041, 2.0}}));
+}
+
+// Packed data taken in a change already announced leaves the object, the drawing and whoever
+// watches it as data taken with its own announcement does; the same refusals too.
+TEST_F(XDataTest, PackedDataTakenInAnAnnouncedChangeAsOnItsOwn)
+{
+    struct Watcher : DatabaseReactor {
+        int opened = 0;
+        int modified = 0;
+        void OnObjectOpenedForModify(const Database&, const DbObject&) override { ++opened; }
+        void OnObjectModified(const Database&, const DbObject&) override { ++modified; }
+    };
+    const std::wstring* app =
+        db.Internals().RecordAndPooledName(DatabaseRoot::RegAppTable, L"KX_ATTR").pooledName;
+    const std::wstring* layer =
+        db.Internals().RecordAndPooledName(DatabaseRoot::LayerTable, L"0").pooledName;
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(layer, nullptr);
+    detail::XDataPacker packer;
+    packer.Start(app);
+    packer.AddAsciiText(1000, "size 200x100");
+    packer.AddReal(1040, 1.5);
+    packer.AddInt16(1070, 3);
+    detail::XDataPacker empty;
+    empty.Start(app);
+    struct Outcome {
+        Status taken = Status::Ok;
+        Status again = Status::Ok;
+        Status none = Status::Ok;
+        int opened = 0;
+        int modified = 0;
+        std::uint64_t changes = 0;
+        CodedList xdata;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto take = [&](bool inChange) {
+        using Take = Status (*)(DbObject&, std::span<const unsigned char>);
+        const Take how = inChange ? &detail::ObjectAccess::TakePackedXDataInChange
+                                  : &detail::ObjectAccess::TakePackedXData;
+        const ObjectId id = AppendToModelSpace(db, std::make_unique<Line>());
+        Watcher watcher;
+        db.AddReactor(&watcher);
+        const std::uint64_t changesBefore = db.ChangeCount();
+        Outcome out;
+        {
+            auto opened = db.OpenForWrite<Entity>(id);
+            EXPECT_EQ(opened->ReadPooledLayer(*layer), Status::Ok);
+            out.none = how(*opened, empty.Bytes());
+            out.taken = how(*opened, packer.Bytes());
+            out.again = how(*opened, packer.Bytes());
+        }
+        db.RemoveReactor(&watcher);
+        out.opened = watcher.opened;
+        out.modified = watcher.modified;
+        out.changes = db.ChangeCount() - changesBefore;
+        out.xdata = OpenForRead(id)->XData();
+        return out;
+    };
+    const Outcome own = take(false);
+    const Outcome inChange = take(true);
+    EXPECT_EQ(own.taken, Status::Ok);
+    EXPECT_EQ(own.again, Status::InvalidInput);
+    EXPECT_EQ(own.none, Status::InvalidInput);
+    EXPECT_EQ(own.opened, 1);
+    EXPECT_EQ(own.modified, 1);
+    EXPECT_EQ(own.xdata, (CodedList{Text(1001, L"KX_ATTR"), Text(1000, L"size 200x100"),
+                                    {1040, 1.5}, {1070, std::int16_t{3}}}));
+    EXPECT_EQ(inChange, own);
 }
 
 }  // namespace

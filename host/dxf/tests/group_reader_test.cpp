@@ -424,6 +424,41 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         ASSERT_NO_FATAL_FAILURE(
             ExpectAsFullConversion(text, " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n")));
     }
+    // Reals at full precision, as writers give them (the shortest form, or sixteen digits),
+    // and every prefix of such a value that is part of the data, digits following it there.
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = i % 3 == 0 ? 1e5 : i % 3 == 1 ? 1e7 : 1.0;
+        const double unit = static_cast<double>(random() % (1ull << 53)) / (1ull << 52) - 1.0;
+        const double value = unit * scale;
+        char buffer[40];
+        const char* const end = i % 2 == 0
+                                    ? std::to_chars(buffer, buffer + sizeof buffer, value).ptr
+                                    : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                    std::chars_format::general, 16).ptr;
+        const std::string text(static_cast<const char*>(buffer), end);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectAsFullConversion(text, " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n")));
+    }
+    {
+        const std::string data = "-1234567.1234567890123456789 20\n";
+        GroupReader reader(data, L"a.dxf");
+        for (std::size_t length = 1; length <= data.size() - 4; ++length) {
+            SCOPED_TRACE(length);
+            Group g;
+            g.code = 10;
+            g.text = std::string_view(data).substr(0, length);
+            double real = 0.0;
+            double expected = 0.0;
+            const auto [end, ec] =
+                std::from_chars(g.text.data(), g.text.data() + g.text.size(), expected);
+            const bool number = ec == std::errc() && end == g.text.data() + g.text.size();
+            ASSERT_EQ(reader.ReadReal(g, real), number);
+            if (number) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(real),
+                          std::bit_cast<std::uint64_t>(expected));
+            }
+        }
+    }
     // Runs of 1 to 24 digits, leading zeros among them, with or without a point, sign and
     // exponent: short ones take the exact path, the rest the full conversion.
     for (int i = 0; i < 20000; ++i) {
@@ -532,7 +567,9 @@ TEST(DxfGroupReader, TakesARealOfACodeAsTheGroupByGroupReadDoes)
 {
     const char* const values[] = {"-35233.447033", "0.0", "1", "12345678", "1234567.1234567",
                                   "99999999.5", "1.5e3", "+.5", "-", "1.5x", "", " 2.5",
-                                  "2.5 ", "123456789012345678901234567890", "inf", "0x10"};
+                                  "2.5 ", "123456789012345678901234567890", "inf", "0x10",
+                                  "-35233.44703312346", "95012.34567890123", "1e-300",
+                                  "-0.00000000012345678"};
     const char* const codeLines[] = {" 10", " 20", "10", "  10", "-10", " 10\r", "1040", "abc"};
     const char* const ends[] = {"\n", "\r\n"};
     const char* const tails[] = {"", "  0\nEOF\n", "  0\nLINE\n  5\n1F\n330\n2\n100\nAcDbEntity\n"};

@@ -195,7 +195,11 @@ bool MoveRouteLineEnds(host::ObjectId line, const host::Point3d& start, const ho
     const std::optional<LineBlock> block = OpenLineBlock(line);
     if (!block)
         return false;
-    const host::Point3d far(end.x - start.x, end.y - start.y, 0);
+    // The far end in the block's own frame: the reference keeps its rotation, so the offset is
+    // turned back by it (reading turns it forward again).
+    const double dx = end.x - start.x, dy = end.y - start.y;
+    const double c = std::cos(block->rotation), s = std::sin(block->rotation);
+    const host::Point3d far(dx * c + dy * s, -dx * s + dy * c, 0);
     for (host::ObjectId member : block->members) {
         auto entity = host::OpenForWrite<host::Entity>(member);
         if (!entity)

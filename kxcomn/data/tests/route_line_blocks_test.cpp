@@ -165,6 +165,39 @@ TEST_F(RouteLineBlocksTest, SettingTheEndsMovesLineFarPointAndReference)
     EXPECT_TRUE(SamePoint(m.length[1], {100, 0, 0}));  // length points stay
 }
 
+TEST_F(RouteLineBlocksTest, SettingTheEndsOfARotatedRouteLineReadsThemBack)
+{
+    struct Case {
+        const char* what;
+        double rotationRad;
+        host::Point3d start;
+        host::Point3d end;
+    };
+    // A piece turned half round at x 4000 moved to run from x 0 to x 2000, and other turns.
+    const Case cases[] = {
+        {"half a turn", std::numbers::pi, {0, 0, 0}, {2000, 0, 0}},
+        {"half a turn, kept pointing back", std::numbers::pi, {4000, 0, 0}, {0, 0, 0}},
+        {"a quarter turn, moved aside", std::numbers::pi / 2, {300, 50, 0}, {300, 950, 0}},
+        {"thirty degrees, any direction", std::numbers::pi / 6, {10, 10, 0}, {-490, 310, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId id = RouteLine({4000, 0, 0}, {6000, 0, 0});
+        {
+            auto ref = host::OpenForWrite<host::BlockReference>(id);
+            ASSERT_TRUE(ref);
+            ref->SetRotationRad(c.rotationRad);
+        }
+        host::Point3d s = c.start;
+        host::Point3d e = c.end;
+        ASSERT_EQ(RuleComn_rootPoint(id, s, e, true), 0);
+        host::Point3d rs, re;
+        ASSERT_EQ(RuleComn_rootPoint(id, rs, re, false), 0);
+        EXPECT_TRUE(SamePoint(rs, c.start));
+        EXPECT_TRUE(SamePoint(re, c.end)) << re.x << "," << re.y;
+    }
+}
+
 TEST_F(RouteLineBlocksTest, LengthPointAtTheNearerEnd)
 {
     const host::ObjectId id = RouteLine({0, 0, 0}, {100, 0, 0});

@@ -4,6 +4,8 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
+#include "host/base/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -203,8 +205,12 @@ std::span<const DispatchRow> DispatchRows()
 
 const DispatchRow* FindDispatchRow(FittingEngine engine, std::wstring_view code)
 {
+    // The flexible-duct fittings' lists may carry their code in any case ("ljd420" is drawn and
+    // re-layered like "LJD420"); the duct engine's match keeps to the case.
+    const bool anyCase = engine == FittingEngine::Flexible;
     for (const DispatchRow& row : kRows)
-        if (row.RuleFor(engine) != RecordRule::Absent && code.starts_with(row.prefix))
+        if (row.RuleFor(engine) != RecordRule::Absent &&
+            (anyCase ? host::StartsWithCaseless(code, row.prefix) : code.starts_with(row.prefix)))
             return &row;
     return nullptr;
 }

@@ -41,8 +41,8 @@ struct DispatchRow {
 
 // Every row in match order: every longer code stands before its prefix.
 std::span<const DispatchRow> DispatchRows();
-// The first row of the engine whose prefix the code begins with (case-sensitive); null when
-// none does.
+// The first row of the engine whose prefix the code begins with (case-sensitive for the duct
+// engine, in any case for the flexible-duct engine); null when none does.
 const DispatchRow* FindDispatchRow(FittingEngine engine, std::wstring_view code);
 
 // The record a rule hands the generator: the caller's own (rewritten in place) or a copy the

@@ -40,7 +40,8 @@ int DispatchFittingShape(FittingEngine engine, std::wstring_view code, int type,
                          FittingGenerators& generators);
 
 // The generator name of the engine's row the code matches (first match in row order, by prefix,
-// case-sensitive); empty when no row matches.
+// case-sensitive for the duct engine, in any case for the flexible-duct one); empty when no row
+// matches.
 std::string_view DispatchGeneratorName(FittingEngine engine, std::wstring_view code);
 // The row prefixes of the engine, in row order.
 std::vector<std::wstring_view> DispatchCodes(FittingEngine engine);

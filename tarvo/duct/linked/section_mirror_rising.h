@@ -5,6 +5,7 @@
 // 45-degree or sloped bend). Runs inside the caller's plan-document frame. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 

@@ -66,6 +66,10 @@ OffsetSymbol ComputeOffsetSymbol(double directionDeg)
 TransitionSizes CurrentTransitionSizes()
 {
     const DuctSymbolSizes& sizes = DuctSymbols();
+    // A fitting rebuilt where the start-up never fixed the palette's sizes (a drawing worked on
+    // without the palette's load) takes the standard ones rather than collapsing to a point.
+    if (sizes.second[0] <= 0.0 && sizes.second[1] <= 0.0 && sizes.second[2] <= 0.0)
+        return {};
     return {sizes.second[2], sizes.second[0], sizes.second[1]};
 }
 

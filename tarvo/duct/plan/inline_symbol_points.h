@@ -41,7 +41,8 @@ struct TransitionSizes {
     double wideWidth = 200.0;
     double narrowWidth = 100.0;
 };
-// The sizes the palette fixed at start-up.
+// The sizes the palette fixed at start-up; the standard ones (the defaults above) while none is
+// fixed.
 TransitionSizes CurrentTransitionSizes();
 
 // The transition trapezoid: segments 0 the wide end, 1 and 2 the sides, 3 the narrow end, 4 and

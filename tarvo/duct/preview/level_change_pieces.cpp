@@ -317,6 +317,11 @@ int DuctCore_PlaceLevelChange(PreviewSlots& slots, int shape, int junctionShape,
     return 0;
 }
 
+int tarvo::duct::UpInclineElbowList(const LevelChangeContext& context, bool descending)
+{
+    return context.reverseSide && descending ? 2 : 1;
+}
+
 int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                               int descending, int& movedJoint, host::Point3d& joint,
                               const host::Point3d& legPoint1, const host::Point3d& legPoint2,
@@ -353,7 +358,7 @@ int DuctCore_MakeTwoLegPieces(PreviewSlots& slots, int shape, int junctionShape,
         movedJoint = 1;
     }
 
-    const int upSlot = context.reverseSide && down ? 2 : 1;
+    const int upSlot = UpInclineElbowList(context, down);
     DuctCore_SetRouteAttrKind(upSlot);
     MakeInclineElbow(slots[1], true, shape, junctionShape, whisker, directions.upDeg, joint,
                      armEnds[2], armEnds[3], drawingMode, material, descending, legClass);

@@ -34,6 +34,10 @@ struct InclineElbowDirections {
 InclineElbowDirections CornerInclineDirections(int shape, bool descending, double alphaDeg,
                                                double betaDeg, const LevelChangeContext& context);
 
+// The parameter list DuctCore_MakeTwoLegPieces writes the upward incline elbow into: 2 for a
+// descending corner with the reverse-side switch on, else 1; the downward elbow takes the other.
+int UpInclineElbowList(const LevelChangeContext& context, bool descending);
+
 }  // namespace tarvo::duct
 
 // A level change on the one leg from joint towards legPoint (the drag's kinds 16 and 17). In

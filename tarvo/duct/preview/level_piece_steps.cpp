@@ -2,12 +2,13 @@
 #include "tarvo/duct/preview/level_piece_steps.h"
 
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
-
 
 #include "host/db/entity.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -23,8 +24,12 @@ void MakeCornerElbowOnly(std::unique_ptr<host::Entity>& slot, int shape, int jun
     (void)DuctCore_MakeCornerSymbols(corner, shape, junctionShape, whisker, legPoint1, joint,
                                      legPoint2, ends, drawingMode, material, nullptr);
     slot = std::move(corner[0]);
-    for (int i = 1; i < kPreviewSlotCount; ++i)
+    // The dropped pieces' parameter lists go with them, so no later piece of the caller is
+    // recorded with a hopper's or a 45-degree half's list.
+    for (int i = 1; i < kPreviewSlotCount; ++i) {
         DropPreviewPiece(corner[i]);
+        DuctEngine().ductParaLists[static_cast<std::size_t>(i)].clear();
+    }
     armEnd1 = ends[0];
     armEnd2 = ends[1];
 }

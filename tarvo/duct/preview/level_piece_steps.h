@@ -10,7 +10,7 @@ namespace tarvo::duct {
 
 // The corner symbols' elbow alone into slot, the other pieces they make beside it (the reducer
 // or round joint and the two 45-degree halves) dropped at once with the definitions nothing else
-// uses. The elbow's arm ends go to armEnd1 and armEnd2.
+// uses, their parameter lists (1 to 4) emptied. The elbow's arm ends go to armEnd1 and armEnd2.
 void MakeCornerElbowOnly(std::unique_ptr<host::Entity>& slot, int shape, int junctionShape,
                          int whisker, const host::Point3d& legPoint1, const host::Point3d& joint,
                          const host::Point3d& legPoint2, host::Point3d& armEnd1,

@@ -15,6 +15,7 @@
 #include "host/db/entity.h"
 
 #include <string>
+#include <utility>
 
 namespace tarvo::duct {
 
@@ -59,10 +60,17 @@ void BuildTwoLeg(RoutePreviewCall& call)
     const PieceEntry up{1, L"SUX", call.Fitting(folder, n[1])};
     const PieceEntry down{2, L"SDX", call.Fitting(folder, n[2])};
     const bool downFirst = call.engine.routeJoin == (state.levelFlag != 0);
+    const bool bothElbows = slope && s[1] != nullptr && s[2] != nullptr;
     (void)AppendPieces(call.drag, s,
                        {{0, L"SLX", call.Fitting(folder, n[0])}, downFirst ? down : up,
                         downFirst ? up : down, {3, L"HXX", call.Fitting(folder, n[3])},
                         {4, L"SSX", in.sizeTablePath}});
+    // The commit reads a piece's parameter list at its place in the drag; the builder chose the
+    // elbows' lists by its own rule, so they change places when the append order disagrees.
+    const int upList = UpInclineElbowList(ContextFor(call), state.levelFlag != 0);
+    const int upPlace = downFirst ? 2 : 1;
+    if (bothElbows && upList != upPlace)
+        std::swap(call.engine.ductParaLists[1], call.engine.ductParaLists[2]);
     if (slope)
         call.drag.SetEntEnable(0, inOut);
     state.sameSizeElbow = 0;

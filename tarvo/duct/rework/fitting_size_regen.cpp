@@ -65,10 +65,11 @@ void StorePara(const Regen& r)
     (void)tarvo::duct::StoreDuctParaRecord(r.fitting, r.para);
 }
 
-void StoreIfPerPart(const Regen& r)
+// The fitting is redrawn from the changed list in either mode; its stored record must be that
+// list, or the next redraw from the record brings the old leg sizes back.
+void StoreRedrawnList(const Regen& r)
 {
-    if (r.perPart)
-        StorePara(r);
+    StorePara(r);
 }
 
 void Redraw(const Regen& r)
@@ -127,7 +128,7 @@ void Elbow(Regen& r)
         DuctCore_SetFittingOffsetZ2B(r.points, r.point, r.origin, *r.listB, r.fitting,
                                      r.pieceCentre, r.para, 1);
     }
-    StoreIfPerPart(r);
+    StoreRedrawnList(r);
     Redraw(r);
 }
 
@@ -163,7 +164,7 @@ void Tee(Regen& r)
     }
     DuctCore_SetFittingOffsetsZ2Z3(r.points, r.origin, r.fitting, r.para, type, r.view, *r.listA,
                                    *r.listB, r.level, outlet, inlet);
-    StoreIfPerPart(r);
+    StoreRedrawnList(r);
     Redraw(r);
 }
 
@@ -263,7 +264,7 @@ void Hopper(Regen& r)
     SetPara(r, first ? L"H1:" : L"H2:", rework::WholeText(r.newHeight));
     DuctCore_SetFittingOffsetZ2(r.points, r.point, r.origin, *r.listB, r.fitting, r.pieceCentre,
                                 r.para, first ? 0 : 1);
-    StoreIfPerPart(r);
+    StoreRedrawnList(r);
     Redraw(r);
 }
 
@@ -288,7 +289,7 @@ void Junction(Regen& r)
         if (!run.IsNull())
             DuctCore_SetFittingOffsetZ2Z4(r.fitting, rework::PieceCentre(run), r.para, 1);
     }
-    StoreIfPerPart(r);
+    StoreRedrawnList(r);
     Redraw(r);
 }
 

@@ -12,9 +12,9 @@
 
 // piece: the resized straight piece; fitting: the fitting at its connection point `point`;
 // listA, listB: the change and candidate lists; the old and new sizes as texts; pieceLevel the
-// piece's S401; perPart 1 stores the changed parameter list (in list mode the redraw takes the
-// changed list while the stored record keeps its items, except where an offset writer stored
-// it). Kinds and shape codes it does not handle are left untouched and not redrawn.
+// piece's S401; perPart 1 is the per-part call (it also sizes the first leg of an RBTH junction
+// met away from its second leg). In both modes the changed parameter list the fitting is redrawn
+// from is stored. Kinds and shape codes it does not handle are left untouched and not redrawn.
 void DuctCore_RegenFittingForSize(host::ObjectId piece, host::ObjectId fitting,
                                   const host::Point3d& point, const host::ObjectIdList& listA,
                                   const host::ObjectIdList& listB, const std::wstring& oldWidth,

@@ -19,7 +19,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
-
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -252,6 +252,26 @@ void ReworkJunctionFitting(const HeightChangeRun& run, host::ObjectId fitting,
         ShiftByRun(run, fitting);
 }
 
+bool JoinsMovedAndKeptParts(const ConnectionRecord& record)
+{
+    const auto has = [&](int kind) {
+        return std::find(record.kinds.begin(), record.kinds.end(), kind) != record.kinds.end();
+    };
+    return has(kInListA) && has(kInListB);
+}
+
+void ReworkDrawnTeeFitting(const HeightChangeRun& run, host::ObjectId fitting,
+                           const ConnectionRecord& record)
+{
+    // Moved as a whole, its run would sit at the new height where the pieces that keep theirs
+    // meet it at the old one.
+    if (record.points.size() == 3 && JoinsMovedAndKeptParts(record) &&
+        DuctCore_RebuildRiserTee(run.heightText, fitting, run.picked, record.kinds,
+                                 record.points, record.ids, *run.listA, *run.listB) == 0)
+        return;
+    CarryPart(run, fitting);
+}
+
 void ReworkStretchFittings(HeightChangeRun& run)
 {
     // The reworks may erase parts and add new ones to the lists; the pass keeps to the stretch
@@ -286,6 +306,9 @@ void ReworkStretchFittings(HeightChangeRun& run)
         case 10:
         case 11:
             ReworkRiserJunctionFitting(run, fitting);
+            break;
+        case 21:
+            ReworkDrawnTeeFitting(run, fitting, record);
             break;
         case 16:
         case 22:

@@ -53,6 +53,16 @@ void ReworkRiserJunctionFitting(const HeightChangeRun& run, host::ObjectId fitti
 void ReworkJunctionFitting(const HeightChangeRun& run, host::ObjectId fitting,
                            const ConnectionRecord& record);
 
+// Whether the record holds an entry of list A and one of list B.
+bool JoinsMovedAndKeptParts(const ConnectionRecord& record);
+
+// A tee as the route drag places it (code 21): with three connection points, parts of list A at
+// some and parts of list B at others, its run and branch now lie at two heights and it is rebuilt
+// as a level change (the riser tee rebuild); otherwise, or when that rebuild leaves it, it moves
+// with the stretch, is recorded for 3D and re-fitted.
+void ReworkDrawnTeeFitting(const HeightChangeRun& run, host::ObjectId fitting,
+                           const ConnectionRecord& record);
+
 // The whole pass over list A: each part that is no straight piece takes the hatch name and duct
 // attributes of the route it stands in, then is reworked by its symbol code. Parts erased by an
 // earlier rework of the pass are passed over.

@@ -6,6 +6,7 @@
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -14,9 +15,13 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/plan/palette_feedback.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/part_blocks.h"
 
@@ -24,7 +29,9 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 
+#include <algorithm>
 #include <array>
+#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -58,9 +65,9 @@ private:
     bool m_section;
 };
 
-// The template name of a preview text "<tag> <template>": the text after the first blank, or
-// its name part when it splits into a name and a size.
-std::wstring TemplateNameOf(const std::wstring& text)
+}  // namespace
+
+std::wstring PreviewTemplateName(const std::wstring& text)
 {
     const std::size_t blank = text.find(L' ');
     if (blank == std::wstring::npos)
@@ -72,6 +79,8 @@ std::wstring TemplateNameOf(const std::wstring& text)
         return name;
     return templateName;
 }
+
+namespace {
 
 // The T-collar case: a straight piece alone in the route and four preview entities, the first a
 // T-collar, the second a 90-degree elbow.
@@ -88,9 +97,65 @@ bool IsTCollarCase(const CDrag& drag, const host::ObjectIdList& route)
            second.find(L"エルボ９０゜.csv") != std::wstring::npos;
 }
 
-void Enter(RouteCommitRun& run)
+// A section route on a part placed alone: the part's parameter list and its "単独配置:" value.
+void ReadSinglePlacement(RouteCommitRun& run)
+{
+    const host::ObjectIdList& parts = *run.route;
+    if (!InSectionDrawing() || parts.size() != 1)
+        return;
+    host::StringList para;
+    if (hostutil::ReadXDataStrings(parts[0], L"KX_DUCTPARA", para) != hostutil::XDataRead::Found)
+        return;
+    std::wstring value;
+    if (DuctCore_FindParaValue(para, L"単独配置:", value) != 0)
+        return;
+    run.singlePlacement = static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
+    if (run.singlePlacement != 0)
+        run.singlePlacementPara = std::move(para);
+}
+
+// In a section the route's height is where the drag point stands: its y, the centre of a
+// rectangular duct half its height above the bottom.
+void TakeSectionHeight(const RouteCommitRun& run, const dragdata& record)
+{
+    if (!InSectionDrawing() || !run.request.sectionHeight)
+        return;
+    CDuctView& palette = *run.palette;
+    double height = record.point.y;
+    if (ChoicesOf(palette).shape == L"角ダクト")
+        height -= std::wcstod(palette.m_strSizeH.c_str(), nullptr) / 2.0;
+    DuctCore_SetPaletteHeightText(&palette, rework::LevelText(height));
+}
+
+// A route from equipment alone starts its riser ends there; a route rising into equipment ends
+// there.
+void RememberEquipmentEnd(const RouteCommitRun& run)
+{
+    const host::ObjectIdList& parts = *run.route;
+    RouteCommitState& state = DuctEngine().routeCommit;
+    const bool alone = parts.size() == 1 && DuctCore_GetPartKindDetail(parts[0]) == kEquipmentPart;
+    const bool into = !alone && DuctEngine().route.RiserIntoEquipment != 0 && !parts.empty() &&
+                      DuctCore_GetPartKindDetail(parts.back()) == kEquipmentPart;
+    if (!alone && !into)
+        return;
+    if (alone) {
+        state.lastPieceLinks.clear();
+        state.firstRiserPara.clear();
+        state.firstEnd = parts[0];
+        state.endsSeen = std::max(state.endsSeen, 1);
+    } else {
+        state.secondEnd = parts.back();
+    }
+    const CDuctView& palette = *run.palette;
+    state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
+    state.endsDoubleLine = palette.IsToolCheckOn() != 0 ? 1 : 0;
+}
+
+void Enter(RouteCommitRun& run, const dragdata& record)
 {
     DuctEngineState& engine = DuctEngine();
+    ReadSinglePlacement(run);
+    TakeSectionHeight(run, record);
     const CDuctView& palette = *run.palette;
     const PaletteChoices choices = ChoicesOf(palette);
     run.typeNumber =
@@ -99,10 +164,13 @@ void Enter(RouteCommitRun& run)
     run.entries = PreviewEntries(*run.drag);
     run.atEntry = SummarisePreview(run.entries, 0);
     run.summary = run.atEntry;
+    run.reducerRiserMark =
+        run.atEntry.reducerState == 1 && run.atEntry.throughRiserCount != 0 ? 1 : 0;
     const DuctRouteState& route = engine.route;
     run.mode4Join = route.JoinedPreviewKind == 4 && route.JoinCommit != 0 &&
                     run.atEntry.riserCount == 2 && run.atEntry.reducerState == 1;
     const host::ObjectIdList& parts = *run.route;
+    RememberEquipmentEnd(run);
     if (parts.size() == 1 && DuctCore_GetPartKindDetail(parts[0]) == kEquipmentPart)
         DuctCore_Draw3DInPlan(parts[0], k3DNewObject, 0);
     run.tCollar = IsTCollarCase(*run.drag, parts);
@@ -118,10 +186,13 @@ void Walk(RouteCommitRun& run)
         host::Entity* entity = run.drag->At(i, nullptr, &text);
         if (!entry.enabled || entity == nullptr)
             continue;
+        // A small turn drawn as a hopper commits the hopper alone.
+        if (DuctEngine().pieceEnd.smallTurn != 0 && !NameBegins(entry.name, L"RBHPRR"))
+            continue;
         CommittedObject object;
         object.position = i;
         object.partName = entry.name;
-        object.templateName = TemplateNameOf(text);
+        object.templateName = PreviewTemplateName(text);
         const bool line = host::Cast<host::Line>(entity) != nullptr;
         object.piece = line || std::wstring_view(entry.name).starts_with(L"RT");
         object.id = object.piece ? CommitStraightPiece(run, i, entity, entry.name)
@@ -133,7 +204,18 @@ void Walk(RouteCommitRun& run)
 void EndWalk(RouteCommitRun& run)
 {
     run.drag->RemoveAll(1);
+    const host::ObjectId symbol = PlaceRiserSymbol(run);
+    if (!symbol.IsNull()) {
+        // The linked drawing learns of the symbol; it stays the route's last riser symbol only
+        // where a section route ends at a join.
+        DuctCore_SyncLinkedDrawing({symbol}, run.palette, nullptr, 0, nullptr);
+        DuctRouteState& route = DuctEngine().route;
+        route.LastRiserSymbol =
+            InSectionDrawing() && route.RouteEndJoin != 0 ? symbol : host::ObjectId();
+    }
     run.drag->EnableUndo(1);
+    if (run.tCollar)
+        HideTCollar(*run.route);
 }
 
 }  // namespace
@@ -169,7 +251,7 @@ void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette
     run.route = &route;
     run.palette = palette;
     run.request = request;
-    Enter(run);
+    Enter(run, *record);
     Walk(run);
     EndWalk(run);
 }

@@ -2,9 +2,16 @@
 // far, cutting the route line it lands on or taking the place of the fitting it supersedes.
 #include "tarvo/duct/route/route_commit_steps.h"
 
+#include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/block_anno_texts.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/core/route_group_ops.h"
+#include "tarvo/duct/rework/piece_texts.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -16,6 +23,7 @@
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -107,6 +115,25 @@ std::size_t ReferenceIndex(const RouteCommitRun& run)
     return route.size() >= back ? route.size() - back : last;
 }
 
+// A rectangular reducer ("RBHP", not the "RBHPRR" hopper) of a 角ダクト route: the rubber line
+// moves by the shift that brings it onto the reducer's outlet.
+bool ShiftsRubberLine(const RouteCommitRun& run, const std::wstring& name)
+{
+    return NameBegins(name, L"RBHP") && !NameBegins(name, L"RBHPRR") &&
+           ChoicesOf(*run.palette).shape == L"角ダクト";
+}
+
+void MoveRubberLineOntoReducer(RouteCommitRun& run, host::ObjectId reducer)
+{
+    host::Line* rubber = RubberLine(*run.drag);
+    host::Vector3d shift;
+    if (rubber == nullptr ||
+        DuctCore_GetReducerShift(reducer, rubber->Start(), rubber->End(), shift) != 0)
+        return;
+    (void)rubber->SetStart(rubber->Start() + shift);
+    (void)rubber->SetEnd(rubber->End() + shift);
+}
+
 // The last part is an elbow, tee or reducer of a route group and the new part an elbow, tee or
 // cross: the new part takes its place, the pieces that met it rebuilt against the new part.
 bool SupersedeLastPart(RouteCommitRun& run, host::ObjectId part)
@@ -118,8 +145,12 @@ bool SupersedeLastPart(RouteCommitRun& run, host::ObjectId part)
     const bool supersedable = lastKind == kElbow || lastKind == kTee || lastKind == kReducer;
     const bool superseding = newKind == kElbow || newKind == kTee || newKind == kCross;
     const host::ObjectId group = RuleComn_getGroupID(last, kCommitRouteKind);
-    if (!supersedable || !superseding || group.IsNull())
+    if (!supersedable || !superseding || group.IsNull()) {
+        if (lastKind == kElbow && newKind == kReducer && DuctCore_IsRoundShape(part) == 0 &&
+            ShiftsRubberLine(run, PartNameOf(part)))
+            MoveRubberLineOntoReducer(run, part);
         return false;
+    }
     IdArray_AddUnique(run.palette->m_routeGroupIds, group);
     host::ObjectIdList joined;
     (void)RuleComn_getGroupRootIDs(last, joined, kRoutePieceClass, kCommitRouteKind);
@@ -174,6 +205,17 @@ bool RunsAlong(host::ObjectId part, const host::Point3d& start, const host::Poin
     return partAngle == along || (partAngle + 180) % 360 == along;
 }
 
+// The signed number at the end of a rebuilt line's height note becomes level.
+void RewriteHeightNote(host::ObjectId line, const std::wstring& level)
+{
+    std::wstring size;
+    std::wstring height;
+    std::wstring use;
+    DuctCore_AccessBlockAnnoTexts(0, line, size, height, use);
+    height = DuctCore_ReplaceSignedValue(height, level);
+    DuctCore_AccessBlockAnnoTexts(1, line, size, height, use);
+}
+
 // The route line rebuilt at the new part: cut back to it, or split around it. The new lines take
 // the old one's place in the route piece list and in the committed-part list.
 void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t referenceIndex,
@@ -183,11 +225,29 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
     const host::ObjectId reference = route[referenceIndex];
     const int detail = DuctCore_GetPartKindDetail(part);
     const bool tee = detail == kTee || detail == kRiserTee;
+    const bool notesShowElevation = HeightTextShowsElevation();
+    std::wstring level;
+    if (notesShowElevation)
+        DuctCore_GetAttrValue(reference, L"S401", level);
     host::ObjectIdList lines;
-    if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, reference, part, lines,
-                             &run.palette->m_routeGroupIds, kCommitRouteKind, tee, false,
-                             false) != 0)
-        return;
+    {
+        const TCollarHidesKept kept(route);
+        if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, reference, part, lines,
+                                 &run.palette->m_routeGroupIds, kCommitRouteKind, tee, false,
+                                 false) != 0)
+            return;
+    }
+    if (notesShowElevation && !level.empty())
+        for (const host::ObjectId line : lines)
+            RewriteHeightNote(line, level);
+    if (lines.size() == 2 && !mode4)
+        for (const host::ObjectId line : lines)
+            DuctCore_RefreshFittingBlock(line);
+    const DuctRouteState& state = DuctEngine().route;
+    if (state.RiserFlag != 0 && lines.size() == 2 && state.RiseActive == 2) {
+        (void)RuleComn_eraseAll(lines[1]);
+        lines.pop_back();
+    }
     const bool atFront = mode4 && route.size() == 3;
     const std::size_t replaced = atFront ? 0 : route.size() - 1;
     const host::ObjectId replacedId = route[replaced];
@@ -200,6 +260,8 @@ void ReplaceRouteLine(RouteCommitRun& run, host::ObjectId part, std::size_t refe
         committed.erase(found);
     route.erase(route.begin() + static_cast<std::ptrdiff_t>(replaced));
     for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (run.singlePlacement != 0)
+            (void)hostutil::WriteXDataStrings(lines[n], L"KX_DUCTPARA", run.singlePlacementPara);
         if (atFront)
             route.insert(route.begin() + static_cast<std::ptrdiff_t>(n), lines[n]);
         else
@@ -233,6 +295,8 @@ void JoinToRouteLine(RouteCommitRun& run, host::ObjectId part, const std::wstrin
         IdArray_AddUnique(run.palette->m_routeGroupIds, DuctEngine().routeCommit.routeGroup);
         replace = false;
     }
+    if (ShiftsRubberLine(run, name))
+        MoveRubberLineOntoReducer(run, part);
     if ((NameBegins(name, L"RBSTD") || NameBegins(name, L"RBSTU"))) {
         const host::StringList& para = DuctEngine().ductParaLists[static_cast<std::size_t>(
             ParaListIndex(position))];

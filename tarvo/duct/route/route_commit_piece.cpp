@@ -50,6 +50,7 @@ namespace {
 
 constexpr int kEndPlate = 13;
 constexpr int kUnclassified = -1;
+constexpr double kMergeTouchTolerance = 0.5;  // ends this close meet
 
 bool RoundPalette(const CDuctView& palette)
 {
@@ -98,15 +99,47 @@ std::wstring LengthText(double length)
     return text;
 }
 
-// The last piece continues: the same direction either way, and with REDUCER "OFF" the same shape
-// and, for round pieces, the same diameter.
+// Whether the two segments share an end: a parallel segment elsewhere does not continue a piece.
+bool SharesAnEnd(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
+                 const host::Point3d& d)
+{
+    for (const host::Point3d& p : {a, b})
+        for (const host::Point3d& q : {c, d})
+            if (p.DistanceTo(q) <= kMergeTouchTolerance)
+                return true;
+    return false;
+}
+
+// After a corner drawn as a hopper the run leaves from the hopper: the line's start moves to the
+// hopper's connection point nearest to the line's end.
+void StartFromHopper(const RouteCommitRun& run, const std::wstring& name, host::Line& line)
+{
+    if (!DuctEngine().preview.hopperCorner || run.palette->m_nReferenceSide == 2 ||
+        !NameBegins(name, L"RTM"))
+        return;
+    const host::ObjectIdList& route = *run.route;
+    const auto hopper = std::find_if(route.rbegin(), route.rend(), [](host::ObjectId id) {
+        return NameBegins(PartNameOf(id), L"RBHPRR");
+    });
+    if (hopper == route.rend())
+        return;
+    host::ObjectId target = *hopper;
+    host::Point3d probe = line.End();
+    host::Point3d near = line.Start();
+    if (KxComn_GetNearConnectPoint(target, probe, near, nullptr) == 0)
+        (void)line.SetStart(near);
+}
+
+// The last piece continues: the same direction either way from an end it shares with the new
+// piece, and with REDUCER "OFF" the same shape and, for round pieces, the same diameter.
 bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const host::Point3d& start,
                         const host::Point3d& end)
 {
     host::Point3d lastStart;
     host::Point3d lastEnd;
     if (RuleComn_rootPoint(last, lastStart, lastEnd, false) != 0 ||
-        !RuleComn_isDirection(lastStart, lastEnd, start, end, true))
+        !RuleComn_isDirection(lastStart, lastEnd, start, end, true) ||
+        !SharesAnEnd(lastStart, lastEnd, start, end))
         return false;
     if (!DuctPaletteGlobals().reducerOff)
         return true;
@@ -127,8 +160,12 @@ bool ContinuesLastPiece(const CDuctView& palette, host::ObjectId last, const hos
 void MergeIntoLastPiece(RouteCommitRun& run, host::ObjectId last, const host::Point3d& start,
                         const host::Point3d& end)
 {
-    const host::ObjectId merged =
-        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, last, start, end, 1, kCommitRouteKind);
+    host::ObjectId merged;
+    {
+        const TCollarHidesKept kept(*run.route);
+        merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, last, start, end, 1,
+                                    kCommitRouteKind);
+    }
     if (merged.IsNull())
         return;
     DuctCore_Draw3DInPlan(merged, k3DChangedObject, 0);
@@ -220,6 +257,7 @@ host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Enti
     if (!axis)
         return {};
     host::Line& line = *axis->line;
+    StartFromHopper(run, partName, line);
     const bool block = host::Cast<host::BlockReference>(entity) != nullptr;
     run.roundLengthText = LengthText(line.Start().DistanceTo(line.End()));
     run.rectLengthText = run.roundLengthText;

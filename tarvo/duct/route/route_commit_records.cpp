@@ -3,6 +3,7 @@
 // group, the palette's lists, the hidden-line step, the 3D view and the linked drawing.
 #include "tarvo/duct/route/route_commit_steps.h"
 
+#include "tarvo/duct/route/route_commit_level.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
 #include "tarvo/app/hide/auto_hide.h"
@@ -14,17 +15,26 @@
 #include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/piece/route_size_attrs.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/part_symbol_code.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -48,6 +58,7 @@ namespace {
 
 constexpr const wchar_t* kDuctParaApp = L"KX_DUCTPARA";
 constexpr int kHatchedMaterial = 3;
+constexpr int kDuctPaletteKind = 2;
 
 double Number(const std::wstring& text)
 {
@@ -83,6 +94,13 @@ RouteLinkFields LinkFieldsOf(const CDuctView& palette)
     return fields;
 }
 
+void RememberEndFlags(const CDuctView& palette)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    state.endsRectangular = ChoicesOf(palette).shape == L"角ダクト" ? 1 : 0;
+    state.endsDoubleLine = palette.IsToolCheckOn() != 0 ? 1 : 0;
+}
+
 void WriteLink(RouteCommitRun& run, const CommittedObject& object)
 {
     RouteCommitState& state = DuctEngine().routeCommit;
@@ -90,40 +108,212 @@ void WriteLink(RouteCommitRun& run, const CommittedObject& object)
         RouteLinkRecord(LinkFieldsOf(*run.palette), run.summary, state.lastRouteRecord);
     (void)hostutil::WriteXDataStrings(object.id, kxcomn::kLinkApp, {record});
     state.lastRouteRecord = record;
+    if (object.piece) {
+        state.lastPieceLinks = {record};
+        return;
+    }
+    const bool riserEnd =
+        NameBegins(object.partName, L"RBS") || NameBegins(object.partName, L"KK");
+    if (!RiserRoute(run) || !riserEnd)
+        return;
+    // The first riser end and the second (unless the route rises into equipment); later ones
+    // change nothing.
+    if (state.endsSeen == 0)
+        state.firstEnd = object.id;
+    else if (state.endsSeen == 1 && DuctEngine().route.RiserIntoEquipment == 0)
+        state.secondEnd = object.id;
+    ++state.endsSeen;
+    RememberEndFlags(*run.palette);
 }
 
-// The level of the new object as the general rule gives it: the palette's centre height for a
-// piece, without a known level, for a reversed fitting or a riser symbol (with the palette's
-// elevations), else the last piece's level (with its elevations).
-void SetLevel(const RouteCommitRun& run, const CommittedObject& object, host::StringList& list)
+// The last piece's elevation items, SELD being its SELV less the new level.
+void SetLastPieceElevations(host::StringList& list)
 {
     const RouteCommitState& state = DuctEngine().routeCommit;
-    const int detail = DuctCore_GetPartKindDetail(object.id);
-    const bool riserSymbol = detail >= 51 && detail <= 53;
-    if (object.piece || !state.lastPieceLevelKnown || riserSymbol) {
-        std::wstring centre;
-        DuctCore_GetCenterHeightText(centre, run.palette);
-        ReplaceItem(list, L"S401", centre);
-        if (ElevationItemsKept())
-            DuctCore_SetElevationAttrs(list);
-        return;
-    }
-    ReplaceItem(list, L"S401", rework::LevelText(state.lastPieceLevel));
-    if (ElevationItemsKept()) {
-        DuctCore_SetAttrSELV(list, state.lastPieceElevation);
-        DuctCore_SetAttrSFLN(list, state.lastPieceFloor);
-    }
+    DuctCore_SetAttrSELV(list, state.lastPieceElevation);
+    DuctCore_SetAttrSFLN(list, state.lastPieceFloor);
+    DuctCore_SetAttrSELD(list, rework::LevelText(Number(state.lastPieceElevation) -
+                                                 Number(AttrItemValue(list, L"S401"))));
 }
 
-// The palette's sizes as they stand, where the template has the items.
-void SetSizes(const CDuctView& palette, host::StringList& list)
+// A sloped piece: SELV halfway between the last piece's and the palette's EL, the palette's
+// floor, SELD = SELV less the level.
+void SetSlopeElevations(const CDuctView& palette, double level, host::StringList& list)
 {
+    const double el =
+        std::wcstod(DuctCore_GetComboSel(palette.Handle(), duct_view::kELList).c_str(), nullptr);
+    const double last = Number(DuctEngine().routeCommit.lastPieceElevation);
+    DuctCore_SetElevationAttrsFromValues(list, level, DuctCore_MidValue(last, el));
+}
+
+const host::StringList& ParaListOfPosition(int position)
+{
+    return DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(position))];
+}
+
+bool HoldsItem(const host::StringList& list, std::wstring_view item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+CommitLevelInputs LevelInputsOf(const RouteCommitRun& run, const CommittedObject& object,
+                                double centre)
+{
+    const DuctEngineState& engine = DuctEngine();
+    const DuctRouteState& route = engine.route;
+    const RouteCommitState& state = engine.routeCommit;
+    CommitLevelInputs in;
+    in.piece = object.piece;
+    in.levelKnown = state.lastPieceLevelKnown;
+    in.reverse = ReverseFlagOf(object.id, object.position,
+                               [](int kind) -> const host::StringList& {
+                                   return ParaListOfPosition(kind);
+                               }) != 0;
+    in.riserSymbol = DuctCore_IsRiserSymbol(object.id) != 0;
+    in.twoStep = route.RiseActive == 2;
+    in.mode4Join = run.mode4Join;
+    in.teeDown = HoldsItem(ParaListOfPosition(object.position), L"複線PG:LJD461");
+    in.afterRiserSymbol = !run.route->empty() && DuctCore_IsRiserSymbol(run.route->back()) != 0;
+    in.rectangular = ChoicesOf(*run.palette).shape == L"角ダクト";
+    in.symbolSide = route.SymbolSide != 0;
+    in.heightReference = route.HeightReference;
+    in.centre = centre;
+    in.last = state.lastPieceLevel;
+    in.startHeight = route.StartHeight;
+    in.target = route.SlopeStartHeight;
+    return in;
+}
+
+std::wstring WholeNumber(double value)
+{
+    return host::Format(L"%d", static_cast<int>(value));
+}
+
+// The drop below the centre for a size step of d by the height reference: the whole step from
+// the bottom, half of it from the centre, none otherwise.
+double StepDrop(double d)
+{
+    const int reference = DuctEngine().route.HeightReference;
+    return reference == 1 ? d : reference == 2 ? d / 2.0 : 0.0;
+}
+
+// In the detailed-kind mode a rectangular part's level follows its symbol code: straight pieces
+// and incline elbows the centre (pieces lowered by the size step after a reducer into a through
+// riser), reducers and riser symbols the centre lowered by their own size step; any other code
+// leaves S401 empty. False when the mode does not apply.
+bool SetShapeCodeLevel(RouteCommitRun& run, const CommittedObject& object, double centre,
+                       host::StringList& list)
+{
+    const DuctRouteState& route = DuctEngine().route;
+    std::wstring shape = AttrItemValue(list, L"S016");
+    if (shape.empty())
+        shape = AttrItemValue(list, L"S041");
+    if (route.DetailKindMode == 0 || !NameBegins(shape, L"KAKU"))
+        return false;
+    const CDuctView& palette = *run.palette;
+    const double paletteH = Number(palette.m_strSizeH);
+    const host::StringList& para = ParaListOfPosition(object.position);
+    std::wstring level;
+    switch (GetPartSymbolCode(object.id)) {
+        case 1:
+        case 2: {
+            const bool mark = run.reducerRiserMark > 0;
+            level = rework::LevelText(mark ? centre - StepDrop(route.StartWidth - paletteH)
+                                           : centre);
+            if (ChoicesOf(palette).Round()) {
+                ReplaceItem(list, L"S120", WholeNumber(route.LastDiameter));
+            } else if (mark) {
+                ReplaceItem(list, L"S121", WholeNumber(route.StartDepth));
+                ReplaceItem(list, L"S122", WholeNumber(route.StartWidth));
+            } else {
+                ReplaceItem(list, L"S121", WholeNumber(route.LastWidth));
+                ReplaceItem(list, L"S122", WholeNumber(route.LastDepth));
+            }
+            break;
+        }
+        case 8:
+        case 9:
+            level = rework::LevelText(centre);
+            break;
+        case 14:
+        case 25:
+        case 27: {
+            const wchar_t* key = GetPartSymbolCode(object.id) == 14 ? L"H1:" : L"W2:";
+            std::wstring value;
+            (void)DuctCore_GetParaValue(para, key, value);
+            level = rework::LevelText(centre - StepDrop(Number(value) - paletteH));
+            if (run.reducerRiserMark > 0)
+                --run.reducerRiserMark;
+            break;
+        }
+        default:
+            break;
+    }
+    ReplaceItem(list, L"S401", level);
+    if (ElevationItemsKept())
+        DuctCore_SetElevationAttrs(list);
+    return true;
+}
+
+// S401 and the elevation items by the level rule the drag's remaining entities choose; the rule
+// is given back for the sizes.
+CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
+                         host::StringList& list)
+{
+    CDuctView& palette = *run.palette;
+    const int fortyFive = std::max(0, run.summary.fortyFiveCount - run.fortyFiveTaken);
+    const CommitLevelRule rule = ChooseCommitLevelRule(
+        run.summary, fortyFive, DuctEngine().route.RiseActive == 2, object.piece);
+    std::wstring centreText;
+    DuctCore_GetCenterHeightText(centreText, &palette);
+    const double centre = Number(centreText);
+    const CommitLevel level =
+        CommitLevelOf(rule, LevelInputsOf(run, object, centre), run.summary, fortyFive);
+    if (level.usesFortyFive && fortyFive != 0)
+        ++run.fortyFiveTaken;
+    ReplaceItem(list, L"S401", level.value == centre ? centreText : rework::LevelText(level.value));
+    if (level.slopeDirection != 0)
+        DuctEngine().routeCommit.slopeDirection = level.slopeDirection;
+    if (ElevationItemsKept()) {
+        switch (level.elevations) {
+            case CommitElevations::Palette:
+                DuctCore_SetElevationAttrs(list);
+                break;
+            case CommitElevations::LastPiece:
+                SetLastPieceElevations(list);
+                break;
+            case CommitElevations::Slope:
+                SetSlopeElevations(palette, level.value, list);
+                break;
+        }
+    }
+    return rule;
+}
+
+// The sizes the level rule calls for, where the template has the items.
+void SetSizes(const CDuctView& palette, CommitLevelRule rule, const RouteCommitSummary& summary,
+              host::StringList& list)
+{
+    const CommitSizeRule sizes = CommitSizeRuleAfter(rule, summary);
+    const CAttributeData data;
     if (ChoicesOf(palette).Round()) {
-        ReplaceItem(list, L"S120", palette.m_strSizeD);
+        if (rule == CommitLevelRule::Slope || rule == CommitLevelRule::General)
+            ReplaceItem(list, L"S120", palette.m_strSizeD);
+        else
+            (void)DuctCore_SetDiameterAttr(palette, data, list);
         return;
     }
-    ReplaceItem(list, L"S121", palette.m_strSizeW);
-    ReplaceItem(list, L"S122", palette.m_strSizeH);
+    switch (sizes) {
+        case CommitSizeRule::AsTheyStand:
+            (void)DuctCore_SetSizeAttrs(palette, data, list);
+            break;
+        case CommitSizeRule::Turned:
+            (void)DuctCore_SetTurnedSizeAttrs(palette, data, list);
+            break;
+        case CommitSizeRule::Start:
+            (void)DuctCore_SetCheckedSizeAttrs(palette, data, list);
+            break;
+    }
 }
 
 void SetTypeAndMaterial(const CDuctView& palette, host::StringList& list)
@@ -189,6 +379,61 @@ void SetFittingItems(const RouteCommitRun& run, const CommittedObject& object,
     DuctCore_SetAttrP01(list, host::Format(L"%.*g", 4, DuctPaletteGlobals().detailFactor));
 }
 
+// Route attributes carried over: a fitting takes the route's values of the IDs carried over to
+// parts; a piece takes every value of the remembered list (the transition's along a transition)
+// and the items it lacks, and the merged list is remembered in its place.
+void CarryRouteAttributes(const RouteCommitRun& run, const CommittedObject& object,
+                          host::StringList& list)
+{
+    if (!RouteAttrTransferActive(kDuctPaletteKind))
+        return;
+    RouteCommitState& state = DuctEngine().routeCommit;
+    if (!object.piece) {
+        CopyListedAttrValues(list, state.routeAttrs, DuctEngine().routeAttrLists.rtParts);
+        return;
+    }
+    host::StringList& remembered =
+        run.summary.transition ? state.transitionAttrs : state.routeAttrs;
+    if (remembered.empty())
+        return;
+    const host::StringList rows(remembered.begin() + 1, remembered.end());  // header left out
+    DuctCore_CopyAttrValues(&list, rows, {});
+    const CAttributeData attributes;
+    for (const std::wstring& row : rows) {
+        const std::wstring id = row.substr(0, row.find(L'|'));
+        std::wstring element;
+        if (!id.empty() && attributes.GetAtAtt(&list, id, element) != 0)
+            list.push_back(row);
+    }
+    if (!list.empty()) {
+        std::wstring& header = list.front();
+        const std::size_t bar = header.find(L'|');
+        if (bar != std::wstring::npos)
+            header = std::to_wstring(list.size() - 1) + header.substr(bar);
+    }
+    remembered = list;
+}
+
+// The RVM variant's texts: a piece takes the S100 and S117 the size advice last gave, every
+// object the palette's system as S008; added where the template lacks them, empty texts skipped.
+void SetVariantTexts(const CDuctView& palette, const CommittedObject& object,
+                     host::StringList& list)
+{
+    if (!DuctOptions().rvmEngineVariant)
+        return;
+    constexpr std::wstring_view kAdded = L"%s|%s|1|1|99|1|";
+    const DuctEngineState& engine = DuctEngine();
+    if (object.piece) {
+        if (!engine.advisedS100Text.empty())
+            SetOrAppendAttr(list, L"S100", engine.advisedS100Text, kAdded);
+        if (!engine.advisedS117Text.empty())
+            SetOrAppendAttr(list, L"S117", engine.advisedS117Text, kAdded);
+    }
+    const std::wstring system = DuctCore_GetComboSel(palette.Handle(), duct_view::kSystemList);
+    if (!system.empty())
+        SetOrAppendAttr(list, L"S008", system, kAdded);
+}
+
 void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
 {
     if (object.templateName.empty())
@@ -198,14 +443,20 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
     if (list.empty())
         return;
     const CDuctView& palette = *run.palette;
-    SetLevel(run, object, list);
-    SetSizes(palette, list);
+    CarryRouteAttributes(run, object, list);
+    std::wstring centreText;
+    DuctCore_GetCenterHeightText(centreText, run.palette);
+    if (!SetShapeCodeLevel(run, object, Number(centreText), list)) {
+        const CommitLevelRule rule = SetLevel(run, object, list);
+        SetSizes(palette, rule, run.summary, list);
+    }
     ReplaceItem(list, L"S014", KxComn_GetCurLineWeight());
     ReplaceItem(list, L"S013", KxComn_GetCurCeltype());
     const std::wstring& length =
         ChoicesOf(palette).Round() ? run.roundLengthText : run.rectLengthText;
     if (!length.empty())
         ReplaceItem(list, L"S304", length);
+    SetVariantTexts(palette, object, list);
     if (object.piece) {
         DuctCore_SetAttrS402(list, engine.routeCommit.slopeDirection);
         NameAfterDivision(palette, list);
@@ -242,18 +493,44 @@ int MaterialOf(const host::StringList& para)
     return 0;
 }
 
+// The shape (S041) the templates of the preview entities after the fitting carry: the first one
+// given; empty when none is.
+std::wstring FollowingShape(const RouteCommitRun& run, int position)
+{
+    for (int i = position + 1; i < run.drag->Length(); ++i) {
+        std::wstring text;
+        (void)run.drag->At(i, nullptr, &text);
+        const std::wstring templateName = PreviewTemplateName(text);
+        if (templateName.empty())
+            continue;
+        const std::wstring shape = AttrItemValue(
+            FirstAttrTableRecord(templateName, DuctEngine().route.DisplayFactor), L"S041");
+        if (!shape.empty())
+            return shape;
+    }
+    return {};
+}
+
 void WriteParameters(RouteCommitRun& run, const CommittedObject& object)
 {
     host::StringList para =
         DuctEngine().ductParaLists[static_cast<std::size_t>(ParaListIndex(object.position))];
-    if (para.empty()) {
+    const bool made = para.empty();
+    if (made) {
         if (!NameBegins(PartNameOf(object.id), L"RT"))
             return;
         para = NewPieceParaList(run);
     }
     (void)hostutil::WriteXDataStrings(object.id, kDuctParaApp, para);
-    if (object.piece)
+    RouteCommitState& state = DuctEngine().routeCommit;
+    const bool endJoin = DuctEngine().route.RouteEndJoin != 0;
+    if (object.piece) {
+        if (state.firstRiserPara.empty() || endJoin || (made && RiserRoute(run)))
+            state.lastPiecePara = para;
         return;
+    }
+    if (RiserRoute(run) && NameBegins(object.partName, L"RBS") && state.firstRiserPara.empty())
+        state.firstRiserPara = para;
     const bool hatched =
         DuctPaletteGlobals().ductHatch != 0 || MaterialOf(para) == kHatchedMaterial;
     if (hatched && run.palette->IsToolCheckOn() != 0) {
@@ -309,14 +586,35 @@ void AppendToLists(RouteCommitRun& run, const CommittedObject& object)
         committed.push_back(object.id);
 }
 
-void HideStep(RouteCommitRun& run, host::ObjectId id)
+void HideStep(RouteCommitRun& run, const CommittedObject& object)
 {
     if (run.firstThreeCountdown != 0) {
         --run.firstThreeCountdown;
         return;
     }
+    // A round piece drawn from a located rectangular piece: the located piece is judged at the
+    // new piece's level for this step.
+    const host::ObjectId located = DuctEngine().route.LocatedObject;
+    std::wstring keptLevel;
+    bool swapped = false;
+    if (object.piece && !located.IsNull() &&
+        DuctCore_GetPartKindDetail(located) == kStraightPiecePart) {
+        std::wstring locatedShape;
+        std::wstring newShape;
+        DuctCore_GetAttrValue(located, L"S016", locatedShape);
+        DuctCore_GetAttrValue(object.id, L"S016", newShape);
+        if (NameBegins(locatedShape, L"KAKU") && newShape == L"MARU") {
+            std::wstring level;
+            DuctCore_GetAttrValue(located, L"S401", keptLevel);
+            DuctCore_GetAttrValue(object.id, L"S401", level);
+            DuctCore_SetAttrValue(located, L"S401", level);
+            swapped = true;
+        }
+    }
     if (!run.tCollar)
-        (void)KxceComn_AutoHideEntity(id);
+        (void)KxceComn_AutoHideEntity(object.id);
+    if (swapped)
+        DuctCore_SetAttrValue(located, L"S401", keptLevel);
 }
 
 }  // namespace
@@ -350,12 +648,16 @@ void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object)
     }
     WriteLink(run, object);
     WriteAttributes(run, object);
+    if (!object.piece) {
+        if (const std::wstring shape = FollowingShape(run, object.position); !shape.empty())
+            DuctCore_SetAttrValue(object.id, L"S041", shape);
+    }
     WriteParameters(run, object);
     if (object.piece)
         KeepPieceValues(object);
     JoinRouteGroup(run, object.id);
     AppendToLists(run, object);
-    HideStep(run, object.id);
+    HideStep(run, object);
     DuctCore_Draw3DInPlan(object.id, k3DNewObject, 0);
     DuctRouteState& route = DuctEngine().route;
     if (route.RiserFlag != 0 && route.RiseActive == 1 && object.piece)

@@ -1,5 +1,6 @@
 // What the duct route commit keeps from one commit to the next while one route is drawn: the
-// route group, the last route record, and the level and elevations of the last straight piece.
+// route group, the last route record, the level and elevations of the last straight piece, and
+// the route's remembered attribute lists.
 // A member of the duct engine state; the route start clears it. Main thread only.
 #pragma once
 
@@ -18,6 +19,26 @@ struct RouteCommitState {
     std::wstring lastPieceElevation;  // its SELV and SFLN
     std::wstring lastPieceFloor;
     int slopeDirection = 0;  // -1 or 1 after a sloped piece, 0 otherwise; reset at every commit
+    // The route's remembered attribute lists (KX_ATTR form) while route attributes are carried
+    // over: the route start fills them; a committed piece's merged list replaces the one used.
+    host::StringList routeAttrs;
+    host::StringList transitionAttrs;  // the list a piece along a transition merges
+    // A route with riser symbols: its two ends (equipment or riser symbols) with the rectangular
+    // and double-line flags seen there, the first riser symbol's KX_DUCTPARA list, and the rise a
+    // riser elbow closes at equipment (the equipment then the joined end).
+    host::ObjectId firstEnd;
+    host::ObjectId secondEnd;
+    int endsSeen = 0;
+    int endsRectangular = 0;
+    int endsDoubleLine = 0;
+    host::StringList firstRiserPara;
+    bool riseClose = false;
+    host::ObjectId joinedEnd;
+    // T-collar hides made in this route (a piece, a riser tee, a riser elbow and a piece).
+    int tCollarHides = 0;
+    // The KX_LINK and KX_DUCTPARA lists of the last straight piece.
+    host::StringList lastPieceLinks;
+    host::StringList lastPiecePara;
 };
 
 // Back to the state of a route that has committed nothing.

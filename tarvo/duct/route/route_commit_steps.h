@@ -6,6 +6,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_commit_summary.h"
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -44,6 +45,14 @@ struct RouteCommitRun {
     int typeNumber = 0;          // of the palette's type file
     int firstThreeCountdown = 0;
     bool tCollar = false;
+    int fortyFiveTaken = 0;  // 45-degree symbols the level rules have used up
+    // Set at entry when a reducer leads into a through riser: the shape-code levels lower the
+    // run by the size step; a reducer uses it up.
+    int reducerRiserMark = 0;
+    // A section route started on a part placed alone ("単独配置:" not 0): every route line the
+    // commit rebuilds takes that part's KX_DUCTPARA.
+    int singlePlacement = 0;
+    host::StringList singlePlacementPara;
     // Length texts of the latest straight piece of this commit: round and rectangular.
     std::wstring roundLengthText;
     std::wstring rectLengthText;
@@ -83,6 +92,36 @@ host::ObjectId CommitFittingBlock(RouteCommitRun& run, int position, host::Entit
 // fitting it starts from, or added. The new piece; null when it was merged or not added.
 host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Entity* entity,
                                    const std::wstring& partName);
+
+// A route whose riser symbol is placed after the walk: two riser symbols or more at entry, or one
+// with a riser join or a closed equipment rise.
+bool RiserRoute(const RouteCommitRun& run);
+
+// After the walk: the riser symbol that closes such a route, at its ends, in the route group and
+// the committed-part list. The symbol; null when none was due or it could not be made.
+host::ObjectId PlaceRiserSymbol(RouteCommitRun& run);
+
+// The T-collar start at the end of the walk: when the route's first four parts are a straight
+// piece, a riser tee, a riser elbow and a straight piece, each is hidden against its neighbours,
+// the lower ones first, and the route counts one T-collar hide more.
+void HideTCollar(const host::ObjectIdList& route);
+
+// Hidden-line processing is off for the scope once a T-collar hide was made and the route holds
+// its four parts, so that rebuilding them keeps the hides.
+class TCollarHidesKept {
+public:
+    explicit TCollarHidesKept(const host::ObjectIdList& route);
+    ~TCollarHidesKept();
+    TCollarHidesKept(const TCollarHidesKept&) = delete;
+    TCollarHidesKept& operator=(const TCollarHidesKept&) = delete;
+
+private:
+    bool m_suspended = false;
+};
+
+// The template name of a preview text "<tag> <template>": the text after the first blank, or
+// its name part when it splits into a name and a size.
+std::wstring PreviewTemplateName(const std::wstring& text);
 
 // The records, engine state, group and list bookkeeping of one committed object.
 void KeepCommittedObject(RouteCommitRun& run, const CommittedObject& object);

@@ -89,6 +89,8 @@ int AcceptRoutePoint(ContinueCall& call)
     route.LastDepth = host::WtoF(palette->m_strSizeH);
     route.LastDiameter = host::WtoF(palette->m_strSizeD);
 
+    if (route.RiseActive == 2)
+        TakeFirstOffsetStep(call);
     if (SamePoint(call.lineStart, call.drag->point, kContinuePointTolerance))
         return 0;
 

@@ -34,8 +34,21 @@ struct ContinueCall {
 // The update road with a located part, and without one.
 int UpdateWithLocatedPart(ContinueCall& call);
 int UpdateSegment(ContinueCall& call);
+// The junction preview of a segment update (route_continue_preview.cpp): by the continuation
+// case (the last piece's part kind; -1 none) and the comparison of the palette's values with
+// the last piece, the preview kind the builder draws at the segment's start, then a new piece
+// preview and rubber line from the segment's start to its end (call.rubber follows). baseMoved:
+// this update moved the drag's base point to the segment's start.
+void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase);
 // The accepted road (route_continue_accept.cpp).
 int AcceptRoutePoint(ContinueCall& call);
+// The first accepted point of a two-step offset (RiseActive 2; route_continue_offset.cpp). The
+// palette's rise mode is m_nLevelChange (1 up, 2 down) and its rise start height
+// m_strRiseHeight. The rise r is the change of the palette's centre height from the rise start
+// height; without one it is the dragged length, and the centre height is raised or lowered by
+// it (list 406 gets and shows the new FL). The drag's current point moves to r from the
+// segment's start towards it, so that the run equals the rise.
+void TakeFirstOffsetStep(ContinueCall& call);
 
 // Clears the drag's locate state and switches the locate off.
 void StopLocate(ContinueCall& call);

@@ -5,6 +5,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -13,11 +14,14 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/sysvars.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace tarvo::duct {
 namespace {
@@ -68,16 +72,19 @@ host::Point3d RouteEndPoint(const DuctRouteState& route, int drawMode,
     return reference;
 }
 
-// Base point and start phase (the first updates after the start).
-void MoveBasePoint(ContinueCall& call, DuctRouteState& route)
+// Base point and start phase (the first updates after the start); true when the base point
+// was moved to the segment's start.
+bool MoveBasePoint(ContinueCall& call, DuctRouteState& route)
 {
     CDuctView* palette = call.palette;
     route.PreviousDrawMode = palette->m_nReferenceSide;
+    bool moved = false;
     if (route.StartPhase >= 0) {
         if (palette->m_nReferenceSide != 2) {
             palette->m_nReferenceSide = 2;
             call.dragObject->SetBasePoint(call.lineStart);
             (void)call.rubber->SetStart(call.lineStart);
+            moved = true;
         }
     } else {
         const host::Point3d start =
@@ -96,6 +103,7 @@ void MoveBasePoint(ContinueCall& call, DuctRouteState& route)
         ++route.StartPhase;
     route.TwoStepTurn = 0;
     route.TwoStepTurnNext = 0;
+    return moved;
 }
 
 // Heights and sizes of the route follow the palette once the route has pieces.
@@ -133,12 +141,16 @@ void FollowPaletteSizes(DuctRouteState& route, const PaletteSizes& sizes)
     }
 }
 
+// The first preview entity is a symbol block: its part name begins "RB".
 bool FirstPreviewIsSymbol(const CDrag& drag)
 {
-    std::wstring text;
-    if (drag.Length() == 0 || drag.At(0, nullptr, &text) == nullptr)
+    if (drag.Length() == 0)
         return false;
-    return text.rfind(L"RB", 0) == 0;
+    const host::Entity* first = drag.At(0);
+    std::array<wchar_t, 1024> name{};
+    if (first == nullptr || KxComn_GetEntityByBlockName(first, name.data()) != 0)
+        return false;
+    return std::wstring_view(name.data()).starts_with(L"RB");
 }
 
 }  // namespace
@@ -163,8 +175,15 @@ int UpdateSegment(ContinueCall& call)
         return 0;
     }
     route.LineModeSwitch = call.palette->IsToolCheckOn();
-    MoveBasePoint(call, route);
+    const bool baseMoved = MoveBasePoint(call, route);
     FollowPaletteSizes(route, sizes);
+    // A route that follows a 3D rise takes the palette's values but gets no junction preview.
+    const bool rise3d = HasRotate3DData(last) == 0 || (call.dragObject->GetDrawMode() & 2) != 0;
+    const int continuationCase = rise3d ? -1
+                                 : route.DetailKindMode != 0 ? DuctCore_GetPartKindDetail(last)
+                                                             : DuctCore_GetPartKind(last);
+    DrawSegmentPreview(call, baseMoved, continuationCase);
+    DuctCore_SetDragPieceVisibility(call.dragObject, call.palette->IsToolCheckOn());
     return 0;
 }
 

@@ -4,11 +4,19 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_symbol.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/plane_link_ops.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -19,8 +27,13 @@
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/preview/route_preview.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 
 #include <algorithm>
@@ -120,7 +133,8 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
 
     int result = 1;
     host::ObjectId wiringBlock;
-    if (!route.LocatedObject.IsNull() && FindLinkedBlockOfWiring(route.LocatedObject, wiringBlock)) {
+    if (!route.LocatedObject.IsNull() &&
+        FindLinkedBlockOfWiring(route.LocatedObject, wiringBlock)) {
         FillEvenConnectList(wiringBlock, route.LocatedObject);
         result = 4;
     } else if (FirstPartHasLinkKindZero(pieces) && call.piecesAtEntry == 2 &&
@@ -145,16 +159,9 @@ void JoinLastStraightPieceTo(const host::ObjectIdList& pieces, host::ObjectId pa
 
 int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
 {
-    DuctRouteState& route = DuctEngine().route;
     const int detail = DuctCore_GetPartKindDetail(symbol);
     if (detail == 5) {
-        route.SymbolJoin = 1;
-        route.RouteEndJoin = 1;
-        call.pieces->push_back(symbol);
-        route.LocatedObject = host::ObjectId::kNull;
-        CommitRoute(call.drag, *call.pieces, call.palette, {nullptr, true, true});
-        route.RouteEndJoin = 0;
-        route.SymbolJoin = 0;
+        JoinPlainLevelSymbol(call, symbol);
     } else if (detail == 51 || detail == 52) {
         JoinLastStraightPieceTo(*call.pieces, symbol);
     }
@@ -169,11 +176,89 @@ int JoinFitting(ContinueCall& call, host::ObjectId fitting)
     return 1;
 }
 
+// A straight last piece meeting the equipment's support at another height than its own level
+// carries the difference in its S390.
+void AddSupportDifference(host::ObjectId last, host::ObjectId equipment, const host::Point3d& at)
+{
+    if (DuctCore_GetPartKind(last) != 1)
+        return;
+    const double support = KxceComn_UpdateSupportPoint(equipment, at, 5);
+    const double level = NumberAttribute(last, L"S401");
+    if (support == level)
+        return;
+    const double s390 = NumberAttribute(last, L"S390") + std::fabs(support - level);
+    DuctCore_SetAttrValue(last, L"S390", host::Format(L"%.*g", 15, s390));
+}
+
+// A riser into equipment at another height: the incline preview from the segment's start to
+// its end is committed with the equipment as the route's last object, and the piece before the
+// equipment is rebuilt up to the committed riser.
+void JoinEquipmentWithRiser(ContinueCall& call, host::ObjectId equipment)
+{
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    route.PreviewKind = 16;
+    route.RouteEndJoin = 1;
+    (void)DuctCore_DrawRoutePreview(16, call.dragObject, call.lineStart, call.lineEnd, {}, {}, {},
+                                    call.palette);
+    route.RouteEndJoin = 0;
+    const host::ObjectId before = pieces.empty() ? host::ObjectId::kNull : pieces.back();
+    pieces.push_back(equipment);
+    route.RiserPiece = equipment;
+    route.LocatedObject = host::ObjectId::kNull;
+    route.RiserJoin = 1;
+    route.RiserIntoEquipment = 1;
+    CommitRoute(call.drag, pieces, call.palette, {nullptr, true, true});
+    route.RiserJoin = 0;
+    route.RiserIntoEquipment = 0;
+
+    host::Point3d start, end;
+    if (DuctCore_GetPartKind(before) != 1 || pieces.empty() ||
+        RuleComn_rootPoint(before, start, end, false) != 0)
+        return;
+    host::Point3d towards = end;
+    (void)RuleComn_rootReplace2(before, pieces.back(), towards, nullptr, 2);
+    if (pieces.size() == 3 && DuctCore_GetPartKindDetail(pieces[2]) == 51) {
+        host::ObjectId symbol = pieces[2];
+        host::Point3d nearest = towards;
+        if (KxComn_GetNearConnectPoint(symbol, start, nearest, nullptr) == 0)
+            towards = nearest;
+    }
+    const host::ObjectId rebuilt =
+        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, before, start, towards, 2, 2);
+    if (rebuilt.IsNull())
+        return;
+    for (host::ObjectId& id : pieces)
+        if (id == before || DuctCore_GetPartKind(id) == -1)
+            id = rebuilt;
+}
+
 int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
 {
     DuctRouteState& route = DuctEngine().route;
     route.EvenConnectPoint = IsEvenConnectPart(equipment) != 0 ? call.drag->point : host::Point3d{};
     route.FittingStartHeight = DuctCore_GetS401Value(equipment);
+    const host::ObjectId last = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
+    if (route.FittingStartHeight != route.CurrentHeight && !call.sectionDrawing &&
+        route.RiserChoice == 0) {
+        // A level change into the equipment without a riser: the equipment is only hidden
+        // under the route (the two-step offset to it is not made here).
+        (void)RuleComn_kikiHide(equipment, last);
+        return 2;
+    }
+    if (route.FittingStartHeight == route.CurrentHeight) {
+        (void)RuleComn_kikiHide(equipment, last);
+    } else if (call.sectionDrawing) {
+        (void)RuleComn_kikiHide(equipment, last);
+        host::ObjectId planGroup;
+        DuctCore_GetPlanGroupId(planGroup, last);
+        if (!planGroup.IsNull())
+            DuctCore_AddToPlanGroup(planGroup, equipment);
+    } else {
+        JoinEquipmentWithRiser(call, equipment);
+    }
+    const host::ObjectId end = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
+    AddSupportDifference(end, equipment, call.lineEnd);
     return 2;
 }
 
@@ -219,13 +304,15 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
 {
     DuctRouteState& route = DuctEngine().route;
     host::ObjectIdList& pieces = *call.pieces;
-    if (route.RiseActive != 0) {
-        const int was = route.RiseActive--;
-        if (was == 1)
-            route.RiseMode = 0;
-    }
     std::wstring centre;
     DuctCore_GetCenterHeightText(centre, call.palette);
+    // A two-step offset: the second accepted point ends it and leaves the palette without a
+    // rise; the first leaves one step to go.
+    if (route.RiseActive != 0 && route.RiseActive-- == 1) {
+        call.palette->m_nLevelChange = 0;
+        route.RiseMode = 0;
+        route.PreviousHeight = host::WtoF(centre);
+    }
     route.CurrentHeight = host::WtoF(centre);
     if (!pieces.empty()) {
         std::wstring s401;
@@ -233,7 +320,22 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
         if (!s401.empty())
             route.CurrentHeight = host::WtoF(s401);
     }
+    if (route.RiseActive == 0 && !pieces.empty()) {
+        // The corner at the join point; the next update turns it to the cursor.
+        host::Point3d start, end;
+        if (RuleComn_rootPoint(pieces.back(), start, end, false) == 0) {
+            const host::Point3d far =
+                joinPoint.DistanceTo(start) >= joinPoint.DistanceTo(end) ? start : end;
+            (void)DuctCore_DrawRoutePreview(0, call.dragObject, joinPoint, far, joinPoint, {}, {},
+                                            call.palette);
+        }
+    }
     (void)DuctCore_MakeDragLine(joinPoint, joinPoint, call.drag, call.palette);
+
+    if (route.SectionStart == 0 && call.palette->m_stored3dRotation[0] == 0.0 &&
+        call.palette->m_stored3dRotation[1] == 0.0)
+        for (const int id : duct_view::kRiseButtons)
+            controls::Enable(call.palette->Item(id), true);
 
     route.StartWidth = route.PieceWidth;
     route.StartDepth = route.PieceDepth;

@@ -103,7 +103,10 @@ TEST_F(FittingDispatch, ACodeReachesTheGeneratorOfTheFirstPrefixItBeginsWith)
         {L"LJD11T", "LJD11T", "LJD11T"},
         {L"D001", "D001", "D001"},
         {L"LJD12", "", ""},    // shorter than every code
-        {L"ljd120", "", ""},   // the match is case-sensitive
+        {L"ljd120", "", "LJD120"},     // the duct match keeps to the case, the flexible one not
+        {L"ljd420", "", "LJD420"},
+        {L"Ljd420x", "", "LJD420x"},
+        {L"ljd120t", "", "LJD120"},
         {L"XLJD120", "", ""},  // the prefix must stand at the start
         {L"", "", ""},
     };

@@ -3,6 +3,8 @@
 #include "parts_rebuild_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
@@ -12,6 +14,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 
+#include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 
 #include <gtest/gtest.h>
@@ -478,6 +481,62 @@ TEST_F(FittingKindRebuild, EveryKindIsDrawnWhereThePartStands)
         }
     }
     KxComn_SetScale(1.0);
+}
+
+// A transition rebuilt in single-line draws its trapezoid at the palette's symbol sizes, and at
+// the standard ones where the start-up has not fixed any: never a symbol collapsed to a point.
+TEST_F(FittingKindRebuild, TheTransitionIsDrawnAtThePalettesSizesOrTheStandardOnes)
+{
+    struct Case {
+        const char* what;
+        int setSizes;  // 0 none fixed, 1 standard start-up, 2 the small variant
+        double half;   // half the length: the ends' x
+        double wideHalf, narrowHalf;
+    };
+    const Case cases[] = {
+        {"no sizes fixed", 0, 100, 100, 50},
+        {"standard start-up", 1, 100, 100, 50},
+        {"small variant", 2, 6, 6, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctSymbols() = {};
+        if (c.setSizes != 0) {
+            duct::DuctPaletteGlobals().ormundVariant = c.setSizes == 2;
+            DuctView_SetSymbolSizes();
+        }
+        const host::ObjectId part = FreshPart(L"RBHK");
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(part);
+            auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+            for (int i = 0; i < 5; ++i)
+                (void)block->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
+                                                                       host::Point3d(10, 0, 0)));
+        }
+        SetLink(part, L'1');
+        (void)DuctParts_RebuildFittingByKind(
+            part, 1.0, {L"角丸変換", L"単線PG:SquareCircle", L"ARM1:0", L"CONV:0"});
+        EXPECT_EQ(Flag(part), L'0');
+        std::vector<std::pair<host::Point3d, host::Point3d>> lines;
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                lines.emplace_back(line->Start(), line->End());
+        ASSERT_EQ(lines.size(), 6u);
+        const double x = c.half;
+        EXPECT_TRUE(Near(lines[0].first, {-x, c.wideHalf, 0}) &&
+                    Near(lines[0].second, {-x, -c.wideHalf, 0}))
+            << "the wide end";
+        EXPECT_TRUE(Near(lines[3].first, {x, c.narrowHalf, 0}) &&
+                    Near(lines[3].second, {x, -c.narrowHalf, 0}))
+            << "the narrow end";
+        EXPECT_TRUE(Near(lines[4].first, {-x, 0, 0}) &&
+                    Near(lines[4].second, {x, c.narrowHalf, 0}))
+            << "a diagonal from the wide end's centre";
+    }
+    duct::DuctPaletteGlobals().ormundVariant = false;
+    duct::DuctSymbols() = {};
 }
 
 }  // namespace

@@ -371,28 +371,36 @@ TEST_F(PartsRedrawTest, HatchingIsSkippedForTheExemptCodes)
 }
 
 // The flexible twin parks the lines of an LJD420 block that run through its connection points on
-// the shelter layer; the duct redraw keeps them.
+// the shelter layer, whatever the code's case; the duct redraw keeps them, and its dispatch keeps to
+// the case, so a lower-case code falls back to the single-line rebuild there.
 TEST_F(PartsRedrawTest, TheFlexibleRoundElbowLJD420IsRelayeredBySide)
 {
     struct Case {
         const char* what;
         Redraw redraw;
+        const wchar_t* code;
+        bool drawn;
         bool relayered;
     };
     const Case cases[] = {
-        {"flexible", &duct::KRedrawFittingDoubleLine, true},
-        {"duct", &duct::RedrawFittingDoubleLine, false},
+        {"flexible", &duct::KRedrawFittingDoubleLine, L"LJD420", true, true},
+        {"flexible, lower case", &duct::KRedrawFittingDoubleLine, L"ljd420", true, true},
+        {"duct", &duct::RedrawFittingDoubleLine, L"LJD420", true, false},
+        {"duct, lower case", &duct::RedrawFittingDoubleLine, L"ljd420", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FittingRebuildCalls().clear();
         const host::ObjectId part = Place(L'0');
         c.redraw(part, 1.0,
-                 {L"丸ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"複線PG:LJD420", L"VsNo:1", L"複線角度:0",
-                  L"D1:200", L"D2:200", L"L1:100", L"L2:150", L"B:50", L"R2:300", L"A2:90"});
-        EXPECT_TRUE(FittingRebuildCalls().empty()) << "the generator drew the elbow";
+                 {L"丸ｴﾙﾎﾞｰ", L"単線PG:Elbow", std::wstring(L"複線PG:") + c.code, L"VsNo:1",
+                  L"複線角度:0", L"D1:200", L"D2:200", L"L1:100", L"L2:150", L"B:50", L"R2:300",
+                  L"A2:90"});
+        EXPECT_EQ(FittingRebuildCalls().empty(), c.drawn) << "drawn by the generator";
         const std::pair<int, int> lines = ShelteredLines(part);
-        EXPECT_GT(lines.first, 4);
+        if (c.drawn) {
+            EXPECT_GT(lines.first, 4);
+        }
         if (c.relayered) {
             EXPECT_GE(lines.second, 2) << "both end lines";
         } else {

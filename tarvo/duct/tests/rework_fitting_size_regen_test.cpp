@@ -125,31 +125,34 @@ TEST_F(ReworkFittingSizeRegen, ElbowMetOnItsFirstLegTakesTheSizeRadiusAndOffset)
     }
 }
 
-TEST_F(ReworkFittingSizeRegen, ListModeStoresTheLegItemsOnlyThroughTheOffsetWriter)
+// Whether the whole selection is passed or the call is made per part, the record the elbow keeps
+// is the list it was redrawn from, even where no offset writer found a piece to store it.
+TEST_F(ReworkFittingSizeRegen, BothModesStoreTheListTheFittingIsRedrawnFrom)
 {
-    const host::ObjectId piece = Piece({1200, 1500, 0}, {1200, 200, 0}, 400, 250, 2500);
-    const host::ObjectId elbow =
-        Fitting(L"RBL-E", {1200, 0, 0}, {{1000, 0, 0}, {1200, 200, 0}}, ElbowPara(L"LJD120"));
-    builder->SetLink(elbow, L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|1|");
+    for (const int perPart : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "per-part mode " << perPart);
+        FittingRebuildCalls().clear();
+        const host::ObjectId piece = Piece({1200, 1500, 0}, {1200, 200, 0}, 400, 250, 2500);
+        const host::ObjectId elbow =
+            Fitting(L"RBL-E", {1200, 0, 0}, {{1000, 0, 0}, {1200, 200, 0}}, ElbowPara(L"LJD120"));
+        builder->SetLink(elbow, L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|1|");
 
-    // The piece meets the second leg (angle 90, not along 0); no piece lies on leg 1.
-    DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200", L"400",
-                                 L"250", 2500.0, 0);
-    EXPECT_EQ(Stored(elbow, L"W2:"), L"300") << "list mode keeps the stored record";
-    EXPECT_EQ(Attr(elbow, L"S121"), L"300") << "the second leg leaves the attributes alone";
-    ASSERT_EQ(FittingRebuildCalls().size(), 1u);
-    EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::Redraw)
-        << "a double-line fitting is redrawn";
-    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W2:"), L"400");
-    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"H2:"), L"250");
-    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"R2:"),
-              L"200.000000");  // half of 300, at least 200
-    EXPECT_EQ(ValueIn(FittingRebuildCalls()[0].para, L"W1:"), L"300");
-
-    FittingRebuildCalls().clear();
-    DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200", L"400",
-                                 L"250", 2500.0, 1);
-    EXPECT_EQ(Stored(elbow, L"W2:"), L"400") << "per-part mode stores the list";
+        // The piece meets the second leg (angle 90, not along 0); no piece lies on leg 1.
+        DuctCore_RegenFittingForSize(piece, elbow, {1200, 200, 0}, {piece}, {}, L"300", L"200",
+                                     L"400", L"250", 2500.0, perPart);
+        EXPECT_EQ(Attr(elbow, L"S121"), L"300") << "the second leg leaves the attributes alone";
+        ASSERT_EQ(FittingRebuildCalls().size(), 1u);
+        EXPECT_EQ(FittingRebuildCalls()[0].how, RebuildHow::Redraw)
+            << "a double-line fitting is redrawn";
+        const host::StringList& drawn = FittingRebuildCalls()[0].para;
+        EXPECT_EQ(ValueIn(drawn, L"W2:"), L"400");
+        EXPECT_EQ(ValueIn(drawn, L"H2:"), L"250");
+        EXPECT_EQ(ValueIn(drawn, L"R2:"), L"200.000000");  // half of 300, at least 200
+        EXPECT_EQ(ValueIn(drawn, L"W1:"), L"300");
+        for (const wchar_t* key : {L"W1:", L"W2:", L"H2:", L"R2:"}) {
+            EXPECT_EQ(Stored(elbow, key), ValueIn(drawn, key)) << host::ToUtf8(key);
+        }
+    }
 }
 
 TEST_F(ReworkFittingSizeRegen, VerticalElbowLegsStandOnTheirSide)

@@ -282,7 +282,8 @@ TEST_F(ReworkHeightChangeFittings, LevelChangeSymbolsByCode)
 
 // The pass by symbol code: parts the change only carries move, equipment and the parts it leaves
 // alone keep their height, and so do a junction without exactly three connection points and a
-// part whose connection points cannot be read.
+// part whose connection points cannot be read; a drawn tee that joins no part keeping its height
+// moves with the stretch.
 TEST_F(ReworkHeightChangeFittings, ThePassTreatsEachPartByItsCode)
 {
     struct Case {
@@ -298,6 +299,7 @@ TEST_F(ReworkHeightChangeFittings, ThePassTreatsEachPartByItsCode)
         {L"RBTD-001", {kLeg1Port, kLeg2Port}, L"2500"},
         {L"KK-001", {kLeg1Port}, L"2500"},
         {L"RBT-001", {kLeg1Port, kLeg2Port}, L"2500"},
+        {L"RBTH-001", {kLeg1Port, kLeg2Port, {2200, 0, 0}}, L"2800"},
         {L"RBC-002", {}, L"2500"},
     };
     for (const Case& c : cases) {

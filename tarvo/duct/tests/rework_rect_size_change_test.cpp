@@ -235,8 +235,7 @@ TEST_F(ReworkRectSizeChange, TheChangeListDependsOnTheMode)
         EXPECT_EQ(Attr(run.elbowA, L"S121"), L"500");
         std::wstring stored;
         (void)DuctCore_GetPartParaValue(run.elbowA, L"W1:", stored);
-        // Per-part mode stores the regenerated list; list mode stores it only through the
-        // offset writer, which the rising piece at the second leg makes write.
+        // Both modes store the regenerated list.
         EXPECT_EQ(stored, L"500");
     }
 }

@@ -11,6 +11,7 @@
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/height_change.h"
@@ -24,6 +25,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -167,11 +169,27 @@ protected:
             const host::StringList& para =
                 duct::DuctEngine().ductParaLists[static_cast<std::size_t>(duct::ParaListIndex(i))];
             EXPECT_FALSE(para.empty()) << "preview piece " << i << " has no parameter list";
+            ExpectOwnSingleLineShape(id, para);
             WriteRecords(id, kLowLevel, para);
             placed.push_back(id);
         }
         drag->RemoveAll(1);  // the placed copies keep their definitions
         return placed;
+    }
+
+    // A fitting's parameter list names the single-line shape of the fitting it was placed with.
+    static void ExpectOwnSingleLineShape(ObjectId id, const host::StringList& para)
+    {
+        static const std::vector<std::pair<std::wstring, std::wstring>> kShapes{
+            {L"RBSLU", L"SUElbow"}, {L"RBSLD", L"SDElbow"}, {L"RBTH", L"Cheese"}, {L"RBL", L"Elbow"}};
+        const std::wstring name = tarvo::duct::PartNameOf(id);
+        const auto shape = std::find_if(kShapes.begin(), kShapes.end(), [&](const auto& entry) {
+            return name.rfind(entry.first + L"-", 0) == 0;
+        });
+        if (shape == kShapes.end())
+            return;
+        const auto item = std::find(para.begin(), para.end(), L"単線PG:" + shape->second);
+        EXPECT_NE(item, para.end()) << host::ToUtf8(name) << " has another fitting's list";
     }
 
     void WriteRecords(ObjectId id, int level, const host::StringList& para)
@@ -309,9 +327,9 @@ protected:
         }
         EXPECT_EQ(free.size(), kRouteEnds.size());
         for (const Point3d& p : free) {
-            const bool end = std::any_of(kRouteEnds.begin(), kRouteEnds.end(), [&](const Point3d& e) {
-                return e.DistanceTo(p) <= kMeetTolerance;
-            });
+            const bool end =
+                std::any_of(kRouteEnds.begin(), kRouteEnds.end(),
+                            [&](const Point3d& e) { return e.DistanceTo(p) <= kMeetTolerance; });
             EXPECT_TRUE(end) << "free connection point (" << p.x << "," << p.y << ")";
         }
 
@@ -344,8 +362,7 @@ protected:
             const auto link = hostutil::XDataStrings(part, kxcomn::kLinkApp);
             ASSERT_TRUE(link && !link->empty());
             const std::wstring& record = link->front();
-            EXPECT_EQ(std::count(record.begin(), record.end(), L'|'), 11)
-                << host::ToUtf8(record);
+            EXPECT_EQ(std::count(record.begin(), record.end(), L'|'), 11) << host::ToUtf8(record);
             EXPECT_EQ(record.back(), L'|') << host::ToUtf8(record);
         }
     }
@@ -368,6 +385,49 @@ protected:
         return text.empty() ? "the audit failed" : text;
     }
 
+    // The route as the drag draws it: the fittings of every joint from the preview, the
+    // straight pieces between them, all in one anonymous group.
+    void DrawRoute()
+    {
+        // The joints, each through the preview: the tee, the two elbows of the main run, the
+        // branch's elbow and its level change (two incline elbows meeting at the point).
+        tee = PlaceJoint(1, {3000, 0, 0}, {0, 0, 0}, {6000, 0, 0}, {3000, -3000, 0});
+        corner = PlaceJoint(0, {6000, 0, 0}, {3000, 0, 0}, {6000, 4000, 0});
+        bend = PlaceJoint(0, {6000, 4000, 0}, {6000, 0, 0}, {8828.4, 6828.4, 0});
+        branchCorner = PlaceJoint(0, {3000, -3000, 0}, {3000, 0, 0}, {5000, -3000, 0});
+        level = PlaceJoint(4, {5000, -3000, 0}, {3000, -3000, 0}, {7000, -3000, 0});
+        for (const ObjectIdList* joint : {&tee, &corner, &bend, &branchCorner})
+            ASSERT_EQ(joint->size(), 1u) << "one fitting at each plain joint";
+        ASSERT_EQ(level.size(), 2u) << "two incline elbows at the level change";
+        // The incline elbow on the far side takes the upper level.
+        for (const ObjectId part : level) {
+            if (tarvo::duct::PartNameOf(part).rfind(L"RBSLD", 0) == 0)
+                SetLevel(part, kHighLevel);
+        }
+
+        // The straight pieces between them.
+        ObjectIdList all;
+        for (const ObjectIdList* joint : {&tee, &corner, &bend, &branchCorner, &level})
+            all.insert(all.end(), joint->begin(), joint->end());
+        first = Piece({0, 0, 0}, PortNear(tee, {2800, 0, 0}), kLowLevel);
+        second = Piece(PortNear(tee, {3200, 0, 0}), PortNear(corner, {5800, 0, 0}), kLowLevel);
+        rising =
+            Piece(PortNear(corner, {6000, 200, 0}), PortNear(bend, {6000, 3800, 0}), kLowLevel);
+        last = Piece(PortNear(bend, {6141.4, 4141.4, 0}), {8828.4, 6828.4, 0}, kLowLevel);
+        branch = Piece(PortNear(tee, {3000, -200, 0}), PortNear(branchCorner, {3000, -2800, 0}),
+                       kLowLevel);
+        branchAlong = Piece(PortNear(branchCorner, {3200, -3000, 0}),
+                            PortNear(level, {4800, -3000, 0}), kLowLevel);
+        upper = Piece(PortNear(level, {5200, -3000, 0}), {7000, -3000, 0}, kHighLevel);
+        all.insert(all.end(), {first, second, rising, last, branch, branchAlong, upper});
+        (void)duct->Group(L"*", all);
+        ASSERT_NO_FATAL_FAILURE(ExpectWholeRoute("as drawn"));
+    }
+
+    // The route's parts: fittings per joint, in preview order, and the straight pieces.
+    ObjectIdList tee, corner, bend, branchCorner, level;
+    ObjectId first, second, rising, last, branch, branchAlong, upper;
+
     std::unique_ptr<CDrag> drag;
     int pieces = 0;
 };
@@ -376,58 +436,32 @@ TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
 {
     if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "python3-ezdxf is not installed";
-    // The joints, each through the preview: the tee, the two elbows of the main run, the
-    // branch's elbow and its level change (two incline elbows meeting at the point).
-    const ObjectIdList tee =
-        PlaceJoint(1, {3000, 0, 0}, {0, 0, 0}, {6000, 0, 0}, {3000, -3000, 0});
-    const ObjectIdList corner =
-        PlaceJoint(0, {6000, 0, 0}, {3000, 0, 0}, {6000, 4000, 0});
-    const ObjectIdList bend =
-        PlaceJoint(0, {6000, 4000, 0}, {6000, 0, 0}, {8828.4, 6828.4, 0});
-    const ObjectIdList branchCorner =
-        PlaceJoint(0, {3000, -3000, 0}, {3000, 0, 0}, {5000, -3000, 0});
-    const ObjectIdList level =
-        PlaceJoint(4, {5000, -3000, 0}, {3000, -3000, 0}, {7000, -3000, 0});
-    for (const ObjectIdList* joint : {&tee, &corner, &bend, &branchCorner})
-        ASSERT_EQ(joint->size(), 1u) << "one fitting at each plain joint";
-    ASSERT_EQ(level.size(), 2u) << "two incline elbows at the level change";
-    // The incline elbow on the far side takes the upper level.
-    for (const ObjectId part : level) {
-        if (tarvo::duct::PartNameOf(part).rfind(L"RBSLD", 0) == 0)
-            SetLevel(part, kHighLevel);
-    }
-
-    // The straight pieces between them.
-    ObjectIdList all;
-    for (const ObjectIdList* joint : {&tee, &corner, &bend, &branchCorner, &level})
-        all.insert(all.end(), joint->begin(), joint->end());
-    const ObjectId first = Piece({0, 0, 0}, PortNear(tee, {2800, 0, 0}), kLowLevel);
-    const ObjectId second =
-        Piece(PortNear(tee, {3200, 0, 0}), PortNear(corner, {5800, 0, 0}), kLowLevel);
-    const ObjectId rising =
-        Piece(PortNear(corner, {6000, 200, 0}), PortNear(bend, {6000, 3800, 0}), kLowLevel);
-    const ObjectId last =
-        Piece(PortNear(bend, {6141.4, 4141.4, 0}), {8828.4, 6828.4, 0}, kLowLevel);
-    const ObjectId branch =
-        Piece(PortNear(tee, {3000, -200, 0}), PortNear(branchCorner, {3000, -2800, 0}), kLowLevel);
-    const ObjectId branchAlong = Piece(PortNear(branchCorner, {3200, -3000, 0}),
-                                       PortNear(level, {4800, -3000, 0}), kLowLevel);
-    const ObjectId upper =
-        Piece(PortNear(level, {5200, -3000, 0}), {7000, -3000, 0}, kHighLevel);
-    all.insert(all.end(), {first, second, rising, last, branch, branchAlong, upper});
-    (void)duct->Group(L"*", all);
-    ASSERT_NO_FATAL_FAILURE(ExpectWholeRoute("as drawn"));
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
 
     const std::filesystem::path saved = Root() / "route_e2e";
     host::DrawingPicture picture;
     picture.size = {900, 700};
-    ASSERT_TRUE(host::Succeeded(host::RenderDrawing(Db(), picture, Root() / "route_e2e_drawn.png")));
+    ASSERT_TRUE(
+        host::Succeeded(host::RenderDrawing(Db(), picture, Root() / "route_e2e_drawn.png")));
 
     // The first branch piece and the fittings at its ends take 300 x 200.
     ObjectIdList change{branch, tee.front(), branchCorner.front()};
     ASSERT_EQ(DuctCore_ChangeRectSize(300, 200, {branch}, {}, change, {}, 0), 0);
     ASSERT_NO_FATAL_FAILURE(ExpectWholeRoute("after the size change"));
     EXPECT_TRUE(InsertedAt(tee.front(), {3000, 0, 0})) << "the redrawn tee stays at its joint";
+    // The elbow below the tee is redrawn 300 x 200 on the leg that meets the piece; its stored
+    // parameter list says so as well as its attributes.
+    {
+        CAttributeData attributes;
+        const ObjectId elbow = branchCorner.front();
+        EXPECT_EQ(attributes.GetValueAttID(elbow, L"S121"), L"300");
+        EXPECT_EQ(attributes.GetValueAttID(elbow, L"S122"), L"200");
+        std::wstring width, height;
+        (void)DuctCore_GetPartParaValue(elbow, L"W1:", width);
+        (void)DuctCore_GetPartParaValue(elbow, L"H1:", height);
+        EXPECT_EQ(host::WtoF(width), 300.0);
+        EXPECT_EQ(host::WtoF(height), 200.0);
+    }
 
     // The branch stretch below the tee moves up to 3000: the level change at its end is rebuilt
     // to fall to 2800 instead of rising; the tee and the upper piece keep their height.
@@ -456,7 +490,8 @@ TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
     for (const ObjectId part : RouteParts()) {
         if (InsertedAt(part, {5000, -3000, 0})) {
             const std::wstring name = tarvo::duct::PartNameOf(part);
-            atLevelChange[name.substr(0, name.find(L'-'))] = attributes.GetValueAttID(part, L"S401");
+            atLevelChange[name.substr(0, name.find(L'-'))] =
+                attributes.GetValueAttID(part, L"S401");
         }
     }
     EXPECT_EQ(atLevelChange, (std::map<std::wstring, std::wstring>{
@@ -465,6 +500,39 @@ TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
     ASSERT_TRUE(
         host::Succeeded(host::RenderDrawing(Db(), picture, Root() / "route_e2e_reworked.png")));
     EXPECT_EQ(SaveAndAudit(saved, "route_e2e"), "");
+}
+
+// The branch stretch moved with the tee at its head: the tee stands between the moved branch
+// and the run that keeps its height, so it becomes a level change, a riser tee on the run and an
+// incline elbow at the branch's new height with a stand symbol between them.
+TEST_F(ReworkRouteEndToEnd, TheTeeAtTheHeadOfAMovedBranchBecomesALevelChange)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawRoute());
+    const ObjectIdList stretch = BranchStretch();
+    ASSERT_EQ(stretch.size(), 6u) << "the tee, two pieces, the elbow and the level change";
+    ASSERT_EQ(stretch.front(), tee.front());
+    ObjectIdList listA = stretch;
+    ObjectIdList listB = Beside(stretch);
+    EXPECT_EQ(AsSet(listB), AsSet({first, second, upper}));
+    ASSERT_EQ(DuctCore_ChangeDuctHeight(0, kStretchLevel, {branch}, {}, listA, listB), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeRoute("after the height change"));
+
+    CAttributeData attributes;
+    for (const ObjectId piece : {first, second}) {
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"2500") << "the run stays";
+    }
+    for (const ObjectId piece : {branch, branchAlong}) {
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"3000");
+    }
+    std::map<std::wstring, std::wstring> atTee;
+    for (const ObjectId part : RouteParts()) {
+        if (InsertedAt(part, {3000, 0, 0})) {
+            const std::wstring name = tarvo::duct::PartNameOf(part);
+            atTee[name.substr(0, name.find(L'-'))] = attributes.GetValueAttID(part, L"S401");
+        }
+    }
+    EXPECT_EQ(atTee, (std::map<std::wstring, std::wstring>{
+                         {L"RBSTD", L"2500"}, {L"RBSLU", L"3000"}, {L"RBS", L"2500"}}));
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(RouteCommitTest, CollinearPiecesMergeUnlessReducerOffFindsAnotherShapeOrS
         bool roundPalette;
         const wchar_t* paletteD;
         bool merged;
+        double aside = 0;  // how far the new segment runs beside the last piece's line
     };
     const Case cases[] = {
         {"rectangular after rectangular", false, false, false, L"200", true},
@@ -117,6 +118,7 @@ TEST_F(RouteCommitTest, CollinearPiecesMergeUnlessReducerOffFindsAnotherShapeOrS
         {"REDUCER OFF: round of the same size", true, true, true, L"200", true},
         {"REDUCER OFF: round of another size", true, true, true, L"250", false},
         {"REDUCER OFF: rectangular after round", true, true, false, L"200", false},
+        {"a parallel segment 3000 aside", false, false, false, L"200", false, 3000},
     };
     double y = 10000;
     for (const Case& c : cases) {
@@ -129,7 +131,8 @@ TEST_F(RouteCommitTest, CollinearPiecesMergeUnlessReducerOffFindsAnotherShapeOrS
             c.roundLast ? duct->Piece(L"RT-R", {0, y, 0}, {1000, y, 0}, 2,
                                       {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}})
                         : duct->DuctPiece(L"RT-K", {0, y, 0}, {1000, y, 0}, 400, 300, 2500);
-        ASSERT_NO_FATAL_FAILURE(PreviewLine({1000, y, 0}, {2500, y, 0}));
+        const double yNew = y + c.aside;
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({1000, yNew, 0}, {2500, yNew, 0}));
         host::ObjectIdList route{last};
         Commit(route);
         if (c.merged) {
@@ -140,7 +143,8 @@ TEST_F(RouteCommitTest, CollinearPiecesMergeUnlessReducerOffFindsAnotherShapeOrS
             ASSERT_EQ(route.size(), 2u);
             EXPECT_EQ(route[0], last);
             EXPECT_FALSE(last.IsErased());
-            EXPECT_TRUE(RunsFromTo(route[1], {1000, y, 0}, {2500, y, 0}));
+            EXPECT_TRUE(RunsFromTo(route[0], {0, y, 0}, {1000, y, 0}));
+            EXPECT_TRUE(RunsFromTo(route[1], {1000, yNew, 0}, {2500, yNew, 0}));
         }
         EXPECT_EQ(drag->Length(), 0);
     }

@@ -5,12 +5,17 @@
 #include "drag_update_fixture.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
@@ -18,6 +23,9 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -38,13 +46,22 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
         duct::ResetRecordedRedraws();
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         duct::ClearRouteCallbacks();
         duct::AppendRouteCallback(&DuctCore_ContinueRoute);
         drag->Data().drag = drag.get();
         host::Transcript::Get().Clear();
     }
     duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
+    // The route state as a start from equipment leaves it: the palette's shape and height (the
+    // sample's rectangular duct at 2500) and the equipment's preview kind.
+    void ResetRoute()
+    {
+        duct::ResetRouteStateForStart(Route());
+        Route().PreviewKind = 16;
+        Route().RectangularShape = 1;
+        Route().CurrentHeight = 2500.0;
+    }
     RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
 
     // The preview pair of a segment dragged from start, as the start leaves it.
@@ -85,7 +102,7 @@ TEST_F(RouteContinueTest, LastPointIsSetByTheFirstQualifyingUpdateOnly)
     const Case cases[] = {{2, {500, 0, 0}}, {1, {520, 200, 0}}, {3, {520, -200, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawMode);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Route().EdgeLeftEnd = {520, 200, 0};
         Route().EdgeRightEnd = {520, -200, 0};
         Palette().m_nReferenceSide = c.drawMode;
@@ -151,7 +168,7 @@ TEST_F(RouteContinueTest, RefusedJoinsShowAnInformationBoxAndTheRouteGoesOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::Transcript::Get().Clear();
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Palette().m_stored3dRotation[0] = c.rising ? 0.5 : 0.0;
         pieces = {run.fan};
         ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
@@ -226,7 +243,7 @@ TEST_F(RouteContinueTest, LocatedPartsEndTheDragAtTheJoinPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         pieces = {run.fan, run.piece1};
         ASSERT_NO_FATAL_FAILURE(DragFrom({3000, 0, 0}));
         drag->Data().terminate = 0;
@@ -253,14 +270,27 @@ TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
     EXPECT_EQ(pieces, host::ObjectIdList{run.fan});
 
     // A point that moved commits the segment as a straight piece and starts the next preview
-    // pair at it.
+    // pair at it, behind the corner preview there.
     (void)harness.Run(MoveTo({1500, 0, 0}));
     const auto moved = harness.Run(AcceptAt({1500, 0, 0}));
     EXPECT_EQ(moved.lastResult, 0);
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(DuctCore_GetPartKind(pieces[1]), 1);
-    ASSERT_EQ(drag->Length(), 2);
+    ASSERT_GT(drag->Length(), 2);
+    std::wstring first;
+    (void)drag->At(0, nullptr, &first);
+    EXPECT_EQ(first.rfind(L"LXX ", 0), 0u) << "the corner's elbow comes first";
     EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
+    EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 0, 0}));
+
+    // The next update draws the junction again for the cursor (this fixture's pieces record no
+    // shape, so it is the one for a change of shape) with a preview pair behind it.
+    (void)harness.Run(MoveTo({1500, 1200, 0}));
+    ASSERT_GT(drag->Length(), 2);
+    (void)drag->At(0, nullptr, &first);
+    EXPECT_NE(first.rfind(L"RT ", 0), 0u) << "a junction comes first";
+    EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
+    EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 1200, 0}));
     EXPECT_EQ(Route().StartPartKind, -1);
 }
 
@@ -282,7 +312,7 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::DocumentManager::Get().Current()->PendingStrings().clear();
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         Route().SectionStart = c.sectionStart;
         // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
         const double x = 8000.0 + 3000.0 * index;
@@ -338,7 +368,7 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
                                                     {6000, -4000, 0}, {{5800, -4000, 0}},
                                                     attributes);
         EXPECT_EQ(IsEvenConnectPart(unit), c.even ? 1 : 0);
-        duct::ResetRouteStateForStart(Route());
+        ResetRoute();
         pieces = c.threePieces ? host::ObjectIdList{run.fan, run.piece1, run.elbow}
                                : host::ObjectIdList{run.fan};
         ASSERT_NO_FATAL_FAILURE(DragFrom({500, -4000, 0}));
@@ -356,11 +386,226 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
     }
 }
 
+TEST_F(RouteContinueTest, AJoinToEquipmentAtTheRouteHeightCarriesTheSupportIntoS390)
+{
+    // The pieces' attribute template with the level and support items.
+    const fs::path folder = Installation() / "Parts" / "経路" / "試験";
+    fs::create_directories(folder);
+    std::wstring table;
+    int number = 1;
+    for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S390|0|6",
+                                L"S401|0|6"})
+        table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
+    const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+    ASSERT_TRUE(bytes);
+    WriteBytes(folder / "直管.csv", *bytes);
+    Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+    struct Case {
+        const char* name;
+        const wchar_t* support;  // the equipment's SPP1, none when null
+        const char* s390;
+    };
+    const Case cases[] = {
+        // The commit writes S390 150; the join adds the support's distance from the level.
+        {"support at the level", L"0,0,0,0,0,0,0", "150"},
+        {"no support list", nullptr, "150"},
+        {"support 120 above the level", L"120,120,120,120,120,120,120", "270"},
+        {"support 80 below the level", L"-80,-80,-80,-80,-80,-80,-80", "230"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::wstring, std::wstring>> attributes = {{L"S401", L"2500"}};
+        if (c.support != nullptr)
+            attributes.emplace_back(L"SPP1", c.support);
+        const double y = -6000.0 - 2000.0 * index;
+        const host::ObjectId unit = duct->Equipment(L"KK-S0" + std::to_wstring(index++),
+                                                    {6000, y, 0}, {{5800, y, 0}}, attributes);
+        ResetRoute();
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, y, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({5800, y, 0}));
+        Route().LocatedObject = unit;
+        const auto round = harness.Run(AcceptAt({5800, y, 0}));
+        EXPECT_EQ(round.routeEnd, 2);
+        ASSERT_EQ(pieces.size(), 3u);
+        const host::ObjectId piece = pieces[1];
+        ASSERT_EQ(DuctCore_GetPartKind(piece), 1);
+        std::wstring level, s390;
+        KxceComn_GetAttValue(level, L"S401", nullptr, piece);
+        KxceComn_GetAttValue(s390, L"S390", nullptr, piece);
+        EXPECT_EQ(level, L"2500");
+        EXPECT_EQ(host::ToUtf8(s390), c.s390);
+    }
+}
+
+TEST(RouteJoinSymbolSide, AlongOrAcrossByShapeDragModeAndStyle)
+{
+    struct Case {
+        bool rectangular;
+        int dragMode;
+        int style;
+        bool runAlong;
+        bool along;
+        int side;
+    };
+    const Case cases[] = {
+        // Rectangular with a drag mode: style modulo 4.
+        {true, 1, 0, true, false, 0},
+        {true, 1, 1, true, true, 1},
+        {true, 1, 2, false, true, 0},
+        {true, 1, 3, true, false, 0},
+        {true, 1, 5, true, true, 1},
+        // Rectangular without one: style modulo 5.
+        {true, 0, 0, true, false, 0},
+        {true, 0, 3, true, true, 1},
+        {true, 0, 4, true, false, 0},
+        {true, 0, 6, false, true, 0},
+        // Round: style modulo 3, no side.
+        {false, 1, 1, true, true, 0},
+        {false, 0, 2, true, false, 0},
+        {false, 0, 4, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rectangular << " " << c.dragMode << " " << c.style
+                                        << " " << c.runAlong);
+        const duct::SymbolJoinSide side =
+            duct::ChooseSymbolJoinSide(c.rectangular, c.dragMode, c.style, c.runAlong);
+        EXPECT_EQ(side.along, c.along);
+        EXPECT_EQ(side.symbolSide, c.side);
+    }
+}
+
+TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
+{
+    // A level symbol turned with its route (not placed alone) whose double-line angle is 90.
+    const host::ObjectId symbol = duct->Fitting(L"RBS-1", {3000, -8000, 0},
+                                                {{3000, -8200, 0}, {3000, -7800, 0}},
+                                                {L"複線角度:90"}, 500, 250, 2500);
+    ASSERT_EQ(DuctCore_GetPartKindDetail(symbol), 5);
+    EXPECT_TRUE(duct::RunsAlongSymbol(symbol, {3000, -10000, 0}, {3000, -8200, 0}));
+    EXPECT_TRUE(duct::RunsAlongSymbol(symbol, {3000, -6000, 0}, {3000, -7800, 0}));
+    EXPECT_FALSE(duct::RunsAlongSymbol(symbol, {1000, -8000, 0}, {2800, -8000, 0}));
+
+    ResetRoute();
+    Route().PieceWidth = 400;
+    Route().PieceDepth = 300;
+    Route().StartWidth = 400;
+    Route().StartDepth = 300;
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({3000, -10000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({3000, -8200, 0}));
+    Route().LocatedObject = symbol;
+    const auto round = harness.Run(AcceptAt({3000, -8200, 0}));
+    EXPECT_EQ(round.routeEnd, 1);
+    // The symbol joins the route list; the joint the commit made follows it.
+    const auto at = std::find(pieces.begin(), pieces.end(), symbol);
+    ASSERT_NE(at, pieces.end());
+    EXPECT_NE(at + 1, pieces.end());
+    EXPECT_EQ(Route().PreviewKind, 18);
+    EXPECT_EQ(Route().SymbolJoin, 0);
+    EXPECT_EQ(Route().RouteEndJoin, 0);
+    // The route's own sizes are back after the joint's commit.
+    EXPECT_EQ(Route().StartWidth, 400.0);
+    EXPECT_EQ(Route().StartDepth, 300.0);
+    EXPECT_EQ(Route().PieceWidth, 400.0);
+    EXPECT_TRUE(Route().LocatedObject.IsNull());
+}
+
+TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithTheEquipmentLast)
+{
+    const host::ObjectId unit = duct->Equipment(L"KK-R01", {6000, -14000, 0},
+                                                {{5800, -14000, 0}}, {{L"S401", L"3000"}});
+    ResetRoute();
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, -14000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({5800, -14000, 0}));
+    Route().RiserChoice = 1;
+    Route().LocatedObject = unit;
+    const auto round = harness.Run(AcceptAt({5800, -14000, 0}));
+    EXPECT_EQ(round.routeEnd, 2);
+    EXPECT_EQ(Route().FittingStartHeight, 3000.0);
+    EXPECT_EQ(Route().PreviewKind, 16);
+    EXPECT_EQ(Route().RiserPiece, unit);
+    EXPECT_EQ(Route().RiserJoin, 0);
+    EXPECT_EQ(Route().RiserIntoEquipment, 0);
+    EXPECT_EQ(Route().RouteEndJoin, 0);
+    EXPECT_TRUE(Route().LocatedObject.IsNull());
+    EXPECT_NE(std::find(pieces.begin(), pieces.end(), unit), pieces.end());
+    for (const host::ObjectId id : pieces) {
+        EXPECT_NE(DuctCore_GetPartKind(id), -1) << "no erased piece is left in the list";
+    }
+}
+
+TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
+{
+    struct Case {
+        const char* name;
+        int riseMode;          // the palette's: 1 up, 2 down
+        double heightChange;   // of the centre height since the rise began
+        host::Point3d cursor;  // the segment runs from (500, 0)
+        double centreChange;   // of the centre height at the accepted point
+        host::Point3d accepted;
+    };
+    const Case cases[] = {
+        {"up by the dragged length", 1, 0.0, {800, 0, 0}, 300.0, {800, 0, 0}},
+        {"down by the dragged length", 2, 0.0, {500, 400, 0}, -400.0, {500, 400, 0}},
+        {"the height was changed: the run is cut to the rise", 1, 200.0, {1500, 0, 0}, 0.0,
+         {700, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRoute();
+        Palette().m_strFL = L"2500";
+        std::wstring centreText;
+        DuctCore_GetCenterHeightText(centreText, &Palette());
+        const double centre = host::WtoF(centreText);
+        Palette().m_strRiseHeight = std::to_wstring(static_cast<int>(centre - c.heightChange));
+        Palette().m_nLevelChange = c.riseMode;
+        Route().RiseActive = 2;
+        Route().RiseMode = c.riseMode;
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo(c.cursor));
+        const auto round = harness.Run(AcceptAt(c.cursor));
+        EXPECT_EQ(round.routeEnd, 0);
+        DuctCore_GetCenterHeightText(centreText, &Palette());
+        EXPECT_NEAR(host::WtoF(centreText), centre + c.centreChange, 0.5);
+        if (c.centreChange != 0.0) {
+            const host::WindowHandle heights = Palette().Item(duct::duct_view::kFLList);
+            const int row = duct::controls::FindExact(heights, Palette().m_strFL);
+            EXPECT_GE(row, 0) << "list 406 holds the new FL";
+            EXPECT_EQ(duct::controls::Selection(heights), row);
+        }
+        ASSERT_EQ(pieces.size(), 2u);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[1]), 1);
+        // The next segment starts where the run of the rise ended.
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), c.accepted)) << Rubber()->Start().x << ","
+                                                              << Rubber()->Start().y;
+        EXPECT_EQ(Route().RiseActive, 1) << "one step is left";
+        EXPECT_EQ(Palette().m_nLevelChange, c.riseMode);
+    }
+
+    // The second accepted point ends the offset and leaves the palette without a rise.
+    const host::Point3d next{2500, 0, 0};
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo(next));
+    (void)harness.Run(AcceptAt(next));
+    EXPECT_EQ(Route().RiseActive, 0);
+    EXPECT_EQ(Route().RiseMode, 0);
+    EXPECT_EQ(Palette().m_nLevelChange, 0);
+}
+
 TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)
 {
     SetSectionRouteStartPoint({12, 34, 0});
     EXPECT_TRUE(NearPoint(Route().SectionStartPoint, {12, 34, 0}));
-    duct::ResetRouteStateForStart(Route());
+    ResetRoute();
     EXPECT_TRUE(NearPoint(Route().SectionStartPoint, {}));
 }
 

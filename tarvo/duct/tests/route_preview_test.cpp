@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -534,6 +536,49 @@ TEST_F(RoutePreviewCases, TheParameterListsAreRefilledForTheNewPieces)
     EXPECT_EQ(engine.ductParaSlot, 0);
     ASSERT_EQ(Draw(0, kPreviewJoint, kPreviewBack, PreviewLeg(90)), 0);
     EXPECT_FALSE(engine.ductParaLists[0].empty());
+}
+
+// The commit and the drag updates read a piece's parameter list at its place in the drag. The up
+// and down elbows of a corner level change find their own lists whichever comes first; the 90-degree
+// rise and drop pieces, which record no list, find none of the corner's dropped hopper or 45-degree
+// halves.
+TEST_F(RoutePreviewCases, EachPieceFindsItsParameterListAtItsPlace)
+{
+    struct Case {
+        const char* what;
+        int situation;
+        int levelFlag;
+        bool routeJoin;
+        std::vector<const wchar_t*> singleLine;  // "単線PG:" of the list at each place
+    };
+    const Case cases[] = {
+        {"4, down piece first", 4, 0, false, {L"Elbow", L"SDElbow", L"SUElbow"}},
+        {"4, up piece first", 4, 1, false, {L"Elbow", L"SUElbow", L"SDElbow"}},
+        {"4, joined, down piece first", 4, 1, true, {L"Elbow", L"SDElbow", L"SUElbow"}},
+        {"14, 9DX first", 14, 0, false, {L"Elbow", nullptr, nullptr}},
+        {"15, 9UX first", 15, 1, false, {L"Elbow", nullptr, nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(ResetRow());
+        duct::DuctEngine().preview.levelFlag = c.levelFlag;
+        duct::DuctEngine().routeJoin = c.routeJoin;
+        ASSERT_EQ(Draw(c.situation, kPreviewJoint, kPreviewBack, PreviewLeg(90)), 0);
+        ASSERT_EQ(Pieces().size(), c.singleLine.size());
+        for (std::size_t i = 0; i < c.singleLine.size(); ++i) {
+            SCOPED_TRACE(i);
+            const host::StringList& para = duct::DuctEngine().ductParaLists[i];
+            if (c.singleLine[i] == nullptr) {
+                EXPECT_TRUE(para.empty()) << Utf8(para.empty() ? L"" : para.front());
+                continue;
+            }
+            const auto item = std::find_if(para.begin(), para.end(), [](const std::wstring& x) {
+                return x.rfind(L"単線PG:", 0) == 0;
+            });
+            ASSERT_NE(item, para.end());
+            EXPECT_EQ(Utf8(*item), Utf8(std::wstring(L"単線PG:") + c.singleLine[i]));
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The riser symbol the duct route commit places after its walk when the route rises through
+// riser symbols: sized from the engine's texts, the last piece's parameters or the palette, put
+// at the route's ends and kept in the committed-part list.
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/last_straight_piece.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/preview/stand_symbol_records.h"
+#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tarvo::duct {
+
+namespace {
+
+// An empty size text takes the last piece's parameter, then the palette's text; with one riser
+// symbol on a riser join every text is the palette's.
+void SizeTheSymbol(const RouteCommitRun& run)
+{
+    DuctEngineState& engine = DuctEngine();
+    DuctSizeTexts& sizes = engine.sizeTexts;
+    const CDuctView& palette = *run.palette;
+    const bool paletteOnly = run.atEntry.riserCount == 1 && engine.route.RiserJoin != 0;
+    const host::StringList& para = engine.routeCommit.lastPiecePara;
+    struct Size {
+        std::wstring* text;
+        const wchar_t* key;
+        const std::wstring* fromPalette;
+    };
+    const Size each[] = {{&sizes.diameter, L"D1:", &palette.m_strSizeD},
+                         {&sizes.width, L"W1:", &palette.m_strSizeW},
+                         {&sizes.height, L"W2:", &palette.m_strSizeH}};
+    for (const Size& size : each) {
+        if (size.text->empty())
+            (void)DuctCore_GetParaValue(para, size.key, *size.text);
+        if (size.text->empty() || paletteOnly)
+            *size.text = *size.fromPalette;
+    }
+}
+
+}  // namespace
+
+bool RiserRoute(const RouteCommitRun& run)
+{
+    const int risers = run.atEntry.riserCount;
+    return risers >= 2 || (risers == 1 && (DuctEngine().route.RiserJoin != 0 ||
+                                           DuctEngine().routeCommit.riseClose));
+}
+
+host::ObjectId PlaceRiserSymbol(RouteCommitRun& run)
+{
+    if (!RiserRoute(run))
+        return {};
+    DuctEngineState& engine = DuctEngine();
+    RouteCommitState& state = engine.routeCommit;
+    SizeTheSymbol(run);
+    host::StringList attrs = engine.lastStraightPiece.attrRows;
+    host::StringList para = state.lastPiecePara;
+    host::ObjectId symbol;
+    int doubleLine = state.endsDoubleLine;
+    int rectangular = state.endsRectangular;
+    (void)DuctCore_MakeSymbolAttributes(symbol, state.routeGroup, state.firstEnd, state.secondEnd,
+                                        state.firstRiserPara, doubleLine, rectangular,
+                                        state.lastPieceLinks, attrs, para, 0);
+    if (symbol.IsNull())
+        return {};
+    host::ObjectIdList& committed = CommittedParts(*run.palette);
+    if (std::find(committed.begin(), committed.end(), symbol) == committed.end())
+        committed.insert(committed.empty() ? committed.begin() : committed.end() - 1, symbol);
+    DuctCore_Draw3DInPlan(symbol, k3DNewObject, 0);
+    const LastStraightPiece& last = engine.lastStraightPiece;
+    engine.sizeTexts.diameter = last.sizeTexts[0];
+    engine.sizeTexts.width = last.sizeTexts[1];
+    engine.sizeTexts.height = last.sizeTexts[2];
+    return symbol;
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,51 @@
+// The first accepted point of a two-step 45-degree offset: the rise is taken from the palette's
+// height, or made from the dragged length, and the accepted point is moved so that the run
+// equals the rise.
+#include "tarvo/duct/route/route_continue_steps.h"
+
+#include "hostutil/drag/drag_data.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "kxcomn/data/points_angles.h"
+
+#include "host/base/numbers.h"
+
+#include <cmath>
+#include <string>
+
+namespace tarvo::duct {
+
+void TakeFirstOffsetStep(ContinueCall& call)
+{
+    DuctRouteState& route = DuctEngine().route;
+    CDuctView* palette = call.palette;
+    const double riseStart = host::WtoF(palette->m_strRiseHeight);
+    route.SlopeStartHeight = static_cast<int>(riseStart);
+    std::wstring centreText;
+    DuctCore_GetCenterHeightText(centreText, palette);
+    const double centre = host::WtoF(centreText);
+    const host::Point3d& s = call.lineStart;
+    const host::Point3d c = call.drag->point;
+    double rise = std::fabs(centre - riseStart);
+    if (rise == 0.0) {
+        // The height was left as it was: the dragged length becomes the rise.
+        rise = std::hypot(c.x - s.x, c.y - s.y);
+        const double raised = palette->m_nLevelChange == 2 ? centre - rise : centre + rise;
+        DuctCore_SetCenterHeight(palette, raised, 0, 0.0);
+        const host::WindowHandle heights = palette->Item(duct_view::kFLList);
+        const int row = controls::AddNumber(heights, palette->m_strFL, 0);
+        if (row >= 0)
+            controls::Select(heights, row);
+    }
+    const double direction = std::atan2(c.y - s.y, c.x - s.x) * 180.0 / 3.141592653589793;
+    host::Point3d moved;
+    RootComn_PointRotation2(s, rise, direction, moved);
+    call.drag->point = moved;
+    palette->SelectHeightCombo();
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,148 @@
+// The join of the route continuation to a level symbol of the plain kind ("RBS-" or "RBS" and a
+// digit): the symbol's sizes stand as the start sizes while the joint is committed, the run
+// along or across the symbol's double-line direction decides the symbol side, and the piece
+// before the symbol is rebuilt up to it.
+#include "tarvo/duct/route/route_join_symbol.h"
+
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/section_link_helpers.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+
+#include "host/base/numbers.h"
+
+#include <cmath>
+#include <string>
+
+namespace tarvo::duct {
+namespace {
+
+double SymbolNumber(host::ObjectId symbol, const wchar_t* id)
+{
+    std::wstring value;
+    KxceComn_GetAttValue(value, id, nullptr, symbol);
+    return host::WtoF(value);
+}
+
+// Whole degrees of the direction from a to b, in [0, 360).
+int WholeDirection(const host::Point3d& a, const host::Point3d& b)
+{
+    const int degrees = static_cast<int>(
+        std::lround(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.141592653589793));
+    return ((degrees % 360) + 360) % 360;
+}
+
+struct SetAsideSizes {
+    double pieceWidth, pieceDepth, pieceDiameter, startWidth, startDepth, startDiameter;
+};
+
+}  // namespace
+
+SymbolJoinSide ChooseSymbolJoinSide(bool rectangular, int dragMode, int styleValue, bool along)
+{
+    if (!rectangular)
+        return styleValue % 3 == 1 ? SymbolJoinSide{true, 0} : SymbolJoinSide{false, 0};
+    if (dragMode != 0) {
+        const int rest = styleValue % 4;
+        if (rest == 1 || rest == 2)
+            return {true, along ? 1 : 0};
+        return {false, 0};
+    }
+    const int rest = styleValue % 5;
+    if (rest >= 1 && rest <= 3)
+        return {true, along ? 1 : 0};
+    return {false, 0};
+}
+
+bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const host::Point3d& end)
+{
+    std::wstring text;
+    if (DuctCore_GetPartParaValue(symbol, L"複線角度:", text) != 0)
+        return false;
+    const int symbolAngle =
+        ((static_cast<int>(std::lround(host::WtoF(text))) % 360) + 360) % 360;
+    const int difference = std::abs(WholeDirection(start, end) - symbolAngle);
+    return difference == 0 || difference == 180;
+}
+
+void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
+{
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    route.SymbolJoin = 1;
+    route.RouteEndJoin = 1;
+    route.SymbolSide = 0;
+    route.PreviewKind = 18;
+    const SetAsideSizes aside{route.PieceWidth, route.PieceDepth,  route.PieceDiameter,
+                              route.StartWidth, route.StartDepth, route.StartDiameter};
+
+    // The symbol's sizes: a symbol that is round or placed alone keeps width and depth, one
+    // turned with its route has them the other way round.
+    route.StartDiameter = SymbolNumber(symbol, L"S120");
+    const bool keeps = DuctCore_IsRoundShape(symbol) != 0 || DuctCore_IsSinglePlaced(symbol) != 0;
+    route.StartWidth = SymbolNumber(symbol, keeps ? L"S121" : L"S122");
+    route.StartDepth = SymbolNumber(symbol, keeps ? L"S122" : L"S121");
+
+    const host::Point3d s = call.lineStart;
+    const host::Point3d e = call.lineEnd;
+    (void)DuctCore_DrawRoutePreview(18, call.dragObject, s, e, {}, {}, {}, call.palette);
+    route.StartSymbolRotation = GetBlockRotationDegrees(symbol);
+    route.SymbolAngle = route.StartSymbolRotation;
+    const bool rectangular = call.palette->m_strDivision != L"丸ダクト";
+    const bool along = RunsAlongSymbol(symbol, s, e);
+    const SymbolJoinSide side =
+        ChooseSymbolJoinSide(rectangular, route.DragMode, call.palette->m_nBranchMode, along);
+    route.SymbolSide = side.symbolSide;
+
+    const std::size_t joinedFrom = pieces.size();
+    const host::ObjectId before = pieces.empty() ? host::ObjectId::kNull : pieces.back();
+    pieces.push_back(symbol);
+    route.LocatedObject = host::ObjectId::kNull;
+    CommitRoute(call.drag, pieces, call.palette, {nullptr, true, true});
+    route.RouteEndJoin = 0;
+    route.PieceWidth = aside.pieceWidth;
+    route.PieceDepth = aside.pieceDepth;
+    route.PieceDiameter = aside.pieceDiameter;
+    route.StartWidth = aside.startWidth;
+    route.StartDepth = aside.startDepth;
+    route.StartDiameter = aside.startDiameter;
+
+    // The piece before the symbol, rebuilt from its first end to the symbol.
+    if (DuctCore_GetPartKind(before) == 1 && !pieces.empty()) {
+        host::Point3d first, second;
+        host::ObjectId last = pieces.back();
+        if (RuleComn_rootPoint(before, first, second, false) == 0) {
+            host::Point3d near = second;
+            if (KxComn_GetNearConnectPoint(last, first, near, nullptr) == 0) {
+                const host::ObjectId rebuilt = RuleComn_rootMerge(
+                    &DuctCore_RebuildPieceFromLine, before, first, near, 2, 2);
+                if (!rebuilt.IsNull())
+                    for (host::ObjectId& id : pieces)
+                        if (id == before)
+                            id = rebuilt;
+            }
+        }
+    }
+    if (side.along)
+        for (std::size_t i = joinedFrom; i < pieces.size(); ++i)
+            if (!pieces[i].IsNull())
+                KxceComn_RehideRoutes(pieces[i]);
+    route.SymbolJoin = 0;
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,36 @@
+// The route continuation's join to a level symbol of the plain kind ("RBS-", or "RBS" and a
+// digit). Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/fwd.h"
+
+namespace tarvo::duct {
+
+struct ContinueCall;
+
+// How the joint meets the symbol: along its double-line direction or across it, and the symbol
+// side the commit takes (for an along join, whether the run is along the symbol).
+struct SymbolJoinSide {
+    bool along = false;
+    int symbolSide = 0;
+};
+
+// By the palette's shape, its drag mode (connection-shape list 404) and 45-degree style value:
+// a round duct joins along for the style value modulo 3 equal to 1; a rectangular one with a
+// drag mode joins along for the style value modulo 4 equal to 1 or 2, without one for modulo 5
+// from 1 to 3, the side then being whether the run is along the symbol; otherwise across.
+SymbolJoinSide ChooseSymbolJoinSide(bool rectangular, int dragMode, int styleValue, bool along);
+
+// The run from start to end is along the symbol: its whole-degree direction equals the symbol's
+// "複線角度:" value or is opposite to it. False without that value.
+bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const host::Point3d& end);
+
+// The join itself: the symbol's sizes as start sizes (S120 the diameter; S121 and S122 as width
+// and depth for a round symbol or one placed alone, the other way round otherwise) for the
+// commit of the joint, the route's own sizes restored after it; the symbol appended to the
+// route, the piece before it rebuilt up to the symbol's nearest connection point, and after an
+// along join the hidden lines of the pieces added since the join began recomputed.
+void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol);
+
+}  // namespace tarvo::duct

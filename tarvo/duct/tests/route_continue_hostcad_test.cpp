@@ -1,0 +1,294 @@
+// A duct route drawn as a user draws it in hostcad: the test plug-in's KXTEST_MAKE_DUCT sets the
+// duct palette and runs the route drag through the route callback list, the script moves the
+// cursor and accepts the route's points, Enter ends the drag, and hostcad saves the drawing.
+// The saved drawing is read back and audited by an independent reader.
+#include "route_drag_scene.h"
+
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/encoding.h"
+#include "host/db/database.h"
+#include "host/db/layer_record.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+#include <regex>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RouteContinueHostcadTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("", "REDUCER=ON\nSDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\n経路継続=OFF\n"
+                            "EL_ROUTE=OFF\n");
+        std::error_code error;
+        ASSERT_TRUE(tarvo_test::InstallSampleFittingTables(KX_SOURCE_ROOT, Installation() / "Parts",
+                                                           error))
+            << error.message();
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
+                 Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+        // The route table of 角ダクト 一般 with the size and level items a piece records.
+        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\n"
+                                   L"一般|角ダクト|S120|0|6|1|2|1|\n"
+                                   L"一般|角ダクト|S121|0|6|1|3|1|\n"
+                                   L"一般|角ダクト|S122|0|6|1|4|1|\n"
+                                   L"一般|角ダクト|S303|一般|0|0|5|1|\n"
+                                   L"一般|角ダクト|S304|0|6|1|6|1|\n"
+                                   L"一般|角ダクト|S390|0|6|1|7|1|\n"
+                                   L"一般|角ダクト|S401|0|6|1|8|1|\n"
+                                   L"一般|角ダクト|S501|A01|0|0|9|1|\n";
+        const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(Installation() / "Parts" / "経路" / "ダクト" / "角ダクト" / "一般" / "一般.csv",
+                   *bytes);
+        host::Database drawing = host::Database::CreateDefault();
+        ASSERT_TRUE(tarvo_test::AddRouteDragLayers(drawing));
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    }
+
+    // The L route: (0,0), (6000,0), (6000,4000), Enter; the picture into png.
+    static std::string LRouteScript(const fs::path& png)
+    {
+        return "KXTEST_MAKE_DUCT\n\"" + png.string() +
+               "\"\n0,0\n@move 3000,0\n@move 6000,0\n6000,0\n@move 6000,2000\n"
+               "@move 6000,4000\n6000,4000\n\n";
+    }
+    // Runs the script's drags on drawing and saves the result as saved; hostcad's output.
+    std::string RunJob(const fs::path& drawing, const std::string& script, const fs::path& saved)
+    {
+        WriteBytes(Root() / "job.scr", script);
+        // The plug-in takes the launcher's hand-over file when it loads: one for every job.
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        const auto result = host::test::RunHostcad(
+            {"--root", Root().string(), "--open", drawing.string(), "--load",
+             KX_TARVO_MAKE_DUCT_MODULE_PATH, "--script", (Root() / "job.scr").string(),
+             "--save-as", saved.string()},
+            Root() / "stderr.txt");
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        return result.out;
+    }
+};
+
+// The facts the describing script prints for a saved drawing.
+struct RouteFacts {
+    std::map<std::string, std::string> parts;                   // handle -> element name
+    std::map<std::string, std::map<std::string, std::string>> attrs;  // handle -> id -> value
+    std::map<std::string, std::set<std::string>> paras;         // handle -> KX_DUCTPARA items
+    std::map<std::string, std::string> links;                   // handle -> KX_LINK
+    std::map<std::string, std::vector<std::pair<double, double>>> connects;
+    std::vector<std::vector<std::string>> groups;                // members of each group
+    std::vector<std::string> tempEntities;                       // "TYPE LENGTH" on _KX_TEMP
+    int entities = -1;
+
+    std::vector<std::string> HandlesNamed(const std::string& prefix) const
+    {
+        std::vector<std::string> handles;
+        for (const auto& [handle, name] : parts)
+            if (name.rfind(prefix, 0) == 0)
+                handles.push_back(handle);
+        return handles;
+    }
+    bool HasParaBeginning(const std::string& handle, const std::string& prefix) const
+    {
+        const auto found = paras.find(handle);
+        if (found == paras.end())
+            return false;
+        for (const std::string& item : found->second)
+            if (item.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+RouteFacts Describe(const fs::path& drawing, const fs::path& outFile)
+{
+    RouteFacts facts;
+    const fs::path script = fs::path(KX_DUCT_TEST_DATA_DIR) / "describe_duct_route.py";
+    if (host::test::RunReaderScript(script, {drawing.string()}, outFile) != 0)
+        return facts;
+    std::ifstream in(outFile, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind, first, second, third;
+        words >> kind >> first;
+        if (kind == "part") {
+            words >> second;
+            facts.parts[first] = second;
+        } else if (kind == "attr") {
+            words >> second >> third;
+            facts.attrs[first][second] = third;
+        } else if (kind == "para") {
+            std::getline(words >> std::ws, second);
+            facts.paras[first].insert(second);
+        } else if (kind == "link") {
+            words >> second;
+            facts.links[first] = second;
+        } else if (kind == "connect") {
+            double x = 0, y = 0;
+            words >> x >> y;
+            facts.connects[first].emplace_back(x, y);
+        } else if (kind == "group") {
+            std::vector<std::string> members;
+            int count = 0;
+            words >> count;
+            for (std::string member; words >> member;)
+                members.push_back(member);
+            facts.groups.push_back(members);
+        } else if (kind == "temp") {
+            std::getline(words >> std::ws, second);
+            facts.tempEntities.push_back(second);
+        } else if (kind == "entities") {
+            facts.entities = std::stoi(first);
+        }
+    }
+    return facts;
+}
+
+// Every connection point of every part meets one of another part within tolerance, or is one of
+// the route's free ends; the number of free ends.
+int FreeEnds(const RouteFacts& facts, double tolerance)
+{
+    int free = 0;
+    for (const auto& [handle, points] : facts.connects)
+        for (const auto& [x, y] : points) {
+            bool met = false;
+            for (const auto& [other, others] : facts.connects)
+                for (const auto& [ox, oy] : others)
+                    met = met || (other != handle && std::hypot(ox - x, oy - y) <= tolerance);
+            free += met ? 0 : 1;
+        }
+    return free;
+}
+
+// Each line on _KX_TEMP is degenerate; nothing else is there.
+void ExpectOnlyDegenerateTempEntities(const RouteFacts& facts)
+{
+    for (const std::string& temp : facts.tempEntities) {
+        std::istringstream words(temp);
+        std::string type;
+        double length = -1.0;
+        words >> type >> length;
+        EXPECT_EQ(type, "LINE") << temp;
+        EXPECT_GE(length, 0.0) << temp;
+        EXPECT_LT(length, 1e-6) << temp;
+    }
+}
+
+TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOneGroup)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const std::string printed =
+        RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    ASSERT_TRUE(fs::exists(out / "l_route.png"));
+    EXPECT_GT(fs::file_size(out / "l_route.png"), 1000u);
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {out.string()}, Root() / "audit_l.txt"),
+              0)
+        << ReadBytes(Root() / "audit_l.txt");
+
+    const RouteFacts l = Describe(out / "l_route.dxf", Root() / "l_facts.txt");
+    const std::vector<std::string> pieces = l.HandlesNamed("RTM-");
+    const std::vector<std::string> elbows = l.HandlesNamed("RBL");
+    ASSERT_EQ(pieces.size(), 2u) << ReadBytes(Root() / "l_facts.txt");
+    ASSERT_EQ(elbows.size(), 1u) << ReadBytes(Root() / "l_facts.txt");
+    EXPECT_EQ(l.parts.size(), 3u);
+    ASSERT_EQ(l.groups.size(), 1u) << "one anonymous route group";
+    EXPECT_EQ(std::set<std::string>(l.groups[0].begin(), l.groups[0].end()),
+              (std::set<std::string>{pieces[0], pieces[1], elbows[0]}));
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        const auto attrs = l.attrs.find(piece);
+        ASSERT_NE(attrs, l.attrs.end());
+        EXPECT_EQ(attrs->second.at("S121"), "400");
+        EXPECT_EQ(attrs->second.at("S122"), "300");
+        EXPECT_EQ(attrs->second.at("S401"), "2500");
+        const std::string link = l.links.count(piece) != 0 ? l.links.at(piece) : "";
+        EXPECT_EQ(std::count(link.begin(), link.end(), '|'), 11) << link;
+        EXPECT_EQ(link.rfind("2|角ダクト|", 0), 0u) << link;
+        // 低圧 亜鉛鉄板 is a hatched type.
+        EXPECT_TRUE(l.HasParaBeginning(piece, "材質:3"));
+        EXPECT_TRUE(l.HasParaBeginning(piece, "Hatch:ANSI31"));
+    }
+    const std::string& elbow = elbows[0];
+    for (const char* item : {"複線PG:LJD12", "VsNo:", "ARM1:", "ARM2:", "A2:90"}) {
+        EXPECT_TRUE(l.HasParaBeginning(elbow, item)) << item;
+    }
+    EXPECT_EQ(FreeEnds(l, 0.5), 2) << "the pieces meet the elbow; the route's two ends are free";
+    ExpectOnlyDegenerateTempEntities(l);
+
+    // Read and written again, the drawing keeps every entity.
+    {
+        auto read = host::dxf::Read(out / "l_route.dxf");
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(host::dxf::Write(read->db, Root() / "l_again.dxf"));
+        EXPECT_EQ(Describe(Root() / "l_again.dxf", Root() / "again_facts.txt").entities,
+                  l.entities);
+    }
+}
+
+// A branch from the middle of the L route's first piece splits the piece at a tee. Disabled:
+// the route start on a straight piece takes the piece but draws no tee preview there yet, so
+// the segment commits as a piece of its own beside the first and nothing is split.
+TEST_F(RouteContinueHostcadTest, DISABLED_ABranchFromTheMiddleOfAPieceSplitsItAtATee)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    (void)RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
+    const RouteFacts l = Describe(out / "l_route.dxf", Root() / "l_facts.txt");
+    const std::vector<std::string> pieces = l.HandlesNamed("RTM-");
+    const std::vector<std::string> elbows = l.HandlesNamed("RBL");
+    ASSERT_EQ(pieces.size(), 2u);
+    ASSERT_EQ(elbows.size(), 1u);
+    const std::string& elbow = elbows[0];
+
+    const std::string second = "KXTEST_MAKE_DUCT\n\"" + (out / "tee_route.png").string() +
+                               "\"\n@click 3000,0\n@move 3000,1500\n@move 3000,3000\n3000,3000\n\n";
+    const std::string printedTee = RunJob(out / "l_route.dxf", second, out / "tee_route.dxf");
+    EXPECT_NE(printedTee.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printedTee;
+    ASSERT_TRUE(fs::exists(out / "tee_route.png"));
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {out.string()}, Root() / "audit_tee.txt"),
+              0)
+        << ReadBytes(Root() / "audit_tee.txt");
+    const RouteFacts tee = Describe(out / "tee_route.dxf", Root() / "tee_facts.txt");
+    const std::vector<std::string> tees = tee.HandlesNamed("RBT");
+    ASSERT_EQ(tees.size(), 1u) << printedTee << ReadBytes(Root() / "tee_facts.txt");
+    EXPECT_TRUE(tee.HasParaBeginning(tees[0], "複線PG:LJD141") ||
+                tee.HasParaBeginning(tees[0], "複線PG:LJD140"));
+    EXPECT_EQ(tee.HandlesNamed("RTM-").size(), 4u);
+    ASSERT_EQ(tee.groups.size(), 1u);
+    EXPECT_EQ(tee.groups[0].size(), 6u);
+    // The elbow and the piece beyond it are the same objects.
+    EXPECT_EQ(tee.parts.count(elbow), 1u);
+    for (const std::string& piece : pieces) {
+        if (l.connects.at(piece).front().first == 6000.0) {
+            EXPECT_EQ(tee.parts.count(piece), 1u) << piece;
+        }
+    }
+    EXPECT_EQ(FreeEnds(tee, 0.5), 3);
+    ExpectOnlyDegenerateTempEntities(tee);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
