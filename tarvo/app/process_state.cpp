@@ -43,6 +43,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
+#include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
@@ -129,6 +130,7 @@ void ResetProcessState()
     duct::InstallFittingKindRebuild();
     duct::InstallPartLineSwitch();
     duct::InstallFittingRedraw();
+    duct::InstallPlanSymbolViewBlock();
 }
 
 }  // namespace tarvo

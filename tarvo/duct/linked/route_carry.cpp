@@ -25,6 +25,7 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
+#include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_link.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
@@ -183,6 +184,20 @@ void ReplaceStandInPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         (void)hostutil::WriteXDataStrings(newest, L"KX_DUCTPARA", *para);
 }
 
+// How the section route began in the plan: on a plan straight piece (kind 1), on a plan stand
+// symbol (kind 5, at its plan position) or freely.
+tarvo::duct::MirrorStart MirrorStartOf(const ReplacedObject& replaced)
+{
+    tarvo::duct::MirrorStart start;
+    if (replaced.mode == ReplacedObject::Mode::Piece) {
+        start.kind = 1;
+    } else if (replaced.mode == ReplacedObject::Mode::Stand) {
+        start.kind = 5;
+        start.point = replaced.insertion;
+    }
+    return start;
+}
+
 void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& replaced,
                         host::ObjectId replacedId, const std::optional<DragLine>& dragLine,
                         host::ViewParams savedView, const std::wstring& code, CDuctView* palette,
@@ -193,7 +208,9 @@ void CarrySectionToPlan(const host::ObjectIdList& drawn, const ReplacedObject& r
         if (LinkedCarry().sizeChange)
             return;
         busy = 1;
-        DuctCore_MirrorSectionPieces(drag, drawn, plan, code, &savedView, replacedId, nullptr);
+        const tarvo::duct::MirrorStart start = MirrorStartOf(replaced);
+        DuctCore_MirrorSectionPieces(drag, drawn, plan, code, &savedView, replacedId, nullptr,
+                                     &start);
         busy = 0;
     } else if (replaced.mode == ReplacedObject::Mode::Piece) {
         busy = 1;

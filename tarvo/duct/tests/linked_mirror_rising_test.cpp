@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
 #include "tarvo/duct/linked/section_mirror_rising.h"
@@ -257,6 +258,50 @@ TEST_F(SectionMirrorRisingTest, AMissingCounterpartOrFittingEndsThePathAndRestor
         }
         ASSERT_EQ(ends.size(), 2u) << "the plan piece is kept as it was";
         EXPECT_TRUE(NearPoint(ends[1], {800, 500, 0}) || NearPoint(ends[0], {800, 500, 0}));
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The carry-over after a section route's commit tells the mirroring where the route began: a
+// route begun on a plan stand symbol puts the new stand where that symbol stood; a free start
+// puts it at the bend's plan point.
+TEST_F(SectionMirrorRisingTest, TheCarryOverPassesThePlanObjectTheRouteBeganOn)
+{
+    struct Case {
+        const char* name;
+        bool fromStand;
+        Point3d standAt;
+    };
+    const Case cases[] = {
+        {"begun on a plan stand", true, {4000, 4000, 0}},
+        {"begun freely", false, {1000, 500, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawn d = Draw(L"RBL-S01", {1000, 3500, 0}, {0, 500, 0}, {800, 500, 0});
+        std::wstring handle;
+        if (c.fromStand) {
+            const BuildLocks locks(*this);
+            handle = HandleOf(duct->Fitting(L"RBS-P05", {4000, 4000, 0}, {{4000, 4000, 0}},
+                                            {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 2500));
+        }
+        RunIn(*section, [&] {
+            DuctCore_SyncLinkedDrawing(d.route, &Palette(), c.fromStand ? &handle : nullptr, 0,
+                                       nullptr);
+        });
+        const host::StringList link = Record(d.route[2], L"KX_PLANE");
+        ASSERT_FALSE(link.empty());
+        const auto standHandle = host::Handle::FromText(link[0]);
+        ASSERT_TRUE(standHandle.has_value());
+        const auto stand = plan->GetDatabase().IdFromHandle(*standHandle);
+        ASSERT_TRUE(stand.HasValue());
+        EXPECT_TRUE(duct::PartNameOf(*stand).starts_with(L"RBS"));
+        EXPECT_TRUE(NearPoint(InsertionOf(*stand), c.standAt));
     }
 }
 
