@@ -3,6 +3,7 @@
 // fills its hatch list 436 with the pattern names of a HatchingPattern.txt whose path it asks
 // for ("display name|pattern name" rows), so that a script can choose a pattern with @ui.
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -56,42 +57,16 @@ void OpenDuctPalette()
     host::Print(L"\nKXTEST_DUCT_PALETTE: the duct palette is open\n");
 }
 
-class PaletteTestApp : public tarvo::TarvoApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        const host::EntryResult result = TarvoApp::OnInit(appId);
-        if (result != host::EntryResult::Ok)
-            return result;
-        if (host::CommandStack::Get().Add(kTestGroup, L"KXTEST_DUCT_PALETTE",
-                                          L"KXTEST_DUCT_PALETTE", host::CommandFlags::Modal,
-                                          OpenDuctPalette) != host::Status::Ok)
-            return host::EntryResult::Error;
-        return result;
-    }
-    host::EntryResult OnUnload(void* appId) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
-        // The palette object goes with the module that made it, while the host's windows live.
-        (void)tarvo::duct::SetDuctPalette(nullptr);
-        return TarvoApp::OnUnload(appId);
-    }
-};
-
-PaletteTestApp& App()
+tarvo_test::TestCommandApp& App()
 {
-    static PaletteTestApp app;
+    static tarvo_test::TestCommandApp app(
+        kTestGroup, {{L"KXTEST_DUCT_PALETTE", host::CommandFlags::Modal, OpenDuctPalette}}, [] {
+            // The palette object goes with the module that made it, while the host's windows live.
+            (void)tarvo::duct::SetDuctPalette(nullptr);
+        });
     return app;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_COMMAND_MODULE(App)

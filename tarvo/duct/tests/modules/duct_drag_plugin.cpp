@@ -7,6 +7,7 @@
 // printed: updates, the handler the dispatch chose at the first sample ("and others" when a later
 // sample went elsewhere), preview entities before and after, pieces shown.
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -226,42 +227,16 @@ void RunScriptedDrag()
                 std::to_wstring(run.shown) + L" shown\n");
 }
 
-class DragTestApp : public tarvo::TarvoApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        const host::EntryResult result = TarvoApp::OnInit(appId);
-        if (result != host::EntryResult::Ok)
-            return result;
-        if (host::CommandStack::Get().Add(kTestGroup, L"KXTEST_DUCT_DRAG", L"KXTEST_DUCT_DRAG",
-                                          host::CommandFlags::Modal,
-                                          RunScriptedDrag) != host::Status::Ok)
-            return host::EntryResult::Error;
-        return result;
-    }
-    host::EntryResult OnUnload(void* appId) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
-        // The palette object goes with the module that made it, while the host's windows live.
-        (void)tarvo::duct::SetDuctPalette(nullptr);
-        return TarvoApp::OnUnload(appId);
-    }
-};
-
-DragTestApp& App()
+tarvo_test::TestCommandApp& App()
 {
-    static DragTestApp app;
+    static tarvo_test::TestCommandApp app(
+        kTestGroup, {{L"KXTEST_DUCT_DRAG", host::CommandFlags::Modal, RunScriptedDrag}}, [] {
+            // The palette object goes with the module that made it, while the host's windows live.
+            (void)tarvo::duct::SetDuctPalette(nullptr);
+        });
     return app;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_COMMAND_MODULE(App)

@@ -9,6 +9,7 @@
 #include "kregen_stored_regen_run.h"
 #include "kregen_stored_selectors.h"
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/plansymbolsteps/sheet_grid.h"
 
@@ -158,39 +159,13 @@ void RegenerateStoredFittings()
                      pictured ? L"written" : L"not written"));
 }
 
-class FlexRegenTestApp : public tarvo::TarvoApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        const host::EntryResult result = TarvoApp::OnInit(appId);
-        if (result != host::EntryResult::Ok)
-            return result;
-        if (host::CommandStack::Get().Add(kTestGroup, kCommand, kCommand, host::CommandFlags::Modal,
-                                          RegenerateStoredFittings) != host::Status::Ok)
-            return host::EntryResult::Error;
-        return result;
-    }
-    host::EntryResult OnUnload(void* appId) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
-        return TarvoApp::OnUnload(appId);
-    }
-};
-
-FlexRegenTestApp& App()
+tarvo_test::TestCommandApp& App()
 {
-    static FlexRegenTestApp app;
+    static tarvo_test::TestCommandApp app(
+        kTestGroup, {{kCommand, host::CommandFlags::Modal, RegenerateStoredFittings}});
     return app;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_COMMAND_MODULE(App)

@@ -11,6 +11,7 @@
 #include "route_drag_scene.h"
 
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -187,42 +188,16 @@ void RunMakeDuct()
                 RouteObjectsText(run.palette->m_routePieceIds) + L"\n");
 }
 
-class MakeDuctTestApp : public tarvo::TarvoApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        const host::EntryResult result = TarvoApp::OnInit(appId);
-        if (result != host::EntryResult::Ok)
-            return result;
-        if (host::CommandStack::Get().Add(kTestGroup, L"KXTEST_MAKE_DUCT", L"KXTEST_MAKE_DUCT",
-                                          host::CommandFlags::Modal,
-                                          RunMakeDuct) != host::Status::Ok)
-            return host::EntryResult::Error;
-        return result;
-    }
-    host::EntryResult OnUnload(void* appId) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
-        // The palette object goes with the module that made it, while the host's windows live.
-        (void)tarvo::duct::SetDuctPalette(nullptr);
-        return TarvoApp::OnUnload(appId);
-    }
-};
-
-MakeDuctTestApp& App()
+tarvo_test::TestCommandApp& App()
 {
-    static MakeDuctTestApp app;
+    static tarvo_test::TestCommandApp app(
+        kTestGroup, {{L"KXTEST_MAKE_DUCT", host::CommandFlags::Modal, RunMakeDuct}}, [] {
+            // The palette object goes with the module that made it, while the host's windows live.
+            (void)tarvo::duct::SetDuctPalette(nullptr);
+        });
     return app;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_COMMAND_MODULE(App)

@@ -12,6 +12,7 @@
 //   both saved yes|no, plan pictured yes|no
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
@@ -136,40 +137,13 @@ void MirrorSectionRoute()
            (pictured ? L"yes" : L"no"));
 }
 
-class SectionMirrorTestApp : public tarvo::TarvoApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        const host::EntryResult result = TarvoApp::OnInit(appId);
-        if (result != host::EntryResult::Ok)
-            return result;
-        if (host::CommandStack::Get().Add(kTestGroup, L"KXTEST_SECTION_MIRROR",
-                                          L"KXTEST_SECTION_MIRROR", host::CommandFlags::Session,
-                                          MirrorSectionRoute) != host::Status::Ok)
-            return host::EntryResult::Error;
-        return result;
-    }
-    host::EntryResult OnUnload(void* appId) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
-        return TarvoApp::OnUnload(appId);
-    }
-};
-
-SectionMirrorTestApp& App()
+tarvo_test::TestCommandApp& App()
 {
-    static SectionMirrorTestApp app;
+    static tarvo_test::TestCommandApp app(
+        kTestGroup, {{L"KXTEST_SECTION_MIRROR", host::CommandFlags::Session, MirrorSectionRoute}});
     return app;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_COMMAND_MODULE(App)

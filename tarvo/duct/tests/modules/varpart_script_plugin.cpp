@@ -6,6 +6,7 @@
 // prints what a picture or a saved drawing does not show:
 //   KXTEST_VARPART: N highlighted, dialog pictured yes|no
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 
@@ -85,43 +86,16 @@ void PrintChecks()
                 (Picture().written ? L"yes" : L"no") + L"\n");
 }
 
-class VarPartTestApp : public tarvo::TarvoApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        const host::EntryResult result = TarvoApp::OnInit(appId);
-        if (result != host::EntryResult::Ok)
-            return result;
-        auto& commands = host::CommandStack::Get();
-        if (commands.Add(kTestGroup, L"KXTEST_VARPART_PART", L"KXTEST_VARPART_PART",
-                         host::CommandFlags::Modal, ChoosePart) != host::Status::Ok ||
-            commands.Add(kTestGroup, L"KXTEST_VARPART_CHECK", L"KXTEST_VARPART_CHECK",
-                         host::CommandFlags::Modal, PrintChecks) != host::Status::Ok)
-            return host::EntryResult::Error;
-        return result;
-    }
-    host::EntryResult OnUnload(void* appId) override
-    {
-        RemovePictureHook();
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
-        return TarvoApp::OnUnload(appId);
-    }
-};
-
-VarPartTestApp& App()
+tarvo_test::TestCommandApp& App()
 {
-    static VarPartTestApp app;
+    static tarvo_test::TestCommandApp app(
+        kTestGroup,
+        {{L"KXTEST_VARPART_PART", host::CommandFlags::Modal, ChoosePart},
+         {L"KXTEST_VARPART_CHECK", host::CommandFlags::Modal, PrintChecks}},
+        RemovePictureHook);
     return app;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_COMMAND_MODULE(App)
