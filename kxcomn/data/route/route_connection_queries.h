@@ -67,8 +67,9 @@ host::ObjectId RouteGroupOf(host::ObjectId part, int kind);
 host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind);
 // The members of among that PartsTouching lists (as a set: the order may differ), found without
 // reading the linked entities of the whole model space when the part has no route group.
-KXCOMN_API host::ObjectIdList PartsTouchingAmong(host::ObjectId part, const host::ObjectIdList& among,
-                                                 int classFilter, int kind);
+KXCOMN_API host::ObjectIdList PartsTouchingAmong(host::ObjectId part,
+                                                 const host::ObjectIdList& among, int classFilter,
+                                                 int kind);
 // The same for the parts touching one point.
 host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part, int classFilter,
                                    int kind);

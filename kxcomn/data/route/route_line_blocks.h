@@ -35,7 +35,8 @@ KXCOMN_API int RuleComn_rootBlock(host::Line* line, host::Point3d a, host::Point
                                   host::ObjectId* id, double* length) noexcept;
 // Read (set false): the route line's start and end in world coordinates (z 0). Set: moves the
 // block's line and far connection point to end - start (in the reference's rotated frame) and
-// the reference to start (end.z becomes 0); reading then gives start and end. 0; -1 when it is no route-line block or cannot be opened.
+// the reference to start (end.z becomes 0); reading then gives start and end. 0; -1 when it is
+// no route-line block or cannot be opened.
 KXCOMN_API int RuleComn_rootPoint(host::ObjectId reference, host::Point3d& start,
                                   host::Point3d& end, bool set) noexcept;
 // An arc block of the arc referenced at p with connection points at its ends and the hidden-line
@@ -72,7 +73,8 @@ struct LineEnds {
 // An end whose connection mark is missing stays at the origin.
 std::optional<LineEnds> RouteLineEnds(host::ObjectId line);
 // Moves the block's line and far connection point to end - start (in x and y, turned into the
-// reference's rotated frame) and the reference to start. False when it is no route-line block or cannot be opened.
+// reference's rotated frame) and the reference to start. False when it is no route-line block or
+// cannot be opened.
 bool MoveRouteLineEnds(host::ObjectId line, const host::Point3d& start, const host::Point3d& end);
 // Sets the scale of the automatic hidden-line width of arc blocks.
 void SetHiddenLineScale(double scale);

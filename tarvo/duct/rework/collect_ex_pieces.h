@@ -1,7 +1,7 @@
 // The searches of the continued height change around a fitting: the parts connected at its ends or
 // at its centre, falling back to every candidate touching the part where a point finds nothing
 // (a leg drawn a little off the point still counts), and the straight pieces of the risers
-// standing on it. Twins of the searches in part_collectors.h. Main thread only.
+// standing on it: the searches of part_collectors.h with the touching fall-back. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -9,7 +9,8 @@
 // For each connection point of the part farther than 0.05 from its insertion point, the
 // candidates of the class connected there (duct route kind, current match mode); when none is,
 // the candidates of the class touching the part anywhere (within the touching search's reach, at
-// any level). Appended to found unless listed; the size of found.
+// any level). Appended to found unless listed; the size of found. DuctCore_CollectPiecesAtEnds
+// with the touching fall-back.
 int DuctCore_CollectPiecesAtEndsEx(int partClass, host::ObjectId part,
                                    const host::ObjectIdList& candidates, host::ObjectIdList& found);
 // The same for the connection points within 0.05 of the part's insertion point.

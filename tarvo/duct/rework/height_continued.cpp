@@ -36,7 +36,6 @@ namespace {
 using host::ObjectId;
 using host::ObjectIdList;
 
-
 // The engine's continued flag and leg values for one change; 0 again on every way out.
 class ContinuedScope {
 public:
@@ -160,14 +159,15 @@ double SectionHeightOf(host::ObjectId part)
     return host::WtoF(PartAttr(part, L"S122"));
 }
 
-void RegenerateFromLegs(ContinuedRun& c, const host::ObjectIdList& legsA)
+bool RegenerateFromLegs(ContinuedRun& c, const host::ObjectIdList& legsA)
 {
     if (legsA.empty())
-        return;
+        return false;
     const std::wstring oldText = KxComn_RealFormat(c.oldHeight, RealPrecision(), 1);
     DuctCore_RegenFittingsForHeight(legsA.front(), *c.run.listA, *c.run.listB, oldText,
                                     c.run.heightText, c.width, c.sectionHeight);
     ShowStateIn3D(c, legsA.front());
+    return true;
 }
 
 void ShowStateIn3D(ContinuedRun& c, host::ObjectId leg)

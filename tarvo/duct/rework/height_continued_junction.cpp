@@ -66,8 +66,8 @@ bool ReworkContinuedJunction(ContinuedRun& c, host::ObjectId fitting, int code,
         FitsWithoutLevelChange(j.a.height, j.b.height, j.a.depth, j.b.depth, 2.0 * bend)) {
         if (c.rule.Skips())
             return false;
-        RegenerateFromLegs(c, j.legsA);
-        return true;
+        // No leg found on either side leaves the heights at 0 and nothing to regenerate from.
+        return RegenerateFromLegs(c, j.legsA);
     }
     if (DuctCore_RebuildRiserTeeContinued(c.run.heightText, fitting, c.run.picked, record.kinds,
                                           record.points, record.ids, *c.run.listA,

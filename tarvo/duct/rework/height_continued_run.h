@@ -26,8 +26,8 @@ struct ContinuedRun {
 
 // The fittings at the ends of legsA[0] rebuilt for the new level, the change recorded for 3D and
 // the 3D view let take this state before the next fitting. An empty leg list leaves everything
-// as it is.
-void RegenerateFromLegs(ContinuedRun& c, const host::ObjectIdList& legsA);
+// as it is. Whether anything was regenerated.
+bool RegenerateFromLegs(ContinuedRun& c, const host::ObjectIdList& legsA);
 
 // The leg and copies of both lists recorded for 3D; 3D updates resumed and at once suspended again,
 // so that the 3D view takes this state before the next fitting.

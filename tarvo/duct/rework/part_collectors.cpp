@@ -19,6 +19,8 @@
 
 namespace {
 
+using Fallback = tarvo::duct::CollectFallback;
+
 // A connection point closer than this to the insertion point lies at the part's centre.
 constexpr double kCentreTolerance = 0.05;
 
@@ -38,14 +40,41 @@ std::vector<host::Point3d> ConnectPointsAt(host::ObjectId part, Where where)
     return kept;
 }
 
+// Whether the part's block name is of the class: "RT" straight pieces, "RB" fittings; any part
+// for other classes.
+bool IsOfCollectClass(int partClass, host::ObjectId part)
+{
+    const std::wstring name = tarvo::duct::PartNameOf(part);
+    if (partClass == tarvo::duct::kStraightPieceClass)
+        return host::StartsWithCaseless(name, L"RT");
+    if (partClass == tarvo::duct::kFittingClass)
+        return host::StartsWithCaseless(name, L"RB");
+    return true;
+}
+
+// The candidates touching the part anywhere, of the class searched for. The touching search
+// knows no classes; left unfiltered it would hand the fittings beside a piece to a search for
+// pieces, and a riser tee's legs would then start with the riser tee itself.
+host::ObjectIdList TouchingOfClass(int partClass, const host::ObjectIdList& candidates,
+                                   host::ObjectId part)
+{
+    host::ObjectIdList touching;
+    int count = 0;
+    (void)CollectConnectedParts(0, candidates, part, touching, count, nullptr);
+    std::erase_if(touching, [&](host::ObjectId id) { return !IsOfCollectClass(partClass, id); });
+    return touching;
+}
+
 int CollectAt(Where where, int partClass, host::ObjectId part, const host::ObjectIdList& candidates,
-              host::ObjectIdList& found)
+              host::ObjectIdList& found, Fallback fallback)
 {
     for (const host::Point3d& point : ConnectPointsAt(part, where)) {
         host::ObjectIdList connected;
         int count = 0;
         (void)RouteEdit_GetConnectBlocks(candidates, part, point, connected, count, partClass,
                                          tarvo::duct::kDuctRouteKind);
+        if (connected.empty() && fallback == Fallback::Touching)
+            connected = TouchingOfClass(partClass, candidates, part);
         IdArray_AppendUnique(found, connected);
     }
     return static_cast<int>(found.size());
@@ -58,13 +87,13 @@ void SetLevelMode(int mode)
 
 // The symbols at the part's centre: level mode 1 among list1, then level mode 2 among list2.
 host::ObjectIdList CentreSymbols(host::ObjectId part, const host::ObjectIdList& list1,
-                                 const host::ObjectIdList& list2)
+                                 const host::ObjectIdList& list2, Fallback fallback)
 {
     host::ObjectIdList centres;
     SetLevelMode(1);
-    (void)CollectAt(Where::Centre, tarvo::duct::kFittingClass, part, list1, centres);
+    (void)CollectAt(Where::Centre, tarvo::duct::kFittingClass, part, list1, centres, fallback);
     SetLevelMode(2);
-    (void)CollectAt(Where::Centre, tarvo::duct::kFittingClass, part, list2, centres);
+    (void)CollectAt(Where::Centre, tarvo::duct::kFittingClass, part, list2, centres, fallback);
     return centres;
 }
 
@@ -81,12 +110,12 @@ double LastSymbolLevel(const host::ObjectIdList& centres, host::ObjectId part)
 
 // The pieces at the symbol's ends among candidates (in the given level mode), added to result.
 int AddPiecesAtEnds(int mode, host::ObjectId symbol, const host::ObjectIdList& candidates,
-                    host::ObjectIdList& result)
+                    host::ObjectIdList& result, Fallback fallback)
 {
     SetLevelMode(mode);
     host::ObjectIdList scratch;
-    const int count =
-        CollectAt(Where::Ends, tarvo::duct::kStraightPieceClass, symbol, candidates, scratch);
+    const int count = CollectAt(Where::Ends, tarvo::duct::kStraightPieceClass, symbol, candidates,
+                                scratch, fallback);
     IdArray_AppendUnique(result, scratch);
     return count;
 }
@@ -94,15 +123,17 @@ int AddPiecesAtEnds(int mode, host::ObjectId symbol, const host::ObjectIdList& c
 }  // namespace
 
 int DuctCore_CollectPiecesAtEnds(int partClass, host::ObjectId part,
-                                 const host::ObjectIdList& candidates, host::ObjectIdList& found)
+                                 const host::ObjectIdList& candidates, host::ObjectIdList& found,
+                                 tarvo::duct::CollectFallback fallback)
 {
-    return CollectAt(Where::Ends, partClass, part, candidates, found);
+    return CollectAt(Where::Ends, partClass, part, candidates, found, fallback);
 }
 
 int DuctCore_CollectAtCentre(int partClass, host::ObjectId part,
-                             const host::ObjectIdList& candidates, host::ObjectIdList& found)
+                             const host::ObjectIdList& candidates, host::ObjectIdList& found,
+                             tarvo::duct::CollectFallback fallback)
 {
-    return CollectAt(Where::Centre, partClass, part, candidates, found);
+    return CollectAt(Where::Centre, partClass, part, candidates, found, fallback);
 }
 
 int DuctCore_GetOuterConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points)
@@ -114,14 +145,17 @@ int DuctCore_GetOuterConnectPoints(host::ObjectId part, std::vector<host::Point3
 
 int DuctCore_CollectRiserRuns(int type, host::ObjectId part, const host::ObjectIdList& list1,
                               const host::ObjectIdList& list2, int& count1, int& count2,
-                              host::ObjectIdList& result1, host::ObjectIdList& result2)
+                              host::ObjectIdList& result1, host::ObjectIdList& result2,
+                              tarvo::duct::CollectFallback fallback)
 {
     namespace duct = tarvo::duct;
     result1.clear();
     result2.clear();
     if (type == 0) {
-        const int first = CollectAt(Where::Ends, duct::kStraightPieceClass, part, list1, result1);
-        const int second = CollectAt(Where::Ends, duct::kStraightPieceClass, part, list2, result2);
+        const int first =
+            CollectAt(Where::Ends, duct::kStraightPieceClass, part, list1, result1, fallback);
+        const int second =
+            CollectAt(Where::Ends, duct::kStraightPieceClass, part, list2, result2, fallback);
         if (!result1.empty())
             count1 = static_cast<int>(result1.size());
         if (!result2.empty())
@@ -130,7 +164,7 @@ int DuctCore_CollectRiserRuns(int type, host::ObjectId part, const host::ObjectI
     }
     if (type != 1 && type != 2)
         return 0;
-    host::ObjectIdList centres = CentreSymbols(part, list1, list2);
+    host::ObjectIdList centres = CentreSymbols(part, list1, list2, fallback);
     centres.push_back(part);
     int secondMode = 0;
     if (type == 2) {
@@ -141,8 +175,8 @@ int DuctCore_CollectRiserRuns(int type, host::ObjectId part, const host::ObjectI
     }
     int sum = 0;
     for (const host::ObjectId symbol : centres) {
-        sum += AddPiecesAtEnds(1, symbol, list1, result1);
-        sum += AddPiecesAtEnds(secondMode, symbol, list2, result2);
+        sum += AddPiecesAtEnds(1, symbol, list1, result1, fallback);
+        sum += AddPiecesAtEnds(secondMode, symbol, list2, result2, fallback);
     }
     count1 = static_cast<int>(result1.size());
     count2 = static_cast<int>(result2.size());
@@ -154,7 +188,7 @@ int DuctCore_FindLevelChangeSymbol(host::ObjectId part, const host::ObjectIdList
                                    host::ObjectId& symbol, host::ObjectId& riser)
 {
     int result = 0;
-    for (const host::ObjectId id : CentreSymbols(part, list1, list2)) {
+    for (const host::ObjectId id : CentreSymbols(part, list1, list2, Fallback::None)) {
         if (id == part)
             continue;
         code = GetPartSymbolCode(id);

@@ -10,14 +10,25 @@
 
 #include <vector>
 
+namespace tarvo::duct {
+// What a connection point that finds nothing falls back on: nothing, or every candidate of the
+// class touching the part anywhere (within the touching search's reach, at any level), so that a
+// leg drawn a little off the point still counts.
+enum class CollectFallback { None, Touching };
+}  // namespace tarvo::duct
+
 // For each connection point of the part at one of its ends, the candidates of the class connected
-// there (duct route kind, current level mode) are added to found unless listed. The number of ids
-// in found.
-int DuctCore_CollectPiecesAtEnds(int partClass, host::ObjectId part,
-                                 const host::ObjectIdList& candidates, host::ObjectIdList& found);
+// there (duct route kind, current level mode) are added to found unless listed; where a point
+// finds none, those of the fall-back. The number of ids in found.
+int DuctCore_CollectPiecesAtEnds(
+    int partClass, host::ObjectId part, const host::ObjectIdList& candidates,
+    host::ObjectIdList& found,
+    tarvo::duct::CollectFallback fallback = tarvo::duct::CollectFallback::None);
 // The same for the connection points at the part's centre.
-int DuctCore_CollectAtCentre(int partClass, host::ObjectId part,
-                             const host::ObjectIdList& candidates, host::ObjectIdList& found);
+int DuctCore_CollectAtCentre(
+    int partClass, host::ObjectId part, const host::ObjectIdList& candidates,
+    host::ObjectIdList& found,
+    tarvo::duct::CollectFallback fallback = tarvo::duct::CollectFallback::None);
 
 // Appends the part's connection points at its ends; how many were appended.
 int DuctCore_GetOuterConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points);
@@ -28,10 +39,13 @@ int DuctCore_GetOuterConnectPoints(host::ObjectId part, std::vector<host::Point3
 // mode 1 among list1, 2 among list2) and the part itself, each searched at its ends among list1
 // (level mode 1) and list2 (level mode 0; for type 2, mode 2 when the second level lies within 0.1
 // of the level of the last centre symbol that is neither the part nor an "RBS-" riser). count1
-// and count2 get the sizes of results that received anything. The sum of the searches' counts.
-int DuctCore_CollectRiserRuns(int type, host::ObjectId part, const host::ObjectIdList& list1,
-                              const host::ObjectIdList& list2, int& count1, int& count2,
-                              host::ObjectIdList& result1, host::ObjectIdList& result2);
+// and count2 get the sizes of results that received anything. Every search takes the fall-back.
+// The sum of the searches' counts.
+int DuctCore_CollectRiserRuns(
+    int type, host::ObjectId part, const host::ObjectIdList& list1,
+    const host::ObjectIdList& list2, int& count1, int& count2, host::ObjectIdList& result1,
+    host::ObjectIdList& result2,
+    tarvo::duct::CollectFallback fallback = tarvo::duct::CollectFallback::None);
 
 // The level-change symbol at the part's centre among the symbols of list1 (level mode 1) and of
 // list2 (level mode 2): result 1 for a level change (symbol codes 7-9, 17, 18), 2 for a riser tee

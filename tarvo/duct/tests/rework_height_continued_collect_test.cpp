@@ -91,6 +91,15 @@ TEST_F(ReworkHeightContinuedCollect, APointFindingNothingTakesThePartsOfItsClass
          {},
          {west, east},
          {}},
+        // The fall-back asks only that the part touch, not where: a fitting at one of the tee's
+        // ends comes in as a centre part.
+        {"nothing at the centre: the elbow at the west end is taken in",
+         true,
+         kFittingClass,
+         {elbow},
+         {},
+         {elbow},
+         {}},
         {"no candidates", false, kStraightPieceClass, {}, {}, {}, {}},
     };
     for (const Case& c : cases) {

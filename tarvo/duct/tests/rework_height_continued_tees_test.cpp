@@ -301,5 +301,33 @@ TEST_F(ReworkHeightContinuedTees, ARiserTeeGoesFlatWhenItsLegsFitIntoOneJunction
     }
 }
 
+// A tee whose record holds two moved entries and one kept one, but whose lists give no leg on
+// either side: both leg heights read 0, yet there is nothing to regenerate from. The tee stays as
+// it was and does not count as reworked, so with two fittings on the stretch the other one is
+// still reworked.
+TEST_F(ReworkHeightContinuedTees, ATeeWithoutLegsIsLeftAndNotCountedAsReworked)
+{
+    const std::vector<Point3d> runFirst{kLeg1Port, kTeeEastPort, kLeg2Port};
+    Tee(runFirst, L"2500", true);
+    ObjectIdList listA{tee};
+    ObjectIdList listB;
+    duct::ContinuedRun c;
+    c.run = Run(listA, listB);
+    c.oldHeight = kOldHeight;
+    c.rule = duct::TwoFittingRule(2);
+    duct::ConnectionRecord record;
+    record.kinds = {1, 1, 2};
+    record.points = runFirst;
+    record.ids = {west, east, north};
+
+    EXPECT_FALSE(duct::ReworkContinuedJunction(c, tee, GetPartSymbolCode(tee), record, 3));
+
+    EXPECT_EQ(Junctions(), ObjectIdList{tee});
+    for (const ObjectId id : {west, north, east, tee})
+        EXPECT_EQ(Attr(id, L"S401"), L"2500");
+    EXPECT_EQ(listA, ObjectIdList{tee});
+    EXPECT_TRUE(listB.empty());
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -181,7 +181,11 @@ protected:
     static void ExpectOwnSingleLineShape(ObjectId id, const host::StringList& para)
     {
         static const std::vector<std::pair<std::wstring, std::wstring>> kShapes{
-            {L"RBSLU", L"SUElbow"}, {L"RBSLD", L"SDElbow"}, {L"RBTH", L"Cheese"}, {L"RBL", L"Elbow"}};
+            {L"RBSLU", L"SUElbow"},
+            {L"RBSLD", L"SDElbow"},
+            {L"RBTH", L"Cheese"},
+            {L"RBL", L"Elbow"},
+        };
         const std::wstring name = tarvo::duct::PartNameOf(id);
         const auto shape = std::find_if(kShapes.begin(), kShapes.end(), [&](const auto& entry) {
             return name.rfind(entry.first + L"-", 0) == 0;
@@ -367,13 +371,21 @@ protected:
         }
     }
 
-    // Saves the drawing in a folder of its own and audits it with ezdxf; the complaints, empty
-    // when clean.
-    std::string SaveAndAudit(const std::filesystem::path& folder, const std::string& name)
+    // Saves the drawing as name.dxf in a folder of its own; false when it could not be written.
+    bool SaveIn(const std::filesystem::path& folder, const std::string& name)
     {
         std::filesystem::create_directories(folder);
-        if (!host::dxf::Write(Db(), folder / (name + ".dxf")))
-            return "the drawing could not be saved";
+        return static_cast<bool>(host::dxf::Write(Db(), folder / (name + ".dxf")));
+    }
+
+    static bool EzdxfPresent()
+    {
+        return std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0;
+    }
+
+    // Audits the drawings saved in the folder with ezdxf; the complaints, empty when clean.
+    std::string Audit(const std::filesystem::path& folder, const std::string& name)
+    {
         const std::filesystem::path report = Root() / (name + "_audit.txt");
         const std::string command = "/usr/bin/python3 '" + std::string(KX_SOURCE_ROOT) +
                                     "/tools/audit_dxf.py' '" + folder.string() + "' > '" +
@@ -434,8 +446,6 @@ protected:
 
 TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
 {
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf is not installed";
     ASSERT_NO_FATAL_FAILURE(DrawRoute());
 
     const std::filesystem::path saved = Root() / "route_e2e";
@@ -499,7 +509,11 @@ TEST_F(ReworkRouteEndToEnd, TheReworkedRouteStaysWholeAndSavesClean)
 
     ASSERT_TRUE(
         host::Succeeded(host::RenderDrawing(Db(), picture, Root() / "route_e2e_reworked.png")));
-    EXPECT_EQ(SaveAndAudit(saved, "route_e2e"), "");
+    ASSERT_TRUE(SaveIn(saved, "route_e2e"));
+    // Without ezdxf only the audit is left out.
+    if (EzdxfPresent()) {
+        EXPECT_EQ(Audit(saved, "route_e2e"), "");
+    }
 }
 
 // The branch stretch moved with the tee at its head: the tee stands between the moved branch
