@@ -73,7 +73,8 @@ struct Partner {
     const KXEntity* item;
     Box box;
     double length;  // of a line, as ApartOnOneSide measures it; 0 otherwise
-    // A line's prepared segment, made when a target line first gets past the quick rejections.
+    // A line's prepared segment, made when a target line first gets past the quick rejections
+    // (also in partners kept between clippings as const: main thread only, as that cache).
     mutable std::optional<PreparedSegment> prepared;
 };
 
@@ -360,6 +361,8 @@ struct RingSegment {
     bool plainSides = false;
     // The inside test of the left side, made when a corner of a ring first needs it: where a
     // segment's parallels meet neither neighbour's on either side, no ring takes its side.
+    // Filled in inside a base shared as const: safe, since bases and the reuse cache holding
+    // them are used by the main thread only.
     mutable bool sided = false;
     mutable Point left;        // a unit to the left of the middle
     mutable int leftSide = 0;  // the inside test there: 0 inside, -1 outside
@@ -377,7 +380,9 @@ struct RingBase {
     bool single = false;  // one segment, whose ring is the rectangle around it
     double factor = 0.0;  // the project unit factor it was made for
     std::vector<RingSegment> segments;
-    // The straight outline's items, until the first side test reads them into the table.
+    // The straight outline's items, until the first side test reads them into the table; filled
+    // in lazily though the base is shared as const, which is safe because the reuse cache that
+    // shares it is main-thread only.
     mutable std::vector<KXEntity> straight;
     mutable std::unique_ptr<FlatOutline> table;
 };

@@ -563,6 +563,9 @@ Status ObjectAccess::TakePackedXData(DbObject& o, std::span<const unsigned char>
 
 Status ObjectAccess::TakePackedXDataInChange(DbObject& o, std::span<const unsigned char> packed)
 {
+    // What a PrepareToModify that answered Ok leaves: nothing further to check or announce.
+    assert((o.m_db == nullptr || (o.IsWriteEnabled() && (o.m_modifiedInOpen || o.m_handedOver))) &&
+           "a change taken in an open whose change was not announced");
     if (o.m_xdata != nullptr || packed.size() <= kPackedAppSize)
         return Status::InvalidInput;
     unsigned char* out = nullptr;

@@ -177,8 +177,8 @@ bool ReadDecimalInRuns(const char* first, const char* last, const char* readable
     return digits > 0 && FinishDecimal(p, last, whole, scale, negative, out);
 }
 
-// How many bytes a decimal of a long fraction (ReadPlainDecimal taking them, and
-// ReadLongFractionDecimal) needs readable from its start.
+// How many bytes a decimal of a long fraction (ReadPlainDecimal taking them) needs readable from
+// its start.
 constexpr std::size_t kLongFractionReach = 25;
 
 // The form writers give reals at full precision: a sign, at most seven digits, a point and eight
@@ -263,26 +263,6 @@ template <bool longFractions = false>
     }
     out = negative ? -value : value;
     return true;
-}
-
-// A decimal of a long fraction alone (FinishLongFraction), kLongFractionReach bytes from first
-// readable.
-bool ReadLongFractionDecimal(const char* first, const char* last, double& out)
-{
-    const char* p = first;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    const std::uint64_t wholeBytes = LoadDigitBytes(p);
-    const int wholeDigits = DigitRunLength(wholeBytes);
-    if (wholeDigits == 8 || p + wholeDigits >= last || p[wholeDigits] != '.')
-        return false;
-    p += wholeDigits + 1;
-    const std::uint64_t highBytes = LoadDigitBytes(p);
-    if (OtherThanDigitBytes(highBytes) != 0)
-        return false;  // fewer than eight fraction digits: not this form
-    const std::uint64_t whole = DigitsValue((wholeBytes << (56 - 8 * wholeDigits)) << 8);
-    return FinishLongFraction(p, last, whole, wholeDigits, highBytes, negative, out);
 }
 
 template <class T>
@@ -842,9 +822,8 @@ bool GroupReader::ReadOtherReal(const Group& group, double& out)
     const bool inData = std::greater_equal<const char*>()(group.text.data(), m_data.data()) &&
                         std::less_equal<const char*>()(textEnd, dataEnd);
     const char* const readable = inData ? dataEnd : textEnd;
-    if (readable - group.text.data() >= static_cast<std::ptrdiff_t>(kLongFractionReach) &&
-        !group.text.empty() && ReadLongFractionDecimal(group.text.data(), textEnd, out))
-        return true;
+    // No read of the full-precision form here: every value of the data with its reach has been
+    // offered to it already, and a value held apart of that length is longer than the form.
     if (ReadDecimalInRuns(group.text.data(), textEnd, readable, out))
         return true;
     const std::string_view t = TrimBlanks(group.text);

@@ -388,5 +388,28 @@ TEST_F(XDataTest, PackedDataTakenInAnAnnouncedChangeAsOnItsOwn)
     EXPECT_EQ(inChange, own);
 }
 
+using XDataDeathTest = XDataTest;
+
+// Data taken in a change counts on the change having been announced: an object open for write
+// whose change was not stops the debug build; one outside a drawing has nothing to announce.
+TEST_F(XDataDeathTest, PackedDataInAChangeNeedsTheChangeAnnounced)
+{
+    const std::wstring* app =
+        db.Internals().RecordAndPooledName(DatabaseRoot::RegAppTable, L"KX_ATTR").pooledName;
+    ASSERT_NE(app, nullptr);
+    detail::XDataPacker packer;
+    packer.Start(app);
+    packer.AddInt16(1070, 7);
+    EXPECT_DEBUG_DEATH(
+        {
+            auto opened = OpenForWrite(line);
+            detail::ObjectAccess::TakePackedXDataInChange(*opened, packer.Bytes());
+        },
+        "not announced");
+    Line free;
+    EXPECT_EQ(detail::ObjectAccess::TakePackedXDataInChange(free, packer.Bytes()), Status::Ok);
+    EXPECT_EQ(free.XData(), (CodedList{Text(1001, L"KX_ATTR"), {1070, std::int16_t{7}}}));
+}
+
 }  // namespace
 }  // namespace host

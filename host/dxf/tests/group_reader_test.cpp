@@ -424,20 +424,27 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         ASSERT_NO_FATAL_FAILURE(
             ExpectAsFullConversion(text, " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n")));
     }
-    // Reals at full precision, as writers give them (the shortest form, or sixteen digits),
-    // and every prefix of such a value that is part of the data, digits following it there.
+    // Reals at full precision, as writers give them (the shortest form, or sixteen digits), of
+    // either sign and whole parts of 0 to 7 digits; and every prefix of such a value that is part
+    // of the data, digits following it there. Each is read twice: with a group after it, so that
+    // the read ahead of the full-precision form reaches, and at the data's end, where it does not.
+    constexpr std::uint64_t kUnitSteps = std::uint64_t{1} << 53;
     for (int i = 0; i < 20000; ++i) {
-        const double scale = i % 3 == 0 ? 1e5 : i % 3 == 1 ? 1e7 : 1.0;
-        const double unit = static_cast<double>(random() % (1ull << 53)) / (1ull << 52) - 1.0;
-        const double value = unit * scale;
+        std::uint64_t wholeLimit = 1;
+        for (int d = 0; d < i % 8; ++d)
+            wholeLimit *= 10;
+        const auto whole = static_cast<double>(random() % wholeLimit);
+        const double fraction = static_cast<double>(random() % kUnitSteps) / kUnitSteps;
+        const double value = (random() % 2 == 0 ? -1.0 : 1.0) * (whole + fraction);
         char buffer[40];
-        const char* const end = i % 2 == 0
+        const char* const end = i % 16 < 8
                                     ? std::to_chars(buffer, buffer + sizeof buffer, value).ptr
                                     : std::to_chars(buffer, buffer + sizeof buffer, value,
                                                     std::chars_format::general, 16).ptr;
         const std::string text(static_cast<const char*>(buffer), end);
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectAsFullConversion(text, " 10\n" + text + (i % 2 == 0 ? "\n" : "\n  0\nEOF\n")));
+        const std::string after = "\n 20\n-1234567.123456789\n  0\nEOF\n";
+        ASSERT_NO_FATAL_FAILURE(ExpectAsFullConversion(text, " 10\n" + text + after));
+        ASSERT_NO_FATAL_FAILURE(ExpectAsFullConversion(text, " 10\n" + text + "\n"));
     }
     {
         const std::string data = "-1234567.1234567890123456789 20\n";
