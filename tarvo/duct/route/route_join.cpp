@@ -228,9 +228,9 @@ void JoinEquipmentWithRiser(ContinueCall& call, host::ObjectId equipment)
         RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, before, start, towards, 2, 2);
     if (rebuilt.IsNull())
         return;
-    for (host::ObjectId& id : pieces)
-        if (id == before || DuctCore_GetPartKind(id) == -1)
-            id = rebuilt;
+    // Only the piece that was rebuilt is replaced: another unclassified or erased entry of the
+    // list is not this piece.
+    std::replace(pieces.begin(), pieces.end(), before, rebuilt);
 }
 
 int JoinEquipment(ContinueCall& call, host::ObjectId equipment)

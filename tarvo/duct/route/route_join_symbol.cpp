@@ -5,6 +5,7 @@
 #include "tarvo/duct/route/route_join_symbol.h"
 
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 
 #include "hostutil/drag/drag.h"
@@ -103,7 +104,7 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
     (void)DuctCore_DrawRoutePreview(18, call.dragObject, s, e, {}, {}, {}, call.palette);
     route.StartSymbolRotation = GetBlockRotationDegrees(symbol);
     route.SymbolAngle = route.StartSymbolRotation;
-    const bool rectangular = call.palette->m_strDivision != L"丸ダクト";
+    const bool rectangular = !ChoicesOf(*call.palette).Round();
     const bool along = RunsAlongSymbol(symbol, s, e);
     const SymbolJoinSide side =
         ChooseSymbolJoinSide(rectangular, route.DragMode, call.palette->m_nBranchMode, along);

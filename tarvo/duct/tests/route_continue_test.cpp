@@ -541,6 +541,67 @@ TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithT
     }
 }
 
+TEST_F(RouteContinueTest, ARiserIntoEquipmentReplacesOnlyThePieceItRebuilt)
+{
+    const host::ObjectId unit = duct->Equipment(L"KK-R02", {6000, -16000, 0},
+                                                {{5800, -16000, 0}}, {{L"S401", L"3000"}});
+    // An unclassified part in the list stays what it is.
+    const host::ObjectId odd = duct->Fitting(L"ZZ-1", {200, -16500, 0},
+                                             {{100, -16500, 0}, {300, -16500, 0}}, {}, 400, 300,
+                                             2500);
+    ASSERT_EQ(DuctCore_GetPartKind(odd), -1);
+    const host::ObjectId straight = StraightPart(L"RT-R02", {500, -16000, 0}, {3000, -16000, 0});
+    ASSERT_EQ(DuctCore_GetPartKind(straight), 1);
+    ResetRoute();
+    pieces = {run.fan, odd, straight};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({3000, -16000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({5800, -16000, 0}));
+    Route().RiserChoice = 1;
+    Route().LocatedObject = unit;
+    const auto round = harness.Run(AcceptAt({5800, -16000, 0}));
+    EXPECT_EQ(round.routeEnd, 2);
+    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), odd), 1);
+    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), straight), 0) << "the piece was rebuilt";
+    if (pieces.size() >= 3) {
+        EXPECT_EQ(pieces[1], odd);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[2]), 1);
+        EXPECT_EQ(std::count(pieces.begin(), pieces.end(), pieces[2]), 1);
+    }
+}
+
+TEST_F(RouteContinueTest, TheSymbolSideOfAJoinFollowsThePalettesShape)
+{
+    // Style value 1: a rectangular duct joins along and takes the run's side; a round one joins
+    // along without a side. The palette's division text stays rectangular.
+    struct Case {
+        bool round;
+        int side;
+    };
+    const Case cases[] = {{false, 1}, {true, 0}};
+    double y = -20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
+        y -= 3000;
+        const host::ObjectId symbol = duct->Fitting(L"RBS-1", {3000, y, 0},
+                                                    {{3000, y - 200, 0}, {3000, y + 200, 0}},
+                                                    {L"複線角度:90"}, 500, 250, 2500);
+        ResetRoute();
+        UseRound(c.round);
+        Palette().m_strDivision = L"角ダクト";
+        Palette().m_nBranchMode = 1;
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({3000, y - 2000, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({3000, y - 200, 0}));
+        Route().LocatedObject = symbol;
+        (void)harness.Run(AcceptAt({3000, y - 200, 0}));
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), symbol), pieces.end());
+        EXPECT_EQ(Route().SymbolSide, c.side);
+    }
+    UseRound(false);
+}
+
 TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
 {
     struct Case {
