@@ -55,9 +55,11 @@ bool InLine(host::ObjectId last, host::ObjectId located)
     if (l.size() != 2 || k.size() != 2)
         return false;
     const int a = HalfTurnDirectionDegrees(l[0], l[1]);
-    if (!SamePoint(l[0], k[0], kContinuePointTolerance) && HalfTurnDirectionDegrees(l[0], k[0]) != a)
+    if (!SamePoint(l[0], k[0], kContinuePointTolerance) &&
+        HalfTurnDirectionDegrees(l[0], k[0]) != a)
         return false;
-    return SamePoint(l[1], k[1], kContinuePointTolerance) || HalfTurnDirectionDegrees(l[1], k[1]) == a;
+    return SamePoint(l[1], k[1], kContinuePointTolerance) ||
+           HalfTurnDirectionDegrees(l[1], k[1]) == a;
 }
 
 bool FirstPartHasLinkKindZero(const host::ObjectIdList& pieces)
