@@ -6,6 +6,7 @@
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
+#include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/db/entities/block_reference.h"
@@ -33,11 +34,6 @@ bool MustComeFirst(const ConnectRecord& later, const ConnectRecord& earlier)
     if (later.category == 3)
         return later.length > earlier.length;
     return false;
-}
-
-int WholeDegrees(double deg)
-{
-    return static_cast<int>(KxComn_C4O5I(KXComn_AngleAptitude(deg))) % 360;
 }
 
 }  // namespace
@@ -118,7 +114,7 @@ void SpaceEvenBranches(ConnectRecordVector& records, const tarvo::wiring::SideLi
     const double n = static_cast<double>(count);
     const host::Point3d start{side.start.x, side.start.y, side.start.z};
     const double length = std::hypot(side.end.x - side.start.x, side.end.y - side.start.y);
-    const int directionDeg = WholeDegrees(RootComn_Get2PointAngle(side.end, side.start));
+    const int directionDeg = WholeDegreeAngle(RootComn_Get2PointAngle(side.end, side.start));
 
     if (mode > 0 && (count == 1 || pitch >= length / (n - 1)))
         mode = ormund ? -1 : 0;

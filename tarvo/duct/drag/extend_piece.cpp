@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/core/whole_degrees.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/line.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr double kHalfTurnDeg = 180.0;
 constexpr int kAnyPartClass = 0;
-
-int WholeDegrees(const host::Point3d& to, const host::Point3d& from)
-{
-    return static_cast<int>(
-        KXComn_AngleAptitude(KxComn_C4O5I(RootComn_Get2PointAngle(to, from))));
-}
 
 int FoldedDegrees(int angleDeg)
 {
@@ -47,7 +42,7 @@ std::optional<PieceEnds> EndsWhenRunningAlong(host::ObjectId piece, int directio
     PieceEnds ends;
     if (piece.IsNull() || RuleComn_rootPoint(piece, ends.a, ends.b, false) != 0)
         return std::nullopt;
-    const int pieceDeg = WholeDegrees(ends.a, ends.b);
+    const int pieceDeg = tarvo::duct::WholeDirectionDegrees(ends.b, ends.a);
     if (directionDeg == pieceDeg ||
         directionDeg == FoldedDegrees(pieceDeg + static_cast<int>(kHalfTurnDeg)))
         return ends;
@@ -86,7 +81,7 @@ host::ObjectId DuctCore_ExtendPieceAlongSegment(DuctPieceBuilder builder, host::
                                                 int groupKind)
 {
     chosen = host::ObjectId();
-    const int segmentDeg = WholeDegrees(segmentStart, segmentEnd);
+    const int segmentDeg = tarvo::duct::WholeDirectionDegrees(segmentEnd, segmentStart);
     std::optional<PieceEnds> ends = EndsWhenRunningAlong(first, segmentDeg);
     if (ends) {
         chosen = first;

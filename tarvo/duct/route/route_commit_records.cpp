@@ -379,6 +379,19 @@ void SetFittingItems(const RouteCommitRun& run, const CommittedObject& object,
     DuctCore_SetAttrP01(list, host::Format(L"%.*g", 4, DuctPaletteGlobals().detailFactor));
 }
 
+// The id of an attribute row: its text up to the first "|".
+std::wstring_view CarriedRowId(std::wstring_view row)
+{
+    return row.substr(0, row.find(L'|'));
+}
+
+// The list (header first) holds a row of exactly this id; "S40" is not "S401".
+bool HasCarriedRow(const host::StringList& list, std::wstring_view id)
+{
+    return std::any_of(list.begin() + (list.empty() ? 0 : 1), list.end(),
+                       [id](const std::wstring& row) { return CarriedRowId(row) == id; });
+}
+
 // Route attributes carried over: a fitting takes the route's values of the IDs carried over to
 // parts; a piece takes every value of the remembered list (the transition's along a transition)
 // and the items it lacks, and the merged list is remembered in its place.
@@ -398,11 +411,9 @@ void CarryRouteAttributes(const RouteCommitRun& run, const CommittedObject& obje
         return;
     const host::StringList rows(remembered.begin() + 1, remembered.end());  // header left out
     DuctCore_CopyAttrValues(&list, rows, {});
-    const CAttributeData attributes;
     for (const std::wstring& row : rows) {
-        const std::wstring id = row.substr(0, row.find(L'|'));
-        std::wstring element;
-        if (!id.empty() && attributes.GetAtAtt(&list, id, element) != 0)
+        const std::wstring_view id = CarriedRowId(row);
+        if (!id.empty() && !HasCarriedRow(list, id))
             list.push_back(row);
     }
     if (!list.empty()) {

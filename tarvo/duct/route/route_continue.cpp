@@ -24,6 +24,7 @@
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"
+#include "host/geom/angles.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
@@ -138,7 +139,7 @@ unsigned JoinRefusal(host::ObjectId located, const host::ObjectIdList& pieces,
     const std::vector<host::Point3d> points = PartPointsOn(located);
     if (points.size() >= 2) {
         const double angle =
-            std::atan2(points[1].y - points[0].y, points[1].x - points[0].x) * 180.0 / 3.141592653589793;
+            host::RadToDeg(std::atan2(points[1].y - points[0].y, points[1].x - points[0].x));
         if (!IsRightAngle(angle))
             return res::kJoinSlopedRoute;
     }

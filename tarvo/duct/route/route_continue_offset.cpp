@@ -13,6 +13,7 @@
 #include "kxcomn/data/points_angles.h"
 
 #include "host/base/numbers.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <string>
@@ -41,7 +42,7 @@ void TakeFirstOffsetStep(ContinueCall& call)
         if (row >= 0)
             controls::Select(heights, row);
     }
-    const double direction = std::atan2(c.y - s.y, c.x - s.x) * 180.0 / 3.141592653589793;
+    const double direction = host::RadToDeg(std::atan2(c.y - s.y, c.x - s.x));
     host::Point3d moved;
     RootComn_PointRotation2(s, rise, direction, moved);
     call.drag->point = moved;

@@ -38,9 +38,11 @@ std::optional<host::Point3d> FirstPreviewPoint(const CDrag& drag)
     return std::nullopt;
 }
 
-// The kind for a straight last piece; atEnd: P lies at one of its ends.
-int StraightPieceKind(const DuctRouteState& route, const DuctLastPartComparison& compared,
-                      bool baseMoved, bool atEnd, bool rise3d)
+}  // namespace
+
+int ContinuedStraightPieceKind(const DuctRouteState& route,
+                               const DuctLastPartComparison& compared, bool baseMoved, bool atEnd,
+                               bool rise3d)
 {
     const bool sideView = route.SectionStart != 0 && route.PlanView == 0;
     if (route.RiseMode == 1 || route.RiseMode == 2) {
@@ -79,8 +81,6 @@ int StraightPieceKind(const DuctRouteState& route, const DuctLastPartComparison&
     return compared.slopeSign < 0 ? 12 : 13;
 }
 
-}  // namespace
-
 void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase)
 {
     DuctRouteState& route = DuctEngine().route;
@@ -90,7 +90,6 @@ void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase
     const host::Point3d s = call.lineStart;
     const host::Point3d e = call.rubber->End();
     const host::Point3d p = FirstPreviewPoint(*call.dragObject).value_or(s);
-    const host::Point3d b = baseMoved ? call.lineStart : s;
 
     DuctLastPartComparison compared;
     (void)DuctCore_CompareWithLastPart(call.drag, *call.pieces, call.palette, compared);
@@ -101,8 +100,9 @@ void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase
     switch (continuationCase) {
     case 0:
         // From equipment: the equipment's preview from the segment's start to the cursor.
+        // A moved base point has become the segment's start, so s is the start either way.
         kind = route.PreviewKind;
-        joint = b;
+        joint = s;
         legA = e;
         legB = e;
         break;
@@ -115,7 +115,7 @@ void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase
         const bool rise3d = HasRotate3DData(last) == 0;
         const bool nearStart = p.DistanceTo(start) <= p.DistanceTo(end);
         const host::Point3d far = nearStart ? end : start;
-        kind = StraightPieceKind(route, compared, baseMoved, atEnd, rise3d);
+        kind = ContinuedStraightPieceKind(route, compared, baseMoved, atEnd, rise3d);
         if (kind == 1 && (route.RiseMode == 1 || route.RiseMode == 2)) {
             call.palette->m_nLevelChange = 0;
             route.RiseActive = 0;

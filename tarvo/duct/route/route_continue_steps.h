@@ -10,12 +10,15 @@
 
 class CDrag;
 class CDuctView;
+struct DuctLastPartComparison;
 struct dragdata;
 namespace host {
 class Line;
 }
 
 namespace tarvo::duct {
+
+struct DuctRouteState;
 
 inline constexpr double kContinuePointTolerance = 0.5;
 
@@ -40,6 +43,17 @@ int UpdateSegment(ContinueCall& call);
 // preview and rubber line from the segment's start to its end (call.rubber follows). baseMoved:
 // this update moved the drag's base point to the segment's start.
 void DrawSegmentPreview(ContinueCall& call, bool baseMoved, int continuationCase);
+// The preview kind when the route continues from a straight piece: by the route state (offset
+// in progress, side view, the RVM variant's level rule), the comparison with the piece, whether
+// the base was moved or the first preview point lies at one of the piece's ends, and whether
+// the piece carries a 3D record.
+int ContinuedStraightPieceKind(const DuctRouteState& route,
+                               const DuctLastPartComparison& compared, bool baseMoved, bool atEnd,
+                               bool rise3d);
+// The continuation case of a segment update: the last piece's part kind, or -1 for a route
+// that follows a 3D rise, which only gets the straight-piece case (1) when the palette's shape
+// changed, and not while the route is a lone level symbol it started from.
+int SegmentContinuationCase(int partKind, bool rise3d, bool shapeChanged, bool loneStartSymbol);
 // The accepted road (route_continue_accept.cpp).
 int AcceptRoutePoint(ContinueCall& call);
 // The first accepted point of a two-step offset (RiseActive 2; route_continue_offset.cpp). The

@@ -155,6 +155,13 @@ bool FirstPreviewIsSymbol(const CDrag& drag)
 
 }  // namespace
 
+int SegmentContinuationCase(int partKind, bool rise3d, bool shapeChanged, bool loneStartSymbol)
+{
+    if (!rise3d)
+        return partKind;
+    return shapeChanged && !loneStartSymbol ? 1 : -1;
+}
+
 int UpdateSegment(ContinueCall& call)
 {
     DuctRouteState& route = DuctEngine().route;
@@ -176,12 +183,20 @@ int UpdateSegment(ContinueCall& call)
     }
     route.LineModeSwitch = call.palette->IsToolCheckOn();
     const bool baseMoved = MoveBasePoint(call, route);
+    const bool shapeChanged = sizes.rectangular != route.RectangularShape;
     FollowPaletteSizes(route, sizes);
-    // A route that follows a 3D rise takes the palette's values but gets no junction preview.
+    // A route that follows a 3D rise takes the palette's values; it gets a junction preview
+    // only for a changed shape, without the level offsets.
     const bool rise3d = HasRotate3DData(last) == 0 || (call.dragObject->GetDrawMode() & 2) != 0;
-    const int continuationCase = rise3d ? -1
-                                 : route.DetailKindMode != 0 ? DuctCore_GetPartKindDetail(last)
-                                                             : DuctCore_GetPartKind(last);
+    const bool loneStartSymbol =
+        call.pieces->size() == 1 && DuctCore_GetPartKind(call.pieces->front()) == 5;
+    if (rise3d && shapeChanged) {
+        route.UpperOffset = 0.0;
+        route.LowerOffset = 0.0;
+    }
+    const int continuationCase = SegmentContinuationCase(
+        route.DetailKindMode != 0 ? DuctCore_GetPartKindDetail(last) : DuctCore_GetPartKind(last),
+        rise3d, shapeChanged, loneStartSymbol);
     DrawSegmentPreview(call, baseMoved, continuationCase);
     DuctCore_SetDragPieceVisibility(call.dragObject, call.palette->IsToolCheckOn());
     return 0;

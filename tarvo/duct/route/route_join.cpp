@@ -23,6 +23,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
@@ -44,15 +45,6 @@
 namespace tarvo::duct {
 namespace {
 
-// Whole-degree direction from a to b below 180.
-int HalfTurnAngle(const host::Point3d& a, const host::Point3d& b)
-{
-    int degrees = static_cast<int>(
-        std::lround(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.141592653589793));
-    degrees = ((degrees % 360) + 360) % 360;
-    return degrees >= 180 ? degrees - 180 : degrees;
-}
-
 // The last piece and the located piece run on one line.
 bool InLine(host::ObjectId last, host::ObjectId located)
 {
@@ -62,10 +54,12 @@ bool InLine(host::ObjectId last, host::ObjectId located)
     const std::vector<host::Point3d> k = PartPointsOn(located);
     if (l.size() != 2 || k.size() != 2)
         return false;
-    const int a = HalfTurnAngle(l[0], l[1]);
-    if (!SamePoint(l[0], k[0], kContinuePointTolerance) && HalfTurnAngle(l[0], k[0]) != a)
+    const int a = HalfTurnDirectionDegrees(l[0], l[1]);
+    if (!SamePoint(l[0], k[0], kContinuePointTolerance) &&
+        HalfTurnDirectionDegrees(l[0], k[0]) != a)
         return false;
-    return SamePoint(l[1], k[1], kContinuePointTolerance) || HalfTurnAngle(l[1], k[1]) == a;
+    return SamePoint(l[1], k[1], kContinuePointTolerance) ||
+           HalfTurnDirectionDegrees(l[1], k[1]) == a;
 }
 
 bool FirstPartHasLinkKindZero(const host::ObjectIdList& pieces)
@@ -228,9 +222,9 @@ void JoinEquipmentWithRiser(ContinueCall& call, host::ObjectId equipment)
         RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, before, start, towards, 2, 2);
     if (rebuilt.IsNull())
         return;
-    for (host::ObjectId& id : pieces)
-        if (id == before || DuctCore_GetPartKind(id) == -1)
-            id = rebuilt;
+    // Only the piece that was rebuilt is replaced: another unclassified or erased entry of the
+    // list is not this piece.
+    std::replace(pieces.begin(), pieces.end(), before, rebuilt);
 }
 
 int JoinEquipment(ContinueCall& call, host::ObjectId equipment)

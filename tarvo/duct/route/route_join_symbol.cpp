@@ -5,6 +5,7 @@
 #include "tarvo/duct/route/route_join_symbol.h"
 
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 
 #include "hostutil/drag/drag.h"
@@ -18,6 +19,7 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
@@ -37,14 +39,6 @@ double SymbolNumber(host::ObjectId symbol, const wchar_t* id)
     std::wstring value;
     KxceComn_GetAttValue(value, id, nullptr, symbol);
     return host::WtoF(value);
-}
-
-// Whole degrees of the direction from a to b, in [0, 360).
-int WholeDirection(const host::Point3d& a, const host::Point3d& b)
-{
-    const int degrees = static_cast<int>(
-        std::lround(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.141592653589793));
-    return ((degrees % 360) + 360) % 360;
 }
 
 struct SetAsideSizes {
@@ -76,7 +70,7 @@ bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const ho
         return false;
     const int symbolAngle =
         ((static_cast<int>(std::lround(host::WtoF(text))) % 360) + 360) % 360;
-    const int difference = std::abs(WholeDirection(start, end) - symbolAngle);
+    const int difference = std::abs(WholeDirectionDegrees(start, end) - symbolAngle);
     return difference == 0 || difference == 180;
 }
 
@@ -103,7 +97,7 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
     (void)DuctCore_DrawRoutePreview(18, call.dragObject, s, e, {}, {}, {}, call.palette);
     route.StartSymbolRotation = GetBlockRotationDegrees(symbol);
     route.SymbolAngle = route.StartSymbolRotation;
-    const bool rectangular = call.palette->m_strDivision != L"丸ダクト";
+    const bool rectangular = !ChoicesOf(*call.palette).Round();
     const bool along = RunsAlongSymbol(symbol, s, e);
     const SymbolJoinSide side =
         ChooseSymbolJoinSide(rectangular, route.DragMode, call.palette->m_nBranchMode, along);

@@ -6,7 +6,7 @@
 
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
-#include "host/geom/point_vector.h"
+#include "host/geom/fwd.h"
 
 #include <string_view>
 
@@ -48,20 +48,3 @@ int DuctCore_UpdateDragSegment(dragdata* drag, CDuctView* palette, host::Line* l
 // for an empty list or a last object of a kind no junction is drawn at.
 int DuctCore_PreviewJunction(dragdata* drag, CDuctView* palette, host::Line* line,
                              host::ObjectIdList& routeObjects);
-
-namespace tarvo::duct {
-
-// What the segment update works out besides the route state: the drawing mode the junction
-// redraw takes (2, or the palette's mode at an "RBHPRR-" reducer), the segment's direction in
-// degrees (three decimals) at a left or right alignment, the segment start an offset start is
-// measured from, and the starts of the last straight piece's two edges.
-struct RouteLivePreview {
-    int junctionDrawMode = 2;
-    double alignAngle = 0.0;
-    host::Point3d offsetStartBase;
-    host::Point3d edgeLeftStart;
-    host::Point3d edgeRightStart;
-};
-RouteLivePreview& LivePreview();
-
-}  // namespace tarvo::duct

@@ -1,5 +1,6 @@
 // The live preview of a dragged duct segment: the segment update and the junction preview.
 #include "tarvo/duct/route/route_preview.h"
+#include "tarvo/duct/route/route_preview_live_state.h"
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"

@@ -17,6 +17,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
+#include "tarvo/duct/route/route_preview_live_state.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/drag/start_from_piece.h"
 #include "tarvo/duct/palette/part_take_over.h"

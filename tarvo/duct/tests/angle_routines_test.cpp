@@ -1,8 +1,11 @@
 // The rounding and angle routines of the duct route core, as tables of values worked by hand.
 #include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/whole_degrees.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+
+#include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,36 @@ TEST_F(RoundByPrecisionTest, WithDecimalsTheFormattedTextIsRead)
         SCOPED_TRACE(mode);
         EXPECT_NEAR(DuctCore_RoundByPrecision(2.567, mode), 2.57, 1e-12);
         EXPECT_NEAR(DuctCore_RoundByPrecision(-1.004, mode), -1.0, 1e-12);
+    }
+}
+
+TEST(WholeDegreeDirections, FoldRoundAndHalveTurns)
+{
+    struct Case {
+        host::Point3d from, to;
+        int whole, halfTurn;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {10, 0, 0}, 0, 0},
+        {{0, 0, 0}, {0, 10, 0}, 90, 90},
+        {{0, 0, 0}, {-10, 0, 0}, 180, 0},
+        {{0, 0, 0}, {0, -10, 0}, 270, 90},
+        {{5, 5, 0}, {4, 4, 0}, 225, 45},
+        {{0, 0, 0}, {1000, -1, 0}, 0, 0},  // 359.94 rounds to a whole turn
+        {{3, 3, 0}, {3, 3, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.to.x - c.from.x << "," << c.to.y - c.from.y);
+        EXPECT_EQ(tarvo::duct::WholeDirectionDegrees(c.from, c.to), c.whole);
+        EXPECT_EQ(tarvo::duct::HalfTurnDirectionDegrees(c.from, c.to), c.halfTurn);
+    }
+    struct AngleCase {
+        double angleDeg;
+        int whole;
+    };
+    for (const AngleCase& c : {AngleCase{359.6, 0}, AngleCase{-90.0, 270}, AngleCase{45.5, 46},
+                               AngleCase{405.2, 45}}) {
+        EXPECT_EQ(tarvo::duct::WholeDegreeAngle(c.angleDeg), c.whole) << c.angleDeg;
     }
 }
 

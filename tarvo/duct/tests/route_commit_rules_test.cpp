@@ -12,6 +12,7 @@
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
+#include "host/base/encoding.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
@@ -240,6 +241,44 @@ TEST_F(RouteCommitRulesTest, CarriedRouteAttributesReachPiecesAndFittings)
         } else {
             EXPECT_EQ(kept, remembered);
         }
+    }
+}
+
+TEST_F(RouteCommitRulesTest, ACarriedRowIsAppendedUnlessARowOfTheSameWholeIdIsThere)
+{
+    // The piece's list holds S401 and S390; a carried "S40" is another item, not S401.
+    struct Case {
+        const wchar_t* row;
+        const wchar_t* id;
+        int rows;  // rows of that id in the remembered list after the commit
+    };
+    const Case cases[] = {
+        {L"S40|5|6|1|1|1|", L"S40", 1},
+        {L"S3901|8|6|1|1|1|", L"S3901", 1},
+        {L"S390|77|6|1|1|1|", L"S390", 1},
+    };
+    double y = 24000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.id));
+        y += 1000;
+        duct::ResetRouteCommitState();
+        duct::DuctOptions().sharedRouteAttributes = true;
+        duct::DuctEngine().routeCommit.routeAttrs = {L"1|経路|1|", c.row};
+        ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y, 0}, {2800, y, 0}));
+        host::ObjectIdList route;
+        Commit(route);
+        duct::DuctOptions().sharedRouteAttributes = false;
+        ASSERT_EQ(route.size(), 1u);
+        const host::StringList& kept = duct::DuctEngine().routeCommit.routeAttrs;
+        const auto rows = std::count_if(kept.begin(), kept.end(), [&c](const std::wstring& row) {
+            return row.substr(0, row.find(L'|')) == c.id;
+        });
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
+                                [](const std::wstring& row) {
+                                    return row.starts_with(L"S401|");
+                                }),
+                  1);
     }
 }
 

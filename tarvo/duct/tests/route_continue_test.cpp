@@ -9,11 +9,13 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
+#include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
@@ -441,6 +443,86 @@ TEST_F(RouteContinueTest, AJoinToEquipmentAtTheRouteHeightCarriesTheSupportIntoS
     }
 }
 
+TEST(RouteContinuePreviewKind, FromAStraightPieceByOffsetLevelShapeSizeAndThe3dRecord)
+{
+    struct Case {
+        const char* what;
+        int riseMode;
+        bool sideView;
+        bool sectionStart;  // in a plan
+        int level, shape, size, close, shortRise, slope;
+        bool moved, atEnd, rise3d;
+        int kind;
+    };
+    const Case cases[] = {
+        {"offset, on the piece", 1, false, false, 0, 0, 0, 0, 0, 0, false, false, false, 1},
+        {"offset down, at an end", 2, false, false, 0, 0, 0, 0, 0, 0, false, true, false, 13},
+        {"level, base moved", 0, false, false, 1, 0, 0, 0, 0, 0, true, false, false, 4},
+        {"level, moved, too close", 0, false, false, 1, 0, 0, 1, 0, 0, true, false, false, 19},
+        {"level, at an end, short", 0, false, false, 1, 0, 0, 0, 1, 0, false, true, false, 20},
+        {"level, moved, side view", 0, true, false, 1, 0, 0, 0, 0, 0, true, false, false, 6},
+        {"level, on the piece, side view", 0, true, false, 1, 0, 0, 0, 0, 0, false, false, false,
+         1},
+        {"level, on the piece", 0, false, false, 1, 0, 0, 0, 0, 0, false, false, false, 5},
+        {"level and shape, on the piece", 0, false, false, 1, 1, 0, 0, 0, 0, false, false, false,
+         23},
+        {"level, too close", 0, false, false, 1, 0, 0, 1, 0, 0, false, false, false, 21},
+        {"level, too close, short", 0, false, false, 1, 0, 0, 1, 1, 0, false, false, false, 22},
+        // A 3D piece skips the level rows and takes the moved-base kinds.
+        {"level and shape, 3D", 0, false, false, 1, 1, 0, 0, 0, 0, false, false, true, 9},
+        {"level, 3D, flat", 0, false, false, 1, 0, 0, 0, 0, 0, false, false, true, 0},
+        {"shape, on the piece", 0, false, false, 0, 1, 0, 0, 0, 0, false, false, false, 10},
+        {"shape, 3D", 0, false, false, 0, 1, 0, 0, 0, 0, false, false, true, 9},
+        {"size, on the piece", 0, false, false, 0, 0, 1, 0, 0, 0, false, false, false, 7},
+        {"size, 3D", 0, false, false, 0, 0, 1, 0, 0, 0, false, false, true, 6},
+        {"nothing, on the piece", 0, false, false, 0, 0, 0, 0, 0, -1, false, false, false, 1},
+        {"nothing, 3D, falling", 0, false, false, 0, 0, 0, 0, 0, -1, false, false, true, 12},
+        {"nothing, 3D, rising", 0, false, false, 0, 0, 0, 0, 0, 1, false, false, true, 13},
+        {"nothing, moved, rising, section start", 0, false, true, 0, 0, 0, 0, 0, 1, true, false,
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctRouteState route;
+        route.RiseMode = c.riseMode;
+        route.SectionStart = c.sideView || c.sectionStart ? 1 : 0;
+        route.PlanView = c.sideView ? 0 : 1;
+        DuctLastPartComparison compared;
+        compared.levelChanged = c.level;
+        compared.shapeChanged = c.shape;
+        compared.sizeChanged = c.size;
+        compared.tooClose = c.close;
+        compared.tooShort = c.shortRise;
+        compared.slopeSign = c.slope;
+        EXPECT_EQ(duct::ContinuedStraightPieceKind(route, compared, c.moved, c.atEnd, c.rise3d),
+                  c.kind);
+    }
+}
+
+TEST(RouteContinuePreviewKind, ARouteFollowingA3dRiseGetsTheStraightCaseOnlyForAChangedShape)
+{
+    struct Case {
+        const char* what;
+        int partKind;
+        bool rise3d, shapeChanged, loneStartSymbol;
+        int continuationCase;
+    };
+    const Case cases[] = {
+        {"elbow", 2, false, true, false, 2},
+        {"elbow, 3D, same shape", 2, true, false, false, -1},
+        {"elbow, 3D, shape changed", 2, true, true, false, 1},
+        {"straight, 3D, shape changed", 1, true, true, false, 1},
+        {"lone start symbol, 3D, shape changed", 5, true, true, true, -1},
+        {"lone start symbol", 5, false, true, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(duct::SegmentContinuationCase(c.partKind, c.rise3d, c.shapeChanged,
+                                                c.loneStartSymbol),
+                  c.continuationCase);
+    }
+}
+
 TEST(RouteJoinSymbolSide, AlongOrAcrossByShapeDragModeAndStyle)
 {
     struct Case {
@@ -539,6 +621,70 @@ TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithT
     for (const host::ObjectId id : pieces) {
         EXPECT_NE(DuctCore_GetPartKind(id), -1) << "no erased piece is left in the list";
     }
+}
+
+TEST_F(RouteContinueTest, ARiserIntoEquipmentReplacesOnlyThePieceItRebuilt)
+{
+    const host::ObjectId unit = duct->Equipment(L"KK-R02", {6000, -16000, 0},
+                                                {{5800, -16000, 0}}, {{L"S401", L"3000"}});
+    // An unclassified part in the list stays what it is.
+    const host::ObjectId odd = duct->Fitting(L"ZZ-1", {200, -16500, 0},
+                                             {{100, -16500, 0}, {300, -16500, 0}}, {}, 400, 300,
+                                             2500);
+    ASSERT_EQ(DuctCore_GetPartKind(odd), -1);
+    const host::ObjectId straight = StraightPart(L"RT-R02", {500, -16000, 0}, {3000, -16000, 0});
+    ASSERT_EQ(DuctCore_GetPartKind(straight), 1);
+    ResetRoute();
+    pieces = {run.fan, odd, straight};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({3000, -16000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({5800, -16000, 0}));
+    Route().RiserChoice = 1;
+    Route().LocatedObject = unit;
+    const auto round = harness.Run(AcceptAt({5800, -16000, 0}));
+    EXPECT_EQ(round.routeEnd, 2);
+    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), odd), 1);
+    if (pieces.size() > 1) {
+        EXPECT_EQ(pieces[1], odd);
+    }
+    // The piece rebuilt up to the riser is listed once, and nothing else became it.
+    for (std::size_t i = 2; i < pieces.size(); ++i) {
+        EXPECT_NE(DuctCore_GetPartKind(pieces[i]), -1) << i;
+        EXPECT_EQ(std::count(pieces.begin(), pieces.end(), pieces[i]), 1) << i;
+    }
+    EXPECT_NE(std::find(pieces.begin(), pieces.end(), unit), pieces.end());
+}
+
+TEST_F(RouteContinueTest, TheSymbolSideOfAJoinFollowsThePalettesShape)
+{
+    // Style value 1: a rectangular duct joins along and takes the run's side; a round one joins
+    // along without a side. The palette's division text stays rectangular.
+    struct Case {
+        bool round;
+        int side;
+    };
+    const Case cases[] = {{false, 1}, {true, 0}};
+    double y = -20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
+        y -= 3000;
+        const host::ObjectId symbol = duct->Fitting(L"RBS-1", {3000, y, 0},
+                                                    {{3000, y - 200, 0}, {3000, y + 200, 0}},
+                                                    {L"複線角度:90"}, 500, 250, 2500);
+        ResetRoute();
+        UseRound(c.round);
+        Palette().m_strDivision = L"角ダクト";
+        Palette().m_nBranchMode = 1;
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({3000, y - 2000, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({3000, y - 200, 0}));
+        Route().LocatedObject = symbol;
+        (void)harness.Run(AcceptAt({3000, y - 200, 0}));
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), symbol), pieces.end());
+        EXPECT_EQ(Route().SymbolSide, c.side);
+    }
+    UseRound(false);
 }
 
 TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)

@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_preview.h"
+#include "tarvo/duct/route/route_preview_live_state.h"
 #include "tarvo/duct/route/route_snap.h"
 #include "tarvo/duct/route/route_start.h"
 
