@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -13,6 +14,7 @@
 #include "host/base/text.h"
 #include "host/editor/document.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kCommonPieceKind = 1;
 constexpr int kCommonDuctGroupKind = 2;
+constexpr int kCommonChangedIn3D = 2;
 
 }  // namespace
 
@@ -64,6 +67,16 @@ void PublishMirrored(host::ObjectId id, host::ObjectIdList* out, int kind, int r
     KxceComn_Draw3D(id, kind, refresh);
     if (out != nullptr)
         out->push_back(id);
+}
+
+void DropMirrored(host::ObjectId id, host::ObjectIdList* out)
+{
+    if (id.IsNull())
+        return;
+    if (out != nullptr)
+        std::erase(*out, id);
+    (void)RuleComn_eraseAll(id);
+    KxceComn_Draw3D(id, kCommonChangedIn3D, 0);
 }
 
 void JoinMirrorGroup(host::ObjectId group, host::ObjectId part)

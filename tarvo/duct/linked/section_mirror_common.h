@@ -49,6 +49,11 @@ host::ObjectId MirrorRouteAt(const host::ObjectIdList& route, int index);
 // be null). Nothing for a null id.
 void PublishMirrored(host::ObjectId id, host::ObjectIdList* out, int kind = 2, int refresh = 0);
 
+// Takes back a plan object made by this call when the step after it failed: out from the list
+// (may be null), out of its route group and erased with its block once nothing references it,
+// and reported to the 3D view again. Nothing for a null id.
+void DropMirrored(host::ObjectId id, host::ObjectIdList* out);
+
 // Adds the part to the group; nothing when either is null.
 void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);
 

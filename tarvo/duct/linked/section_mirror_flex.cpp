@@ -22,6 +22,7 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/riser_stack_labels.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -122,27 +123,6 @@ void FlexPointTo(host::ObjectId section, host::ObjectId planPart, const std::wst
     const host::StringList items = letter != nullptr ? host::StringList{*letter} : host::StringList{};
     (void)KxceComn_SetPlane(planPart, section, letter != nullptr ? &items : nullptr,
                             tarvo::kPlaneLinkApp);
-}
-
-// The letter's plan axis (0 x, 1 y) and the sign a section x takes on it.
-struct FlexAxis {
-    int axis = 0;
-    double sign = 1.0;
-};
-FlexAxis FlexAxisOf(const std::wstring& letter)
-{
-    if (letter == L"B")
-        return {1, 1.0};
-    if (letter == L"C")
-        return {0, -1.0};
-    if (letter == L"D")
-        return {1, -1.0};
-    return {0, 1.0};
-}
-
-double& FlexCoordinate(host::Point3d& p, int axis)
-{
-    return axis == 0 ? p.x : p.y;
 }
 
 // A horizontal section offset turned into the plan by the letter.
@@ -270,14 +250,11 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
     } else if (jointKind == kFlexStandpipeKind) {
         w = FlexFootOnPorts(a, call.hint, w);
     } else if (jointKind == kFlexHopperKind) {
-        const host::Point3d x = FlexInsertion(call.joint);
-        const FlexAxis axis = FlexAxisOf(call.letter);
-        double& coordinate = FlexCoordinate(w, axis.axis);
-        const double value = axis.sign * x.x;
-        const bool known = call.letter == L"A" || call.letter == L"B" || call.letter == L"C" ||
-                           call.letter == L"D";
-        shift = known ? std::abs(value - coordinate) : 0.0;
-        coordinate = value;
+        const host::Point3d moved =
+            tarvo::duct::SectionPointInPlan(FlexInsertion(call.joint), call.letter, w);
+        shift = std::abs(moved.x - w.x) + std::abs(moved.y - w.y);
+        w.x = moved.x;
+        w.y = moved.y;
     }
 
     host::ObjectId k;
@@ -387,7 +364,9 @@ void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
 }
 
 // The vertical end: the plan joint at the bend and the riser mark or inclined piece above it.
-void MirrorVerticalEnd(FlexCall& call)
+// False when it stopped; a plan joint made before the riser mark or inclined piece failed is
+// erased again.
+bool MirrorVerticalEnd(FlexCall& call)
 {
     const host::Point3d jp = FlexInsertion(call.joint);
     const double g = call.picked.y - jp.y;
@@ -400,7 +379,7 @@ void MirrorVerticalEnd(FlexCall& call)
 
     const auto link = tarvo::duct::MirrorPlanLinkOf(call.before, call.plan, &call.hint);
     if (!link)
-        return;
+        return false;
     const host::ObjectId a = link->id;
     const host::Point3d p = link->point;
     const host::ObjectId group = RuleComn_getGroupID(a, kFlexGroupKind);
@@ -411,12 +390,14 @@ void MirrorVerticalEnd(FlexCall& call)
     host::Point3d a1 = p, a2 = p;
     if (aKind == kFlexStraightKind)
         (void)RuleComn_rootPoint(a, a1, a2, false);
-    const FlexAxis axis = FlexAxisOf(call.letter);
-    const double target = axis.sign * jp.x;
     bool moved = false;
-    host::Point3d probe = p;
-    if (std::abs(FlexCoordinate(probe, axis.axis) - target) > kFlexMoveTolerance) {
-        FlexCoordinate(axis.sign > 0.0 ? a2 : a1, axis.axis) = target;
+    const host::Point3d atJoint = tarvo::duct::SectionPointInPlan(jp, call.letter, p);
+    if (std::abs(atJoint.x - p.x) + std::abs(atJoint.y - p.y) > kFlexMoveTolerance) {
+        // Letters A and B move the piece's second end, C and D (counted against x) its first.
+        host::Point3d& end = call.letter == L"A" || call.letter == L"B" ? a2 : a1;
+        const host::Point3d target = tarvo::duct::SectionPointInPlan(jp, call.letter, end);
+        end.x = target.x;
+        end.y = target.y;
         moved = true;
     }
 
@@ -445,7 +426,7 @@ void MirrorVerticalEnd(FlexCall& call)
     host::ObjectId k;
     DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
     if (k.IsNull())
-        return;
+        return false;
     const int kKind = DuctCore_GetPartKindDetail(k);
     if (kKind == kFlexHopperKind)
         e0 = ht;
@@ -495,8 +476,11 @@ void MirrorVerticalEnd(FlexCall& call)
             FlexPointTo(call.last, m, &call.letter);
         }
     }
-    if (m.IsNull())
-        return;
+    if (m.IsNull()) {
+        // A joint with nothing above it would stay unlinked in the plan and in the 3D view.
+        tarvo::duct::DropMirrored(k, call.out);
+        return false;
+    }
     FlexLinkBoth(call.before, a, call.letter);
     tarvo::duct::JoinMirrorGroup(group, m);
 
@@ -519,11 +503,17 @@ void MirrorVerticalEnd(FlexCall& call)
     (void)KxceComn_AutoHideEntity(m);
     PublishMirrored(m, call.out, 2, 1);
     CentreOn(call, w);
+    return true;
 }
 
 }  // namespace
 
 namespace tarvo::duct {
+
+bool IsFlexSectionLetter(const std::wstring& letter)
+{
+    return letter == L"A" || letter == L"B" || letter == L"C" || letter == L"D";
+}
 
 double FlexPlanDirection(double sectionDeg, const std::wstring& letter)
 {
@@ -547,7 +537,7 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
                                         host::ObjectIdList* out)
 {
     const int n = static_cast<int>(route.size());
-    if (n < 3)
+    if (n < 3 || !tarvo::duct::IsFlexSectionLetter(letter))
         return;
     const host::ObjectId last = route[n - 1], joint = route[n - 2], before = route[n - 3];
     if (DuctCore_GetPartKindDetail(route.front()) == kFlexEquipmentKind &&
@@ -582,7 +572,7 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
         endY = FlexInsertion(joint).y;
     }
     if (!levelEnd) {
-        MirrorVerticalEnd(call);
+        (void)MirrorVerticalEnd(call);
         return;
     }
     const bool fromRiserFoot = !beforeLevel || (n == 3 && beforeKind == kFlexRiserKind);

@@ -465,7 +465,7 @@ void RunSectionMirror(dragdata* record, const host::ObjectIdList& route, host::D
         rising.elbowPair = elbowPair;
         rising.view = view;
         rising.out = out;
-        tarvo::duct::MirrorRisingTail(rising);
+        (void)tarvo::duct::MirrorRisingTail(rising);
         return;
     }
     Call call{tail, plan, side, startObject, out, elbowPair};

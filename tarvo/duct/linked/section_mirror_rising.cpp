@@ -346,10 +346,10 @@ void SetSlopeItem(host::StringList& attrs, double slope)
     attrs.emplace_back(buffer);
 }
 
-void MirrorRisingTail(const RisingMirrorCall& call)
+bool MirrorRisingTail(const RisingMirrorCall& call)
 {
     if (call.route == nullptr || call.plan == nullptr || call.route->size() < 3)
-        return;
+        return false;
     const host::ObjectIdList& route = *call.route;
     RisingState s(call, route);
     const int n = s.n;
@@ -373,7 +373,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     LinkedCarryState& carry = LinkedCarry();
     const auto beforeLink = MirrorPlanLinkOf(s.before, *call.plan, &carry.lastLinkedPoint);
     if (!beforeLink)
-        return;
+        return false;
     const host::ObjectId pt = beforeLink->id;
     host::Point3d a0 = beforeLink->point;
     host::ObjectId group = RuleComn_getGroupID(pt, kRisingGroupKind);
@@ -444,7 +444,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     host::ObjectId fitting;
     DuctCore_CopyPartToPlane(s.bend, s.before, s.last, call.side, a0, &fitting);
     if (fitting.IsNull())
-        return;
+        return false;
     const int fittingKind = DuctCore_GetPartKindDetail(fitting);
     if (fittingKind == kRisingHopperKind)
         s.lowerText = s.bendText;
@@ -478,8 +478,11 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     } else {
         made = MakeStand(s, fitting, a0);
     }
-    if (made.IsNull())
-        return;
+    if (made.IsNull()) {
+        // A fitting with nothing above it would stay unlinked in the plan and in the 3D view.
+        DropMirrored(fitting, call.out);
+        return false;
+    }
     RisingLink(s.before, pt, call.side);
     JoinMirrorGroup(group, made);
 
@@ -525,6 +528,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     (void)host::CentreDocumentViewOn(*call.plan, a0);
     if (call.view != nullptr)
         *call.view = host::DocumentView(*call.plan);
+    return true;
 }
 
 }  // namespace tarvo::duct
