@@ -62,6 +62,18 @@ void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);
 host::ObjectIdList RebuildPlanPieceAt(host::ObjectId planPiece, host::ObjectId part, bool split,
                                       bool skipAttachCheck);
 
+// The part's insertion point; the origin when it has none.
+host::Point3d MirrorInsertionOf(host::ObjectId id);
+
+// Writes one item into the part's KX_ATTR record (nothing without one); with withElevation an
+// S401 also updates the elevation items when they are kept.
+void WriteMirrorAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value,
+                     bool withElevation);
+
+// The foot of the perpendicular from point from onto the line through the part's first two
+// connection points (both lines extended); at unchanged without two of them.
+host::Point3d FootOnFirstPorts(host::ObjectId part, const host::Point3d& from, host::Point3d at);
+
 // Degrees folded into 0 to below 360.
 double FoldMirrorDegrees(double deg);
 

@@ -22,6 +22,7 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/riser_stack_labels.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_mirror_rising.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
@@ -58,8 +59,8 @@ constexpr int kFlexPlainTeeCode = 4;
 constexpr int kFlexHalfTeeCode = 21;
 constexpr int kFlexDownTeeCode = 22;
 constexpr double kFlexDeadBand = 0.2;
+constexpr int kFlexSlopeDigits = 4;
 constexpr double kFlexMoveTolerance = 0.5;
-constexpr double kFlexRayLength = 100.0;
 
 std::wstring WholeText(double value)
 {
@@ -89,20 +90,9 @@ bool FlexIsRectangular(host::ObjectId id)
     return host::ToUpperAscii(shape) == L"KAKU";
 }
 
-host::Point3d FlexInsertion(host::ObjectId id)
-{
-    host::Point3d p;
-    (void)RootComn_GetOriginPoint(id, p);
-    return p;
-}
-
 void FlexWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
 {
-    host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
-    if (attrs.empty())
-        return;
-    DuctCore_SetArrayAttr(attrs, item, value);
-    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+    tarvo::duct::WriteMirrorAttr(id, item, value, false);
 }
 
 // The section part names the plan part; the plan part names the section part and the letter.
@@ -135,21 +125,6 @@ host::Point3d FlexPlanOffset(double sectionDx, const std::wstring& letter)
 host::Point3d FlexMoved(const host::Point3d& p, const host::Point3d& by)
 {
     return {p.x + by.x, p.y + by.y, p.z};
-}
-
-// The foot of the perpendicular from the remembered point onto the line through the part's
-// first two connection points; from unchanged without two of them.
-host::Point3d FlexFootOnPorts(host::ObjectId part, const host::Point3d& from, host::Point3d at)
-{
-    const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(part);
-    if (ports.size() < 2)
-        return at;
-    const double along =
-        std::atan2(ports[1].y - ports[0].y, ports[1].x - ports[0].x) + std::numbers::pi / 2.0;
-    const host::Point3d to{from.x + kFlexRayLength * std::cos(along),
-                           from.y + kFlexRayLength * std::sin(along), from.z};
-    (void)IntersectSegmentsFlat(ports[0], ports[1], from, to, at, 3);
-    return at;
 }
 
 // A riser mark of the template's records at point: S401 the lower height, S304 the rise, both
@@ -248,10 +223,10 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
         KxceComn_Draw3D(a, 2, 0);
         changed.push_back(a);
     } else if (jointKind == kFlexStandpipeKind) {
-        w = FlexFootOnPorts(a, call.hint, w);
+        w = tarvo::duct::FootOnFirstPorts(a, call.hint, w);
     } else if (jointKind == kFlexHopperKind) {
         const host::Point3d moved =
-            tarvo::duct::SectionPointInPlan(FlexInsertion(call.joint), call.letter, w);
+            tarvo::duct::SectionPointInPlan(tarvo::duct::MirrorInsertionOf(call.joint), call.letter, w);
         shift = std::abs(moved.x - w.x) + std::abs(moved.y - w.y);
         w.x = moved.x;
         w.y = moved.y;
@@ -279,7 +254,7 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
         changed.push_back(a);
     } else if (aKind == kFlexStraightKind) {
         if (DuctCore_GetS402Value(a) != 0.0)
-            e = std::to_wstring(RoundedWhole(FlexInsertion(call.last).y));
+            e = std::to_wstring(RoundedWhole(tarvo::duct::MirrorInsertionOf(call.last).y));
         FlexLinkBoth(call.before, a, call.letter);
     }
     FlexPointTo(call.joint, k, &call.letter);
@@ -368,7 +343,7 @@ void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
 // erased again.
 bool MirrorVerticalEnd(FlexCall& call)
 {
-    const host::Point3d jp = FlexInsertion(call.joint);
+    const host::Point3d jp = tarvo::duct::MirrorInsertionOf(call.joint);
     const double g = call.picked.y - jp.y;
     const bool rectangular = FlexIsRectangular(call.last);
     const double f = rectangular ? host::WtoF(AttrText(call.last, L"S122")) / 2.0 : 0.0;
@@ -386,7 +361,7 @@ bool MirrorVerticalEnd(FlexCall& call)
     const int aKind = DuctCore_GetPartKindDetail(a);
     host::Point3d r1, r2;
     if (RuleComn_rootPoint(call.before, r1, r2, false) != 0)
-        r1 = r2 = FlexInsertion(call.before);
+        r1 = r2 = tarvo::duct::MirrorInsertionOf(call.before);
     host::Point3d a1 = p, a2 = p;
     if (aKind == kFlexStraightKind)
         (void)RuleComn_rootPoint(a, a1, a2, false);
@@ -410,13 +385,13 @@ bool MirrorVerticalEnd(FlexCall& call)
         if (code == kFlexPlainTeeCode && !beforeRun.IsNull()) {
             host::Point3d b1, b2;
             if (RuleComn_rootPoint(beforeRun, b1, b2, false) != 0)
-                b1 = FlexInsertion(beforeRun);
+                b1 = tarvo::duct::MirrorInsertionOf(beforeRun);
             w = FlexMoved(a1, FlexPlanOffset(jp.x - b1.x, call.letter));
         } else if (code == kFlexHalfTeeCode || code == kFlexDownTeeCode) {
             w = FlexMoved(a1, FlexPlanOffset(jp.x - r1.x, call.letter));
         }
     } else if (jointKind == kFlexStandpipeKind) {
-        w = FlexFootOnPorts(a, call.hint, p);
+        w = tarvo::duct::FootOnFirstPorts(a, call.hint, p);
     } else {
         w = jp.DistanceTo(r1) < jp.DistanceTo(r2) ? a1 : a2;
     }
@@ -461,17 +436,7 @@ bool MirrorVerticalEnd(FlexCall& call)
             DuctCore_SetArrayAttr(attrs, L"S401", WholeText(g / 2.0 + jp.y - fw));
             // The inclined piece carries its plan length, as level plan pieces do.
             DuctCore_SetArrayAttr(attrs, L"S304", WholeText(from.DistanceTo(q)));
-            wchar_t row[96];
-            std::swprintf(row, 96, L"S402|%.*g|6|1|99|1|", 4, slope);
-            bool replaced = false;
-            for (std::wstring& item : attrs) {
-                if (item.starts_with(L"S402|")) {
-                    item = row;
-                    replaced = true;
-                }
-            }
-            if (!replaced)
-                attrs.emplace_back(row);
+            tarvo::duct::SetSlopeItem(attrs, slope, kFlexSlopeDigits);
             (void)hostutil::WriteXDataStrings(m, kxcomn::kAttributeApp, attrs, true);
             FlexPointTo(call.last, m, &call.letter);
         }
@@ -569,7 +534,7 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
     if (!lastLevel && !beforeLevel && tarvo::duct::MirrorPlanLinkOf(before, plan) &&
         FlexNameStarts(joint, L"RB45T")) {
         levelEnd = true;
-        endY = FlexInsertion(joint).y;
+        endY = tarvo::duct::MirrorInsertionOf(joint).y;
     }
     if (!levelEnd) {
         (void)MirrorVerticalEnd(call);

@@ -27,6 +27,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
+#include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
@@ -70,21 +71,13 @@ constexpr int kRisingDownTeeCode = 22;
 constexpr double kRisingDeadBand = 0.2;
 constexpr double kRisingMoveTolerance = 0.5;
 constexpr double kRisingTeeReach = 0.0011;
-constexpr double kRisingRayLength = 100.0;
-
-host::Point3d RisingInsertion(host::ObjectId id)
-{
-    host::Point3d p;
-    (void)RootComn_GetOriginPoint(id, p);
-    return p;
-}
 
 // The section axis ends of a route piece; both the insertion point for anything else.
 std::pair<host::Point3d, host::Point3d> RisingAxisOf(host::ObjectId id)
 {
     host::Point3d a, b;
     if (id.IsNull() || RuleComn_rootPoint(id, a, b, false) != 0) {
-        a = RisingInsertion(id);
+        a = tarvo::duct::MirrorInsertionOf(id);
         b = a;
     }
     return {a, b};
@@ -93,20 +86,12 @@ std::pair<host::Point3d, host::Point3d> RisingAxisOf(host::ObjectId id)
 // The side's turn in degrees: A none, B 90, C 180, D 270, any other side the base angle.
 double RisingTurnDeg(const std::wstring& side)
 {
-    if (side == L"A")
-        return 0.0;
-    if (side == L"B")
-        return 90.0;
-    if (side == L"C")
-        return 180.0;
-    if (side == L"D")
-        return 270.0;
-    return tarvo::duct::DuctEngine().baseAngleDeg;
+    return tarvo::duct::StandTurnOfCode(side, tarvo::duct::DuctEngine().baseAngleDeg);
 }
 
 host::Point3d TurnedAbout(const host::Point3d& p, const host::Point3d& centre, double deg)
 {
-    const double rad = deg * 3.141592653589793 / 180.0;
+    const double rad = deg * std::numbers::pi / 180.0;
     const double x = p.x - centre.x, y = p.y - centre.y;
     return {centre.x + x * std::cos(rad) - y * std::sin(rad),
             centre.y + x * std::sin(rad) + y * std::cos(rad), p.z};
@@ -132,17 +117,9 @@ std::wstring RisingTrimmed(double value)
     return text;
 }
 
-// Writes one item into the part's KX_ATTR record; an S401 also updates the elevation items
-// when they are kept.
 void RisingWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
 {
-    host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
-    if (attrs.empty())
-        return;
-    DuctCore_SetArrayAttr(attrs, item, value);
-    if (std::wstring(item) == L"S401" && tarvo::duct::ElevationItemsKept())
-        DuctCore_SetElevationAttrsFromHeight(attrs, value);
-    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+    tarvo::duct::WriteMirrorAttr(id, item, value, true);
 }
 
 // Section object and plan object name each other; the section side carries the side (and the
@@ -333,10 +310,10 @@ void FitStandToHopper(const RisingState& s, host::ObjectId stand)
 
 namespace tarvo::duct {
 
-void SetSlopeItem(host::StringList& attrs, double slope)
+void SetSlopeItem(host::StringList& attrs, double slope, int digits)
 {
     wchar_t buffer[96];
-    std::swprintf(buffer, 96, L"S402|%.*g|6|1|99|1|", 15, slope);
+    std::swprintf(buffer, 96, L"S402|%.*g|6|1|99|1|", digits, slope);
     for (std::wstring& item : attrs) {
         if (item.starts_with(L"S402|")) {
             item = buffer;
@@ -360,7 +337,7 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
         s.startPoint = call.start->point;
         s.flag = call.start->flag;
     }
-    s.bendAt = RisingInsertion(s.bend);
+    s.bendAt = tarvo::duct::MirrorInsertionOf(s.bend);
     s.rise = s.base.y - s.bendAt.y;
     s.run = std::abs(s.base.x - s.bendAt.x);
     s.dx = s.base.x - s.bendAt.x;
@@ -419,15 +396,7 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
                 a0 = shiftFromAxis(s.before);
         }
     } else if (bendKind == kRisingStandTeeKind) {
-        const std::vector<host::Point3d> ports = ConnectPointsOf(pt);
-        if (ports.size() >= 2) {
-            const double along = std::atan2(ports[1].y - ports[0].y, ports[1].x - ports[0].x) +
-                                 std::numbers::pi / 2.0;
-            const host::Point3d from = carry.lastLinkedPoint;
-            const host::Point3d to{from.x + kRisingRayLength * std::cos(along),
-                                   from.y + kRisingRayLength * std::sin(along), from.z};
-            (void)IntersectSegmentsFlat(ports[0], ports[1], from, to, a0, 3);
-        }
+        a0 = FootOnFirstPorts(pt, carry.lastLinkedPoint, a0);
     } else {
         bool nearStart = t.DistanceTo(sa0) < t.DistanceTo(sa1);
         if (!call.elbowPair && s.startKind == 1 && (call.side == L"C" || call.side == L"D"))

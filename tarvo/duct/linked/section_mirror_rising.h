@@ -42,8 +42,8 @@ struct RisingMirrorCall {
 // erased again).
 bool MirrorRisingTail(const RisingMirrorCall& call);
 
-// The plan slope item of a sloped plan piece: "S402|<s>|6|1|99|1|" with s printed with 15
+// The plan slope item of a sloped plan piece: "S402|<s>|6|1|99|1|" with s printed with digits
 // significant digits, replacing an S402 item of attrs or appended after the last one.
-void SetSlopeItem(host::StringList& attrs, double slope);
+void SetSlopeItem(host::StringList& attrs, double slope, int digits = 15);
 
 }  // namespace tarvo::duct
