@@ -89,6 +89,24 @@ void DropMirrored(host::ObjectId id, host::ObjectIdList* out)
     KxceComn_Draw3D(id, kCommonChangedIn3D, 0);
 }
 
+KeptPlaneLink KeepPlaneLink(host::ObjectId sectionObject)
+{
+    KeptPlaneLink kept{sectionObject, std::nullopt};
+    if (auto record = hostutil::XDataStrings(sectionObject, tarvo::kPlaneLinkApp))
+        kept.record = *record;
+    return kept;
+}
+
+void RestorePlaneLink(const KeptPlaneLink& kept)
+{
+    if (kept.id.IsNull())
+        return;
+    if (kept.record)
+        (void)hostutil::WriteXDataStrings(kept.id, tarvo::kPlaneLinkApp, *kept.record);
+    else
+        (void)hostutil::RemoveXData(kept.id, tarvo::kPlaneLinkApp);
+}
+
 void JoinMirrorGroup(host::ObjectId group, host::ObjectId part)
 {
     std::wstring name;

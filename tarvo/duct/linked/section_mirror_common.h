@@ -4,6 +4,7 @@
 // part. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -53,6 +54,15 @@ void PublishMirrored(host::ObjectId id, host::ObjectIdList* out, int kind = 2, i
 // (may be null), out of its route group and erased with its block once nothing references it,
 // and reported to the 3D view again. Nothing for a null id.
 void DropMirrored(host::ObjectId id, host::ObjectIdList* out);
+
+// A section object's KX_PLANE record as it was before a plan counterpart was made for it, so
+// that a step failing after it can put it back (none: the object had no record).
+struct KeptPlaneLink {
+    host::ObjectId id;
+    std::optional<host::StringList> record;
+};
+KeptPlaneLink KeepPlaneLink(host::ObjectId sectionObject);
+void RestorePlaneLink(const KeptPlaneLink& kept);
 
 // Adds the part to the group; nothing when either is null.
 void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);

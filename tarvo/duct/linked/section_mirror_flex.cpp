@@ -18,6 +18,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/riser_stack_labels.h"
@@ -133,7 +134,7 @@ host::ObjectId FlexRiserMark(double angleDeg, const host::Point3d& at, host::Obj
                              double lower, double upper)
 {
     host::ObjectId mark;
-    if (DuctCore_InsertStandSymbol(angleDeg, at, templ, lower, upper, L"01", mark) != 0)
+    if (tarvo::duct::InsertMirrorStand(angleDeg, at, templ, lower, upper, L"01", mark) != 0)
         return {};
     FlexWriteAttr(mark, L"S401", std::to_wstring(RoundedWhole(lower)));
     FlexWriteAttr(mark, L"S304", std::to_wstring(RoundedWhole(upper - lower)));
@@ -398,6 +399,7 @@ bool MirrorVerticalEnd(FlexCall& call)
     if (call.startKind == 5)
         w = call.startPoint;
 
+    const tarvo::duct::KeptPlaneLink jointLink = tarvo::duct::KeepPlaneLink(call.joint);
     host::ObjectId k;
     DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
     if (k.IsNull())
@@ -444,6 +446,7 @@ bool MirrorVerticalEnd(FlexCall& call)
     if (m.IsNull()) {
         // A joint with nothing above it would stay unlinked in the plan and in the 3D view.
         tarvo::duct::DropMirrored(k, call.out);
+        tarvo::duct::RestorePlaneLink(jointLink);
         return false;
     }
     FlexLinkBoth(call.before, a, call.letter);

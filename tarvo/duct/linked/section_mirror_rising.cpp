@@ -25,6 +25,7 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_branch_carry.h"
@@ -266,7 +267,7 @@ host::ObjectId MakeStand(const RisingState& s, host::ObjectId fitting, const hos
     const double upper = s.base.y - s.depth / 2.0;
     const host::Point3d at = s.startKind == 5 ? s.startPoint : a0;
     host::ObjectId stand;
-    if (DuctCore_InsertStandSymbol(angle, at, s.last, lower, upper, L"01", stand) != 0)
+    if (tarvo::duct::InsertMirrorStand(angle, at, s.last, lower, upper, L"01", stand) != 0)
         return {};
     return stand;
 }
@@ -410,6 +411,7 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
             (void)RuleComn_eraseAll(previous->id);
     }
 
+    const KeptPlaneLink bendLink = KeepPlaneLink(s.bend);
     host::ObjectId fitting;
     DuctCore_CopyPartToPlane(s.bend, s.before, s.last, call.side, a0, &fitting);
     if (fitting.IsNull())
@@ -450,6 +452,7 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
     if (made.IsNull()) {
         // A fitting with nothing above it would stay unlinked in the plan and in the 3D view.
         DropMirrored(fitting, call.out);
+        RestorePlaneLink(bendLink);
         return false;
     }
     RisingLink(s.before, pt, call.side);
