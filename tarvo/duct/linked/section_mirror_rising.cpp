@@ -30,6 +30,7 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -171,49 +172,28 @@ double LowerBendDepth(const RisingState& s)
     return host::WtoF(AttrText(s.before, L"S122"));
 }
 
-// The plan coordinate of a section x along the side: index 0 for x, 1 for y, and its value.
-struct SideCoordinate {
-    int axis = 0;
-    double value = 0.0;
-};
-std::optional<SideCoordinate> CoordinateOfSide(const std::wstring& side, double sectionX)
-{
-    if (side == L"A")
-        return SideCoordinate{0, sectionX};
-    if (side == L"B")
-        return SideCoordinate{1, sectionX};
-    if (side == L"C")
-        return SideCoordinate{0, -sectionX};
-    if (side == L"D")
-        return SideCoordinate{1, -sectionX};
-    return std::nullopt;
-}
-
-double& AxisOf(host::Point3d& p, int axis)
-{
-    return axis == 0 ? p.x : p.y;
-}
-
 // Moves the end of the plan piece before the bend to the bend's plan position:
 // z and h are the plan piece's ends; 1 when an end was moved.
 int MoveFreeEndToBend(const RisingState& s, const host::Point3d& linkPoint, host::Point3d& z,
                       host::Point3d& h)
 {
     const std::wstring& side = s.call.side;
-    const auto coordinate = CoordinateOfSide(side, s.bendAt.x);
-    if (!coordinate) {
+    if (side != L"A" && side != L"B" && side != L"C" && side != L"D") {
         const host::Point3d world = DuctCore_RouteToWorld(s.bendAt);
         if (linkPoint.DistanceTo(world) <= kRisingMoveTolerance)
             return 0;
         h = world;
         return 1;
     }
-    host::Point3d probe = linkPoint;
-    if (std::abs(AxisOf(probe, coordinate->axis) - coordinate->value) <= kRisingMoveTolerance)
+    const host::Point3d atBend = tarvo::duct::SectionPointInPlan(s.bendAt, side, linkPoint);
+    if (std::abs(atBend.x - linkPoint.x) + std::abs(atBend.y - linkPoint.y) <=
+        kRisingMoveTolerance)
         return 0;
     // Sides A and B move the piece's end, C and D (counted against x) its start.
     host::Point3d& target = side == L"A" || side == L"B" ? h : z;
-    AxisOf(target, coordinate->axis) = coordinate->value;
+    const host::Point3d moved = tarvo::duct::SectionPointInPlan(s.bendAt, side, target);
+    target.x = moved.x;
+    target.y = moved.y;
     return 1;
 }
 
