@@ -24,8 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 

@@ -36,7 +36,6 @@
 #include "host/editor/view.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -226,8 +225,8 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
     } else if (jointKind == kFlexStandpipeKind) {
         w = tarvo::duct::FootOnFirstPorts(a, call.hint, w);
     } else if (jointKind == kFlexHopperKind) {
-        const host::Point3d moved =
-            tarvo::duct::SectionPointInPlan(tarvo::duct::MirrorInsertionOf(call.joint), call.letter, w);
+        const host::Point3d moved = tarvo::duct::SectionPointInPlan(
+            tarvo::duct::MirrorInsertionOf(call.joint), call.letter, w);
         shift = std::abs(moved.x - w.x) + std::abs(moved.y - w.y);
         w.x = moved.x;
         w.y = moved.y;

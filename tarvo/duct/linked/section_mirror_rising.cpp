@@ -186,8 +186,7 @@ int MoveFreeEndToBend(const RisingState& s, const host::Point3d& linkPoint, host
         return 1;
     }
     const host::Point3d atBend = tarvo::duct::SectionPointInPlan(s.bendAt, side, linkPoint);
-    if (std::abs(atBend.x - linkPoint.x) + std::abs(atBend.y - linkPoint.y) <=
-        kRisingMoveTolerance)
+    if (std::abs(atBend.x - linkPoint.x) + std::abs(atBend.y - linkPoint.y) <= kRisingMoveTolerance)
         return 0;
     // Sides A and B move the piece's end, C and D (counted against x) its start.
     host::Point3d& target = side == L"A" || side == L"B" ? h : z;
