@@ -1,6 +1,8 @@
 // The registered routines the linked-drawing code hands work to.
 #include "tarvo/duct/linked/linked_seams.h"
 
+#include "tarvo/duct/preview/route_end_stands.h"
+
 namespace {
 
 struct LinkedSeams {
@@ -8,6 +10,7 @@ struct LinkedSeams {
     tarvo::duct::SectionFromPlanRoutine sectionFromPlan = nullptr;
     tarvo::duct::PlaneCounterpartRefreshRoutine planeRefresh = nullptr;
     tarvo::duct::SectionPieceReplaceRoutine pieceReplace = nullptr;
+    tarvo::duct::StandInsertRoutine standInsert = nullptr;
 };
 
 LinkedSeams& Registered()
@@ -63,6 +66,21 @@ void RefreshPlaneCounterpart(host::ObjectId sectionObject, int mode, int flag)
 {
     if (Registered().planeRefresh != nullptr)
         Registered().planeRefresh(sectionObject, mode, flag);
+}
+
+void SetStandInsertRoutine(StandInsertRoutine routine)
+{
+    Registered().standInsert = routine;
+}
+
+int InsertMirrorStand(double angleDeg, const host::Point3d& insertion, host::ObjectId part,
+                      double level, double otherLevel, const std::wstring& typeText,
+                      host::ObjectId& newId)
+{
+    const StandInsertRoutine routine = Registered().standInsert != nullptr
+                                           ? Registered().standInsert
+                                           : &DuctCore_InsertStandSymbol;
+    return routine(angleDeg, insertion, part, level, otherLevel, typeText, newId);
 }
 
 void ResetLinkedDrawingSeams()

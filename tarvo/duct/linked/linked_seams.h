@@ -7,6 +7,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/fwd.h"
 
 #include <string>
 
@@ -49,11 +50,18 @@ using SectionPieceReplaceRoutine = bool (*)(host::ObjectId sectionPiece, host::O
 // plan rebuild takes them).
 using PlaneCounterpartRefreshRoutine = void (*)(host::ObjectId sectionObject, int mode, int flag);
 
+// Inserts the plan stand symbol or riser mark of a rising section piece, as
+// DuctCore_InsertStandSymbol does (0 with newId the symbol; -1 with newId null).
+using StandInsertRoutine = int (*)(double angleDeg, const host::Point3d& insertion,
+                                   host::ObjectId part, double level, double otherLevel,
+                                   const std::wstring& typeText, host::ObjectId& newId);
+
 // Registers the routine (null takes it back).
 void SetPlaneCounterpartRefreshRoutine(PlaneCounterpartRefreshRoutine routine);
 void SetViewBlockRoutine(ViewBlockRoutine routine);
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine);
 void SetSectionPieceReplaceRoutine(SectionPieceReplaceRoutine routine);
+void SetStandInsertRoutine(StandInsertRoutine routine);
 
 // The registered routine with these arguments; false (or nothing) when none is registered.
 bool MakeViewBlock(ViewBlockRequest& request);
@@ -62,6 +70,11 @@ bool ReplacePieceInSection(host::ObjectId sectionPiece, host::ObjectId against,
 void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
                              double angleDeg);
 void RefreshPlaneCounterpart(host::ObjectId sectionObject, int mode, int flag);
+// Unlike the others, without a registered routine the stand symbol is inserted by
+// DuctCore_InsertStandSymbol.
+int InsertMirrorStand(double angleDeg, const host::Point3d& insertion, host::ObjectId part,
+                      double level, double otherLevel, const std::wstring& typeText,
+                      host::ObjectId& newId);
 
 // Clears every registration; called by the process reset.
 void ResetLinkedDrawingSeams();

@@ -4,6 +4,7 @@
 // part. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -49,6 +50,20 @@ host::ObjectId MirrorRouteAt(const host::ObjectIdList& route, int index);
 // be null). Nothing for a null id.
 void PublishMirrored(host::ObjectId id, host::ObjectIdList* out, int kind = 2, int refresh = 0);
 
+// Takes back a plan object made by this call when the step after it failed: out from the list
+// (may be null), out of its route group and erased with its block once nothing references it,
+// and reported to the 3D view again. Nothing for a null id.
+void DropMirrored(host::ObjectId id, host::ObjectIdList* out);
+
+// A section object's KX_PLANE record as it was before a plan counterpart was made for it, so
+// that a step failing after it can put it back (none: the object had no record).
+struct KeptPlaneLink {
+    host::ObjectId id;
+    std::optional<host::StringList> record;
+};
+KeptPlaneLink KeepPlaneLink(host::ObjectId sectionObject);
+void RestorePlaneLink(const KeptPlaneLink& kept);
+
 // Adds the part to the group; nothing when either is null.
 void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);
 
@@ -56,6 +71,18 @@ void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);
 // one at its start first; none when the piece is no route piece or nothing was made.
 host::ObjectIdList RebuildPlanPieceAt(host::ObjectId planPiece, host::ObjectId part, bool split,
                                       bool skipAttachCheck);
+
+// The part's insertion point; the origin when it has none.
+host::Point3d MirrorInsertionOf(host::ObjectId id);
+
+// Writes one item into the part's KX_ATTR record (nothing without one); with withElevation an
+// S401 also updates the elevation items when they are kept.
+void WriteMirrorAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value,
+                     bool withElevation);
+
+// The foot of the perpendicular from point from onto the line through the part's first two
+// connection points (both lines extended); at unchanged without two of them.
+host::Point3d FootOnFirstPorts(host::ObjectId part, const host::Point3d& from, host::Point3d at);
 
 // Degrees folded into 0 to below 360.
 double FoldMirrorDegrees(double deg);

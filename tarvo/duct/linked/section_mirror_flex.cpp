@@ -18,10 +18,13 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/riser_stack_labels.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_mirror_rising.h"
+#include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -33,7 +36,6 @@
 #include "host/editor/view.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -57,8 +59,8 @@ constexpr int kFlexPlainTeeCode = 4;
 constexpr int kFlexHalfTeeCode = 21;
 constexpr int kFlexDownTeeCode = 22;
 constexpr double kFlexDeadBand = 0.2;
+constexpr int kFlexSlopeDigits = 4;
 constexpr double kFlexMoveTolerance = 0.5;
-constexpr double kFlexRayLength = 100.0;
 
 std::wstring WholeText(double value)
 {
@@ -88,20 +90,9 @@ bool FlexIsRectangular(host::ObjectId id)
     return host::ToUpperAscii(shape) == L"KAKU";
 }
 
-host::Point3d FlexInsertion(host::ObjectId id)
-{
-    host::Point3d p;
-    (void)RootComn_GetOriginPoint(id, p);
-    return p;
-}
-
 void FlexWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
 {
-    host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
-    if (attrs.empty())
-        return;
-    DuctCore_SetArrayAttr(attrs, item, value);
-    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+    tarvo::duct::WriteMirrorAttr(id, item, value, false);
 }
 
 // The section part names the plan part; the plan part names the section part and the letter.
@@ -124,27 +115,6 @@ void FlexPointTo(host::ObjectId section, host::ObjectId planPart, const std::wst
                             tarvo::kPlaneLinkApp);
 }
 
-// The letter's plan axis (0 x, 1 y) and the sign a section x takes on it.
-struct FlexAxis {
-    int axis = 0;
-    double sign = 1.0;
-};
-FlexAxis FlexAxisOf(const std::wstring& letter)
-{
-    if (letter == L"B")
-        return {1, 1.0};
-    if (letter == L"C")
-        return {0, -1.0};
-    if (letter == L"D")
-        return {1, -1.0};
-    return {0, 1.0};
-}
-
-double& FlexCoordinate(host::Point3d& p, int axis)
-{
-    return axis == 0 ? p.x : p.y;
-}
-
 // A horizontal section offset turned into the plan by the letter.
 host::Point3d FlexPlanOffset(double sectionDx, const std::wstring& letter)
 {
@@ -157,28 +127,13 @@ host::Point3d FlexMoved(const host::Point3d& p, const host::Point3d& by)
     return {p.x + by.x, p.y + by.y, p.z};
 }
 
-// The foot of the perpendicular from the remembered point onto the line through the part's
-// first two connection points; from unchanged without two of them.
-host::Point3d FlexFootOnPorts(host::ObjectId part, const host::Point3d& from, host::Point3d at)
-{
-    const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(part);
-    if (ports.size() < 2)
-        return at;
-    const double along =
-        std::atan2(ports[1].y - ports[0].y, ports[1].x - ports[0].x) + std::numbers::pi / 2.0;
-    const host::Point3d to{from.x + kFlexRayLength * std::cos(along),
-                           from.y + kFlexRayLength * std::sin(along), from.z};
-    (void)IntersectSegmentsFlat(ports[0], ports[1], from, to, at, 3);
-    return at;
-}
-
 // A riser mark of the template's records at point: S401 the lower height, S304 the rise, both
 // whole numbers.
 host::ObjectId FlexRiserMark(double angleDeg, const host::Point3d& at, host::ObjectId templ,
                              double lower, double upper)
 {
     host::ObjectId mark;
-    if (DuctCore_InsertStandSymbol(angleDeg, at, templ, lower, upper, L"01", mark) != 0)
+    if (tarvo::duct::InsertMirrorStand(angleDeg, at, templ, lower, upper, L"01", mark) != 0)
         return {};
     FlexWriteAttr(mark, L"S401", std::to_wstring(RoundedWhole(lower)));
     FlexWriteAttr(mark, L"S304", std::to_wstring(RoundedWhole(upper - lower)));
@@ -268,16 +223,13 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
         KxceComn_Draw3D(a, 2, 0);
         changed.push_back(a);
     } else if (jointKind == kFlexStandpipeKind) {
-        w = FlexFootOnPorts(a, call.hint, w);
+        w = tarvo::duct::FootOnFirstPorts(a, call.hint, w);
     } else if (jointKind == kFlexHopperKind) {
-        const host::Point3d x = FlexInsertion(call.joint);
-        const FlexAxis axis = FlexAxisOf(call.letter);
-        double& coordinate = FlexCoordinate(w, axis.axis);
-        const double value = axis.sign * x.x;
-        const bool known = call.letter == L"A" || call.letter == L"B" || call.letter == L"C" ||
-                           call.letter == L"D";
-        shift = known ? std::abs(value - coordinate) : 0.0;
-        coordinate = value;
+        const host::Point3d moved = tarvo::duct::SectionPointInPlan(
+            tarvo::duct::MirrorInsertionOf(call.joint), call.letter, w);
+        shift = std::abs(moved.x - w.x) + std::abs(moved.y - w.y);
+        w.x = moved.x;
+        w.y = moved.y;
     }
 
     host::ObjectId k;
@@ -302,7 +254,7 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
         changed.push_back(a);
     } else if (aKind == kFlexStraightKind) {
         if (DuctCore_GetS402Value(a) != 0.0)
-            e = std::to_wstring(RoundedWhole(FlexInsertion(call.last).y));
+            e = std::to_wstring(RoundedWhole(tarvo::duct::MirrorInsertionOf(call.last).y));
         FlexLinkBoth(call.before, a, call.letter);
     }
     FlexPointTo(call.joint, k, &call.letter);
@@ -387,9 +339,11 @@ void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
 }
 
 // The vertical end: the plan joint at the bend and the riser mark or inclined piece above it.
-void MirrorVerticalEnd(FlexCall& call)
+// False when it stopped; a plan joint made before the riser mark or inclined piece failed is
+// erased again.
+bool MirrorVerticalEnd(FlexCall& call)
 {
-    const host::Point3d jp = FlexInsertion(call.joint);
+    const host::Point3d jp = tarvo::duct::MirrorInsertionOf(call.joint);
     const double g = call.picked.y - jp.y;
     const bool rectangular = FlexIsRectangular(call.last);
     const double f = rectangular ? host::WtoF(AttrText(call.last, L"S122")) / 2.0 : 0.0;
@@ -400,23 +354,25 @@ void MirrorVerticalEnd(FlexCall& call)
 
     const auto link = tarvo::duct::MirrorPlanLinkOf(call.before, call.plan, &call.hint);
     if (!link)
-        return;
+        return false;
     const host::ObjectId a = link->id;
     const host::Point3d p = link->point;
     const host::ObjectId group = RuleComn_getGroupID(a, kFlexGroupKind);
     const int aKind = DuctCore_GetPartKindDetail(a);
     host::Point3d r1, r2;
     if (RuleComn_rootPoint(call.before, r1, r2, false) != 0)
-        r1 = r2 = FlexInsertion(call.before);
+        r1 = r2 = tarvo::duct::MirrorInsertionOf(call.before);
     host::Point3d a1 = p, a2 = p;
     if (aKind == kFlexStraightKind)
         (void)RuleComn_rootPoint(a, a1, a2, false);
-    const FlexAxis axis = FlexAxisOf(call.letter);
-    const double target = axis.sign * jp.x;
     bool moved = false;
-    host::Point3d probe = p;
-    if (std::abs(FlexCoordinate(probe, axis.axis) - target) > kFlexMoveTolerance) {
-        FlexCoordinate(axis.sign > 0.0 ? a2 : a1, axis.axis) = target;
+    const host::Point3d atJoint = tarvo::duct::SectionPointInPlan(jp, call.letter, p);
+    if (std::abs(atJoint.x - p.x) + std::abs(atJoint.y - p.y) > kFlexMoveTolerance) {
+        // Letters A and B move the piece's second end, C and D (counted against x) its first.
+        host::Point3d& end = call.letter == L"A" || call.letter == L"B" ? a2 : a1;
+        const host::Point3d target = tarvo::duct::SectionPointInPlan(jp, call.letter, end);
+        end.x = target.x;
+        end.y = target.y;
         moved = true;
     }
 
@@ -429,23 +385,24 @@ void MirrorVerticalEnd(FlexCall& call)
         if (code == kFlexPlainTeeCode && !beforeRun.IsNull()) {
             host::Point3d b1, b2;
             if (RuleComn_rootPoint(beforeRun, b1, b2, false) != 0)
-                b1 = FlexInsertion(beforeRun);
+                b1 = tarvo::duct::MirrorInsertionOf(beforeRun);
             w = FlexMoved(a1, FlexPlanOffset(jp.x - b1.x, call.letter));
         } else if (code == kFlexHalfTeeCode || code == kFlexDownTeeCode) {
             w = FlexMoved(a1, FlexPlanOffset(jp.x - r1.x, call.letter));
         }
     } else if (jointKind == kFlexStandpipeKind) {
-        w = FlexFootOnPorts(a, call.hint, p);
+        w = tarvo::duct::FootOnFirstPorts(a, call.hint, p);
     } else {
         w = jp.DistanceTo(r1) < jp.DistanceTo(r2) ? a1 : a2;
     }
     if (call.startKind == 5)
         w = call.startPoint;
 
+    const tarvo::duct::KeptPlaneLink jointLink = tarvo::duct::KeepPlaneLink(call.joint);
     host::ObjectId k;
     DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
     if (k.IsNull())
-        return;
+        return false;
     const int kKind = DuctCore_GetPartKindDetail(k);
     if (kKind == kFlexHopperKind)
         e0 = ht;
@@ -480,23 +437,17 @@ void MirrorVerticalEnd(FlexCall& call)
             DuctCore_SetArrayAttr(attrs, L"S401", WholeText(g / 2.0 + jp.y - fw));
             // The inclined piece carries its plan length, as level plan pieces do.
             DuctCore_SetArrayAttr(attrs, L"S304", WholeText(from.DistanceTo(q)));
-            wchar_t row[96];
-            std::swprintf(row, 96, L"S402|%.*g|6|1|99|1|", 4, slope);
-            bool replaced = false;
-            for (std::wstring& item : attrs) {
-                if (item.starts_with(L"S402|")) {
-                    item = row;
-                    replaced = true;
-                }
-            }
-            if (!replaced)
-                attrs.emplace_back(row);
+            tarvo::duct::SetSlopeItem(attrs, slope, kFlexSlopeDigits);
             (void)hostutil::WriteXDataStrings(m, kxcomn::kAttributeApp, attrs, true);
             FlexPointTo(call.last, m, &call.letter);
         }
     }
-    if (m.IsNull())
-        return;
+    if (m.IsNull()) {
+        // A joint with nothing above it would stay unlinked in the plan and in the 3D view.
+        tarvo::duct::DropMirrored(k, call.out);
+        tarvo::duct::RestorePlaneLink(jointLink);
+        return false;
+    }
     FlexLinkBoth(call.before, a, call.letter);
     tarvo::duct::JoinMirrorGroup(group, m);
 
@@ -519,11 +470,17 @@ void MirrorVerticalEnd(FlexCall& call)
     (void)KxceComn_AutoHideEntity(m);
     PublishMirrored(m, call.out, 2, 1);
     CentreOn(call, w);
+    return true;
 }
 
 }  // namespace
 
 namespace tarvo::duct {
+
+bool IsFlexSectionLetter(const std::wstring& letter)
+{
+    return letter == L"A" || letter == L"B" || letter == L"C" || letter == L"D";
+}
 
 double FlexPlanDirection(double sectionDeg, const std::wstring& letter)
 {
@@ -547,7 +504,7 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
                                         host::ObjectIdList* out)
 {
     const int n = static_cast<int>(route.size());
-    if (n < 3)
+    if (n < 3 || !tarvo::duct::IsFlexSectionLetter(letter))
         return;
     const host::ObjectId last = route[n - 1], joint = route[n - 2], before = route[n - 3];
     if (DuctCore_GetPartKindDetail(route.front()) == kFlexEquipmentKind &&
@@ -579,10 +536,10 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
     if (!lastLevel && !beforeLevel && tarvo::duct::MirrorPlanLinkOf(before, plan) &&
         FlexNameStarts(joint, L"RB45T")) {
         levelEnd = true;
-        endY = FlexInsertion(joint).y;
+        endY = tarvo::duct::MirrorInsertionOf(joint).y;
     }
     if (!levelEnd) {
-        MirrorVerticalEnd(call);
+        (void)MirrorVerticalEnd(call);
         return;
     }
     const bool fromRiserFoot = !beforeLevel || (n == 3 && beforeKind == kFlexRiserKind);

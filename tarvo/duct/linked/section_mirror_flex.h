@@ -25,8 +25,10 @@ struct ViewParams;
 // the last accepted point). startKind 1 when the route began on a plan straight piece, 5 on a
 // riser mark (startPoint its plan position), 0 otherwise. palette (may be null) gives and keeps
 // the remembered plan end; view (may be null) gets the plan view centred on the new end; out
-// (may be null) every plan object made or changed, in that order. Stops silently where a plan
-// counterpart it needs is missing; what was written before stays.
+// (may be null) every plan object made or changed, in that order; unused is passed by the callers
+// and not read. Only the letters A to D are flexible-duct section letters: any other letter
+// changes nothing. Stops silently where a plan counterpart it needs is missing; what was written
+// before stays.
 void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
                                         host::Document& plan, std::wstring letter,
                                         CKDuctView* palette, int startKind,
@@ -35,6 +37,9 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
                                         host::ObjectIdList* out);
 
 namespace tarvo::duct {
+
+// Whether the letter is one a flexible-duct section is seen along: "A", "B", "C" or "D".
+bool IsFlexSectionLetter(const std::wstring& letter);
 
 // The plan direction (degrees, 0 to below 360) of a section direction for the section letter:
 // A as it is, B plus 90, C plus 180, D plus 270; any other letter as it is.

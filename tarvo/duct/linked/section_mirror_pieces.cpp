@@ -86,16 +86,12 @@ bool IsSplitTee(host::ObjectId id)
 
 double InsertionY(host::ObjectId id)
 {
-    host::Point3d p;
-    (void)RootComn_GetOriginPoint(id, p);
-    return p.y;
+    return tarvo::duct::MirrorInsertionOf(id).y;
 }
 
 double InsertionX(host::ObjectId id)
 {
-    host::Point3d p;
-    (void)RootComn_GetOriginPoint(id, p);
-    return p.x;
+    return tarvo::duct::MirrorInsertionOf(id).x;
 }
 
 // Sets the plan coordinate a section x maps to on the side: "B" y, "C" -x, "D" -y, else x.
@@ -465,7 +461,7 @@ void RunSectionMirror(dragdata* record, const host::ObjectIdList& route, host::D
         rising.elbowPair = elbowPair;
         rising.view = view;
         rising.out = out;
-        tarvo::duct::MirrorRisingTail(rising);
+        (void)tarvo::duct::MirrorRisingTail(rising);
         return;
     }
     Call call{tail, plan, side, startObject, out, elbowPair};

@@ -25,9 +25,12 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
+#include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/duct/preview/route_end_stands.h"
@@ -70,21 +73,13 @@ constexpr int kRisingDownTeeCode = 22;
 constexpr double kRisingDeadBand = 0.2;
 constexpr double kRisingMoveTolerance = 0.5;
 constexpr double kRisingTeeReach = 0.0011;
-constexpr double kRisingRayLength = 100.0;
-
-host::Point3d RisingInsertion(host::ObjectId id)
-{
-    host::Point3d p;
-    (void)RootComn_GetOriginPoint(id, p);
-    return p;
-}
 
 // The section axis ends of a route piece; both the insertion point for anything else.
 std::pair<host::Point3d, host::Point3d> RisingAxisOf(host::ObjectId id)
 {
     host::Point3d a, b;
     if (id.IsNull() || RuleComn_rootPoint(id, a, b, false) != 0) {
-        a = RisingInsertion(id);
+        a = tarvo::duct::MirrorInsertionOf(id);
         b = a;
     }
     return {a, b};
@@ -93,20 +88,12 @@ std::pair<host::Point3d, host::Point3d> RisingAxisOf(host::ObjectId id)
 // The side's turn in degrees: A none, B 90, C 180, D 270, any other side the base angle.
 double RisingTurnDeg(const std::wstring& side)
 {
-    if (side == L"A")
-        return 0.0;
-    if (side == L"B")
-        return 90.0;
-    if (side == L"C")
-        return 180.0;
-    if (side == L"D")
-        return 270.0;
-    return tarvo::duct::DuctEngine().baseAngleDeg;
+    return tarvo::duct::StandTurnOfCode(side, tarvo::duct::DuctEngine().baseAngleDeg);
 }
 
 host::Point3d TurnedAbout(const host::Point3d& p, const host::Point3d& centre, double deg)
 {
-    const double rad = deg * 3.141592653589793 / 180.0;
+    const double rad = deg * std::numbers::pi / 180.0;
     const double x = p.x - centre.x, y = p.y - centre.y;
     return {centre.x + x * std::cos(rad) - y * std::sin(rad),
             centre.y + x * std::sin(rad) + y * std::cos(rad), p.z};
@@ -132,17 +119,9 @@ std::wstring RisingTrimmed(double value)
     return text;
 }
 
-// Writes one item into the part's KX_ATTR record; an S401 also updates the elevation items
-// when they are kept.
 void RisingWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
 {
-    host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
-    if (attrs.empty())
-        return;
-    DuctCore_SetArrayAttr(attrs, item, value);
-    if (std::wstring(item) == L"S401" && tarvo::duct::ElevationItemsKept())
-        DuctCore_SetElevationAttrsFromHeight(attrs, value);
-    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+    tarvo::duct::WriteMirrorAttr(id, item, value, true);
 }
 
 // Section object and plan object name each other; the section side carries the side (and the
@@ -193,49 +172,27 @@ double LowerBendDepth(const RisingState& s)
     return host::WtoF(AttrText(s.before, L"S122"));
 }
 
-// The plan coordinate of a section x along the side: index 0 for x, 1 for y, and its value.
-struct SideCoordinate {
-    int axis = 0;
-    double value = 0.0;
-};
-std::optional<SideCoordinate> CoordinateOfSide(const std::wstring& side, double sectionX)
-{
-    if (side == L"A")
-        return SideCoordinate{0, sectionX};
-    if (side == L"B")
-        return SideCoordinate{1, sectionX};
-    if (side == L"C")
-        return SideCoordinate{0, -sectionX};
-    if (side == L"D")
-        return SideCoordinate{1, -sectionX};
-    return std::nullopt;
-}
-
-double& AxisOf(host::Point3d& p, int axis)
-{
-    return axis == 0 ? p.x : p.y;
-}
-
 // Moves the end of the plan piece before the bend to the bend's plan position:
 // z and h are the plan piece's ends; 1 when an end was moved.
 int MoveFreeEndToBend(const RisingState& s, const host::Point3d& linkPoint, host::Point3d& z,
                       host::Point3d& h)
 {
     const std::wstring& side = s.call.side;
-    const auto coordinate = CoordinateOfSide(side, s.bendAt.x);
-    if (!coordinate) {
+    if (side != L"A" && side != L"B" && side != L"C" && side != L"D") {
         const host::Point3d world = DuctCore_RouteToWorld(s.bendAt);
         if (linkPoint.DistanceTo(world) <= kRisingMoveTolerance)
             return 0;
         h = world;
         return 1;
     }
-    host::Point3d probe = linkPoint;
-    if (std::abs(AxisOf(probe, coordinate->axis) - coordinate->value) <= kRisingMoveTolerance)
+    const host::Point3d atBend = tarvo::duct::SectionPointInPlan(s.bendAt, side, linkPoint);
+    if (std::abs(atBend.x - linkPoint.x) + std::abs(atBend.y - linkPoint.y) <= kRisingMoveTolerance)
         return 0;
     // Sides A and B move the piece's end, C and D (counted against x) its start.
     host::Point3d& target = side == L"A" || side == L"B" ? h : z;
-    AxisOf(target, coordinate->axis) = coordinate->value;
+    const host::Point3d moved = tarvo::duct::SectionPointInPlan(s.bendAt, side, target);
+    target.x = moved.x;
+    target.y = moved.y;
     return 1;
 }
 
@@ -289,7 +246,7 @@ host::ObjectId MakeStand(const RisingState& s, host::ObjectId fitting, const hos
     const double upper = s.base.y - s.depth / 2.0;
     const host::Point3d at = s.startKind == 5 ? s.startPoint : a0;
     host::ObjectId stand;
-    if (DuctCore_InsertStandSymbol(angle, at, s.last, lower, upper, L"01", stand) != 0)
+    if (tarvo::duct::InsertMirrorStand(angle, at, s.last, lower, upper, L"01", stand) != 0)
         return {};
     return stand;
 }
@@ -333,10 +290,10 @@ void FitStandToHopper(const RisingState& s, host::ObjectId stand)
 
 namespace tarvo::duct {
 
-void SetSlopeItem(host::StringList& attrs, double slope)
+void SetSlopeItem(host::StringList& attrs, double slope, int digits)
 {
     wchar_t buffer[96];
-    std::swprintf(buffer, 96, L"S402|%.*g|6|1|99|1|", 15, slope);
+    std::swprintf(buffer, 96, L"S402|%.*g|6|1|99|1|", digits, slope);
     for (std::wstring& item : attrs) {
         if (item.starts_with(L"S402|")) {
             item = buffer;
@@ -346,10 +303,10 @@ void SetSlopeItem(host::StringList& attrs, double slope)
     attrs.emplace_back(buffer);
 }
 
-void MirrorRisingTail(const RisingMirrorCall& call)
+bool MirrorRisingTail(const RisingMirrorCall& call)
 {
     if (call.route == nullptr || call.plan == nullptr || call.route->size() < 3)
-        return;
+        return false;
     const host::ObjectIdList& route = *call.route;
     RisingState s(call, route);
     const int n = s.n;
@@ -360,7 +317,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
         s.startPoint = call.start->point;
         s.flag = call.start->flag;
     }
-    s.bendAt = RisingInsertion(s.bend);
+    s.bendAt = tarvo::duct::MirrorInsertionOf(s.bend);
     s.rise = s.base.y - s.bendAt.y;
     s.run = std::abs(s.base.x - s.bendAt.x);
     s.dx = s.base.x - s.bendAt.x;
@@ -373,7 +330,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     LinkedCarryState& carry = LinkedCarry();
     const auto beforeLink = MirrorPlanLinkOf(s.before, *call.plan, &carry.lastLinkedPoint);
     if (!beforeLink)
-        return;
+        return false;
     const host::ObjectId pt = beforeLink->id;
     host::Point3d a0 = beforeLink->point;
     host::ObjectId group = RuleComn_getGroupID(pt, kRisingGroupKind);
@@ -419,15 +376,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
                 a0 = shiftFromAxis(s.before);
         }
     } else if (bendKind == kRisingStandTeeKind) {
-        const std::vector<host::Point3d> ports = ConnectPointsOf(pt);
-        if (ports.size() >= 2) {
-            const double along = std::atan2(ports[1].y - ports[0].y, ports[1].x - ports[0].x) +
-                                 std::numbers::pi / 2.0;
-            const host::Point3d from = carry.lastLinkedPoint;
-            const host::Point3d to{from.x + kRisingRayLength * std::cos(along),
-                                   from.y + kRisingRayLength * std::sin(along), from.z};
-            (void)IntersectSegmentsFlat(ports[0], ports[1], from, to, a0, 3);
-        }
+        a0 = FootOnFirstPorts(pt, carry.lastLinkedPoint, a0);
     } else {
         bool nearStart = t.DistanceTo(sa0) < t.DistanceTo(sa1);
         if (!call.elbowPair && s.startKind == 1 && (call.side == L"C" || call.side == L"D"))
@@ -441,10 +390,11 @@ void MirrorRisingTail(const RisingMirrorCall& call)
             (void)RuleComn_eraseAll(previous->id);
     }
 
+    const KeptPlaneLink bendLink = KeepPlaneLink(s.bend);
     host::ObjectId fitting;
     DuctCore_CopyPartToPlane(s.bend, s.before, s.last, call.side, a0, &fitting);
     if (fitting.IsNull())
-        return;
+        return false;
     const int fittingKind = DuctCore_GetPartKindDetail(fitting);
     if (fittingKind == kRisingHopperKind)
         s.lowerText = s.bendText;
@@ -478,8 +428,12 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     } else {
         made = MakeStand(s, fitting, a0);
     }
-    if (made.IsNull())
-        return;
+    if (made.IsNull()) {
+        // A fitting with nothing above it would stay unlinked in the plan and in the 3D view.
+        DropMirrored(fitting, call.out);
+        RestorePlaneLink(bendLink);
+        return false;
+    }
     RisingLink(s.before, pt, call.side);
     JoinMirrorGroup(group, made);
 
@@ -525,6 +479,7 @@ void MirrorRisingTail(const RisingMirrorCall& call)
     (void)host::CentreDocumentViewOn(*call.plan, a0);
     if (call.view != nullptr)
         *call.view = host::DocumentView(*call.plan);
+    return true;
 }
 
 }  // namespace tarvo::duct

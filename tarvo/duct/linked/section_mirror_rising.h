@@ -36,12 +36,14 @@ struct RisingMirrorCall {
     host::ObjectIdList* out = nullptr;
 };
 
-// The plan counterparts of the rising tail (see the file comment). Nothing further changes once
-// the piece before the bend has no plan counterpart or the plan fitting cannot be made.
-void MirrorRisingTail(const RisingMirrorCall& call);
+// The plan counterparts of the rising tail (see the file comment). False when it stopped: the
+// piece before the bend has no plan counterpart or the plan fitting cannot be made (nothing
+// further changes), or the stand or sloped piece cannot be made (the plan fitting just made is
+// erased again).
+bool MirrorRisingTail(const RisingMirrorCall& call);
 
-// The plan slope item of a sloped plan piece: "S402|<s>|6|1|99|1|" with s printed with 15
+// The plan slope item of a sloped plan piece: "S402|<s>|6|1|99|1|" with s printed with digits
 // significant digits, replacing an S402 item of attrs or appended after the last one.
-void SetSlopeItem(host::StringList& attrs, double slope);
+void SetSlopeItem(host::StringList& attrs, double slope, int digits = 15);
 
 }  // namespace tarvo::duct

@@ -19,6 +19,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,26 @@ inline bool MarkedViewBlock(duct::ViewBlockRequest& request)
     return hostutil::AddBlockRecord(std::move(record)) == hostutil::BlockAdding::Added;
 }
 
+// A stand inserter that never makes one.
+inline int FailingStandInsert(double, const host::Point3d&, host::ObjectId, double, double,
+                              const std::wstring&, host::ObjectId& newId)
+{
+    newId = {};
+    return -1;
+}
+
+// The view block of the last plan symbol made, kept for the checks.
+inline std::wstring& LastViewBlockName()
+{
+    static std::wstring name;
+    return name;
+}
+inline bool NamedViewBlock(duct::ViewBlockRequest& request)
+{
+    LastViewBlockName() = request.blockName;
+    return MarkedViewBlock(request);
+}
+
 // The linked pair with a section route that rises from a level piece and runs on level: first
 // piece, riser, (second slope symbol,) rising piece, end slope symbol, last piece.
 class SectionMirrorTest : public LinkedDocumentsTest {
@@ -56,6 +77,7 @@ protected:
     void TearDown() override
     {
         duct::SetViewBlockRoutine(nullptr);
+        duct::SetStandInsertRoutine(nullptr);
         host::ClearFileCache();
         LinkedDocumentsTest::TearDown();
     }
@@ -117,6 +139,11 @@ protected:
     {
         auto space = host::OpenForRead<host::BlockRecord>(document.GetDatabase().ModelSpaceId());
         return space ? space->EntityIds() : host::ObjectIdList{};
+    }
+    static bool HasBlock(host::Document& document, const std::wstring& name)
+    {
+        auto table = host::OpenForRead<host::BlockTable>(document.GetDatabase().BlockTableId());
+        return table && table->GetId(name).HasValue();
     }
     static Point3d InsertionOf(host::ObjectId id)
     {

@@ -6,6 +6,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_flex.h"
 
 #include "host/base/numbers.h"
@@ -252,6 +253,66 @@ TEST_F(SectionMirrorFlexTest, AJointThatCannotBeMadeStopsWithTheFrameRestored)
     EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore);
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(Record(route[2], L"KX_PLANE").empty());
+}
+
+TEST_F(SectionMirrorFlexTest, ARiserMarkThatCannotBeMadeTakesThePlanJointBack)
+{
+    duct::SetViewBlockRoutine(NamedViewBlock);
+    duct::SetStandInsertRoutine(FailingStandInsert);
+    LastViewBlockName().clear();
+    host::ObjectIdList route;
+    {
+        const BuildLocks locks(*this);
+        route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+        route.push_back(SectionSymbol(L"RBL-S01", {1000, 2500, 0}));
+        route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1000, 3500, 0}));
+        const host::ObjectId planPiece =
+            duct->DuctPiece(L"RT-P01", {0, 500, 0}, {1000, 500, 0}, 400, 300, 2500);
+        group = duct->Group(L"RTGR00001", {planPiece});
+        PointTo(route[0], planPiece);
+    }
+    drag.point = {1000, 3500, 0};
+    const std::size_t planBefore = ModelSpaceOf(*plan).size();
+    const host::StringList firstLink = Record(route[0], L"KX_PLANE");
+    MirrorFlex(route, L"A");
+    ASSERT_FALSE(LastViewBlockName().empty()) << "the plan joint was made first";
+    EXPECT_FALSE(HasBlock(*plan, LastViewBlockName()));
+    EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(Record(route[1], L"KX_PLANE").empty());
+    EXPECT_TRUE(Record(route[2], L"KX_PLANE").empty());
+    EXPECT_EQ(Record(route[0], L"KX_PLANE"), firstLink);
+}
+
+TEST_F(SectionMirrorFlexTest, OnlyTheLettersAToDAreFlexibleSectionLetters)
+{
+    // A flexible-duct section is seen along A, B, C or D only; side F (base angle) and anything
+    // else leave the plan and the section links as they were.
+    for (const wchar_t* letter : {L"F", L"", L"E"}) {
+        SCOPED_TRACE(host::ToUtf8(letter));
+        EXPECT_FALSE(duct::IsFlexSectionLetter(letter));
+        out.clear();
+        host::ObjectIdList route;
+        {
+            const BuildLocks locks(*this);
+            route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+            route.push_back(SectionSymbol(L"RBL-S01", {1000, 2500, 0}));
+            route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1000, 3500, 0}));
+            const host::ObjectId planPiece =
+                duct->DuctPiece(L"RT-P01", {0, 500, 0}, {1000, 500, 0}, 400, 300, 2500);
+            group = duct->Group(L"RTGR00001", {planPiece});
+            PointTo(route[0], planPiece);
+        }
+        drag.point = {1000, 3500, 0};
+        const std::size_t planBefore = ModelSpaceOf(*plan).size();
+        MirrorFlex(route, letter);
+        EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore);
+        EXPECT_TRUE(out.empty());
+        EXPECT_TRUE(Record(route[1], L"KX_PLANE").empty());
+        EXPECT_TRUE(Record(route[2], L"KX_PLANE").empty());
+    }
+    for (const wchar_t* letter : {L"A", L"B", L"C", L"D"})
+        EXPECT_TRUE(duct::IsFlexSectionLetter(letter));
 }
 
 }  // namespace

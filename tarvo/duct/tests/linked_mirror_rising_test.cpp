@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
@@ -259,6 +260,29 @@ TEST_F(SectionMirrorRisingTest, AMissingCounterpartOrFittingEndsThePathAndRestor
         ASSERT_EQ(ends.size(), 2u) << "the plan piece is kept as it was";
         EXPECT_TRUE(NearPoint(ends[1], {800, 500, 0}) || NearPoint(ends[0], {800, 500, 0}));
     }
+}
+
+TEST_F(SectionMirrorRisingTest, AStandThatCannotBeMadeTakesThePlanFittingBack)
+{
+    // The plan fitting is made, then its stand fails: the fitting goes again with its block, and
+    // the plan and the section links are as they were.
+    duct::SetViewBlockRoutine(NamedViewBlock);
+    duct::SetStandInsertRoutine(FailingStandInsert);
+    LastViewBlockName().clear();
+    const Drawn d = Draw(L"RBL-S01", {1000, 3500, 0}, {0, 500, 0}, {800, 500, 0});
+    const std::size_t planBefore = ModelSpaceOf(*plan).size();
+    const host::StringList firstLink = Record(d.route[0], L"KX_PLANE");
+    KxceComn_Suspend3D(1, false);
+    MirrorPieces(d.route, L"A");
+    EXPECT_EQ(Queue3D().gbl3DSuspend, 1);
+    KxceComn_Suspend3D(0, false);
+    ASSERT_FALSE(LastViewBlockName().empty()) << "the plan fitting was made first";
+    EXPECT_FALSE(HasBlock(*plan, LastViewBlockName()));
+    EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(Record(d.route[1], L"KX_PLANE").empty());
+    EXPECT_TRUE(Record(d.route[2], L"KX_PLANE").empty());
+    EXPECT_EQ(Record(d.route[0], L"KX_PLANE"), firstLink);
 }
 
 }  // namespace
