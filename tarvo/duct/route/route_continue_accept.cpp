@@ -3,6 +3,7 @@
 // route joins the located part or goes on (route_join.h).
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_join.h"
 
 #include "hostutil/drag/drag.h"
@@ -45,7 +46,7 @@ void TakeRouteEndPoints(ContinueCall& call, DuctRouteState& route, host::Point3d
         }
         return;
     }
-    const bool round = call.palette->m_strDivision == L"丸ダクト";
+    const bool round = ChoicesOf(*call.palette).Round();
     const double size = host::WtoF(round ? call.palette->m_strSizeD : call.palette->m_strSizeW);
     const host::ObjectId last = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
     const std::vector<host::Point3d> lengthPoints =

@@ -202,8 +202,10 @@ double ReducerSideOffset(const CDrag& drag, const host::Line& line, const Segmen
     route.ReducerWider = route.StartWidth > route.PieceWidth ? 1 : 0;
     const bool wider = route.ReducerWider != 0;
     if (in.side == 1)
-        return wider ? distance : -distance;
-    return wider ? -distance : distance;
+        route.ReducerOffset = wider ? distance : -distance;
+    else
+        route.ReducerOffset = wider ? -distance : distance;
+    return route.ReducerOffset;
 }
 
 // The base point when the palette's drawing mode was changed since the last update.

@@ -184,7 +184,6 @@ int StartOnPiece(RouteStartCall& call, host::Point3d& w)
     if (KxceComn_GetRoutePartEnds(piece, &nearEnd, nullptr, &cursor, 2) > 0) {
         w = nearEnd;
         DuctCore_StartDragFromPiece(1, &call.data, w, &call.drag, &call.palette, picked, cursor);
-        w = nearEnd;
     } else if (rotated3D) {
         ShowInformation(res::kBranchFrom3DRiseRefused, L"\r\n");
         ResetPreviewToLine(call.drag, call.palette, call.point);
@@ -319,8 +318,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     } else {
         TakePlanStart(call);
     }
-    if (route.RiseActive != 0 || route.RiseMode != 0)
-        route.RiseActive = route.RiseMode = 0;
+    route.RiseActive = route.RiseMode = 0;
     drag.RemoveAll(1);
     route.StartGroup = RuleComn_getGroupID(object, 2);
     if (!call.section)

@@ -687,6 +687,36 @@ TEST_F(RouteContinueTest, TheSymbolSideOfAJoinFollowsThePalettesShape)
     UseRound(false);
 }
 
+TEST_F(RouteContinueTest, TheRouteEndEdgesAreHalfTheChosenShapesSizeBesideTheLastPiece)
+{
+    // W 400, D 200: a round duct's edges lie 100 beside the axis, a rectangular one's 200. The
+    // palette's division text stays rectangular; the chosen shape decides.
+    struct Case {
+        bool round;
+        double half;
+    };
+    const Case cases[] = {{false, 200}, {true, 100}};
+    double y = 30000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
+        y += 3000;
+        ResetRoute();
+        UseRound(c.round);
+        Palette().m_strDivision = L"角ダクト";
+        Palette().m_nReferenceSide = 2;
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, y, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({1500, y, 0}));
+        (void)harness.Run(AcceptAt({1500, y, 0}));
+        ASSERT_EQ(pieces.size(), 2u);
+        EXPECT_TRUE(NearPoint(Route().LastAxisEnd, {1500, y, 0}));
+        EXPECT_TRUE(NearPoint(Route().EdgeLeftEnd, {1500, y + c.half, 0}));
+        EXPECT_TRUE(NearPoint(Route().EdgeRightEnd, {1500, y - c.half, 0}));
+    }
+    UseRound(false);
+}
+
 TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
 {
     struct Case {

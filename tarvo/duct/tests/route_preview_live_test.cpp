@@ -13,6 +13,9 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,47 @@ TEST_F(RoutePreviewLiveTest, ARiserSymbolsRotationIsTheAngleTheRouteLeavesItAt)
                      duct::DuctEngine().route.SymbolAngle);
 }
 
+TEST_F(RoutePreviewLiveTest, AReducerBesideTheSegmentKeepsTheSignedHatchOffset)
+{
+    // The reducer's connection points are 50 apart across the run; the branch side and whether
+    // the start is wider than the new piece give the offset's sign.
+    const host::ObjectId reducer =
+        duct->Fitting(L"RBHP-R01", {0, 0, 0}, {{-100, 0, 0}, {100, 50, 0}},
+                      {L"レジューサ", L"S2:50"}, 400, 300, 0);
+    struct Case {
+        int side;
+        double startWidth;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, 600, 50}, {1, 300, -50}, {2, 600, -50}, {2, 300, 50}, {0, 600, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << " start " << c.startWidth);
+        ASSERT_EQ(Update({1000, 1000, 0}, {4000, 1000, 0}), -1);
+        while (drag->Length() > 2)
+            drag->Remove(0, 0);
+        auto symbol = host::OpenForRead<host::BlockReference>(reducer);
+        ASSERT_TRUE(symbol);
+        std::unique_ptr<host::DbObject> copy = symbol->Clone();
+        ASSERT_EQ(drag->Insert(0, static_cast<host::Entity*>(copy.get())), 1);
+        (void)copy.release();
+        drag->SetEntEnable(0, 1);
+        duct::DuctRouteState& route = duct::DuctEngine().route;
+        route.StartWidth = c.startWidth;
+        route.PieceWidth = 400;
+        route.ReducerOffset = 7;
+        Palette().m_nBranchMode = c.side;
+        (void)line->SetStart({-1000, 0, 0});
+        (void)line->SetEnd({4000, 0, 0});
+        (void)Update({1000, 1000, 0}, {4000, 1000, 0});
+        EXPECT_DOUBLE_EQ(route.ReducerOffset, c.expected);
+        if (c.side != 0) {
+            EXPECT_EQ(route.ReducerWider, c.startWidth > 400 ? 1 : 0);
+        }
+    }
+}
+
 class RouteSnapTest : public RoutePreviewLiveTest {
 protected:
     // The preview: an elbow fitting first, then the segment pair from (1500,1000); the
@@ -198,7 +242,9 @@ protected:
     {
         std::wstring text;
         (void)drag->At(0, nullptr, &text);
-        drag->SetEntAttributes(0, (code + text.substr(text.find(L' '))).c_str());
+        const std::size_t blank = text.find(L' ');
+        const std::wstring rest = blank == std::wstring::npos ? L"" : text.substr(blank);
+        drag->SetEntAttributes(0, (code + rest).c_str());
     }
 };
 

@@ -100,7 +100,6 @@ TEST_F(RouteUndoTest, UndoErasesThePieceAndKeepsTheRiserSymbolItStartedFrom)
     EXPECT_EQ(RouteObjects(), (host::ObjectIdList{symbols.riser}));
     EXPECT_EQ(drag->Length(), 2) << "the previews go; the segment pair is made anew";
     EXPECT_TRUE(RestartsAt(start));
-    EXPECT_TRUE(RestartsAt({4000, 2000, 0}));
 
     // A second "U" finds no straight piece last and leaves the symbol alone.
     Undo();
