@@ -6,6 +6,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -21,6 +22,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
+#include "tarvo/duct/palette/branch_take_over.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -45,6 +47,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/ui/message.h"
 
 #include <cmath>
 #include <string>
@@ -162,8 +165,11 @@ int StartOnElbow(RouteStartCall& call, host::Point3d& w)
 {
     const Joined joined = JoinedOf(call);
     w = StartPositionOf(call.object);
-    if (!call.section && joined.grouped() && joined.points.size() >= 2) {
-        // A branch from the elbow, which becomes a tee.
+    if (joined.points.size() >= 2)
+        DuctCore_TakeArmSizeIntoPalette(&call.palette, w, joined.points[0], joined.points[1],
+                                        call.point);
+    if (!call.section && joined.grouped() && joined.freeCount == 0 && joined.points.size() >= 2) {
+        // A branch from the elbow joined at both ends, which becomes a tee.
         call.route.PreviewKind = kElbowBranchPreview;
         (void)DuctCore_DrawRoutePreview(kElbowBranchPreview, &call.drag, w, joined.points[0],
                                         joined.points[1], call.point, {}, &call.palette);
@@ -185,7 +191,7 @@ int StartOnTee(RouteStartCall& call, host::Point3d& w)
     const bool geometry = DuctCore_ReadFittingConnectGeometry(call.object, arm1, arm2, arm3,
                                                               fourth, extraLines, p1, p2, p3,
                                                               0) >= 0;
-    if (!call.section && joined.grouped() && geometry) {
+    if (!call.section && joined.grouped() && joined.freeCount == 0 && geometry) {
         // A branch from the tee, which becomes a cross.
         call.route.PreviewKind = kTeeCrossPreview;
         (void)DuctCore_DrawRoutePreview(kTeeCrossPreview, &call.drag, w, p1, p2, p3, call.point,
@@ -218,6 +224,8 @@ int StartOnRiserSymbol(RouteStartCall& call, host::Point3d& w)
             DuctCore_SetAttrValue(call.object, L"SELV", L"");
         DuctCore_SetAttrValue(call.object, L"S304", L"-");
     }
+    // A route drawn from a riser symbol runs on its centre.
+    call.palette.m_nBranchMode = 0;
     int shape = 0;
     double width = 0.0, depth = 0.0, diameter = 0.0, level = 0.0;
     (void)DuctCore_GetRouteShapeSize(call.object, shape, width, depth, diameter, level);
@@ -316,13 +324,19 @@ constexpr double kDefaultSnapAngle = 45.0;
 constexpr int kDistanceDisplayMode = 1;
 constexpr double kDistanceStep = 50.0;
 
+// The duct entry of the drawing aids' correction angles (pipe, duct, wiring).
+double DuctSnapAngle()
+{
+    return DrawingAidValues().angles[1];
+}
+
 double SectionSnapAngle()
 {
-    if (RvmVariant()) {
-        if (const double angle = StartNumber(ReadOption(L"SECTIONOPTIONANGLE")); angle != 0.0)
-            return angle;
-    }
-    return kDefaultSnapAngle;
+    if (!RvmVariant())
+        return kDefaultSnapAngle;
+    if (const double angle = StartNumber(ReadOption(L"SECTIONOPTIONANGLE")); angle != 0.0)
+        return angle;
+    return DuctSnapAngle();
 }
 
 void SetSwitch(CDuctView& palette, int id, bool checked, const std::wstring* label, bool enabled)
@@ -369,6 +383,7 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn)
     } else if (kind == 0) {
         const host::WindowHandle riser = call.palette.Item(duct_view::kRiserList);
         controls::Select(riser, controls::FindExact(riser, LoadText(res::kRiserNone)));
+        (void)host::Send(call.palette.Handle(), duct_view::kRouteStyleRefresh);
     }
     if (kind != 1 || mode == 2)
         snap = SectionSnapAngle();
@@ -386,8 +401,8 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn)
 
 void TakePlanStart(RouteStartCall& call)
 {
-    call.drag.DistEnabled(1, kDefaultSnapAngle, kDistanceDisplayMode, kDistanceStep,
-                          kDistanceStep, 0, nullptr, 1);
+    call.drag.DistEnabled(1, DuctSnapAngle(), kDistanceDisplayMode, kDistanceStep, kDistanceStep,
+                          0, nullptr, 1);
     call.palette.EnableControls(0, 0);
     controls::Enable(call.palette.Item(duct_view::kHopperElbowCheck), true);
     controls::Enable(call.palette.Item(duct_view::kElbowKindCheck), true);

@@ -4,12 +4,15 @@
 #include "route_drag_harness.h"
 #include "route_preview_fixture.h"
 
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/xdata_core.h"
@@ -17,11 +20,13 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
+#include "host/ui/message.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace tarvo::testing {
 namespace {
@@ -85,7 +90,8 @@ TEST_F(RouteStartKindsTest, EachKindStartsTheSegmentWhereItJoinsAndDrawsItsFirst
     const Case cases[] = {
         {"equipment: its port nearest the pick", &R::fan, nullptr, {450, 50, 0}, {500, 0, 0}, 16},
         {"elbow: a branch at the symbol", &R::elbow, nullptr, {2250, -50, 0}, {2200, 0, 0}, 2},
-        {"tee: a branch at the symbol", &R::tee, nullptr, {2250, 2250, 0}, {2200, 2200, 0}, 3},
+        {"tee with a free port: that port", &R::tee, nullptr, {2250, 2250, 0}, {2200, 2400, 0},
+         -1},
         {"riser symbol: its port", nullptr, &S::riser, {4050, 2050, 0}, {4000, 2000, 0}, 18},
         {"reducer without its option: the nearest port", nullptr, &S::reducer, {4150, 50, 0},
          {4200, 0, 0}, -1},
@@ -122,7 +128,9 @@ TEST_F(RouteStartKindsTest, EquipmentTakesItsLevelAndARiserChoiceFlagsTheRiserSt
 TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsSizes)
 {
     Palette().m_strSizeW = L"600";
+    Palette().m_nBranchMode = 5;
     EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+    EXPECT_EQ(Palette().m_nBranchMode, 0) << "the route runs on the symbol's centre";
     EXPECT_EQ(Attr(symbols.riser, L"S401"), L"");
     EXPECT_EQ(Palette().m_strSizeW, L"400");
     EXPECT_DOUBLE_EQ(Route().PieceWidth, 400.0);
@@ -302,6 +310,141 @@ TEST_F(RouteStartKindsTest, ASectionStartOnAnObliquePieceWithoutFreeEndsAsksForA
     EXPECT_TRUE(routeObjects.empty());
     EXPECT_TRUE(drag->Data().locate.ids.empty());
     EXPECT_TRUE(duct::HasRouteCallback(&DuctCore_StartRoute)) << "the route has not started";
+}
+
+TEST_F(RouteStartKindsTest, AnElbowOrTeeBranchesOnlyWhenJoinedAtEveryPort)
+{
+    // An elbow joined at its west port only, and a tee joined at all three.
+    const host::ObjectId elbow =
+        duct->Fitting(L"RBL-F01", {2200, -5000, 0}, {{2000, -5000, 0}, {2200, -4800, 0}},
+                      {L"角エルボ", L"VsNo:1", L"W1:400", L"H1:300", L"W2:400", L"H2:300"}, 400,
+                      300, 2500);
+    const host::ObjectId west =
+        duct->DuctPiece(L"RT-F01", {500, -5000, 0}, {2000, -5000, 0}, 400, 300, 2500);
+    (void)duct->Group(L"*", {west, elbow});
+    const host::ObjectId tee = duct->Fitting(
+        L"RBT-F02", {2200, -8000, 0}, {{2200, -8200, 0}, {2200, -7800, 0}, {2000, -8000, 0}},
+        {L"角T管", L"VsNo:1", L"W1:400", L"H1:300", L"W2:400", L"H2:300", L"Z2:0", L"W3:400",
+         L"H3:300"},
+        400, 300, 2500);
+    const host::ObjectId south =
+        duct->DuctPiece(L"RT-F03", {2200, -9500, 0}, {2200, -8200, 0}, 400, 300, 2500);
+    const host::ObjectId north =
+        duct->DuctPiece(L"RT-F04", {2200, -7800, 0}, {2200, -6500, 0}, 400, 300, 2500);
+    const host::ObjectId side =
+        duct->DuctPiece(L"RT-F05", {2000, -8000, 0}, {500, -8000, 0}, 400, 300, 2500);
+    (void)duct->Group(L"*", {south, tee, north, side});
+    struct Case {
+        const char* what;
+        host::ObjectId object;
+        host::Point3d pick;
+        host::Point3d start;
+        int situation;
+    };
+    const Case cases[] = {
+        {"elbow with a free port: that port", elbow, {2250, -4950, 0}, {2200, -4800, 0}, -1},
+        {"tee joined everywhere: a cross at the symbol", tee, {2250, -7950, 0}, {2200, -8000, 0},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        duct::DuctEngine().preview.situation = -1;
+        EXPECT_EQ(Pick(c.object, c.pick), 0);
+        EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
+        ASSERT_NE(Segment(), nullptr);
+        EXPECT_TRUE(SameStartPoint(Segment()->Start(), c.start));
+    }
+}
+
+TEST_F(RouteStartKindsTest, AnElbowStartTakesTheSizeOfTheArmItDoesNotContinue)
+{
+    // West arm (port 1) 400 x 300, north arm (port 2) 250 x 200; both joined.
+    const host::ObjectId elbow =
+        duct->Fitting(L"RBL-G01", {2200, -5000, 0}, {{2000, -5000, 0}, {2200, -4800, 0}},
+                      {L"角エルボ", L"VsNo:1", L"W1:400", L"H1:300", L"W2:250", L"H2:200"}, 400,
+                      300, 2500);
+    const host::ObjectId west =
+        duct->DuctPiece(L"RT-G01", {500, -5000, 0}, {2000, -5000, 0}, 400, 300, 2500);
+    const host::ObjectId north =
+        duct->DuctPiece(L"RT-G02", {2200, -4800, 0}, {2200, -3000, 0}, 250, 200, 2500);
+    (void)duct->Group(L"*", {west, elbow, north});
+    struct Case {
+        const char* what;
+        host::Point3d pick;
+        const wchar_t* width;
+        const wchar_t* height;
+    };
+    const Case cases[] = {
+        {"east, against the west arm: the north arm's size", {2300, -5000, 0}, L"250", L"200"},
+        {"south, against the north arm: the west arm's size", {2200, -5100, 0}, L"400", L"300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Palette().m_strSizeW = L"600";
+        Palette().m_strSizeH = L"500";
+        EXPECT_EQ(Pick(elbow, c.pick), 0);
+        EXPECT_EQ(Palette().m_strSizeW, c.width);
+        EXPECT_EQ(Palette().m_strSizeH, c.height);
+    }
+}
+
+TEST_F(RouteStartKindsTest, APlanStartSnapsAtTheDuctEntryOfTheDrawingAids)
+{
+    for (const double angle : {15.0, 30.0}) {
+        SCOPED_TRACE(angle);
+        Restart();
+        DrawingAidValues().angles[1] = angle;
+        EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+        EXPECT_DOUBLE_EQ(drag->m_snapAngle, angle);
+    }
+    ResetDrawingAids();
+}
+
+// A palette noting the route style refreshes it is sent.
+class RefreshCountingDuctView : public CDuctView {
+public:
+    int refreshes = 0;
+    host::LResult OnMessage(host::Message& m) override
+    {
+        refreshes += m.id == duct::duct_view::kRouteStyleRefresh ? 1 : 0;
+        return CDuctView::OnMessage(m);
+    }
+};
+
+class RouteStartRefreshTest : public RouteStartKindsTest {
+protected:
+    std::unique_ptr<CDuctView> MakePalette() override
+    {
+        return std::make_unique<RefreshCountingDuctView>();
+    }
+    int Refreshes() { return static_cast<RefreshCountingDuctView&>(Palette()).refreshes; }
+};
+
+TEST_F(RouteStartRefreshTest, ASectionStartOnEquipmentClearsTheRiserAndRefreshesTheRouteStyle)
+{
+    Fill(ids::kRiserList, {L"無", L"有", L"有(下)"});
+    struct Case {
+        bool section;
+        int refreshes;
+    };
+    const Case cases[] = {{false, 0}, {true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        if (c.section) {
+            ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+        }
+        Restart();
+        Choose(ids::kRiserList, 1);
+        const int before = Refreshes();
+        EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+        EXPECT_EQ(Route().SectionStart, c.section ? 1 : 0);
+        EXPECT_EQ(Refreshes() - before, c.refreshes);
+        if (c.section) {
+            EXPECT_EQ(SelectedText(ids::kRiserList), L"無");
+        }
+    }
 }
 
 }  // namespace
