@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace tarvo::testing {
 namespace {
@@ -398,6 +399,36 @@ TEST_F(RouteStartKindsTest, APlanStartSnapsAtTheDuctEntryOfTheDrawingAids)
         DrawingAidValues().angles[1] = angle;
         EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
         EXPECT_DOUBLE_EQ(drag->m_snapAngle, angle);
+    }
+    ResetDrawingAids();
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnEquipmentSnapsAtTheSectionAngle)
+{
+    // 45, or for the RVM variant the section option angle, else the duct drawing-aid angle.
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    DrawingAidValues().angles[1] = 30.0;
+    struct Case {
+        const char* what;
+        bool rvm;
+        const char* option;
+        double snap;
+    };
+    const Case cases[] = {
+        {"standard", false, "SECTIONOPTIONANGLE=20", 45.0},
+        {"RVM with the option", true, "SECTIONOPTIONANGLE=20", 20.0},
+        {"RVM without it", true, "", 30.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText(c.rvm ? "[CUSTOM]\nCUSTOMNAME=RVM" : "",
+                        std::string("SDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\nREDUCER=ON\n") +
+                            c.option);
+        host::ClearFileCache();
+        Restart();
+        EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+        EXPECT_EQ(Route().SectionStart, 1);
+        EXPECT_DOUBLE_EQ(drag->m_snapAngle, c.snap);
     }
     ResetDrawingAids();
 }
