@@ -7,6 +7,8 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
+
 namespace tarvo::duct {
 
 struct LinkedCarryState {
@@ -19,6 +21,10 @@ struct LinkedCarryState {
     // The palette's last linked object and point.
     host::ObjectId lastLinkedObject;
     host::Point3d lastLinkedPoint;
+    // The height (S401) and length (S304) texts of the previous plan piece, remembered by the
+    // level path of a section route's mirroring and emptied by its rising path.
+    std::wstring rememberedHeight;
+    std::wstring rememberedLength;
     // The last object and point of the linked pair (plan and section drawing).
     host::ObjectId pairLastObject;
     host::Point3d pairLastPoint;

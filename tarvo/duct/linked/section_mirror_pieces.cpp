@@ -206,6 +206,10 @@ void MirrorBend(Call& call, double& depth, double& shift)
         return;
     const host::ObjectId pt = beforeLink->id;
     host::Point3d h = beforeLink->point;
+    if (!call.elbowPair) {
+        carry.rememberedHeight = AttrText(pt, L"S401");
+        carry.rememberedLength = AttrText(pt, L"S304");
+    }
     const host::ObjectId group = RuleComn_getGroupID(pt, kPiecesDuctGroupKind);
 
     host::ObjectId splitStand;

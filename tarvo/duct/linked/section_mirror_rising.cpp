@@ -328,6 +328,10 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
     s.lowerText = rework::LevelText(s.bendAt.y - LowerBendDepth(s) / 2.0);
 
     LinkedCarryState& carry = LinkedCarry();
+    if (!call.elbowPair) {
+        carry.rememberedHeight.clear();
+        carry.rememberedLength.clear();
+    }
     const auto beforeLink = MirrorPlanLinkOf(s.before, *call.plan, &carry.lastLinkedPoint);
     if (!beforeLink)
         return false;

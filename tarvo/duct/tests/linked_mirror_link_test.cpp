@@ -3,6 +3,7 @@
 // line, and the whole mirroring run as the fitting insertion runs it in the section drawing.
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -11,6 +12,7 @@
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_link.h"
@@ -419,10 +421,19 @@ TEST_F(SectionMirrorPiecesTest, ALevelRunFromARiserTakesTheBottomOfTheDuct)
             sectionDuct->DuctPiece(L"RT-S03", {1000, 3000, 0}, {2000, 3000, 0}, 400, 400, 2800);
         route.push_back(last);
         planStand = PlanSymbol(L"RBS-P01", {500, 500, 0}, 2500);
+        host::StringList attrs =
+            hostutil::XDataStrings(planStand, L"KX_ATTR").value_or(host::StringList{});
+        attrs.push_back(L"S304|1200|6|1|99|1|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(planStand, L"KX_ATTR", attrs, true),
+                  hostutil::XDataWrite::Written);
         group = duct->Group(L"RTGR00001", {planStand});
         PointTo(route[2], planStand);
     }
+    duct::LinkedCarry().rememberedHeight = L"stale";
+    duct::LinkedCarry().rememberedLength = L"stale";
     MirrorPieces(route, L"A");
+    EXPECT_EQ(duct::LinkedCarry().rememberedHeight, L"2500") << "the riser's height is remembered";
+    EXPECT_EQ(duct::LinkedCarry().rememberedLength, L"1200");
     ASSERT_GE(out.size(), 3u);
     EXPECT_EQ(out[0], planStand);
     const host::ObjectId fitting = out[1];
