@@ -18,6 +18,9 @@ struct LinkedCarryState {
     bool reconstructCommit = false;     // the reconstruct callback runs the commit step
     bool standJoin = false;             // a route is joined from one stand symbol to another
     bool equipmentRiserCommit = false;  // the commit of an equipment riser runs
+    // Set by the route reconstruction while it replays a section route whose plan counterparts
+    // exist: the mirroring refits those counterparts instead of drawing new ones.
+    bool sectionReconstruction = false;
     // The palette's last linked object and point.
     host::ObjectId lastLinkedObject;
     host::Point3d lastLinkedPoint;
