@@ -7,6 +7,8 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
+
 namespace tarvo::duct {
 
 struct LinkedCarryState {
@@ -16,9 +18,16 @@ struct LinkedCarryState {
     bool reconstructCommit = false;     // the reconstruct callback runs the commit step
     bool standJoin = false;             // a route is joined from one stand symbol to another
     bool equipmentRiserCommit = false;  // the commit of an equipment riser runs
+    // Set by the route reconstruction while it replays a section route whose plan counterparts
+    // exist: the mirroring refits those counterparts instead of drawing new ones.
+    bool sectionReconstruction = false;
     // The palette's last linked object and point.
     host::ObjectId lastLinkedObject;
     host::Point3d lastLinkedPoint;
+    // The height (S401) and length (S304) texts of the previous plan piece, remembered by the
+    // level path of a section route's mirroring and emptied by its rising path.
+    std::wstring rememberedHeight;
+    std::wstring rememberedLength;
     // The last object and point of the linked pair (plan and section drawing).
     host::ObjectId pairLastObject;
     host::Point3d pairLastPoint;

@@ -275,7 +275,9 @@ int KDuctCore_RebuildRiserStack(host::ObjectId group, host::ObjectIdList& start,
     return 1;
 }
 
-void KDuctCore_HideAtRiserSymbol(int flag, int index, const host::ObjectIdList& route)
+namespace tarvo::duct {
+
+std::vector<RiserSymbolCut> RiserSymbolCuts(int flag, int index, const host::ObjectIdList& route)
 {
     const auto at = [&](int i) {
         return i >= 0 && i < static_cast<int>(route.size()) ? route[static_cast<std::size_t>(i)]
@@ -300,17 +302,29 @@ void KDuctCore_HideAtRiserSymbol(int flag, int index, const host::ObjectIdList& 
         symbol = at(1);
         neighbour = at(2);
     }
+    std::vector<RiserSymbolCut> cuts;
     if (mark.IsNull() || symbol.IsNull())
-        return;
+        return cuts;
     const int symbolKind = DuctCore_GetPartKindDetail(symbol);
-    const std::wstring name = tarvo::duct::PartNameOf(symbol);
+    const std::wstring name = PartNameOf(symbol);
+    // A rising slope symbol covers the mark; over any other slope or a standpipe symbol the mark
+    // covers the symbol and the part next to it.
     if (symbolKind == kStackSlopeKind && name.size() > 4 && name[4] == L'U') {
-        (void)KxceComn_HideUnderObject(symbol, mark, nullptr, false);
-        return;
+        cuts.push_back({symbol, mark});
+        return cuts;
     }
     if (symbolKind != kStackSlopeKind && symbolKind != kStackStandpipeKind)
-        return;
-    (void)KxceComn_HideUnderObject(mark, symbol, nullptr, false);
+        return cuts;
+    cuts.push_back({mark, symbol});
     if (index >= 3 && !neighbour.IsNull())
-        (void)KxceComn_HideUnderObject(mark, neighbour, nullptr, false);
+        cuts.push_back({mark, neighbour});
+    return cuts;
+}
+
+}  // namespace tarvo::duct
+
+void KDuctCore_HideAtRiserSymbol(int flag, int index, const host::ObjectIdList& route)
+{
+    for (const tarvo::duct::RiserSymbolCut& cut : tarvo::duct::RiserSymbolCuts(flag, index, route))
+        (void)KxceComn_HideUnderObject(cut.cover, cut.lower, nullptr, false);
 }

@@ -9,6 +9,7 @@
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 // The stack kind of a part by its block name: 1 a riser mark ("RBS-"), 2 an upward slope symbol
 // ("RBSLU-"), 3 a downward one ("RBSLD-"), 4 a bend symbol ("RBHP-", "RB-"), 5 equipment
@@ -38,6 +39,19 @@ void KDuctCore_LabelRiserStack(host::ObjectId group, const host::Point3d& point,
 void KDuctCore_WriteStackHeight(int& index, int& inHand, host::ObjectId group,
                                 host::ObjectIdList& marks, const std::wstring& rise,
                                 bool writeRise, const std::wstring& height, bool writeHeight);
+
+namespace tarvo::duct {
+
+// One cut of the hidden lines at a riser mark: lower is cut under cover.
+struct RiserSymbolCut {
+    host::ObjectId cover;
+    host::ObjectId lower;
+};
+
+// The cuts KDuctCore_HideAtRiserSymbol makes for the route, in the order it makes them.
+std::vector<RiserSymbolCut> RiserSymbolCuts(int flag, int index, const host::ObjectIdList& route);
+
+}  // namespace tarvo::duct
 
 // The hidden lines where a riser mark of the route stands on a slope or standpipe symbol: with
 // the flag looking back from position index, without it at the route's start.

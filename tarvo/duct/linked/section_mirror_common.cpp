@@ -10,6 +10,8 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/block_anno_texts.h"
+#include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -123,6 +125,19 @@ host::ObjectIdList RebuildPlanPieceAt(host::ObjectId planPiece, host::ObjectId p
     (void)RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, planPiece, part, made, nullptr,
                                kCommonDuctGroupKind, split, skipAttachCheck, false);
     return made;
+}
+
+void RewriteRebuiltHeightNotes(const host::ObjectIdList& pieces, const std::wstring& floorText)
+{
+    for (host::ObjectId piece : pieces) {
+        std::wstring size, height, use;
+        DuctCore_AccessBlockAnnoTexts(0, piece, size, height, use);
+        // Empty texts are not written back: only the height note changes.
+        size.clear();
+        use.clear();
+        height = DuctCore_ReplaceSignedValue(height, floorText);
+        DuctCore_AccessBlockAnnoTexts(1, piece, size, height, use);
+    }
 }
 
 host::Point3d MirrorInsertionOf(host::ObjectId id)

@@ -72,6 +72,10 @@ void JoinMirrorGroup(host::ObjectId group, host::ObjectId part);
 host::ObjectIdList RebuildPlanPieceAt(host::ObjectId planPiece, host::ObjectId part, bool split,
                                       bool skipAttachCheck);
 
+// The height notes of plan pieces rebuilt at a tee: each piece's height note takes the signed
+// value of floorText; its size and use notes are left as they are.
+void RewriteRebuiltHeightNotes(const host::ObjectIdList& pieces, const std::wstring& floorText);
+
 // The part's insertion point; the origin when it has none.
 host::Point3d MirrorInsertionOf(host::ObjectId id);
 

@@ -6,8 +6,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
@@ -206,6 +208,10 @@ void MirrorBend(Call& call, double& depth, double& shift)
         return;
     const host::ObjectId pt = beforeLink->id;
     host::Point3d h = beforeLink->point;
+    if (!call.elbowPair) {
+        carry.rememberedHeight = AttrText(pt, L"S401");
+        carry.rememberedLength = AttrText(pt, L"S304");
+    }
     const host::ObjectId group = RuleComn_getGroupID(pt, kPiecesDuctGroupKind);
 
     host::ObjectId splitStand;
@@ -235,6 +241,10 @@ void MirrorBend(Call& call, double& depth, double& shift)
             const std::vector<host::Point3d> ports = tarvo::duct::ConnectPointsOf(tail.bend);
             shift = ports.size() >= 2 ? std::abs(ports[1].x - ports[0].x) / 2.0 : 0.0;
         }
+    } else if (tail.bendKind == kPiecesElbowKind && carry.sectionReconstruction) {
+        // A replayed elbow on a plan riser: the riser reaches the picked height.
+        const double bottom = WholeOf(AttrText(pt, L"S401"));
+        WriteAttr(pt, L"S304", tarvo::duct::rework::LevelText(tail.height - bottom), false);
     } else if (call.elbowPair && tail.lastKind == kPiecesStraightKind &&
                std::abs(InsertionX(tail.before) - InsertionX(tail.bend)) >= 0.001) {
         // Two elbows not one above the other: the plan fitting lines up with the second.
@@ -336,16 +346,45 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
         DuctCore_PolarComponents(a, length, x, y);
         length = x;
     }
-    const double run = length - shift;
     const double rad = theta * std::numbers::pi / 180.0;
     const host::Point3d h2 = bendLink->point;
-    host::Point3d z{h2.x + run * std::cos(rad), h2.y + run * std::sin(rad), h2.z};
-    host::Point3d start = h2;
-    host::ObjectId near = pf;
-    (void)KxComn_GetNearConnectPoint(near, z, start, nullptr);
+    std::vector<host::Point3d> points;
+    host::Point3d z;
+    host::ObjectId replaced;
+    const auto lastLink = tarvo::duct::LinkedCarry().sectionReconstruction
+                              ? MirrorPlanLinkOf(tail.last, call.plan)
+                              : std::nullopt;
+    if (lastLink) {
+        // A replayed route: the plan piece of L is drawn again from where its old one starts.
+        replaced = lastLink->id;
+        host::Point3d o = lastLink->point;
+        const std::vector<host::Point3d> oldPorts = tarvo::duct::ConnectPointsOf(replaced);
+        const std::vector<host::Point3d> oldLength = tarvo::duct::LengthPointsOf(replaced);
+        if (!oldPorts.empty() && !oldLength.empty())
+            o = oldLength.front();
+        z = {o.x + length * std::cos(rad), o.y + length * std::sin(rad), o.z};
+        host::Point3d a = z;
+        host::ObjectId near = pf;
+        if (!oldPorts.empty())
+            a = oldPorts.front();
+        else
+            (void)KxComn_GetNearConnectPoint(near, z, a, nullptr);
+        host::Point3d b = a;
+        double distance = 0.0;
+        (void)RootComn_GetNearConnectPoint(pf, a, b, distance);
+        (void)RuleComn_eraseAll(replaced);
+        points = {a, b, o, z};
+    } else {
+        const double run = length - shift;
+        z = {h2.x + run * std::cos(rad), h2.y + run * std::sin(rad), h2.z};
+        host::Point3d start = h2;
+        host::ObjectId near = pf;
+        (void)KxComn_GetNearConnectPoint(near, z, start, nullptr);
+        points = {start, z, h2, z};
+    }
 
     host::ObjectId piece;
-    if (DuctCore_MakePlaneRoute(tail.last, {start, z, h2, z}, &piece, nullptr, &level) != 0)
+    if (DuctCore_MakePlaneRoute(tail.last, points, &piece, nullptr, &level) != 0)
         return;
     host::StringList attrs = tarvo::duct::RecordStrings(piece, kxcomn::kAttributeApp);
     DuctCore_SetArrayAttr(attrs, L"S401", level);

@@ -17,6 +17,7 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
+#include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/real_precision.h"
@@ -30,6 +31,8 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
@@ -267,6 +270,16 @@ void LinkRebuilt(const RisingState& s, const host::ObjectIdList& rebuilt)
 }
 
 // The new bend height on a plan stand under a hopper: the nearer end of the stand follows it.
+// Whether the height notes of pieces rebuilt at a tee show elevations: the elbow-pair form asks
+// for the RVM variant's elevation notes or EL_ROUTE; the pieces form as the piece texts do.
+bool RisingNotesShowElevation(bool elbowPair)
+{
+    if (!elbowPair)
+        return tarvo::duct::HeightTextShowsElevation();
+    const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
+    return (options.rvmEngineVariant && options.elHeightAnnotation) || options.elRoute;
+}
+
 void FitStandToHopper(const RisingState& s, host::ObjectId stand)
 {
     const double hb = host::WtoF(s.lowerText);
@@ -328,6 +341,10 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
     s.lowerText = rework::LevelText(s.bendAt.y - LowerBendDepth(s) / 2.0);
 
     LinkedCarryState& carry = LinkedCarry();
+    if (!call.elbowPair) {
+        carry.rememberedHeight.clear();
+        carry.rememberedLength.clear();
+    }
     const auto beforeLink = MirrorPlanLinkOf(s.before, *call.plan, &carry.lastLinkedPoint);
     if (!beforeLink)
         return false;
@@ -442,8 +459,18 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
             FitStandToHopper(s, pt);
         PublishMirrored(pt, call.out);
     } else if (code == kRisingPlainTeeCode) {
-        const PieceModeCleared plainRebuild;
-        LinkRebuilt(s, RebuildPlanPieceAt(pt, fitting, true, true));
+        std::wstring floorText;
+        const bool elevations = ElevationItemsKept();
+        if (elevations)
+            (void)DuctCore_GetFloorLevelText(0, pt, AttrText(pt, L"S401"), floorText);
+        host::ObjectIdList rebuilt;
+        {
+            const PieceModeCleared plainRebuild;
+            rebuilt = RebuildPlanPieceAt(pt, fitting, true, true);
+        }
+        if (elevations && RisingNotesShowElevation(call.elbowPair))
+            RewriteRebuiltHeightNotes(rebuilt, floorText);
+        LinkRebuilt(s, rebuilt);
     } else if (ptKind == kRisingStraightKind && code == 0) {
         const bool plainPieces = DuctCore_GetPartKindDetail(s.last) == kRisingStraightKind &&
                                  DuctCore_GetPartKindDetail(s.before) == kRisingStraightKind &&

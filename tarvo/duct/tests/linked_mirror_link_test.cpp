@@ -3,6 +3,7 @@
 // line, and the whole mirroring run as the fitting insertion runs it in the section drawing.
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -11,6 +12,7 @@
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_link.h"
@@ -419,10 +421,19 @@ TEST_F(SectionMirrorPiecesTest, ALevelRunFromARiserTakesTheBottomOfTheDuct)
             sectionDuct->DuctPiece(L"RT-S03", {1000, 3000, 0}, {2000, 3000, 0}, 400, 400, 2800);
         route.push_back(last);
         planStand = PlanSymbol(L"RBS-P01", {500, 500, 0}, 2500);
+        host::StringList attrs =
+            hostutil::XDataStrings(planStand, L"KX_ATTR").value_or(host::StringList{});
+        attrs.push_back(L"S304|1200|6|1|99|1|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(planStand, L"KX_ATTR", attrs, true),
+                  hostutil::XDataWrite::Written);
         group = duct->Group(L"RTGR00001", {planStand});
         PointTo(route[2], planStand);
     }
+    duct::LinkedCarry().rememberedHeight = L"stale";
+    duct::LinkedCarry().rememberedLength = L"stale";
     MirrorPieces(route, L"A");
+    EXPECT_EQ(duct::LinkedCarry().rememberedHeight, L"2500") << "the riser's height is remembered";
+    EXPECT_EQ(duct::LinkedCarry().rememberedLength, L"1200");
     ASSERT_GE(out.size(), 3u);
     EXPECT_EQ(out[0], planStand);
     const host::ObjectId fitting = out[1];
@@ -433,6 +444,47 @@ TEST_F(SectionMirrorPiecesTest, ALevelRunFromARiserTakesTheBottomOfTheDuct)
     const host::ObjectId piece = out.back();
     EXPECT_EQ(Attr(piece, L"S401"), L"2800");
     EXPECT_TRUE(InDuctGroup(piece));
+}
+
+TEST_F(SectionMirrorPiecesTest, AReplayedRouteRefitsThePlanRiserAndRedrawsThePlanPiece)
+{
+    // As above, replayed by the route reconstruction: the plan riser is stretched to the picked
+    // height (2800 - 2500) and the old plan piece of the last one is drawn again from its start.
+    drag.point = {2000, 3000, 0};
+    host::ObjectIdList route;
+    host::ObjectId planStand, oldPiece;
+    {
+        const BuildLocks locks(*this);
+        route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+        route.push_back(SectionSymbol(L"RBL-S01", {1000, 2500, 0}));
+        route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1000, 3000, 0}));
+        route.push_back(SectionSymbol(L"RBL-S02", {1000, 3000, 0}));
+        route.push_back(
+            sectionDuct->DuctPiece(L"RT-S03", {1000, 3000, 0}, {2000, 3000, 0}, 400, 400, 2800));
+        planStand = PlanSymbol(L"RBS-P01", {500, 500, 0}, 2500);
+        oldPiece = duct->DuctPiece(L"RT-P09", {520, 500, 0}, {1100, 500, 0}, 400, 400, 2800);
+        group = duct->Group(L"RTGR00001", {planStand, oldPiece});
+        PointTo(route[2], planStand);
+        PointTo(route[4], oldPiece);
+    }
+    duct::LinkedCarry().sectionReconstruction = true;
+    MirrorPieces(route, L"A");
+    duct::LinkedCarry().sectionReconstruction = false;
+    EXPECT_EQ(Attr(planStand, L"S304"), L"300");
+    {
+        auto old = host::OpenForRead<host::Entity>(oldPiece, true);
+        EXPECT_TRUE(!old || old->IsErased()) << "the old plan piece is replaced";
+    }
+    ASSERT_FALSE(out.empty());
+    const host::ObjectId piece = out.back();
+    EXPECT_NE(piece, oldPiece);
+    const std::vector<Point3d> ends = duct::LengthPointsOf(piece);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(NearPoint(ends[0], {1520, 500, 0}) || NearPoint(ends[1], {1520, 500, 0}))
+        << "the old start plus the section length";
+    const host::StringList link = Record(route[4], L"KX_PLANE");
+    ASSERT_FALSE(link.empty());
+    EXPECT_EQ(link[0], HandleOf(piece));
 }
 
 TEST_F(SectionMirrorPiecesTest, ATeeIntoARiserNeedsThePartBeforeTheRiser)

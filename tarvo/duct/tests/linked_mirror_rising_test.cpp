@@ -110,7 +110,11 @@ TEST_F(SectionMirrorRisingTest, AVerticalLastPieceBecomesAStandAtTheMovedEnd)
         SCOPED_TRACE(host::ToUtf8(c.side) + " start kind " + std::to_string(c.start.kind));
         out.clear();
         const Drawn d = Draw(L"RBL-S01", {1000, 3500, 0}, c.planFrom, c.planTo);
+        duct::LinkedCarry().rememberedHeight = L"2500";
+        duct::LinkedCarry().rememberedLength = L"1200";
         MirrorPieces(d.route, c.side, &c.start);
+        EXPECT_TRUE(duct::LinkedCarry().rememberedHeight.empty()) << "a rise forgets the texts";
+        EXPECT_TRUE(duct::LinkedCarry().rememberedLength.empty());
         const host::ObjectId stand = MadeNamed(L"RBS");
         ASSERT_FALSE(stand.IsNull());
         EXPECT_EQ(out.back(), stand) << "the stand is the newest plan object";

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -127,6 +128,57 @@ TEST_F(FlexRiserStackTest, AStartThatIsNoRiserMarkChangesNothing)
         EXPECT_TRUE(marks.empty());
         EXPECT_TRUE(others.empty());
         EXPECT_EQ(Attr(mark, L"S401"), L"0");
+    }
+}
+
+// Which parts are cut under which where a riser mark stands on a slope or standpipe symbol:
+// route entries by name, cuts as (cover, lower) positions in the route.
+TEST_F(FlexRiserStackTest, RiserSymbolCutsByRouteShape)
+{
+    struct Case {
+        const char* what;
+        int flag;
+        int index;
+        std::vector<const wchar_t*> route;
+        std::vector<std::pair<int, int>> cuts;
+    };
+    const wchar_t* mark = L"RBS-P01";
+    const wchar_t* up = L"RBSLU-P01";
+    const wchar_t* down = L"RBSLD-P01";
+    const wchar_t* standpipe = L"RBST-P01";
+    const wchar_t* otherSymbol = L"RBSX-P01";
+    const wchar_t* piece = L"RT-P01";
+    const wchar_t* hopper = L"RBH-P01";
+    const Case cases[] = {
+        {"start, mark on a down slope", 0, 3, {mark, down, piece}, {{0, 1}, {0, 2}}},
+        {"start, too short for the neighbour", 0, 2, {mark, down, piece}, {{0, 1}}},
+        {"start, a rising slope covers the mark", 0, 3, {mark, up, piece}, {{1, 0}}},
+        {"start, standpipe", 0, 3, {mark, standpipe, piece}, {{0, 1}, {0, 2}}},
+        {"start, another symbol", 0, 3, {mark, otherSymbol, piece}, {}},
+        {"start, index below two", 0, 1, {mark, down, piece}, {}},
+        {"start, no mark first", 0, 3, {piece, mark, down}, {}},
+        {"back, mark and symbol before the index", 1, 3, {piece, mark, down}, {{1, 2}, {1, 0}}},
+        {"back, no neighbour before the mark", 1, 2, {mark, down, piece}, {{0, 1}}},
+        {"back, over a hopper", 1, 5, {piece, mark, down, piece, hopper}, {{1, 2}, {1, 3}}},
+        {"back, over a hopper, rising", 1, 5, {piece, mark, up, piece, hopper}, {{2, 1}}},
+        {"back, no hopper: the nearer pair", 1, 5, {piece, mark, down, mark, standpipe},
+         {{3, 4}, {3, 2}}},
+        {"back, index past the route", 1, 6, {piece, mark, down}, {}},
+    };
+    const BuildLocks locks(*this);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectIdList route;
+        for (std::size_t i = 0; i < c.route.size(); ++i)
+            route.push_back(Part(c.route[i], 0, {500.0 + 100.0 * static_cast<double>(i), 500, 0}));
+        std::vector<std::pair<int, int>> got;
+        for (const duct::RiserSymbolCut& cut : duct::RiserSymbolCuts(c.flag, c.index, route)) {
+            const auto position = [&](host::ObjectId id) {
+                return static_cast<int>(std::find(route.begin(), route.end(), id) - route.begin());
+            };
+            got.emplace_back(position(cut.cover), position(cut.lower));
+        }
+        EXPECT_EQ(got, c.cuts);
     }
 }
 
