@@ -155,7 +155,7 @@ int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
 {
     const int detail = DuctCore_GetPartKindDetail(symbol);
     if (detail == 5) {
-        JoinPlainLevelSymbol(call, symbol);
+        (void)JoinPlainLevelSymbol(call, symbol);
     } else if (detail == 51 || detail == 52) {
         JoinLastStraightPieceTo(*call.pieces, symbol);
     }

@@ -28,6 +28,7 @@
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -36,6 +37,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -595,6 +599,106 @@ TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
     EXPECT_EQ(Route().StartDepth, 300.0);
     EXPECT_EQ(Route().PieceWidth, 400.0);
     EXPECT_TRUE(Route().LocatedObject.IsNull());
+}
+
+TEST_F(RouteContinueTest, TheSymbolJointGoesIntoThePreviewAlongTheRunOrTurnedAsTheSymbol)
+{
+    // A level symbol on a run along y, turned by half a turn (its ends swap places).
+    const host::ObjectId symbol = duct->Fitting(L"RBS-1", {3000, -8000, 0},
+                                                {{3000, -8200, 0}, {3000, -7800, 0}},
+                                                {L"複線角度:90"}, 500, 250, 2500);
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(symbol);
+        ASSERT_EQ(reference->SetRotationRad(std::numbers::pi), host::Status::Ok);
+    }
+    struct Case {
+        const char* name;
+        bool along;
+        bool fitting;  // the preview holds a fitting
+        host::Point3d segmentStart, segmentEnd;
+        int placed;
+        host::Point3d at;
+        double angleDeg;
+    };
+    const Case cases[] = {
+        {"along from below", true, true, {3000, -10000, 0}, {3000, -8150, 0}, 1,
+         {3000, -8200, 0}, 90},
+        {"along from above", true, true, {3000, -6000, 0}, {3000, -7850, 0}, 1,
+         {3000, -7800, 0}, -90},
+        {"across", false, true, {1000, -8180, 0}, {2900, -8180, 0}, 1, {3000, -8200, 0}, 180},
+        {"no fitting", true, false, {3000, -10000, 0}, {3000, -8150, 0}, 0, {0, 0, 0}, 0},
+        {"no run", true, true, {3000, -8150, 0}, {3000, -8150, 0}, 0, {0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drag->RemoveAll(1);
+        host::BlockReference* joint = nullptr;
+        if (c.fitting) {
+            auto made = std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0},
+                                                               host::ObjectId());
+            joint = made.get();
+            ASSERT_NE(drag->Append(made.release(), L"STX"), 0);
+        }
+        ASSERT_NE(drag->Append(new host::Line(c.segmentStart, c.segmentEnd), L"RT"), 0);
+        const host::Line temporary(c.segmentEnd, c.segmentStart);
+        const int placed =
+            c.along ? duct::DuctCore_JoinSymbolAlong(*drag, &Palette(), temporary, symbol)
+                    : duct::DuctCore_JoinSymbolAcross(*drag, &Palette(), temporary, symbol);
+        EXPECT_EQ(placed, c.placed);
+        if (placed == 1 && joint != nullptr) {
+            EXPECT_TRUE(NearPoint(joint->Position(), c.at));
+            const double angleRad = c.angleDeg * std::numbers::pi / 180;
+            EXPECT_NEAR(std::cos(joint->RotationRad()), std::cos(angleRad), 1e-9);
+            EXPECT_NEAR(std::sin(joint->RotationRad()), std::sin(angleRad), 1e-9);
+        } else if (joint != nullptr) {
+            EXPECT_TRUE(NearPoint(joint->Position(), {0, 0, 0})) << "left where it was";
+        }
+    }
+    drag->RemoveAll(1);
+}
+
+TEST_F(RouteContinueTest, ASymbolJoinTellsWhetherTheSymbolRunsParallelToThePieceBeforeIt)
+{
+    struct Case {
+        const char* name;
+        bool round;
+        host::Point3d a, b;  // the piece before the symbol
+        bool parallel;
+    };
+    const Case cases[] = {
+        {"rectangular along the symbol", false, {3000, -12000, 0}, {3000, -10000, 0}, true},
+        {"rectangular across the symbol", false, {1000, -10000, 0}, {3000, -10000, 0}, false},
+        {"round along the symbol", true, {3000, -12000, 0}, {3000, -10000, 0}, false},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10000;
+        const host::Vector3d shift{x, 0, 0};
+        const host::ObjectId symbol = duct->Fitting(
+            L"RBS-1", host::Point3d{3000, -8000, 0} + shift,
+            {host::Point3d{3000, -8200, 0} + shift, host::Point3d{3000, -7800, 0} + shift},
+            {L"複線角度:90"}, 500, 250, 2500);
+        const host::ObjectId before = StraightPart(L"RTM-1", c.a + shift, c.b + shift);
+        ResetRoute();
+        UseRound(c.round);
+        Palette().m_nBranchMode = 0;
+        pieces = {before};
+        ASSERT_NO_FATAL_FAILURE(DragFrom(host::Point3d{3000, -10000, 0} + shift));
+        duct::ContinueCall call;
+        call.drag = &drag->Data();
+        call.dragObject = drag.get();
+        call.pieces = &pieces;
+        call.palette = &Palette();
+        call.lineStart = host::Point3d{3000, -10000, 0} + shift;
+        call.lineEnd = host::Point3d{3000, -8200, 0} + shift;
+        call.piecesAtEntry = 1;
+        EXPECT_EQ(duct::JoinPlainLevelSymbol(call, symbol), c.parallel);
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), symbol), pieces.end());
+        EXPECT_EQ(Route().RouteEndJoin, 0);
+        EXPECT_EQ(Route().SymbolJoin, 0);
+    }
+    UseRound(false);
 }
 
 TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithTheEquipmentLast)
