@@ -17,6 +17,7 @@
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
@@ -699,6 +700,89 @@ TEST_F(RouteContinueTest, ASymbolJoinTellsWhetherTheSymbolRunsParallelToThePiece
         EXPECT_EQ(Route().SymbolJoin, 0);
     }
     UseRound(false);
+}
+
+TEST_F(RouteContinueTest, AStraightJointLinesUpTheJointsRotationWithBothPieces)
+{
+    struct Case {
+        const char* name;
+        double rotationDeg;                 // the joint's
+        host::Point3d secondA, secondB;     // the piece drawn from it
+        host::Point3d thirdA, thirdB;       // the piece it is dropped on
+        int expected;
+    };
+    const Case cases[] = {
+        {"all along x", 0, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 1},
+        {"opposite directions", 180, {1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 1},
+        {"turned joint", 90, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 0},
+        {"third across", 0, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, 0},
+        {"along y, joint turned back", -90, {0, 0, 0}, {0, 1000, 0}, {0, 2000, 0}, {0, 3000, 0},
+         1},
+    };
+    double y = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10000;
+        const host::Vector3d shift{0, y, 0};
+        const host::ObjectId joint = duct->Fitting(
+            L"RJ-1", host::Point3d{0, y, 0},
+            {host::Point3d{-100, 0, 0} + shift, host::Point3d{100, 0, 0} + shift}, {}, 400, 300,
+            2500);
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(joint);
+            ASSERT_EQ(reference->SetRotationRad(c.rotationDeg * std::numbers::pi / 180),
+                      host::Status::Ok);
+        }
+        const host::ObjectId second = StraightPart(L"RTM-1", c.secondA + shift, c.secondB + shift);
+        const host::ObjectId third = StraightPart(L"RTM-1", c.thirdA + shift, c.thirdB + shift);
+        EXPECT_EQ(DuctCore_IsStraightJoint(joint, second, third), c.expected);
+    }
+    // A part without a connection line lines up with nothing.
+    const host::ObjectId piece = StraightPart(L"RTM-1", {0, 0, 0}, {1000, 0, 0});
+    EXPECT_EQ(DuctCore_IsStraightJoint(piece, piece, host::ObjectId()), 0);
+}
+
+TEST_F(RouteContinueTest, AJointInsertedOnARouteTakesItsSizesAndGroupAndAsksForTheRebuild)
+{
+    const host::ObjectId joint = duct->Fitting(L"RJ-1", {0, 30000, 0},
+                                               {{-100, 30000, 0}, {100, 30000, 0}}, {}, 500, 250,
+                                               2500);
+    const host::ObjectId drawn = StraightPart(L"RTM-1", {100, 30000, 0}, {2000, 30000, 0});
+    const host::ObjectId located = StraightPart(L"RTM-1", {2000, 30000, 0}, {4000, 30000, 0});
+    (void)duct->Group(L"RTGR00901", {located});
+    (void)duct->Group(L"RTGR00902", {joint, drawn});
+    const host::ObjectId erased = StraightPart(L"RTM-1", {2000, 31000, 0}, {4000, 31000, 0});
+    ASSERT_EQ(host::OpenForWrite<host::Entity>(erased)->Erase(), host::Status::Ok);
+
+    auto width = [](host::ObjectId id) {
+        std::wstring value;
+        KxceComn_GetAttValue(value, L"S121", nullptr, id);
+        return value;
+    };
+    struct Refusal {
+        const char* name;
+        host::ObjectIdList pieces;
+        host::ObjectId located;
+    };
+    const Refusal refusals[] = {
+        {"one piece", {joint}, located},
+        {"three pieces", {joint, drawn, drawn}, located},
+        {"erased located piece", {joint, drawn}, erased},
+        {"no joint", {host::ObjectId(), drawn}, located},
+    };
+    const int sentBefore = Sent(L"KX_DUCT_RECONST");
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(DuctCore_InsertJointOnRoute(&drag->Data(), r.pieces, r.located), 0);
+        EXPECT_EQ(width(joint), L"500");
+        EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore);
+    }
+
+    EXPECT_EQ(DuctCore_InsertJointOnRoute(&drag->Data(), {joint, drawn}, located), 1);
+    EXPECT_EQ(width(joint), L"400");
+    EXPECT_EQ(DuctCore_GetRouteGroup(joint), DuctCore_GetRouteGroup(located));
+    EXPECT_FALSE(DuctCore_GetRouteGroup(joint).IsNull());
+    EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore + 1);
 }
 
 TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithTheEquipmentLast)
