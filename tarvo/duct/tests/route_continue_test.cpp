@@ -6,6 +6,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -16,6 +17,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
@@ -783,6 +785,53 @@ TEST_F(RouteContinueTest, AJointInsertedOnARouteTakesItsSizesAndGroupAndAsksForT
     EXPECT_EQ(DuctCore_GetRouteGroup(joint), DuctCore_GetRouteGroup(located));
     EXPECT_FALSE(DuctCore_GetRouteGroup(joint).IsNull());
     EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore + 1);
+}
+
+TEST_F(RouteContinueTest, AJointPlacedAloneAndDrawnOntoAPieceInLineGoesIntoItsRoute)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* solt;
+        bool inserted;
+    };
+    const Case cases[] = {{"placed alone", L"1", true}, {"not placed alone", L"0", false}};
+    double y = 150000;
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10000;
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        const host::ObjectId joint =
+            duct->PartAt(L"RJ-1", {0, y, 0}, {{-100, y, 0}, {100, y, 0}}, 2,
+                         {{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"250"},
+                          {L"S401", L"2500"}, {L"SOLT", c.solt}});
+        const host::ObjectId drawn = StraightPart(L"RTM-1", {100, y, 0}, {3000, y, 0});
+        const host::ObjectId located = StraightPart(L"RTM-1", {3000, y, 0}, {5000, y, 0});
+        (void)duct->Group(L"RTGR0093" + std::to_wstring(index++), {located});
+        ResetRoute();
+        pieces = {joint, drawn};
+        Route().LocatedObject = located;
+        duct::ContinueCall call;
+        call.drag = &drag->Data();
+        call.dragObject = drag.get();
+        call.pieces = &pieces;
+        call.palette = &Palette();
+        call.lineStart = {100, y, 0};
+        call.lineEnd = {3000, y, 0};
+        call.piecesAtEntry = 1;
+        EXPECT_EQ(duct::JoinLocatedPart(call, {3000, y, 0}), 1);
+        std::wstring width;
+        KxceComn_GetAttValue(width, L"S121", nullptr, joint);
+        EXPECT_EQ(width, c.inserted ? L"400" : L"500");
+        EXPECT_EQ(Route().JoinedHeightSet, c.inserted ? 0 : 1) << "the piece join is skipped";
+        if (c.inserted) {
+            EXPECT_FALSE(DuctCore_GetRouteGroup(joint).IsNull());
+            EXPECT_EQ(DuctCore_GetRouteGroup(joint), DuctCore_GetRouteGroup(located));
+            EXPECT_EQ(pieces, (host::ObjectIdList{joint, drawn, located}));
+            EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), 1);
+        }
+        EXPECT_TRUE(Route().LocatedObject.IsNull());
+    }
 }
 
 TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithTheEquipmentLast)
