@@ -4,6 +4,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 
 #include "hostutil/commands.h"
@@ -85,6 +86,14 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
     host::ObjectIdList& pieces = *call.pieces;
     const host::ObjectId last = pieces.empty() ? host::ObjectId::kNull : pieces.back();
 
+    // A joint placed alone, drawn out by one piece onto a piece in line with both, goes into
+    // that piece's route.
+    if (pieces.size() == 2 && NumberAttribute(pieces[0], L"SOLT") == 1.0 &&
+        DuctCore_GetPartKindDetail(pieces[1]) == 1 && DuctCore_GetPartKindDetail(located) == 1 &&
+        DuctCore_IsStraightJoint(pieces[0], pieces[1], located) == 1 &&
+        DuctCore_InsertJointOnRoute(call.drag, pieces, located) != 0)
+        return 1;
+
     route.JoinedHeightSet = 1;
     route.JoinedHeight = NumberAttribute(located, L"S401");
     route.JoinedElevation = NumberAttribute(located, L"SELV");
@@ -155,7 +164,7 @@ int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
 {
     const int detail = DuctCore_GetPartKindDetail(symbol);
     if (detail == 5) {
-        JoinPlainLevelSymbol(call, symbol);
+        (void)JoinPlainLevelSymbol(call, symbol);
     } else if (detail == 51 || detail == 52) {
         JoinLastStraightPieceTo(*call.pieces, symbol);
     }

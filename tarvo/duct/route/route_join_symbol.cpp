@@ -27,8 +27,12 @@
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 
 #include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
 
 namespace tarvo::duct {
@@ -39,6 +43,32 @@ double SymbolNumber(host::ObjectId symbol, const wchar_t* id)
     std::wstring value;
     KxceComn_GetAttValue(value, id, nullptr, symbol);
     return host::WtoF(value);
+}
+
+// The last fitting of the drag's preview: the block reference nearest the end of the list.
+host::BlockReference* LastPreviewFitting(CDrag& drag)
+{
+    for (int i = drag.Length() - 1; i >= 0; --i)
+        if (auto* fitting = host::Cast<host::BlockReference>(drag.At(i)))
+            return fitting;
+    return nullptr;
+}
+
+// The preview's last fitting placed at the symbol's connection point nearest the line's start,
+// turned to angleRad.
+int PlaceSymbolJoint(CDrag& drag, const host::Line& line, host::ObjectId symbol, double angleRad)
+{
+    host::BlockReference* joint = LastPreviewFitting(drag);
+    if (joint == nullptr)
+        return 0;
+    host::Point3d from = line.Start();
+    host::Point3d at;
+    if (KxComn_GetNearConnectPoint(symbol, from, at, nullptr) != 0)
+        return 0;
+    if (joint->SetPosition(at) != host::Status::Ok ||
+        joint->SetRotationRad(angleRad) != host::Status::Ok)
+        return 0;
+    return 1;
 }
 
 struct SetAsideSizes {
@@ -74,7 +104,24 @@ bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const ho
     return difference == 0 || difference == 180;
 }
 
-void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
+int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* /*palette*/, const host::Line& line,
+                             host::ObjectId symbol)
+{
+    // The run's direction: from the segment's start (the line's end) into the symbol.
+    const host::Vector3d run = line.Start() - line.End();
+    if (run.Length() == 0.0)
+        return 0;
+    return PlaceSymbolJoint(drag, line, symbol, std::atan2(run.y, run.x));
+}
+
+int DuctCore_JoinSymbolAcross(CDrag& drag, CDuctView* /*palette*/, const host::Line& line,
+                              host::ObjectId symbol)
+{
+    return PlaceSymbolJoint(drag, line, symbol,
+                            GetBlockRotationDegrees(symbol) * std::numbers::pi / 180.0);
+}
+
+bool JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
 {
     DuctRouteState& route = DuctEngine().route;
     host::ObjectIdList& pieces = *call.pieces;
@@ -95,6 +142,7 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
     const host::Point3d s = call.lineStart;
     const host::Point3d e = call.lineEnd;
     (void)DuctCore_DrawRoutePreview(18, call.dragObject, s, e, {}, {}, {}, call.palette);
+    auto temporary = std::make_unique<host::Line>(e, s);
     route.StartSymbolRotation = GetBlockRotationDegrees(symbol);
     route.SymbolAngle = route.StartSymbolRotation;
     const bool rectangular = !ChoicesOf(*call.palette).Round();
@@ -102,6 +150,16 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
     const SymbolJoinSide side =
         ChooseSymbolJoinSide(rectangular, route.DragMode, call.palette->m_nBranchMode, along);
     route.SymbolSide = side.symbolSide;
+    if (call.dragObject != nullptr) {
+        if (side.along) {
+            (void)DuctCore_JoinSymbolAlong(*call.dragObject, call.palette, *temporary, symbol);
+        } else {
+            route.RouteEndJoin = 0;
+            (void)DuctCore_JoinSymbolAcross(*call.dragObject, call.palette, *temporary, symbol);
+            route.RouteEndJoin = 1;
+        }
+    }
+    temporary.reset();
 
     const std::size_t joinedFrom = pieces.size();
     const host::ObjectId before = pieces.empty() ? host::ObjectId::kNull : pieces.back();
@@ -116,6 +174,8 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
     route.StartDepth = aside.startDepth;
     route.StartDiameter = aside.startDiameter;
 
+    const bool parallel = rectangular && DuctCore_GetPartKind(before) >= 0 &&
+                          DuctCore_IsParallelToPart(symbol, before) != 0;
     // The piece before the symbol, rebuilt from its first end to the symbol.
     if (DuctCore_GetPartKind(before) == 1 && !pieces.empty()) {
         host::Point3d first, second;
@@ -137,6 +197,7 @@ void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
             if (!pieces[i].IsNull())
                 KxceComn_RehideRoutes(pieces[i]);
     route.SymbolJoin = 0;
+    return parallel;
 }
 
 }  // namespace tarvo::duct

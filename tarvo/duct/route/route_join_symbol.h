@@ -5,6 +5,12 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
+class CDrag;
+class CDuctView;
+namespace host {
+class Line;
+}
+
 namespace tarvo::duct {
 
 struct ContinueCall;
@@ -26,11 +32,24 @@ SymbolJoinSide ChooseSymbolJoinSide(bool rectangular, int dragMode, int styleVal
 // "複線角度:" value or is opposite to it. False without that value.
 bool RunsAlongSymbol(host::ObjectId symbol, const host::Point3d& start, const host::Point3d& end);
 
+// The joint to a level symbol put into the drag's preview: the preview's last fitting (a block
+// reference) is moved to the symbol's connection point nearest the line's start (the segment's
+// end; the line runs from it back to the segment's start). Along the symbol's double-line
+// direction the joint takes the run's direction; across it, the symbol's own rotation. 1 when
+// the joint was placed; 0 without a fitting in the preview or a connection point of the symbol.
+int DuctCore_JoinSymbolAlong(CDrag& drag, CDuctView* palette, const host::Line& line,
+                             host::ObjectId symbol);
+int DuctCore_JoinSymbolAcross(CDrag& drag, CDuctView* palette, const host::Line& line,
+                              host::ObjectId symbol);
+
 // The join itself: the symbol's sizes as start sizes (S120 the diameter; S121 and S122 as width
 // and depth for a round symbol or one placed alone, the other way round otherwise) for the
 // commit of the joint, the route's own sizes restored after it; the symbol appended to the
 // route, the piece before it rebuilt up to the symbol's nearest connection point, and after an
-// along join the hidden lines of the pieces added since the join began recomputed.
-void JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol);
+// along join the hidden lines of the pieces added since the join began recomputed. The joint is
+// put into the preview along or across the symbol (the across one with RouteEndJoin cleared for
+// the call) through a temporary line from the segment's end to its start, deleted afterwards.
+// True when, for a rectangular palette shape, the symbol runs parallel to the piece before it.
+bool JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol);
 
 }  // namespace tarvo::duct

@@ -6,6 +6,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -16,7 +17,9 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join.h"
 #include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
@@ -28,6 +31,7 @@
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -36,6 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -595,6 +602,236 @@ TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
     EXPECT_EQ(Route().StartDepth, 300.0);
     EXPECT_EQ(Route().PieceWidth, 400.0);
     EXPECT_TRUE(Route().LocatedObject.IsNull());
+}
+
+TEST_F(RouteContinueTest, TheSymbolJointGoesIntoThePreviewAlongTheRunOrTurnedAsTheSymbol)
+{
+    // A level symbol on a run along y, turned by half a turn (its ends swap places).
+    const host::ObjectId symbol = duct->Fitting(L"RBS-1", {3000, -8000, 0},
+                                                {{3000, -8200, 0}, {3000, -7800, 0}},
+                                                {L"複線角度:90"}, 500, 250, 2500);
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(symbol);
+        ASSERT_EQ(reference->SetRotationRad(std::numbers::pi), host::Status::Ok);
+    }
+    struct Case {
+        const char* name;
+        bool along;
+        bool fitting;  // the preview holds a fitting
+        host::Point3d segmentStart, segmentEnd;
+        int placed;
+        host::Point3d at;
+        double angleDeg;
+    };
+    const Case cases[] = {
+        {"along from below", true, true, {3000, -10000, 0}, {3000, -8150, 0}, 1,
+         {3000, -8200, 0}, 90},
+        {"along from above", true, true, {3000, -6000, 0}, {3000, -7850, 0}, 1,
+         {3000, -7800, 0}, -90},
+        {"across", false, true, {1000, -8180, 0}, {2900, -8180, 0}, 1, {3000, -8200, 0}, 180},
+        {"no fitting", true, false, {3000, -10000, 0}, {3000, -8150, 0}, 0, {0, 0, 0}, 0},
+        {"no run", true, true, {3000, -8150, 0}, {3000, -8150, 0}, 0, {0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drag->RemoveAll(1);
+        host::BlockReference* joint = nullptr;
+        if (c.fitting) {
+            auto made = std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0},
+                                                               host::ObjectId());
+            joint = made.get();
+            ASSERT_NE(drag->Append(made.release(), L"STX"), 0);
+        }
+        ASSERT_NE(drag->Append(new host::Line(c.segmentStart, c.segmentEnd), L"RT"), 0);
+        const host::Line temporary(c.segmentEnd, c.segmentStart);
+        const int placed =
+            c.along ? duct::DuctCore_JoinSymbolAlong(*drag, &Palette(), temporary, symbol)
+                    : duct::DuctCore_JoinSymbolAcross(*drag, &Palette(), temporary, symbol);
+        EXPECT_EQ(placed, c.placed);
+        if (placed == 1 && joint != nullptr) {
+            EXPECT_TRUE(NearPoint(joint->Position(), c.at));
+            const double angleRad = c.angleDeg * std::numbers::pi / 180;
+            EXPECT_NEAR(std::cos(joint->RotationRad()), std::cos(angleRad), 1e-9);
+            EXPECT_NEAR(std::sin(joint->RotationRad()), std::sin(angleRad), 1e-9);
+        } else if (joint != nullptr) {
+            EXPECT_TRUE(NearPoint(joint->Position(), {0, 0, 0})) << "left where it was";
+        }
+    }
+    drag->RemoveAll(1);
+}
+
+TEST_F(RouteContinueTest, ASymbolJoinTellsWhetherTheSymbolRunsParallelToThePieceBeforeIt)
+{
+    struct Case {
+        const char* name;
+        bool round;
+        host::Point3d a, b;  // the piece before the symbol
+        bool parallel;
+    };
+    const Case cases[] = {
+        {"rectangular along the symbol", false, {3000, -12000, 0}, {3000, -10000, 0}, true},
+        {"rectangular across the symbol", false, {1000, -10000, 0}, {3000, -10000, 0}, false},
+        {"round along the symbol", true, {3000, -12000, 0}, {3000, -10000, 0}, false},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10000;
+        const host::Vector3d shift{x, 0, 0};
+        const host::ObjectId symbol = duct->Fitting(
+            L"RBS-1", host::Point3d{3000, -8000, 0} + shift,
+            {host::Point3d{3000, -8200, 0} + shift, host::Point3d{3000, -7800, 0} + shift},
+            {L"複線角度:90"}, 500, 250, 2500);
+        const host::ObjectId before = StraightPart(L"RTM-1", c.a + shift, c.b + shift);
+        ResetRoute();
+        UseRound(c.round);
+        Palette().m_nBranchMode = 0;
+        pieces = {before};
+        ASSERT_NO_FATAL_FAILURE(DragFrom(host::Point3d{3000, -10000, 0} + shift));
+        duct::ContinueCall call;
+        call.drag = &drag->Data();
+        call.dragObject = drag.get();
+        call.pieces = &pieces;
+        call.palette = &Palette();
+        call.lineStart = host::Point3d{3000, -10000, 0} + shift;
+        call.lineEnd = host::Point3d{3000, -8200, 0} + shift;
+        call.piecesAtEntry = 1;
+        EXPECT_EQ(duct::JoinPlainLevelSymbol(call, symbol), c.parallel);
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), symbol), pieces.end());
+        EXPECT_EQ(Route().RouteEndJoin, 0);
+        EXPECT_EQ(Route().SymbolJoin, 0);
+    }
+    UseRound(false);
+}
+
+TEST_F(RouteContinueTest, AStraightJointLinesUpTheJointsRotationWithBothPieces)
+{
+    struct Case {
+        const char* name;
+        double rotationDeg;                 // the joint's
+        host::Point3d secondA, secondB;     // the piece drawn from it
+        host::Point3d thirdA, thirdB;       // the piece it is dropped on
+        int expected;
+    };
+    const Case cases[] = {
+        {"all along x", 0, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 1},
+        {"opposite directions", 180, {1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 1},
+        {"turned joint", 90, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 0},
+        {"third across", 0, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, 0},
+        {"along y, joint turned back", -90, {0, 0, 0}, {0, 1000, 0}, {0, 2000, 0}, {0, 3000, 0},
+         1},
+    };
+    double y = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10000;
+        const host::Vector3d shift{0, y, 0};
+        const host::ObjectId joint = duct->Fitting(
+            L"RJ-1", host::Point3d{0, y, 0},
+            {host::Point3d{-100, 0, 0} + shift, host::Point3d{100, 0, 0} + shift}, {}, 400, 300,
+            2500);
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(joint);
+            ASSERT_EQ(reference->SetRotationRad(c.rotationDeg * std::numbers::pi / 180),
+                      host::Status::Ok);
+        }
+        const host::ObjectId second = StraightPart(L"RTM-1", c.secondA + shift, c.secondB + shift);
+        const host::ObjectId third = StraightPart(L"RTM-1", c.thirdA + shift, c.thirdB + shift);
+        EXPECT_EQ(DuctCore_IsStraightJoint(joint, second, third), c.expected);
+    }
+    // A part without a connection line lines up with nothing.
+    const host::ObjectId piece = StraightPart(L"RTM-1", {0, 0, 0}, {1000, 0, 0});
+    EXPECT_EQ(DuctCore_IsStraightJoint(piece, piece, host::ObjectId()), 0);
+}
+
+TEST_F(RouteContinueTest, AJointInsertedOnARouteTakesItsSizesAndGroupAndAsksForTheRebuild)
+{
+    const host::ObjectId joint = duct->Fitting(L"RJ-1", {0, 30000, 0},
+                                               {{-100, 30000, 0}, {100, 30000, 0}}, {}, 500, 250,
+                                               2500);
+    const host::ObjectId drawn = StraightPart(L"RTM-1", {100, 30000, 0}, {2000, 30000, 0});
+    const host::ObjectId located = StraightPart(L"RTM-1", {2000, 30000, 0}, {4000, 30000, 0});
+    (void)duct->Group(L"RTGR00901", {located});
+    (void)duct->Group(L"RTGR00902", {joint, drawn});
+    const host::ObjectId erased = StraightPart(L"RTM-1", {2000, 31000, 0}, {4000, 31000, 0});
+    ASSERT_EQ(host::OpenForWrite<host::Entity>(erased)->Erase(), host::Status::Ok);
+
+    auto width = [](host::ObjectId id) {
+        std::wstring value;
+        KxceComn_GetAttValue(value, L"S121", nullptr, id);
+        return value;
+    };
+    struct Refusal {
+        const char* name;
+        host::ObjectIdList pieces;
+        host::ObjectId located;
+    };
+    const Refusal refusals[] = {
+        {"one piece", {joint}, located},
+        {"three pieces", {joint, drawn, drawn}, located},
+        {"erased located piece", {joint, drawn}, erased},
+        {"no joint", {host::ObjectId(), drawn}, located},
+    };
+    const int sentBefore = Sent(L"KX_DUCT_RECONST");
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(DuctCore_InsertJointOnRoute(&drag->Data(), r.pieces, r.located), 0);
+        EXPECT_EQ(width(joint), L"500");
+        EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore);
+    }
+
+    EXPECT_EQ(DuctCore_InsertJointOnRoute(&drag->Data(), {joint, drawn}, located), 1);
+    EXPECT_EQ(width(joint), L"400");
+    EXPECT_EQ(DuctCore_GetRouteGroup(joint), DuctCore_GetRouteGroup(located));
+    EXPECT_FALSE(DuctCore_GetRouteGroup(joint).IsNull());
+    EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore + 1);
+}
+
+TEST_F(RouteContinueTest, AJointPlacedAloneAndDrawnOntoAPieceInLineGoesIntoItsRoute)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* solt;
+        bool inserted;
+    };
+    const Case cases[] = {{"placed alone", L"1", true}, {"not placed alone", L"0", false}};
+    double y = 150000;
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10000;
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        const host::ObjectId joint =
+            duct->PartAt(L"RJ-1", {0, y, 0}, {{-100, y, 0}, {100, y, 0}}, 2,
+                         {{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"250"},
+                          {L"S401", L"2500"}, {L"SOLT", c.solt}});
+        const host::ObjectId drawn = StraightPart(L"RTM-1", {100, y, 0}, {3000, y, 0});
+        const host::ObjectId located = StraightPart(L"RTM-1", {3000, y, 0}, {5000, y, 0});
+        (void)duct->Group(L"RTGR0093" + std::to_wstring(index++), {located});
+        ResetRoute();
+        pieces = {joint, drawn};
+        Route().LocatedObject = located;
+        duct::ContinueCall call;
+        call.drag = &drag->Data();
+        call.dragObject = drag.get();
+        call.pieces = &pieces;
+        call.palette = &Palette();
+        call.lineStart = {100, y, 0};
+        call.lineEnd = {3000, y, 0};
+        call.piecesAtEntry = 1;
+        EXPECT_EQ(duct::JoinLocatedPart(call, {3000, y, 0}), 1);
+        std::wstring width;
+        KxceComn_GetAttValue(width, L"S121", nullptr, joint);
+        EXPECT_EQ(width, c.inserted ? L"400" : L"500");
+        EXPECT_EQ(Route().JoinedHeightSet, c.inserted ? 0 : 1) << "the piece join is skipped";
+        if (c.inserted) {
+            EXPECT_FALSE(DuctCore_GetRouteGroup(joint).IsNull());
+            EXPECT_EQ(DuctCore_GetRouteGroup(joint), DuctCore_GetRouteGroup(located));
+            EXPECT_EQ(pieces, (host::ObjectIdList{joint, drawn, located}));
+            EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), 1);
+        }
+        EXPECT_TRUE(Route().LocatedObject.IsNull());
+    }
 }
 
 TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithTheEquipmentLast)
