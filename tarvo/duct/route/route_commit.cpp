@@ -1,6 +1,7 @@
 // The duct route commit: its entry, the walk over the preview and the end of the walk.
 #include "tarvo/duct/route/route_commit.h"
 
+#include "tarvo/duct/route/route_commit_riser_joins.h"
 #include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
@@ -204,7 +205,11 @@ void Walk(RouteCommitRun& run)
 void EndWalk(RouteCommitRun& run)
 {
     run.drag->RemoveAll(1);
+    (void)DuctCore_ClearRiserTee3D(*run.route);
     const host::ObjectId symbol = PlaceRiserSymbol(run);
+    // A route that ends at a join hides the parts meeting its riser symbols, placed or not.
+    (void)DuctCore_HideRiserJoins(DuctEngine().route.RouteEndJoin,
+                                  static_cast<int>(run.route->size()), *run.route);
     if (!symbol.IsNull()) {
         // The linked drawing learns of the symbol; it stays the route's last riser symbol only
         // where a section route ends at a join.
