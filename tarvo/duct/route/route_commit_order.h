@@ -9,6 +9,7 @@
 // leads); marks is emptied. When the first id is a level symbol ("RBS-"): every straight piece
 // among the members has the signed tail of its height note rewritten to its S401 and is
 // recorded for the 3D view; ordered then holds those pieces, marks the route marks ("RTM")
-// among the members, both in order of distance, and the result is 1. Otherwise 0; so too without ids or a readable group.
+// among the members, both in order of distance, and the result is 1. Otherwise 0; so too
+// without ids or a readable group.
 int DuctCore_OrderGroupMembers(host::ObjectId group, const host::ObjectIdList& ids,
                                host::ObjectIdList& ordered, host::ObjectIdList& marks);
