@@ -1,6 +1,8 @@
 // The duct route commit: its entry, the walk over the preview and the end of the walk.
 #include "tarvo/duct/route/route_commit.h"
 
+#include "tarvo/duct/route/route_commit_order.h"
+#include "tarvo/duct/route/route_commit_riser_joins.h"
 #include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
@@ -9,6 +11,7 @@
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/kind_tables.h"
@@ -201,18 +204,55 @@ void Walk(RouteCommitRun& run)
     }
 }
 
+// The route group ordered from the route's first part; when that gives nothing and a riser
+// symbol was placed, once more from the symbol.
+int OrderRouteMembers(const RouteCommitRun& run, host::ObjectId symbol,
+                      host::ObjectIdList& changed, host::ObjectIdList& marks)
+{
+    const host::ObjectIdList& route = *run.route;
+    if (route.size() < 2)
+        return 0;
+    RouteCommitState& state = DuctEngine().routeCommit;
+    const host::ObjectIdList copy = route;
+    int ordered = DuctCore_OrderGroupMembers(state.routeGroup, copy, changed, marks);
+    if (ordered != 0 || symbol.IsNull())
+        return ordered;
+    host::ObjectIdList fromSymbol{symbol};
+    fromSymbol.insert(fromSymbol.end(), route.begin(), route.end());
+    state.markCountHint = run.atEntry.riserCount == 1 && state.riseClose ? 1 : 0;
+    ordered = DuctCore_OrderGroupMembers(state.routeGroup, fromSymbol, changed, marks);
+    state.markCountHint = 0;
+    return ordered;
+}
+
 void EndWalk(RouteCommitRun& run)
 {
     run.drag->RemoveAll(1);
+    (void)DuctCore_ClearRiserTee3D(*run.route);
     const host::ObjectId symbol = PlaceRiserSymbol(run);
-    if (!symbol.IsNull()) {
-        // The linked drawing learns of the symbol; it stays the route's last riser symbol only
-        // where a section route ends at a join.
-        DuctCore_SyncLinkedDrawing({symbol}, run.palette, nullptr, 0, nullptr);
-        DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList changed;
+    host::ObjectIdList marks;
+    const int ordered = OrderRouteMembers(run, symbol, changed, marks);
+    // A route that ends at a join hides the parts meeting its riser symbols, placed or not.
+    DuctRouteState& route = DuctEngine().route;
+    (void)DuctCore_HideRiserJoins(route.RouteEndJoin, static_cast<int>(run.route->size()),
+                                  *run.route);
+    if (!symbol.IsNull() || ordered != 0) {
+        // The linked drawing learns of the symbol and the parts whose notes changed; the symbol
+        // stays the route's last riser symbol only where a section route ends at a join.
+        host::ObjectIdList collected;
+        if (!symbol.IsNull())
+            collected.push_back(symbol);
+        collected.insert(collected.end(), changed.begin(), changed.end());
+        if (!InSectionDrawing())
+            (void)FillPlaneLinkLists(marks);
+        DuctCore_SyncLinkedDrawing(collected, run.palette, nullptr, 0, nullptr);
         route.LastRiserSymbol =
             InSectionDrawing() && route.RouteEndJoin != 0 ? symbol : host::ObjectId();
     }
+    RouteCommitState& state = DuctEngine().routeCommit;
+    state.planeLinkParts.clear();
+    state.planeLinkPlanes.clear();
     run.drag->EnableUndo(1);
     if (run.tCollar)
         HideTCollar(*run.route);
@@ -233,6 +273,21 @@ PaletteChoices ChoicesOf(const CDuctView& palette)
 host::ObjectIdList& CommittedParts(CDuctView& palette)
 {
     return palette.m_engineIds;
+}
+
+int FillPlaneLinkLists(const host::ObjectIdList& marks)
+{
+    RouteCommitState& state = DuctEngine().routeCommit;
+    state.planeLinkParts.clear();
+    state.planeLinkPlanes.clear();
+    for (const host::ObjectId mark : marks) {
+        host::ObjectId plane;
+        if (DuctCore_GetPlaneId2(mark, plane) != 0 || plane.IsNull())
+            continue;
+        state.planeLinkParts.push_back(mark);
+        state.planeLinkPlanes.push_back(plane);
+    }
+    return static_cast<int>(state.planeLinkParts.size());
 }
 
 void ResetRouteCommitState()

@@ -10,3 +10,16 @@
 // reducer has no connection point or cannot be opened.
 int DuctCore_GetReducerShift(host::ObjectId reducer, const host::Point3d& start,
                              const host::Point3d& end, host::Vector3d& shift);
+
+namespace host {
+class Line;
+}
+
+// The line that leaves a reducer (block) after an elbow: moved by the reducer shift
+// (DuctCore_GetReducerShift) onto the reducer, its new ends into start and end. The result is the
+// index in route of the last straight piece ("RT"), or of the one before it when that one and
+// not the last runs along the reducer's first two connection points (whole degrees, either way);
+// 0 when route holds no straight piece. A reducer without connection points leaves the line
+// where it is.
+int DuctCore_AlignReducerJoin(host::ObjectId block, const host::ObjectIdList& route,
+                              host::Line& line, host::Point3d& start, host::Point3d& end);

@@ -39,7 +39,18 @@ struct RouteCommitState {
     // The KX_LINK and KX_DUCTPARA lists of the last straight piece.
     host::StringList lastPieceLinks;
     host::StringList lastPiecePara;
+    // Route-mark count hint: 1 while the group is ordered once more from a riser symbol that
+    // closes a rise, else 0.
+    int markCountHint = 0;
+    // The route marks that have a plane, with their planes, while the route's changes are
+    // mirrored into the linked drawing at the end of a commit; empty otherwise.
+    host::ObjectIdList planeLinkParts;
+    host::ObjectIdList planeLinkPlanes;
 };
+
+// Fills the plane-link lists with every part of marks that has a plane, and its plane; emptied
+// first. The number of parts listed.
+int FillPlaneLinkLists(const host::ObjectIdList& marks);
 
 // Back to the state of a route that has committed nothing.
 void ResetRouteCommitState();

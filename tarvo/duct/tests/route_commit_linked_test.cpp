@@ -82,3 +82,31 @@ TEST_F(RouteCommitLinkedTest, ATeeInPlaceOfAnElbowErasesItsSectionCounterpartToo
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(RouteCommitLinkedTest, ThePlaneLinkListsTakeOnlyMarksThatHaveAPlane)
+{
+    host::ObjectId planPiece, linked, unlinked;
+    {
+        const BuildLocks locks(*this);
+        planPiece = duct->DuctPiece(L"RTM-PL", {0, 9000, 0}, {2000, 9000, 0}, 400, 300, 2500);
+        linked = sectionDuct->DuctPiece(L"RTM-SL", {0, 9500, 0}, {2000, 9500, 0}, 400, 300,
+                                        2500);
+        unlinked = sectionDuct->DuctPiece(L"RTM-SU", {0, 9800, 0}, {2000, 9800, 0}, 400, 300,
+                                          2500);
+        PointTo(linked, planPiece);
+    }
+    duct::RouteCommitState& state = duct::DuctEngine().routeCommit;
+    state.planeLinkParts = {unlinked};
+    RunIn(*section, [&] { EXPECT_EQ(duct::FillPlaneLinkLists({unlinked, linked}), 1); });
+    EXPECT_EQ(state.planeLinkParts, host::ObjectIdList{linked});
+    EXPECT_EQ(state.planeLinkPlanes, host::ObjectIdList{planPiece});
+    RunIn(*section, [&] { EXPECT_EQ(duct::FillPlaneLinkLists({}), 0); });
+    EXPECT_TRUE(state.planeLinkParts.empty());
+    EXPECT_TRUE(state.planeLinkPlanes.empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
