@@ -372,7 +372,6 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
         host::Point3d b = a;
         double distance = 0.0;
         (void)RootComn_GetNearConnectPoint(pf, a, b, distance);
-        (void)RuleComn_eraseAll(replaced);
         points = {a, b, o, z};
     } else {
         const double run = length - shift;
@@ -386,6 +385,9 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
     host::ObjectId piece;
     if (DuctCore_MakePlaneRoute(tail.last, points, &piece, nullptr, &level) != 0)
         return;
+    // The old plan piece goes only once the new one stands, so a failed make loses nothing.
+    if (!replaced.IsNull())
+        (void)RuleComn_eraseAll(replaced);
     host::StringList attrs = tarvo::duct::RecordStrings(piece, kxcomn::kAttributeApp);
     DuctCore_SetArrayAttr(attrs, L"S401", level);
     if (tarvo::duct::ElevationItemsKept())

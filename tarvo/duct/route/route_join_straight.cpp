@@ -4,6 +4,7 @@
 #include "hostutil/commands.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
@@ -50,6 +51,8 @@ int DuctCore_InsertJointOnRoute(dragdata* /*drag*/, const host::ObjectIdList& pi
         DuctCore_SetAttrValue(joint, id, value);
     }
     DuctCore_MergeRouteGroups(located, joint);
-    (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", true, true, false);
+    // A section drawing is rebuilt by its own plan: the reconstruction goes out from a plan only.
+    if (tarvo::duct::DuctEngine().route.SectionStart == 0)
+        (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", true, true, false);
     return 1;
 }

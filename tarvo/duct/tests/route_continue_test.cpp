@@ -785,6 +785,12 @@ TEST_F(RouteContinueTest, AJointInsertedOnARouteTakesItsSizesAndGroupAndAsksForT
     EXPECT_EQ(DuctCore_GetRouteGroup(joint), DuctCore_GetRouteGroup(located));
     EXPECT_FALSE(DuctCore_GetRouteGroup(joint).IsNull());
     EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore + 1);
+
+    // Started in a section drawing, the same insertion asks for no reconstruction.
+    Route().SectionStart = 1;
+    EXPECT_EQ(DuctCore_InsertJointOnRoute(&drag->Data(), {joint, drawn}, located), 1);
+    EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), sentBefore + 1);
+    Route().SectionStart = 0;
 }
 
 TEST_F(RouteContinueTest, AJointPlacedAloneAndDrawnOntoAPieceInLineGoesIntoItsRoute)
