@@ -8,6 +8,7 @@
 #include "duct_bench_setup.h"
 
 #include "duct_route_builder.h"
+#include "sample_fitting_records.h"
 
 #include "tarvo/duct/parts/fitting_rebuild.h"
 
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,16 +45,11 @@ struct FittingKind {
     std::vector<double> sizes;
 };
 
-// The generators read the sizes by position, whatever their keys.
 host::StringList ParaOf(const FittingKind& kind)
 {
-    static const wchar_t* const kKeys[] = {
-        L"W1:", L"H1:", L"W2:", L"H2:", L"L1:", L"L2:", L"L3:", L"L4:", L"l1:", L"l2:",
-        L"l3:", L"l4:", L"A1:", L"A2:", L"A3:", L"A4:", L"F1:", L"F2:", L"F3:", L"F4:",
-        L"f1:", L"f2:", L"f3:", L"f4:", L"SL1:", L"SL2:", L"B:", L"OR:", L"SC:", L"Q:"};
     host::StringList para = kind.head;
-    for (std::size_t i = 0; i < kind.sizes.size() && i < std::size(kKeys); ++i)
-        para.push_back(kKeys[i] + std::to_wstring(kind.sizes[i]));
+    for (std::wstring& item : tarvo_test::FittingSizeItems(kind.sizes))
+        para.push_back(std::move(item));
     return para;
 }
 
@@ -62,21 +59,19 @@ const std::vector<FittingKind>& Kinds()
         {L"RBL-", {{-400, 0, 0}, {0, 400, 0}},
          {L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"ARM1:180", L"ARM2:90", L"複線PG:LJD120", L"VsNo:1",
           L"複線角度:0", L"Hatch:ANSI31"},
-         {400, 300, 300, 250, 100, 120, 300, 90, 50, -99999, 30, 30}},
+         tarvo_test::kSampleElbowRecord},
         {L"RBT-", {{-400, 0, 0}, {400, 0, 0}, {0, 400, 0}},
          {L"角ﾁｰｽﾞ", L"単線PG:Cheese", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"複線PG:LJD140",
           L"VsNo:1", L"複線角度:0", L"Hatch:ANSI31"},
-         {300, 200, 150, 150, 200, 200, -99999, 0, 600, 10, -5,
-          90, 100, 25, 25, 25, 25, 25, 25, 0, 0}},
+         tarvo_test::kSampleTeeRecord},
         {L"RBC-", {{-400, 0, 0}, {400, 0, 0}, {0, 400, 0}, {0, -400, 0}},
          {L"角ｸﾛｽ", L"単線PG:Cross", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"ARM4:270",
           L"複線PG:LJD170", L"VsNo:1", L"複線角度:0", L"Hatch:ANSI31"},
-         {300, 200, 150, 150, 200, 200, 120, 120, -99999, -99999, 90, 90, 0, 0,
-          150, 150, 0, 0, 0, 750, 25, 25, 25, 25, 20, 20, 20, 20}},
+         tarvo_test::kSampleCrossRecord},
         {L"RBH-", {{-400, 0, 0}, {400, 0, 0}},
          {L"角ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"ARM1:0", L"複線PG:LJD110", L"VsNo:1", L"複線角度:0",
           L"Hatch:ANSI31"},
-         {400, 300, 600, 300, 100, 500, 25, 25, -50, 25, 25, 1}},
+         tarvo_test::kSampleReducerRecord},
     };
     return kinds;
 }

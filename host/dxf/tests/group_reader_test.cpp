@@ -315,6 +315,29 @@ TEST(DxfGroupReader, ReadsIntegersAlikeInEveryForm)
     }
 }
 
+// Every prefix of data, up to all but its last `spare` bytes, read as a real inside the data (the
+// bytes after it readable): a number exactly when a full conversion takes the whole prefix, and
+// then the same double.
+void ExpectEveryPrefixAsFullConversion(const std::string& data, std::size_t spare)
+{
+    GroupReader reader(data, L"a.dxf");
+    for (std::size_t length = 1; length <= data.size() - spare; ++length) {
+        SCOPED_TRACE(length);
+        Group g;
+        g.code = 10;
+        g.text = std::string_view(data).substr(0, length);
+        double real = 0.0;
+        double expected = 0.0;
+        const auto [end, ec] =
+            std::from_chars(g.text.data(), g.text.data() + g.text.size(), expected);
+        const bool number = ec == std::errc() && end == g.text.data() + g.text.size();
+        ASSERT_EQ(reader.ReadReal(g, real), number);
+        if (number) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
+        }
+    }
+}
+
 // The one group of stream, a real, reads to the same double as a full conversion of text (a
 // plus sign aside) gives.
 void ExpectAsFullConversion(const std::string& text, const std::string& stream)
@@ -370,21 +393,7 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         }
     }
     // A value that is part of the data stops at its own end though digits follow it there.
-    {
-        const std::string data = "12345678901234567890";
-        GroupReader reader(data, L"a.dxf");
-        for (std::size_t length = 1; length <= data.size(); ++length) {
-            SCOPED_TRACE(length);
-            Group g;
-            g.code = 10;
-            g.text = std::string_view(data).substr(0, length);
-            double real = 0.0;
-            double expected = 0.0;
-            std::from_chars(g.text.data(), g.text.data() + g.text.size(), expected);
-            ASSERT_TRUE(reader.ReadReal(g, real));
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
-        }
-    }
+    ExpectEveryPrefixAsFullConversion("12345678901234567890", 0);
     // A value at the very end of the data, or held apart from it, is read no further than its
     // own end: allocations of exactly their size, so that reading past them is caught.
     for (const char* text : {"1.5", "-35233.447033", "12345678", ".5", "-0.0"}) {
@@ -446,26 +455,7 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         ASSERT_NO_FATAL_FAILURE(ExpectAsFullConversion(text, " 10\n" + text + after));
         ASSERT_NO_FATAL_FAILURE(ExpectAsFullConversion(text, " 10\n" + text + "\n"));
     }
-    {
-        const std::string data = "-1234567.1234567890123456789 20\n";
-        GroupReader reader(data, L"a.dxf");
-        for (std::size_t length = 1; length <= data.size() - 4; ++length) {
-            SCOPED_TRACE(length);
-            Group g;
-            g.code = 10;
-            g.text = std::string_view(data).substr(0, length);
-            double real = 0.0;
-            double expected = 0.0;
-            const auto [end, ec] =
-                std::from_chars(g.text.data(), g.text.data() + g.text.size(), expected);
-            const bool number = ec == std::errc() && end == g.text.data() + g.text.size();
-            ASSERT_EQ(reader.ReadReal(g, real), number);
-            if (number) {
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(real),
-                          std::bit_cast<std::uint64_t>(expected));
-            }
-        }
-    }
+    ExpectEveryPrefixAsFullConversion("-1234567.1234567890123456789 20\n", 4);
     // Runs of 1 to 24 digits, leading zeros among them, with or without a point, sign and
     // exponent: short ones take the exact path, the rest the full conversion.
     for (int i = 0; i < 20000; ++i) {

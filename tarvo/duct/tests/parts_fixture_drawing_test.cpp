@@ -3,6 +3,7 @@
 // leaves, the saved DXF audited by ezdxf, and pictures before, between and after.
 #include "duct_hatch_patterns.h"
 #include "duct_route_builder.h"
+#include "sample_fitting_records.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/part_line_switch.h"
@@ -34,20 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::Point3d;
-
-// Size items in list order from record values: the generator reads them by position, whatever
-// their keys.
-host::StringList SizeItems(const std::vector<double>& values)
-{
-    static const wchar_t* const kKeys[] = {
-        L"W1:", L"H1:", L"W2:", L"H2:", L"L1:", L"L2:", L"L3:", L"L4:", L"l1:", L"l2:",
-        L"l3:", L"l4:", L"A1:", L"A2:", L"A3:", L"A4:", L"F1:", L"F2:", L"F3:", L"F4:",
-        L"f1:", L"f2:", L"f3:", L"f4:", L"SL1:", L"SL2:", L"B:", L"OR:", L"SC:", L"Q:"};
-    host::StringList items;
-    for (std::size_t i = 0; i < values.size() && i < std::size(kKeys); ++i)
-        items.push_back(kKeys[i] + std::to_wstring(values[i]));
-    return items;
-}
 
 struct PlacedFitting {
     const char* family;
@@ -100,26 +87,20 @@ protected:
             {"elbow", L"RBL-E01", {0, 0, 0}, {{-400, 0, 0}, {0, 400, 0}},
              {L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"ARM1:180", L"ARM2:90", L"複線PG:LJD120",
               L"VsNo:1", L"複線角度:0"},
-             {400, 300, 300, 250, 100, 120, 300, 90, 50, -99999, 30, 30},
-             L"角ダクト継手\\エルボ単線"},
+             tarvo_test::kSampleElbowRecord, L"角ダクト継手\\エルボ単線"},
             {"tee", L"RBT-T01", {3000, 0, 0}, {{2600, 0, 0}, {3400, 0, 0}, {3000, 400, 0}},
              {L"角ﾁｰｽﾞ", L"単線PG:Cheese", L"ARM1:180", L"ARM2:0", L"ARM3:90",
               L"複線PG:LJD140", L"VsNo:1", L"複線角度:0"},
-             {300, 200, 150, 150, 200, 200, -99999, 0, 600, 10, -5,
-              90, 100, 25, 25, 25, 25, 25, 25, 0, 0},
-             L"角ダクト継手\\T字管単線"},
+             tarvo_test::kSampleTeeRecord, L"角ダクト継手\\T字管単線"},
             {"cross", L"RBC-C01", {6000, 0, 0},
              {{5600, 0, 0}, {6400, 0, 0}, {6000, 400, 0}, {6000, -400, 0}},
              {L"角ｸﾛｽ", L"単線PG:Cross", L"ARM1:180", L"ARM2:0", L"ARM3:90", L"ARM4:270",
               L"複線PG:LJD170", L"VsNo:1", L"複線角度:0"},
-             {300, 200, 150, 150, 200, 200, 120, 120, -99999, -99999, 90, 90, 0, 0,
-              150, 150, 0, 0, 0, 750, 25, 25, 25, 25, 20, 20, 20, 20},
-             L""},
+             tarvo_test::kSampleCrossRecord, L""},
             {"reducer", L"RBH-H01", {0, -3000, 0}, {{-400, -3000, 0}, {400, -3000, 0}},
              {L"角ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"ARM1:0", L"HFLG:0", L"複線PG:LJD110", L"VsNo:1",
               L"複線角度:0"},
-             {400, 300, 600, 300, 100, 500, 25, 25, -50, 25, 25, 1},
-             L"角ダクト継手\\レジューサ50x80"},
+             tarvo_test::kSampleReducerRecord, L"角ダクト継手\\レジューサ50x80"},
             {"transition", L"RBH-K01", {3000, -3000, 0}, {{2600, -3000, 0}, {3400, -3000, 0}},
              {L"角丸変換", L"単線PG:SquareCircle", L"ARM1:0", L"CONV:0", L"複線PG:LJD111",
               L"VsNo:1", L"複線角度:0"},
@@ -137,7 +118,7 @@ protected:
         tarvo_test::DuctRouteBuilder route(Db());
         for (PlacedFitting& f : fittings) {
             host::StringList para = f.head;
-            for (const std::wstring& item : SizeItems(f.sizes))
+            for (const std::wstring& item : tarvo_test::FittingSizeItems(f.sizes))
                 para.push_back(item);
             f.id = route.Fitting(f.name, f.at, f.ports, para, 400, 300, 2500);
             host::StringList attributes = {L"SDNM|" + CodeOf(f) + L"|1|0|1|1|"};
