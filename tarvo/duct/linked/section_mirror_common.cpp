@@ -15,9 +15,11 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/text.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -145,6 +148,20 @@ host::Point3d MirrorInsertionOf(host::ObjectId id)
     host::Point3d p;
     (void)RootComn_GetOriginPoint(id, p);
     return p;
+}
+
+std::wstring MirrorTrimmedText(double value)
+{
+    std::wstring text;
+    if (tarvo::duct::RealPrecision() > 0) {
+        text = tarvo::duct::rework::LevelText(value);
+    } else {
+        wchar_t buffer[64];
+        std::swprintf(buffer, 64, L"%f", value);
+        text = buffer;
+    }
+    DuctCore_TrimDecimalText(text, false);
+    return text;
 }
 
 void WriteMirrorAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value,

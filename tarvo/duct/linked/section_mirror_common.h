@@ -76,6 +76,10 @@ host::ObjectIdList RebuildPlanPieceAt(host::ObjectId planPiece, host::ObjectId p
 // value of floorText; its size and use notes are left as they are.
 void RewriteRebuiltHeightNotes(const host::ObjectIdList& pieces, const std::wstring& floorText);
 
+// The trimmed form of a value: with the decimals setting, or "%f" without, trailing zeros after
+// the point dropped.
+std::wstring MirrorTrimmedText(double value);
+
 // The part's insertion point; the origin when it has none.
 host::Point3d MirrorInsertionOf(host::ObjectId id);
 

@@ -116,22 +116,6 @@ double WholeOf(const std::wstring& text)
     return host::WtoI(text);
 }
 
-// The trimmed form of a value: with the decimals setting, or "%f" without, trailing zeros
-// after the point dropped.
-std::wstring TrimmedText(double value)
-{
-    std::wstring text;
-    if (tarvo::duct::RealPrecision() > 0) {
-        text = tarvo::duct::rework::LevelText(value);
-    } else {
-        wchar_t buffer[64];
-        std::swprintf(buffer, 64, L"%f", value);
-        text = buffer;
-    }
-    DuctCore_TrimDecimalText(text, false);
-    return text;
-}
-
 void WriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value, bool elevation)
 {
     host::StringList attrs = tarvo::duct::RecordStrings(id, kxcomn::kAttributeApp);
@@ -397,7 +381,7 @@ void MirrorLastPiece(Call& call, double depth, double shift, host::ViewParams* v
         DuctCore_SetArrayAttr(
             attrs, L"S304", tarvo::duct::rework::LevelText(planLength[0].DistanceTo(planLength[1])));
     if (KxComn_C4O5I(t0.y - e) != KxComn_C4O5I(t1.y - e)) {
-        const std::wstring mean = TrimmedText(((t0.y - e) + (t1.y - e)) / 2.0);
+        const std::wstring mean = tarvo::duct::MirrorTrimmedText(((t0.y - e) + (t1.y - e)) / 2.0);
         DuctCore_SetArrayAttr(attrs, L"S401", mean);
         if (tarvo::duct::ElevationItemsKept())
             DuctCore_SetElevationAttrsFromHeight(attrs, mean);

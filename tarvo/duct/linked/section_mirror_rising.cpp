@@ -108,20 +108,6 @@ bool IsAxisParallel(double deg)
     return folded == 0.0 || folded == 90.0 || folded == 180.0 || folded == 270.0;
 }
 
-std::wstring RisingTrimmed(double value)
-{
-    std::wstring text;
-    if (tarvo::duct::RealPrecision() > 0) {
-        text = tarvo::duct::rework::LevelText(value);
-    } else {
-        wchar_t buffer[64];
-        std::swprintf(buffer, 64, L"%f", value);
-        text = buffer;
-    }
-    DuctCore_TrimDecimalText(text, false);
-    return text;
-}
-
 void RisingWriteAttr(host::ObjectId id, const wchar_t* item, const std::wstring& value)
 {
     tarvo::duct::WriteMirrorAttr(id, item, value, true);
@@ -285,17 +271,17 @@ void FitStandToHopper(const RisingState& s, host::ObjectId stand)
     const double hb = host::WtoF(s.lowerText);
     const double bottom = host::WtoF(AttrText(stand, L"S401"));
     if (s.call.elbowPair) {
-        DuctCore_SetAttrValue2(stand, L"S304", RisingTrimmed(hb - bottom));
+        DuctCore_SetAttrValue2(stand, L"S304", tarvo::duct::MirrorTrimmedText(hb - bottom));
         return;
     }
     const double top = bottom + host::WtoF(AttrText(stand, L"S304"));
     if (std::abs(hb - bottom) <= std::abs(hb - top)) {
         const double rise = std::abs(hb - top);
-        DuctCore_SetAttrValue2(stand, L"S401", RisingTrimmed(hb));
-        DuctCore_SetAttrValue2(stand, L"S304", RisingTrimmed(hb >= top ? -rise : rise));
+        DuctCore_SetAttrValue2(stand, L"S401", tarvo::duct::MirrorTrimmedText(hb));
+        DuctCore_SetAttrValue2(stand, L"S304", tarvo::duct::MirrorTrimmedText(hb >= top ? -rise : rise));
     } else {
         const double rise = std::abs(hb - bottom);
-        DuctCore_SetAttrValue2(stand, L"S304", RisingTrimmed(bottom >= hb ? -rise : rise));
+        DuctCore_SetAttrValue2(stand, L"S304", tarvo::duct::MirrorTrimmedText(bottom >= hb ? -rise : rise));
     }
 }
 
@@ -493,10 +479,10 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
         const double hb = host::WtoF(s.lowerText);
         const double oldBottom = host::WtoF(AttrText(made, L"S401"));
         const double oldRise = host::WtoF(AttrText(made, L"S304"));
-        RisingWriteAttr(made, L"S401", RisingTrimmed(hb));
-        DuctCore_SetAttrValue2(made, L"S304", RisingTrimmed(oldRise + oldBottom - hb));
+        RisingWriteAttr(made, L"S401", tarvo::duct::MirrorTrimmedText(hb));
+        DuctCore_SetAttrValue2(made, L"S304", tarvo::duct::MirrorTrimmedText(oldRise + oldBottom - hb));
     } else if (fittingKind == kRisingFortyFiveKind && !slopedFortyFive) {
-        RisingWriteAttr(made, L"S401", RisingTrimmed(host::WtoF(s.lowerText)));
+        RisingWriteAttr(made, L"S401", tarvo::duct::MirrorTrimmedText(host::WtoF(s.lowerText)));
     }
     DuctCore_FitRiserToMiddlePiece(call.plan, route);
     (void)KxceComn_AutoHideEntity(made);
