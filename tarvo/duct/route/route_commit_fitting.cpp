@@ -3,6 +3,7 @@
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include "tarvo/duct/route/route_commit_reducer.h"
+#include "tarvo/duct/route/route_commit_rise.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
 #include "tarvo/duct/core/attr_items.h"
@@ -304,6 +305,8 @@ void JoinToRouteLine(RouteCommitRun& run, host::ObjectId part, const std::wstrin
             if (item == L"複線PG:LJD461" || item == L"複線PG:LJD141")
                 replace = false;
     }
+    if (ClosesEquipmentRise(run, part, name, position))
+        replace = false;
     if (replace)
         ReplaceRouteLine(run, part, referenceIndex, mode4);
 }

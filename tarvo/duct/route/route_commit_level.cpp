@@ -90,11 +90,13 @@ CommitLevel SlopeRule(const CommitLevelInputs& in)
 CommitLevel GeneralRule(const CommitLevelInputs& in)
 {
     CommitLevel level;
-    if (in.piece || !in.levelKnown || in.reverse || in.riserSymbol)
+    const bool ownLevel = in.piece || !in.levelKnown || in.reverse || in.riserSymbol;
+    if (ownLevel)
         level = At(in.centre, CommitElevations::Palette);
     else
         level = At(in.mode4Join ? in.centre : in.last, CommitElevations::LastPiece);
     level.riseCorrection = true;
+    level.fromCentre = ownLevel;
     return level;
 }
 

@@ -53,6 +53,7 @@ struct CommitLevel {
     double value = 0.0;
     CommitElevations elevations = CommitElevations::Palette;
     bool riseCorrection = false;  // the levels are then corrected along a 3D rise
+    bool fromCentre = false;      // the general rule's first case: the palette's own level
     bool usesFortyFive = false;   // one 45-degree symbol taken off the count
     int slopeDirection = 0;       // -1 or 1 after the slope rule, else 0
 };

@@ -4,6 +4,7 @@
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include "tarvo/duct/route/route_commit_level.h"
+#include "tarvo/duct/route/route_commit_rise.h"
 #include "tarvo/duct/route/route_commit_state.h"
 
 #include "tarvo/app/hide/auto_hide.h"
@@ -286,6 +287,13 @@ CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
                 SetSlopeElevations(palette, level.value, list);
                 break;
         }
+    }
+    if (level.riseCorrection) {
+        // Along a 3D rise a fitting's parameters sit at its own drag vertex; a piece follows the
+        // fitting before it.
+        const int vertex = object.piece ? object.position : object.position + 1;
+        DuctCore_AdjustRiseLevels(&palette, run.drag, list, *run.route, vertex,
+                                  level.fromCentre ? 1 : 0, object.id);
     }
     return rule;
 }
