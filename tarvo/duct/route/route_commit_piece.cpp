@@ -2,7 +2,10 @@
 // direction and size, pulled onto the fitting it starts from, or added as a route piece.
 #include "tarvo/duct/route/route_commit_steps.h"
 
+#include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_tee.h"
+#include "tarvo/duct/route/route_rejoin.h"
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -21,6 +24,7 @@
 #include "tarvo/duct/rework/fitting_regen_values.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/layer_names.h"
@@ -37,6 +41,7 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <memory>
 #include <optional>
@@ -48,6 +53,9 @@ namespace tarvo::duct {
 
 namespace {
 
+constexpr int kElbowPart = 2;
+constexpr int kTeePart = 3;
+constexpr int kReducerPart = 10;
 constexpr int kEndPlate = 13;
 constexpr int kUnclassified = -1;
 constexpr double kMergeTouchTolerance = 0.5;  // ends this close meet
@@ -251,6 +259,61 @@ host::ObjectId AddPiece(RouteCommitRun& run, host::Entity* entity, host::Line& a
     return piece;
 }
 
+bool StartedFromElbow()
+{
+    return DuctEngine().route.StartPartKind == kElbowPart;
+}
+
+void ReplaceIn(host::ObjectIdList& list, host::ObjectId from, host::ObjectId to)
+{
+    std::replace(list.begin(), list.end(), from, to);
+}
+
+// After the reducer join was reworked the piece it chose is re-joined at the reducer, keeping
+// its three records.
+void RejoinReworkedPiece(RouteCommitRun& run, int index, const host::Line& axis)
+{
+    if (run.request.endPoint != nullptr)
+        *run.request.endPoint = axis.End();
+    host::ObjectIdList& route = *run.route;
+    if (index < 0 || static_cast<std::size_t>(index) >= route.size())
+        return;
+    const host::ObjectId old = route[static_cast<std::size_t>(index)];
+    constexpr std::array<const wchar_t*, 3> kRecords{L"KX_LINK", L"KX_ATTR", L"KX_DUCTPARA"};
+    std::array<std::optional<host::StringList>, 3> records;
+    for (std::size_t i = 0; i < kRecords.size(); ++i)
+        records[i] = hostutil::XDataStrings(old, kRecords[i]);
+    if (DuctCore_RejoinAtPart(index, route) != 0)
+        return;
+    const host::ObjectId rejoined = route[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < kRecords.size(); ++i)
+        if (records[i])
+            (void)hostutil::WriteXDataStrings(rejoined, kRecords[i], *records[i]);
+    ReplaceIn(CommittedParts(*run.palette), old, rejoined);
+    DuctCore_Draw3DInPlan(rejoined, k3DChangedObject, 0);
+}
+
+// A route drawn from an elbow leaving a split tee in line with the piece before it: that piece
+// is rebuilt through the tee to the new end and takes the tee's place at the end of the route
+// piece list (the tee takes the piece's). True when rebuilt: the new piece adds nothing.
+bool RebuildRunThroughTee(RouteCommitRun& run, const host::Line& axis)
+{
+    host::ObjectIdList& route = *run.route;
+    const std::size_t count = route.size();
+    host::ObjectId rebuilt;
+    host::ObjectId replaced;
+    if (DuctCore_RebuildTeeJoin(rebuilt, &DuctCore_RebuildPieceFromLine, route[count - 3],
+                                route[count - 2], replaced, axis.Start(), axis.End(), 1,
+                                kCommitRouteKind) != 0)
+        return false;
+    DuctCore_Draw3DInPlan(rebuilt, k3DChangedObject, 0);
+    const host::ObjectId tee = route.back();
+    ReplaceIn(route, replaced, tee);
+    route.back() = rebuilt;
+    ReplaceIn(CommittedParts(*run.palette), replaced, rebuilt);
+    return true;
+}
+
 }  // namespace
 
 host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Entity* entity,
@@ -282,11 +345,25 @@ host::ObjectId CommitStraightPiece(RouteCommitRun& run, int position, host::Enti
             return {};
         }
     } else if (lastKind != kEquipmentPart && lastKind != kEndPlate) {
+        std::optional<int> reworked;
+        if (lastKind == kReducerPart && StartedFromElbow()) {
+            host::Point3d start;
+            host::Point3d end;
+            reworked = DuctCore_AlignReducerJoin(last, route, line, start, end);
+        }
         PullOntoFitting(last, line);
         if (axis->replaceBlock) {
             if (auto* reference = host::Cast<host::BlockReference>(entity))
                 (void)RedrawSingleLinePiece(*reference, line, line.Start(), line.End(), nullptr);
         }
+        if (block)
+            HatchPiece(run, entity, line, segmentStart, segmentEnd);
+        if (reworked)
+            RejoinReworkedPiece(run, *reworked, line);
+        if (lastKind == kTeePart && NameBegins(PartNameOf(last), L"RBTH") && StartedFromElbow() &&
+            route.size() > 2 && RebuildRunThroughTee(run, line))
+            return {};
+        return AddPiece(run, entity, line);
     }
     if (block)
         HatchPiece(run, entity, line, segmentStart, segmentEnd);
