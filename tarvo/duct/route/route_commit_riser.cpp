@@ -12,6 +12,7 @@
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tarvo::duct {
@@ -19,12 +20,18 @@ namespace tarvo::duct {
 namespace {
 
 // An empty size text takes the last piece's parameter, then the palette's text; with one riser
-// symbol on a riser join every text is the palette's.
+// symbol on a riser join, or while the riser-size flag is set, every text is the palette's.
 void SizeTheSymbol(const RouteCommitRun& run)
 {
     DuctEngineState& engine = DuctEngine();
     DuctSizeTexts& sizes = engine.sizeTexts;
     const CDuctView& palette = *run.palette;
+    if (engine.route.SizeDiffers != 0) {
+        sizes.diameter = palette.m_strSizeD;
+        sizes.width = palette.m_strSizeW;
+        sizes.height = palette.m_strSizeH;
+        return;
+    }
     const bool paletteOnly = run.atEntry.riserCount == 1 && engine.route.RiserJoin != 0;
     const host::StringList& para = engine.routeCommit.lastPiecePara;
     struct Size {
@@ -58,6 +65,16 @@ host::ObjectId PlaceRiserSymbol(RouteCommitRun& run)
         return {};
     DuctEngineState& engine = DuctEngine();
     RouteCommitState& state = engine.routeCommit;
+    // While the riser-size flag is set the symbol is sized from the palette and the engine's
+    // texts are put back once the symbol step is over, after the last piece's sizes would have
+    // been taken: the route goes on with the texts it had.
+    const std::optional<DuctSizeTexts> kept =
+        engine.route.SizeDiffers != 0 ? std::optional<DuctSizeTexts>(engine.sizeTexts)
+                                      : std::nullopt;
+    const auto putBack = [&engine, &kept] {
+        if (kept)
+            engine.sizeTexts = *kept;
+    };
     SizeTheSymbol(run);
     host::StringList attrs = engine.lastStraightPiece.attrRows;
     host::StringList para = state.lastPiecePara;
@@ -67,8 +84,10 @@ host::ObjectId PlaceRiserSymbol(RouteCommitRun& run)
     (void)DuctCore_MakeSymbolAttributes(symbol, state.routeGroup, state.firstEnd, state.secondEnd,
                                         state.firstRiserPara, doubleLine, rectangular,
                                         state.lastPieceLinks, attrs, para, 0);
-    if (symbol.IsNull())
+    if (symbol.IsNull()) {
+        putBack();
         return {};
+    }
     host::ObjectIdList& committed = CommittedParts(*run.palette);
     if (std::find(committed.begin(), committed.end(), symbol) == committed.end())
         committed.insert(committed.empty() ? committed.begin() : committed.end() - 1, symbol);
@@ -77,6 +96,7 @@ host::ObjectId PlaceRiserSymbol(RouteCommitRun& run)
     engine.sizeTexts.diameter = last.sizeTexts[0];
     engine.sizeTexts.width = last.sizeTexts[1];
     engine.sizeTexts.height = last.sizeTexts[2];
+    putBack();
     return symbol;
 }
 
