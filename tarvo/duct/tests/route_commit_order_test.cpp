@@ -2,13 +2,22 @@
 // pieces and route marks come back and the result is non-zero; from anything else only the order.
 #include "route_commit_fixture.h"
 
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/block_anno_texts.h"
 #include "tarvo/duct/route/route_commit_order.h"
 
+#include "kxcomn/data/layer_names.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace tarvo::testing {
 namespace {
@@ -69,6 +78,66 @@ TEST_F(RouteCommitOrderTest, MembersComeInOrderOfDistanceAndALevelSymbolGivesPie
                   c.result);
         EXPECT_EQ(ordered, c.ordered);
         EXPECT_EQ(marks, c.marks);
+    }
+}
+
+// Puts a height note and a size note into the piece's block definition.
+void Annotate(host::ObjectId piece, const std::wstring& heightNote)
+{
+    host::ObjectId block;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        ASSERT_TRUE(reference);
+        block = reference->BlockRecordId();
+    }
+    auto definition = host::OpenForWrite<host::BlockRecord>(block);
+    ASSERT_TRUE(definition);
+    const std::pair<const std::wstring*, std::wstring> notes[] = {
+        {&KXANNOFL_LAYER, heightNote}, {&KXANNOSIZE_LAYER, L"400x300"}};
+    double y = 0;
+    for (const auto& [layer, text] : notes) {
+        auto entity = std::make_unique<host::Text>(host::Point3d(0, y += 100, 0), text, 2.5);
+        ASSERT_EQ(entity->SetLayer(*layer), host::Status::Ok);
+        ASSERT_TRUE(definition->AppendEntity(std::move(entity)));
+    }
+}
+
+std::wstring HeightNote(host::ObjectId piece)
+{
+    std::wstring size;
+    std::wstring height;
+    std::wstring use;
+    DuctCore_AccessBlockAnnoTexts(0, piece, size, height, use);
+    return height;
+}
+
+TEST_F(RouteCommitOrderTest, FromALevelSymbolEveryPieceNoteTakesItsOwnLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Annotate(farPiece, L"FL+1000"));
+    ASSERT_NO_FATAL_FAILURE(Annotate(mark, L"CL-50"));
+    ASSERT_EQ(DuctCore_SetEntityAttr(farPiece, L"S401", L"2800"), 0);
+    ASSERT_EQ(DuctCore_SetEntityAttr(mark, L"S401", L"-300"), 0);
+    struct Case {
+        const char* what;
+        host::ObjectId from;
+        const wchar_t* farNote;
+        const wchar_t* markNote;
+    };
+    // From a piece only the order comes back: the notes are left alone.
+    const Case cases[] = {{"from a piece", farPiece, L"FL+1000", L"CL-50"},
+                          {"from the level symbol", symbol, L"FL+2800", L"CL-300"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectIdList ordered;
+        host::ObjectIdList marks;
+        (void)DuctCore_OrderGroupMembers(group, {c.from}, ordered, marks);
+        EXPECT_EQ(HeightNote(farPiece), c.farNote);
+        EXPECT_EQ(HeightNote(mark), c.markNote);
+        std::wstring size;
+        std::wstring height;
+        std::wstring use;
+        DuctCore_AccessBlockAnnoTexts(0, mark, size, height, use);
+        EXPECT_EQ(size, L"400x300") << "the size note stays";
     }
 }
 
