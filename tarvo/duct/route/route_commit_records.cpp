@@ -290,10 +290,11 @@ CommitLevelRule SetLevel(RouteCommitRun& run, const CommittedObject& object,
     }
     if (level.riseCorrection) {
         // Along a 3D rise a fitting's parameters sit at its own drag vertex; a piece follows the
-        // fitting before it.
+        // fitting before it. The new object's placement follows the slope only with the flag.
         const int vertex = object.piece ? object.position : object.position + 1;
         DuctCore_AdjustRiseLevels(&palette, run.drag, list, *run.route, vertex,
-                                  level.fromCentre ? 1 : 0, object.id);
+                                  level.fromCentre ? 1 : 0,
+                                  level.fromCentre ? object.id : host::ObjectId());
     }
     return rule;
 }

@@ -14,9 +14,9 @@ class CDuctView;
 // carries KX_ROTATE3D or the drag's mode has the bit of value 2, items (the new object's KX_ATTR
 // list) takes the palette's centre height and EL, moved by the height change still pending; on
 // a slope (fromCentre set: the object's level was the palette's own) the last pieces' S401 and
-// the KX_ROTATE3D placement of the last piece and of part follow the slope over half the length
-// of the reducer or transition at the drag vertex (1-based; 0 none). Nothing otherwise or without
-// a palette.
+// the KX_ROTATE3D placement of the last piece and of part (given with fromCentre only) follow the
+// slope over half the length of the reducer or transition at the drag vertex (1-based; 0 none).
+// Nothing otherwise or without a palette.
 void DuctCore_AdjustRiseLevels(CDuctView* palette, CDrag* drag, host::StringList& items,
                                const host::ObjectIdList& route, int vertex, int fromCentre,
                                host::ObjectId part);
