@@ -132,7 +132,14 @@ TEST_F(RouteCommitRiseTest, ARiserElbowClosesARiseFromEquipmentAndLeavesTheLineW
                                                    {{800, y, 0}, {1200, y, 0}}, {}, 400, 300, 2500);
         ASSERT_NO_FATAL_FAILURE(PreviewBlock(elbow));
         host::ObjectIdList route{piece};
+        host::ObjectIdList& committed = duct::CommittedParts(Palette());
+        committed.clear();
         Commit(route);
+        std::size_t symbols = 0;
+        for (const host::ObjectId id : committed)
+            if (std::find(route.begin(), route.end(), id) == route.end())
+                ++symbols;
+        EXPECT_EQ(symbols, c.closes ? 1u : 0u) << "a closed rise gets its riser symbol";
         const duct::RouteCommitState& state = duct::DuctEngine().routeCommit;
         EXPECT_EQ(state.riseClose, c.closes);
         EXPECT_EQ(duct::DuctEngine().route.LineModeSwitch, c.doubleLine ? 1 : 0)
