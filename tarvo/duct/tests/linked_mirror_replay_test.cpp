@@ -3,6 +3,7 @@
 // bend before a hopper replayed; and a route begun on a plan part keeping that part until the
 // new counterpart stands.
 #include "linked_mirror_fixture.h"
+#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,6 +167,67 @@ TEST_F(SectionMirrorReplayTest, TheReplayKeepsTheStandTheLastPieceHas)
     EXPECT_EQ(PlanStandCount(), 2);
     ASSERT_FALSE(out.empty());
     EXPECT_NE(out.back(), existing);
+}
+
+// A sloped plan stand tee: the view block routine names it as that family does and gives it a
+// 45-degree angle.
+int g_standTeeBlocks = 0;
+bool SlopedStandTeeViewBlock(duct::ViewBlockRequest& request)
+{
+    request.blockName = L"RBSTD-P" + std::to_wstring(++g_standTeeBlocks);
+    request.ductPara.push_back(L"A2:45");
+    return MarkedViewBlock(request);
+}
+
+TEST_F(SectionMirrorReplayTest, TheReplayRefitsTheSlopedPieceAtAStandTee)
+{
+    duct::SetViewBlockRoutine(SlopedStandTeeViewBlock);
+    struct Case {
+        const char* name;
+        bool replay;
+    };
+    const Case cases[] = {{"replay: the old sloped piece is refitted", true},
+                          {"no replay: a new sloped piece", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        ClearPendingCalls();
+        host::ObjectIdList route;
+        host::ObjectId planPiece, sloped;
+        {
+            const BuildLocks locks(*this);
+            route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+            route.push_back(SectionSymbol(L"RBST-S01", {1000, 2500, 0}));
+            route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1500, 3000, 0}));
+            planPiece = duct->DuctPiece(L"RT-P01", {0, 500, 0}, {1000, 500, 0}, 400, 300, 2500);
+            sloped = duct->DuctPiece(L"RT-P05", {1000, 500, 0}, {1500, 500, 0}, 400, 300, 2700);
+            group = duct->Group(L"RTGR00001", {planPiece, sloped});
+            PointTo(route[0], planPiece);
+            PointTo(route[2], sloped);
+        }
+        drag.point = {1500, 3000, 0};
+        const host::StringList slopedAttrs = Record(sloped, L"KX_ATTR");
+        if (c.replay) {
+            const duct::SectionReconstructionScope replay;
+            MirrorPieces(route, L"A");
+        } else {
+            MirrorPieces(route, L"A");
+        }
+        ASSERT_FALSE(out.empty());
+        const host::ObjectId made = out.back();
+        EXPECT_EQ(Record(route[2], L"KX_PLANE")[0], HandleOf(made));
+        if (c.replay) {
+            EXPECT_EQ(made, sloped);
+            EXPECT_EQ(PendingCallIds(L"DuctCore_ReshapePiece"), host::ObjectIdList{sloped});
+            EXPECT_EQ(Record(sloped, L"KX_ATTR"), slopedAttrs) << "its heights and slope stay";
+        } else {
+            EXPECT_NE(made, sloped);
+            EXPECT_TRUE(duct::PartNameOf(made).starts_with(L"RT"));
+            EXPECT_TRUE(PendingCallIds(L"DuctCore_ReshapePiece").empty());
+            const host::StringList attrs = Record(made, L"KX_ATTR");
+            EXPECT_NE(std::find(attrs.begin(), attrs.end(), L"S402|1|6|1|99|1|"), attrs.end());
+        }
+    }
 }
 
 // The section route of the hopper replay: a level piece, an elbow, a vertical run up to the
