@@ -305,6 +305,25 @@ TEST_F(SectionMirrorHopperReplayTest, TheBendBeforeTheHopperIsReplayed)
     EXPECT_NEAR(view.center.y, 500.0, 1e-6);
 }
 
+TEST_F(SectionMirrorHopperReplayTest, ARouteBegunOnAPlanStandPutsTheReplayedStandThere)
+{
+    Build(true);
+    const duct::MirrorStart start{5, {4000, 4000, 0}, 0};
+    {
+        const duct::SectionReconstructionScope replay;
+        MirrorPieces(route, L"A", &start);
+    }
+    const host::ObjectId bendFitting = PlanObjectOf(route[1]);
+    const host::ObjectId stand = PlanObjectOf(route[2]);
+    ASSERT_FALSE(bendFitting.IsNull());
+    ASSERT_FALSE(stand.IsNull());
+    EXPECT_TRUE(NearPoint(InsertionOf(bendFitting), {4000, 4000, 0}));
+    EXPECT_TRUE(NearPoint(InsertionOf(stand), {4000, 4000, 0}));
+    EXPECT_TRUE(NearPoint(InsertionOf(PlanObjectOf(route[3])), {1000, 500, 0}))
+        << "the hopper stays at the plan piece's end";
+    EXPECT_NEAR(view.center.x, 4000.0, 1e-6);
+}
+
 TEST_F(SectionMirrorHopperReplayTest, AReplayThatStopsLeavesThePlanAsItWas)
 {
     struct Case {
