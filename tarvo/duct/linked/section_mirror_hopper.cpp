@@ -1,7 +1,4 @@
 // The replay of the bend before a hopper when a section reconstruction mirrors a rising tail.
-#include "tarvo/duct/linked/section_mirror_rising.h"
-#include "tarvo/duct/linked/section_mirror_rising_steps.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -14,6 +11,8 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
+#include "tarvo/duct/linked/section_mirror_rising.h"
+#include "tarvo/duct/linked/section_mirror_rising_steps.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -92,8 +91,8 @@ bool MirrorHopperRebuild(rising::Tail& s)
     host::Point3d a0 = firstLink->point;
     const host::ObjectId group = RuleComn_getGroupID(p5, kHopperGroupKind);
     const int bendKind = DuctCore_GetPartKindDetail(bend);
-    const rising::PlanEnds ends = rising::FitPlanEndsToBend(first, p5, a0, s.bendAt, call.side,
-                                                            bendKind == kHopperElbowKind);
+    const rising::PlanEnds ends =
+        rising::FitPlanEndsToBend(first, p5, a0, s.bendAt, call.side, bendKind == kHopperElbowKind);
     auto [sa0, sa1] = rising::AxisOf(first);
     host::Point3d t = s.bendAt;
     if (call.side != L"A") {
@@ -189,7 +188,8 @@ bool MirrorHopperRebuild(rising::Tail& s)
     // The plan counterpart of the piece above the hopper now starts at the hopper.
     if (const auto above = MirrorPlanLinkOf(s.last, *call.plan)) {
         const double bottom = host::WtoF(AttrText(above->id, L"S401"));
-        DuctCore_SetAttrValue2(above->id, L"S304", rework::LevelText(std::abs(bottom - bendHeight)));
+        DuctCore_SetAttrValue2(above->id, L"S304",
+                               rework::LevelText(std::abs(bottom - bendHeight)));
     }
     (void)KxceComn_AutoHideEntity(made);
     PublishMirrored(made, call.out, kChangedIn3D, 1);

@@ -33,13 +33,13 @@
 #include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_rising_steps.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
@@ -158,10 +158,12 @@ void FitStandToHopper(const RisingTail& s, host::ObjectId stand)
     if (std::abs(hb - bottom) <= std::abs(hb - top)) {
         const double rise = std::abs(hb - top);
         DuctCore_SetAttrValue2(stand, L"S401", tarvo::duct::MirrorTrimmedText(hb));
-        DuctCore_SetAttrValue2(stand, L"S304", tarvo::duct::MirrorTrimmedText(hb >= top ? -rise : rise));
+        DuctCore_SetAttrValue2(stand, L"S304",
+                               tarvo::duct::MirrorTrimmedText(hb >= top ? -rise : rise));
     } else {
         const double rise = std::abs(hb - bottom);
-        DuctCore_SetAttrValue2(stand, L"S304", tarvo::duct::MirrorTrimmedText(bottom >= hb ? -rise : rise));
+        DuctCore_SetAttrValue2(stand, L"S304",
+                               tarvo::duct::MirrorTrimmedText(bottom >= hb ? -rise : rise));
     }
 }
 
@@ -183,8 +185,12 @@ void RefitAtStandTee(host::ObjectId planPiece, host::ObjectId fitting)
 namespace tarvo::duct::rising {
 
 Tail::Tail(const RisingMirrorCall& c, const host::ObjectIdList& r)
-    : call(c), route(r), n(static_cast<int>(r.size())), last(r[r.size() - 1]),
-      bend(r[r.size() - 2]), before(r[r.size() - 3])
+    : call(c),
+      route(r),
+      n(static_cast<int>(r.size())),
+      last(r[r.size() - 1]),
+      bend(r[r.size() - 2]),
+      before(r[r.size() - 3])
 {
 }
 
@@ -280,8 +286,7 @@ host::ObjectId MakeSlopedPiece(const Tail& s, host::ObjectId sectionPiece,
                                const host::Point3d& a0)
 {
     host::ObjectId piece;
-    if (DuctCore_MakePlaneRoute(sectionPiece, {joint, far, a0, far}, &piece) != 0 ||
-        piece.IsNull())
+    if (DuctCore_MakePlaneRoute(sectionPiece, {joint, far, a0, far}, &piece) != 0 || piece.IsNull())
         return {};
     const double slope = s.rise == 0.0 || s.run == 0.0 ? 0.0 : s.rise / s.run;
     const double height = s.rise / 2.0 + s.bendAt.y - s.depth / 2.0;
@@ -534,7 +539,8 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
         const double oldBottom = host::WtoF(AttrText(made, L"S401"));
         const double oldRise = host::WtoF(AttrText(made, L"S304"));
         RisingWriteAttr(made, L"S401", tarvo::duct::MirrorTrimmedText(hb));
-        DuctCore_SetAttrValue2(made, L"S304", tarvo::duct::MirrorTrimmedText(oldRise + oldBottom - hb));
+        DuctCore_SetAttrValue2(made, L"S304",
+                               tarvo::duct::MirrorTrimmedText(oldRise + oldBottom - hb));
     } else if (fittingKind == kRisingFortyFiveKind && !slopedFortyFive) {
         RisingWriteAttr(made, L"S401", tarvo::duct::MirrorTrimmedText(host::WtoF(s.lowerText)));
     }

@@ -71,9 +71,8 @@ protected:
     }
     host::ObjectId PlanStand(const Point3d& at, int bottom, const wchar_t* rise)
     {
-        const host::ObjectId stand = duct->Fitting(L"RBS-P02", at, {at},
-                                                   {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300,
-                                                   bottom);
+        const host::ObjectId stand = duct->Fitting(
+            L"RBS-P02", at, {at}, {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, bottom);
         host::StringList attrs = Record(stand, L"KX_ATTR");
         duct::SetOrAppendAttr(attrs, L"S304", rise, L"%s|%s|2|1|99|1|");
         EXPECT_EQ(hostutil::WriteXDataStrings(stand, L"KX_ATTR", attrs),
@@ -106,22 +105,63 @@ TEST_F(SectionMirrorReplayTest, TheReplayPutsThePlanPiecesFarEndBackOnTheSection
         bool startEnd;
     };
     const Case cases[] = {
-        {"no replay: the end moves to the bend", L"A", false, {0, 500, 0}, {800, 500, 0},
-         {800, 500, 0}, {0, 500, 0}, {1000, 500, 0}, 1, false},
-        {"replay: the start off the section start goes back to it", L"A", true, {200, 500, 0},
-         {1000, 500, 0}, {1000, 500, 0}, {0, 500, 0}, {1000, 500, 0}, 0, true},
-        {"replay: the end short of the section end goes to it", L"A", true, {0, 500, 0},
-         {700, 500, 0}, {700, 500, 0}, {0, 500, 0}, {1000, 500, 0}, 1, false},
-        {"replay on side C counts against x", L"C", true, {-200, 500, 0}, {-1000, 500, 0},
-         {-1000, 500, 0}, {0, 500, 0}, {-1000, 500, 0}, 0, true},
-        {"side C without a replay moves the start", L"C", false, {0, 500, 0}, {-800, 500, 0},
-         {-800, 500, 0}, {-1000, 500, 0}, {-800, 500, 0}, 1, false},
+        {"no replay: the end moves to the bend",
+         L"A",
+         false,
+         {0, 500, 0},
+         {800, 500, 0},
+         {800, 500, 0},
+         {0, 500, 0},
+         {1000, 500, 0},
+         1,
+         false},
+        {"replay: the start off the section start goes back to it",
+         L"A",
+         true,
+         {200, 500, 0},
+         {1000, 500, 0},
+         {1000, 500, 0},
+         {0, 500, 0},
+         {1000, 500, 0},
+         0,
+         true},
+        {"replay: the end short of the section end goes to it",
+         L"A",
+         true,
+         {0, 500, 0},
+         {700, 500, 0},
+         {700, 500, 0},
+         {0, 500, 0},
+         {1000, 500, 0},
+         1,
+         false},
+        {"replay on side C counts against x",
+         L"C",
+         true,
+         {-200, 500, 0},
+         {-1000, 500, 0},
+         {-1000, 500, 0},
+         {0, 500, 0},
+         {-1000, 500, 0},
+         0,
+         true},
+        {"side C without a replay moves the start",
+         L"C",
+         false,
+         {0, 500, 0},
+         {-800, 500, 0},
+         {-800, 500, 0},
+         {-1000, 500, 0},
+         {-800, 500, 0},
+         1,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BuildLocks locks(*this);
         const host::ObjectId sectionPiece = SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0});
-        const host::ObjectId planPiece = duct->DuctPiece(L"RT-P01", c.planFrom, c.planTo, 400, 300, 2500);
+        const host::ObjectId planPiece =
+            duct->DuctPiece(L"RT-P01", c.planFrom, c.planTo, 400, 300, 2500);
         const duct::rising::PlanEnds ends = duct::rising::FitPlanEndsToBend(
             sectionPiece, planPiece, c.link, {1000, 2500, 0}, c.side, c.replay);
         EXPECT_TRUE(NearPoint(ends.start, c.start)) << ends.start.x << "," << ends.start.y;
