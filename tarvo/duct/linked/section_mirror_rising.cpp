@@ -503,6 +503,10 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
     }
     if (replaced && replaced->id != fitting && replaced->id != made)
         (void)RuleComn_eraseAll(replaced->id);
+    // A replay that draws L's sloped piece anew takes away the one it replaces, as the level
+    // path does; two plan pieces would stand for one section piece.
+    if (lastLink && lastLink->id != made && lastLink->id != pt && lastLink->id != fitting)
+        (void)RuleComn_eraseAll(lastLink->id);
     rising::Link(s.before, pt, call.side);
     JoinMirrorGroup(group, made);
 

@@ -270,6 +270,45 @@ TEST_F(SectionMirrorReplayTest, TheReplayRefitsTheSlopedPieceAtAStandTee)
     }
 }
 
+int g_replayFortyFiveBlocks = 0;
+bool ReplayFortyFiveViewBlock(duct::ViewBlockRequest& request)
+{
+    request.blockName = L"RB45L-P" + std::to_wstring(++g_replayFortyFiveBlocks);
+    request.ductPara.push_back(L"A2:45");
+    return MarkedViewBlock(request);
+}
+
+TEST_F(SectionMirrorReplayTest, TheReplayOfASlopedPieceLeavesOnePlanPieceForIt)
+{
+    // At a 45-degree bend the replay draws the sloped plan piece again; the one it had goes.
+    duct::SetViewBlockRoutine(ReplayFortyFiveViewBlock);
+    host::ObjectIdList route;
+    host::ObjectId planPiece, sloped;
+    {
+        const BuildLocks locks(*this);
+        route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
+        route.push_back(SectionSymbol(L"RB45L-S01", {1000, 2500, 0}));
+        route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1500, 3000, 0}));
+        planPiece = duct->DuctPiece(L"RT-P01", {0, 500, 0}, {1000, 500, 0}, 400, 300, 2500);
+        sloped = duct->DuctPiece(L"RT-P05", {1000, 500, 0}, {1500, 500, 0}, 400, 300, 2700);
+        group = duct->Group(L"RTGR00001", {planPiece, sloped});
+        PointTo(route[0], planPiece);
+        PointTo(route[2], sloped);
+    }
+    drag.point = {1500, 3000, 0};
+    {
+        const duct::SectionReconstructionScope replay;
+        MirrorPieces(route, L"A");
+    }
+    ASSERT_FALSE(out.empty());
+    const host::ObjectId made = out.back();
+    EXPECT_NE(made, sloped);
+    EXPECT_TRUE(duct::PartNameOf(made).starts_with(L"RT"));
+    EXPECT_EQ(Record(route[2], L"KX_PLANE")[0], HandleOf(made));
+    EXPECT_TRUE(IsGone(sloped)) << "no second plan piece for the sloped section piece";
+    EXPECT_FALSE(IsGone(made));
+}
+
 // The section route of the hopper replay: a level piece, an elbow, a vertical run up to the
 // hopper at 2500 and the piece above it; the level piece's plan counterpart ends short of the
 // bend and the piece above has its plan stand from 2800.
