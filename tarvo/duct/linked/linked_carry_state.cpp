@@ -22,6 +22,17 @@ PieceModeCleared::~PieceModeCleared()
     DuctEngine().DuctPieceModeFlag = m_saved;
 }
 
+SectionReconstructionScope::SectionReconstructionScope()
+    : m_saved(LinkedCarry().sectionReconstruction)
+{
+    LinkedCarry().sectionReconstruction = true;
+}
+
+SectionReconstructionScope::~SectionReconstructionScope()
+{
+    LinkedCarry().sectionReconstruction = m_saved;
+}
+
 void ResetLinkedDrawingState()
 {
     LinkedCarry() = LinkedCarryState{};

@@ -48,6 +48,19 @@ private:
     int m_saved;
 };
 
+// Sets the section reconstruction flag for the scope and puts back what it was on every way out,
+// so that a replay failing half way leaves later mirroring drawing new counterparts again.
+class SectionReconstructionScope {
+public:
+    SectionReconstructionScope();
+    ~SectionReconstructionScope();
+    SectionReconstructionScope(const SectionReconstructionScope&) = delete;
+    SectionReconstructionScope& operator=(const SectionReconstructionScope&) = delete;
+
+private:
+    bool m_saved;
+};
+
 // Clears the carry state and the registered routines of linked_seams.h; called by the process
 // reset.
 void ResetLinkedDrawingState();

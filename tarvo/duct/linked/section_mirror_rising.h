@@ -36,10 +36,13 @@ struct RisingMirrorCall {
     host::ObjectIdList* out = nullptr;
 };
 
-// The plan counterparts of the rising tail (see the file comment). False when it stopped: the
-// piece before the bend has no plan counterpart or the plan fitting cannot be made (nothing
-// further changes), or the stand or sloped piece cannot be made (the plan fitting just made is
-// erased again).
+// The plan counterparts of the rising tail (see the file comment). While a section
+// reconstruction replays the route, the plan counterpart the last piece already has is kept
+// (a stand, or a sloped piece refitted at a stand tee) and a bend before a hopper is replayed
+// (section_mirror_rising_steps.h). False when it stopped: the piece before the bend has no plan
+// counterpart or the plan fitting cannot be made (nothing further changes), or the stand or
+// sloped piece cannot be made (the plan fitting just made is erased again and the bend's earlier
+// plan counterpart stays).
 bool MirrorRisingTail(const RisingMirrorCall& call);
 
 // The plan slope item of a sloped plan piece: "S402|<s>|6|1|99|1|" with s printed with digits

@@ -467,9 +467,10 @@ TEST_F(SectionMirrorPiecesTest, AReplayedRouteRefitsThePlanRiserAndRedrawsThePla
         PointTo(route[2], planStand);
         PointTo(route[4], oldPiece);
     }
-    duct::LinkedCarry().sectionReconstruction = true;
-    MirrorPieces(route, L"A");
-    duct::LinkedCarry().sectionReconstruction = false;
+    {
+        const duct::SectionReconstructionScope replay;
+        MirrorPieces(route, L"A");
+    }
     EXPECT_EQ(Attr(planStand, L"S304"), L"300");
     {
         auto old = host::OpenForRead<host::Entity>(oldPiece, true);
