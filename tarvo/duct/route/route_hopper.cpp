@@ -2,6 +2,7 @@
 #include "tarvo/duct/route/route_hopper.h"
 
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -11,6 +12,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -60,12 +62,17 @@ std::optional<HopperAxis> HopperAxisOf(host::ObjectId hopper)
 }  // namespace
 
 int tarvo::duct::AdjustPointAtHopper(int mode, const host::ObjectIdList& steps,
+                                     const host::ObjectIdList& routeObjects,
                                      host::Point3d& point)
 {
-    if ((mode != 1 && mode != 2) || steps.size() < 2)
+    if ((mode != 1 && mode != 2) || steps.empty())
         return -1;
-    const host::ObjectId last = steps[steps.size() - 1];
-    const host::ObjectId before = steps[steps.size() - 2];
+    // The part placed last and the route object it was joined to, the route's start included.
+    const host::ObjectId last = steps.back();
+    const auto at = std::find(routeObjects.begin(), routeObjects.end(), last);
+    if (at == routeObjects.end() || at == routeObjects.begin())
+        return -1;
+    const host::ObjectId before = *(at - 1);
     const host::ObjectId piece = mode == 2 ? last : before;
     const host::ObjectId hopper = mode == 2 ? before : last;
     if (DuctCore_GetPartKind(piece) != kHopperPieceKind ||
@@ -86,5 +93,6 @@ int DuctCore_AdjustPointAtHopper(int mode, CDuctView* palette, host::Point3d& po
 {
     if (palette == nullptr)
         return -1;
-    return tarvo::duct::AdjustPointAtHopper(mode, tarvo::duct::CommittedParts(*palette), point);
+    return tarvo::duct::AdjustPointAtHopper(mode, tarvo::duct::CommittedParts(*palette),
+                                            palette->m_routePieceIds, point);
 }

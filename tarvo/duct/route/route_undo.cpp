@@ -37,6 +37,7 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tarvo::duct {
@@ -197,15 +198,31 @@ host::ObjectId RebuildCounterpartToLength(host::ObjectId counterpart, host::Poin
     return rebuilt.IsNull() ? counterpart : rebuilt;
 }
 
-// The route's last object and its counterpart in the linked document (current now) are linked
-// to each other again, the plan side's record carrying the section direction; the counterpart
-// becomes the palette's linked object.
-void RelinkCounterpart(CDuctView& palette, host::ObjectId last, host::Document& linked)
+// The two links between the route's last object and its counterpart: the plan side's record
+// names the section side and carries the section direction, the section side's names the plan
+// side alone.
+struct CounterpartLinks {
+    host::ObjectId planSide;
+    host::ObjectId sectionSide;
+    host::StringList direction;
+};
+
+void WriteLink(host::ObjectId source, host::ObjectId target, const host::StringList* extras)
+{
+    (void)KxceComn_SetPlane(source, target, extras, L"KX_PLANE");
+}
+
+// The route's last object's counterpart in the linked document (current now), rebuilt when it
+// is a piece and linked to the last object; it becomes the palette's linked object. The links
+// to write; none without a counterpart. The link on the last object is written by the caller
+// once its own document is current again.
+std::optional<CounterpartLinks> RelinkCounterpart(CDuctView& palette, host::ObjectId last,
+                                                  host::Document& linked)
 {
     host::Point3d point;
     host::ObjectId counterpart;
     if (KxceComn_GetPlaneLink(last, linked, &point, &counterpart) != 0 || counterpart.IsNull())
-        return;
+        return std::nullopt;
     const bool linkedIsSection = CSecCtrl::IsSectionDocument(&linked);
     const LinkedRoleValues role(linkedIsSection);
     point = PositionOf(counterpart);
@@ -221,10 +238,14 @@ void RelinkCounterpart(CDuctView& palette, host::ObjectId last, host::Document& 
         DuctCore_GetBaseAngleText(angle);
         extras.push_back(angle);
     }
-    (void)KxceComn_SetPlane(sectionSide, planSide, &extras, L"KX_PLANE");
-    (void)KxceComn_SetPlane(planSide, sectionSide, nullptr, L"KX_PLANE");
+    const CounterpartLinks links{planSide, sectionSide, extras};
+    if (linkedIsSection)
+        WriteLink(planSide, sectionSide, nullptr);
+    else
+        WriteLink(sectionSide, planSide, &links.direction);
     LinkedCarry().lastLinkedObject = counterpart;
     LinkedCarry().lastLinkedPoint = point;
+    return links;
 }
 
 }  // namespace
@@ -239,7 +260,7 @@ bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& list
     const host::ObjectId placed = lists.steps.back();
     NoteCounterpart(placed, linked, eraseList);
     host::Point3d b = PositionOf(placed);
-    (void)AdjustPointAtHopper(2, lists.steps, b);
+    (void)AdjustPointAtHopper(2, lists.steps, lists.routeObjects, b);
     ErasePart(placed, lists);
 
     if (lists.steps.empty()) {
@@ -256,7 +277,7 @@ bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& list
     while (!lists.steps.empty() && !IsStraightPiece(lists.steps.back())) {
         const host::ObjectId part = lists.steps.back();
         b = PositionOf(part);
-        (void)AdjustPointAtHopper(1, lists.steps, b);
+        (void)AdjustPointAtHopper(1, lists.steps, lists.routeObjects, b);
         // The symbol stays, and so does its counterpart in the linked document.
         if (lists.steps.size() == 1 && DuctCore_GetPartKind(part) == kUndoRiserSymbol)
             break;
@@ -313,13 +334,23 @@ void DuctCore_UndoRouteStep(dragdata* drag, CDuctView* palette)
     }
     if (linked == nullptr || eraseList.empty())
         return;
-    const PlaneDocumentFrame frame(linked, PlaneDocumentFrame::Mode::MakeCurrent);
-    if (!frame.IsOpen())
+    const bool linkedIsSection = CSecCtrl::IsSectionDocument(linked);
+    std::optional<CounterpartLinks> links;
+    {
+        const PlaneDocumentFrame frame(linked, PlaneDocumentFrame::Mode::MakeCurrent);
+        if (!frame.IsOpen())
+            return;
+        LinkedCarry().lastLinkedObject = {};
+        LinkedCarry().lastLinkedPoint = {};
+        if (!palette->m_routePieceIds.empty())
+            links = RelinkCounterpart(*palette, palette->m_routePieceIds.back(), *linked);
+        for (const host::ObjectId id : eraseList)
+            (void)RuleComn_eraseAll(id);
+    }
+    if (!links)
         return;
-    LinkedCarry().lastLinkedObject = {};
-    LinkedCarry().lastLinkedPoint = {};
-    if (!palette->m_routePieceIds.empty())
-        RelinkCounterpart(*palette, palette->m_routePieceIds.back(), *linked);
-    for (const host::ObjectId id : eraseList)
-        (void)RuleComn_eraseAll(id);
+    if (linkedIsSection)
+        WriteLink(links->sectionSide, links->planSide, &links->direction);
+    else
+        WriteLink(links->planSide, links->sectionSide, nullptr);
 }

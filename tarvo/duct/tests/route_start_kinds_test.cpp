@@ -9,6 +9,9 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/routeedit/section_control.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -124,6 +127,8 @@ TEST_F(RouteStartKindsTest, EquipmentTakesItsLevelAndARiserChoiceFlagsTheRiserSt
     EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
     EXPECT_DOUBLE_EQ(Route().FittingStartHeight, 2500.0);
     EXPECT_EQ(Route().EquipmentRiserStart, 1);
+    // The port's own riser code does not overwrite the choice the route was started with.
+    EXPECT_EQ(SelectedText(ids::kRiserList), L"有");
 }
 
 TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsSizes)
@@ -137,6 +142,14 @@ TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsS
     EXPECT_DOUBLE_EQ(Route().PieceWidth, 400.0);
     EXPECT_DOUBLE_EQ(Route().StartSymbolDepth, 300.0);
     EXPECT_EQ(Route().StartSymbolCount, 0);
+    EXPECT_EQ(duct::DuctPaletteGlobals().riserSymbolStart, 1);
+    EXPECT_EQ(duct::DuctPaletteGlobals().guideIndex, -1);
+
+    // The next route, from equipment, starts with both cleared.
+    Restart();
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_EQ(duct::DuctPaletteGlobals().riserSymbolStart, 0);
+    EXPECT_EQ(duct::DuctPaletteGlobals().guideIndex, 0);
 }
 
 TEST_F(RouteStartKindsTest, AHopperJoinedAtBothEndsStartsABranchWithItsOption)
@@ -202,7 +215,87 @@ TEST_F(RouteStartKindsTest, ASlopedPieceStartsItsRiseFromHalfWayUpTheSlope)
         EXPECT_EQ(Route().RiseActive, 1);
         EXPECT_EQ(std::to_wstring(Route().SlopeStartHeight), c.height);
         EXPECT_EQ(Palette().m_strFL, c.height);
+        EXPECT_EQ(Palette().m_nLevelChange, c.riseMode) << "the palette's rise button";
+        EXPECT_EQ(Palette().m_strRiseHeight, c.height);
     }
+}
+
+TEST_F(RouteStartKindsTest, APieceStartNotesAThreeDCentreOffItsDepthAndBecomesTheReference)
+{
+    struct Case {
+        const wchar_t* centre;  // KX_CENTER3D element 0; S122 is 300
+        int flagged;
+    };
+    const Case cases[] = {{L"450", 1}, {L"300", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.centre));
+        Restart();
+        duct::DuctPaletteGlobals().center3D = 1;  // left by an earlier route
+        const host::ObjectId piece =
+            duct->Piece(L"RT-C3D", {6000, 0, 0}, {8000, 0, 0}, 2,
+                        {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"},
+                         {L"S401", L"2500"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_CENTER3D", {c.centre, L"0", L"0"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(piece, {6100, 50, 0}), 0);
+        EXPECT_EQ(duct::DuctPaletteGlobals().center3D, c.flagged);
+        EXPECT_EQ(duct::DuctEngine().lastStraightPiece.id, piece);
+        EXPECT_EQ(duct::DuctEngine().lastStraightPiece.sizeTexts[2], L"300");
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnAPieceTiesTheRouteToItsPlanCounterpart)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planPiece;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planPiece = planDuct.DuctPiece(L"RT-PL1", {0, 5000, 0}, {3000, 5000, 0}, 400, 300, 2500);
+    }
+    struct Case {
+        const wchar_t* letter;  // the direction letter of the piece's own KX_PLANE record
+        double x, y;            // the linked point kept, w being (500, 0)
+    };
+    const Case cases[] = {{L"A", 500, 5000}, {L"C", -500, 5000}, {L"B", 0, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.letter));
+        Restart();
+        ASSERT_EQ(hostutil::WriteXDataStrings(run.piece1, L"KX_PLANE",
+                                              {planPiece.GetHandle().ToText(), c.letter}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(hostutil::RemoveXData(run.piece1, L"KX_ROTATE3D"),
+                  hostutil::XDataWrite::Written);
+        duct::LinkedCarry() = duct::LinkedCarryState{};
+        EXPECT_EQ(Pick(run.piece1, {1000, 50, 0}), 0);
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, planPiece);
+        const host::Point3d kept = duct::LinkedCarry().lastLinkedPoint;
+        const host::Point3d w = Segment()->Start();
+        if (std::string(Utf8(c.letter)) == "B") {
+            EXPECT_NEAR(kept.y, w.x, 0.01);
+        } else {
+            EXPECT_NEAR(kept.x, std::string(Utf8(c.letter)) == "C" ? -w.x : w.x, 0.01);
+            EXPECT_NEAR(kept.y, 5000.0, 0.01) << "the plan piece's point keeps its y";
+        }
+        SecPlanRecord record;
+        int index = -1;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, doc, &index), 2);
+        ASSERT_GT(record.objectIds.size(), static_cast<std::size_t>(index));
+        EXPECT_EQ(record.objectIds[static_cast<std::size_t>(index)], run.piece1);
+        EXPECT_TRUE(SameStartPoint(record.origins[static_cast<std::size_t>(index)], w));
+    }
+}
+
+TEST_F(RouteStartKindsTest, AStartWithoutALinkedCounterpartLeavesNoLinkedObject)
+{
+    duct::LinkedCarry().lastLinkedObject = run.tee;  // left by an earlier route
+    duct::LinkedCarry().lastLinkedPoint = {1, 2, 0};
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_TRUE(duct::LinkedCarry().lastLinkedObject.IsNull());
+    EXPECT_TRUE(SameStartPoint(duct::LinkedCarry().lastLinkedPoint, {}));
 }
 
 TEST_F(RouteStartKindsTest, TheInitialAngleOptionTurnsTheDragToThePiece)

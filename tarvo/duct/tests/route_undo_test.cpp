@@ -6,6 +6,7 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
@@ -200,6 +201,58 @@ TEST_F(RouteUndoTest, InASectionTheErasedPiecesPlanCounterpartGoesToo)
     EXPECT_TRUE(planPiece.IsErased());
     EXPECT_FALSE(planOther.IsErased());
     EXPECT_EQ(host::DocumentManager::Get().Current(), doc) << "the section is current again";
+}
+
+TEST_F(RouteUndoTest, TheCounterpartOfThePieceTheRouteNowEndsWithIsRebuiltAndLinkedBothWays)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    Choose(ids::kViewDirectionList, 2);
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planFirst;
+    host::ObjectId planSecond;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planFirst = planDuct.DuctPiece(L"RT-Q1", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        planSecond = planDuct.DuctPiece(L"RT-Q2", {3000, 0, 0}, {3000, 2000, 0}, 400, 300, 2500);
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece1, L"KX_PLANE",
+                                          {planFirst.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {planSecond.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    Steps() = {run.piece1, run.elbow, run.piece2};
+    RouteObjects() = {run.fan, run.piece1, run.elbow, run.piece2};
+    duct::DuctRouteState& route = duct::DuctEngine().route;
+    route.PlanView = 0;
+    route.SectionStart = 1;
+    route.SectionFlip = 1;
+
+    Undo();
+
+    ASSERT_EQ(Steps().size(), 1u);
+    const host::ObjectId section = Steps().front();
+    EXPECT_TRUE(planSecond.IsErased());
+    EXPECT_TRUE(planFirst.IsErased()) << "rebuilt to its second length point";
+    const host::ObjectId counterpart = duct::LinkedCarry().lastLinkedObject;
+    ASSERT_FALSE(counterpart.IsNull());
+    EXPECT_FALSE(counterpart.IsErased());
+    const auto planLink = hostutil::XDataStrings(counterpart, L"KX_PLANE");
+    ASSERT_TRUE(planLink.has_value());
+    EXPECT_EQ(*planLink, (host::StringList{section.GetHandle().ToText(), L"C"}))
+        << "the plan side names the section piece and carries the direction";
+    const auto sectionLink = hostutil::XDataStrings(section, L"KX_PLANE");
+    ASSERT_TRUE(sectionLink.has_value());
+    EXPECT_EQ(*sectionLink, (host::StringList{counterpart.GetHandle().ToText()}));
+    EXPECT_LT(duct::LinkedCarry().lastLinkedPoint.DistanceTo({3000, 0, 0}), 0.01);
+    EXPECT_EQ(route.PlanView, 0) << "the route values are the section's again";
+    EXPECT_EQ(route.SectionStart, 1);
+    EXPECT_EQ(route.SectionFlip, 1);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
 }
 
 }  // namespace
