@@ -223,10 +223,6 @@ void TakeSlopedFarEnd(RouteStartCall& call, const host::Point3d& farEnd)
         host::ObjectId plane;
         if (DuctCore_GetPlaneId2(part, plane) != 0 || plane.IsNull())
             return;
-        const PlaneDocumentFrame frame(LinkedDocumentOfCurrent(),
-                                       PlaneDocumentFrame::Mode::LockOnly);
-        if (!frame.IsOpen())
-            return;
         host::Point3d start;
         DuctCore_GetPlaneConnectPoint(plane, farEnd, start);
         SetSectionRouteStartPoint(start);

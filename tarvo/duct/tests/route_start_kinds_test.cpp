@@ -17,12 +17,15 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/piece/route_start_attrs.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/message.h"
 #include "host/ui/transcript.h"
 
@@ -524,6 +527,138 @@ TEST_F(RouteStartKindsTest, ASectionStartOnEquipmentSnapsAtTheSectionAngle)
         EXPECT_DOUBLE_EQ(drag->m_snapAngle, c.snap);
     }
     ResetDrawingAids();
+}
+
+TEST_F(RouteStartKindsTest, AStartHandsItsAttributeRowsToTheCommit)
+{
+    duct::DuctOptions().sharedRouteAttributes = true;
+    duct::DuctOptions().ductRouteAttributes = true;
+    duct::DuctEngine().routeCommit.routeAttrs = {L"stale"};
+    EXPECT_EQ(Pick(run.elbow, {2250, -50, 0}), 0);
+    const host::StringList rows = duct::RouteStartAttrRows();
+    ASSERT_FALSE(rows.empty()) << "the elbow's own rows at least";
+    EXPECT_EQ(duct::DuctEngine().routeCommit.routeAttrs, rows);
+    EXPECT_EQ(duct::DuctEngine().routeCommit.transitionAttrs, rows);
+
+    // Without the transfer the next route carries nothing over.
+    duct::DuctOptions().sharedRouteAttributes = false;
+    duct::DuctOptions().ductRouteAttributes = false;
+    Restart();
+    EXPECT_EQ(Pick(run.elbow, {2250, -50, 0}), 0);
+    EXPECT_TRUE(duct::DuctEngine().routeCommit.routeAttrs.empty());
+    EXPECT_TRUE(duct::DuctEngine().routeCommit.transitionAttrs.empty());
+}
+
+TEST_F(RouteStartKindsTest, ASingleLineRouteFromARiserSymbolTakesThePalettesOwnRouteTable)
+{
+    // The sample's choices lead to no route table inside the library, so the table formed
+    // again from them is empty; a double-line route keeps the table the palette had.
+    struct Case {
+        bool doubleLine;
+        const wchar_t* table;
+    };
+    const Case cases[] = {{true, L"kept"}, {false, L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doubleLine);
+        Restart();
+        UseDoubleLine(c.doubleLine);
+        Palette().m_strPartsTable = L"kept";
+        EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+        EXPECT_EQ(Palette().m_strPartsTable, c.table);
+    }
+}
+
+// The current drawing as a plan with one section drawing, which the tests fill.
+class RouteStartPlanTest : public RouteStartKindsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RouteStartKindsTest::SetUp());
+        auto& manager = host::DocumentManager::Get();
+        section = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+        const SecSection entry{L"A", section, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &entry));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        ASSERT_EQ(duct::LinkedDocumentOfCurrent(), section);
+        duct::LinkedCarry() = duct::LinkedCarryState{};
+    }
+    template <typename Make>
+    host::ObjectId InSection(Make make)
+    {
+        const duct::PlaneDocumentFrame open(section, duct::PlaneDocumentFrame::Mode::LockOnly);
+        if (!open.IsOpen())
+            return {};
+        tarvo_test::DuctRouteBuilder builder(section->GetDatabase());
+        return make(builder);
+    }
+    static void LinkTo(host::ObjectId from, host::ObjectId to)
+    {
+        ASSERT_EQ(hostutil::WriteXDataStrings(from, L"KX_PLANE", {to.GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+    }
+
+    host::Document* section = nullptr;
+};
+
+TEST_F(RouteStartPlanTest, ARiserSymbolTakesItsCounterpartsLevelAndAPieceCounterpartIsKept)
+{
+    struct Case {
+        const char* what;
+        bool piece;
+        const wchar_t* level;
+    };
+    const Case cases[] = {{"a riser symbol in the section", false, L"3200"},
+                          {"a piece in the section", true, L"3300"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        const int level = c.piece ? 3300 : 3200;
+        const host::ObjectId counterpart = InSection([&](tarvo_test::DuctRouteBuilder& b) {
+            return c.piece ? b.DuctPiece(L"RT-SEC1", {4000, 0, 0}, {4000, 2000, 0}, 400, 300, level)
+                           : b.Fitting(L"RBS-SEC1", {4000, 0, 0}, {{4000, 0, 0}},
+                                       {L"角ダクト", L"VsNo:1"}, 400, 300, level);
+        });
+        ASSERT_FALSE(counterpart.IsNull());
+        ASSERT_NO_FATAL_FAILURE(LinkTo(symbols.riser, counterpart));
+        EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+        EXPECT_EQ(Palette().m_strFL, c.level);
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject,
+                  c.piece ? counterpart : host::ObjectId{});
+    }
+}
+
+TEST_F(RouteStartPlanTest, EquipmentTiesTheRouteToItsSectionCounterpart)
+{
+    const host::ObjectId counterpart = InSection([](tarvo_test::DuctRouteBuilder& b) {
+        return b.Equipment(L"KK-SEC1", {700, 2500, 0}, {{900, 2500, 0}});
+    });
+    ASSERT_FALSE(counterpart.IsNull());
+    ASSERT_NO_FATAL_FAILURE(LinkTo(run.fan, counterpart));
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, counterpart);
+    EXPECT_TRUE(SameStartPoint(duct::LinkedCarry().lastLinkedPoint, {700, 2500, 0}));
+}
+
+TEST_F(RouteStartPlanTest, ASlopedStartTakesTheSectionStartPointFromThePartAtItsFarEnd)
+{
+    // The piece rises from (6000, 0) to (8000, 0); an elbow joins its far end, and the elbow's
+    // plane block has ports at x 7000 and 8000.
+    const host::ObjectId piece = duct->Piece(L"RT-SLF", {6000, 0, 0}, {8000, 0, 0}, 2,
+                                             {{L"S016", L"KAKU"}, {L"S121", L"400"},
+                                              {L"S122", L"300"}, {L"S401", L"3000"},
+                                              {L"S402", L"0.1"}});
+    const host::ObjectId elbow = duct->Fitting(L"RBL-SLF", {8000, 0, 0}, {{8000, 0, 0}},
+                                               {L"角エルボ"}, 400, 300, 3000);
+    (void)duct->Group(L"*", {piece, elbow});
+    const host::ObjectId plane = duct->Fitting(L"RBL-PLN", {7500, 9000, 0},
+                                               {{7000, 9000, 0}, {8000, 9100, 0}}, {L"角エルボ"},
+                                               400, 300, 3000);
+    ASSERT_NO_FATAL_FAILURE(LinkTo(elbow, plane));
+    EXPECT_EQ(Pick(piece, {6100, 50, 0}), 0);
+    EXPECT_EQ(Route().RiseActive, 1);
+    EXPECT_TRUE(SameStartPoint(Route().SectionStartPoint, {8000, 9100, 0}))
+        << Route().SectionStartPoint.x << "," << Route().SectionStartPoint.y;
 }
 
 // A palette noting the route style refreshes it is sent.
