@@ -568,6 +568,42 @@ TEST_F(RouteStartKindsTest, ASingleLineRouteFromARiserSymbolTakesThePalettesOwnR
     }
 }
 
+TEST_F(RouteStartKindsTest, ASectionStartMeasuresTheRouteFrameFromItsPlanCounterpart)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId level;
+    host::ObjectId oblique;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        level = planDuct.DuctPiece(L"RT-FR1", {0, 700, 0}, {3000, 700, 0}, 400, 300, 2500);
+        oblique = planDuct.DuctPiece(L"RT-FR2", {0, 900, 0}, {2000, 2900, 0}, 400, 300, 2500);
+    }
+    struct Case {
+        const char* what;
+        host::ObjectId counterpart;
+        double spacing;
+    };
+    const Case cases[] = {{"a level plan piece: its origin's offset", level, 700.0},
+                          {"an oblique plan piece: not measured", oblique, -1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        duct::DuctEngine().routeFrame = duct::RouteFrame{};
+        duct::DuctEngine().routeFrame.spacing = -1.0;
+        const host::ObjectId elbow = duct->Fitting(L"RBL-FR", {6000, 0, 0}, {{6000, 0, 0}},
+                                                   {L"角エルボ"}, 400, 300, 2700);
+        ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_PLANE",
+                                              {c.counterpart.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(elbow, {6000, 0, 0}), 0);
+        EXPECT_NEAR(duct::DuctEngine().routeFrame.spacing, c.spacing, 1e-6);
+    }
+}
+
 // The current drawing as a plan with one section drawing, which the tests fill.
 class RouteStartPlanTest : public RouteStartKindsTest {
 protected:
