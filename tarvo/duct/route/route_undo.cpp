@@ -35,6 +35,7 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/editor/document.h"
 
 #include <algorithm>
 #include <optional>
@@ -346,6 +347,8 @@ void DuctCore_UndoRouteStep(dragdata* drag, CDuctView* palette)
             links = RelinkCounterpart(*palette, palette->m_routePieceIds.back(), *linked);
         for (const host::ObjectId id : eraseList)
             (void)RuleComn_eraseAll(id);
+        linked->FlushGraphics();
+        linked->UpdateDisplay();
     }
     if (!links)
         return;
