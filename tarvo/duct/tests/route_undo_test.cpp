@@ -15,11 +15,13 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_undo.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +255,54 @@ TEST_F(RouteUndoTest, TheCounterpartOfThePieceTheRouteNowEndsWithIsRebuiltAndLin
     EXPECT_EQ(route.SectionStart, 1);
     EXPECT_EQ(route.SectionFlip, 1);
     EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
+}
+
+TEST_F(RouteUndoTest, InAPlanTheSectionCounterpartIsRebuiltAndThePlanPieceCarriesTheDirection)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection entry{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &entry));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    Choose(ids::kViewDirectionList, 1);
+    host::ObjectId sectionFirst;
+    host::ObjectId sectionSecond;
+    {
+        const duct::PlaneDocumentFrame open(section, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder sectionDuct(section->GetDatabase());
+        sectionFirst = sectionDuct.DuctPiece(L"RT-S1", {0, 2500, 0}, {1700, 2500, 0}, 400, 300,
+                                             2500);
+        sectionSecond = sectionDuct.DuctPiece(L"RT-S2", {1700, 2500, 0}, {1700, 4500, 0}, 400,
+                                              300, 2500);
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece1, L"KX_PLANE",
+                                          {sectionFirst.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    Steps() = {run.piece1, run.elbow, run.piece2};
+    RouteObjects() = {run.fan, run.piece1, run.elbow, run.piece2};
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {sectionSecond.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+
+    Undo();
+
+    EXPECT_TRUE(sectionSecond.IsErased());
+
+    ASSERT_EQ(Steps().size(), 1u);
+    const host::ObjectId plan = Steps().front();
+    const host::ObjectId counterpart = duct::LinkedCarry().lastLinkedObject;
+    ASSERT_FALSE(counterpart.IsNull());
+    EXPECT_NE(counterpart, sectionFirst) << "rebuilt to its second length point";
+    const auto planLink = hostutil::XDataStrings(plan, L"KX_PLANE");
+    ASSERT_TRUE(planLink.has_value());
+    EXPECT_EQ(*planLink, (host::StringList{counterpart.GetHandle().ToText(), L"B"}));
+    const auto sectionLink = hostutil::XDataStrings(counterpart, L"KX_PLANE");
+    ASSERT_TRUE(sectionLink.has_value());
+    EXPECT_EQ(*sectionLink, (host::StringList{plan.GetHandle().ToText()}));
+    EXPECT_EQ(manager.Current(), doc);
 }
 
 }  // namespace
