@@ -34,6 +34,7 @@
 #include "host/editor/document_manager.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,10 +134,10 @@ void TakeEquipmentLink(RouteStartCall& call)
     host::Document* linked = LinkedDocumentOfCurrent();
     if (linked == nullptr)
         return;
+    // Only the point: the route is tied to no object there until its first commit.
     host::Point3d point;
-    host::ObjectId counterpart;
-    if (KxceComn_GetPlaneLink(call.object, *linked, &point, &counterpart) == 0)
-        KeepLinked(counterpart, point);
+    if (KxceComn_GetPlaneLink(call.object, *linked, &point) == 0)
+        LinkedCarry().lastLinkedPoint = point;
 }
 
 void TakeRiserSymbolLink(RouteStartCall& call)

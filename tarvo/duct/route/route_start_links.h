@@ -16,7 +16,7 @@ void ClearLinkedObject();
 // A section start: the route frame's offset measured from the origin of the located object's
 // plan counterpart, unless that counterpart is a piece running oblique to the section.
 void TakeSectionPlaneOffset(RouteStartCall& call);
-// An equipment start: the equipment's counterpart in the linked document and its link point.
+// An equipment start: the link point of the equipment's counterpart in the linked document.
 void TakeEquipmentLink(RouteStartCall& call);
 // A riser-symbol start: the counterpart and its link point, when the counterpart is a piece.
 void TakeRiserSymbolLink(RouteStartCall& call);

@@ -664,15 +664,16 @@ TEST_F(RouteStartPlanTest, ARiserSymbolTakesItsCounterpartsLevelAndAPieceCounter
     }
 }
 
-TEST_F(RouteStartPlanTest, EquipmentTiesTheRouteToItsSectionCounterpart)
+TEST_F(RouteStartPlanTest, EquipmentTakesTheLinkPointOfItsSectionCounterpart)
 {
     const host::ObjectId counterpart = InSection([](tarvo_test::DuctRouteBuilder& b) {
         return b.Equipment(L"KK-SEC1", {700, 2500, 0}, {{900, 2500, 0}});
     });
     ASSERT_FALSE(counterpart.IsNull());
     ASSERT_NO_FATAL_FAILURE(LinkTo(run.fan, counterpart));
+    duct::LinkedCarry().lastLinkedObject = run.tee;  // left by an earlier route
     EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
-    EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, counterpart);
+    EXPECT_TRUE(duct::LinkedCarry().lastLinkedObject.IsNull());
     EXPECT_TRUE(SameStartPoint(duct::LinkedCarry().lastLinkedPoint, {700, 2500, 0}));
 }
 
