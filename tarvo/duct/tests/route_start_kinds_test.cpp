@@ -698,6 +698,42 @@ TEST_F(RouteStartPlanTest, ASlopedStartTakesTheSectionStartPointFromThePartAtIts
         << Route().SectionStartPoint.x << "," << Route().SectionStartPoint.y;
 }
 
+TEST_F(RouteStartPlanTest, APieceStartInThePlanCorrectsTheLinkPointByTheSectionsDirection)
+{
+    struct Case {
+        const wchar_t* letter;  // the direction letter of the section piece's KX_PLANE record
+        bool byY;               // V.x takes w.y instead of w.x
+        double sign;
+    };
+    const Case cases[] = {{L"A", false, 1.0}, {L"B", true, 1.0}, {L"D", true, -1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.letter));
+        Restart();
+        const host::ObjectId counterpart = InSection([](tarvo_test::DuctRouteBuilder& b) {
+            return b.DuctPiece(L"RT-SEC2", {100, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        });
+        ASSERT_FALSE(counterpart.IsNull());
+        {
+            const duct::PlaneDocumentFrame open(section, duct::PlaneDocumentFrame::Mode::LockOnly);
+            ASSERT_EQ(hostutil::WriteXDataStrings(counterpart, L"KX_PLANE",
+                                                  {run.piece2.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+        }
+        ASSERT_NO_FATAL_FAILURE(LinkTo(run.piece2, counterpart));
+        ASSERT_EQ(hostutil::RemoveXData(run.piece2, L"KX_ROTATE3D"),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(run.piece2, {2200, 1000, 0}), 0);
+        const host::Point3d w = Segment()->Start();
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, counterpart);
+        EXPECT_NEAR(duct::LinkedCarry().lastLinkedPoint.x, c.sign * (c.byY ? w.y : w.x), 0.01);
+        SecPlanRecord record;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, doc), 1);
+        ASSERT_FALSE(record.objectIds.empty());
+        EXPECT_EQ(record.objectIds.front(), run.piece2);
+        EXPECT_TRUE(SameStartPoint(record.origins.front(), w));
+    }
+}
+
 // A palette noting the route style refreshes it is sent.
 class RefreshCountingDuctView : public CDuctView {
 public:
