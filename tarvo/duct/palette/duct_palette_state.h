@@ -120,6 +120,12 @@ struct DuctPaletteValues {
     // 1 while the palette's plan/section switch stands on section (callers rebuilding section
     // drawings set it too): a height change then leaves the route reconstruction to them.
     int sectionMode = 0;
+    // Set by the route start for the route being drawn: the located piece's 3D centre differs
+    // from its depth (KX_CENTER3D), the route began on a riser symbol, and the fitting guide in
+    // use (-1 none). The linked object and point are the linked carry-over's (LinkedCarry).
+    int center3D = 0;
+    int riserSymbolStart = 0;
+    int guideIndex = 0;
 };
 
 DuctOptionSwitches& DuctOptions();

@@ -5,6 +5,7 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_route_state.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -18,12 +19,14 @@
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/route/route_preview_live_state.h"
+#include "tarvo/duct/route/route_start_links.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/drag/start_from_piece.h"
 #include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/link_line_style.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
@@ -56,6 +59,15 @@ constexpr int kStraightPiece = 1;
 constexpr int kUpDownSwitch = 452;
 constexpr int kSideSwitch = 448;
 constexpr int kAttributeButton = 441;
+constexpr int kRouteLineFlags = 3;  // line weight and linetype
+
+// S122 of the piece, the depth its 3D centre is measured against.
+double PieceDepthOf(host::ObjectId piece)
+{
+    std::wstring depth;
+    DuctCore_GetAttrValue(piece, L"S122", depth);
+    return host::WtoF(depth.c_str());
+}
 
 double NumberOf(const std::wstring& text)
 {
@@ -102,6 +114,10 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
         controls::Enable(palette.Item(kAttributeButton), !controls::InSectionDrawing());
     LivePreview() = RouteLivePreview{};
     RouteStartAttrRows().clear();
+    DuctPaletteValues& values = DuctPaletteGlobals();
+    values.center3D = 0;
+    values.riserSymbolStart = 0;
+    values.guideIndex = 0;
 }
 
 // Step 3: a drag update before anything was located or accepted. A change of shape, part type
@@ -162,12 +178,16 @@ int StartOnPiece(RouteStartCall& call, host::Point3d& w)
 {
     DuctRouteState& route = call.route;
     const host::ObjectId piece = call.object;
+    if (const auto centre = hostutil::XDataStrings(piece, L"KX_CENTER3D");
+        centre && !centre->empty() && NumberOf((*centre)[0]) != PieceDepthOf(piece))
+        DuctPaletteGlobals().center3D = 1;
     const bool rotated3D = hostutil::HasXData(piece, L"KX_ROTATE3D");
     if (rotated3D && route.SectionStart != 0) {
         ShowInformation(res::kSectionStartRefused);
         ResetPreviewToLine(call.drag, call.palette, call.point);
         return kNotTaken;
     }
+    DuctCore_RememberLastStraightPiece({piece});
     if (route.SectionStart != 0) {
         host::Point3d first;
         host::Point3d second;
@@ -196,6 +216,7 @@ int StartOnPiece(RouteStartCall& call, host::Point3d& w)
     }
     TakeSlopedStart(call, w);
     (void)DuctCore_MakeDragLine(w, w, &call.data, &call.palette);
+    TakePieceLink(call, w);
     TakeInitialAngle(call);
     TakeRelocationAttrs(call, 0);
     return kTaken;
@@ -229,12 +250,22 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
 {
     DuctRouteState& route = call.route;
     if (kind == 0) {
+        // The equipment lends its port's sizes and height; the riser choice stays the user's,
+        // which the route has already taken and its first update reads again.
+        const host::WindowHandle riser = call.palette.Item(duct_view::kRiserList);
+        const int choice = controls::Selection(riser);
+        const std::wstring riserText = call.palette.m_strRiser;
         (void)DuctCore_SetPaletteFromPort(call.object, &call.palette, &call.data);
+        controls::Select(riser, choice);
+        call.palette.m_strRiser = riserText;
         return;
     }
     route.LocatedRectangular = DuctCore_IsRoundShape(call.object) != 0 ? 0 : 1;
     (void)DuctCore_TakeOverPartAttrs(call.object, &call.palette, 1, &call.point);
     KxceComn_SetCurrentFromRoute(call.object);
+    // A single-line route from a riser symbol draws in the palette's own line settings.
+    if (kind == 5 && !controls::IsChecked(call.palette.Item(duct_view::kSingleDoubleCheck)))
+        (void)DuctCore_ApplyRouteProperties(&call.palette, kRouteLineFlags);
     // A fitting of the same part type and shape lends the route its own line style as well.
     std::wstring partType;
     call.palette.GetDuctTypeText(partType);
@@ -249,6 +280,9 @@ int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const 
     route.StartDiameter = route.LastDiameter = NumberOf(palette.m_strSizeD);
     route.StartWidth = route.LastWidth = NumberOf(palette.m_strSizeW);
     route.StartDepth = route.LastDepth = NumberOf(palette.m_strSizeH);
+    // The commit carries the rows taken at the start into the route's parts.
+    RouteCommitState& commit = DuctEngine().routeCommit;
+    commit.routeAttrs = commit.transitionAttrs = RouteStartAttrRows();
     RemoveFirstRouteCallback();
     AppendRouteCallback(&DuctCore_ContinueRoute);
     drag.SetBasePoint(w);
@@ -291,6 +325,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
         return kNotTaken;
     }
 
+    ClearLinkedObject();
     host::Point3d w = point;
     if (!located) {
         if (controls::InSectionDrawing()) {
@@ -315,9 +350,11 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
         const int section = TakeSectionStart(call, goOn);
         if (!goOn)
             return section;
+        TakeSectionPlaneOffset(call);
     } else {
         TakePlanStart(call);
     }
+    palette.m_nLevelChange = 0;
     route.RiseActive = route.RiseMode = 0;
     drag.RemoveAll(1);
     route.StartGroup = RuleComn_getGroupID(object, 2);

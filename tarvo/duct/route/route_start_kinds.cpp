@@ -31,6 +31,7 @@
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/route/route_start_links.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "hostutil/drag/drag.h"
@@ -155,6 +156,7 @@ int StartOnEquipment(RouteStartCall& call, host::Point3d& w)
     (void)DuctCore_DrawRoutePreview(kEquipmentPreview, &call.drag, w, call.point, {}, {}, {},
                                     &call.palette);
     SegmentAt(call, w);
+    TakeEquipmentLink(call);
     host::StringList& rows = RouteStartAttrRows();
     rows.clear();
     DuctCore_BuildRouteStartAttrs(kStartPaletteKind, rows);
@@ -224,8 +226,10 @@ int StartOnRiserSymbol(RouteStartCall& call, host::Point3d& w)
             DuctCore_SetAttrValue(call.object, L"SELV", L"");
         DuctCore_SetAttrValue(call.object, L"S304", L"-");
     }
-    // A route drawn from a riser symbol runs on its centre.
+    // A route drawn from a riser symbol runs on its centre, without a fitting guide.
     call.palette.m_nBranchMode = 0;
+    DuctPaletteGlobals().guideIndex = -1;
+    DuctPaletteGlobals().riserSymbolStart = 1;
     int shape = 0;
     double width = 0.0, depth = 0.0, diameter = 0.0, level = 0.0;
     (void)DuctCore_GetRouteShapeSize(call.object, shape, width, depth, diameter, level);
@@ -255,12 +259,15 @@ int StartOnRiserSymbol(RouteStartCall& call, host::Point3d& w)
         for (const int list : {duct_view::kWidthList, duct_view::kHeightList,
                                duct_view::kDiameterList})
             controls::Enable(call.palette.Item(list), false);
+    } else {
+        (void)DuctCore_TakeRiserHeightFromLink(call.object, &call.palette);
     }
     route.PreviewKind = kRiserSymbolPreview;
     w = joined.chosen;
     (void)DuctCore_DrawRoutePreview(kRiserSymbolPreview, &call.drag, w, call.point, {}, {}, {},
                                     &call.palette);
     SegmentAt(call, w);
+    TakeRiserSymbolLink(call);
     TakeRelocationAttrs(call, 0);
     return kStartTaken;
 }
@@ -510,6 +517,9 @@ void TakeSlopedStart(RouteStartCall& call, const host::Point3d& w)
     }
     route.PreviewKind = downward ? kFallingSlopePreview : kRisingSlopePreview;
     route.RiseMode = downward ? 2 : 1;
+    call.palette.m_nLevelChange = route.RiseMode;  // its "45°DOWN" or "45°UP" button
+    if (ends.size() >= 2)
+        TakeSlopedFarEnd(call, farEnd);
     const double height = DuctCore_GetLevelS401(call.object) + length * 0.5 * slope;
     route.SlopeStartHeight = static_cast<int>(std::trunc(height));
     route.RiseActive = 1;
@@ -518,6 +528,7 @@ void TakeSlopedStart(RouteStartCall& call, const host::Point3d& w)
     const std::wstring text = std::to_wstring(route.SlopeStartHeight);
     DuctCore_SetHeightCombo(text, &call.palette);
     call.palette.m_strFL = text;
+    call.palette.m_strRiseHeight = text;
     route.CurrentHeight = route.SlopeStartHeight;
 }
 

@@ -2,10 +2,12 @@
 #include "tarvo/duct/route/route_undo.h"
 
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/plane_document_frame.h"
@@ -17,18 +19,26 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_hopper.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/editor/document.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tarvo::duct {
@@ -143,6 +153,102 @@ bool HasSlope(host::ObjectId piece)
     return UndoNumber(slope) != 0.0;
 }
 
+// The route values the linked document's rebuild works under: plan or section by its role.
+class LinkedRoleValues {
+public:
+    explicit LinkedRoleValues(bool linkedIsSection)
+        : m_route(DuctEngine().route),
+          m_planView(m_route.PlanView),
+          m_sectionStart(m_route.SectionStart),
+          m_sectionFlip(m_route.SectionFlip)
+    {
+        m_route.PlanView = linkedIsSection ? 0 : 1;
+        m_route.SectionStart = linkedIsSection ? 1 : 0;
+    }
+    ~LinkedRoleValues()
+    {
+        m_route.PlanView = m_planView;
+        m_route.SectionStart = m_sectionStart;
+        m_route.SectionFlip = m_sectionFlip;
+    }
+    LinkedRoleValues(const LinkedRoleValues&) = delete;
+    LinkedRoleValues& operator=(const LinkedRoleValues&) = delete;
+
+private:
+    DuctRouteState& m_route;
+    int m_planView;
+    int m_sectionStart;
+    int m_sectionFlip;
+};
+
+// A straight counterpart is drawn again up to its second length point: the parts that followed
+// it in the linked document are gone. The rebuilt piece and that point; the piece itself when
+// it cannot be rebuilt.
+host::ObjectId RebuildCounterpartToLength(host::ObjectId counterpart, host::Point3d& point)
+{
+    std::vector<host::Point3d> lengthPoints;
+    host::ObjectId piece = counterpart;
+    (void)KxComn_GetConnectPoint(piece, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+    host::Point3d start;
+    host::Point3d end;
+    if (lengthPoints.size() < 2 || RuleComn_rootPoint(counterpart, start, end, false) != 0)
+        return counterpart;
+    point = lengthPoints[1];
+    const host::ObjectId rebuilt = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, counterpart,
+                                                      start, lengthPoints[1], 1, 2);
+    return rebuilt.IsNull() ? counterpart : rebuilt;
+}
+
+// The two links between the route's last object and its counterpart: the plan side's record
+// names the section side and carries the section direction, the section side's names the plan
+// side alone.
+struct CounterpartLinks {
+    host::ObjectId planSide;
+    host::ObjectId sectionSide;
+    host::StringList direction;
+};
+
+void WriteLink(host::ObjectId source, host::ObjectId target, const host::StringList* extras)
+{
+    (void)KxceComn_SetPlane(source, target, extras, L"KX_PLANE");
+}
+
+// The route's last object's counterpart in the linked document (current now), rebuilt when it
+// is a piece and linked to the last object; it becomes the palette's linked object. The links
+// to write; none without a counterpart. The link on the last object is written by the caller
+// once its own document is current again.
+std::optional<CounterpartLinks> RelinkCounterpart(CDuctView& palette, host::ObjectId last,
+                                                  host::Document& linked)
+{
+    host::Point3d point;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(last, linked, &point, &counterpart) != 0 || counterpart.IsNull())
+        return std::nullopt;
+    const bool linkedIsSection = CSecCtrl::IsSectionDocument(&linked);
+    const LinkedRoleValues role(linkedIsSection);
+    point = PositionOf(counterpart);
+    if (IsStraightPiece(counterpart))
+        counterpart = RebuildCounterpartToLength(counterpart, point);
+    const host::ObjectId planSide = linkedIsSection ? last : counterpart;
+    const host::ObjectId sectionSide = linkedIsSection ? counterpart : last;
+    std::wstring direction;
+    (void)KxceComn_GetDirectionCode(palette.Handle(), duct_view::kViewDirectionList, direction);
+    host::StringList extras{direction};
+    if (direction == L"F") {
+        std::wstring angle;
+        DuctCore_GetBaseAngleText(angle);
+        extras.push_back(angle);
+    }
+    const CounterpartLinks links{planSide, sectionSide, extras};
+    if (linkedIsSection)
+        WriteLink(planSide, sectionSide, nullptr);
+    else
+        WriteLink(sectionSide, planSide, &links.direction);
+    LinkedCarry().lastLinkedObject = counterpart;
+    LinkedCarry().lastLinkedPoint = point;
+    return links;
+}
+
 }  // namespace
 
 bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& lists,
@@ -155,6 +261,7 @@ bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& list
     const host::ObjectId placed = lists.steps.back();
     NoteCounterpart(placed, linked, eraseList);
     host::Point3d b = PositionOf(placed);
+    (void)AdjustPointAtHopper(2, lists.steps, lists.routeObjects, b);
     ErasePart(placed, lists);
 
     if (lists.steps.empty()) {
@@ -171,6 +278,7 @@ bool UndoLastStep(dragdata& data, CDuctView& palette, const RouteUndoLists& list
     while (!lists.steps.empty() && !IsStraightPiece(lists.steps.back())) {
         const host::ObjectId part = lists.steps.back();
         b = PositionOf(part);
+        (void)AdjustPointAtHopper(1, lists.steps, lists.routeObjects, b);
         // The symbol stays, and so does its counterpart in the linked document.
         if (lists.steps.size() == 1 && DuctCore_GetPartKind(part) == kUndoRiserSymbol)
             break;
@@ -227,9 +335,25 @@ void DuctCore_UndoRouteStep(dragdata* drag, CDuctView* palette)
     }
     if (linked == nullptr || eraseList.empty())
         return;
-    const PlaneDocumentFrame frame(linked, PlaneDocumentFrame::Mode::MakeCurrent);
-    if (!frame.IsOpen())
+    const bool linkedIsSection = CSecCtrl::IsSectionDocument(linked);
+    std::optional<CounterpartLinks> links;
+    {
+        const PlaneDocumentFrame frame(linked, PlaneDocumentFrame::Mode::MakeCurrent);
+        if (!frame.IsOpen())
+            return;
+        LinkedCarry().lastLinkedObject = {};
+        LinkedCarry().lastLinkedPoint = {};
+        if (!palette->m_routePieceIds.empty())
+            links = RelinkCounterpart(*palette, palette->m_routePieceIds.back(), *linked);
+        for (const host::ObjectId id : eraseList)
+            (void)RuleComn_eraseAll(id);
+        linked->FlushGraphics();
+        linked->UpdateDisplay();
+    }
+    if (!links)
         return;
-    for (const host::ObjectId id : eraseList)
-        (void)RuleComn_eraseAll(id);
+    if (linkedIsSection)
+        WriteLink(links->sectionSide, links->planSide, &links->direction);
+    else
+        WriteLink(links->planSide, links->sectionSide, nullptr);
 }

@@ -9,17 +9,23 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/routeedit/section_control.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/piece/route_start_attrs.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/message.h"
 #include "host/ui/transcript.h"
 
@@ -124,6 +130,8 @@ TEST_F(RouteStartKindsTest, EquipmentTakesItsLevelAndARiserChoiceFlagsTheRiserSt
     EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
     EXPECT_DOUBLE_EQ(Route().FittingStartHeight, 2500.0);
     EXPECT_EQ(Route().EquipmentRiserStart, 1);
+    // The port's own riser code does not overwrite the choice the route was started with.
+    EXPECT_EQ(SelectedText(ids::kRiserList), L"有");
 }
 
 TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsSizes)
@@ -137,6 +145,14 @@ TEST_F(RouteStartKindsTest, ARiserSymbolStandingAloneGivesUpItsLevelAndLendsItsS
     EXPECT_DOUBLE_EQ(Route().PieceWidth, 400.0);
     EXPECT_DOUBLE_EQ(Route().StartSymbolDepth, 300.0);
     EXPECT_EQ(Route().StartSymbolCount, 0);
+    EXPECT_EQ(duct::DuctPaletteGlobals().riserSymbolStart, 1);
+    EXPECT_EQ(duct::DuctPaletteGlobals().guideIndex, -1);
+
+    // The next route, from equipment, starts with both cleared.
+    Restart();
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_EQ(duct::DuctPaletteGlobals().riserSymbolStart, 0);
+    EXPECT_EQ(duct::DuctPaletteGlobals().guideIndex, 0);
 }
 
 TEST_F(RouteStartKindsTest, AHopperJoinedAtBothEndsStartsABranchWithItsOption)
@@ -202,7 +218,87 @@ TEST_F(RouteStartKindsTest, ASlopedPieceStartsItsRiseFromHalfWayUpTheSlope)
         EXPECT_EQ(Route().RiseActive, 1);
         EXPECT_EQ(std::to_wstring(Route().SlopeStartHeight), c.height);
         EXPECT_EQ(Palette().m_strFL, c.height);
+        EXPECT_EQ(Palette().m_nLevelChange, c.riseMode) << "the palette's rise button";
+        EXPECT_EQ(Palette().m_strRiseHeight, c.height);
     }
+}
+
+TEST_F(RouteStartKindsTest, APieceStartNotesAThreeDCentreOffItsDepthAndBecomesTheReference)
+{
+    struct Case {
+        const wchar_t* centre;  // KX_CENTER3D element 0; S122 is 300
+        int flagged;
+    };
+    const Case cases[] = {{L"450", 1}, {L"300", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.centre));
+        Restart();
+        duct::DuctPaletteGlobals().center3D = 1;  // left by an earlier route
+        const host::ObjectId piece =
+            duct->Piece(L"RT-C3D", {6000, 0, 0}, {8000, 0, 0}, 2,
+                        {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"},
+                         {L"S401", L"2500"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_CENTER3D", {c.centre, L"0", L"0"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(piece, {6100, 50, 0}), 0);
+        EXPECT_EQ(duct::DuctPaletteGlobals().center3D, c.flagged);
+        EXPECT_EQ(duct::DuctEngine().lastStraightPiece.id, piece);
+        EXPECT_EQ(duct::DuctEngine().lastStraightPiece.sizeTexts[2], L"300");
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartOnAPieceTiesTheRouteToItsPlanCounterpart)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planPiece;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planPiece = planDuct.DuctPiece(L"RT-PL1", {0, 5000, 0}, {3000, 5000, 0}, 400, 300, 2500);
+    }
+    struct Case {
+        const wchar_t* letter;  // the direction letter of the piece's own KX_PLANE record
+        double x, y;            // the linked point kept, w being (500, 0)
+    };
+    const Case cases[] = {{L"A", 500, 5000}, {L"C", -500, 5000}, {L"B", 0, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.letter));
+        Restart();
+        ASSERT_EQ(hostutil::WriteXDataStrings(run.piece1, L"KX_PLANE",
+                                              {planPiece.GetHandle().ToText(), c.letter}),
+                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(hostutil::RemoveXData(run.piece1, L"KX_ROTATE3D"),
+                  hostutil::XDataWrite::Written);
+        duct::LinkedCarry() = duct::LinkedCarryState{};
+        EXPECT_EQ(Pick(run.piece1, {1000, 50, 0}), 0);
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, planPiece);
+        const host::Point3d kept = duct::LinkedCarry().lastLinkedPoint;
+        const host::Point3d w = Segment()->Start();
+        if (std::string(Utf8(c.letter)) == "B") {
+            EXPECT_NEAR(kept.y, w.x, 0.01);
+        } else {
+            EXPECT_NEAR(kept.x, std::string(Utf8(c.letter)) == "C" ? -w.x : w.x, 0.01);
+            EXPECT_NEAR(kept.y, 5000.0, 0.01) << "the plan piece's point keeps its y";
+        }
+        SecPlanRecord record;
+        int index = -1;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, doc, &index), 2);
+        ASSERT_GT(record.objectIds.size(), static_cast<std::size_t>(index));
+        EXPECT_EQ(record.objectIds[static_cast<std::size_t>(index)], run.piece1);
+        EXPECT_TRUE(SameStartPoint(record.origins[static_cast<std::size_t>(index)], w));
+    }
+}
+
+TEST_F(RouteStartKindsTest, AStartWithoutALinkedCounterpartLeavesNoLinkedObject)
+{
+    duct::LinkedCarry().lastLinkedObject = run.tee;  // left by an earlier route
+    duct::LinkedCarry().lastLinkedPoint = {1, 2, 0};
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_TRUE(duct::LinkedCarry().lastLinkedObject.IsNull());
+    EXPECT_TRUE(SameStartPoint(duct::LinkedCarry().lastLinkedPoint, {}));
 }
 
 TEST_F(RouteStartKindsTest, TheInitialAngleOptionTurnsTheDragToThePiece)
@@ -431,6 +527,211 @@ TEST_F(RouteStartKindsTest, ASectionStartOnEquipmentSnapsAtTheSectionAngle)
         EXPECT_DOUBLE_EQ(drag->m_snapAngle, c.snap);
     }
     ResetDrawingAids();
+}
+
+TEST_F(RouteStartKindsTest, AStartHandsItsAttributeRowsToTheCommit)
+{
+    duct::DuctOptions().sharedRouteAttributes = true;
+    duct::DuctOptions().ductRouteAttributes = true;
+    duct::DuctEngine().routeCommit.routeAttrs = {L"stale"};
+    EXPECT_EQ(Pick(run.elbow, {2250, -50, 0}), 0);
+    const host::StringList rows = duct::RouteStartAttrRows();
+    ASSERT_FALSE(rows.empty()) << "the elbow's own rows at least";
+    EXPECT_EQ(duct::DuctEngine().routeCommit.routeAttrs, rows);
+    EXPECT_EQ(duct::DuctEngine().routeCommit.transitionAttrs, rows);
+
+    // Without the transfer the next route carries nothing over.
+    duct::DuctOptions().sharedRouteAttributes = false;
+    duct::DuctOptions().ductRouteAttributes = false;
+    Restart();
+    EXPECT_EQ(Pick(run.elbow, {2250, -50, 0}), 0);
+    EXPECT_TRUE(duct::DuctEngine().routeCommit.routeAttrs.empty());
+    EXPECT_TRUE(duct::DuctEngine().routeCommit.transitionAttrs.empty());
+}
+
+TEST_F(RouteStartKindsTest, ASingleLineRouteFromARiserSymbolTakesThePalettesOwnRouteTable)
+{
+    // The sample's choices lead to no route table inside the library, so the table formed
+    // again from them is empty; a double-line route keeps the table the palette had.
+    struct Case {
+        bool doubleLine;
+        const wchar_t* table;
+    };
+    const Case cases[] = {{true, L"kept"}, {false, L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doubleLine);
+        Restart();
+        UseDoubleLine(c.doubleLine);
+        Palette().m_strPartsTable = L"kept";
+        EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+        EXPECT_EQ(Palette().m_strPartsTable, c.table);
+    }
+}
+
+TEST_F(RouteStartKindsTest, ASectionStartMeasuresTheRouteFrameFromItsPlanCounterpart)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId level;
+    host::ObjectId oblique;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        level = planDuct.DuctPiece(L"RT-FR1", {0, 700, 0}, {3000, 700, 0}, 400, 300, 2500);
+        oblique = planDuct.DuctPiece(L"RT-FR2", {0, 900, 0}, {2000, 2900, 0}, 400, 300, 2500);
+    }
+    struct Case {
+        const char* what;
+        host::ObjectId counterpart;
+        double spacing;
+    };
+    const Case cases[] = {{"a level plan piece: its origin's offset", level, 700.0},
+                          {"an oblique plan piece: not measured", oblique, -1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        duct::DuctEngine().routeFrame = duct::RouteFrame{};
+        duct::DuctEngine().routeFrame.spacing = -1.0;
+        const host::ObjectId elbow = duct->Fitting(L"RBL-FR", {6000, 0, 0}, {{6000, 0, 0}},
+                                                   {L"角エルボ"}, 400, 300, 2700);
+        ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_PLANE",
+                                              {c.counterpart.GetHandle().ToText(), L"A"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(elbow, {6000, 0, 0}), 0);
+        EXPECT_NEAR(duct::DuctEngine().routeFrame.spacing, c.spacing, 1e-6);
+    }
+}
+
+// The current drawing as a plan with one section drawing, which the tests fill.
+class RouteStartPlanTest : public RouteStartKindsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RouteStartKindsTest::SetUp());
+        auto& manager = host::DocumentManager::Get();
+        section = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+        const SecSection entry{L"A", section, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &entry));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        ASSERT_EQ(duct::LinkedDocumentOfCurrent(), section);
+        duct::LinkedCarry() = duct::LinkedCarryState{};
+    }
+    template <typename Make>
+    host::ObjectId InSection(Make make)
+    {
+        const duct::PlaneDocumentFrame open(section, duct::PlaneDocumentFrame::Mode::LockOnly);
+        if (!open.IsOpen())
+            return {};
+        tarvo_test::DuctRouteBuilder builder(section->GetDatabase());
+        return make(builder);
+    }
+    static void LinkTo(host::ObjectId from, host::ObjectId to)
+    {
+        ASSERT_EQ(hostutil::WriteXDataStrings(from, L"KX_PLANE", {to.GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+    }
+
+    host::Document* section = nullptr;
+};
+
+TEST_F(RouteStartPlanTest, ARiserSymbolTakesItsCounterpartsLevelAndAPieceCounterpartIsKept)
+{
+    struct Case {
+        const char* what;
+        bool piece;
+        const wchar_t* level;
+    };
+    const Case cases[] = {{"a riser symbol in the section", false, L"3200"},
+                          {"a piece in the section", true, L"3300"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        const int level = c.piece ? 3300 : 3200;
+        const host::ObjectId counterpart = InSection([&](tarvo_test::DuctRouteBuilder& b) {
+            return c.piece ? b.DuctPiece(L"RT-SEC1", {4000, 0, 0}, {4000, 2000, 0}, 400, 300, level)
+                           : b.Fitting(L"RBS-SEC1", {4000, 0, 0}, {{4000, 0, 0}},
+                                       {L"角ダクト", L"VsNo:1"}, 400, 300, level);
+        });
+        ASSERT_FALSE(counterpart.IsNull());
+        ASSERT_NO_FATAL_FAILURE(LinkTo(symbols.riser, counterpart));
+        EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+        EXPECT_EQ(Palette().m_strFL, c.level);
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject,
+                  c.piece ? counterpart : host::ObjectId{});
+    }
+}
+
+TEST_F(RouteStartPlanTest, EquipmentTakesTheLinkPointOfItsSectionCounterpart)
+{
+    const host::ObjectId counterpart = InSection([](tarvo_test::DuctRouteBuilder& b) {
+        return b.Equipment(L"KK-SEC1", {700, 2500, 0}, {{900, 2500, 0}});
+    });
+    ASSERT_FALSE(counterpart.IsNull());
+    ASSERT_NO_FATAL_FAILURE(LinkTo(run.fan, counterpart));
+    duct::LinkedCarry().lastLinkedObject = run.tee;  // left by an earlier route
+    EXPECT_EQ(Pick(run.fan, {450, 50, 0}), 0);
+    EXPECT_TRUE(duct::LinkedCarry().lastLinkedObject.IsNull());
+    EXPECT_TRUE(SameStartPoint(duct::LinkedCarry().lastLinkedPoint, {700, 2500, 0}));
+}
+
+TEST_F(RouteStartPlanTest, ASlopedStartTakesTheSectionStartPointFromThePartAtItsFarEnd)
+{
+    // The piece rises from (6000, 0) to (8000, 0); an elbow joins its far end, and the elbow's
+    // plane block has ports at x 7000 and 8000.
+    const host::ObjectId piece = duct->Piece(L"RT-SLF", {6000, 0, 0}, {8000, 0, 0}, 2,
+                                             {{L"S016", L"KAKU"}, {L"S121", L"400"},
+                                              {L"S122", L"300"}, {L"S401", L"3000"},
+                                              {L"S402", L"0.1"}});
+    const host::ObjectId elbow = duct->Fitting(L"RBL-SLF", {8000, 0, 0}, {{8000, 0, 0}},
+                                               {L"角エルボ"}, 400, 300, 3000);
+    (void)duct->Group(L"*", {piece, elbow});
+    const host::ObjectId plane = duct->Fitting(L"RBL-PLN", {7500, 9000, 0},
+                                               {{7000, 9000, 0}, {8000, 9100, 0}}, {L"角エルボ"},
+                                               400, 300, 3000);
+    ASSERT_NO_FATAL_FAILURE(LinkTo(elbow, plane));
+    EXPECT_EQ(Pick(piece, {6100, 50, 0}), 0);
+    EXPECT_EQ(Route().RiseActive, 1);
+    EXPECT_TRUE(SameStartPoint(Route().SectionStartPoint, {8000, 9100, 0}))
+        << Route().SectionStartPoint.x << "," << Route().SectionStartPoint.y;
+}
+
+TEST_F(RouteStartPlanTest, APieceStartInThePlanCorrectsTheLinkPointByTheSectionsDirection)
+{
+    struct Case {
+        const wchar_t* letter;  // the direction letter of the section piece's KX_PLANE record
+        bool byY;               // V.x takes w.y instead of w.x
+        double sign;
+    };
+    const Case cases[] = {{L"A", false, 1.0}, {L"B", true, 1.0}, {L"D", true, -1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.letter));
+        Restart();
+        const host::ObjectId counterpart = InSection([](tarvo_test::DuctRouteBuilder& b) {
+            return b.DuctPiece(L"RT-SEC2", {100, 2500, 0}, {2000, 2500, 0}, 400, 300, 2500);
+        });
+        ASSERT_FALSE(counterpart.IsNull());
+        {
+            const duct::PlaneDocumentFrame open(section, duct::PlaneDocumentFrame::Mode::LockOnly);
+            ASSERT_EQ(hostutil::WriteXDataStrings(counterpart, L"KX_PLANE",
+                                                  {run.piece2.GetHandle().ToText(), c.letter}),
+                      hostutil::XDataWrite::Written);
+        }
+        ASSERT_NO_FATAL_FAILURE(LinkTo(run.piece2, counterpart));
+        ASSERT_EQ(hostutil::RemoveXData(run.piece2, L"KX_ROTATE3D"),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(Pick(run.piece2, {2200, 1000, 0}), 0);
+        const host::Point3d w = Segment()->Start();
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, counterpart);
+        EXPECT_NEAR(duct::LinkedCarry().lastLinkedPoint.x, c.sign * (c.byY ? w.y : w.x), 0.01);
+        SecPlanRecord record;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, doc), 1);
+        ASSERT_FALSE(record.objectIds.empty());
+        EXPECT_EQ(record.objectIds.front(), run.piece2);
+        EXPECT_TRUE(SameStartPoint(record.origins.front(), w));
+    }
 }
 
 // A palette noting the route style refreshes it is sent.

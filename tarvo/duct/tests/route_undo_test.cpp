@@ -6,6 +6,7 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
@@ -14,11 +15,13 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_undo.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +203,106 @@ TEST_F(RouteUndoTest, InASectionTheErasedPiecesPlanCounterpartGoesToo)
     EXPECT_TRUE(planPiece.IsErased());
     EXPECT_FALSE(planOther.IsErased());
     EXPECT_EQ(host::DocumentManager::Get().Current(), doc) << "the section is current again";
+}
+
+TEST_F(RouteUndoTest, TheCounterpartOfThePieceTheRouteNowEndsWithIsRebuiltAndLinkedBothWays)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+    Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    Choose(ids::kViewDirectionList, 2);
+    host::Document* plan = duct::LinkedDocumentOfCurrent();
+    ASSERT_NE(plan, nullptr);
+    host::ObjectId planFirst;
+    host::ObjectId planSecond;
+    {
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+        planFirst = planDuct.DuctPiece(L"RT-Q1", {0, 0, 0}, {3000, 0, 0}, 400, 300, 2500);
+        planSecond = planDuct.DuctPiece(L"RT-Q2", {3000, 0, 0}, {3000, 2000, 0}, 400, 300, 2500);
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece1, L"KX_PLANE",
+                                          {planFirst.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {planSecond.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    Steps() = {run.piece1, run.elbow, run.piece2};
+    RouteObjects() = {run.fan, run.piece1, run.elbow, run.piece2};
+    duct::DuctRouteState& route = duct::DuctEngine().route;
+    route.PlanView = 0;
+    route.SectionStart = 1;
+    route.SectionFlip = 1;
+
+    Undo();
+
+    ASSERT_EQ(Steps().size(), 1u);
+    const host::ObjectId section = Steps().front();
+    EXPECT_TRUE(planSecond.IsErased());
+    EXPECT_TRUE(planFirst.IsErased()) << "rebuilt to its second length point";
+    const host::ObjectId counterpart = duct::LinkedCarry().lastLinkedObject;
+    ASSERT_FALSE(counterpart.IsNull());
+    EXPECT_FALSE(counterpart.IsErased());
+    const auto planLink = hostutil::XDataStrings(counterpart, L"KX_PLANE");
+    ASSERT_TRUE(planLink.has_value());
+    EXPECT_EQ(*planLink, (host::StringList{section.GetHandle().ToText(), L"C"}))
+        << "the plan side names the section piece and carries the direction";
+    const auto sectionLink = hostutil::XDataStrings(section, L"KX_PLANE");
+    ASSERT_TRUE(sectionLink.has_value());
+    EXPECT_EQ(*sectionLink, (host::StringList{counterpart.GetHandle().ToText()}));
+    EXPECT_LT(duct::LinkedCarry().lastLinkedPoint.DistanceTo({3000, 0, 0}), 0.01);
+    EXPECT_EQ(route.PlanView, 0) << "the route values are the section's again";
+    EXPECT_EQ(route.SectionStart, 1);
+    EXPECT_EQ(route.SectionFlip, 1);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
+}
+
+TEST_F(RouteUndoTest, InAPlanTheSectionCounterpartIsRebuiltAndThePlanPieceCarriesTheDirection)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* section = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection entry{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &entry));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    Choose(ids::kViewDirectionList, 1);
+    host::ObjectId sectionFirst;
+    host::ObjectId sectionSecond;
+    {
+        const duct::PlaneDocumentFrame open(section, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        tarvo_test::DuctRouteBuilder sectionDuct(section->GetDatabase());
+        sectionFirst = sectionDuct.DuctPiece(L"RT-S1", {0, 2500, 0}, {1700, 2500, 0}, 400, 300,
+                                             2500);
+        sectionSecond = sectionDuct.DuctPiece(L"RT-S2", {1700, 2500, 0}, {1700, 4500, 0}, 400,
+                                              300, 2500);
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece1, L"KX_PLANE",
+                                          {sectionFirst.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+    Steps() = {run.piece1, run.elbow, run.piece2};
+    RouteObjects() = {run.fan, run.piece1, run.elbow, run.piece2};
+    ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_PLANE",
+                                          {sectionSecond.GetHandle().ToText()}),
+              hostutil::XDataWrite::Written);
+
+    Undo();
+
+    EXPECT_TRUE(sectionSecond.IsErased());
+
+    ASSERT_EQ(Steps().size(), 1u);
+    const host::ObjectId plan = Steps().front();
+    const host::ObjectId counterpart = duct::LinkedCarry().lastLinkedObject;
+    ASSERT_FALSE(counterpart.IsNull());
+    EXPECT_NE(counterpart, sectionFirst) << "rebuilt to its second length point";
+    const auto planLink = hostutil::XDataStrings(plan, L"KX_PLANE");
+    ASSERT_TRUE(planLink.has_value());
+    EXPECT_EQ(*planLink, (host::StringList{counterpart.GetHandle().ToText(), L"B"}));
+    const auto sectionLink = hostutil::XDataStrings(counterpart, L"KX_PLANE");
+    ASSERT_TRUE(sectionLink.has_value());
+    EXPECT_EQ(*sectionLink, (host::StringList{plan.GetHandle().ToText()}));
+    EXPECT_EQ(manager.Current(), doc);
 }
 
 }  // namespace
