@@ -11,6 +11,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_commit_reducer.h"
 #include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/route/route_commit_steps.h"
 
 #include "host/base/encoding.h"
 #include "host/db/entities/block_reference.h"
