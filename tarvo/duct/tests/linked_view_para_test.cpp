@@ -9,6 +9,8 @@
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 
 #include "host/base/file_cache.h"
+#include "host/db/block_record.h"
+#include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +223,43 @@ TEST_F(ViewBlockEngineTest, TheFlexiblePlanCounterpartOfASectionHopperIsWrittenB
     const host::StringList link = Record(flexHopper, L"KX_PLANE");
     ASSERT_FALSE(link.empty());
     EXPECT_EQ(link[0], HandleOf(flexSymbol));
+}
+
+
+TEST_F(ViewBlockEngineTest, ASectionBendWithARepresentationButNoProgramCodeGetsNoPlanSymbol)
+{
+    // Its view is found (VsNo 2 at 90 degrees), but no shape program draws it: neither engine
+    // makes a symbol, a block or a link.
+    host::ObjectId bend;
+    {
+        const BuildLocks locks(*this);
+        bend = sectionDuct->Fitting(L"RBL-S01", {0, 2500, 0}, {{0, 2500, 0}},
+                                    {L"角ｴﾙﾎﾞｰ", L"VsNo:2", L"複線角度:90", L"A2:90", L"材質:0"},
+                                    400, 300, 2500);
+    }
+    const auto symbolBlocks = [&] {
+        std::size_t count = 0;
+        auto table = host::OpenForRead<host::BlockTable>(plan->GetDatabase().BlockTableId());
+        if (!table)
+            return count;
+        for (host::ObjectId id : table->Records())
+            if (auto record = host::OpenForRead<host::BlockRecord>(id))
+                if (record->Name().starts_with(L"RBSL"))
+                    ++count;
+        return count;
+    };
+    const std::size_t blocksBefore = symbolBlocks();
+    host::ObjectId ductMade, flexMade;
+    const host::DocumentLock sectionCommand(*section);
+    RunIn(*plan, [&] {
+        DuctCore_CopyPartToPlane(bend, {}, {}, L"B", {100, 200, 0}, &ductMade);
+        KDuctCore_MakePlanCounterpart(bend, {}, {}, L"B", L"T", {100, 200, 0}, &flexMade);
+    });
+    EXPECT_TRUE(ductMade.IsNull());
+    EXPECT_TRUE(flexMade.IsNull());
+    EXPECT_EQ(symbolBlocks(), blocksBefore);
+    EXPECT_TRUE(Record(bend, L"KX_PLANE").empty());
+    EXPECT_TRUE(fake->calls.empty());
 }
 
 }  // namespace
