@@ -1,14 +1,12 @@
 // The hidden lines cut at a riser mark of a flexible-duct route: over a falling slope symbol the
 // mark covers the symbol and the part next to it; a rising slope symbol covers the mark. The cut
 // part loses the lines under the cover's outline and keeps its originals for a later undo.
-#include "tarvo/duct/linked/riser_stack_labels.h"
-
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/tests/new_drawing_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/tests/new_drawing_fixture.h"
+#include "tarvo/duct/linked/riser_stack_labels.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -65,8 +63,8 @@ protected:
         {
             auto record = host::OpenForWrite<host::BlockRecord>(block);
             for (const CutSpan& span : body) {
-                auto line =
-                    std::make_unique<host::Line>(Point3d(span.from - at, 0, 0), Point3d(span.to - at, 0, 0));
+                auto line = std::make_unique<host::Line>(Point3d(span.from - at, 0, 0),
+                                                         Point3d(span.to - at, 0, 0));
                 (void)line->SetLayer(L"DUCT");
                 EXPECT_TRUE(record->AppendEntity(std::move(line)));
             }
@@ -77,8 +75,8 @@ protected:
             }
             if (half > 0.0) {
                 auto outline = std::make_unique<host::Polyline>();
-                const host::Point2d corners[] = {{-half, -half}, {half, -half}, {half, half},
-                                                 {-half, half}};
+                const host::Point2d corners[] = {
+                    {-half, -half}, {half, -half}, {half, half}, {-half, half}};
                 for (int i = 0; i < 4; ++i)
                     (void)outline->AddVertexAt(i, corners[i]);
                 (void)outline->SetClosed(true);
@@ -125,8 +123,7 @@ protected:
 
     // The part is cut under the cover outline [left, right]: its body keeps no line reaching into
     // it, keeps something outside it, and its uncut lines wait on the recover layer.
-    void ExpectCutUnder(ObjectId part, const std::vector<CutSpan>& whole, double left,
-                        double right)
+    void ExpectCutUnder(ObjectId part, const std::vector<CutSpan>& whole, double left, double right)
     {
         const std::vector<CutSpan> body = Spans(part, L"DUCT");
         EXPECT_FALSE(body.empty()) << "the lines outside the cover stay";

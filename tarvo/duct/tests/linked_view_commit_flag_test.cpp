@@ -1,13 +1,11 @@
 // The route commit raises the commit-running flag while it runs: the linked drawing's generator,
 // called from inside the commit, sees it; it is down again afterwards and kept when it was up.
+#include "hostutil/drag/drag.h"
 #include "linked_documents_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_commit_state.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -61,12 +59,12 @@ protected:
             piece = duct->DuctPiece(L"RT-P01", {0, y, 0}, {2000, y, 0}, 400, 300, 2500);
             elbow = duct->Fitting(L"RBL-E01", {2200, y, 0}, {{2000, y, 0}, {2200, y + 200, 0}},
                                   {L"角エルボ"}, 400, 300, 2500);
-            const host::ObjectId after = duct->DuctPiece(L"RT-P02", {2200, y + 200, 0},
-                                                         {2200, y + 2000, 0}, 400, 300, 2500);
+            const host::ObjectId after =
+                duct->DuctPiece(L"RT-P02", {2200, y + 200, 0}, {2200, y + 2000, 0}, 400, 300, 2500);
             duct->Group(L"RTGR00001", {piece, elbow, after});
             const host::ObjectId sectionElbow = sectionDuct->Fitting(
-                L"RBL-S01", {2200, 2500, 0}, {{2000, 2500, 0}, {2400, 2500, 0}}, {L"角エルボ"},
-                400, 300, 2500);
+                L"RBL-S01", {2200, 2500, 0}, {{2000, 2500, 0}, {2400, 2500, 0}}, {L"角エルボ"}, 400,
+                300, 2500);
             PointTo(elbow, sectionElbow);
             const host::ObjectId placed = duct->Fitting(
                 L"RBT-NEW", {2200, y, 0}, {{2000, y, 0}, {2200, y + 200, 0}, {2400, y, 0}},
@@ -80,8 +78,7 @@ protected:
         }
         host::ObjectIdList route{piece, elbow};
         RunIn(*plan, [&] {
-            EXPECT_EQ(DuctCore_CommitRoute(&drag->Data(), route, &Palette(), 1, nullptr, 1, 1),
-                      0);
+            EXPECT_EQ(DuctCore_CommitRoute(&drag->Data(), route, &Palette(), 1, nullptr, 1, 1), 0);
         });
         return route;
     }

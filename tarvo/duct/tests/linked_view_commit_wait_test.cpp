@@ -49,11 +49,10 @@ TEST_F(SectionMirrorCommitWaitTest, AnEquipmentRouteEndingAtAnElbowWaitsForTheCo
             route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
             route.push_back(SectionSymbol(L"RBL-S02", {1000, 2500, 0}));
             route.push_back(
-                c.elbowLast
-                    ? sectionDuct->Fitting(L"RBL-S03", {1500, 2500, 0},
-                                           {{1000, 2500, 0}, {1500, 2500, 0}},
-                                           {L"角ｴﾙﾎﾞｰ", L"VsNo:1", L"材質:0"}, 400, 300, 2500)
-                    : SectionPiece(L"RT-S03", {1000, 2500, 0}, {1500, 2500, 0}));
+                c.elbowLast ? sectionDuct->Fitting(
+                                  L"RBL-S03", {1500, 2500, 0}, {{1000, 2500, 0}, {1500, 2500, 0}},
+                                  {L"角ｴﾙﾎﾞｰ", L"VsNo:1", L"材質:0"}, 400, 300, 2500)
+                            : SectionPiece(L"RT-S03", {1000, 2500, 0}, {1500, 2500, 0}));
             const host::ObjectId planElbow =
                 duct->Fitting(L"RBL-P02", {200, 300, 0}, {{200, 300, 0}},
                               {L"角ｴﾙﾎﾞｰ", L"VsNo:1", L"材質:0"}, 400, 300, 2500);
@@ -66,9 +65,8 @@ TEST_F(SectionMirrorCommitWaitTest, AnEquipmentRouteEndingAtAnElbowWaitsForTheCo
         drag.point = {1500, 2500, 0};
         out.clear();
         host::ViewParams view;
-        RunIn(*section, [&] {
-            DuctCore_MirrorSectionPieces(&drag, route, *plan, L"A", &view, {}, &out);
-        });
+        RunIn(*section,
+              [&] { DuctCore_MirrorSectionPieces(&drag, route, *plan, L"A", &view, {}, &out); });
         if (c.mirrored) {
             ASSERT_FALSE(out.empty());
             EXPECT_GT(ModelSpaceOf(*plan).size(), planBefore);

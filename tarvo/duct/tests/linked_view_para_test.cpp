@@ -23,22 +23,22 @@ namespace {
 
 const host::StringList& ReducerList()
 {
-    static const host::StringList list{L"角ﾚｼﾞｭｰｻｰ", L"単線PG:Reducer", L"ARM1:30",
-                                       L"VsNo:1",       L"複線角度:0.000000", L"W1:400"};
+    static const host::StringList list{L"角ﾚｼﾞｭｰｻｰ", L"単線PG:Reducer",    L"ARM1:30",
+                                       L"VsNo:1",    L"複線角度:0.000000", L"W1:400"};
     return list;
 }
 
 host::StringList ElbowList(int a2)
 {
-    return {L"角ｴﾙﾎﾞｰ",     L"単線PG:Elbow", L"A2:" + std::to_wstring(a2), L"ARM1:0",
-            L"ARM2:90",     L"VsNo:1",       L"複線角度:0.000000",         L"W1:300"};
+    return {L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"A2:" + std::to_wstring(a2), L"ARM1:0",
+            L"ARM2:90", L"VsNo:1",       L"複線角度:0.000000",         L"W1:300"};
 }
 
 const host::StringList& TeeList()
 {
-    static const host::StringList list{L"角ﾁｰｽﾞ",  L"単線PG:Cheese", L"ARM1:0",
-                                       L"ARM2:90", L"ARM3:180",      L"VsNo:1",
-                                       L"複線角度:90.000000", L"W1:500"};
+    static const host::StringList list{
+        L"角ﾁｰｽﾞ", L"単線PG:Cheese",      L"ARM1:0", L"ARM2:90", L"ARM3:180",
+        L"VsNo:1", L"複線角度:90.000000", L"W1:500"};
     return list;
 }
 
@@ -53,34 +53,77 @@ TEST(ViewParaWriters, EachFamilyWritesItsRiserCounterpartForTheView)
         host::StringList expected;  // view 4 at insertion angle 270
     };
     const Case cases[] = {
-        {"rectangular reducer: a hopper keeping its arm", 1, ReducerList(), 2, 0, 0,
+        {"rectangular reducer: a hopper keeping its arm",
+         1,
+         ReducerList(),
+         2,
+         0,
+         0,
          {L"角ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"ARM1:30.000000", L"VsNo:4", L"複線角度:270.000000",
           L"W1:400"}},
-        {"round reducer", 40, ReducerList(), 2, 0, 0,
+        {"round reducer",
+         40,
+         ReducerList(),
+         2,
+         0,
+         0,
          {L"丸ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"ARM1:30.000000", L"VsNo:4", L"複線角度:270.000000",
           L"W1:400"}},
-        {"right-angled elbow from plan view 1: a falling riser elbow", 15, ElbowList(90), 1, 0, 0,
+        {"right-angled elbow from plan view 1: a falling riser elbow",
+         15,
+         ElbowList(90),
+         1,
+         0,
+         0,
          {L"角立ｴﾙﾎﾞｰ", L"単線PG:SDElbow", L"A2:90", L"ARM2:0.0", L"ARM1:90.000000", L"UPDOWN:1",
           L"SWHTYPE:1", L"VsNo:4", L"複線角度:270.000000", L"W1:300"}},
-        {"round elbow", 42, ElbowList(90), 1, 0, 0,
+        {"round elbow",
+         42,
+         ElbowList(90),
+         1,
+         0,
+         0,
          {L"丸立ｴﾙﾎﾞｰ", L"単線PG:SDElbow", L"A2:90", L"ARM2:0.0", L"ARM1:90.000000", L"UPDOWN:1",
           L"SWHTYPE:1", L"VsNo:4", L"複線角度:270.000000", L"W1:300"}},
-        {"bent elbow, rising piece before and level after", 30, ElbowList(45), 1, 0.5, 0,
+        {"bent elbow, rising piece before and level after",
+         30,
+         ElbowList(45),
+         1,
+         0.5,
+         0,
          {L"角45ｴﾙﾎﾞｰ", L"単線PG:S4Elbow", L"A2:45", L"ARM2:180.000000", L"ARM1:90.000000",
           L"UPDOWN:0", L"SWHTYPE:1", L"SWINGNO:1", L"VsNo:4", L"複線角度:270.000000", L"W1:300"}},
-        {"bent elbow between level pieces", 33, ElbowList(45), 1, 0, 0,
+        {"bent elbow between level pieces",
+         33,
+         ElbowList(45),
+         1,
+         0,
+         0,
          {L"角45ｴﾙﾎﾞｰ", L"単線PG:S4Elbow", L"A2:45", L"ARM2:180.000000", L"ARM1:90.000000",
           L"UPDOWN:1", L"SWHTYPE:1", L"SWINGNO:0", L"VsNo:4", L"複線角度:270.000000", L"W1:300"}},
-        {"LJD140 tee: its kind number turns the arms the other way in view 4", 20, TeeList(), 1, 0,
+        {"LJD140 tee: its kind number turns the arms the other way in view 4",
+         20,
+         TeeList(),
+         1,
+         0,
          0,
          {L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", L"ARM1:180.000000", L"ARM2:180.000000",
           L"ARM3:180.000000", L"UPDOWN:1", L"SWHTYPE:0", L"VsNo:4", L"複線角度:270.000000",
           L"W1:500"}},
-        {"LJD141 tee on side 2", 21, TeeList(), 2, 0, 0,
-         {L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", L"ARM1:90.000000", L"ARM2:90.000000",
-          L"ARM3:90.000000", L"UPDOWN:1", L"SWHTYPE:0", L"VsNo:4", L"複線角度:270.000000",
-          L"W1:500"}},
-        {"round tee", 44, TeeList(), 1, 0, 0,
+        {"LJD141 tee on side 2",
+         21,
+         TeeList(),
+         2,
+         0,
+         0,
+         {L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", L"ARM1:90.000000", L"ARM2:90.000000", L"ARM3:90.000000",
+          L"UPDOWN:1", L"SWHTYPE:0", L"VsNo:4", L"複線角度:270.000000", L"W1:500"}},
+        {"round tee",
+         44,
+         TeeList(),
+         1,
+         0,
+         0,
          {L"丸立ﾁｰｽﾞ", L"単線PG:SDCheese", L"ARM1:0.000000", L"ARM2:0.000000", L"ARM3:0.000000",
           L"UPDOWN:1", L"SWHTYPE:0", L"VsNo:4", L"複線角度:270.000000", L"W1:500"}},
     };
@@ -116,10 +159,9 @@ TEST(ViewParaWriters, TheFlexibleEngineWritesItsOwnSectionViewLists)
     EXPECT_EQ(out.front(), L"丸ﾎｯﾊﾟｰ");
 
     duct::RewriteFlexParaForView(1, 30, 1, 4, 270.0, 0.5, 0, ElbowList(45), out);
-    EXPECT_EQ(out, (host::StringList{L"角45ｴﾙﾎﾞｰ", L"単線PG:S4Elbow", L"A2:45",
-                                     L"ARM2:180.000000", L"ARM1:90.000000", L"UPDOWN:0",
-                                     L"SWHTYPE:1", L"SWINGNO:1", L"VsNo:4",
-                                     L"複線角度:270.000000", L"W1:300"}));
+    EXPECT_EQ(out, (host::StringList{L"角45ｴﾙﾎﾞｰ", L"単線PG:S4Elbow", L"A2:45", L"ARM2:180.000000",
+                                     L"ARM1:90.000000", L"UPDOWN:0", L"SWHTYPE:1", L"SWINGNO:1",
+                                     L"VsNo:4", L"複線角度:270.000000", L"W1:300"}));
 
     duct::RewriteFlexParaForView(1, 20, 1, 4, 270.0, 0, 0, TeeList(), out);
     ASSERT_GE(out.size(), 3u);
@@ -186,19 +228,18 @@ TEST_F(ViewBlockEngineTest, TheFlexiblePlanCounterpartOfASectionHopperIsWrittenB
     {
         const BuildLocks locks(*this);
         const host::StringList para{L"角ﾚｼﾞｭｰｻｰ", L"単線PG:Reducer", L"ARM1:30",
-                                    L"VsNo:2",       L"複線角度:90",    L"複線PG:LJD110",
-                                    L"材質:0",       L"W1:400",         L"H1:300"};
-        ductHopper = sectionDuct->Fitting(L"RBHP-S01", {0, 2500, 0}, {{0, 2500, 0}}, para, 400, 300,
-                                    2500);
-        flexHopper = sectionDuct->Fitting(L"RBHP-S02", {500, 2500, 0}, {{500, 2500, 0}}, para,
-                                          400, 300, 2500);
+                                    L"VsNo:2",    L"複線角度:90",    L"複線PG:LJD110",
+                                    L"材質:0",    L"W1:400",         L"H1:300"};
+        ductHopper =
+            sectionDuct->Fitting(L"RBHP-S01", {0, 2500, 0}, {{0, 2500, 0}}, para, 400, 300, 2500);
+        flexHopper = sectionDuct->Fitting(L"RBHP-S02", {500, 2500, 0}, {{500, 2500, 0}}, para, 400,
+                                          300, 2500);
     }
     host::ObjectId ductSymbol, flexSymbol;
     const host::DocumentLock sectionCommand(*section);
     RunIn(*plan, [&] {
         DuctCore_CopyPartToPlane(ductHopper, {}, {}, L"B", {100, 200, 0}, &ductSymbol);
-        KDuctCore_MakePlanCounterpart(flexHopper, {}, {}, L"B", L"T", {600, 200, 0},
-                                      &flexSymbol);
+        KDuctCore_MakePlanCounterpart(flexHopper, {}, {}, L"B", L"T", {600, 200, 0}, &flexSymbol);
     });
     ASSERT_FALSE(ductSymbol.IsNull());
     ASSERT_FALSE(flexSymbol.IsNull());
@@ -224,7 +265,6 @@ TEST_F(ViewBlockEngineTest, TheFlexiblePlanCounterpartOfASectionHopperIsWrittenB
     ASSERT_FALSE(link.empty());
     EXPECT_EQ(link[0], HandleOf(flexSymbol));
 }
-
 
 TEST_F(ViewBlockEngineTest, ASectionBendWithARepresentationButNoProgramCodeGetsNoPlanSymbol)
 {
