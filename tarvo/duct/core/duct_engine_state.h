@@ -476,6 +476,8 @@ struct DuctEngineState {
     double heightChangeElbowOffset = 0.0;
     // What the route commit keeps between the commits of one route.
     RouteCommitState routeCommit;
+    // 1 while the dragged route is being turned into drawing objects (the route commit).
+    int commitRunning = 0;
     // The legs of the fitting the continued height change is reworking, for the tee geometry:
     // centre levels (S401 plus half S122), widths and depths of the moved side (A) and of the
     // kept side (B), and the fitting's symbol code. Set for one change, 0 again at its end.

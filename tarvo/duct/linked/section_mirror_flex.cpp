@@ -24,6 +24,7 @@
 #include "tarvo/duct/linked/riser_stack_labels.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_rising.h"
+#include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
@@ -233,7 +234,7 @@ void MirrorLevelJoint(FlexCall& call, double endY, double& shift)
     }
 
     host::ObjectId k;
-    DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
+    KDuctCore_MakePlanCounterpart(call.joint, call.before, call.last, call.letter, L"T", w, &k);
     if (k.IsNull())
         return;
     const int aKind = DuctCore_GetPartKindDetail(a);
@@ -400,7 +401,7 @@ bool MirrorVerticalEnd(FlexCall& call)
 
     const tarvo::duct::KeptPlaneLink jointLink = tarvo::duct::KeepPlaneLink(call.joint);
     host::ObjectId k;
-    DuctCore_CopyPartToPlane(call.joint, call.before, call.last, call.letter, w, &k);
+    KDuctCore_MakePlanCounterpart(call.joint, call.before, call.last, call.letter, L"T", w, &k);
     if (k.IsNull())
         return false;
     const int kKind = DuctCore_GetPartKindDetail(k);
@@ -495,6 +496,15 @@ double FlexPlanDirection(double sectionDeg, const std::wstring& letter)
 }
 
 }  // namespace tarvo::duct
+
+void KDuctCore_MakePlanCounterpart(host::ObjectId part, host::ObjectId first,
+                                   host::ObjectId second, const std::wstring& letter,
+                                   const std::wstring& /*kindText*/, const host::Point3d& point,
+                                   host::ObjectId* newId)
+{
+    const tarvo::duct::FlexibleViewBlocks flexible;
+    DuctCore_CopyPartToPlane(part, first, second, letter, point, newId);
+}
 
 void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
                                         host::Document& plan, std::wstring letter,

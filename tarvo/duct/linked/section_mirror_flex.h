@@ -36,6 +36,16 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
                                         host::ObjectId startObject, int unused,
                                         host::ObjectIdList* out);
 
+// The plan counterpart of a section part at point, made with the flexible-duct engine's view
+// blocks (FlexibleViewBlocks): a riser mark where no view of the part applies, else the plan
+// symbol of its view, linked both ways as DuctCore_CopyPartToPlane links them. first and second
+// are the parts at its ends (null allowed); kindText ("T" from every caller) is not read. newId
+// gets the new object, null when nothing was made.
+void KDuctCore_MakePlanCounterpart(host::ObjectId part, host::ObjectId first,
+                                   host::ObjectId second, const std::wstring& letter,
+                                   const std::wstring& kindText, const host::Point3d& point,
+                                   host::ObjectId* newId);
+
 namespace tarvo::duct {
 
 // Whether the letter is one a flexible-duct section is seen along: "A", "B", "C" or "D".

@@ -468,6 +468,11 @@ void RunSectionMirror(dragdata* record, const host::ObjectIdList& route, host::D
     const int n = static_cast<int>(route.size());
     Tail tail{route, n, route[n - 1], route[n - 2], route[n - 3]};
     tail.lastKind = DuctCore_GetPartKindDetail(tail.last);
+    // While the commit turns a route from equipment into drawing objects, a tail ending at an
+    // elbow is not mirrored.
+    if (tail.lastKind == kPiecesElbowKind && tarvo::duct::DuctEngine().commitRunning != 0 &&
+        DuctCore_GetPartKindDetail(route.front()) == kPiecesEquipmentKind)
+        return;
     tail.bendKind = DuctCore_GetPartKindDetail(tail.bend);
     tail.beforeKind = DuctCore_GetPartKindDetail(tail.before);
     tail.height = record != nullptr ? record->point.y : 0.0;

@@ -4,32 +4,22 @@
 #include "ductform/model/entity_model.h"
 #include "hostutil/blocks_core.h"
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/riser_para_lists.h"
 #include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
+#include "tarvo/duct/flex/kduct_section_lists.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 
-#include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// The three families' lists differ only in the items they carry, which the source list already
-// holds; what the view changes is the representation and the turn.
-void WriteListForView(int view, double insertAngleDeg, const host::StringList& para,
-                      host::StringList& out)
-{
-    out = para;
-    const int add = 1;
-    (void)DuctCore_SetOrAddParaValue(out, L"VsNo:", host::Format(L"%d", view), &add);
-    (void)DuctCore_SetOrAddParaValue(out, L"複線角度:", host::Format(L"%f", insertAngleDeg), &add);
-}
 
 enum class ViewParaFamily { None, Hopper, Elbow, Tee };
 
@@ -56,30 +46,41 @@ ViewParaFamily ViewParaFamilyOf(int fittingNo)
     }
 }
 
+// Which engine writes and draws the plan symbols' view blocks now.
+bool& FlexibleViewBlocksOn()
+{
+    static bool on = false;
+    return on;
+}
+
 }  // namespace
 
-void DuctCore_MakeViewParaHopper(int /*fittingNo*/, int /*family*/, int /*side*/, int /*vsNo*/,
+// A fitting seen in a new view is the riser counterpart of itself: the family flag is the
+// rectangular flag, the source's VsNo the old representation, the view the new one and the
+// insertion angle the new double-line angle.
+void DuctCore_MakeViewParaHopper(int /*fittingNo*/, int family, int side, int vsNo,
                                  double /*angleDeg*/, int view, double insertAngleDeg,
                                  double /*firstSlope*/, double /*secondSlope*/,
                                  const host::StringList& para, host::StringList& out)
 {
-    WriteListForView(view, insertAngleDeg, para, out);
+    DuctCore_MakeHopperPara(family, side, vsNo, view, insertAngleDeg, para, out);
 }
 
-void DuctCore_MakeViewParaElbow(int /*fittingNo*/, int /*family*/, int /*side*/, int /*vsNo*/,
+void DuctCore_MakeViewParaElbow(int /*fittingNo*/, int family, int side, int vsNo,
                                 double /*angleDeg*/, int view, double insertAngleDeg,
-                                double /*firstSlope*/, double /*secondSlope*/,
+                                double firstSlope, double secondSlope,
                                 const host::StringList& para, host::StringList& out)
 {
-    WriteListForView(view, insertAngleDeg, para, out);
+    DuctCore_MakeStandElbowPara(family, side, vsNo, view, insertAngleDeg, firstSlope, secondSlope,
+                                para, out);
 }
 
-void DuctCore_MakeViewParaTee(int /*fittingNo*/, int /*family*/, int /*side*/, int /*vsNo*/,
+void DuctCore_MakeViewParaTee(int fittingNo, int family, int side, int /*vsNo*/,
                               double /*angleDeg*/, int view, double insertAngleDeg,
                               double /*firstSlope*/, double /*secondSlope*/,
                               const host::StringList& para, host::StringList& out)
 {
-    WriteListForView(view, insertAngleDeg, para, out);
+    DuctCore_MakeStandTeePara(fittingNo, family, side, view, insertAngleDeg, para, out);
 }
 
 void DuctCore_RewriteParaForView(int side, int fittingNo, int vsNo, double angleDeg, int view,
@@ -107,6 +108,38 @@ void DuctCore_RewriteParaForView(int side, int fittingNo, int vsNo, double angle
 
 namespace tarvo::duct {
 
+FlexibleViewBlocks::FlexibleViewBlocks() : m_previous(std::exchange(FlexibleViewBlocksOn(), true))
+{
+}
+
+FlexibleViewBlocks::~FlexibleViewBlocks()
+{
+    FlexibleViewBlocksOn() = m_previous;
+}
+
+void RewriteFlexParaForView(int side, int fittingNo, int vsNo, int view, double insertAngleDeg,
+                            double firstSlope, double secondSlope, const host::StringList& para,
+                            host::StringList& out)
+{
+    const int rectangular = fittingNo < 40 ? 1 : 0;
+    switch (ViewParaFamilyOf(fittingNo)) {
+        case ViewParaFamily::Hopper:
+            KDuctCore_RewriteHopperParaForView(rectangular, rectangular, side, vsNo, {}, view,
+                                               insertAngleDeg, firstSlope, secondSlope, para, out);
+            break;
+        case ViewParaFamily::Elbow:
+            KDuctCore_RewriteElbowParaForView(fittingNo, rectangular, side, vsNo, {}, view,
+                                              insertAngleDeg, firstSlope, secondSlope, para, out);
+            break;
+        case ViewParaFamily::Tee:
+            KDuctCore_RewriteTeeParaForView(fittingNo, rectangular, side, vsNo, {}, view,
+                                            insertAngleDeg, firstSlope, secondSlope, para, out);
+            break;
+        case ViewParaFamily::None:
+            break;
+    }
+}
+
 bool MakeFittingViewBlock(const std::wstring& blockName, const host::StringList& list,
                           double /*angleDeg*/, int view, bool /*swapped*/)
 {
@@ -121,7 +154,9 @@ bool MakeFittingViewBlock(const std::wstring& blockName, const host::StringList&
     FittingSizeRecord sizes{};
     std::copy(fields.values.begin(), fields.values.end(), sizes.begin());
     KXGroup* groups = nullptr;
-    const int drawn = DuctCore_DrawFittingShape(fields.programCode, view, sizes, groups);
+    const int drawn = FlexibleViewBlocksOn()
+                          ? KDuctCore_DrawFittingShape(fields.programCode, view, sizes, groups)
+                          : DuctCore_DrawFittingShape(fields.programCode, view, sizes, groups);
     bool made = false;
     if (drawn == 0 && groups != nullptr) {
         auto record = std::make_unique<host::BlockRecord>(blockName);
@@ -137,9 +172,15 @@ bool MakePlanSymbolViewBlock(ViewBlockRequest& request)
 {
     // A fitting of no view family keeps its list as it is (the rewrite leaves the output alone).
     host::StringList written = request.ductPara;
-    DuctCore_RewriteParaForView(request.side, request.fittingNo, request.vsNo, request.angleDeg,
-                                request.view, request.insertAngleDeg, request.firstSlope,
-                                request.secondSlope, request.ductPara, written);
+    if (FlexibleViewBlocksOn())
+        RewriteFlexParaForView(request.side, request.fittingNo, request.vsNo, request.view,
+                               request.insertAngleDeg, request.firstSlope, request.secondSlope,
+                               request.ductPara, written);
+    else
+        DuctCore_RewriteParaForView(request.side, request.fittingNo, request.vsNo,
+                                    request.angleDeg, request.view, request.insertAngleDeg,
+                                    request.firstSlope, request.secondSlope, request.ductPara,
+                                    written);
     if (!MakeFittingViewBlock(request.blockName, written, request.angleDeg, request.view,
                               request.swapped))
         return false;

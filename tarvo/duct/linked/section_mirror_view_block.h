@@ -26,13 +26,38 @@ bool MakeFittingViewBlock(const std::wstring& blockName, const host::StringList&
 // Puts MakePlanSymbolViewBlock in the linked-drawing code's view-block slot.
 void InstallPlanSymbolViewBlock();
 
+// While one lives, plan symbol view blocks are the flexible-duct engine's: its section-view list
+// writers (RewriteFlexParaForView) and its shape dispatch. The state it found comes back.
+class FlexibleViewBlocks {
+public:
+    FlexibleViewBlocks();
+    ~FlexibleViewBlocks();
+    FlexibleViewBlocks(const FlexibleViewBlocks&) = delete;
+    FlexibleViewBlocks& operator=(const FlexibleViewBlocks&) = delete;
+
+private:
+    bool m_previous;
+};
+
+// The flexible-duct engine's rewrite of a fitting's list for a view, by the same families as
+// DuctCore_RewriteParaForView (rectangular below 40): KDuctCore_RewriteHopperParaForView,
+// KDuctCore_RewriteElbowParaForView (the source's VsNo as the elbow kind) and
+// KDuctCore_RewriteTeeParaForView (the fitting number as the part kind code), with the view as
+// the representation and the insertion angle as the new double-line angle. Any other number
+// leaves out unchanged.
+void RewriteFlexParaForView(int side, int fittingNo, int vsNo, int view, double insertAngleDeg,
+                            double firstSlope, double secondSlope, const host::StringList& para,
+                            host::StringList& out);
+
 }  // namespace tarvo::duct
 
-// The writers of a fitting's list for a new view. Each empties out and fills it with the items of
-// para, the representation "VsNo:" becoming the view number and the double-line angle
-// "複線角度:" the insertion angle (a list without one of them gets it appended), so that a redraw
-// of the symbol from its own list draws the same view at the same turn. family is 1 for the
-// LJD1xx codes and 0 for the LJD4xx codes; side and the end slopes are the caller's.
+// The writers of a fitting's list for a new view: the fitting seen there is its own riser
+// counterpart, so each is the riser list builder of its family (DuctCore_MakeHopperPara,
+// DuctCore_MakeStandElbowPara, DuctCore_MakeStandTeePara) with the family flag as the
+// rectangular flag (1 for the LJD1xx codes, 0 for the LJD4xx codes), vsNo as the old and view as
+// the new representation, and the insertion angle as the new double-line angle "複線角度:". The
+// tee builder takes the fitting number as its kind number; the end slopes choose a bent elbow's
+// arms. Each empties out first; angleDeg is not read.
 void DuctCore_MakeViewParaHopper(int fittingNo, int family, int side, int vsNo, double angleDeg,
                                  int view, double insertAngleDeg, double firstSlope,
                                  double secondSlope, const host::StringList& para,

@@ -37,6 +37,7 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarvo::duct {
 
@@ -84,6 +85,18 @@ std::wstring PreviewTemplateName(const std::wstring& text)
 }
 
 namespace {
+
+// Raises the commit-running flag for one commit; the flag it found comes back on every path.
+class CommitRunningMark {
+public:
+    CommitRunningMark() : m_previous(std::exchange(DuctEngine().commitRunning, 1)) {}
+    ~CommitRunningMark() { DuctEngine().commitRunning = m_previous; }
+    CommitRunningMark(const CommitRunningMark&) = delete;
+    CommitRunningMark& operator=(const CommitRunningMark&) = delete;
+
+private:
+    int m_previous;
+};
 
 // The T-collar case: a straight piece alone in the route and four preview entities, the first a
 // T-collar, the second a 90-degree elbow.
@@ -301,6 +314,7 @@ void CommitRoute(dragdata* record, host::ObjectIdList& route, CDuctView* palette
     if (record == nullptr || record->drag == nullptr || palette == nullptr)
         return;
     const Suspended3D suspended;
+    const CommitRunningMark committing;
     RouteCommitRun run;
     run.drag = record->drag;
     run.route = &route;

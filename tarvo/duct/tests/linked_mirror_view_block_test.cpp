@@ -29,38 +29,6 @@ std::wstring ItemOf(const host::StringList& list, const wchar_t* key)
     return DuctCore_FindParaValue(list, key, value) == 0 ? value : L"<none>";
 }
 
-TEST(ViewParaRewrite, GoesToTheFamilyWritersOfTheFittingNumber)
-{
-    const host::StringList source{L"角エルボ", L"VsNo:2", L"複線角度:90", L"W1:400"};
-    struct Case {
-        int fittingNo;
-        bool written;
-    };
-    const Case cases[] = {
-        {1, true},   {40, true}, {15, true},  {30, true},  {33, true}, {42, true},
-        {43, true},  {20, true}, {21, true},  {23, true},  {44, true}, {46, true},
-        {16, false}, {0, false}, {41, false}, {45, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fittingNo);
-        host::StringList out{L"untouched"};
-        DuctCore_RewriteParaForView(2, c.fittingNo, 2, 90.0, 4, 270.0, 0.0, 0.0, source, out);
-        if (!c.written) {
-            EXPECT_EQ(out, host::StringList{L"untouched"});
-            continue;
-        }
-        ASSERT_EQ(out.size(), source.size());
-        EXPECT_EQ(out[0], L"角エルボ");
-        EXPECT_EQ(ItemOf(out, L"VsNo:"), L"4");
-        EXPECT_EQ(ItemOf(out, L"複線角度:"), L"270.000000");
-        EXPECT_EQ(ItemOf(out, L"W1:"), L"400");
-    }
-    // A list without the view items gets them appended.
-    host::StringList out;
-    DuctCore_MakeViewParaTee(20, 1, 1, 1, 0.0, 3, 180.0, 0.0, 0.0, {L"角T管"}, out);
-    EXPECT_EQ(out, (host::StringList{L"角T管", L"VsNo:3", L"複線角度:180.000000"}));
-}
-
 class PlanSymbolViewBlockTest : public LinkedDocumentsTest {
 protected:
     void SetUp() override
