@@ -2,6 +2,7 @@
 // piece preview is shown, the route state takes the palette's shape, sizes and height, and the
 // first update after the start moves the drag's base point to the route end (and "LASTPOINT").
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_preview.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -79,16 +80,19 @@ bool MoveBasePoint(ContinueCall& call, DuctRouteState& route)
     CDuctView* palette = call.palette;
     route.PreviousDrawMode = palette->m_nReferenceSide;
     bool moved = false;
+    // The drag's reference point is its base point: the route start puts it at the route's first
+    // point and the drag moves it to every accepted point.
+    const host::Point3d reference = call.dragObject->m_basePoint;
     if (route.StartPhase >= 0) {
         if (palette->m_nReferenceSide != 2) {
             palette->m_nReferenceSide = 2;
-            call.dragObject->SetBasePoint(call.lineStart);
-            (void)call.rubber->SetStart(call.lineStart);
+            call.dragObject->SetBasePoint(reference);
+            (void)call.rubber->SetStart(reference);
+            call.lineStart = reference;
             moved = true;
         }
     } else {
-        const host::Point3d start =
-            RouteEndPoint(route, palette->m_nReferenceSide, call.lineStart);
+        const host::Point3d start = RouteEndPoint(route, palette->m_nReferenceSide, reference);
         call.dragObject->SetBasePoint(start);
         (void)host::SetVarPoint(L"LASTPOINT", start);
         (void)call.rubber->SetStart(start);
@@ -174,6 +178,7 @@ int UpdateSegment(ContinueCall& call)
     const PaletteSizes sizes = ReadPaletteSizes(call.palette);
     if (call.pieces->empty()) {
         TakePaletteSizes(route, sizes, call.palette);
+        (void)DuctCore_UpdateDragSegment(call.drag, call.palette, call.rubber, *call.pieces);
         return 0;
     }
     const host::ObjectId last = call.pieces->back();
@@ -199,6 +204,9 @@ int UpdateSegment(ContinueCall& call)
         rise3d, shapeChanged, loneStartSymbol);
     DrawSegmentPreview(call, baseMoved, continuationCase);
     DuctCore_SetDragPieceVisibility(call.dragObject, call.palette->IsToolCheckOn());
+    // The segment line and the piece preview then follow the cursor from the drag's base point
+    // (the route end this update took), aligned to the palette's drawing mode.
+    (void)DuctCore_UpdateDragSegment(call.drag, call.palette, call.rubber, *call.pieces);
     return 0;
 }
 

@@ -73,10 +73,12 @@ protected:
     }
     RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
 
-    // The preview pair of a segment dragged from start, as the start leaves it.
+    // The preview pair of a segment dragged from start and the drag's base point there, as the
+    // start leaves them.
     void DragFrom(const host::Point3d& start)
     {
         drag->RemoveAll(1);
+        drag->SetBasePoint(start);
         ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
     }
     host::Line* Rubber() const { return dynamic_cast<host::Line*>(drag->At(drag->Length() - 1)); }
@@ -159,6 +161,34 @@ TEST_F(RouteContinueTest, CheckBox412ShowsThePieceOrTheLine)
         (void)drag->At(drag->Length() - 1, &lineOn);
         EXPECT_EQ(blockOn != 0, doubleLine);
         EXPECT_EQ(lineOn != 0, !doubleLine);
+    }
+}
+
+TEST_F(RouteContinueTest, TheSegmentLineFollowsTheDragsBaseOnlyWhereTheRouteUpdatesTheDrag)
+{
+    struct Case {
+        const char* name;
+        host::ObjectIdList route;
+        host::Point3d expectedStart;
+    };
+    // The drag's base point lies off the rubber line's start: only the drag-record update
+    // moves the line's start there.
+    const host::Point3d base{600, 100, 0};
+    const Case cases[] = {
+        {"no pieces yet", {}, base},
+        {"a straight piece without a symbol preview", {run.piece1}, {500, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRoute();
+        pieces = c.route;
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        drag->SetBasePoint(base);
+        RouteDragHarness harness = Harness();
+        EXPECT_EQ(harness.Run(MoveTo({900, 0, 0})).lastResult, 0);
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), c.expectedStart))
+            << Rubber()->Start().x << ", " << Rubber()->Start().y;
+        EXPECT_TRUE(NearPoint(Rubber()->End(), {900, 0, 0}));
     }
 }
 
