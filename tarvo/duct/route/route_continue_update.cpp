@@ -145,6 +145,20 @@ void FollowPaletteSizes(DuctRouteState& route, const PaletteSizes& sizes)
     }
 }
 
+// The riser list (403) while the route has pieces: its item 1 is a riser of this segment (and,
+// on the lone equipment the route started at, the start of an equipment riser); item 2 asks
+// for a two-step offset into equipment at another height.
+void TakeRiserChoice(DuctRouteState& route, const ContinueCall& call)
+{
+    const int selection = ctl::Selection(call.palette->Item(ids::kRiserList));
+    route.RiserFlag = selection == 2 ? 2 : 0;
+    route.RiserChoice = selection == 1 ? 1 : 0;
+    if (selection != 1)
+        route.EquipmentRiserStart = 0;
+    else if (call.pieces->size() == 1 && DuctCore_GetPartKind(call.pieces->front()) == 0)
+        route.EquipmentRiserStart = 1;
+}
+
 // The first preview entity is a symbol block: its part name begins "RB".
 bool FirstPreviewIsSymbol(const CDrag& drag)
 {
@@ -186,6 +200,7 @@ int UpdateSegment(ContinueCall& call)
         TakePaletteSizes(route, sizes, call.palette);
         return 0;
     }
+    TakeRiserChoice(route, call);
     route.LineModeSwitch = call.palette->IsToolCheckOn();
     const bool baseMoved = MoveBasePoint(call, route);
     const bool shapeChanged = sizes.rectangular != route.RectangularShape;

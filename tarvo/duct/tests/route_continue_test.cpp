@@ -27,8 +27,10 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/encoding.h"
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -99,6 +101,23 @@ protected:
     {
         const host::Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
         return duct->Fitting(name, middle, {a, b}, {}, 400, 300, level);
+    }
+
+    // The pieces' attribute template with the shape, size, level and support items.
+    void UseStraightPieceTable()
+    {
+        const fs::path folder = Installation() / "Parts" / "経路" / "試験";
+        fs::create_directories(folder);
+        std::wstring table;
+        int number = 1;
+        for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S390|0|6",
+                                    L"S401|0|6"})
+            table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) +
+                     L"|1|\n";
+        const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(folder / "直管.csv", *bytes);
+        Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
     }
 
     host::ObjectIdList pieces;
@@ -427,18 +446,7 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
 
 TEST_F(RouteContinueTest, AJoinToEquipmentAtTheRouteHeightCarriesTheSupportIntoS390)
 {
-    // The pieces' attribute template with the level and support items.
-    const fs::path folder = Installation() / "Parts" / "経路" / "試験";
-    fs::create_directories(folder);
-    std::wstring table;
-    int number = 1;
-    for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S390|0|6",
-                                L"S401|0|6"})
-        table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
-    const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
-    ASSERT_TRUE(bytes);
-    WriteBytes(folder / "直管.csv", *bytes);
-    Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+    ASSERT_NO_FATAL_FAILURE(UseStraightPieceTable());
 
     struct Case {
         const char* name;
@@ -1048,6 +1056,92 @@ TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
     EXPECT_EQ(Route().RiseActive, 0);
     EXPECT_EQ(Route().RiseMode, 0);
     EXPECT_EQ(Palette().m_nLevelChange, 0);
+}
+
+TEST_F(RouteContinueTest, ATwoStepOffsetReachesEquipmentAtAnotherHeightJustBeforeItsPort)
+{
+    namespace ctl = duct::controls;
+    const host::WindowHandle risers = Palette().Item(duct::duct_view::kRiserList);
+    ctl::Reset(risers);
+    for (const wchar_t* item : {L"無", L"有", L"段"})
+        (void)ctl::Add(risers, item);
+    struct Case {
+        const char* name;
+        int selection;          // of the riser list
+        double startX;          // of the segment to the port at x 5800
+        double level;           // of the equipment; the route runs at 2500
+        bool offset;
+    };
+    const Case cases[] = {
+        {"item 2, equipment 500 higher", 2, 500, 3000, true},
+        {"item 2, equipment 400 lower", 2, 500, 2100, true},
+        {"item 2, segment too short for the offset and the base run", 2, 4800, 3000, false},
+        {"item 0: the equipment is only hidden under the route", 0, 500, 3000, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(UseStraightPieceTable());
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double y = -20000.0 - 2000.0 * index;
+        const host::ObjectId unit =
+            duct->Equipment(L"KK-O0" + std::to_wstring(index++), {6000, y, 0}, {{5800, y, 0}},
+                            {{L"S401", host::Format(L"%g", c.level)}});
+        ResetRoute();
+        Palette().m_strFL = L"2500";
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({c.startX, y, 0}));
+        ctl::Select(risers, c.selection);
+        std::wstring centre;
+        DuctCore_GetCenterHeightText(centre, &Palette());
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({5800, y, 0}));
+        EXPECT_EQ(Route().RiserFlag, c.selection == 2 ? 2 : 0);
+        EXPECT_EQ(Route().RiserChoice, 0);
+        Route().LocatedObject = unit;
+        const auto round = harness.Run(AcceptAt({5800, y, 0}));
+        EXPECT_EQ(round.routeEnd, 2);
+        host::ObjectIdList straight;
+        for (const host::ObjectId id : pieces)
+            if (DuctCore_GetPartKind(id) == 1)
+                straight.push_back(id);
+        EXPECT_EQ(Route().RiseActive, 0);
+        EXPECT_EQ(Palette().m_nLevelChange, 0);
+        if (!c.offset) {
+            EXPECT_EQ(straight.size(), 1u);
+            continue;
+        }
+        ASSERT_GE(straight.size(), 2u);
+        EXPECT_EQ(Palette().m_strRiseHeight, centre);
+        // The chain to the port: the level run, the two 45-degree fittings (with the offset's
+        // piece between them where they leave room for one) and the base run, each part
+        // meeting the next.
+        EXPECT_EQ(pieces.front(), run.fan);
+        EXPECT_EQ(pieces.back(), unit);
+        EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),
+                                [](host::ObjectId id) { return DuctCore_GetPartKind(id) == 8; }),
+                  2);
+        for (std::size_t i = 1; i + 2 < pieces.size(); ++i) {
+            const auto here = duct::PartPointsOn(pieces[i]);
+            const auto next = duct::PartPointsOn(pieces[i + 1]);
+            ASSERT_EQ(here.size(), 2u) << i;
+            ASSERT_EQ(next.size(), 2u) << i;
+            EXPECT_TRUE(NearPoint(here[1], next[0], 0.5)) << i;
+        }
+        // The offset begins before the height change and the base run are left to the port;
+        // the base run reaches the port at the equipment's level.
+        const double change = std::fabs(c.level - 2500.0);
+        host::Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(straight.front(), a, b, false), 0);
+        EXPECT_LE(std::max(a.x, b.x), 5800.0 - 600.0 - change + 0.5);
+        ASSERT_EQ(RuleComn_rootPoint(straight.back(), a, b, false), 0);
+        EXPECT_NEAR(std::max(a.x, b.x), 5800.0, 0.5);
+        EXPECT_GE(std::fabs(a.x - b.x), 500.0);
+        std::wstring level;
+        KxceComn_GetAttValue(level, L"S401", nullptr, straight.front());
+        EXPECT_NEAR(host::WtoF(level), 2500.0, 0.5);
+        KxceComn_GetAttValue(level, L"S401", nullptr, straight.back());
+        EXPECT_NEAR(host::WtoF(level), c.level, 0.5);
+    }
 }
 
 TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)
