@@ -18,7 +18,7 @@
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
@@ -79,12 +79,7 @@ void RelinkRebuiltPiece(host::ObjectId rebuilt)
         return;
     std::wstring side;
     DuctCore_GetPlaneItemAngle(rebuilt, side, nullptr);
-    host::StringList items{side};
-    if (side == L"F") {
-        std::wstring angle;
-        DuctCore_GetBaseAngleText(angle);
-        items.push_back(angle);
-    }
+    const host::StringList items = DirectionLinkItems(side);
     (void)KxceComn_SetPlane(plane, rebuilt, &items, tarvo::kPlaneLinkApp);
     (void)DuctCore_SetPlaneInDoc(plane, rebuilt, {side});
 }

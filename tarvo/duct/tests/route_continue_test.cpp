@@ -2,9 +2,13 @@
 // the first updates and "LASTPOINT", the joins the drag refuses, accepted points that commit or
 // not, and the joins to straight pieces and equipment.
 #include "route_drag_harness.h"
+#include "duct_route_builder.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "drag_update_fixture.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -12,6 +16,7 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -22,6 +27,7 @@
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/routeedit/section_control.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "hostutil/drag/drag.h"
@@ -33,6 +39,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
@@ -640,6 +647,88 @@ TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
     EXPECT_EQ(Route().StartDepth, 300.0);
     EXPECT_EQ(Route().PieceWidth, 400.0);
     EXPECT_TRUE(Route().LocatedObject.IsNull());
+}
+
+// The section generator of the linked plan tests: records what it is given and links each plan
+// object to the one plane block, as the section it generates leaves them.
+host::ObjectId& PlaneBlock()
+{
+    static host::ObjectId id;
+    return id;
+}
+host::Document*& LinkedPlanDocument()
+{
+    static host::Document* document = nullptr;
+    return document;
+}
+std::vector<host::ObjectIdList>& SectionedLists()
+{
+    static std::vector<host::ObjectIdList> lists;
+    return lists;
+}
+void PlaningSectionGenerator(const host::ObjectIdList& objects, const std::wstring& code,
+                             double /*angleDeg*/)
+{
+    SectionedLists().push_back(objects);
+    const host::DocumentLock lock(*LinkedPlanDocument());
+    const host::StringList items{code};
+    for (const host::ObjectId id : objects)
+        (void)KxceComn_SetPlane(PlaneBlock(), id, &items, kPlaneLinkApp);
+}
+
+TEST_F(RouteContinueTest, ASymbolJoinInALinkedPlanCarriesTheRouteAndKeepsTheSymbolForReplaning)
+{
+    PlaneBlock() = duct->Fitting(L"RBS-P01", {0, -30000, 0}, {{0, -30000, 0}}, {}, 400, 300,
+                                 2500);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    LinkedPlanDocument() = doc;
+    duct::SetSectionFromPlanRoutine(PlaningSectionGenerator);
+    struct Case {
+        const char* name;
+        bool linked;
+    };
+    const Case cases[] = {{"a plan without sections", false}, {"a linked plan", true}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.linked)
+            CSecCtrl::RegisterPlan({doc, {L"A"}, {section}});
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+        SectionedLists().clear();
+        const double x = 3000.0 + 4000.0 * index++;
+        const host::ObjectId symbol = duct->Fitting(L"RBS-" + std::to_wstring(index),
+                                                    {x, -8000, 0}, {{x, -8200, 0}, {x, -7800, 0}},
+                                                    {L"複線角度:90"}, 500, 250, 2500);
+        auto& commit = duct::DuctEngine().routeCommit;
+        commit.planeLinkParts.clear();
+        commit.planeLinkPlanes.clear();
+        ResetRoute();
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({x, -10000, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({x, -8200, 0}));
+        Route().LocatedObject = symbol;
+        EXPECT_EQ(harness.Run(AcceptAt({x, -8200, 0})).routeEnd, 1);
+        ASSERT_FALSE(pieces.empty());
+        // The route's members from the symbol on went to the section together.
+        const bool symbolCarried =
+            std::any_of(SectionedLists().begin(), SectionedLists().end(),
+                        [&](const host::ObjectIdList& list) {
+                            return std::find(list.begin(), list.end(), symbol) != list.end();
+                        });
+        EXPECT_EQ(symbolCarried, c.linked);
+        if (!c.linked) {
+            EXPECT_TRUE(commit.planeLinkParts.empty());
+            continue;
+        }
+        // The route's last part is linked to its plane now: the symbol is kept with that plane.
+        ASSERT_EQ(commit.planeLinkParts.size(), 1u);
+        EXPECT_EQ(commit.planeLinkParts[0], symbol);
+        ASSERT_EQ(commit.planeLinkPlanes.size(), 1u);
+        EXPECT_EQ(commit.planeLinkPlanes[0], PlaneBlock());
+    }
+    duct::SetSectionFromPlanRoutine(nullptr);
 }
 
 TEST_F(RouteContinueTest, TheSymbolJointGoesIntoThePreviewAlongTheRunOrTurnedAsTheSymbol)
