@@ -993,6 +993,44 @@ TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithT
     }
 }
 
+TEST_F(RouteContinueTest, ThePieceRebuiltUpToARiserIntoEquipmentStaysLinkedToItsPlane)
+{
+    // The section generator links every committed plan object to the plane block.
+    PlaneBlock() = duct->Fitting(L"RBS-P02", {0, -32000, 0}, {{0, -32000, 0}}, {}, 400, 300,
+                                 2500);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({doc, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    LinkedPlanDocument() = doc;
+    duct::SetSectionFromPlanRoutine(PlaningSectionGenerator);
+    const host::ObjectId unit = duct->Equipment(L"KK-R03", {6000, -18000, 0},
+                                                {{5800, -18000, 0}}, {{L"S401", L"3000"}});
+    ResetRoute();
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, -18000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({5800, -18000, 0}));
+    Route().RiserChoice = 1;
+    Route().LocatedObject = unit;
+    EXPECT_EQ(harness.Run(AcceptAt({5800, -18000, 0})).routeEnd, 2);
+    duct::SetSectionFromPlanRoutine(nullptr);
+    const auto at = std::find(pieces.begin(), pieces.end(), unit);
+    ASSERT_NE(at, pieces.end());
+    ASSERT_NE(at, pieces.begin());
+    const host::ObjectId rebuilt = *(at - 1);
+    ASSERT_EQ(DuctCore_GetPartKind(rebuilt), 1);
+    // Both ways: the rebuilt piece names its plane, and the plane names the rebuilt piece.
+    const host::StringList forth =
+        hostutil::XDataStrings(rebuilt, L"KX_PLANE").value_or(host::StringList{});
+    ASSERT_FALSE(forth.empty());
+    EXPECT_EQ(forth[0], PlaneBlock().GetHandle().ToText());
+    const host::StringList back =
+        hostutil::XDataStrings(PlaneBlock(), L"KX_PLANE").value_or(host::StringList{});
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back[0], rebuilt.GetHandle().ToText());
+}
+
 TEST_F(RouteContinueTest, ARiserIntoEquipmentReplacesOnlyThePieceItRebuilt)
 {
     const host::ObjectId unit = duct->Equipment(L"KK-R02", {6000, -16000, 0},
