@@ -32,10 +32,13 @@ int DuctCore_JoinEquipmentRiserAlt(dragdata* drag, CDuctView* palette, host::Lin
                                    host::ObjectId equipment);
 
 // The join to equipment at another height than the route's by a two-step offset just before
-// its port: the route's last piece (last, committed from start to end at the port) is cut back
-// so that a 45-degree run (its horizontal run equal to the height change, preview kind 12 up or
-// 13 down) and a base run of 600 at the equipment's height reach end. The palette's rise start
-// height text is the route's centre height; the palette's rise mode is off again afterwards.
+// its port: on the route's last piece (last, committed from start to end at the port) the
+// 45-degree run (its horizontal run the height change, preview kind 12 up or 13 down) begins a
+// base run of 600 and the height change before end, each step committed as the drag commits
+// it (the first fitting cuts the level run short); the base run is rebuilt to reach end where
+// the fittings left it short, and the run's piece between the fittings lies midway between the
+// heights. The palette's rise start height text is the route's centre height; the palette's
+// rise mode is off again afterwards.
 // branchStyle is the connection-shape selection the pieces are committed with. Non-zero when
 // done; 0 (nothing changed) at the same height, without a straight last piece or when the
 // segment is too short for the offset and the base run.
