@@ -1,12 +1,6 @@
 // The route continuation's join to equipment (route_join_equipment.h).
 #include "tarvo/duct/route/route_join_equipment.h"
 
-#include "tarvo/duct/route/route_commit.h"
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/duct/route/route_join_services.h"
-#include "tarvo/duct/route/route_preview.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -18,7 +12,6 @@
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
@@ -27,8 +20,14 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_services.h"
+#include "tarvo/duct/route/route_preview.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -195,9 +194,8 @@ int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
         // No riser into the equipment: a two-step offset to its height when the riser list
         // asks for one, else the equipment is only hidden under the route.
         if (route.RiserFlag == 2 &&
-            DuctCore_ConnectEquipmentWithRise(call.drag, call.palette, route.DragMode,
-                                              *call.pieces, last, equipment, call.lineStart,
-                                              call.lineEnd) != 0)
+            DuctCore_ConnectEquipmentWithRise(call.drag, call.palette, route.DragMode, *call.pieces,
+                                              last, equipment, call.lineStart, call.lineEnd) != 0)
             return 2;
         (void)RuleComn_kikiHide(equipment, last);
         return 2;

@@ -1,9 +1,6 @@
 // The 2D repair of a route that follows a 3D rise (route_rise_chain.h).
 #include "tarvo/duct/route/route_rise_chain.h"
 
-#include "tarvo/duct/route/route_commit_steps.h"
-#include "tarvo/duct/route/route_continue_steps.h"
-
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -14,6 +11,8 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/geom/point_vector.h"
@@ -38,8 +37,8 @@ host::ObjectId RebuildRiseChainPiece(host::ObjectId piece, const host::Point3d& 
                                      const host::Point3d& to)
 {
     const host::ObjectId rebuilt =
-        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, piece, from, to,
-                           kRiseChainBetweenPoints, kRiseChainRouteKind);
+        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, piece, from, to, kRiseChainBetweenPoints,
+                           kRiseChainRouteKind);
     if (!rebuilt.IsNull())
         DuctCore_Draw3DInPlan(rebuilt, k3DChangedObject, 0);
     return rebuilt;
@@ -61,8 +60,7 @@ void RepairRiseChain(host::ObjectIdList& pieces, const CDuctView& palette)
     if (lastPoints.size() < 2)
         return;
     host::Point3d at;
-    if (KxComn_GetFarConnectPoint(pieces[n - 2], MidpointOf(lastPoints[0], lastPoints[1]), at) !=
-        0)
+    if (KxComn_GetFarConnectPoint(pieces[n - 2], MidpointOf(lastPoints[0], lastPoints[1]), at) != 0)
         return;
     const host::ObjectId group = RuleComn_getGroupID(last, kRiseChainRouteKind);
     int members = 0;
@@ -74,9 +72,8 @@ void RepairRiseChain(host::ObjectIdList& pieces, const CDuctView& palette)
         int count = 0;
         if (RootComn_GetConnectBlock5(group, from, at, found, &count, 0, 0) != 0)
             return;
-        const auto next = std::find_if(found.begin(), found.end(), [&](host::ObjectId id) {
-            return id != from && id != last;
-        });
+        const auto next = std::find_if(found.begin(), found.end(),
+                                       [&](host::ObjectId id) { return id != from && id != last; });
         if (next == found.end())
             return;
         if (DuctCore_GetPartKind(*next) == kRiseChainStraight) {

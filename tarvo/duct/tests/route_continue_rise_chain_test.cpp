@@ -3,7 +3,6 @@
 // fittings rebuilt between its connection points.
 #include "drag_update_fixture.h"
 #include "route_preview_fixture.h"
-
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/route/route_continue_steps.h"
@@ -65,8 +64,8 @@ TEST_F(RouteRiseChainTest, TheChainsEndPieceIsLaidOverTheFittingToItsFarPoint)
         const host::ObjectId other =
             c.secondStraight
                 ? Straight(L"RT-G" + n, {1000, y, 0}, {1000, y + 500, 0})
-                : duct->Fitting(L"RBL-F" + n, {1100, y, 0}, {{1000, y, 0}, {1100, y + 100, 0}},
-                                {}, 400, 300, 2500);
+                : duct->Fitting(L"RBL-F" + n, {1100, y, 0}, {{1000, y, 0}, {1100, y + 100, 0}}, {},
+                                400, 300, 2500);
         host::ObjectId first = c.pieceFirst ? piece : other;
         host::ObjectId second = c.pieceFirst ? other : piece;
         EXPECT_EQ(DuctCore_FixRiseChainEnd(first, second), c.result);
@@ -133,9 +132,8 @@ TEST_F(RouteRiseChainTest, TheRepairWalksThroughTheFittingsToTheFirstStraightPie
 TEST_F(RouteRiseChainTest, RebuildingChainPiecesSkipsWhatIsNoStraightPiece)
 {
     const host::ObjectId piece = Straight(L"RT-P1", {0, -60000, 0}, {800, -60000, 0});
-    const host::ObjectId elbow = duct->Fitting(L"RBL-P1", {1000, -60000, 0},
-                                               {{800, -60000, 0}, {1000, -59800, 0}}, {}, 400,
-                                               300, 2500);
+    const host::ObjectId elbow = duct->Fitting(
+        L"RBL-P1", {1000, -60000, 0}, {{800, -60000, 0}, {1000, -59800, 0}}, {}, 400, 300, 2500);
     host::ObjectIdList pieces = {elbow, piece};
     host::ObjectIdList rebuilt = {run.fan};
     EXPECT_EQ(DuctCore_FixRiseChainPiece(pieces, rebuilt), 1);

@@ -1,6 +1,7 @@
 // The junction preview of a riser into equipment as the route continuation's join runs it.
-#include "rise_drag_fixture.h"
 #include "tarvo/duct/route/route_join_equipment.h"
+
+#include "rise_drag_fixture.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -38,9 +39,9 @@ TEST_F(RouteJoinEquipmentTest, TheRiserPreviewIsTheRiseElbowOrTheInclineAlongThe
         drag->SetEntEnable(0, 1);
         drag->SetEntEnable(1, c.alternative ? 0 : 1);
         host::Line line(kPort, kCursor);
-        const int result =
-            c.alternative ? DuctCore_JoinEquipmentRiserAlt(Data(), &Palette(), &line, run.fan)
-                          : DuctCore_JoinEquipmentRiser(Data(), &Palette(), &line, run.fan);
+        const int result = c.alternative
+                               ? DuctCore_JoinEquipmentRiserAlt(Data(), &Palette(), &line, run.fan)
+                               : DuctCore_JoinEquipmentRiser(Data(), &Palette(), &line, run.fan);
         EXPECT_EQ(result, 0);
         EXPECT_EQ(Flags(), c.flags);
         if (c.alternative) {

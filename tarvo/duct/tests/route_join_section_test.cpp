@@ -1,7 +1,6 @@
 // The link of a rebuilt plan piece to its counterpart in the linked section drawing after the
 // route continuation's join to a level symbol.
 #include "linked_documents_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 
@@ -41,10 +40,9 @@ TEST_F(RouteJoinSectionTest, ThePieceAndItsCounterpartNameEachOtherWithThePalett
             const BuildLocks locks(*this);
             const double y = 5000.0 * index;
             const std::wstring n = std::to_wstring(index++);
-            planPiece =
-                duct->DuctPiece(L"RT-L" + n, {0, y, 0}, {2000, y, 0}, 400, 300, 2500);
-            counterpart = sectionDuct->DuctPiece(L"RT-K" + n, {0, 2500 + y, 0},
-                                                 {2000, 2500 + y, 0}, 400, 300, 2500);
+            planPiece = duct->DuctPiece(L"RT-L" + n, {0, y, 0}, {2000, y, 0}, 400, 300, 2500);
+            counterpart = sectionDuct->DuctPiece(L"RT-K" + n, {0, 2500 + y, 0}, {2000, 2500 + y, 0},
+                                                 400, 300, 2500);
             PointTo(planPiece, counterpart);
         }
         ShowDirection(c.direction);
