@@ -4,6 +4,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_equipment.h"
+#include "tarvo/duct/route/route_join_fitting.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
@@ -177,6 +178,12 @@ int JoinFitting(ContinueCall& call, host::ObjectId fitting)
     if (!call.pieces->empty())
         DuctCore_MergeRouteGroups(call.pieces->back(), fitting);
     JoinLastStraightPieceTo(*call.pieces, fitting);
+    if (call.sectionDrawing && !call.pieces->empty()) {
+        // In a section the fitting is turned onto the route and the plan counterparts share
+        // one route group.
+        (void)DuctCore_AlignSectionFitting(host::ObjectId::kNull, fitting, *call.pieces);
+        (void)DuctCore_MergePlanRouteGroups(call.pieces->back(), fitting);
+    }
     return 1;
 }
 
