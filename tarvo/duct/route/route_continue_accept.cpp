@@ -5,6 +5,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_join.h"
+#include "tarvo/duct/route/route_rise_chain.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -112,6 +113,7 @@ int AcceptRoutePoint(ContinueCall& call)
     route.SectionSingle = 0;
     route.OffsetStartActive = 0;
     route.OffsetStartDistance = 0.0;
+    RepairRiseChain(*call.pieces, *palette);
 
     TakeRouteEndPoints(call, route, joinPoint);
 

@@ -2,6 +2,7 @@
 // piece preview is shown, the route state takes the palette's shape, sizes and height, and the
 // first update after the start moves the drag's base point to the route end (and "LASTPOINT").
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_preview.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
@@ -79,16 +80,19 @@ bool MoveBasePoint(ContinueCall& call, DuctRouteState& route)
     CDuctView* palette = call.palette;
     route.PreviousDrawMode = palette->m_nReferenceSide;
     bool moved = false;
+    // The drag's reference point is its base point: the route start puts it at the route's first
+    // point and the drag moves it to every accepted point.
+    const host::Point3d reference = call.dragObject->m_basePoint;
     if (route.StartPhase >= 0) {
         if (palette->m_nReferenceSide != 2) {
             palette->m_nReferenceSide = 2;
-            call.dragObject->SetBasePoint(call.lineStart);
-            (void)call.rubber->SetStart(call.lineStart);
+            call.dragObject->SetBasePoint(reference);
+            (void)call.rubber->SetStart(reference);
+            call.lineStart = reference;
             moved = true;
         }
     } else {
-        const host::Point3d start =
-            RouteEndPoint(route, palette->m_nReferenceSide, call.lineStart);
+        const host::Point3d start = RouteEndPoint(route, palette->m_nReferenceSide, reference);
         call.dragObject->SetBasePoint(start);
         (void)host::SetVarPoint(L"LASTPOINT", start);
         (void)call.rubber->SetStart(start);
@@ -141,6 +145,20 @@ void FollowPaletteSizes(DuctRouteState& route, const PaletteSizes& sizes)
     }
 }
 
+// The riser list (403) while the route has pieces: its item 1 is a riser of this segment (and,
+// on the lone equipment the route started at, the start of an equipment riser); item 2 asks
+// for a two-step offset into equipment at another height.
+void TakeRiserChoice(DuctRouteState& route, const ContinueCall& call)
+{
+    const int selection = ctl::Selection(call.palette->Item(ids::kRiserList));
+    route.RiserFlag = selection == 2 ? 2 : 0;
+    route.RiserChoice = selection == 1 ? 1 : 0;
+    if (selection != 1)
+        route.EquipmentRiserStart = 0;
+    else if (call.pieces->size() == 1 && DuctCore_GetPartKind(call.pieces->front()) == 0)
+        route.EquipmentRiserStart = 1;
+}
+
 // The first preview entity is a symbol block: its part name begins "RB".
 bool FirstPreviewIsSymbol(const CDrag& drag)
 {
@@ -174,6 +192,7 @@ int UpdateSegment(ContinueCall& call)
     const PaletteSizes sizes = ReadPaletteSizes(call.palette);
     if (call.pieces->empty()) {
         TakePaletteSizes(route, sizes, call.palette);
+        (void)DuctCore_UpdateDragSegment(call.drag, call.palette, call.rubber, *call.pieces);
         return 0;
     }
     const host::ObjectId last = call.pieces->back();
@@ -181,6 +200,7 @@ int UpdateSegment(ContinueCall& call)
         TakePaletteSizes(route, sizes, call.palette);
         return 0;
     }
+    TakeRiserChoice(route, call);
     route.LineModeSwitch = call.palette->IsToolCheckOn();
     const bool baseMoved = MoveBasePoint(call, route);
     const bool shapeChanged = sizes.rectangular != route.RectangularShape;
@@ -199,6 +219,9 @@ int UpdateSegment(ContinueCall& call)
         rise3d, shapeChanged, loneStartSymbol);
     DrawSegmentPreview(call, baseMoved, continuationCase);
     DuctCore_SetDragPieceVisibility(call.dragObject, call.palette->IsToolCheckOn());
+    // The segment line and the piece preview then follow the cursor from the drag's base point
+    // (the route end this update took), aligned to the palette's drawing mode.
+    (void)DuctCore_UpdateDragSegment(call.drag, call.palette, call.rubber, *call.pieces);
     return 0;
 }
 

@@ -3,6 +3,8 @@
 
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_equipment.h"
+#include "tarvo/duct/route/route_join_fitting.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
@@ -176,93 +178,13 @@ int JoinFitting(ContinueCall& call, host::ObjectId fitting)
     if (!call.pieces->empty())
         DuctCore_MergeRouteGroups(call.pieces->back(), fitting);
     JoinLastStraightPieceTo(*call.pieces, fitting);
+    if (call.sectionDrawing && !call.pieces->empty()) {
+        // In a section the fitting is turned onto the route and the plan counterparts share
+        // one route group.
+        (void)DuctCore_AlignSectionFitting(host::ObjectId::kNull, fitting, *call.pieces);
+        (void)DuctCore_MergePlanRouteGroups(call.pieces->back(), fitting);
+    }
     return 1;
-}
-
-// A straight last piece meeting the equipment's support at another height than its own level
-// carries the difference in its S390.
-void AddSupportDifference(host::ObjectId last, host::ObjectId equipment, const host::Point3d& at)
-{
-    if (DuctCore_GetPartKind(last) != 1)
-        return;
-    const double support = KxceComn_UpdateSupportPoint(equipment, at, 5);
-    const double level = NumberAttribute(last, L"S401");
-    if (support == level)
-        return;
-    const double s390 = NumberAttribute(last, L"S390") + std::fabs(support - level);
-    DuctCore_SetAttrValue(last, L"S390", host::Format(L"%.*g", 15, s390));
-}
-
-// A riser into equipment at another height: the incline preview from the segment's start to
-// its end is committed with the equipment as the route's last object, and the piece before the
-// equipment is rebuilt up to the committed riser.
-void JoinEquipmentWithRiser(ContinueCall& call, host::ObjectId equipment)
-{
-    DuctRouteState& route = DuctEngine().route;
-    host::ObjectIdList& pieces = *call.pieces;
-    route.PreviewKind = 16;
-    route.RouteEndJoin = 1;
-    (void)DuctCore_DrawRoutePreview(16, call.dragObject, call.lineStart, call.lineEnd, {}, {}, {},
-                                    call.palette);
-    route.RouteEndJoin = 0;
-    const host::ObjectId before = pieces.empty() ? host::ObjectId::kNull : pieces.back();
-    pieces.push_back(equipment);
-    route.RiserPiece = equipment;
-    route.LocatedObject = host::ObjectId::kNull;
-    route.RiserJoin = 1;
-    route.RiserIntoEquipment = 1;
-    CommitRoute(call.drag, pieces, call.palette, {nullptr, true, true});
-    route.RiserJoin = 0;
-    route.RiserIntoEquipment = 0;
-
-    host::Point3d start, end;
-    if (DuctCore_GetPartKind(before) != 1 || pieces.empty() ||
-        RuleComn_rootPoint(before, start, end, false) != 0)
-        return;
-    host::Point3d towards = end;
-    (void)RuleComn_rootReplace2(before, pieces.back(), towards, nullptr, 2);
-    if (pieces.size() == 3 && DuctCore_GetPartKindDetail(pieces[2]) == 51) {
-        host::ObjectId symbol = pieces[2];
-        host::Point3d nearest = towards;
-        if (KxComn_GetNearConnectPoint(symbol, start, nearest, nullptr) == 0)
-            towards = nearest;
-    }
-    const host::ObjectId rebuilt =
-        RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, before, start, towards, 2, 2);
-    if (rebuilt.IsNull())
-        return;
-    // Only the piece that was rebuilt is replaced: another unclassified or erased entry of the
-    // list is not this piece.
-    std::replace(pieces.begin(), pieces.end(), before, rebuilt);
-}
-
-int JoinEquipment(ContinueCall& call, host::ObjectId equipment)
-{
-    DuctRouteState& route = DuctEngine().route;
-    route.EvenConnectPoint = IsEvenConnectPart(equipment) != 0 ? call.drag->point : host::Point3d{};
-    route.FittingStartHeight = DuctCore_GetS401Value(equipment);
-    const host::ObjectId last = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
-    if (route.FittingStartHeight != route.CurrentHeight && !call.sectionDrawing &&
-        route.RiserChoice == 0) {
-        // A level change into the equipment without a riser: the equipment is only hidden
-        // under the route (the two-step offset to it is not made here).
-        (void)RuleComn_kikiHide(equipment, last);
-        return 2;
-    }
-    if (route.FittingStartHeight == route.CurrentHeight) {
-        (void)RuleComn_kikiHide(equipment, last);
-    } else if (call.sectionDrawing) {
-        (void)RuleComn_kikiHide(equipment, last);
-        host::ObjectId planGroup;
-        DuctCore_GetPlanGroupId(planGroup, last);
-        if (!planGroup.IsNull())
-            DuctCore_AddToPlanGroup(planGroup, equipment);
-    } else {
-        JoinEquipmentWithRiser(call, equipment);
-    }
-    const host::ObjectId end = call.pieces->empty() ? host::ObjectId::kNull : call.pieces->back();
-    AddSupportDifference(end, equipment, call.lineEnd);
-    return 2;
 }
 
 // Drops null ids from the list, keeping the order.

@@ -5,6 +5,8 @@
 #include "tarvo/duct/route/route_join_symbol.h"
 
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/route/route_commit_order.h"
+#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 
@@ -13,6 +15,8 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -20,16 +24,24 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/whole_degrees.h"
+#include "tarvo/duct/core/piece_record_reads.h"
+#include "tarvo/duct/core/plane_accessors.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/linked/linked_direction.h"
+#include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/section_link_helpers.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -69,6 +81,67 @@ int PlaceSymbolJoint(CDrag& drag, const host::Line& line, host::ObjectId symbol,
         joint->SetRotationRad(angleRad) != host::Status::Ok)
         return 0;
     return 1;
+}
+
+// The carry-over into the linked drawing passes the whole list given for the scope.
+class WholeRouteCarried {
+public:
+    WholeRouteCarried() : m_saved(LinkedCarry().wholeRoute) { LinkedCarry().wholeRoute = true; }
+    ~WholeRouteCarried() { LinkedCarry().wholeRoute = m_saved; }
+    WholeRouteCarried(const WholeRouteCarried&) = delete;
+    WholeRouteCarried& operator=(const WholeRouteCarried&) = delete;
+
+private:
+    bool m_saved;
+};
+
+// A plan drawing of a linked plan and section pair.
+bool InLinkedPlan(const ContinueCall& call)
+{
+    const host::Document* current = host::DocumentManager::Get().Current();
+    return !call.sectionDrawing && current != nullptr && !CSecCtrl::IsSectionDocument(current) &&
+           CSecCtrl::FindPlanOfDocument(nullptr, current) != 0;
+}
+
+// After the joint is committed in a linked plan: a run parallel to the symbol carries its last
+// piece and the rebuilt piece into the section (replacing the counterpart the fifth piece from
+// the end names) and links the rebuilt piece to its counterpart; the route's members from the
+// symbol on are carried as a whole; and the symbol is kept for re-planing with the plane of
+// the route's last part, unless that is a riser tee ("RBSTH", "RBSTN").
+void CarrySymbolJoin(const ContinueCall& call, host::ObjectId symbol, host::ObjectId rebuilt,
+                     bool parallel)
+{
+    if (!InLinkedPlan(call))
+        return;
+    const host::ObjectIdList& pieces = *call.pieces;
+    if (parallel && !rebuilt.IsNull() && !pieces.empty()) {
+        const bool named = pieces.size() >= 5;
+        const std::wstring handle =
+            named ? DuctCore_GetPlaneHandleText(pieces[pieces.size() - 5]) : std::wstring();
+        DuctCore_SyncLinkedDrawing({pieces.back(), rebuilt}, call.palette,
+                                   named ? &handle : nullptr, 0, nullptr);
+        (void)DuctCore_LinkSectionPiece(rebuilt);
+    }
+    host::ObjectIdList ordered, marks;
+    (void)DuctCore_OrderGroupMembers(host::ObjectId::kNull, {symbol}, ordered, marks);
+    host::ObjectIdList distinct;
+    for (const host::ObjectId id : ordered)
+        if (std::find(distinct.begin(), distinct.end(), id) == distinct.end())
+            distinct.push_back(id);
+    if (!distinct.empty()) {
+        const WholeRouteCarried whole;
+        DuctCore_SyncLinkedDrawing(distinct, call.palette, nullptr, 0, nullptr);
+    }
+    if (pieces.empty())
+        return;
+    const std::wstring lastName = PartNameOf(pieces.back());
+    host::ObjectId plane;
+    if (lastName.starts_with(L"RBSTH") || lastName.starts_with(L"RBSTN") ||
+        DuctCore_GetPlaneId2(pieces.back(), plane) != 0 || plane.IsNull())
+        return;
+    RouteCommitState& state = DuctEngine().routeCommit;
+    state.planeLinkParts.push_back(symbol);
+    state.planeLinkPlanes.push_back(plane);
 }
 
 struct SetAsideSizes {
@@ -177,6 +250,7 @@ bool JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
     const bool parallel = rectangular && DuctCore_GetPartKind(before) >= 0 &&
                           DuctCore_IsParallelToPart(symbol, before) != 0;
     // The piece before the symbol, rebuilt from its first end to the symbol.
+    host::ObjectId rebuiltPiece;
     if (DuctCore_GetPartKind(before) == 1 && !pieces.empty()) {
         host::Point3d first, second;
         host::ObjectId last = pieces.back();
@@ -185,10 +259,12 @@ bool JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
             if (KxComn_GetNearConnectPoint(last, first, near, nullptr) == 0) {
                 const host::ObjectId rebuilt = RuleComn_rootMerge(
                     &DuctCore_RebuildPieceFromLine, before, first, near, 2, 2);
-                if (!rebuilt.IsNull())
+                if (!rebuilt.IsNull()) {
+                    rebuiltPiece = rebuilt;
                     for (host::ObjectId& id : pieces)
                         if (id == before)
                             id = rebuilt;
+                }
             }
         }
     }
@@ -196,8 +272,26 @@ bool JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol)
         for (std::size_t i = joinedFrom; i < pieces.size(); ++i)
             if (!pieces[i].IsNull())
                 KxceComn_RehideRoutes(pieces[i]);
+    CarrySymbolJoin(call, symbol, rebuiltPiece, parallel);
     route.SymbolJoin = 0;
     return parallel;
 }
 
 }  // namespace tarvo::duct
+
+int DuctCore_LinkSectionPiece(host::ObjectId id)
+{
+    tarvo::PartnerDocumentScope scope;
+    if (!scope.IsOpen())
+        return -1;
+    host::ObjectId counterpart;
+    if (KxceComn_GetPlaneLink(id, *scope.Partner(), nullptr, &counterpart) != 0 ||
+        counterpart.IsNull())
+        return -1;
+    const host::StringList items =
+        tarvo::duct::DirectionLinkItems(tarvo::duct::PaletteDirectionCode());
+    if (KxceComn_SetPlane(counterpart, id, &items, tarvo::kPlaneLinkApp) != 0 ||
+        KxceComn_SetPlane(id, counterpart, &items, tarvo::kPlaneLinkApp) != 0)
+        return -1;
+    return 0;
+}

@@ -49,7 +49,17 @@ int DuctCore_JoinSymbolAcross(CDrag& drag, CDuctView* palette, const host::Line&
 // along join the hidden lines of the pieces added since the join began recomputed. The joint is
 // put into the preview along or across the symbol (the across one with RouteEndJoin cleared for
 // the call) through a temporary line from the segment's end to its start, deleted afterwards.
+// In a linked plan the join is then carried into the section: for a parallel run the route's
+// last part and the rebuilt piece (linked to its counterpart, DuctCore_LinkSectionPiece), the
+// route's members from the symbol on as a whole, and the symbol is kept for re-planing with the
+// plane of the route's last part (not for a riser tee "RBSTH" or "RBSTN").
 // True when, for a rectangular palette shape, the symbol runs parallel to the piece before it.
 bool JoinPlainLevelSymbol(ContinueCall& call, host::ObjectId symbol);
 
 }  // namespace tarvo::duct
+
+// Links the plan object to its counterpart in the linked drawing both ways (KX_PLANE on each
+// naming the other) with the palette's section direction letter and, for "F", the reference
+// angle; the linked drawing is locked and current for the call. 0; -1 without a linked drawing,
+// a counterpart, or when a record cannot be written.
+int DuctCore_LinkSectionPiece(host::ObjectId id);

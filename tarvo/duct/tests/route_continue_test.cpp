@@ -2,9 +2,13 @@
 // the first updates and "LASTPOINT", the joins the drag refuses, accepted points that commit or
 // not, and the joins to straight pieces and equipment.
 #include "route_drag_harness.h"
+#include "duct_route_builder.h"
+#include "hostutil/xdata_core.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "drag_update_fixture.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -12,6 +16,7 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -22,15 +27,19 @@
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/routeedit/section_control.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/encoding.h"
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
@@ -73,10 +82,12 @@ protected:
     }
     RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
 
-    // The preview pair of a segment dragged from start, as the start leaves it.
+    // The preview pair of a segment dragged from start and the drag's base point there, as the
+    // start leaves them.
     void DragFrom(const host::Point3d& start)
     {
         drag->RemoveAll(1);
+        drag->SetBasePoint(start);
         ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
     }
     host::Line* Rubber() const { return dynamic_cast<host::Line*>(drag->At(drag->Length() - 1)); }
@@ -97,6 +108,23 @@ protected:
     {
         const host::Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
         return duct->Fitting(name, middle, {a, b}, {}, 400, 300, level);
+    }
+
+    // The pieces' attribute template with the shape, size, level and support items.
+    void UseStraightPieceTable()
+    {
+        const fs::path folder = Installation() / "Parts" / "経路" / "試験";
+        fs::create_directories(folder);
+        std::wstring table;
+        int number = 1;
+        for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S390|0|6",
+                                    L"S401|0|6"})
+            table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) +
+                     L"|1|\n";
+        const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(folder / "直管.csv", *bytes);
+        Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
     }
 
     host::ObjectIdList pieces;
@@ -159,6 +187,34 @@ TEST_F(RouteContinueTest, CheckBox412ShowsThePieceOrTheLine)
         (void)drag->At(drag->Length() - 1, &lineOn);
         EXPECT_EQ(blockOn != 0, doubleLine);
         EXPECT_EQ(lineOn != 0, !doubleLine);
+    }
+}
+
+TEST_F(RouteContinueTest, TheSegmentLineFollowsTheDragsBaseOnlyWhereTheRouteUpdatesTheDrag)
+{
+    struct Case {
+        const char* name;
+        host::ObjectIdList route;
+        host::Point3d expectedStart;
+    };
+    // The drag's base point lies off the rubber line's start: only the drag-record update
+    // moves the line's start there.
+    const host::Point3d base{600, 100, 0};
+    const Case cases[] = {
+        {"no pieces yet", {}, base},
+        {"a straight piece without a symbol preview", {run.piece1}, {500, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRoute();
+        pieces = c.route;
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        drag->SetBasePoint(base);
+        RouteDragHarness harness = Harness();
+        EXPECT_EQ(harness.Run(MoveTo({900, 0, 0})).lastResult, 0);
+        EXPECT_TRUE(NearPoint(Rubber()->Start(), c.expectedStart))
+            << Rubber()->Start().x << ", " << Rubber()->Start().y;
+        EXPECT_TRUE(NearPoint(Rubber()->End(), {900, 0, 0}));
     }
 }
 
@@ -397,18 +453,7 @@ TEST_F(RouteContinueTest, AJoinToEquipmentEndsTheRouteWithItsEvenConnectionPoint
 
 TEST_F(RouteContinueTest, AJoinToEquipmentAtTheRouteHeightCarriesTheSupportIntoS390)
 {
-    // The pieces' attribute template with the level and support items.
-    const fs::path folder = Installation() / "Parts" / "経路" / "試験";
-    fs::create_directories(folder);
-    std::wstring table;
-    int number = 1;
-    for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S390|0|6",
-                                L"S401|0|6"})
-        table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
-    const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
-    ASSERT_TRUE(bytes);
-    WriteBytes(folder / "直管.csv", *bytes);
-    Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+    ASSERT_NO_FATAL_FAILURE(UseStraightPieceTable());
 
     struct Case {
         const char* name;
@@ -602,6 +647,88 @@ TEST_F(RouteContinueTest, AJoinToALevelSymbolCommitsTheJointWithTheSymbolsSizes)
     EXPECT_EQ(Route().StartDepth, 300.0);
     EXPECT_EQ(Route().PieceWidth, 400.0);
     EXPECT_TRUE(Route().LocatedObject.IsNull());
+}
+
+// The section generator of the linked plan tests: records what it is given and links each plan
+// object to the one plane block, as the section it generates leaves them.
+host::ObjectId& PlaneBlock()
+{
+    static host::ObjectId id;
+    return id;
+}
+host::Document*& LinkedPlanDocument()
+{
+    static host::Document* document = nullptr;
+    return document;
+}
+std::vector<host::ObjectIdList>& SectionedLists()
+{
+    static std::vector<host::ObjectIdList> lists;
+    return lists;
+}
+void PlaningSectionGenerator(const host::ObjectIdList& objects, const std::wstring& code,
+                             double /*angleDeg*/)
+{
+    SectionedLists().push_back(objects);
+    const host::DocumentLock lock(*LinkedPlanDocument());
+    const host::StringList items{code};
+    for (const host::ObjectId id : objects)
+        (void)KxceComn_SetPlane(PlaneBlock(), id, &items, kPlaneLinkApp);
+}
+
+TEST_F(RouteContinueTest, ASymbolJoinInALinkedPlanCarriesTheRouteAndKeepsTheSymbolForReplaning)
+{
+    PlaneBlock() = duct->Fitting(L"RBS-P01", {0, -30000, 0}, {{0, -30000, 0}}, {}, 400, 300,
+                                 2500);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    LinkedPlanDocument() = doc;
+    duct::SetSectionFromPlanRoutine(PlaningSectionGenerator);
+    struct Case {
+        const char* name;
+        bool linked;
+    };
+    const Case cases[] = {{"a plan without sections", false}, {"a linked plan", true}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.linked)
+            CSecCtrl::RegisterPlan({doc, {L"A"}, {section}});
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+        SectionedLists().clear();
+        const double x = 3000.0 + 4000.0 * index++;
+        const host::ObjectId symbol = duct->Fitting(L"RBS-" + std::to_wstring(index),
+                                                    {x, -8000, 0}, {{x, -8200, 0}, {x, -7800, 0}},
+                                                    {L"複線角度:90"}, 500, 250, 2500);
+        auto& commit = duct::DuctEngine().routeCommit;
+        commit.planeLinkParts.clear();
+        commit.planeLinkPlanes.clear();
+        ResetRoute();
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({x, -10000, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({x, -8200, 0}));
+        Route().LocatedObject = symbol;
+        EXPECT_EQ(harness.Run(AcceptAt({x, -8200, 0})).routeEnd, 1);
+        ASSERT_FALSE(pieces.empty());
+        // The route's members from the symbol on went to the section together.
+        const bool symbolCarried =
+            std::any_of(SectionedLists().begin(), SectionedLists().end(),
+                        [&](const host::ObjectIdList& list) {
+                            return std::find(list.begin(), list.end(), symbol) != list.end();
+                        });
+        EXPECT_EQ(symbolCarried, c.linked);
+        if (!c.linked) {
+            EXPECT_TRUE(commit.planeLinkParts.empty());
+            continue;
+        }
+        // The route's last part is linked to its plane now: the symbol is kept with that plane.
+        ASSERT_EQ(commit.planeLinkParts.size(), 1u);
+        EXPECT_EQ(commit.planeLinkParts[0], symbol);
+        ASSERT_EQ(commit.planeLinkPlanes.size(), 1u);
+        EXPECT_EQ(commit.planeLinkPlanes[0], PlaneBlock());
+    }
+    duct::SetSectionFromPlanRoutine(nullptr);
 }
 
 TEST_F(RouteContinueTest, TheSymbolJointGoesIntoThePreviewAlongTheRunOrTurnedAsTheSymbol)
@@ -866,6 +993,44 @@ TEST_F(RouteContinueTest, ARiserIntoEquipmentAtAnotherHeightCommitsTheRiserWithT
     }
 }
 
+TEST_F(RouteContinueTest, ThePieceRebuiltUpToARiserIntoEquipmentStaysLinkedToItsPlane)
+{
+    // The section generator links every committed plan object to the plane block.
+    PlaneBlock() = duct->Fitting(L"RBS-P02", {0, -32000, 0}, {{0, -32000, 0}}, {}, 400, 300,
+                                 2500);
+    host::Document* section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(section, nullptr);
+    CSecCtrl::RegisterPlan({doc, {L"A"}, {section}});
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    LinkedPlanDocument() = doc;
+    duct::SetSectionFromPlanRoutine(PlaningSectionGenerator);
+    const host::ObjectId unit = duct->Equipment(L"KK-R03", {6000, -18000, 0},
+                                                {{5800, -18000, 0}}, {{L"S401", L"3000"}});
+    ResetRoute();
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, -18000, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({5800, -18000, 0}));
+    Route().RiserChoice = 1;
+    Route().LocatedObject = unit;
+    EXPECT_EQ(harness.Run(AcceptAt({5800, -18000, 0})).routeEnd, 2);
+    duct::SetSectionFromPlanRoutine(nullptr);
+    const auto at = std::find(pieces.begin(), pieces.end(), unit);
+    ASSERT_NE(at, pieces.end());
+    ASSERT_NE(at, pieces.begin());
+    const host::ObjectId rebuilt = *(at - 1);
+    ASSERT_EQ(DuctCore_GetPartKind(rebuilt), 1);
+    // Both ways: the rebuilt piece names its plane, and the plane names the rebuilt piece.
+    const host::StringList forth =
+        hostutil::XDataStrings(rebuilt, L"KX_PLANE").value_or(host::StringList{});
+    ASSERT_FALSE(forth.empty());
+    EXPECT_EQ(forth[0], PlaneBlock().GetHandle().ToText());
+    const host::StringList back =
+        hostutil::XDataStrings(PlaneBlock(), L"KX_PLANE").value_or(host::StringList{});
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back[0], rebuilt.GetHandle().ToText());
+}
+
 TEST_F(RouteContinueTest, ARiserIntoEquipmentReplacesOnlyThePieceItRebuilt)
 {
     const host::ObjectId unit = duct->Equipment(L"KK-R02", {6000, -16000, 0},
@@ -1018,6 +1183,92 @@ TEST_F(RouteContinueTest, TheFirstStepOfATwoStepOffsetMakesTheRunEqualTheRise)
     EXPECT_EQ(Route().RiseActive, 0);
     EXPECT_EQ(Route().RiseMode, 0);
     EXPECT_EQ(Palette().m_nLevelChange, 0);
+}
+
+TEST_F(RouteContinueTest, ATwoStepOffsetReachesEquipmentAtAnotherHeightJustBeforeItsPort)
+{
+    namespace ctl = duct::controls;
+    const host::WindowHandle risers = Palette().Item(duct::duct_view::kRiserList);
+    ctl::Reset(risers);
+    for (const wchar_t* item : {L"無", L"有", L"段"})
+        (void)ctl::Add(risers, item);
+    struct Case {
+        const char* name;
+        int selection;          // of the riser list
+        double startX;          // of the segment to the port at x 5800
+        double level;           // of the equipment; the route runs at 2500
+        bool offset;
+    };
+    const Case cases[] = {
+        {"item 2, equipment 500 higher", 2, 500, 3000, true},
+        {"item 2, equipment 400 lower", 2, 500, 2100, true},
+        {"item 2, segment too short for the offset and the base run", 2, 4800, 3000, false},
+        {"item 0: the equipment is only hidden under the route", 0, 500, 3000, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(UseStraightPieceTable());
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double y = -20000.0 - 2000.0 * index;
+        const host::ObjectId unit =
+            duct->Equipment(L"KK-O0" + std::to_wstring(index++), {6000, y, 0}, {{5800, y, 0}},
+                            {{L"S401", host::Format(L"%g", c.level)}});
+        ResetRoute();
+        Palette().m_strFL = L"2500";
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({c.startX, y, 0}));
+        ctl::Select(risers, c.selection);
+        std::wstring centre;
+        DuctCore_GetCenterHeightText(centre, &Palette());
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({5800, y, 0}));
+        EXPECT_EQ(Route().RiserFlag, c.selection == 2 ? 2 : 0);
+        EXPECT_EQ(Route().RiserChoice, 0);
+        Route().LocatedObject = unit;
+        const auto round = harness.Run(AcceptAt({5800, y, 0}));
+        EXPECT_EQ(round.routeEnd, 2);
+        host::ObjectIdList straight;
+        for (const host::ObjectId id : pieces)
+            if (DuctCore_GetPartKind(id) == 1)
+                straight.push_back(id);
+        EXPECT_EQ(Route().RiseActive, 0);
+        EXPECT_EQ(Palette().m_nLevelChange, 0);
+        if (!c.offset) {
+            EXPECT_EQ(straight.size(), 1u);
+            continue;
+        }
+        ASSERT_GE(straight.size(), 2u);
+        EXPECT_EQ(Palette().m_strRiseHeight, centre);
+        // The chain to the port: the level run, the two 45-degree fittings (with the offset's
+        // piece between them where they leave room for one) and the base run, each part
+        // meeting the next.
+        EXPECT_EQ(pieces.front(), run.fan);
+        EXPECT_EQ(pieces.back(), unit);
+        EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),
+                                [](host::ObjectId id) { return DuctCore_GetPartKind(id) == 8; }),
+                  2);
+        for (std::size_t i = 1; i + 2 < pieces.size(); ++i) {
+            const auto here = duct::PartPointsOn(pieces[i]);
+            const auto next = duct::PartPointsOn(pieces[i + 1]);
+            ASSERT_EQ(here.size(), 2u) << i;
+            ASSERT_EQ(next.size(), 2u) << i;
+            EXPECT_TRUE(NearPoint(here[1], next[0], 0.5)) << i;
+        }
+        // The offset begins before the height change and the base run are left to the port;
+        // the base run reaches the port at the equipment's level.
+        const double change = std::fabs(c.level - 2500.0);
+        host::Point3d a, b;
+        ASSERT_EQ(RuleComn_rootPoint(straight.front(), a, b, false), 0);
+        EXPECT_LE(std::max(a.x, b.x), 5800.0 - 600.0 - change + 0.5);
+        ASSERT_EQ(RuleComn_rootPoint(straight.back(), a, b, false), 0);
+        EXPECT_NEAR(std::max(a.x, b.x), 5800.0, 0.5);
+        EXPECT_GE(std::fabs(a.x - b.x), 500.0);
+        std::wstring level;
+        KxceComn_GetAttValue(level, L"S401", nullptr, straight.front());
+        EXPECT_NEAR(host::WtoF(level), 2500.0, 0.5);
+        KxceComn_GetAttValue(level, L"S401", nullptr, straight.back());
+        EXPECT_NEAR(host::WtoF(level), c.level, 0.5);
+    }
 }
 
 TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)
