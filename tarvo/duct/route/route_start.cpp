@@ -23,6 +23,8 @@
 #include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/link_line_style.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -56,6 +58,8 @@ constexpr int kStraightPiece = 1;
 constexpr int kUpDownSwitch = 452;
 constexpr int kSideSwitch = 448;
 constexpr int kAttributeButton = 441;
+// The option the parts palette's attribute grid is given for a route table.
+constexpr int kRouteTableAttributes = 4;
 
 double NumberOf(const std::wstring& text)
 {
@@ -253,6 +257,7 @@ int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const 
     AppendRouteCallback(&DuctCore_ContinueRoute);
     drag.SetBasePoint(w);
     (void)host::SetVarPoint(L"LASTPOINT", w);
+    (void)KxceComn_ShowPartAttributes(palette.m_strPartsTable, kRouteTableAttributes);
     return kTaken;
 }
 
@@ -273,6 +278,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
         return BeforeAnyPick(route);
 
     PrepareSwitches(palette);
+    HideRouteAttrPane();
     host::Point3d point = data.point;
     if (controls::InSectionDrawing()) {
         point.y = std::round(point.y);
