@@ -22,6 +22,6 @@ public:
 // The design-manager frame of the dockable parts palette; null while the palette does not exist.
 CKFrameWnd* DesignManagerFrame();
 
-// Shows the attributes of the part table file at path in the attribute grid view (clears it for
-// an empty path). Nothing to show while there is no grid.
+// Shows the attributes of the part table file at path in the attribute grid view, a CAttGridView
+// (clears it for an empty path). Nothing to show while there is no grid.
 void ShowPartAttributesInGrid(host::Window* view, const std::wstring& path, int index);

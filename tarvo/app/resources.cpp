@@ -237,6 +237,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kOldMaterialKey, L"材質%d"},
     {res::kSelectDuctRoute, L"ﾀﾞｸﾄ経路を選択:"},
     {res::kRouteAttrFolder, L"経路属性"},
+    {res::kRouteAttrPaneTitle, L"経路属性編集"},
     {res::kTableSideBranch, L"片側分岐.csv"},
     {res::kTableBothSideBranch, L"両側分岐.csv"},
     {res::kTableThreeWayBranch, L"３方分岐.csv"},

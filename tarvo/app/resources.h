@@ -242,6 +242,7 @@ inline constexpr unsigned kDoubleScaleKey = 323;         // 複線倍率:
 
 // Duct engine: route attribute settings and the part-table names of fittings.
 inline constexpr unsigned kRouteAttrFolder = 876;          // 経路属性
+inline constexpr unsigned kRouteAttrPaneTitle = 880;       // 経路属性編集
 inline constexpr unsigned kTableSideBranch = 1545;         // 片側分岐.csv
 inline constexpr unsigned kTableBothSideBranch = 1546;     // 両側分岐.csv
 inline constexpr unsigned kTableThreeWayBranch = 1547;     // ３方分岐.csv

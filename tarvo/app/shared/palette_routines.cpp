@@ -2,6 +2,8 @@
 // into them.
 #include "tarvo/app/shared/palette_routines.h"
 
+#include "tarvo/app/design_manager.h"
+
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "kxcomn/data/palette_handover.h"
@@ -98,5 +100,15 @@ bool KxceComn_SelectDirectionItem(host::WindowHandle dialog, int comboId, const 
     if (index < 0)
         return false;
     (void)host::Send(combo, host::msg::kComboSetCurSel, static_cast<host::WParam>(index), 0);
+    return true;
+}
+
+bool KxceComn_ShowPartAttributes(const std::wstring& partFile, int option)
+{
+    CKFrameWnd* frame = DesignManagerFrame();
+    host::Window* grid = frame != nullptr ? frame->GetAttGridView(-1) : nullptr;
+    if (grid == nullptr)
+        return false;
+    ShowPartAttributesInGrid(grid, partFile, option);
     return true;
 }

@@ -20,3 +20,8 @@ void KxceComn_HideDialogViews(unsigned bits);
 // the box's state differs, the box takes the state and the palette hears the box's click, as from
 // the box itself (synchronously). Other kinds, and an equal state, change nothing.
 void KxceComn_SetPaletteCheck(int paletteKind, int checkState);
+
+// Shows the attributes of the part table partFile (an empty name clears the grid) in the
+// attribute grid of the parts palette, option passed on to the grid. False when the palette or
+// its attribute grid does not exist.
+bool KxceComn_ShowPartAttributes(const std::wstring& partFile, int option);

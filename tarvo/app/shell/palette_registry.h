@@ -29,6 +29,7 @@ enum class PaletteKind {
     PipeWiringParts,  // KX_PIPE_WPARTS
     AttributeEdit2,   // KX_ATTR_EDIT2
     AttributeEdit,    // KX_ATTR_EDIT
+    RouteAttribute,   // the route attribute pane of the duct and pipe palettes
     HistoryBar,
     BoxParts,          // KX_BOX_PARTS
     BusDuctParts,      // KX_BDUCT_PARTS

@@ -3,6 +3,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -108,6 +109,7 @@ void RootAttrView_ShowRecords(const host::StringList& records, const std::wstrin
     values.routeAttrPanePath = path;
     values.routeAttrPaneTitle = title;
     values.routeAttrPaneCaption = caption;
+    ShowRouteAttrPane(records, path, title, caption);
 }
 
 bool DuctView_DeleteRouteAttrFile()

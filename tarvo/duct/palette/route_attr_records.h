@@ -26,8 +26,8 @@ std::wstring DuctView_RouteAttrFilePath();
 void DuctView_OpenRouteAttrPane(int routeKind, const host::StringList& rows);
 
 // Keeps what the route attribute pane is given: the records, the path (the palettes delete that
-// file when a new route starts), title and caption. The pane itself is not shown by this
-// plug-in yet.
+// file when a new route starts), title and caption; then shows the pane with them, the title as
+// the row text and the caption as the group name.
 void RootAttrView_ShowRecords(const host::StringList& records, const std::wstring& path,
                               const std::wstring& title, const std::wstring& caption);
 

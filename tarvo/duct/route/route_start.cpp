@@ -25,6 +25,8 @@
 #include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/link_line_style.h"
@@ -68,6 +70,9 @@ double PieceDepthOf(host::ObjectId piece)
     DuctCore_GetAttrValue(piece, L"S122", depth);
     return host::WtoF(depth.c_str());
 }
+
+// The option the parts palette's attribute grid is given for a route table.
+constexpr int kRouteTableAttributes = 4;
 
 double NumberOf(const std::wstring& text)
 {
@@ -287,6 +292,7 @@ int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const 
     AppendRouteCallback(&DuctCore_ContinueRoute);
     drag.SetBasePoint(w);
     (void)host::SetVarPoint(L"LASTPOINT", w);
+    (void)KxceComn_ShowPartAttributes(palette.m_strPartsTable, kRouteTableAttributes);
     return kTaken;
 }
 
@@ -307,6 +313,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
         return BeforeAnyPick(route);
 
     PrepareSwitches(palette);
+    HideRouteAttrPane();
     host::Point3d point = data.point;
     if (controls::InSectionDrawing()) {
         point.y = std::round(point.y);

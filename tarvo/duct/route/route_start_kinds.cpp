@@ -296,6 +296,7 @@ int StartOnHopper(RouteStartCall& call, host::Point3d& w)
             w = bothJoined ? w : bothFree ? nearer : joined.chosen;
         } else if (bothJoined) {
             route.JoinedHeight = DuctCore_GetLevelS401(call.object);
+            call.palette.SetShapePicture(3);
             route.DragMode = 1;
             route.HopperBranch = 1;
             route.PreviewKind = kHopperBranchPreview;
@@ -379,6 +380,7 @@ int TakeSectionStart(RouteStartCall& call, bool& goOn)
         host::Point3d end;
         const bool endsFound = KxceComn_GetRoutePartEnds(call.object, &end, nullptr, &cursor, 2) > 0;
         if (direction % 90 == 0) {
+            call.palette.SetShapePicture(direction % 180 == 90 ? 1 : 2);
             mode = endsFound ? 2 : 1;
             if (!endsFound)
                 snap = RvmVariant() ? SectionSnapAngle() : 90.0;
@@ -410,6 +412,7 @@ void TakePlanStart(RouteStartCall& call)
 {
     call.drag.DistEnabled(1, DuctSnapAngle(), kDistanceDisplayMode, kDistanceStep, kDistanceStep,
                           0, nullptr, 1);
+    call.palette.SetShapePicture(call.route.RectangularShape != 0 ? 1 : 0);
     call.palette.EnableControls(0, 0);
     controls::Enable(call.palette.Item(duct_view::kHopperElbowCheck), true);
     controls::Enable(call.palette.Item(duct_view::kElbowKindCheck), true);

@@ -104,6 +104,7 @@ struct RouteFacts {
     std::map<std::string, std::vector<std::pair<double, double>>> lengths;
     std::map<std::string, std::set<std::string>> texts;         // handle -> texts in its block
     std::map<std::string, int> hatchLines;                      // handle -> hatch lines in it
+    std::map<std::string, int> crossingLines;  // handle -> hatch lines running into a text
     std::vector<std::vector<std::string>> groups;                // members of each group
     std::vector<std::string> tempEntities;                       // "TYPE LENGTH" on _KX_TEMP
     int entities = -1;
@@ -166,6 +167,10 @@ RouteFacts Describe(const fs::path& drawing, const fs::path& outFile)
             int count = 0;
             words >> count;
             facts.hatchLines[first] = count;
+        } else if (kind == "crossing") {
+            int count = 0;
+            words >> count;
+            facts.crossingLines[first] = count;
         } else if (kind == "group") {
             std::vector<std::string> members;
             int count = 0;
@@ -251,7 +256,12 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
         EXPECT_TRUE(l.HasParaBeginning(piece, "Hatch:ANSI31"));
         EXPECT_GT(l.hatchLines.count(piece) != 0 ? l.hatchLines.at(piece) : 0, 0)
             << "a piece of material 3 is drawn hatched";
+        // The hatch is cut back around the piece's size texts.
+        ASSERT_EQ(l.crossingLines.count(piece), 1u);
+        EXPECT_EQ(l.crossingLines.at(piece), 0);
     }
+    EXPECT_TRUE(l.texts.count(pieces[0]) != 0 || l.texts.count(pieces[1]) != 0)
+        << "a piece long enough carries its texts";
     // S304 is the centre-to-centre length: the first piece's runs to the elbow's insertion point
     // (6000), the second's from it (4000), though their drawn ends are the elbow's arms.
     const bool firstAtOrigin = l.connects.count(pieces[0]) != 0 &&

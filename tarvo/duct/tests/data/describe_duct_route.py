@@ -9,12 +9,16 @@
   length HANDLE X Y                 length points in world coordinates (rounded to 0.01)
   text HANDLE CONTENTS              the texts inside the reference's block
   hatch HANDLE COUNT                lines inside the block that carry the KX_DUCT_HATCHING record
+  crossing HANDLE COUNT             of those, the lines that run into the box of one of the texts
+                                    (the host's measure: a half-width character 0.8 x height x
+                                    width factor wide, a full-width one twice that)
   group NAME COUNT HANDLE...        groups and their members
   temp BLOCK TYPE LENGTH            entities on _KX_TEMP (lines with their length, others -1)
   entities COUNT                    entities of model space and every block
 """
 import math
 import sys
+import unicodedata
 
 import ezdxf
 
@@ -32,6 +36,47 @@ def element_name(doc, name):
         return name
     values = xdata(block.block_record, "KX_ELEMENT")
     return values[0] if values else name
+
+
+def text_box(text):
+    """The text's box in its own frame about its alignment point: x0, x1, y0, y1."""
+    height = text.dxf.get("height", 1.0)
+    factor = text.dxf.get("width", 1.0)
+    width = sum((2.0 if unicodedata.east_asian_width(c) in ("W", "F") else 1.0) * 0.8 * height
+                * factor for c in text.dxf.text)
+    left = {1: -0.5, 2: -1.0}.get(text.dxf.get("halign", 0), 0.0) * width
+    bottom = {2: -0.5, 3: -1.0}.get(text.dxf.get("valign", 0), 0.0) * height
+    return left, left + width, bottom, bottom + height
+
+
+def crosses_box(line, text, margin=1.0):
+    """Whether the line runs inside the text's box shrunk by margin (Liang-Barsky clipping)."""
+    aligned = text.dxf.get("halign", 0) != 0 or text.dxf.get("valign", 0) != 0
+    at = text.dxf.align_point if aligned and text.dxf.hasattr("align_point") else text.dxf.insert
+    turn = -math.radians(text.dxf.get("rotation", 0.0))
+
+    def local(point):
+        x, y = point.x - at.x, point.y - at.y
+        return x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn)
+
+    (ax, ay), (bx, by) = local(line.dxf.start), local(line.dxf.end)
+    x0, x1, y0, y1 = text_box(text)
+    x0, x1, y0, y1 = x0 + margin, x1 - margin, y0 + margin, y1 - margin
+    dx, dy = bx - ax, by - ay
+    low, high = 0.0, 1.0
+    for p, q in ((-dx, ax - x0), (dx, x1 - ax), (-dy, ay - y0), (dy, y1 - ay)):
+        if p == 0:
+            if q < 0:
+                return False
+            continue
+        t = q / p
+        if p < 0:
+            low = max(low, t)
+        else:
+            high = min(high, t)
+        if low > high:
+            return False
+    return high - low > 1e-9
 
 
 def main(path):
@@ -71,13 +116,17 @@ def main(path):
             wx = ref.dxf.insert.x + x * math.cos(angle) - y * math.sin(angle)
             wy = ref.dxf.insert.y + x * math.sin(angle) + y * math.cos(angle)
             print(f"{kind} {handle} {wx:.2f} {wy:.2f}")
-        hatching = 0
+        hatching = []
+        texts = []
         for entity in block:
             if entity.dxftype() == "TEXT":
                 print(f"text {handle} {entity.dxf.text}")
+                texts.append(entity)
             elif entity.dxftype() == "LINE" and xdata(entity, "KX_DUCT_HATCHING") is not None:
-                hatching += 1
-        print(f"hatch {handle} {hatching}")
+                hatching.append(entity)
+        print(f"hatch {handle} {len(hatching)}")
+        crossing = sum(1 for line in hatching if any(crosses_box(line, t) for t in texts))
+        print(f"crossing {handle} {crossing}")
     for name, group in doc.groups:
         members = [entity.dxf.handle for entity in group]
         print(f"group {name} {len(members)} {' '.join(members)}")

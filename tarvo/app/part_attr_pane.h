@@ -1,0 +1,38 @@
+// The attribute grid of the design manager: the lowest pane of a parts-palette tab, listing the
+// attributes of the part chosen in the parts list from its part table, filtered by the tab's ID
+// list. Main thread only.
+#pragma once
+
+#include "kxcomn/ui/att_view.h"
+
+#include "host/base/text.h"
+
+#include <string>
+#include <vector>
+
+class CAttGridView : public CAttView {
+public:
+    CAttGridView();
+    ~CAttGridView() override;
+
+    // The part table the grid shows; empty when it shows none.
+    const std::wstring& GridFile() const { return m_gridFile; }
+    void SetGridFile(const std::wstring& path) { m_gridFile = path; }
+
+private:
+    std::wstring m_gridFile;
+};
+
+// The IDs a tab shows: field 3 of its row split at ",", entries "-" dropped; empty (all IDs)
+// for a row without field 3.
+host::StringList PartGridIdFilter(const host::StringList& tabRow);
+// The grid lines of part table rows: fields 2 to 8 joined with "|" of each row of nine fields or
+// more whose field 2 (the attribute ID) is in filter, or of every such row for an empty filter.
+host::StringList PartGridLines(const std::vector<host::StringList>& rows,
+                               const host::StringList& filter);
+// Fills the grid of view (a CAttGridView; anything else is left alone) from the part table at
+// path with the tab filter, forgetting the path shown so far first: no path empties the grid; the
+// path shown so far (caseless) keeps the grid as it is, to be read again at the next call; an
+// unreadable or empty table keeps the grid as well.
+void ShowPartAttributesInGrid(CAttGridView& view, const std::wstring& path,
+                              const host::StringList& filter);

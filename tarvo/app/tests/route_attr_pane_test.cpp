@@ -1,0 +1,135 @@
+// The route attribute pane: made floating on the first show and kept, hidden and shown again,
+// and the merge of the route attribute file the user edited back into a palette's list.
+#include "tarvo/app/shell/route_attr_pane.h"
+
+#include "tarvo/app/shell/palette_registry.h"
+
+#include "kxcomn/ui/up_att_frame.h"
+
+#include "host/base/paths.h"
+#include "host/ui/pump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tarvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const host::StringList kPaneRecords = {
+    L"00000000|0000|S401|2700|0|1|1|1|0|取付高",
+    L"00000000|0000|S120|200|0|1|1|1|0|口径",
+};
+
+class RouteAttrPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DestroyPalette(PaletteKind::RouteAttribute);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_file = host::PathToText(m_folder / "RootAttr.dat");
+    }
+    void TearDown() override
+    {
+        host::StringList none;
+        MergeRouteAttrFile(none, {});  // forgets any pending file
+        DestroyPalette(PaletteKind::RouteAttribute);
+        host::PumpUntilIdle();
+    }
+    // The route attribute file as the pane's entity view saves it.
+    void WriteRouteFile(const host::StringList& records) const
+    {
+        const auto bytes = kxcomn::RecordFileBytes(records, true);
+        ASSERT_TRUE(bytes);
+        std::ofstream(host::NormalizePath(m_file), std::ios::binary) << *bytes;
+    }
+    fs::path m_folder;
+    std::wstring m_file;
+};
+
+TEST_F(RouteAttrPaneTest, TheFirstShowMakesAFloatingPaneThatLaterShowsReuse)
+{
+    HideRouteAttrPane();  // no pane yet: nothing happens
+    EXPECT_EQ(RouteAttrPane(), nullptr);
+
+    ShowRouteAttrPane(kPaneRecords, m_file, L"ダクト経路", L"ダクト経路属性編集");
+    CRootAttrView* pane = RouteAttrPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->Handle().Text(), L"経路属性編集");
+    EXPECT_TRUE(pane->IsFloating());
+    EXPECT_EQ(pane->DockSides(), host::dock_side::kNone);
+    EXPECT_TRUE(pane->IsShown());
+    EXPECT_EQ(PendingRouteAttrFile(), m_file);
+    ASSERT_NE(pane->FloatingRect(), std::nullopt);
+    EXPECT_EQ(pane->FloatingRect()->TopLeft(), (host::PointPx{100, 100}));
+    // The frame sits below the bar's 6-pixel strip and fills the rest.
+    const host::RectPx client = pane->Handle().ClientRect();
+    const host::RectPx frame = pane->Frame().Handle().PlacedRect();
+    EXPECT_EQ(frame.top, client.top + 6);
+    EXPECT_EQ(frame.Height(), client.Height() - 6);
+    EXPECT_EQ(frame.Width(), client.Width());
+
+    CUPEntView* view = pane->Frame().GetLeftPane();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Grid().Count(), 2);
+    EXPECT_EQ(view->Grid().ItemText(0), L"ダクト経路属性編集");
+    EXPECT_EQ(view->Grid().ItemText(1), L"ダクト経路");
+    EXPECT_EQ(view->Records(), kPaneRecords);
+
+    HideRouteAttrPane();
+    EXPECT_FALSE(pane->IsShown());
+
+    ShowRouteAttrPane({kPaneRecords[1]}, L"", L"配管経路", L"配管経路属性編集");
+    EXPECT_EQ(RouteAttrPane(), pane);
+    EXPECT_TRUE(pane->IsShown());
+    EXPECT_TRUE(PendingRouteAttrFile().empty());
+    EXPECT_EQ(view->Grid().ItemText(0), L"配管経路属性編集");
+    EXPECT_EQ(view->Records(), (host::StringList{kPaneRecords[1]}));
+}
+
+TEST_F(RouteAttrPaneTest, EditedValuesAreMergedIntoTheListAndTheFileIsDeleted)
+{
+    WriteRouteFile({
+        L"00000000|0000|S401|3100|0|1|1|1|0|取付高",
+        L"00000000|0000|S120|250|0|1|1|1|0|口径",
+        L"00000000|0000|SNEW|1|0|1|1|1|0|新規",
+        L"00000000|0000|SPP1|P20|0|1|1|1|0|配管",
+    });
+    ShowRouteAttrPane(kPaneRecords, m_file, L"ダクト経路", L"ダクト経路属性編集");
+    host::StringList attrs = {L"head|1|", L"S401|2700|6|1|99|1|", L"S120|200|0|1|1|1|",
+                              L"SPP1|X10|0|1|1|1|", L"SPP1|X11|0|1|1|1|"};
+    MergeRouteAttrFile(attrs, {L"S120"});
+    // S120 is excluded, SNEW has no row; only the first SPP1 row takes the value.
+    EXPECT_EQ(attrs, (host::StringList{L"head|1|", L"S401|3100|6|1|99|1|", L"S120|200|0|1|1|1|",
+                                       L"SPP1|P20|0|1|1|1|", L"SPP1|X11|0|1|1|1|"}));
+    EXPECT_FALSE(fs::exists(m_folder / "RootAttr.dat"));
+    EXPECT_TRUE(PendingRouteAttrFile().empty());
+
+    // Nothing pending any more: a second merge leaves the list.
+    const host::StringList before = attrs;
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, before);
+}
+
+TEST_F(RouteAttrPaneTest, AMissingFileLeavesTheListAndThePendingPath)
+{
+    ShowRouteAttrPane(kPaneRecords, m_file, L"ダクト経路", L"ダクト経路属性編集");
+    host::StringList attrs = {L"S401|2700|6|1|99|1|"};
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, (host::StringList{L"S401|2700|6|1|99|1|"}));
+    EXPECT_EQ(PendingRouteAttrFile(), m_file);
+
+    // Written later, the same pending file is merged.
+    WriteRouteFile({L"00000000|0000|S401|2900|0|1|1|1|0|取付高"});
+    MergeRouteAttrFile(attrs, {});
+    EXPECT_EQ(attrs, (host::StringList{L"S401|2900|6|1|99|1|"}));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
