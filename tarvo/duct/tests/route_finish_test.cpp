@@ -2,19 +2,15 @@
 // the palette drives it: which end results evenly connect which pair, the route made one group
 // with the palette's lists and drag reset, and the route drawing command sent again only when
 // the user keeps drawing routes.
-#include "tarvo/duct/palette/duct_route_finish.h"
-
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "route_drag_harness.h"
-
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"
@@ -136,13 +132,22 @@ TEST_F(RouteFinishTest, EndResultsTwoAndThreeEvenlyConnectTheirPairOnlyWithTheSw
         std::vector<EvenPair> connected;
     };
     const Case cases[] = {
-        {"2: last equipment and last piece", 2, true, {equipment, piece1, elbow, piece2},
+        {"2: last equipment and last piece",
+         2,
+         true,
+         {equipment, piece1, elbow, piece2},
          {{equipment, piece2}}},
-        {"2: the later equipment counts", 2, true, {equipment, piece1, elbow, piece2, equipment2},
+        {"2: the later equipment counts",
+         2,
+         true,
+         {equipment, piece1, elbow, piece2, equipment2},
          {{equipment2, piece2}}},
         {"2 unchecked", 2, false, {equipment, piece1, elbow, piece2}, {}},
         {"2 without equipment", 2, true, {piece1, elbow, piece2}, {}},
-        {"3: the first two objects", 3, true, {equipment, piece1, elbow, piece2},
+        {"3: the first two objects",
+         3,
+         true,
+         {equipment, piece1, elbow, piece2},
          {{equipment, piece1}}},
         {"3: piece first", 3, true, {piece1, equipment, elbow}, {{equipment, piece1}}},
         {"3: the first two are no such pair", 3, true, {piece1, elbow, piece2, equipment2}, {}},
