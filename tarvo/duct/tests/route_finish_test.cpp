@@ -25,30 +25,30 @@
 namespace tarvo::testing {
 namespace {
 
-struct EvenPair {
+struct FinishEvenPair {
     host::ObjectId equipment;
     host::ObjectId piece;
 };
-std::vector<EvenPair>& EvenConnections()
+std::vector<FinishEvenPair>& FinishEvenConnections()
 {
-    static std::vector<EvenPair> calls;
+    static std::vector<FinishEvenPair> calls;
     return calls;
 }
-bool RecordEvenConnection(host::ObjectId equipment, host::ObjectId piece, int, double, int)
+bool RecordFinishEvenConnection(host::ObjectId equipment, host::ObjectId piece, int, double, int)
 {
-    EvenConnections().push_back({equipment, piece});
+    FinishEvenConnections().push_back({equipment, piece});
     return true;
 }
 
 // The result the scripted route callback gives at an accepted point (updates give 0).
-int& ScriptedEnd()
+int& ScriptedRouteEnd()
 {
     static int result = 0;
     return result;
 }
 int EndWithScriptedResult(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
 {
-    return accepted != 0 ? ScriptedEnd() : 0;
+    return accepted != 0 ? ScriptedRouteEnd() : 0;
 }
 
 class RouteFinishTest : public DuctPaletteTest {
@@ -57,9 +57,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(DuctPaletteTest::SetUp());
         UseDuctSettings("route_continue_off");
-        EvenConnections().clear();
-        ScriptedEnd() = 0;
-        duct::SetEvenConnectRoutine(&RecordEvenConnection);
+        FinishEvenConnections().clear();
+        ScriptedRouteEnd() = 0;
+        duct::SetEvenConnectRoutine(&RecordFinishEvenConnection);
         doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
@@ -110,7 +110,7 @@ protected:
     // the palette does.
     duct::RouteCallbackRound AcceptWithResult(int result)
     {
-        ScriptedEnd() = result;
+        ScriptedRouteEnd() = result;
         RouteDragHarness harness(drag, Palette(), Palette().m_routePieceIds);
         harness.FinishRoutes();
         return harness.Run(AcceptAt({1000, 1000, 0}));
@@ -129,7 +129,7 @@ TEST_F(RouteFinishTest, EndResultsTwoAndThreeEvenlyConnectTheirPairOnlyWithTheSw
         int result;
         bool checked;
         host::ObjectIdList route;
-        std::vector<EvenPair> connected;
+        std::vector<FinishEvenPair> connected;
     };
     const Case cases[] = {
         {"2: last equipment and last piece",
@@ -158,15 +158,15 @@ TEST_F(RouteFinishTest, EndResultsTwoAndThreeEvenlyConnectTheirPairOnlyWithTheSw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EvenConnections().clear();
+        FinishEvenConnections().clear();
         SetChecked(ids::kEqualConnectCheck, c.checked);
         DrawingRoute(c.route);
         const duct::RouteCallbackRound round = AcceptWithResult(c.result);
         EXPECT_EQ(round.routeEnd, c.result);
-        ASSERT_EQ(EvenConnections().size(), c.connected.size());
+        ASSERT_EQ(FinishEvenConnections().size(), c.connected.size());
         for (std::size_t i = 0; i < c.connected.size(); ++i) {
-            EXPECT_EQ(EvenConnections()[i].equipment, c.connected[i].equipment);
-            EXPECT_EQ(EvenConnections()[i].piece, c.connected[i].piece);
+            EXPECT_EQ(FinishEvenConnections()[i].equipment, c.connected[i].equipment);
+            EXPECT_EQ(FinishEvenConnections()[i].piece, c.connected[i].piece);
         }
         EXPECT_TRUE(TakeSentCommands().empty()) << "経路継続 is OFF";
     }
@@ -253,7 +253,7 @@ TEST_F(RouteFinishTest, OtherResultsLeaveTheRouteAsItIs)
         EXPECT_EQ(Palette().m_routePieceIds, (host::ObjectIdList{equipment, piece1}));
         EXPECT_EQ(Palette().m_pDrag, &drag);
         EXPECT_TRUE(DuctCore_GetRouteGroup(equipment).IsNull());
-        EXPECT_TRUE(EvenConnections().empty());
+        EXPECT_TRUE(FinishEvenConnections().empty());
         EXPECT_TRUE(TakeSentCommands().empty());
         // Through the harness: the round does not end the route, so nothing is finished.
         EXPECT_EQ(AcceptWithResult(result).routeEnd, 0);
