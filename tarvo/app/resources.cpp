@@ -296,6 +296,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kViewPlan + 5, L"背面"},
     {res::kPartDialogCaption, L"ダクト部品配置"},
     {res::kRouteDragPrompt, L"ダクト経路配置"},
+    {res::kRouteContinuationKey, L"経路継続"},
     {res::kLocateVerticalRoute, L"\r\n垂直方向の経路をロケートしてください。"},
     {res::kNoNewRouteInSection, L"\n断面から新規経路は作成できません。"},
     {res::kSectionStartRefused, L"断面からは作図することはできません。"},

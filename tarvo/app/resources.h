@@ -305,6 +305,7 @@ inline constexpr unsigned kViewPlan = 389;               // 平面 .. 背面: 38
 inline constexpr unsigned kPartDialogCaption = 2860;     // ダクト部品配置
 // Duct route start: the drag prompt and the refused starts.
 inline constexpr unsigned kRouteDragPrompt = 1079;         // ダクト経路配置
+inline constexpr unsigned kRouteContinuationKey = 1045;    // 経路継続
 inline constexpr unsigned kLocateVerticalRoute = 1461;     // 垂直方向の経路をロケートしてください。
 inline constexpr unsigned kNoNewRouteInSection = 1462;     // 断面から新規経路は作成できません。
 inline constexpr unsigned kSectionStartRefused = 891;      // 断面からは作図することはできません。

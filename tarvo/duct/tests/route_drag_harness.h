@@ -3,10 +3,12 @@
 // the list, a drag update (accepted flag 0) or an accepted point (1), reading the results by the
 // palette's rules. A round that ends the route (1 to 4 at an accepted point) stops the script.
 // The undo keyword "U" runs the palette's undo of the last step on its own lists, so a script
-// with undo steps hands the harness the palette's route-object list.
+// with undo steps hands the harness the palette's route-object list. With FinishRoutes() a round
+// that ends the route also ends it as the palette does (DuctView_FinishRoute).
 #pragma once
 
 #include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/route/route_undo.h"
 
 #include "hostutil/drag/drag.h"
@@ -72,8 +74,13 @@ public:
         duct::RouteCallbackRound round =
             duct::RunRouteCallbacks(&data, m_routeObjects, &m_palette, step.accepted);
         m_rounds.push_back(round);
-        if (round.routeEnd != 0)
+        if (round.routeEnd != 0) {
             m_routeEnd = round.routeEnd;
+            if (m_finishRoutes) {
+                m_finishedObjects = m_routeObjects;
+                (void)DuctView_FinishRoute(m_palette, m_routeObjects, round.routeEnd);
+            }
+        }
         return round;
     }
 
@@ -89,6 +96,11 @@ public:
         return rounds;
     }
 
+    // From now on a route end runs the palette's end of the route on the harness's lists.
+    void FinishRoutes() { m_finishRoutes = true; }
+    // The route objects as they stood when the palette last ended a route.
+    const host::ObjectIdList& FinishedObjects() const { return m_finishedObjects; }
+
     // The result with which the route ended (1 to 4), 0 while it goes on.
     int RouteEnd() const { return m_routeEnd; }
     const std::vector<duct::RouteCallbackRound>& Rounds() const { return m_rounds; }
@@ -99,6 +111,8 @@ private:
     host::ObjectIdList& m_routeObjects;
     std::vector<duct::RouteCallbackRound> m_rounds;
     int m_routeEnd = 0;
+    bool m_finishRoutes = false;
+    host::ObjectIdList m_finishedObjects;
 };
 
 }  // namespace tarvo::testing

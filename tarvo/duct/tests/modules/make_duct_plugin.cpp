@@ -5,9 +5,9 @@
 // KX_MAKE_DUCT does: the route engine's set-up, the palette's id lists emptied, one drag with a
 // zero-length piece preview and line named "RT " + the route table, prompt 1079, whose cursor
 // samples and accepted points run the route callback list by the palette's rules (an accepted
-// result 1 to 4 ends the route; Enter ends the drag). Afterwards the drawing is pictured into
-// the file and the run printed: the callback rounds, the route end and the route's objects by
-// handle and name.
+// result 1 to 4 ends the route as the palette ends it, DuctView_FinishRoute; Enter ends the
+// drag). Afterwards the drawing is pictured into the file and the run printed: the callback
+// rounds, the route end and the route's objects by handle and name.
 #include "route_drag_scene.h"
 
 #include "tarvo/app/entry.h"
@@ -16,6 +16,7 @@
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -53,6 +54,7 @@ struct MakeDuctRun {
     int updates = 0;
     int accepts = 0;
     int routeEnd = 0;
+    host::ObjectIdList endedRoute;  // the route's objects when a result ended it
 };
 
 // Selects text in the list, adding it when the list lacks it. A list the palette window makes
@@ -128,6 +130,8 @@ int OnPoint(dragdata* data)
         tarvo::duct::RunRouteCallbacks(data, run->palette->m_routePieceIds, run->palette, 1);
     if (round.routeEnd != 0) {
         run->routeEnd = round.routeEnd;
+        run->endedRoute = run->palette->m_routePieceIds;
+        (void)DuctView_FinishRoute(*run->palette, run->palette->m_routePieceIds, round.routeEnd);
         return 0;
     }
     return 1;
@@ -185,7 +189,9 @@ void RunMakeDuct()
     host::Print(L"\nKXTEST_MAKE_DUCT: " + std::to_wstring(run.updates) + L" updates, " +
                 std::to_wstring(run.accepts) + L" points, end " + std::to_wstring(run.routeEnd) +
                 L", pictured " + (pictured ? L"1" : L"0") + L", route" +
-                RouteObjectsText(run.palette->m_routePieceIds) + L"\n");
+                RouteObjectsText(run.routeEnd != 0 ? run.endedRoute
+                                                   : run.palette->m_routePieceIds) +
+                L"\n");
 }
 
 tarvo_test::TestCommandApp& App()
