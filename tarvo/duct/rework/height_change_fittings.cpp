@@ -32,10 +32,6 @@ using host::ObjectIdList;
 constexpr int kInListA = 1;
 constexpr int kInListB = 2;
 
-// What the level-change symbol search says is joined to a fitting.
-constexpr int kElbowLevelSymbol = 1;
-constexpr int kJunctionLevelSymbol = 2;
-constexpr int kRiserStretchSymbol = 3;
 
 bool IsTwoLegLevelChange(int code)
 {

@@ -38,9 +38,6 @@ namespace {
 using host::ObjectId;
 using host::ObjectIdList;
 
-constexpr int kElbowLevelSymbol = 1;
-constexpr int kJunctionLevelSymbol = 2;
-constexpr int kRiserStretchSymbol = 3;
 constexpr int kInListA = 1;
 constexpr int kPlainElbowCode = 3;
 // What the riser corner rebuild answers when the joint faces its symbol the other way round.
@@ -304,19 +301,17 @@ void DuctCore_RebuildFlatFitting(std::wstring heightText, double difference,
                                  host::ObjectIdList& listA, host::ObjectIdList& listB,
                                  const host::ObjectIdList& legsA, const host::ObjectIdList& legsB)
 {
-    constexpr int kElbowLevelSymbol = 1;
-    constexpr int kJunctionLevelSymbol = 2;
     constexpr int kForced = 1;
     int code = 0;
     host::ObjectId symbol;
     host::ObjectId riser;
     const int joined = DuctCore_FindLevelChangeSymbol(fitting, listA, listB, code, symbol, riser);
     int rebuilt = 0;
-    if (joined == kElbowLevelSymbol && !legsA.empty() && !legsB.empty()) {
+    if (joined == tarvo::duct::kElbowLevelSymbol && !legsA.empty() && !legsB.empty()) {
         host::ObjectId joint = fitting;
         rebuilt = DuctCore_RebuildFlatCornerCore(heightText, joint, picked, legsA.front(),
                                                  legsB.front(), listA, listB, kForced);
-    } else if (joined == kJunctionLevelSymbol) {
+    } else if (joined == tarvo::duct::kJunctionLevelSymbol) {
         rebuilt = DuctCore_RebuildFlatJunctionContinued(heightText, fitting, picked, legsA, legsB,
                                                         listA, listB, kForced);
     }

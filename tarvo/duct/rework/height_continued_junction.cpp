@@ -24,8 +24,6 @@ using host::ObjectIdList;
 constexpr int kMovedSide = 1;
 constexpr int kKeptSide = 2;
 constexpr int kJunctionCode = 4;
-constexpr int kElbowLevelSymbol = 1;
-constexpr int kRiserStretchSymbol = 3;
 
 // Three entries, two of one side and one of the other.
 bool TwoAndOne(const ConnectionRecord& record)

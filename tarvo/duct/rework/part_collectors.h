@@ -15,6 +15,11 @@ namespace tarvo::duct {
 // class touching the part anywhere (within the touching search's reach, at any level), so that a
 // leg drawn a little off the point still counts.
 enum class CollectFallback { None, Touching };
+
+// The results of DuctCore_FindLevelChangeSymbol.
+inline constexpr int kElbowLevelSymbol = 1;
+inline constexpr int kJunctionLevelSymbol = 2;
+inline constexpr int kRiserStretchSymbol = 3;
 }  // namespace tarvo::duct
 
 // For each connection point of the part at one of its ends, the candidates of the class connected
