@@ -486,7 +486,9 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
     } else {
         const double lower =
             s.lowerText.empty() ? s.bendAt.y - s.depth / 2.0 : host::WtoF(s.lowerText);
-        const double upper = s.base.y - s.depth / 2.0;
+        // The stand reaches the picked height itself: its S304 is the picked height less its
+        // S401, as the riser cases of the level path take the picked height.
+        const double upper = s.base.y;
         made = rising::MakeStandAt(s, s.last, fitting, a0, lower, upper,
                                    call.elbowPair ? nullptr : &call.side, !call.elbowPair);
         if (!made.IsNull() && lastLink) {

@@ -94,7 +94,7 @@ TEST_F(SectionMirrorRisingTest, AVerticalLastPieceBecomesAStandAtTheMovedEnd)
 {
     // The plan piece ends short of the bend's plan position: its end is moved there, the plan
     // fitting sits there, the piece is rebuilt to it, and the stand symbol starts at the bottom
-    // of the duct at the bend (2500 - 300 / 2) and rises by the section rise.
+    // of the duct at the bend (2500 - 300 / 2) and reaches the picked height (3500 - 2350).
     struct Case {
         const wchar_t* side;
         Point3d planFrom, planTo;
@@ -120,7 +120,7 @@ TEST_F(SectionMirrorRisingTest, AVerticalLastPieceBecomesAStandAtTheMovedEnd)
         EXPECT_EQ(out.back(), stand) << "the stand is the newest plan object";
         EXPECT_TRUE(NearPoint(InsertionOf(stand), c.standAt));
         EXPECT_DOUBLE_EQ(host::WtoF(Attr(stand, L"S401")), 2350.0);
-        EXPECT_DOUBLE_EQ(host::WtoF(Attr(stand, L"S304")), 1000.0);
+        EXPECT_DOUBLE_EQ(host::WtoF(Attr(stand, L"S304")), 1150.0);
         EXPECT_EQ(Record(d.route[2], L"KX_PLANE"), (host::StringList{HandleOf(stand), c.side}));
         EXPECT_EQ(Record(stand, L"KX_PLANE"), host::StringList{HandleOf(d.route[2])});
 
