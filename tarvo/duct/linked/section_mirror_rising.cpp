@@ -459,7 +459,7 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
 
     const std::wstring fittingName = PartNameOf(fitting);
     const double a2 = host::WtoF(DuctCore_GetDuctParaByKey(fitting, L"A2:"));
-    const double dirAngle = RootComn_Get2PointAngle(s.base, s.bendAt) * 180.0 / std::numbers::pi;
+    const double dirAngle = RootComn_Get2PointAngle(s.base, s.bendAt);  // degrees
     host::ObjectId made;
     const bool slopedFortyFive =
         fittingName.starts_with(L"RB45L-") && !rising::IsAxisParallel(a2) && s.dx != 0.0;
