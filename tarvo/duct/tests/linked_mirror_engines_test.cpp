@@ -288,5 +288,42 @@ TEST_F(SectionMirrorEnginesTest, AHopperMetAgainReplaysTheBendBeforeIt)
     }
 }
 
+TEST_F(SectionMirrorEnginesTest, AReCommitWithoutThePartsBeforeTheHopperChangesNothing)
+{
+    // The roles move back past the closing hopper: a route too short for that, or one whose run
+    // before the bend has no plan counterpart, leaves the plan as it was.
+    struct Case {
+        const char* name;
+        bool shortRoute;
+    };
+    const Case cases[] = {{"three parts", true}, {"the level piece unlinked", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectIdList route;
+        {
+            const BuildLocks locks(*this);
+            if (!c.shortRoute) {
+                route.push_back(SectionPiece(L"RT-S01", {0, 1000, 0}, {1000, 1000, 0}));
+                route.push_back(SectionSymbol(L"RBL-S01", {1000, 1000, 0}));
+            }
+            route.push_back(SectionPiece(L"RT-S02", {1000, 1000, 0}, {1000, 2500, 0}));
+            route.push_back(SectionSymbol(L"RBH-S01", {1000, 2500, 0}));
+            route.push_back(SectionPiece(L"RT-S03", {1000, 2500, 0}, {1000, 3000, 0}));
+            const host::ObjectId stand = PlanStand({1000, 500, 0}, 1000, L"1500");
+            group = duct->Group(L"RTGR00001", {stand});
+            if (c.shortRoute)
+                PointTo(route[0], stand);
+        }
+        drag.point = {1000, 3000, 0};
+        const std::size_t planBefore = ModelSpaceOf(*plan).size();
+        MirrorAgainWith(Engine::Flex, route);
+        EXPECT_EQ(ModelSpaceOf(*plan).size(), planBefore);
+        EXPECT_TRUE(out.empty());
+        for (host::ObjectId id : route)
+            EXPECT_EQ(Record(id, L"KX_PLANE").size(),
+                      id == route.front() && c.shortRoute ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
