@@ -150,6 +150,9 @@ struct FlexCall {
     const host::ObjectIdList& route;
     int n = 0;
     host::ObjectId last, joint, before;  // entries n-1, n-2, n-3
+    // The closing hopper (entry n-2) when a re-commit moved the roles back two places: joint,
+    // run before and vertical piece are then entries n-4, n-5 and n-3.
+    host::ObjectId closing;
     host::Document& plan;
     const std::wstring& letter;
     CKDuctView* palette = nullptr;
@@ -329,7 +332,7 @@ void MirrorLevelPiece(FlexCall& call, double shift)
 // before it and the run before.
 void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
 {
-    if (rebuilt.size() >= 2 && call.n > 3) {
+    if (rebuilt.size() >= 2 && call.n > 3 && call.closing.IsNull()) {
         FlexLinkBoth(MirrorRouteAt(call.route, call.n - 4), rebuilt[0], call.letter);
         FlexLinkBoth(call.before, rebuilt[1], call.letter);
         PublishMirrored(rebuilt[1], call.out);
@@ -339,19 +342,39 @@ void FlexLinkRebuilt(FlexCall& call, const host::ObjectIdList& rebuilt)
     }
 }
 
+// With the roles moved back, the closing hopper gets its plan symbol at the new joint's point
+// before the joint does, at the hopper's height.
+void MirrorClosingHopper(FlexCall& call, const host::Point3d& at, double ht, host::ObjectId group)
+{
+    host::ObjectId symbol;
+    DuctCore_CopyPartToPlane(call.closing, {}, {}, call.letter, at, &symbol);
+    if (symbol.IsNull())
+        return;
+    FlexWriteAttr(symbol, L"S401", WholeText(ht));
+    tarvo::duct::JoinMirrorGroup(group, symbol);
+    (void)KxceComn_AutoHideEntity(symbol);
+    PublishMirrored(symbol, call.out, 2, 0);
+    FlexLinkBoth(call.closing, symbol, call.letter);
+}
+
 // The vertical end: the plan joint at the bend and the riser mark or inclined piece above it.
 // False when it stopped; a plan joint made before the riser mark or inclined piece failed is
 // erased again.
 bool MirrorVerticalEnd(FlexCall& call)
 {
-    const host::Point3d jp = tarvo::duct::MirrorInsertionOf(call.joint);
+    const bool movedRoles = !call.closing.IsNull();
+    const host::Point3d jp = tarvo::duct::MirrorInsertionOf(movedRoles ? call.closing : call.joint);
     const double g = call.picked.y - jp.y;
-    const bool rectangular = FlexIsRectangular(call.last);
-    const double f = rectangular ? host::WtoF(AttrText(call.last, L"S122")) / 2.0 : 0.0;
+    const bool rectangular = FlexIsRectangular(call.route.back());
+    const double f = rectangular ? host::WtoF(AttrText(call.route.back(), L"S122")) / 2.0 : 0.0;
     const double ht = std::trunc(jp.y);
     double e0 = ht;
     if (rectangular)
         e0 -= std::trunc(host::WtoF(AttrText(call.before, L"S122")) / 2.0);
+    // With the roles moved back the joint is the bend below the hopper.
+    const double jointY = tarvo::duct::MirrorInsertionOf(call.joint).y;
+    if (movedRoles)
+        e0 = std::trunc(jointY);
 
     const auto link = tarvo::duct::MirrorPlanLinkOf(call.before, call.plan, &call.hint);
     if (!link)
@@ -380,7 +403,7 @@ bool MirrorVerticalEnd(FlexCall& call)
     const int jointKind = DuctCore_GetPartKindDetail(call.joint);
     int code = 0;
     host::Point3d w = p;
-    if (jointKind == kFlexTeeKind) {
+    if (jointKind == kFlexTeeKind && !movedRoles) {
         code = GetPartSymbolCode(call.joint);
         const host::ObjectId beforeRun = MirrorRouteAt(call.route, call.n - 4);
         if (code == kFlexPlainTeeCode && !beforeRun.IsNull()) {
@@ -398,6 +421,8 @@ bool MirrorVerticalEnd(FlexCall& call)
     }
     if (call.startKind == 5)
         w = call.startPoint;
+    if (movedRoles && jointKind == kFlexBendKind)
+        MirrorClosingHopper(call, w, ht, group);
 
     const tarvo::duct::KeptPlaneLink jointLink = tarvo::duct::KeepPlaneLink(call.joint);
     host::ObjectId k;
@@ -424,7 +449,9 @@ bool MirrorVerticalEnd(FlexCall& call)
             angle = tarvo::duct::FoldMirrorDegrees(angle - 90.0);
         if (KDuctCore_IsTurnedElbow(k) != 0)
             angle = tarvo::duct::FoldMirrorDegrees(angle - 90.0);
-        m = FlexRiserMark(angle, w, call.last, jp.y - f, call.picked.y - f);
+        // The mark stands for the vertical piece: from the bottom of the duct at its joint (the
+        // bend below the hopper when the roles moved back).
+        m = FlexRiserMark(angle, w, call.last, (movedRoles ? jointY : jp.y) - f, call.picked.y - f);
     } else {
         const host::Point3d q = FlexMoved(w, FlexPlanOffset(dx, call.letter));
         host::Point3d from = w;
@@ -468,6 +495,17 @@ bool MirrorVerticalEnd(FlexCall& call)
     (void)KxceComn_SetPlane(m, call.last, nullptr, tarvo::kPlaneLinkApp);
     const host::StringList items{call.letter};
     (void)KxceComn_SetPlane(call.last, m, &items, tarvo::kPlaneLinkApp);
+    if (movedRoles) {
+        // The vertical piece rises from the last height written to the hopper; the plan part
+        // above the hopper now starts there.
+        const double written = inclined ? host::WtoF(AttrText(m, L"S401")) : e0;
+        FlexWriteAttr(m, L"S304", WholeText(std::abs(std::trunc(written) - ht)));
+        if (const auto above = tarvo::duct::MirrorPlanLinkOf(call.route.back(), call.plan)) {
+            const double bottom = std::trunc(host::WtoF(AttrText(above->id, L"S401")));
+            FlexWriteAttr(above->id, L"S304", WholeText(std::abs(bottom - ht)));
+            PublishMirrored(above->id, call.out, 2, 0);
+        }
+    }
     (void)KxceComn_AutoHideEntity(m);
     PublishMirrored(m, call.out, 2, 1);
     CentreOn(call, w);
@@ -549,6 +587,15 @@ void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdLi
         endY = tarvo::duct::MirrorInsertionOf(joint).y;
     }
     if (!levelEnd) {
+        if (tarvo::duct::flex::KDuctEngine().reCommit != 0 &&
+            DuctCore_GetPartKindDetail(joint) == kFlexHopperKind) {
+            if (n < 5)
+                return;
+            call.closing = joint;
+            call.joint = route[n - 4];
+            call.before = route[n - 5];
+            call.last = route[n - 3];
+        }
         (void)MirrorVerticalEnd(call);
         return;
     }

@@ -27,8 +27,9 @@ struct ViewParams;
 // the remembered plan end; view (may be null) gets the plan view centred on the new end; out
 // (may be null) every plan object made or changed, in that order; unused is passed by the callers
 // and not read. Only the letters A to D are flexible-duct section letters: any other letter
-// changes nothing. Stops silently where a plan counterpart it needs is missing; what was written
-// before stays.
+// changes nothing. While the rest of a route is re-committed and a vertical end closes with a
+// hopper, the bend, run and vertical piece below the hopper take the roles. Stops silently where
+// a plan counterpart it needs is missing; what was written before stays.
 void KDuctCore_MirrorSectionRouteToPlan(dragdata* record, const host::ObjectIdList& route,
                                         host::Document& plan, std::wstring letter,
                                         CKDuctView* palette, int startKind,

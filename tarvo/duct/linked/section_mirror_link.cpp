@@ -15,6 +15,7 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -209,7 +210,8 @@ std::optional<host::Point3d> MirrorIntoPlan(dragdata* record, const host::Object
 
     if (planFirstKind == kMirrorPieceKind) {
         const double dir = tarvo::duct::PlanDirectionOfSide(
-            std::atan2(axis[1].y - axis[0].y, axis[1].x - axis[0].x), side);
+            std::atan2(axis[1].y - axis[0].y, axis[1].x - axis[0].x), side,
+            tarvo::duct::DuctEngine().baseAngleDeg);
         const host::Point3d p0 = lastLink->point;
         const host::Point3d q{p0.x + kMirrorRayLength * std::cos(dir),
                               p0.y + kMirrorRayLength * std::sin(dir), p0.z};
@@ -283,11 +285,11 @@ SectionRouteParts FindSectionRouteParts(const host::ObjectIdList& route)
     return parts;
 }
 
-double PlanDirectionOfSide(double sectionRad, const std::wstring& side)
+double PlanDirectionOfSide(double sectionRad, const std::wstring& side, double baseAngleDeg)
 {
     if (side == L"A")
         return sectionRad;
-    double turn = 0.0;
+    double turn = -baseAngleDeg;
     if (side == L"B")
         turn = 270.0;
     else if (side == L"C")

@@ -36,9 +36,10 @@ struct SectionRouteParts {
 SectionRouteParts FindSectionRouteParts(const host::ObjectIdList& route);
 
 // The plan direction (radians) of a section piece whose axis runs at sectionRad: unchanged for
-// side "A"; else turned back by 270, 180 or 90 degrees for "B", "C" or "D" (0 for any other
-// side) and folded into 0 to below 360 degrees.
-double PlanDirectionOfSide(double sectionRad, const std::wstring& side);
+// side "A"; else turned back by 270, 180 or 90 degrees for "B", "C" or "D", turned by the base
+// angle for any other side (a section seen along the base angle), and folded into 0 to below
+// 360 degrees.
+double PlanDirectionOfSide(double sectionRad, const std::wstring& side, double baseAngleDeg);
 
 // What a plan riser continued by a section route gets, from its S401 and S304 texts, the height
 // D reached in the section, the route's piece count and whether the route's first piece rises

@@ -459,7 +459,7 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
 
     const std::wstring fittingName = PartNameOf(fitting);
     const double a2 = host::WtoF(DuctCore_GetDuctParaByKey(fitting, L"A2:"));
-    const double dirAngle = RootComn_Get2PointAngle(s.base, s.bendAt) * 180.0 / std::numbers::pi;
+    const double dirAngle = RootComn_Get2PointAngle(s.base, s.bendAt);  // degrees
     host::ObjectId made;
     const bool slopedFortyFive =
         fittingName.starts_with(L"RB45L-") && !rising::IsAxisParallel(a2) && s.dx != 0.0;
@@ -486,7 +486,9 @@ bool MirrorRisingTail(const RisingMirrorCall& call)
     } else {
         const double lower =
             s.lowerText.empty() ? s.bendAt.y - s.depth / 2.0 : host::WtoF(s.lowerText);
-        const double upper = s.base.y - s.depth / 2.0;
+        // The stand reaches the picked height itself: its S304 is the picked height less its
+        // S401, as the riser cases of the level path take the picked height.
+        const double upper = s.base.y;
         made = rising::MakeStandAt(s, s.last, fitting, a0, lower, upper,
                                    call.elbowPair ? nullptr : &call.side, !call.elbowPair);
         if (!made.IsNull() && lastLink) {

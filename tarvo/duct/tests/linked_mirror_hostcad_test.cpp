@@ -188,13 +188,12 @@ TEST_F(SectionMirrorHostcadTest, ALevelThenVerticalRouteOfSideBReachesThePlan)
             }
             if (name.starts_with(L"RBS-") && !plane.empty() && plane[0] == riseHandle) {
                 // The riser of the vertical run, at the bend's plan point. S401: the bend's
-                // height less half the duct's height; S304: from there to the picked height
-                // less half the duct's height.
+                // height less half the duct's height; S304: from there to the picked height.
                 ++risers;
                 EXPECT_NEAR(reference->Position().x, 500.0, 0.5);
                 EXPECT_NEAR(reference->Position().y, 1000.0, 0.5);
                 EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S401")), 2350.0);
-                EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S304")), 1000.0);
+                EXPECT_DOUBLE_EQ(host::WtoF(CAttributeData().GetValueAttID(id, L"S304")), 1150.0);
             } else if (name.starts_with(L"RT")) {
                 // The plan run rebuilt up to the bend: along y, at 90 degrees.
                 const std::vector<host::Point3d> ends = duct::ConnectPointsOf(id);

@@ -41,6 +41,7 @@ using host::Point3d;
 
 TEST(PlanDirectionOfSide, SideATakesTheSectionDirectionTheOthersTurnBack)
 {
+    // Side F is seen along the base angle (30 here): its pieces turn by it.
     struct Case {
         const wchar_t* side;
         double sectionDeg, planDeg;
@@ -48,12 +49,12 @@ TEST(PlanDirectionOfSide, SideATakesTheSectionDirectionTheOthersTurnBack)
     const Case cases[] = {
         {L"A", 0, 0},    {L"A", 400, 400},  // unchanged, also unfolded
         {L"B", 0, 90},   {L"C", 0, 180},   {L"C", 90, 270},  {L"D", 0, 270},
-        {L"D", 180, 90}, {L"F", 200, 200}, {L"F", -90, 270},
+        {L"D", 180, 90}, {L"F", 200, 230}, {L"F", -90, 300}, {L"F", 340, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.side) + " " + std::to_string(c.sectionDeg));
         const double rad =
-            duct::PlanDirectionOfSide(c.sectionDeg * std::numbers::pi / 180.0, c.side);
+            duct::PlanDirectionOfSide(c.sectionDeg * std::numbers::pi / 180.0, c.side, 30.0);
         EXPECT_NEAR(rad * 180.0 / std::numbers::pi, c.planDeg, 1e-9);
     }
 }
@@ -180,13 +181,21 @@ TEST_F(SectionMirrorTest, TheSideTurnsTheRayThatFindsTheFirstPlanPiece)
 {
     // The last section piece runs along +x. Sides A and C keep the ray on the line y 500, which
     // meets the first plan piece (x 0); sides B and D turn it upright, parallel to that piece,
-    // so nothing after the end slope symbol's copy is made.
+    // so nothing after the end slope symbol's copy is made. Side F turns it by the base angle
+    // (30): it meets the plan piece 3000 tan 30 lower.
     struct Case {
         const wchar_t* side;
         std::size_t madeAtLeast;
         bool meets;
+        double meetY;
     };
-    const Case cases[] = {{L"A", 4, true}, {L"B", 1, false}, {L"C", 4, true}, {L"D", 1, false}};
+    const double fMeet = 500.0 - 3000.0 * std::tan(30.0 * std::numbers::pi / 180.0);
+    const Case cases[] = {{L"A", 4, true, 500},
+                          {L"B", 1, false, 0},
+                          {L"C", 4, true, 500},
+                          {L"D", 1, false, 0},
+                          {L"F", 4, true, fMeet}};
+    duct::DuctEngine().baseAngleDeg = 30.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.side));
         const host::ObjectIdList route = SectionRoute(true);
@@ -201,8 +210,12 @@ TEST_F(SectionMirrorTest, TheSideTurnsTheRayThatFindsTheFirstPlanPiece)
         ASSERT_GE(out.size(), c.madeAtLeast);
         EXPECT_TRUE(NearPoint(InsertionOf(out[0]), {3000, 500, 0}));
         if (c.meets) {
-            EXPECT_TRUE(NearPoint(InsertionOf(out[1]), {0, 500, 0}));
-            EXPECT_EQ(Record(route.front(), L"KX_PLANE").size(), 2u) << "handle and side";
+            const Point3d met = InsertionOf(out[1]);
+            EXPECT_NEAR(met.x, 0.0, 1e-6);
+            EXPECT_NEAR(met.y, c.meetY, 1e-6);
+            EXPECT_EQ(Record(route.front(), L"KX_PLANE").size(),
+                      c.side == std::wstring(L"F") ? 3u : 2u)
+                << "handle and side, and the base angle for F";
         } else {
             EXPECT_EQ(out.size(), 1u);
         }

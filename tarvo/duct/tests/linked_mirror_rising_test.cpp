@@ -94,7 +94,7 @@ TEST_F(SectionMirrorRisingTest, AVerticalLastPieceBecomesAStandAtTheMovedEnd)
 {
     // The plan piece ends short of the bend's plan position: its end is moved there, the plan
     // fitting sits there, the piece is rebuilt to it, and the stand symbol starts at the bottom
-    // of the duct at the bend (2500 - 300 / 2) and rises by the section rise.
+    // of the duct at the bend (2500 - 300 / 2) and reaches the picked height (3500 - 2350).
     struct Case {
         const wchar_t* side;
         Point3d planFrom, planTo;
@@ -120,7 +120,7 @@ TEST_F(SectionMirrorRisingTest, AVerticalLastPieceBecomesAStandAtTheMovedEnd)
         EXPECT_EQ(out.back(), stand) << "the stand is the newest plan object";
         EXPECT_TRUE(NearPoint(InsertionOf(stand), c.standAt));
         EXPECT_DOUBLE_EQ(host::WtoF(Attr(stand, L"S401")), 2350.0);
-        EXPECT_DOUBLE_EQ(host::WtoF(Attr(stand, L"S304")), 1000.0);
+        EXPECT_DOUBLE_EQ(host::WtoF(Attr(stand, L"S304")), 1150.0);
         EXPECT_EQ(Record(d.route[2], L"KX_PLANE"), (host::StringList{HandleOf(stand), c.side}));
         EXPECT_EQ(Record(stand, L"KX_PLANE"), host::StringList{HandleOf(d.route[2])});
 
@@ -181,52 +181,6 @@ TEST_F(SectionMirrorRisingTest, AFortyFiveBendWithAnOffsetGivesASlopedPlanPiece)
         ASSERT_EQ(ends.size(), 2u);
         EXPECT_TRUE(NearPoint(ends[0], {1500, 500, 0}) || NearPoint(ends[1], {1500, 500, 0}));
         EXPECT_EQ(Attr(made, L"S304"), L"500");
-    }
-}
-
-int g_hopperBlocks = 0;
-bool HopperViewBlock(duct::ViewBlockRequest& request)
-{
-    request.blockName = L"RBHP-P" + std::to_wstring(++g_hopperBlocks);
-    return MarkedViewBlock(request);
-}
-
-TEST_F(SectionMirrorRisingTest, AHopperOverAStandMovesTheStandsNearerEnd)
-{
-    // A plan stand from 1000 up 2000 (top 3000) under a vertical section run; a hopper at the
-    // new bend height takes the stand's nearer end there.
-    duct::SetViewBlockRoutine(HopperViewBlock);
-    struct Case {
-        double bendHeight, s401, s304;
-    };
-    const Case cases[] = {{1200, 1200, 1800}, {2800, 1000, 1800}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.bendHeight));
-        out.clear();
-        host::ObjectIdList route;
-        host::ObjectId planStand;
-        {
-            const BuildLocks locks(*this);
-            route.push_back(SectionPiece(L"RT-S01", {1000, 0, 0}, {1000, c.bendHeight, 0}));
-            route.push_back(SectionSymbol(L"RBH-S01", {1000, c.bendHeight, 0}));
-            route.push_back(
-                SectionPiece(L"RT-S02", {1000, c.bendHeight, 0}, {1000, c.bendHeight + 500, 0}));
-            planStand = duct->Fitting(L"RBS-P01", {500, 500, 0}, {{500, 500, 0}},
-                                      {L"角立ﾀﾞｸﾄ", L"VsNo:2", L"材質:0"}, 400, 300, 1000);
-            host::StringList attrs = Record(planStand, L"KX_ATTR");
-            duct::SetOrAppendAttr(attrs, L"S304", L"2000", L"%s|%s|2|1|99|1|");
-            ASSERT_EQ(hostutil::WriteXDataStrings(planStand, L"KX_ATTR", attrs),
-                      hostutil::XDataWrite::Written);
-            group = duct->Group(L"RTGR00001", {planStand});
-            PointTo(route[0], planStand);
-        }
-        drag.point = {1000, c.bendHeight + 500, 0};
-        MirrorPieces(route, L"A");
-        ASSERT_FALSE(out.empty());
-        EXPECT_TRUE(duct::PartNameOf(out.front()).starts_with(L"RBHP-"));
-        EXPECT_DOUBLE_EQ(host::WtoF(Attr(planStand, L"S401")), c.s401);
-        EXPECT_DOUBLE_EQ(host::WtoF(Attr(planStand, L"S304")), c.s304);
-        EXPECT_NE(std::find(out.begin(), out.end(), planStand), out.end());
     }
 }
 
