@@ -12,11 +12,14 @@
 #include "tarvo/duct/preview/route_end_stands.h"
 
 #include "host/db/color.h"
+#include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/editor/view.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +45,27 @@ std::set<std::wstring> FlexMakersHatchPatterns(host::ObjectId part)
             patterns.insert(marker->front());
     }
     return patterns;
+}
+
+// Half the distance between the piece's long side lines (lines along the block's x axis of at
+// least 500), read in the block: the plan width shown.
+double FlexMakersHalfWidth(host::ObjectId part)
+{
+    double half = -1.0;
+    host::ObjectId blockId;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        blockId = reference->BlockRecordId();
+    auto block = host::OpenForRead<host::BlockRecord>(blockId);
+    if (!block)
+        return half;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line || std::abs(line->Start().y - line->End().y) > 1e-6 ||
+            line->Start().DistanceTo(line->End()) < 500.0)
+            continue;
+        half = std::max(half, std::abs(line->Start().y));
+    }
+    return half;
 }
 
 std::wstring FlexMakersParaValue(const host::StringList& para, const std::wstring& key)
@@ -155,6 +179,20 @@ TEST_F(FlexPlanMakersTest, ThePlanStraightPieceTakesItsAxisAndExtentFromThePoint
         EXPECT_TRUE(NearPoint(lengths[0], c.extentFrom)) << lengths[0].x;
         EXPECT_TRUE(NearPoint(lengths[1], c.extentTo)) << lengths[1].x;
     }
+}
+
+TEST_F(FlexPlanMakersTest, AWidthTextGivesThePlanWidthInsteadOfTheSectionPieces)
+{
+    const host::ObjectId sectionPiece = StyledSectionPiece({1000, 3000, 0}, {2000, 3000, 0});
+    const std::wstring narrow = L"250";
+    host::ObjectId own, given;
+    RunIn(*plan, [&] {
+        const std::vector<Point3d> points{{0, 500, 0}, {1000, 500, 0}};
+        EXPECT_EQ(KDuctCore_MakePlanStraightPiece(sectionPiece, points, &own, nullptr), 0);
+        EXPECT_EQ(KDuctCore_MakePlanStraightPiece(sectionPiece, points, &given, &narrow), 0);
+    });
+    EXPECT_NEAR(FlexMakersHalfWidth(own), 200.0, 1e-6) << "S121 400 of the section piece";
+    EXPECT_NEAR(FlexMakersHalfWidth(given), 125.0, 1e-6);
 }
 
 TEST_F(FlexPlanMakersTest, APlanStraightPieceThatCannotBeMadeLeavesNothing)
