@@ -74,8 +74,8 @@ int KDuctCore_MakePlanRiserSymbol(double angleDeg, const host::Point3d& point,
     DuctCore_SetArrayAttr(attrs, L"S401", std::to_wstring(std::llround(lower)));
     DuctCore_SetArrayAttr(attrs, L"S304", std::to_wstring(std::llround(rise)));
     // A drop's mark points along the angle, a rise's against it.
-    SetFlexRiserDirections(para, rise < 0.0 ? KXComn_AngleAptitude(angleDeg)
-                                            : KXComn_AngleAptitude(angleDeg + 180.0));
+    SetFlexRiserDirections(
+        para, rise < 0.0 ? KXComn_AngleAptitude(angleDeg) : KXComn_AngleAptitude(angleDeg + 180.0));
     (void)preview::WriteStandRecords(mark, links, attrs, para);
     if (newId != nullptr)
         *newId = mark;
@@ -83,8 +83,8 @@ int KDuctCore_MakePlanRiserSymbol(double angleDeg, const host::Point3d& point,
 }
 
 int KDuctCore_MakePlanStraightPiece(host::ObjectId sectionPiece,
-                                    const std::vector<host::Point3d>& points,
-                                    host::ObjectId* newId, const std::wstring* widthText)
+                                    const std::vector<host::Point3d>& points, host::ObjectId* newId,
+                                    const std::wstring* widthText)
 {
     using namespace tarvo::duct;
     if (newId != nullptr)

@@ -33,8 +33,8 @@ int KDuctCore_MakePlanRiserSymbol(double angleDeg, const host::Point3d& point,
 // points, a section piece that cannot be read or a piece that could not be drawn or added.
 // newId and widthText may be null.
 int KDuctCore_MakePlanStraightPiece(host::ObjectId sectionPiece,
-                                    const std::vector<host::Point3d>& points,
-                                    host::ObjectId* newId, const std::wstring* widthText);
+                                    const std::vector<host::Point3d>& points, host::ObjectId* newId,
+                                    const std::wstring* widthText);
 
 namespace tarvo::duct {
 

@@ -25,8 +25,8 @@ using host::Point3d;
 
 ReworkItems ReshapeItems(bool withElevation)
 {
-    ReworkItems items = {{L"S016", L"KAKU"}, {L"S121", L"400"},  {L"S122", L"300"},
-                         {L"S401", L"2500"}, {L"S303", L"SA"},   {L"S041", L"KAKU"},
+    ReworkItems items = {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"},
+                         {L"S401", L"2500"}, {L"S303", L"SA"},  {L"S041", L"KAKU"},
                          {L"S403", L"1820"}, {L"S304", L"1000"}};
     if (withElevation)
         items.push_back({L"SELV", L"3500"});

@@ -95,8 +95,8 @@ protected:
     {
         const BuildLocks locks(*this);
         const host::ObjectId piece = SectionPiece(L"RT-S09", a, b);
-        sectionDuct->SetDuctPara(piece, {L"角ﾀﾞｸﾄ", L"ARM1:0.000000", L"Hatch:ANSI37", L"材質:1",
-                                         L"複線角度:0.000000"});
+        sectionDuct->SetDuctPara(
+            piece, {L"角ﾀﾞｸﾄ", L"ARM1:0.000000", L"Hatch:ANSI37", L"材質:1", L"複線角度:0.000000"});
         auto entity = host::OpenForWrite<host::Entity>(piece);
         EXPECT_TRUE(entity);
         if (entity) {
@@ -115,7 +115,8 @@ TEST_F(FlexPlanMakersTest, ThePlanStraightPieceIsHatchedAnsi31AndCarriesTheSecti
     host::ObjectId flexible, duct;
     int flexResult = -2, ductResult = -2;
     RunIn(*plan, [&] {
-        const std::vector<Point3d> points{{0, 500, 0}, {1000, 500, 0}, {100, 500, 0}, {900, 500, 0}};
+        const std::vector<Point3d> points{
+            {0, 500, 0}, {1000, 500, 0}, {100, 500, 0}, {900, 500, 0}};
         flexResult = KDuctCore_MakePlanStraightPiece(sectionPiece, points, &flexible, nullptr);
         ductResult = DuctCore_MakePlaneRoute(sectionPiece, points, &duct);
     });
