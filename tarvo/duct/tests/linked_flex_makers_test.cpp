@@ -4,6 +4,7 @@
 // the duct engine's own maker, and the flexible mirroring making its parts with them.
 #include "duct_hatch_patterns.h"
 #include "linked_mirror_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
@@ -182,18 +183,38 @@ TEST_F(FlexPlanMakersTest, ThePlanStraightPieceTakesItsAxisAndExtentFromThePoint
     }
 }
 
-TEST_F(FlexPlanMakersTest, AWidthTextGivesThePlanWidthInsteadOfTheSectionPieces)
+TEST_F(FlexPlanMakersTest, ThePlanWidthIsTheSectionPiecesSizeByShapeOrTheWidthText)
 {
-    const host::ObjectId sectionPiece = StyledSectionPiece({1000, 3000, 0}, {2000, 3000, 0});
-    const std::wstring narrow = L"250";
-    host::ObjectId own, given;
-    RunIn(*plan, [&] {
-        const std::vector<Point3d> points{{0, 500, 0}, {1000, 500, 0}};
-        EXPECT_EQ(KDuctCore_MakePlanStraightPiece(sectionPiece, points, &own, nullptr), 0);
-        EXPECT_EQ(KDuctCore_MakePlanStraightPiece(sectionPiece, points, &given, &narrow), 0);
-    });
-    EXPECT_NEAR(FlexMakersHalfWidth(own), 200.0, 1e-6) << "S121 400 of the section piece";
-    EXPECT_NEAR(FlexMakersHalfWidth(given), 125.0, 1e-6);
+    struct Case {
+        const char* what;
+        bool round;
+        const wchar_t* widthText;  // null: none
+        double halfWidth;
+    };
+    const Case cases[] = {
+        {"rectangular: S121 400", false, nullptr, 200.0},
+        {"round: S120 250", true, nullptr, 125.0},
+        {"a width text 300 over S121", false, L"300", 150.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId sectionPiece = StyledSectionPiece({1000, 3000, 0}, {2000, 3000, 0});
+        if (c.round) {
+            const BuildLocks locks(*this);
+            ASSERT_EQ(DuctCore_SetEntityAttr(sectionPiece, L"S016", L"MARU"), 0);
+            ASSERT_EQ(DuctCore_SetEntityAttr(sectionPiece, L"S120", L"250"), 0);
+        }
+        const std::wstring width = c.widthText != nullptr ? c.widthText : L"";
+        host::ObjectId made;
+        int result = -2;
+        RunIn(*plan, [&] {
+            result =
+                KDuctCore_MakePlanStraightPiece(sectionPiece, {{0, 500, 0}, {1000, 500, 0}}, &made,
+                                                c.widthText != nullptr ? &width : nullptr);
+        });
+        ASSERT_EQ(result, 0);
+        EXPECT_NEAR(FlexMakersHalfWidth(made), c.halfWidth, 1e-6);
+    }
 }
 
 TEST_F(FlexPlanMakersTest, APlanStraightPieceThatCannotBeMadeLeavesNothing)
