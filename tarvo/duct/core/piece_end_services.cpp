@@ -1,15 +1,33 @@
-// Straight-piece services the joint helpers call, recorded until the piece drawing is here.
+// Straight-piece services the joint helpers call: the reshape is the straight-piece rebuild; the
+// end services are recorded until the piece drawing measures and redraws ends.
 #include "tarvo/duct/core/piece_end_services.h"
 
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/rework/piece_refit.h"
 
 #include "host/geom/point_vector.h"
 
-void DuctCore_ReshapePiece(host::ObjectId piece, const host::Point3d& /*first*/,
-                           const host::Point3d& /*second*/, const host::Point3d& /*third*/,
-                           const host::Point3d& /*fourth*/)
+#include <vector>
+
+namespace {
+
+constexpr int kStraightPieceKind = 1;
+
+}  // namespace
+
+void DuctCore_ReshapePiece(host::ObjectId piece, const host::Point3d& first,
+                           const host::Point3d& second, const host::Point3d& third,
+                           const host::Point3d& fourth)
 {
-    tarvo::RecordPendingCall(L"DuctCore_ReshapePiece", piece);
+    // Only a straight route piece has an axis and length points to rebuild; anything else
+    // (a fitting, an erased or foreign object) stays as it is.
+    if (DuctCore_GetPartKind(piece) != kStraightPieceKind)
+        return;
+    // No new sizes or level: the rebuild keeps the record's, and SELV follows the kept level
+    // where elevations are kept.
+    (void)DuctCore_RebuildPiece(piece, std::vector<host::Point3d>{first, second, third, fourth},
+                                nullptr, nullptr, nullptr);
 }
 
 void DuctCore_MeasureJointAngle(host::ObjectId part, const host::Point3d& /*point1*/,

@@ -1,16 +1,18 @@
 // The services of straight duct pieces that the joint helpers call: the rebuild of a piece
 // between new points, the joint angle a neighbour meets a piece at, and the redraw of a piece's
-// end marks toward its neighbours. The drawing of straight pieces is not part of this module
-// yet: each call is recorded as a pending call (its routine's name and the piece; the redraws
-// record each neighbour after it under the routine's name followed by " neighbour") and the
-// piece stays as it is. Main thread only.
+// end marks toward its neighbours. The angle and the end redraws are not drawn yet: each call is
+// recorded as a pending call (its routine's name and the piece; the redraws record each
+// neighbour after it under the routine's name followed by " neighbour") and the piece stays as
+// it is. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
-// Rebuilds the straight route piece between its two connection ends (first, second) and its two
-// length points (third, fourth), keeping its shape, sizes, level, S303, S041 and S403.
+// Rebuilds the straight route piece ("RT" names) in place along the axis from first to second
+// with its length points third and fourth (DuctCore_RebuildPiece), keeping its records: shape,
+// sizes, level, S303, S041 and S403; SELV is rewritten from the kept level only in the RVM
+// variant or with EL_ROUTE. Its hidden lines are recomputed. Any other object is left as it is.
 void DuctCore_ReshapePiece(host::ObjectId piece, const host::Point3d& first,
                            const host::Point3d& second, const host::Point3d& third,
                            const host::Point3d& fourth);

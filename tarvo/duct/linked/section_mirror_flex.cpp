@@ -17,10 +17,9 @@
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
-#include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/duct/linked/riser_stack_labels.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_rising.h"
@@ -129,15 +128,13 @@ host::Point3d FlexMoved(const host::Point3d& p, const host::Point3d& by)
 }
 
 // A riser mark of the template's records at point: S401 the lower height, S304 the rise, both
-// whole numbers.
+// whole numbers. Null when none was made.
 host::ObjectId FlexRiserMark(double angleDeg, const host::Point3d& at, host::ObjectId templ,
                              double lower, double upper)
 {
     host::ObjectId mark;
-    if (tarvo::duct::InsertMirrorStand(angleDeg, at, templ, lower, upper, L"01", mark) != 0)
+    if (KDuctCore_MakePlanRiserSymbol(angleDeg, at, templ, lower, upper, L"01", &mark) != 0)
         return {};
-    FlexWriteAttr(mark, L"S401", std::to_wstring(RoundedWhole(lower)));
-    FlexWriteAttr(mark, L"S304", std::to_wstring(RoundedWhole(upper - lower)));
     return mark;
 }
 
@@ -309,7 +306,7 @@ void MirrorLevelPiece(FlexCall& call, double shift)
     host::Point3d probe = o;
     (void)KxComn_GetNearConnectPoint(near, probe, p, nullptr);
     host::ObjectId piece;
-    if (DuctCore_MakePlaneRoute(call.last, {p, o, u, o}, &piece, nullptr, &v) != 0 ||
+    if (KDuctCore_MakePlanStraightPiece(call.last, {p, o, u, o}, &piece, nullptr) != 0 ||
         piece.IsNull())
         return;
     FlexWriteAttr(piece, L"S401", v);
@@ -456,7 +453,7 @@ bool MirrorVerticalEnd(FlexCall& call)
         const host::Point3d q = FlexMoved(w, FlexPlanOffset(dx, call.letter));
         host::Point3d from = w;
         (void)DuctCore_GetNearestConnect(k, q, from);
-        if (DuctCore_MakePlaneRoute(call.last, {from, q, w, q}, &m) != 0)
+        if (KDuctCore_MakePlanStraightPiece(call.last, {from, q, w, q}, &m, nullptr) != 0)
             m = {};
         if (!m.IsNull()) {
             const double slope = g == 0.0 ? 0.0 : g / std::abs(dx);

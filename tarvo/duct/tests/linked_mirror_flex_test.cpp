@@ -258,7 +258,6 @@ TEST_F(SectionMirrorFlexTest, AJointThatCannotBeMadeStopsWithTheFrameRestored)
 TEST_F(SectionMirrorFlexTest, ARiserMarkThatCannotBeMadeTakesThePlanJointBack)
 {
     duct::SetViewBlockRoutine(NamedViewBlock);
-    duct::SetStandInsertRoutine(FailingStandInsert);
     LastViewBlockName().clear();
     host::ObjectIdList route;
     {
@@ -266,6 +265,9 @@ TEST_F(SectionMirrorFlexTest, ARiserMarkThatCannotBeMadeTakesThePlanJointBack)
         route.push_back(SectionPiece(L"RT-S01", {0, 2500, 0}, {1000, 2500, 0}));
         route.push_back(SectionSymbol(L"RBL-S01", {1000, 2500, 0}));
         route.push_back(SectionPiece(L"RT-S02", {1000, 2500, 0}, {1000, 3500, 0}));
+        // A vertical piece without attributes gives no riser mark: it would carry no heights.
+        ASSERT_EQ(hostutil::WriteXDataStrings(route[2], L"KX_ATTR", {}),
+                  hostutil::XDataWrite::Written);
         const host::ObjectId planPiece =
             duct->DuctPiece(L"RT-P01", {0, 500, 0}, {1000, 500, 0}, 400, 300, 2500);
         group = duct->Group(L"RTGR00001", {planPiece});

@@ -3,7 +3,6 @@
 // bend before a hopper replayed; and a route begun on a plan part keeping that part until the
 // new counterpart stands.
 #include "linked_mirror_fixture.h"
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
@@ -231,7 +230,6 @@ TEST_F(SectionMirrorReplayTest, TheReplayRefitsTheSlopedPieceAtAStandTee)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         out.clear();
-        ClearPendingCalls();
         host::ObjectIdList route;
         host::ObjectId planPiece, sloped;
         {
@@ -247,6 +245,7 @@ TEST_F(SectionMirrorReplayTest, TheReplayRefitsTheSlopedPieceAtAStandTee)
         }
         drag.point = {1500, 3000, 0};
         const host::StringList slopedAttrs = Record(sloped, L"KX_ATTR");
+        const std::vector<Point3d> slopedLengths = duct::LengthPointsOf(sloped);
         if (c.replay) {
             const duct::SectionReconstructionScope replay;
             MirrorPieces(route, L"A");
@@ -258,12 +257,29 @@ TEST_F(SectionMirrorReplayTest, TheReplayRefitsTheSlopedPieceAtAStandTee)
         EXPECT_EQ(Record(route[2], L"KX_PLANE")[0], HandleOf(made));
         if (c.replay) {
             EXPECT_EQ(made, sloped);
-            EXPECT_EQ(PendingCallIds(L"DuctCore_ReshapePiece"), host::ObjectIdList{sloped});
+            // Rebuilt from its first end to the stand tee's port, its length points kept.
+            const auto tee = std::find_if(out.begin(), out.end(), [](host::ObjectId id) {
+                return duct::PartNameOf(id).starts_with(L"RBSTD-");
+            });
+            ASSERT_NE(tee, out.end());
+            const std::vector<Point3d> teePorts = duct::ConnectPointsOf(*tee);
+            const std::vector<Point3d> ends = duct::ConnectPointsOf(sloped);
+            const std::vector<Point3d> lengths = duct::LengthPointsOf(sloped);
+            ASSERT_EQ(teePorts.size(), 1u);
+            ASSERT_EQ(ends.size(), 2u);
+            ASSERT_EQ(lengths.size(), 2u);
+            EXPECT_TRUE(NearPoint(ends[0], {1000, 500, 0}));
+            EXPECT_LT(ends[1].DistanceTo(teePorts[0]), 1e-6);
+            EXPECT_TRUE(NearPoint(lengths[0], slopedLengths[0]));
+            EXPECT_TRUE(NearPoint(lengths[1], slopedLengths[1]));
             EXPECT_EQ(Record(sloped, L"KX_ATTR"), slopedAttrs) << "its heights and slope stay";
         } else {
             EXPECT_NE(made, sloped);
             EXPECT_TRUE(duct::PartNameOf(made).starts_with(L"RT"));
-            EXPECT_TRUE(PendingCallIds(L"DuctCore_ReshapePiece").empty());
+            const std::vector<Point3d> ends = duct::ConnectPointsOf(sloped);
+            ASSERT_EQ(ends.size(), 2u);
+            EXPECT_TRUE(NearPoint(ends[0], {1000, 500, 0})) << "the old piece stays";
+            EXPECT_TRUE(NearPoint(ends[1], {1500, 500, 0}));
             const host::StringList attrs = Record(made, L"KX_ATTR");
             EXPECT_NE(std::find(attrs.begin(), attrs.end(), L"S402|1|6|1|99|1|"), attrs.end());
         }

@@ -1,12 +1,13 @@
 // The slope setter of a piece between two pieces: worked in a section drawing, it writes the
 // level, length and slope texts on the plan objects the section parts link to and asks for the
-// plan piece's rebuild; without a linked plan or a plan object it changes nothing.
+// plan piece rebuilt between them; without a linked plan or a plan object it changes nothing.
 #include "tarvo/duct/fitting/slope_between_pieces.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/linked/linked_records.h"
 
 #include "host/editor/document_manager.h"
 
@@ -70,7 +71,6 @@ TEST_F(SlopeBetweenPiecesTest, ThePlanPieceTakesTheSlopeOfItsNeighbours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Build(c.levelY, c.levelZ);
-        ClearPendingCalls();
         MakeCurrent(*sectionA);
         const auto locksBefore = std::pair{sectionA->CurrentLock(), plan->CurrentLock()};
         EXPECT_EQ(0, DuctCore_SetSlopeBetweenPieces(x, y, z));
@@ -78,7 +78,16 @@ TEST_F(SlopeBetweenPiecesTest, ThePlanPieceTakesTheSlopeOfItsNeighbours)
         EXPECT_EQ(std::pair(sectionA->CurrentLock(), plan->CurrentLock()), locksBefore)
             << "the section is current again and the plan's lock released";
         EXPECT_EQ(SlopeTextsOfX(), c.expected);
-        EXPECT_EQ(PendingCallIds(L"DuctCore_ReshapePiece"), host::ObjectIdList{planX});
+        // Rebuilt from the first neighbour's port nearest it to the second neighbour, its
+        // length running from the second neighbour back to the first.
+        const std::vector<host::Point3d> ends = duct::ConnectPointsOf(planX);
+        const std::vector<host::Point3d> lengths = duct::LengthPointsOf(planX);
+        ASSERT_EQ(ends.size(), 2u);
+        ASSERT_EQ(lengths.size(), 2u);
+        EXPECT_LT(ends[0].DistanceTo({40, 0, 0}), 1e-6);
+        EXPECT_LT(ends[1].DistanceTo({1000, 0, 0}), 1e-6);
+        EXPECT_LT(lengths[0].DistanceTo({1000, 0, 0}), 1e-6);
+        EXPECT_LT(lengths[1].DistanceTo({0, 0, 0}), 1e-6);
         EXPECT_EQ(Attr(x, L"S402"), L"") << "the section part itself is not written";
         MakeCurrent(*plan);
     }
@@ -87,7 +96,6 @@ TEST_F(SlopeBetweenPiecesTest, ThePlanPieceTakesTheSlopeOfItsNeighbours)
 TEST_F(SlopeBetweenPiecesTest, NothingChangesWithoutALinkedPlanOrAPlanObject)
 {
     Build(L"2000", L"1000");
-    ClearPendingCalls();
     const std::vector<std::wstring> untouched = {L"0", L"0", L"0"};
 
     host::ObjectId unlinked;
@@ -105,7 +113,10 @@ TEST_F(SlopeBetweenPiecesTest, NothingChangesWithoutALinkedPlanOrAPlanObject)
     MakeCurrent(*alone);
     EXPECT_EQ(-1, DuctCore_SetSlopeBetweenPieces(x, y, z)) << "a drawing outside any link";
     EXPECT_EQ(SlopeTextsOfX(), untouched);
-    EXPECT_TRUE(PendingCallIds(L"DuctCore_ReshapePiece").empty());
+    const std::vector<host::Point3d> ends = duct::ConnectPointsOf(planX);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_LT(ends[0].DistanceTo({100, 0, 0}), 1e-6) << "the plan piece was not rebuilt";
+    EXPECT_LT(ends[1].DistanceTo({900, 0, 0}), 1e-6);
     MakeCurrent(*plan);
 }
 
@@ -136,11 +147,17 @@ TEST_F(SlopeBetweenPiecesTest, OnlyASlantedFittingTakesItsSlopeFromItsNeighbours
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ClearPendingCalls();
+        {
+            const EditLocks locks(*this);
+            for (const wchar_t* item : {L"S401", L"S304", L"S402"})
+                DuctCore_SetAttrValue(planX, item, L"0");
+        }
+        MakeCurrent(*sectionA);
         DuctCore_SetSlopeFromNeighbours(c.fitting, z, c.route);
-        EXPECT_EQ(PendingCallIds(L"DuctCore_ReshapePiece").size(), c.set ? 1u : 0u);
+        const std::vector<std::wstring> slopeTexts = {L"1500", L"1000", L"1"};
+        const std::vector<std::wstring> untouched = {L"0", L"0", L"0"};
+        EXPECT_EQ(SlopeTextsOfX(), c.set ? slopeTexts : untouched);
     }
-    EXPECT_EQ(SlopeTextsOfX(), (std::vector<std::wstring>{L"1500", L"1000", L"1"}));
     MakeCurrent(*plan);
 }
 
