@@ -117,6 +117,9 @@ TEST_F(RouteFinishWiringLinkTest, AnInLineJoinOfAWiringLinkedRouteFillsTheEvenCo
         WiringJoinEvenConnections() = 0;
         drag->RemoveAll(1);
         ASSERT_NE(DuctCore_MakeDragLine({0, y, 0}, {0, y, 0}, &drag->Data(), &Palette()), nullptr);
+        // The start leaves the drag's base point at the route's first point; the segment
+        // update runs the segment from there.
+        drag->SetBasePoint({0, y, 0});
         RouteDragHarness harness(*drag, Palette(), pieces);
         harness.FinishRoutes();
 
