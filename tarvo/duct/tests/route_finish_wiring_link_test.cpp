@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,13 @@ TEST_F(RouteFinishWiringLinkTest, AnInLineJoinOfAWiringLinkedRouteFillsTheEvenCo
 
         EXPECT_EQ(round.routeEnd, c.result);
         ASSERT_FALSE(harness.FinishedObjects().empty());
-        const host::ObjectId routePiece = harness.FinishedObjects().back();
+        const host::ObjectIdList& finished = harness.FinishedObjects();
+        const host::ObjectId routePiece = finished.back();
         EXPECT_EQ(DuctCore_GetPartKind(routePiece), 1);
+        // The in-line join keeps the route's own piece as the leading route: it is listed once.
+        EXPECT_EQ(std::count(finished.begin(), finished.end(), routePiece), 1);
+        EXPECT_EQ(std::count(finished.begin(), finished.end(), located), 0)
+            << "the located piece is not one of the route's objects";
         EXPECT_EQ(duct::DuctEngine().route.EvenConnectObjects,
                   c.result == 4 ? (host::ObjectIdList{startEquipment, routePiece})
                                 : host::ObjectIdList{});
