@@ -35,6 +35,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "host/base/format.h"
@@ -216,7 +217,9 @@ int JoinLocatedPart(ContinueCall& call, const host::Point3d& /*joinPoint*/)
         if (result == 2 && call.piecesAtEntry != 4 && call.pieces->size() == 4 &&
             FirstPartHasLinkKindZero(*call.pieces))
             result = 3;
-        call.pieces->push_back(route.LocatedObject);
+        // After an in-line join the leading route is the route's own last piece, already
+        // listed: the list holds each object once.
+        IdArray_AddUnique(*call.pieces, route.LocatedObject);
         route.LocatedObject = host::ObjectId::kNull;
     }
     route.StartPartKind = -1;

@@ -81,6 +81,8 @@ protected:
     {
         drag->RemoveAll(1);
         ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
+        // As the route start leaves it: the segment update runs the segment from the base point.
+        drag->SetBasePoint(start);
     }
     static bool HasEndAt(host::ObjectId part, const host::Point3d& point)
     {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,9 @@ TEST_F(RouteFinishWiringLinkTest, AnInLineJoinOfAWiringLinkedRouteFillsTheEvenCo
         WiringJoinEvenConnections() = 0;
         drag->RemoveAll(1);
         ASSERT_NE(DuctCore_MakeDragLine({0, y, 0}, {0, y, 0}, &drag->Data(), &Palette()), nullptr);
+        // The start leaves the drag's base point at the route's first point; the segment
+        // update runs the segment from there.
+        drag->SetBasePoint({0, y, 0});
         RouteDragHarness harness(*drag, Palette(), pieces);
         harness.FinishRoutes();
 
@@ -126,8 +130,13 @@ TEST_F(RouteFinishWiringLinkTest, AnInLineJoinOfAWiringLinkedRouteFillsTheEvenCo
 
         EXPECT_EQ(round.routeEnd, c.result);
         ASSERT_FALSE(harness.FinishedObjects().empty());
-        const host::ObjectId routePiece = harness.FinishedObjects().back();
+        const host::ObjectIdList& finished = harness.FinishedObjects();
+        const host::ObjectId routePiece = finished.back();
         EXPECT_EQ(DuctCore_GetPartKind(routePiece), 1);
+        // The in-line join keeps the route's own piece as the leading route: it is listed once.
+        EXPECT_EQ(std::count(finished.begin(), finished.end(), routePiece), 1);
+        EXPECT_EQ(std::count(finished.begin(), finished.end(), located), 0)
+            << "the located piece is not one of the route's objects";
         EXPECT_EQ(duct::DuctEngine().route.EvenConnectObjects,
                   c.result == 4 ? (host::ObjectIdList{startEquipment, routePiece})
                                 : host::ObjectIdList{});
