@@ -21,6 +21,8 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/linked/linked_direction.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_commit.h"
