@@ -85,6 +85,7 @@ struct DuctRouteState {
     host::ObjectId StartObject;     // first located object; null for a free start
     host::ObjectId StartGroup;      // route group of StartObject
     host::Point3d SectionStartPoint;
+    bool SectionStartPointStored = false;  // set by SetSectionRouteStartPoint since the start
     double FittingStartHeight = 0.0;  // S401 of located equipment
     double JoinedHeight = 0.0;        // S401 of a hopper a branch starts from, or of a joined piece
     double StartSymbolDepth = 0.0;    // S122 of a located riser symbol

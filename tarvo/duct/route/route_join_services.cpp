@@ -20,5 +20,7 @@ int IsEvenConnectPart(host::ObjectId part)
 
 void SetSectionRouteStartPoint(const host::Point3d& point)
 {
-    tarvo::duct::DuctEngine().route.SectionStartPoint = point;
+    tarvo::duct::DuctRouteState& route = tarvo::duct::DuctEngine().route;
+    route.SectionStartPoint = point;
+    route.SectionStartPointStored = true;
 }

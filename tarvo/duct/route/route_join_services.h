@@ -11,5 +11,5 @@
 int IsEvenConnectPart(host::ObjectId part);
 
 // Stores point as the start point of the route being drawn (the route state's section start
-// point); the next route start resets it.
+// point) and marks it stored; the next route start resets both.
 void SetSectionRouteStartPoint(const host::Point3d& point);

@@ -255,7 +255,10 @@ int StartOnRiserSymbol(RouteStartCall& call, host::Point3d& w)
     route.StartSymbolDepth = StartNumber(StartAttr(call.object, L"S122"));
     route.StartSymbolRotation = std::round(GetBlockRotationDegrees(call.object) * 1000.0) / 1000.0;
     route.StartSymbolCount = static_cast<int>(call.routeObjects.size());
+    bool useStoredPoint = false;
     if (call.section) {
+        useStoredPoint = DuctCore_TakeRiserSideFromLink(call.object, &call.palette) != 0;
+        route.SectionDirection = SectionDirectionOf(call.palette);
         for (const int list : {duct_view::kWidthList, duct_view::kHeightList,
                                duct_view::kDiameterList})
             controls::Enable(call.palette.Item(list), false);
@@ -267,7 +270,7 @@ int StartOnRiserSymbol(RouteStartCall& call, host::Point3d& w)
     (void)DuctCore_DrawRoutePreview(kRiserSymbolPreview, &call.drag, w, call.point, {}, {}, {},
                                     &call.palette);
     SegmentAt(call, w);
-    TakeRiserSymbolLink(call);
+    TakeRiserSymbolLink(call, w, useStoredPoint);
     TakeRelocationAttrs(call, 0);
     return kStartTaken;
 }
@@ -443,15 +446,10 @@ void TakeSectionLevelAndDirection(RouteStartCall& call)
     std::wstring level;
     (void)DuctCore_GetLevelS401(call.object, &level);
     DuctCore_SetHeightCombo(level, &call.palette);
-    const host::WindowHandle list = call.palette.Item(duct_view::kViewDirectionList);
     if (const auto plane = hostutil::XDataStrings(call.object, L"KX_PLANE");
-        plane && plane->size() >= 2 &&
-        !KxceComn_SelectDirectionItem(call.palette.Handle(), duct_view::kViewDirectionList,
-                                      (*plane)[1]))
-        controls::Select(list, controls::Add(list, (*plane)[1]));
-    static const wchar_t* const kLetters[] = {L"A", L"B", L"C", L"D", L"F"};
-    const int index = controls::Selection(list);
-    call.route.SectionDirection = index >= 0 && index < 5 ? kLetters[index] : L"A";
+        plane && plane->size() >= 2)
+        SelectSectionDirection(call.palette, (*plane)[1]);
+    call.route.SectionDirection = SectionDirectionOf(call.palette);
 }
 
 void TakeSectionVerticalPiece(RouteStartCall& call)

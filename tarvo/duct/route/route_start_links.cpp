@@ -1,10 +1,11 @@
 // The route start's ties to the linked document: the object and point of the linked plan or
 // section the palette keeps for the route, the route frame measured from the linked plan, the
 // section record of a start on a piece, the section start point of a sloped start, and the
-// riser symbol's level from its counterpart.
+// riser symbol's level or section direction from its counterpart.
 #include "tarvo/duct/route/route_start_links.h"
 
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -17,6 +18,8 @@
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/routeedit/section_control.h"
@@ -51,13 +54,20 @@ std::vector<host::Point3d> LinkMarksOf(host::ObjectId part)
     return points;
 }
 
-// The direction letter of the object's KX_PLANE record (element 1); "A" without one.
-std::wstring PlaneLetterOf(host::ObjectId id)
+// The direction letter of the object's KX_PLANE record (element 1); empty without one.
+std::wstring PlaneLetterIn(host::ObjectId id)
 {
     if (const auto plane = hostutil::XDataStrings(id, L"KX_PLANE"); plane && plane->size() >= 2 &&
                                                                      !(*plane)[1].empty())
         return (*plane)[1].substr(0, 1);
-    return L"A";
+    return {};
+}
+
+// The same, "A" without one.
+std::wstring PlaneLetterOf(host::ObjectId id)
+{
+    std::wstring letter = PlaneLetterIn(id);
+    return letter.empty() ? L"A" : letter;
 }
 
 void KeepLinked(host::ObjectId object, const host::Point3d& point)
@@ -140,7 +150,7 @@ void TakeEquipmentLink(RouteStartCall& call)
         LinkedCarry().lastLinkedPoint = point;
 }
 
-void TakeRiserSymbolLink(RouteStartCall& call)
+void TakeRiserSymbolLink(RouteStartCall& call, const host::Point3d& w, bool useStoredPoint)
 {
     host::Document* linked = LinkedDocumentOfCurrent();
     if (linked == nullptr)
@@ -150,8 +160,28 @@ void TakeRiserSymbolLink(RouteStartCall& call)
     if (KxceComn_GetPlaneLink(call.object, *linked, &point, &counterpart) != 0)
         return;
     const PlaneDocumentFrame frame(linked, PlaneDocumentFrame::Mode::LockOnly);
-    if (frame.IsOpen() && DuctCore_GetPartKind(counterpart) == kLinkStraightPiece)
-        KeepLinked(counterpart, point);
+    if (!frame.IsOpen() || DuctCore_GetPartKind(counterpart) != kLinkStraightPiece)
+        return;
+    if (useStoredPoint)
+        point = call.route.SectionStartPoint;
+    else if (call.route.SectionDirection != L"F")
+        point.x = w.x;
+    KeepLinked(counterpart, point);
+}
+
+void SelectSectionDirection(CDuctView& palette, const std::wstring& letter)
+{
+    if (!KxceComn_SelectDirectionItem(palette.Handle(), duct_view::kViewDirectionList, letter)) {
+        const host::WindowHandle list = palette.Item(duct_view::kViewDirectionList);
+        controls::Select(list, controls::Add(list, letter));
+    }
+}
+
+std::wstring SectionDirectionOf(CDuctView& palette)
+{
+    static const wchar_t* const kLetters[] = {L"A", L"B", L"C", L"D", L"F"};
+    const int index = controls::Selection(palette.Item(duct_view::kViewDirectionList));
+    return index >= 0 && index < 5 ? kLetters[index] : L"A";
 }
 
 void TakePieceLink(RouteStartCall& call, const host::Point3d& w)
@@ -252,6 +282,22 @@ int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette)
     DuctCore_SetHeightCombo(level, palette);
     palette->m_strFL = level;
     return 0;
+}
+
+int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette)
+{
+    using namespace tarvo::duct;
+    if (palette == nullptr || !controls::InSectionDrawing())
+        return 0;
+    std::wstring letter;
+    if (host::Document* plan = LinkedDocumentOfCurrent(); plan != nullptr) {
+        const PlaneDocumentFrame frame(plan, PlaneDocumentFrame::Mode::LockOnly);
+        if (const std::optional<host::ObjectId> counterpart = frame.LinkTargetOf(symbol))
+            letter = PlaneLetterIn(*counterpart);
+    }
+    if (!letter.empty())
+        SelectSectionDirection(*palette, letter);
+    return DuctEngine().route.SectionStartPointStored ? 1 : 0;
 }
 
 int DuctCore_ApplyRouteProperties(CDuctView* palette, int mode)

@@ -5,6 +5,8 @@
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
+#include <string>
+
 class CDuctView;
 
 namespace tarvo::duct {
@@ -18,8 +20,14 @@ void ClearLinkedObject();
 void TakeSectionPlaneOffset(RouteStartCall& call);
 // An equipment start: the link point of the equipment's counterpart in the linked document.
 void TakeEquipmentLink(RouteStartCall& call);
-// A riser-symbol start: the counterpart and its link point, when the counterpart is a piece.
-void TakeRiserSymbolLink(RouteStartCall& call);
+// A riser-symbol start at w: the counterpart, when it is a piece, and as its point the stored
+// section start point when useStoredPoint, else the link point with the x of w (kept whole for
+// the section direction "F", where the section runs oblique to the plan).
+void TakeRiserSymbolLink(RouteStartCall& call, const host::Point3d& w, bool useStoredPoint);
+// The section direction list of the palette takes the letter (added when missing), and the
+// letter the list's selection stands for ("A" to "D", "F"; "A" without a selection).
+void SelectSectionDirection(CDuctView& palette, const std::wstring& letter);
+std::wstring SectionDirectionOf(CDuctView& palette);
 // A start at w on a piece: the counterpart and its point corrected for the view direction, and
 // the section record of the plan given the piece and w.
 void TakePieceLink(RouteStartCall& call, const host::Point3d& w);
@@ -32,6 +40,12 @@ void TakeSlopedFarEnd(RouteStartCall& call, const host::Point3d& farEnd);
 // Plan drawing: the palette's FL takes S401 of the riser symbol's counterpart in the linked
 // section. 0 taken; -1 without a counterpart or a level (the palette unchanged).
 int DuctCore_TakeRiserHeightFromLink(host::ObjectId symbol, CDuctView* palette);
+
+// Section drawing: the palette's section direction takes the direction letter of the KX_PLANE
+// record of the symbol's plan counterpart (unchanged without a counterpart or a letter). 1 when
+// a section start point is stored for the route (SetSectionRouteStartPoint), which the start
+// then ties to the counterpart; 0 otherwise, and outside a section drawing.
+int DuctCore_TakeRiserSideFromLink(host::ObjectId symbol, CDuctView* palette);
 
 // The palette's route table formed again from its choices and the route's line settings made
 // current by mode (DuctCore_ApplyRouteProfile flags). -1 without a palette or a table.

@@ -16,7 +16,12 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/route/route_start_links.h"
+#include "tarvo/duct/route/route_start_steps.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/duct_route_state.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 
 #include "hostutil/xdata_core.h"
@@ -290,6 +295,130 @@ TEST_F(RouteStartKindsTest, ASectionStartOnAPieceTiesTheRouteToItsPlanCounterpar
         EXPECT_EQ(record.objectIds[static_cast<std::size_t>(index)], run.piece1);
         EXPECT_TRUE(SameStartPoint(record.origins[static_cast<std::size_t>(index)], w));
     }
+}
+
+// A riser symbol of the section (own direction "C") whose plan counterpart is a piece along
+// y 5000 carrying the direction letter, or none, in its own KX_PLANE record.
+class RouteStartRiserSideTest : public RouteStartKindsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RouteStartKindsTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
+        plan = duct::LinkedDocumentOfCurrent();
+        ASSERT_NE(plan, nullptr);
+        {
+            const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+            ASSERT_TRUE(open.IsOpen());
+            tarvo_test::DuctRouteBuilder planDuct(plan->GetDatabase());
+            planPiece =
+                planDuct.DuctPiece(L"RT-RS1", {0, 5000, 0}, {3000, 5000, 0}, 400, 300, 2500);
+        }
+        ASSERT_EQ(hostutil::WriteXDataStrings(symbols.riser, L"KX_PLANE",
+                                              {planPiece.GetHandle().ToText(), L"C"}),
+                  hostutil::XDataWrite::Written);
+        Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
+    }
+    // The plan piece's own record: the symbol's handle and the letter (none when empty).
+    void GivePlanLetter(const std::wstring& letter)
+    {
+        host::StringList record{symbols.riser.GetHandle().ToText()};
+        if (!letter.empty())
+            record.push_back(letter);
+        const duct::PlaneDocumentFrame open(plan, duct::PlaneDocumentFrame::Mode::LockOnly);
+        ASSERT_TRUE(open.IsOpen());
+        ASSERT_EQ(hostutil::WriteXDataStrings(planPiece, L"KX_PLANE", record),
+                  hostutil::XDataWrite::Written);
+    }
+    // The point the symbol's link gives in the plan.
+    host::Point3d LinkPoint()
+    {
+        host::Point3d point;
+        host::ObjectId linked;
+        EXPECT_EQ(KxceComn_GetPlaneLink(symbols.riser, *plan, &point, &linked), 0);
+        EXPECT_EQ(linked, planPiece);
+        return point;
+    }
+
+    host::Document* plan = nullptr;
+    host::ObjectId planPiece;
+};
+
+TEST_F(RouteStartRiserSideTest, TheSectionDirectionFollowsTheLetterOfThePlanCounterpart)
+{
+    struct Case {
+        const wchar_t* planLetter;  // "" for a record without one
+        const wchar_t* direction;   // the section direction the start takes
+        bool xFromStart;            // the kept point's x is the start's, else the link point's
+    };
+    const Case cases[] = {{L"A", L"A", true},  {L"B", L"B", true}, {L"D", L"D", true},
+                          {L"F", L"F", false}, {L"", L"C", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.planLetter));
+        Restart();
+        ASSERT_NO_FATAL_FAILURE(GivePlanLetter(c.planLetter));
+        duct::LinkedCarry() = duct::LinkedCarryState{};
+        EXPECT_EQ(Pick(symbols.riser, {4050, 2050, 0}), 0);
+        EXPECT_EQ(Route().SectionDirection, c.direction);
+        EXPECT_EQ(SelectedText(ids::kViewDirectionList), c.direction);
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, planPiece);
+        const host::Point3d link = LinkPoint();
+        const host::Point3d kept = duct::LinkedCarry().lastLinkedPoint;
+        const double w = Segment()->Start().x;
+        EXPECT_NEAR(kept.x, c.xFromStart ? w : link.x, 0.01);
+        EXPECT_NE(std::lround(link.x), std::lround(w)) << "the two readings stay apart";
+        EXPECT_NEAR(kept.y, link.y, 0.01);
+    }
+}
+
+TEST_F(RouteStartRiserSideTest, AStoredSectionStartPointIsReportedAndBecomesTheLinkedPoint)
+{
+    const host::Point3d stored{1234, 5678, 0};
+    struct Case {
+        const wchar_t* planLetter;
+        bool stored;
+    };
+    const Case cases[] = {{L"B", false}, {L"B", true}, {L"F", false}, {L"F", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.planLetter) + (c.stored ? " stored" : " not stored"));
+        duct::ResetEngineForRouteStart();
+        ASSERT_NO_FATAL_FAILURE(GivePlanLetter(c.planLetter));
+        Choose(ids::kViewDirectionList, 2);
+        if (c.stored)
+            SetSectionRouteStartPoint(stored);
+        const int result = DuctCore_TakeRiserSideFromLink(symbols.riser, &Palette());
+        EXPECT_EQ(result, c.stored ? 1 : 0);
+        EXPECT_EQ(SelectedText(ids::kViewDirectionList), c.planLetter);
+
+        // The symbol's tie to its plan counterpart as the riser start makes it at w.
+        const host::Point3d w{4000, 2000, 0};
+        Route().SectionDirection = c.planLetter;
+        duct::LinkedCarry() = duct::LinkedCarryState{};
+        duct::RouteStartCall call{drag->Data(), *drag, Palette(), Route(), routeObjects,
+                                  symbols.riser, w, true};
+        duct::TakeRiserSymbolLink(call, w, result != 0);
+        EXPECT_EQ(duct::LinkedCarry().lastLinkedObject, planPiece);
+        const host::Point3d link = LinkPoint();
+        const host::Point3d expected = c.stored               ? stored
+                                       : c.planLetter == std::wstring(L"F")
+                                           ? link
+                                           : host::Point3d{w.x, link.y, link.z};
+        EXPECT_TRUE(SameStartPoint(duct::LinkedCarry().lastLinkedPoint, expected))
+            << duct::LinkedCarry().lastLinkedPoint.x << "," << duct::LinkedCarry().lastLinkedPoint.y;
+    }
+}
+
+TEST_F(RouteStartRiserSideTest, OutsideASectionDrawingTheSideIsNotTaken)
+{
+    ASSERT_NO_FATAL_FAILURE(GivePlanLetter(L"B"));
+    Choose(ids::kViewDirectionList, 2);
+    SetSectionRouteStartPoint({1, 2, 0});
+    EXPECT_EQ(DuctCore_TakeRiserSideFromLink(symbols.riser, nullptr), 0);
+    EXPECT_EQ(SelectedText(ids::kViewDirectionList), L"C");
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*plan), host::Status::Ok);
+    EXPECT_EQ(DuctCore_TakeRiserSideFromLink(symbols.riser, &Palette()), 0);
+    EXPECT_EQ(SelectedText(ids::kViewDirectionList), L"C");
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
 }
 
 TEST_F(RouteStartKindsTest, AStartWithoutALinkedCounterpartLeavesNoLinkedObject)
