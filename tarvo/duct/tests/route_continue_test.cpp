@@ -9,6 +9,8 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -44,6 +46,7 @@
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +360,39 @@ TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
     EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
     EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 1200, 0}));
     EXPECT_EQ(Route().StartPartKind, -1);
+}
+
+// The route attribute pane stays up while the segment is dragged and is put away by an accepted
+// point, also one that commits nothing.
+TEST_F(RouteContinueTest, AnAcceptedPointHidesTheRouteAttributePane)
+{
+    struct Case {
+        const char* what;
+        host::Point3d accepted;
+        size_t piecesAfter;
+    };
+    const Case cases[] = {
+        {"a point that moved commits the segment", {1500, 0, 0}, 2},
+        {"a point at the segment's start commits nothing", {500.3, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetRoute();
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        ShowRouteAttrPane({L"00000000|0000|S401|2700|0|1|1|1|0|取付高"}, L"", L"ダクト経路",
+                          L"ダクト経路属性編集");
+        ASSERT_NE(RouteAttrPane(), nullptr);
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo(c.accepted));
+        EXPECT_TRUE(RouteAttrPane()->IsShown()) << "a cursor move keeps the pane";
+        const auto accepted = harness.Run(AcceptAt(c.accepted));
+        EXPECT_EQ(accepted.lastResult, 0);
+        EXPECT_EQ(pieces.size(), c.piecesAfter);
+        EXPECT_FALSE(RouteAttrPane()->IsShown());
+    }
+    DestroyPalette(PaletteKind::RouteAttribute);
+    host::PumpUntilIdle();
 }
 
 TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
