@@ -382,6 +382,14 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
     ExpectFreeEndsAt(l, {{0.0, 0.0}, {6000.0, 4000.0}});
     ExpectOnlyDegenerateTempEntities(l);
     ExpectAnonymousGroups(l);
+    // The drawing ends where the duct does: the start's end line at x 0, the flanged sides
+    // 225 beside the axes, the last piece's end line at y 4000; nothing the preview drew on the
+    // way is left in a piece.
+    ASSERT_TRUE(l.extents.has_value());
+    const std::array<double, 4> ductBox{0.0, -225.0, 6225.0, 4000.0};
+    for (std::size_t i = 0; i < ductBox.size(); ++i) {
+        EXPECT_NEAR((*l.extents)[i], ductBox[i], 1.0) << i;
+    }
     ExpectInkOverExtents(out / "l_route.png", l);
 
     // Read and written again, the drawing keeps every entity.

@@ -34,6 +34,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -41,7 +42,9 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/open.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
@@ -393,6 +396,42 @@ TEST_F(RouteContinueTest, AnAcceptedPointHidesTheRouteAttributePane)
     }
     DestroyPalette(PaletteKind::RouteAttribute);
     host::PumpUntilIdle();
+}
+
+// The preview draws the segment's piece into its block as the cursor moves; the committed piece
+// holds one drawing, on its final axis: one hidden-line outline of four lines, and no line
+// beyond its two ends.
+TEST_F(RouteContinueTest, ACommittedPieceHoldsOnlyItsOwnDrawing)
+{
+    UseDoubleLine(true);
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({1000, 0, 0}));
+    (void)harness.Run(MoveTo({1500, 0, 0}));
+    (void)harness.Run(AcceptAt({1500, 0, 0}));
+    ASSERT_EQ(pieces.size(), 2u);
+    auto reference = host::OpenForRead<host::BlockReference>(pieces[1]);
+    ASSERT_TRUE(reference);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    const host::Point3d origin = reference->Position();
+    int outline = 0;
+    int lines = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line)
+            continue;
+        ++lines;
+        outline += line->Layer() == KXHIDE_LAYER ? 1 : 0;
+        for (const host::Point3d& p : {line->Start(), line->End()}) {
+            const double x = origin.x + p.x;
+            EXPECT_GE(x, 500.0 - 0.5) << "a line before the piece's start";
+            EXPECT_LE(x, 1500.0 + 0.5) << "a line past the piece's end";
+        }
+    }
+    EXPECT_GT(lines, 4);
+    EXPECT_EQ(outline, 4);
 }
 
 TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
