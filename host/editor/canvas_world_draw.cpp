@@ -289,7 +289,16 @@ void CanvasWorldDraw::OnText(const DrawnText& text, const DrawLook& look)
     m_canvas.SetTextRgb(RgbOf(look));
     m_canvas.SetBackTransparent(true);
     m_canvas.SetTextAlign(align);
-    m_canvas.DrawTextAt(ToPixel(anchor, true), text.text);
+    // The font gives the glyphs their natural width; the text's width factor narrows them, and
+    // the run never runs past the box the database measures the text with (what the hatching
+    // and the extents go by).
+    const double alongPx = std::hypot(along.x, along.y);
+    double scaleX = heightPx > 0.0 ? alongPx / heightPx : 1.0;
+    const int naturalPx = m_canvas.MeasureText(text.text).cx;
+    const double boxPx = textmetrics::ApproxWidth(text.text, 1.0, 1.0) * alongPx;
+    if (naturalPx > 0 && naturalPx * scaleX > boxPx)
+        scaleX = boxPx / naturalPx;
+    m_canvas.DrawTextAt(ToPixel(anchor, true), text.text, scaleX);
     m_canvas.PopState(level);
 }
 

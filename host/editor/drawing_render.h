@@ -2,8 +2,8 @@
 // Y up.
 // Lines are one pixel wide whatever their line weight, in their linetype's dash pattern (the
 // linetype scales applied); texts use the
-// canvas fonts (Japanese included) at their height, rotation and justification, without width
-// factor or slant.
+// canvas fonts (Japanese included) at their height, rotation and justification, narrowed by their
+// width factor to no more than the width the database measures them with, without slant.
 #pragma once
 
 #include "host/base/result.h"

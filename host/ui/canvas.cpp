@@ -9,6 +9,7 @@
 #include "host/ui/detail/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -291,12 +292,18 @@ bool Canvas::DrawControlPart(const RectPx& rect, unsigned kind, unsigned state)
 
 void Canvas::DrawTextAt(PointPx at, std::wstring_view text)
 {
+    DrawTextAt(at, text, 1.0);
+}
+
+void Canvas::DrawTextAt(PointPx at, std::wstring_view text, double scaleX)
+{
     detail::TextLayout layout =
         detail::LayoutTextAt(m_impl->state.font, at, m_impl->state.textAlign, text);
     DrawOp& op = Record(DrawOpKind::Text);
     op.code = 0;
     op.text = std::wstring(text);
     op.anchor = at;
+    op.scaleX = std::isfinite(scaleX) && scaleX > 0.0 ? scaleX : 1.0;
     op.rect = layout.runs.front().cell;
     op.runs = std::move(layout.runs);
 }

@@ -82,6 +82,10 @@ public:
     // the text height (with kVCenter or kBottom: from rect.top to the bottom of the text); with
     // kCalcRect nothing is drawn and rect grows or shrinks to fit the text.
     void DrawTextAt(PointPx at, std::wstring_view text);
+    // As above, the run scaled along its direction by scaleX about at (a narrowed or widened
+    // font); the alignment keeps its meaning, since left, centre and right scale with the run.
+    // The recorded cells are those of the unscaled run.
+    void DrawTextAt(PointPx at, std::wstring_view text, double scaleX);
     int DrawTextIn(RectPx& rect, std::wstring_view text, unsigned flags);
     SizePx MeasureText(std::wstring_view text) const;  // one line: advance width and cell height
     FontMetricsPx CurrentFontMetrics() const;

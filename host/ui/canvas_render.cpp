@@ -269,10 +269,11 @@ void DrawFocusBoxOp(cairo_t* cr, const DrawOp& op)
 
 void DrawTextOp(cairo_t* cr, const DrawOp& op)
 {
-    if (op.code == 0 && op.font.spec.escapement != 0) {
-        // Counter-clockwise on screen about the anchor.
+    if (op.code == 0 && (op.font.spec.escapement != 0 || op.scaleX != 1.0)) {
+        // Counter-clockwise on screen about the anchor, then scaled along the turned run.
         cairo_translate(cr, op.anchor.x, op.anchor.y);
         cairo_rotate(cr, -op.font.spec.escapement * std::numbers::pi / 1800.0);
+        cairo_scale(cr, op.scaleX, 1.0);
         cairo_translate(cr, -op.anchor.x, -op.anchor.y);
     }
     if (op.clipToRect) {

@@ -70,6 +70,7 @@ struct DrawOp {
     std::wstring text;
     std::vector<TextRun> runs;
     PointPx anchor{};         // DrawTextAt's point: the centre of an escapement's rotation
+    double scaleX = 1.0;      // DrawTextAt: the run's glyphs scaled along the text about anchor
     bool clipToRect = false;  // DrawTextIn without kNoClip
 
     // Blits: the source pixels, scaled into rect; transparent ones leave the destination alone.

@@ -8,6 +8,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/text_metrics.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/jig.h"
 #include "host/editor/sysvars.h"
@@ -17,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
+#include <string>
 
 namespace host {
 namespace {
@@ -105,6 +110,61 @@ TEST(RenderEntityPng, RefusesWhatCannotBeShown)
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
 
     EXPECT_EQ(RenderEntityPng(line, {}, dir / "missing" / "line.png"), Status::WriteFailed);
+}
+
+// The ink of a text narrowed by its width factor stays inside the box the database measures it
+// with, whichever its alignment and direction, and still fills most of that box.
+TEST(RenderEntityPng, ANarrowedTextStaysInsideItsMeasuredBox)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* text;
+        TextHorzMode horz;
+        bool upright;  // turned 90 degrees: the run goes up the picture
+    };
+    const Case cases[] = {
+        {"digits", L"400X300", TextHorzMode::Left, false},
+        {"level", L"FL+2500", TextHorzMode::Center, false},
+        {"kanji", L"一般", TextHorzMode::Left, false},
+        {"turned", L"400X300", TextHorzMode::Left, true},
+    };
+    const auto dir = OutputDir("narrowed");
+    constexpr double kHeight = 10.0;
+    constexpr double kFactor = 0.8;
+    constexpr double kPxPerUnit = 2.5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text text(Point3d(0, 0, 0), c.text, kHeight, c.upright ? std::numbers::pi / 2 : 0.0);
+        ASSERT_EQ(text.SetWidthFactor(kFactor), Status::Ok);
+        if (c.horz != TextHorzMode::Left) {
+            ASSERT_EQ(text.SetHorizontalMode(c.horz), Status::Ok);
+            ASSERT_EQ(text.SetAlignmentPoint(Point3d(0, 0, 0)), Status::Ok);
+        }
+        // World (-80,-80)-(80,80) on 400 x 400 pixels, Y up: the origin is pixel (200,200).
+        EntityPicture picture;
+        picture.size = {400, 400};
+        picture.window = Extents2d({-80, -80}, {80, 80});
+        const auto png = dir / (std::string(c.name) + ".png");
+        ASSERT_EQ(RenderEntityPng(text, picture, png), Status::Ok);
+        auto image = ReadImageFile(PathToText(png));
+        ASSERT_TRUE(image);
+        // The run's ink along the text's direction, in pixels from the origin.
+        int low = 1 << 20;
+        int high = -(1 << 20);
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                if (image->ColorAt(x, y) != Rgb{255, 255, 255}) {
+                    const int along = c.upright ? 200 - y : x - 200;
+                    low = std::min(low, along);
+                    high = std::max(high, along);
+                }
+        ASSERT_LE(low, high) << "the text is drawn";
+        const double box = textmetrics::ApproxWidth(c.text, kHeight, kFactor) * kPxPerUnit;
+        const double left = c.horz == TextHorzMode::Center ? -box / 2 : 0.0;
+        EXPECT_GE(low, std::floor(left) - 1);
+        EXPECT_LE(high, std::ceil(left + box) + 1);
+        EXPECT_GT(high - low, box * 0.6) << "the run keeps most of its width";
+    }
 }
 
 // Drags a circle's centre.

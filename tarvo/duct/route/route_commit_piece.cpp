@@ -19,6 +19,7 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
@@ -213,6 +214,11 @@ void HatchPiece(RouteCommitRun& run, host::Entity* entity, const host::Line& axi
                                        : palette.m_strSizeW;
     std::wstring heightText;
     DuctCore_GetCenterHeightText(heightText, &palette);
+    // The live preview drew the piece into this block for the cursor's last place; the drawing
+    // appends, so the block goes back to its markers and the piece is drawn once, on its final
+    // axis, not over the preview's picture.
+    (void)DuctCore_ClearPieceBlock(reference);
+    (void)DuctCore_AddPieceMarks(reference);
     host::Point3d a = centreStart;
     host::Point3d b = centreEnd;
     (void)DuctCore_HatchDuctPiece(&axis, a, b, reference, std::wcstod(sizeText.c_str(), nullptr),

@@ -11,6 +11,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
@@ -84,6 +85,9 @@ int AcceptRoutePoint(ContinueCall& call)
 {
     DuctRouteState& route = DuctEngine().route;
     CDuctView* palette = call.palette;
+    // The pane shows the attributes of the route being started; once a point is accepted the
+    // route is under way and the pane is put away.
+    HideRouteAttrPane();
     std::wstring centre;
     DuctCore_GetCenterHeightText(centre, palette);
     route.StartHeight = host::WtoF(centre);

@@ -10,17 +10,21 @@
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/encoding.h"
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
 #include "host/dxf/dxf_file.h"
+#include "host/ui/image.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -94,6 +98,14 @@ protected:
     }
 };
 
+// An entity on _KX_TEMP: the block holding it, its DXF type and, for a line, its length (-1 for
+// other types).
+struct TempEntity {
+    std::string block;
+    std::string type;
+    double length = -1.0;
+};
+
 // The facts the describing script prints for a saved drawing.
 struct RouteFacts {
     std::map<std::string, std::string> parts;                   // handle -> element name
@@ -106,8 +118,11 @@ struct RouteFacts {
     std::map<std::string, int> hatchLines;                      // handle -> hatch lines in it
     std::map<std::string, int> crossingLines;  // handle -> hatch lines running into a text
     std::vector<std::vector<std::string>> groups;                // members of each group
-    std::vector<std::string> tempEntities;                       // "TYPE LENGTH" on _KX_TEMP
+    std::vector<std::string> groupNames;                         // in the order of groups
+    std::map<std::string, int> unnamed;                          // group name -> unnamed flag
+    std::vector<TempEntity> tempEntities;                        // what lies on _KX_TEMP
     int entities = -1;
+    std::optional<std::array<double, 4>> extents;                // x0, y0, x1, y1 of model space
 
     std::vector<std::string> HandlesNamed(const std::string& prefix) const
     {
@@ -178,44 +193,112 @@ RouteFacts Describe(const fs::path& drawing, const fs::path& outFile)
             for (std::string member; words >> member;)
                 members.push_back(member);
             facts.groups.push_back(members);
+            facts.groupNames.push_back(first);
+        } else if (kind == "unnamed") {
+            int flag = -1;
+            words >> flag;
+            facts.unnamed[first] = flag;
         } else if (kind == "temp") {
-            std::getline(words >> std::ws, second);
-            facts.tempEntities.push_back(second);
+            TempEntity temp{first, "", -1.0};
+            if (!(words >> temp.type >> temp.length))
+                temp.type = "unreadable: " + line;
+            facts.tempEntities.push_back(temp);
         } else if (kind == "entities") {
             facts.entities = std::stoi(first);
+        } else if (kind == "extents") {
+            std::array<double, 4> box{};
+            box[0] = std::stod(first);
+            if (words >> box[1] >> box[2] >> box[3])
+                facts.extents = box;
         }
     }
     return facts;
 }
 
-// Every connection point of every part meets one of another part within tolerance, or is one of
-// the route's free ends; the number of free ends.
-int FreeEnds(const RouteFacts& facts, double tolerance)
+// The connection points that meet none of another part within tolerance: the route's free ends.
+std::vector<std::pair<double, double>> FreeEndPoints(const RouteFacts& facts, double tolerance)
 {
-    int free = 0;
+    std::vector<std::pair<double, double>> free;
     for (const auto& [handle, points] : facts.connects)
         for (const auto& [x, y] : points) {
             bool met = false;
             for (const auto& [other, others] : facts.connects)
                 for (const auto& [ox, oy] : others)
                     met = met || (other != handle && std::hypot(ox - x, oy - y) <= tolerance);
-            free += met ? 0 : 1;
+            if (!met)
+                free.emplace_back(x, y);
         }
     return free;
 }
 
-// Each line on _KX_TEMP is degenerate; nothing else is there.
+// The free ends are the expected points, each met once, within tolerance.
+void ExpectFreeEndsAt(const RouteFacts& facts, std::vector<std::pair<double, double>> expected)
+{
+    const auto free = FreeEndPoints(facts, 0.5);
+    EXPECT_EQ(free.size(), expected.size());
+    for (const auto& [x, y] : free) {
+        const auto found = std::find_if(expected.begin(), expected.end(), [&](const auto& p) {
+            return std::hypot(p.first - x, p.second - y) <= 1.0;
+        });
+        EXPECT_NE(found, expected.end()) << "a free end at " << x << "," << y;
+        if (found != expected.end())
+            expected.erase(found);
+    }
+    EXPECT_TRUE(expected.empty()) << expected.size() << " expected free ends not met";
+}
+
+// Each group of the saved drawing is anonymous: flagged unnamed, with a "*" name.
+void ExpectAnonymousGroups(const RouteFacts& facts)
+{
+    for (const std::string& name : facts.groupNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.rfind('*', 0), 0u);
+        EXPECT_EQ(facts.unnamed.count(name) != 0 ? facts.unnamed.at(name) : -1, 1);
+    }
+}
+
+// Whatever lies on _KX_TEMP, in model space or in a block, is a line of no length: the drag's
+// scratch entities leave nothing visible behind.
 void ExpectOnlyDegenerateTempEntities(const RouteFacts& facts)
 {
-    for (const std::string& temp : facts.tempEntities) {
-        std::istringstream words(temp);
-        std::string type;
-        double length = -1.0;
-        words >> type >> length;
-        EXPECT_EQ(type, "LINE") << temp;
-        EXPECT_GE(length, 0.0) << temp;
-        EXPECT_LT(length, 1e-6) << temp;
+    for (const TempEntity& temp : facts.tempEntities) {
+        SCOPED_TRACE(temp.block);
+        EXPECT_EQ(temp.type, "LINE");
+        EXPECT_GE(temp.length, 0.0) << temp.type;
+        EXPECT_LT(temp.length, 1e-3) << temp.type;
     }
+}
+
+// The picture the test plug-in writes (800 x 600, fitted to what is drawn: the drawing's extents
+// and 5% of their size about them, centred in proportion, Y up) has its ink where the extents
+// the independent reader measures map, within a few pixels.
+void ExpectInkOverExtents(const fs::path& png, const RouteFacts& facts)
+{
+    ASSERT_TRUE(facts.extents.has_value()) << "the reader measured the drawing";
+    const auto image = host::ReadImageFile(host::PathToText(png));
+    ASSERT_TRUE(image) << png;
+    ASSERT_EQ(image->Size(), (host::SizePx{800, 600}));
+    int left = image->Width(), right = -1, top = image->Height(), bottom = -1;
+    for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x)
+            if (image->ColorAt(x, y) != host::Rgb{255, 255, 255}) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "the picture is not blank";
+    const auto [x0, y0, x1, y1] = *facts.extents;
+    const double width = (x1 - x0) * 1.1;
+    const double height = (y1 - y0) * 1.1;
+    const double scale = std::min(800.0 / width, 600.0 / height);
+    const double cx = (x0 + x1) / 2.0;
+    const double cy = (y0 + y1) / 2.0;
+    constexpr double kSlackPx = 4.0;
+    EXPECT_NEAR(left, 400.0 + (x0 - cx) * scale, kSlackPx);
+    EXPECT_NEAR(right, 400.0 + (x1 - cx) * scale, kSlackPx);
+    EXPECT_NEAR(top, 300.0 - (y1 - cy) * scale, kSlackPx);
+    EXPECT_NEAR(bottom, 300.0 - (y0 - cy) * scale, kSlackPx);
 }
 
 TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOneGroup)
@@ -295,8 +378,19 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
         EXPECT_TRUE(l.HasParaBeginning(elbow, item)) << item;
     }
     EXPECT_GT(l.hatchLines.count(elbow) != 0 ? l.hatchLines.at(elbow) : 0, 0);
-    EXPECT_EQ(FreeEnds(l, 0.5), 2) << "the pieces meet the elbow; the route's two ends are free";
+    // The pieces meet the elbow; the route's two ends are free.
+    ExpectFreeEndsAt(l, {{0.0, 0.0}, {6000.0, 4000.0}});
     ExpectOnlyDegenerateTempEntities(l);
+    ExpectAnonymousGroups(l);
+    // The drawing ends where the duct does: the start's end line at x 0, the flanged sides
+    // 225 beside the axes, the last piece's end line at y 4000; nothing the preview drew on the
+    // way is left in a piece.
+    ASSERT_TRUE(l.extents.has_value());
+    const std::array<double, 4> ductBox{0.0, -225.0, 6225.0, 4000.0};
+    for (std::size_t i = 0; i < ductBox.size(); ++i) {
+        EXPECT_NEAR((*l.extents)[i], ductBox[i], 1.0) << i;
+    }
+    ExpectInkOverExtents(out / "l_route.png", l);
 
     // Read and written again, the drawing keeps every entity.
     {
@@ -308,9 +402,60 @@ TEST_F(RouteContinueHostcadTest, AnLShapedRouteIsDrawnAsTwoPiecesAndAnElbowInOne
     }
 }
 
-// A pick on the middle of a piece that has a free end starts the route at that end: the L
-// route's first piece, picked at (3000,0), continues from (0,0) with an elbow there, and the
-// elbow at the corner and the piece beyond it stay as they were.
+// With Shift held, the end-pick check is on: a pick on the middle of the L route's first piece,
+// well away from its free end, branches there. The run from (3000,0) to (3000,3000) splits the
+// piece at a tee; the corner elbow and the piece beyond it stay the same objects, and the route
+// is one group of six.
+TEST_F(RouteContinueHostcadTest, ABranchPickedWithShiftOnTheMiddleOfAPieceSplitsItAtATee)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    (void)RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
+    const RouteFacts l = Describe(out / "l_route.dxf", Root() / "l_facts.txt");
+    const std::vector<std::string> pieces = l.HandlesNamed("RTM-");
+    const std::vector<std::string> elbows = l.HandlesNamed("RBL");
+    ASSERT_EQ(pieces.size(), 2u) << ReadBytes(Root() / "l_facts.txt");
+    ASSERT_EQ(elbows.size(), 1u);
+
+    const std::string run = "KXTEST_MAKE_DUCT\n\"" + (out / "tee_route.png").string() +
+                            "\"\n@click 3000,0 shift\n@move 3000,1500\n@move 3000,3000\n"
+                            "3000,3000\n\n";
+    const std::string printed = RunJob(out / "l_route.dxf", run, out / "tee_route.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {out.string()}, Root() / "audit_tee.txt"),
+              0)
+        << ReadBytes(Root() / "audit_tee.txt");
+    const RouteFacts tee = Describe(out / "tee_route.dxf", Root() / "tee_facts.txt");
+    const std::vector<std::string> tees = tee.HandlesNamed("RBT");
+    ASSERT_EQ(tees.size(), 1u) << printed << ReadBytes(Root() / "tee_facts.txt");
+    EXPECT_TRUE(tee.HasParaBeginning(tees[0], "複線PG:LJD141") ||
+                tee.HasParaBeginning(tees[0], "複線PG:LJD140"));
+    EXPECT_EQ(tee.HandlesNamed("RBL"), elbows) << "the corner elbow is kept, and no other made";
+    EXPECT_EQ(tee.HandlesNamed("RTM-").size(), 4u);
+    EXPECT_EQ(tee.parts.size(), 6u);
+    // The piece along the bottom is split; the upright one is the same object.
+    for (const std::string& piece : pieces) {
+        const auto& points = l.connects.at(piece);
+        const bool bottom = std::all_of(points.begin(), points.end(),
+                                        [](const auto& p) { return std::fabs(p.second) < 0.5; });
+        EXPECT_EQ(tee.parts.count(piece), bottom ? 0u : 1u) << piece;
+    }
+    ASSERT_EQ(tee.groups.size(), 1u);
+    std::set<std::string> everything;
+    for (const auto& [handle, name] : tee.parts)
+        everything.insert(handle);
+    EXPECT_EQ(std::set<std::string>(tee.groups[0].begin(), tee.groups[0].end()), everything);
+    EXPECT_EQ(tee.groups[0].size(), 6u);
+    ExpectAnonymousGroups(tee);
+    ExpectFreeEndsAt(tee, {{0.0, 0.0}, {6000.0, 4000.0}, {3000.0, 3000.0}});
+    ExpectOnlyDegenerateTempEntities(tee);
+    ExpectInkOverExtents(out / "tee_route.png", tee);
+}
+
+// Without Shift, a pick on the middle of a piece that has a free end starts the route at that
+// end: the L route's first piece, picked at (3000,0), continues from (0,0) with an elbow there,
+// and the elbow at the corner and the piece beyond it stay as they were.
 TEST_F(RouteContinueHostcadTest, APickOnAPieceWithAFreeEndContinuesTheRouteFromThatEnd)
 {
     const fs::path out = Root() / "out";
@@ -337,12 +482,20 @@ TEST_F(RouteContinueHostcadTest, APickOnAPieceWithAFreeEndContinuesTheRouteFromT
     }
     ASSERT_EQ(after.groups.size(), 1u);
     EXPECT_EQ(after.groups[0].size(), 5u);
-    EXPECT_EQ(FreeEnds(after, 0.5), 2);
+    // The far end of the kept piece stays free; the new run's end is the other free end.
+    const auto free = FreeEndPoints(after, 0.5);
+    EXPECT_EQ(free.size(), 2u);
+    EXPECT_EQ(std::count_if(free.begin(), free.end(),
+                            [](const auto& p) {
+                                return std::hypot(p.first - 6000.0, p.second - 4000.0) <= 1.0;
+                            }),
+              1);
     ExpectOnlyDegenerateTempEntities(after);
 }
 
-// A branch from the middle of a piece joined at both ends splits the piece at a tee: the U route
-// (0,4000), (0,0), (6000,0), (6000,4000), then a run from (3000,0) to (3000,3000).
+// A branch from the middle of a piece joined at both ends splits the piece at a tee without
+// Shift, as the piece has no free end to continue from: the U route (0,4000), (0,0), (6000,0),
+// (6000,4000), then a run from (3000,0) to (3000,3000).
 TEST_F(RouteContinueHostcadTest, ABranchFromAPieceJoinedAtBothEndsSplitsItAtATee)
 {
     const fs::path out = Root() / "out";
@@ -384,7 +537,7 @@ TEST_F(RouteContinueHostcadTest, ABranchFromAPieceJoinedAtBothEndsSplitsItAtATee
                                         [](const auto& p) { return std::fabs(p.second) < 0.5; });
         EXPECT_EQ(tee.parts.count(piece), bottom ? 0u : 1u) << piece;
     }
-    EXPECT_EQ(FreeEnds(tee, 0.5), 3);
+    ExpectFreeEndsAt(tee, {{0.0, 4000.0}, {6000.0, 4000.0}, {3000.0, 3000.0}});
     ExpectOnlyDegenerateTempEntities(tee);
 }
 

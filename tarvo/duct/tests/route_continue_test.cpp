@@ -9,6 +9,8 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -32,6 +34,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -39,11 +42,14 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/open.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +363,75 @@ TEST_F(RouteContinueTest, AnAcceptedPointEqualToTheStartCommitsNothing)
     EXPECT_TRUE(NearPoint(Rubber()->Start(), {1500, 0, 0}));
     EXPECT_TRUE(NearPoint(Rubber()->End(), {1500, 1200, 0}));
     EXPECT_EQ(Route().StartPartKind, -1);
+}
+
+// The route attribute pane stays up while the segment is dragged and is put away by an accepted
+// point, also one that commits nothing.
+TEST_F(RouteContinueTest, AnAcceptedPointHidesTheRouteAttributePane)
+{
+    struct Case {
+        const char* what;
+        host::Point3d accepted;
+        size_t piecesAfter;
+    };
+    const Case cases[] = {
+        {"a point that moved commits the segment", {1500, 0, 0}, 2},
+        {"a point at the segment's start commits nothing", {500.3, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetRoute();
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        ShowRouteAttrPane({L"00000000|0000|S401|2700|0|1|1|1|0|取付高"}, L"", L"ダクト経路",
+                          L"ダクト経路属性編集");
+        ASSERT_NE(RouteAttrPane(), nullptr);
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo(c.accepted));
+        EXPECT_TRUE(RouteAttrPane()->IsShown()) << "a cursor move keeps the pane";
+        const auto accepted = harness.Run(AcceptAt(c.accepted));
+        EXPECT_EQ(accepted.lastResult, 0);
+        EXPECT_EQ(pieces.size(), c.piecesAfter);
+        EXPECT_FALSE(RouteAttrPane()->IsShown());
+    }
+    DestroyPalette(PaletteKind::RouteAttribute);
+    host::PumpUntilIdle();
+}
+
+// The preview draws the segment's piece into its block as the cursor moves; the committed piece
+// holds one drawing, on its final axis: one hidden-line outline of four lines, and no line
+// beyond its two ends.
+TEST_F(RouteContinueTest, ACommittedPieceHoldsOnlyItsOwnDrawing)
+{
+    UseDoubleLine(true);
+    pieces = {run.fan};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+    RouteDragHarness harness = Harness();
+    (void)harness.Run(MoveTo({1000, 0, 0}));
+    (void)harness.Run(MoveTo({1500, 0, 0}));
+    (void)harness.Run(AcceptAt({1500, 0, 0}));
+    ASSERT_EQ(pieces.size(), 2u);
+    auto reference = host::OpenForRead<host::BlockReference>(pieces[1]);
+    ASSERT_TRUE(reference);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    const host::Point3d origin = reference->Position();
+    int outline = 0;
+    int lines = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line)
+            continue;
+        ++lines;
+        outline += line->Layer() == KXHIDE_LAYER ? 1 : 0;
+        for (const host::Point3d& p : {line->Start(), line->End()}) {
+            const double x = origin.x + p.x;
+            EXPECT_GE(x, 500.0 - 0.5) << "a line before the piece's start";
+            EXPECT_LE(x, 1500.0 + 0.5) << "a line past the piece's end";
+        }
+    }
+    EXPECT_GT(lines, 4);
+    EXPECT_EQ(outline, 4);
 }
 
 TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)

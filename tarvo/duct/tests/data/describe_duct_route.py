@@ -13,14 +13,17 @@
                                     (the host's measure: a half-width character 0.8 x height x
                                     width factor wide, a full-width one twice that)
   group NAME COUNT HANDLE...        groups and their members
+  unnamed NAME FLAG                 the group's unnamed (anonymous) flag, 0 or 1
   temp BLOCK TYPE LENGTH            entities on _KX_TEMP (lines with their length, others -1)
   entities COUNT                    entities of model space and every block
+  extents X0 Y0 X1 Y1               the box of model space's entities (ezdxf's own measure)
 """
 import math
 import sys
 import unicodedata
 
 import ezdxf
+from ezdxf import bbox
 
 
 def xdata(entity, app):
@@ -94,6 +97,9 @@ def main(path):
                 length = (entity.dxf.end - entity.dxf.start).magnitude
             print(f"temp {block.name} {entity.dxftype()} {length:.3f}")
     print(f"entities {count}")
+    box = bbox.extents(msp)
+    if box.has_data:
+        print(f"extents {box.extmin.x:.2f} {box.extmin.y:.2f} {box.extmax.x:.2f} {box.extmax.y:.2f}")
     for ref in msp.query("INSERT"):
         handle = ref.dxf.handle
         print(f"part {handle} {element_name(doc, ref.dxf.name)}")
@@ -130,6 +136,7 @@ def main(path):
     for name, group in doc.groups:
         members = [entity.dxf.handle for entity in group]
         print(f"group {name} {len(members)} {' '.join(members)}")
+        print(f"unnamed {name} {group.dxf.get('unnamed', 0)}")
 
 
 if __name__ == "__main__":
