@@ -75,9 +75,10 @@ TEST_F(RouteCommitRiseTest, AlongA3DRiseTheLevelFollowsThePaletteAndThePendingCh
         const host::ObjectId elbow =
             duct->Fitting(L"RBL-RISE", {0, y, 0}, {{-200, y, 0}, {0, y + 200, 0}}, {}, 400, 300,
                           1800);
-        if (c.lastRises)
+        if (c.lastRises) {
             ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_ROTATE3D", {L"0.5", L"0", L"0"}),
                       hostutil::XDataWrite::Written);
+        }
         if (c.piece) {
             ASSERT_NO_FATAL_FAILURE(PreviewLine({0, y + 200, 0}, {0, y + 1200, 0}));
         } else {
