@@ -13,7 +13,9 @@
 
 namespace host {
 
-namespace {
+// Named, not anonymous: Canvas::Impl holds it, and an anonymous type in a member would give the
+// class internal linkage parts.
+namespace canvas_state {
 
 struct DrawState {
     Pen pen{kPenSolid, 1, {0, 0, 0}};
@@ -26,6 +28,12 @@ struct DrawState {
     std::vector<RectPx> clip;  // disjoint boxes
     PointPx current{};
 };
+
+}  // namespace canvas_state
+
+using canvas_state::DrawState;
+
+namespace {
 
 // a minus b as up to four disjoint boxes.
 void AppendDifference(const RectPx& a, const RectPx& b, std::vector<RectPx>& out)
