@@ -19,9 +19,11 @@
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/route/route_preview_live_state.h"
+#include "tarvo/duct/route/route_start_elbow_trim.h"
 #include "tarvo/duct/route/route_start_links.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/drag/start_from_piece.h"
+#include "tarvo/duct/library/view_numbers.h"
 #include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
@@ -103,8 +105,11 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
     palette.GetMaterialText(route.MaterialText);
     route.OldBottomLevel = route.NewBottomLevel = route.CurrentHeight;
     route.OldTopLevel = route.NewTopLevel = route.CurrentHeight + route.StartDepth;
-    if (route.LastRectangular == -1)
+    // The first route since the load reads the view-direction table the fittings are drawn by.
+    if (route.LastRectangular == -1) {
+        (void)DuctCore_LoadViewDirTable();
         route.LastRectangular = route.RectangularShape;
+    }
     if (route.LastPartTypeText.empty())
         route.LastPartTypeText = route.PartTypeText;
     if (route.LastFlexSuffix.empty())
@@ -352,6 +357,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     RouteStartCall call{data, drag, palette, route, routeObjects, object, point,
                         controls::InSectionDrawing()};
     route.StartObject = object;
+    (void)DuctCore_TrimElbowConnectPoints(object);
     if (call.section) {
         bool goOn = false;
         const int section = TakeSectionStart(call, goOn);
