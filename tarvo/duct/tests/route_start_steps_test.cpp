@@ -12,7 +12,9 @@
 #include "tarvo/duct/route/route_start_elbow_trim.h"
 
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/duct/linked/linked_records.h"
+
+#include "kxcomn/data/part_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ TEST_F(RouteStartStepsTest, AStartOnAnLJD121KElbowKeepsOnlyItsTwoFarthestPorts)
                            std::wstring(L"複線PG:") + c.program},
                           400, 300, 2500);
         EXPECT_EQ(Pick(elbow, {x - 150, 50, 0}), 0);
-        const std::vector<host::Point3d> left = kxcomn::route::ConnectPointsOf(elbow);
+        const std::vector<host::Point3d> left = duct::ConnectPointsOf(elbow);
         EXPECT_EQ(left.size(), c.kept);
         EXPECT_TRUE(HasPointNear(left, {x - 200, 0, 0}));
         EXPECT_TRUE(HasPointNear(left, {x, 200, 0}));
@@ -100,7 +102,7 @@ TEST_F(RouteStartStepsTest, TrimmingAnObjectThatIsNoElbowBlockChangesNothing)
         L"RBL-TRIMX", {8000, 0, 0}, {{7800, 0, 0}, {8000, 200, 0}, {8000, 0, 0}, {7900, 0, 0}},
         {L"角エルボ", L"VsNo:1", L"複線PG:LJD121K"}, 400, 300, 2500);
     EXPECT_EQ(DuctCore_TrimElbowConnectPoints(elbow), 1);
-    EXPECT_EQ(kxcomn::route::ConnectPointsOf(elbow).size(), 2u);
+    EXPECT_EQ(duct::ConnectPointsOf(elbow).size(), 2u);
     EXPECT_EQ(DuctCore_TrimElbowConnectPoints(elbow), 0) << "a second call finds two ports";
 }
 
