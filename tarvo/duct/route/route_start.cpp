@@ -2,6 +2,8 @@
 // located route part, and the hand-over to the continuation.
 #include "tarvo/duct/route/route_start.h"
 
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
@@ -284,6 +286,24 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
         (void)DuctCore_ApplyLinkLineStyle(call.object);
 }
 
+// A shown main dialog bar mirrors the palette's lists the route starts with; the palette's own
+// text of its list 442 is kept as it was.
+void CopyCombosToDialogBar(CDuctView& palette)
+{
+    CTarvoDlgBar* bar = bar::ExistingMainDialogBar();
+    if (bar == nullptr || !bar->IsShown())
+        return;
+    constexpr int kKeptList = 442;
+    const host::WindowHandle kept = palette.Item(kKeptList);
+    const std::wstring keptText = kept.Exists() ? kept.Text() : std::wstring();
+    constexpr int kPairs[][2] = {{12107, 402}, {12106, 401}, {12162, 430},
+                                 {12163, 435}, {12134, 431}, {12172, kKeptList}};
+    for (const auto& pair : kPairs)
+        bar::CopyComboItems(bar->Control(pair[0]), palette.Item(pair[1]));
+    if (kept.Exists())
+        kept.SetText(keptText);
+}
+
 // Step 11: the start values and the hand-over to the continuation.
 int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const host::Point3d& w)
 {
@@ -378,6 +398,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     TakePaletteFromLocated(call, kind);
     if (call.section)
         TakeSectionLevelAndDirection(call);
+    CopyCombosToDialogBar(palette);
     const int started = kind == kStraightPiece ? StartOnPiece(call, w) : StartOnKind(call, kind, w);
     if (started != kTaken)
         return started;

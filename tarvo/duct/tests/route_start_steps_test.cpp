@@ -1,8 +1,13 @@
 // The route start's preparations on a located object and on the first route since the load: the
 // elbow's extra connection marks thinned to its two ports, the view-direction table read once,
-// and the base angle shown for a section start seen from direction "F".
+// the base angle shown for a section start seen from direction "F", and the palette's lists
+// mirrored in a shown main dialog bar.
 #include "route_drag_harness.h"
 #include "route_preview_fixture.h"
+
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/palette_copy.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
@@ -165,6 +170,51 @@ TEST_F(RouteStartStepsTest, ASectionStartSeenFromFShowsTheBaseAngle)
         EXPECT_EQ(Pick(elbow, {x, 0, 0}), 0);
         EXPECT_EQ(angle.Text(), c.shown ? expected : std::wstring(L"-"));
     }
+}
+
+TEST_F(RouteStartStepsTest, AShownDialogBarMirrorsThePalettesListsAtAStart)
+{
+    CTarvoDlgBar* bar = bar::MainDialogBar();
+    ASSERT_NE(bar, nullptr);
+    const int pairs[][2] = {{12107, 402}, {12106, 401}, {12162, 430},
+                            {12163, 435}, {12134, 431}, {12172, 442}};
+    for (const auto& pair : pairs) {
+        if (!Palette().Item(pair[1]).Exists())
+            AddRunTimeList(pair[1], {});
+        Fill(pair[1], {L"P" + std::to_wstring(pair[1]), L"Q" + std::to_wstring(pair[1])});
+        Choose(pair[1], 1);
+        ASSERT_TRUE(bar->Control(pair[0]).Exists()) << pair[0];
+    }
+    const host::WindowHandle kept = Palette().Item(442);
+    struct Case {
+        const char* what;
+        bool shown;
+    };
+    const Case cases[] = {{"hidden bar: left as it was", false}, {"shown bar: mirrored", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        bar->ShowBar(c.shown);
+        ASSERT_EQ(bar->IsShown(), c.shown);
+        for (const auto& pair : pairs)
+            (void)host::Send(bar->Control(pair[0]), host::msg::kComboResetContent);
+        kept.SetText(L"kept text");
+        EXPECT_EQ(Pick(run.elbow, {2250, -50, 0}), 0);
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(pair[0]);
+            const host::WindowHandle barList = bar->Control(pair[0]);
+            if (c.shown) {
+                EXPECT_EQ(bar::ComboItems(barList), bar::ComboItems(Palette().Item(pair[1])));
+                EXPECT_EQ(bar::ComboSelection(barList), bar::ComboSelection(Palette().Item(pair[1])));
+            } else {
+                EXPECT_TRUE(bar::ComboItems(barList).empty());
+            }
+        }
+        if (c.shown) {
+            EXPECT_EQ(kept.Text(), L"kept text");
+        }
+    }
+    DestroyPalette(PaletteKind::MainDialogBar);
 }
 
 }  // namespace
