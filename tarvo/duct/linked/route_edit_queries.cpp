@@ -135,7 +135,12 @@ void DuctCore_JoinPartToRoute(host::ObjectId routePiece, host::ObjectId part)
     if (tarvo::duct::ConnectPointsOf(routePiece).size() < 2)
         return;  // no line to find the joining end against
     host::Point3d joint;
-    (void)RuleComn_rootReplace2(routePiece, part, joint, nullptr, kRejoinRouteKind);
+    // A fitting or symbol gives the connection point the piece meets; another straight piece
+    // leaves the piece's own end that lies in line with it.
+    if (DuctCore_GetPartKind(routePiece) != 1)
+        (void)RuleComn_rootReplace2(part, routePiece, joint, nullptr, kRejoinRouteKind);
+    else
+        (void)RuleComn_rootReplace2(routePiece, part, joint, nullptr, kRejoinRouteKind);
     host::Point3d foot;
     if (DuctCore_PerpendicularDistance(connects[0], connects[1], origin, foot, 3) < 0.0)
         return;

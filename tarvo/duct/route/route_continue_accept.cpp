@@ -15,6 +15,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
+#include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 
@@ -79,6 +80,16 @@ void TakeRouteEndPoints(ContinueCall& call, DuctRouteState& route, host::Point3d
     }
 }
 
+// A route begun on a fitting or symbol has just committed its first straight piece: the piece
+// is joined to the fitting again, so that its length counts from the fitting's position.
+void RejoinLoneFirstPart(const host::ObjectIdList& pieces)
+{
+    if (pieces.size() != 2 || DuctCore_GetPartKindDetail(pieces[0]) <= 1 ||
+        DuctCore_GetPartKindDetail(pieces[1]) != 1)
+        return;
+    DuctCore_JoinPartToRoute(pieces[0], pieces[1]);
+}
+
 }  // namespace
 
 int AcceptRoutePoint(ContinueCall& call)
@@ -120,6 +131,7 @@ int AcceptRoutePoint(ContinueCall& call)
     RepairRiseChain(*call.pieces, *palette);
 
     TakeRouteEndPoints(call, route, joinPoint);
+    RejoinLoneFirstPart(*call.pieces);
 
     route.RiseOffset = 0.0;
     route.DepthChange = 0.0;

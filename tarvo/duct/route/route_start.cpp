@@ -2,6 +2,8 @@
 // located route part, and the hand-over to the continuation.
 #include "tarvo/duct/route/route_start.h"
 
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
@@ -19,9 +21,11 @@
 #include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/route/route_preview_live_state.h"
+#include "tarvo/duct/route/route_start_elbow_trim.h"
 #include "tarvo/duct/route/route_start_links.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/drag/start_from_piece.h"
+#include "tarvo/duct/library/view_numbers.h"
 #include "tarvo/duct/palette/part_take_over.h"
 #include "tarvo/duct/palette/port_take_over.h"
 #include "tarvo/app/shared/display_routines.h"
@@ -103,8 +107,11 @@ void ResetFromPalette(DuctRouteState& route, CDuctView& palette)
     palette.GetMaterialText(route.MaterialText);
     route.OldBottomLevel = route.NewBottomLevel = route.CurrentHeight;
     route.OldTopLevel = route.NewTopLevel = route.CurrentHeight + route.StartDepth;
-    if (route.LastRectangular == -1)
+    // The first route since the load reads the view-direction table the fittings are drawn by.
+    if (route.LastRectangular == -1) {
+        (void)DuctCore_LoadViewDirTable();
         route.LastRectangular = route.RectangularShape;
+    }
     if (route.LastPartTypeText.empty())
         route.LastPartTypeText = route.PartTypeText;
     if (route.LastFlexSuffix.empty())
@@ -279,6 +286,24 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
         (void)DuctCore_ApplyLinkLineStyle(call.object);
 }
 
+// A shown main dialog bar mirrors the palette's lists the route starts with; the palette's own
+// text of its list 442 is kept as it was.
+void CopyCombosToDialogBar(CDuctView& palette)
+{
+    CTarvoDlgBar* bar = bar::ExistingMainDialogBar();
+    if (bar == nullptr || !bar->IsShown())
+        return;
+    constexpr int kKeptList = 442;
+    const host::WindowHandle kept = palette.Item(kKeptList);
+    const std::wstring keptText = kept.Exists() ? kept.Text() : std::wstring();
+    constexpr int kPairs[][2] = {{12107, 402}, {12106, 401}, {12162, 430},
+                                 {12163, 435}, {12134, 431}, {12172, kKeptList}};
+    for (const auto& pair : kPairs)
+        bar::CopyComboItems(bar->Control(pair[0]), palette.Item(pair[1]));
+    if (kept.Exists())
+        kept.SetText(keptText);
+}
+
 // Step 11: the start values and the hand-over to the continuation.
 int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const host::Point3d& w)
 {
@@ -352,6 +377,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     RouteStartCall call{data, drag, palette, route, routeObjects, object, point,
                         controls::InSectionDrawing()};
     route.StartObject = object;
+    (void)DuctCore_TrimElbowConnectPoints(object);
     if (call.section) {
         bool goOn = false;
         const int section = TakeSectionStart(call, goOn);
@@ -372,6 +398,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
     TakePaletteFromLocated(call, kind);
     if (call.section)
         TakeSectionLevelAndDirection(call);
+    CopyCombosToDialogBar(palette);
     const int started = kind == kStraightPiece ? StartOnPiece(call, w) : StartOnKind(call, kind, w);
     if (started != kTaken)
         return started;

@@ -450,6 +450,8 @@ void TakeSectionLevelAndDirection(RouteStartCall& call)
         plane && plane->size() >= 2)
         SelectSectionDirection(call.palette, (*plane)[1]);
     call.route.SectionDirection = SectionDirectionOf(call.palette);
+    if (call.route.SectionDirection == L"F")
+        call.palette.ResetBaseAngleText();
 }
 
 void TakeSectionVerticalPiece(RouteStartCall& call)
