@@ -32,7 +32,7 @@ double SectionSideTurnDeg(const std::wstring& side)
     if (side == L"D")
         return 270.0;
     if (side == L"F")
-        return -DuctEngine().baseAngleDeg;
+        return -DuctEngine().route.BaseAngle;
     return 0.0;
 }
 

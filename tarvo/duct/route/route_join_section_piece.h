@@ -11,7 +11,7 @@ namespace tarvo::duct {
 // The engine's SectionFlip for a join to piece in a section drawing, or -1 (leave it as it is)
 // when piece is round or its connection line does not run at 90 or 270 whole degrees. The
 // double-line angle of the piece's plan counterpart ("複線角度:") is turned by the piece's plane
-// letter ("B" +90, "C" +180, "D" +270, "F" less the engine's base angle, "A" and others as it
+// letter ("B" +90, "C" +180, "D" +270, "F" less the route's base angle, "A" and others as it
 // is); the flip is 1 when the counterpart is placed alone and that angle is neither 90 nor 270,
 // or when it is not placed alone and the angle is 90 or 270; else 0.
 int SectionFlipForPiece(host::ObjectId piece);

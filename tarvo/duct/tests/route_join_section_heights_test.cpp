@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        duct::DuctEngine().baseAngleDeg = 0.0;
+        duct::DuctEngine().route.BaseAngle = 0.0;
         duct::DuctEngine().route.LocatedObject = host::ObjectId::kNull;
         LinkedDrawingsTest::TearDown();
     }
@@ -178,7 +178,7 @@ TEST_F(RouteJoinSectionHeightsTest, ARectangularUprightPieceFlipsByItsPlanAngleA
             ASSERT_EQ(hostutil::WriteXDataStrings(planPiece, duct::kDuctParaRecordApp, para),
                       hostutil::XDataWrite::Written);
         }
-        duct::DuctEngine().baseAngleDeg = c.baseAngle;
+        duct::DuctEngine().route.BaseAngle = c.baseAngle;
         MakeCurrent(*sectionA);
         EXPECT_EQ(duct::SectionFlipForPiece(piece), c.flip);
         MakeCurrent(*plan);
