@@ -31,6 +31,7 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -140,6 +141,9 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         route.JoinCommit = 1;
         CommitRoute(call.drag, pieces, call.palette, {nullptr, false, true});
         route.SectionFlip = savedFlip;
+        if (call.sectionDrawing && call.palette != nullptr)
+            SetSectionJoinLevels(located, pieces, call.palette->m_strFL,
+                                 DuctCore_GetComboSel(call.palette->Handle(), duct_view::kELList));
         route.JoinCommit = 0;
         route.RouteEndJoin = 0;
         route.SizeDiffers = 0;

@@ -10,6 +10,8 @@
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
+#include "tarvo/duct/piece/route_heights.h"
+#include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
@@ -100,6 +102,24 @@ void SetJoinedFittingHeights(host::ObjectId fitting, const host::ObjectIdList& p
     const host::ObjectId far = FarPartOfFitting(fitting, pieces);
     if (!far.IsNull())
         DuctCore_SetFittingHeightAttrs(fitting, far, pieces);
+}
+
+void SetSectionJoinLevels(host::ObjectId located, const host::ObjectIdList& pieces,
+                          const std::wstring& flText, const std::wstring& elText)
+{
+    double lineDeg = 0.0;
+    const int degrees =
+        GetPartAngleFromConnectPoints(located, lineDeg) == 0 ? WholeDegreeAngle(lineDeg) : -1;
+    if (degrees == 0 || degrees == 180) {
+        std::wstring level, elevation;
+        KxceComn_GetAttValue(level, L"S401", nullptr, located);
+        KxceComn_GetAttValue(elevation, L"SELV", nullptr, located);
+        DuctCore_SetLevelSymbolHeights(0, pieces, flText.c_str(), level.c_str());
+        DuctCore_SetLevelSymbolHeights(2, pieces, elText.c_str(), elevation.c_str());
+    } else {
+        DuctCore_SetLevelSymbolHeights(1, pieces, flText.c_str(), nullptr);
+        DuctCore_SetLevelSymbolHeights(3, pieces, elText.c_str(), nullptr);
+    }
 }
 
 }  // namespace tarvo::duct

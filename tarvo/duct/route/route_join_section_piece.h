@@ -6,6 +6,8 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
+#include <string>
+
 namespace tarvo::duct {
 
 // The engine's SectionFlip for a join to piece in a section drawing, or -1 (leave it as it is)
@@ -25,5 +27,13 @@ host::ObjectId FarPartOfFitting(host::ObjectId fitting, const host::ObjectIdList
 // route's piece touching it and the part at its far end (DuctCore_SetFittingHeightAttrs);
 // nothing without a far part.
 void SetJoinedFittingHeights(host::ObjectId fitting, const host::ObjectIdList& pieces);
+
+// The levels of the route's last level symbols after a join to the straight piece located in a
+// section drawing (DuctCore_SetLevelSymbolHeights): when located runs level (0 or 180 whole
+// degrees) the floor-level text flText and, for riser symbols, located's S401 (modes 0), then
+// the elevation text elText and located's SELV (mode 2); upright, flText (mode 1) and elText
+// (mode 3) alone.
+void SetSectionJoinLevels(host::ObjectId located, const host::ObjectIdList& pieces,
+                          const std::wstring& flText, const std::wstring& elText);
 
 }  // namespace tarvo::duct

@@ -34,6 +34,7 @@ protected:
     void TearDown() override
     {
         duct::DuctEngine().route.BaseAngle = 0.0;
+        duct::DuctOptions().elRoute = false;
         duct::DuctEngine().route.LocatedObject = host::ObjectId::kNull;
         LinkedDrawingsTest::TearDown();
     }
@@ -182,6 +183,52 @@ TEST_F(RouteJoinSectionHeightsTest, ARectangularUprightPieceFlipsByItsPlanAngleA
         MakeCurrent(*sectionA);
         EXPECT_EQ(duct::SectionFlipForPiece(piece), c.flip);
         MakeCurrent(*plan);
+    }
+}
+
+TEST_F(RouteJoinSectionHeightsTest, TheLastLevelSymbolsTakeTheJoinedPiecesLevelWhenItRunsLevel)
+{
+    struct Case {
+        const char* what;
+        host::Point3d end;  // the located piece runs from (x, 0) to (x, 0) + end
+        bool elRoute;
+        const wchar_t* riserS401;  // an "RBS-" riser symbol
+        const wchar_t* riserSelv;
+        const wchar_t* otherS401;  // an "RBSX" level symbol
+        const wchar_t* otherSelv;
+    };
+    const Case cases[] = {
+        {"level: the riser takes the piece's level", {1000, 0, 0}, false, L"2600", L"1", L"2400",
+         L"1"},
+        {"level with EL_ROUTE: and its elevation", {-1000, 0, 0}, true, L"2600", L"3800",
+         L"2400", L"3600"},
+        {"upright: the palette's level for both", {0, 1000, 0}, true, L"2400", L"3600", L"2400",
+         L"3600"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctOptions().elRoute = c.elRoute;
+        const double x = 10000.0 * ++row;
+        const std::wstring tag = std::to_wstring(row);
+        host::ObjectId riser, other, located;
+        {
+            const EditLocks locks(*this);
+            riser = partsA->PartAt(L"RBS-" + tag, {x, 0, 0}, {{x, 0, 0}}, 2,
+                                   {{L"S401", L"1"}, {L"SELV", L"1"}});
+            other = partsA->PartAt(L"RBSX-" + tag, {x, 500, 0}, {{x, 500, 0}}, 2,
+                                   {{L"S401", L"1"}, {L"SELV", L"1"}});
+            located = partsA->Piece(L"RT-J" + tag, {x, 0, 0}, {x + c.end.x, c.end.y, 0}, 2,
+                                    {{L"S401", L"2600"}, {L"SELV", L"3800"}});
+        }
+        MakeCurrent(*sectionA);
+        duct::SetSectionJoinLevels(located, {riser, other, located}, L"2400", L"3600");
+        MakeCurrent(*plan);
+        EXPECT_EQ(DuctCore_GetValueAttID(riser, L"S401"), c.riserS401);
+        EXPECT_EQ(DuctCore_GetValueAttID(riser, L"SELV"), c.riserSelv);
+        EXPECT_EQ(DuctCore_GetValueAttID(other, L"S401"), c.otherS401);
+        EXPECT_EQ(DuctCore_GetValueAttID(other, L"SELV"), c.otherSelv);
+        EXPECT_EQ(DuctCore_GetValueAttID(located, L"S401"), L"2600") << "the piece is kept";
     }
 }
 
