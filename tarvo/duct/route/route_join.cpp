@@ -5,6 +5,7 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_equipment.h"
 #include "tarvo/duct/route/route_join_fitting.h"
+#include "tarvo/duct/route/route_join_section_piece.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
 #include "tarvo/duct/route/route_join_symbol.h"
@@ -30,6 +31,7 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -126,10 +128,22 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         KxceComn_GetAttValue(route.JoinedSizes[0], L"S120", nullptr, located);
         KxceComn_GetAttValue(route.JoinedSizes[1], L"S121", nullptr, located);
         KxceComn_GetAttValue(route.JoinedSizes[2], L"S122", nullptr, located);
+        // A rectangular piece standing upright in the section is committed turned on its side
+        // as its plan counterpart lies; the flip holds for this commit only.
+        const int savedFlip = route.SectionFlip;
+        if (call.sectionDrawing) {
+            const int flip = SectionFlipForPiece(located);
+            if (flip >= 0)
+                route.SectionFlip = flip;
+        }
         route.JoinedObject = route.LocatedObject;
         route.LocatedObject = host::ObjectId::kNull;
         route.JoinCommit = 1;
         CommitRoute(call.drag, pieces, call.palette, {nullptr, false, true});
+        route.SectionFlip = savedFlip;
+        if (call.sectionDrawing && call.palette != nullptr)
+            SetSectionJoinLevels(located, pieces, call.palette->m_strFL,
+                                 DuctCore_GetComboSel(call.palette->Handle(), duct_view::kELList));
         route.JoinCommit = 0;
         route.RouteEndJoin = 0;
         route.SizeDiffers = 0;
@@ -170,6 +184,8 @@ int JoinLevelSymbol(ContinueCall& call, host::ObjectId symbol)
         (void)JoinPlainLevelSymbol(call, symbol);
     } else if (detail == 51 || detail == 52) {
         JoinLastStraightPieceTo(*call.pieces, symbol);
+        if (call.sectionDrawing)
+            SetJoinedFittingHeights(symbol, *call.pieces);
     }
     return 1;
 }
@@ -180,8 +196,9 @@ int JoinFitting(ContinueCall& call, host::ObjectId fitting)
         DuctCore_MergeRouteGroups(call.pieces->back(), fitting);
     JoinLastStraightPieceTo(*call.pieces, fitting);
     if (call.sectionDrawing && !call.pieces->empty()) {
-        // In a section the fitting is turned onto the route and the plan counterparts share
-        // one route group.
+        // In a section the fitting takes its heights from the pieces at its two ends, is
+        // turned onto the route, and the plan counterparts share one route group.
+        SetJoinedFittingHeights(fitting, *call.pieces);
         (void)DuctCore_AlignSectionFitting(host::ObjectId::kNull, fitting, *call.pieces);
         (void)DuctCore_MergePlanRouteGroups(call.pieces->back(), fitting);
     }
