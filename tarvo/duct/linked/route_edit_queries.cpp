@@ -141,10 +141,14 @@ void DuctCore_JoinPartToRoute(host::ObjectId routePiece, host::ObjectId part)
         (void)RuleComn_rootReplace2(part, routePiece, joint, nullptr, kRejoinRouteKind);
     else
         (void)RuleComn_rootReplace2(routePiece, part, joint, nullptr, kRejoinRouteKind);
+    // The foot is taken on the piece's new axis, from its kept end to the joint, so the length
+    // mark stays on the piece even when the drawn end lay off the fitting's port.
+    const bool jointAtFirst = joint.DistanceTo(connects[0]) < joint.DistanceTo(connects[1]);
+    const host::Point3d& keptEnd = jointAtFirst ? connects[1] : connects[0];
     host::Point3d foot;
-    if (DuctCore_PerpendicularDistance(connects[0], connects[1], origin, foot, 3) < 0.0)
+    if (DuctCore_PerpendicularDistance(keptEnd, joint, origin, foot, 3) < 0.0)
         return;
-    if (joint.DistanceTo(connects[0]) < joint.DistanceTo(connects[1]))
+    if (jointAtFirst)
         RebuildWithLength(part, joint, connects[1], foot, lengths[1], foot.DistanceTo(lengths[1]));
     else
         RebuildWithLength(part, connects[0], joint, lengths[0], foot, foot.DistanceTo(lengths[0]));

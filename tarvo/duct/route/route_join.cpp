@@ -167,12 +167,12 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
     return result;
 }
 
-// The last straight piece of the route is re-joined to part.
+// The last straight piece of the route is re-joined to part: it ends at part's connection point.
 void JoinLastStraightPieceTo(const host::ObjectIdList& pieces, host::ObjectId part)
 {
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
         if (DuctCore_GetPartKind(*it) == 1) {
-            DuctCore_JoinPartToRoute(*it, part);
+            DuctCore_JoinPartToRoute(part, *it);
             return;
         }
 }

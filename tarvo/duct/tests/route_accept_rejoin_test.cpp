@@ -75,5 +75,21 @@ TEST_F(RouteAcceptRejoinTest, TheFirstPieceFromEquipmentKeepsItsDrawnLength)
     ExpectPoints(duct::LengthPointsOf(routeObjects[1]), {{500, 0, 0}, {500, -1200, 0}});
 }
 
+TEST_F(RouteAcceptRejoinTest, APieceDrawnOntoAFittingIsJoinedToItsPort)
+{
+    // Drawn from (0,0) and ended on the reducer picked a little off its port (3800,0): the piece
+    // ends at the port and its length mark runs, on its axis, to the reducer's position.
+    RouteDragHarness harness(*drag, Palette(), routeObjects);
+    (void)harness.Run(AcceptAt({0, 0, 0}));
+    (void)harness.Run(MoveTo({3000, 0, 0}));
+    (void)harness.Run(PickAt(symbols.reducer, {3850, 50, 0}));
+    (void)harness.Run({1, {3850, 50, 0}, {symbols.reducer}});
+    ASSERT_EQ(routeObjects.size(), 2u);
+    ASSERT_EQ(DuctCore_GetPartKindDetail(routeObjects[0]), 1);
+    EXPECT_EQ(routeObjects[1], symbols.reducer);
+    ExpectPoints(duct::ConnectPointsOf(routeObjects[0]), {{0, 0, 0}, {3800, 0, 0}});
+    ExpectPoints(duct::LengthPointsOf(routeObjects[0]), {{0, 0, 0}, {4000, 0, 0}});
+}
+
 }  // namespace
 }  // namespace tarvo::testing
