@@ -5,6 +5,7 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_equipment.h"
 #include "tarvo/duct/route/route_join_fitting.h"
+#include "tarvo/duct/route/route_join_merge.h"
 #include "tarvo/duct/route/route_join_section_piece.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
@@ -122,12 +123,7 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         route.NewBottomLevel = route.CurrentHeight;
         route.OldTopLevel = locatedDepth + route.JoinedHeight;
         route.NewTopLevel = route.CurrentHeight + route.StartDepth;
-        pieces.push_back(located);
-        route.RouteEndJoin = 1;
-        route.JoinedPiece = located;
-        KxceComn_GetAttValue(route.JoinedSizes[0], L"S120", nullptr, located);
-        KxceComn_GetAttValue(route.JoinedSizes[1], L"S121", nullptr, located);
-        KxceComn_GetAttValue(route.JoinedSizes[2], L"S122", nullptr, located);
+        (void)PreviewStraightPieceJoin(call, last, located);
         // A rectangular piece standing upright in the section is committed turned on its side
         // as its plan counterpart lies; the flip holds for this commit only.
         const int savedFlip = route.SectionFlip;

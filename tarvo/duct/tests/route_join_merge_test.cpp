@@ -1,0 +1,102 @@
+// The route continuation's join to a straight piece off the route's line, driven through the
+// route callback list as the palette drives it: the joint's preview at the piece goes into the
+// commit, and the joined piece's values are kept for it.
+#include "route_drag_harness.h"
+#include "route_preview_fixture.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/route/route_start.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+class RouteJoinMergeTest : public RoutePreviewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
+        duct::ClearRouteCallbacks();
+        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
+        drag->Data().drag = drag.get();
+    }
+    duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
+    void ResetRoute()
+    {
+        duct::ResetRouteStateForStart(Route());
+        Route().PreviewKind = 16;
+        Route().RectangularShape = 1;
+        Route().CurrentHeight = 2500.0;
+    }
+    void DragFrom(const host::Point3d& start)
+    {
+        drag->RemoveAll(1);
+        drag->SetBasePoint(start);
+        ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
+    }
+    // A straight route part between a and b, 400 x 300 at level.
+    host::ObjectId StraightPart(const std::wstring& name, host::Point3d a, host::Point3d b,
+                                int level)
+    {
+        const host::Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+        return duct->Fitting(name, middle, {a, b}, {}, 400, 300, level);
+    }
+
+    host::ObjectIdList pieces;
+};
+
+TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
+{
+    struct Case {
+        const char* name;
+        int level;
+        int previewKind;
+    };
+    const Case cases[] = {
+        {"the piece at the route's level: a plain corner", 2500, 0},
+        {"a little higher: the ranges overlap", 2600, 19},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRoute();
+        // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
+        const double x = 8000.0 + 3000.0 * index;
+        const host::ObjectId crossing = StraightPart(L"RT-M0" + std::to_wstring(index++),
+                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
+                                                     c.level);
+        pieces = {run.piece2, run.piece1};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
+        RouteDragHarness harness(*drag, Palette(), pieces);
+        (void)harness.Run(MoveTo({x, -1000, 0}));
+        Route().LocatedObject = crossing;
+        const auto round = harness.Run(AcceptAt({x, -1000, 0}));
+        EXPECT_EQ(round.routeEnd, 1);
+        EXPECT_EQ(Route().JoinedPreviewKind, c.previewKind);
+        EXPECT_EQ(Route().JoinedPiece, crossing);
+        EXPECT_EQ(Route().JoinedSizes[1], L"400");
+        EXPECT_EQ(Route().JoinedSizes[2], L"300");
+        // The joint drawn at the piece is committed behind the segment, the piece it meets
+        // rebuilt around it; the list holds only live parts.
+        ASSERT_EQ(pieces.size(), 5u);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[2]), 1);
+        EXPECT_GT(DuctCore_GetPartKind(pieces.back()), 1);
+        for (const host::ObjectId piece : pieces) {
+            EXPECT_FALSE(piece.IsErased());
+        }
+        EXPECT_EQ(Route().RouteEndJoin, 0);
+        EXPECT_EQ(Route().JoinCommit, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
