@@ -4,10 +4,13 @@
 #include "route_drag_harness.h"
 #include "route_preview_fixture.h"
 
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_merge.h"
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/drag/drag.h"
@@ -96,6 +99,57 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         EXPECT_EQ(Route().RouteEndJoin, 0);
         EXPECT_EQ(Route().JoinCommit, 0);
     }
+}
+
+TEST_F(RouteJoinMergeTest, ARoundDuctInASectionMarksAJoinedPieceOfAnotherDiameter)
+{
+    struct Case {
+        const char* name;
+        bool section;
+        int rectangular;
+        const wchar_t* joinedDiameter;
+        int sizeDiffers;
+    };
+    const Case cases[] = {
+        {"section, round, another diameter", true, 0, L"300", 1},
+        {"section, round, the same diameter", true, 0, L"250", 0},
+        {"plan, round, another diameter", false, 0, L"300", 0},
+        {"section, rectangular", true, 1, L"300", 0},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRoute();
+        Route().RectangularShape = c.rectangular;
+        Route().PieceDiameter = 250.0;
+        Route().SizeDiffers = 0;
+        const double x = 8000.0 + 3000.0 * index;
+        const host::ObjectId crossing = StraightPart(L"RT-D0" + std::to_wstring(index++),
+                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
+                                                     2500);
+        ASSERT_EQ(DuctCore_SetEntityAttr(crossing, L"S120", c.joinedDiameter), 0);
+        ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
+        pieces = {run.piece1};
+        Route().LocatedObject = crossing;
+        duct::ContinueCall call;
+        call.drag = &drag->Data();
+        call.dragObject = drag.get();
+        call.pieces = &pieces;
+        call.palette = &Palette();
+        call.lineStart = {x, -3000, 0};
+        call.lineEnd = {x, -1000, 0};
+        call.sectionDrawing = c.section;
+        const int kind = duct::PreviewStraightPieceJoin(call, run.piece1, crossing);
+        EXPECT_EQ(Route().JoinedPreviewKind, kind);
+        EXPECT_EQ(Route().JoinedSizes[0], c.joinedDiameter);
+        EXPECT_EQ(Route().SizeDiffers, c.sizeDiffers);
+        // The located piece is listed behind the route's last piece, the join's end flag set
+        // again for the commit.
+        EXPECT_EQ(pieces, (host::ObjectIdList{run.piece1, crossing}));
+        EXPECT_EQ(Route().RouteEndJoin, 1);
+    }
+    Route().LocatedObject = host::ObjectId::kNull;
+    Route().RouteEndJoin = 0;
 }
 
 }  // namespace
