@@ -21,15 +21,19 @@ int PreviewStraightPieceJoin(ContinueCall& call, host::ObjectId last, host::Obje
     host::ObjectIdList& pieces = *call.pieces;
 
     route.RouteEndJoin = 1;
+    // The joint sits at the segment's end; the join gives the far ends of its legs (the piece's
+    // end away from the joint and the segment's start, or for a piece met between its ends
+    // both its ends and the segment's start). Without a piece to meet nothing is drawn.
+    const host::Point3d joint = call.lineEnd;
     int kind = 0;
-    host::Point3d first = call.lineEnd;
-    host::Point3d second = call.lineStart;
-    host::Point3d third = call.lineEnd;
+    host::Point3d first = joint;
+    host::Point3d second = joint;
+    host::Point3d third;
     int heightDiffers = 0;
-    (void)DuctCore_DragJoinRoutePiece(call.drag, pieces, call.palette, 0, kind, call.lineEnd,
-                                      first, second, third, 0, heightDiffers);
-    if (call.dragObject != nullptr)
-        (void)DuctCore_DrawRoutePreview(kind, call.dragObject, first, second, third, {}, {},
+    (void)DuctCore_DragJoinRoutePiece(call.drag, pieces, call.palette, 0, kind, joint, first,
+                                      second, third, 0, heightDiffers);
+    if (call.dragObject != nullptr && !(first.IsEqualTo(joint) && second.IsEqualTo(joint)))
+        (void)DuctCore_DrawRoutePreview(kind, call.dragObject, joint, first, second, third, {},
                                         call.palette);
 
     // The located piece joins the list as a member of the route, not as its end.

@@ -72,10 +72,10 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRoute();
-        // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
+        // The segment runs up from (x, -3000) to the piece's free end at (x, -1000).
         const double x = 8000.0 + 3000.0 * index;
         const host::ObjectId crossing = StraightPart(L"RT-M0" + std::to_wstring(index++),
-                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
+                                                     {x, -1000, 0}, {x + 2000, -1000, 0},
                                                      c.level);
         pieces = {run.piece2, run.piece1};
         ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
