@@ -298,14 +298,14 @@ constexpr CommandRow kCommands[] = {
     {L"KX_ANNOSCALE_ON", cmdflag::kNoHistory, Condition::Always, Stage::First},
     {L"KX_LINE_NO", cmdflag::kNoHistory | cmdflag::kTransparent, Condition::DrawManager, Stage::Main},
     {L"KX_SECTION_MARK", cmdflag::kNoHistory | cmdflag::kTransparent, Condition::SectionMark, Stage::Main},
-    {L"KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES", cmdflag::kNoHistory | cmdflag::kTransparent, Condition::Always, Stage::First, "this Part"},
+    {L"KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES", cmdflag::kNoHistory | cmdflag::kTransparent, Condition::Always, Stage::First},
     {L"KX_DUCT_SLOPE_REFRESH3D", cmdflag::kNoHistory | cmdflag::kUsePickSet, Condition::Always, Stage::Main},
     {L"KX_EDIT_ANNOFL", cmdflag::kNoHistory | cmdflag::kUsePickSet, Condition::DrawManager, Stage::Main},
     {L"KX_EDIT_ANNOSIZE", cmdflag::kNoHistory | cmdflag::kUsePickSet, Condition::DrawManager, Stage::Main},
     {L"KX_EDIT_ANNOVAR", cmdflag::kNoHistory | cmdflag::kUsePickSet, Condition::DrawManager, Stage::Main},
     {L"KX_FAVORITE", cmdflag::kNoHistory | cmdflag::kUsePickSet, Condition::Always, Stage::Main},
-    {L"EndMonitor", cmdflag::kNoHistory | cmdflag::kInterruptible | cmdflag::kTransparent, Condition::Always, Stage::First, "this Part"},
-    {L"TrimExtend", cmdflag::kNoHistory | cmdflag::kInterruptible | cmdflag::kTransparent, Condition::Always, Stage::First, "this Part"},
+    {L"EndMonitor", cmdflag::kNoHistory | cmdflag::kInterruptible | cmdflag::kTransparent, Condition::Always, Stage::First},
+    {L"TrimExtend", cmdflag::kNoHistory | cmdflag::kInterruptible | cmdflag::kTransparent, Condition::Always, Stage::First},
 };
 
 constexpr const wchar_t* kFirst[] = {
