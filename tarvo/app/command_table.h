@@ -53,7 +53,6 @@ struct CommandRow {
     unsigned flags;       // cmdflag values, before the redraw flag is added
     Condition condition;
     Stage stage;
-    const char* owner;  // number of the part of the suite that specifies the handler
 };
 
 // Every command, in the order of the suite's command lists.

@@ -11,11 +11,13 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_frame.h"
 #include "tarvo/duct/core/route_profile.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -24,8 +26,6 @@
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/routeedit/section_control.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -47,20 +47,11 @@ namespace {
 
 constexpr int kLinkStraightPiece = 1;
 
-std::vector<host::Point3d> LinkMarksOf(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
-    return points;
-}
-
 // The direction letter of the object's KX_PLANE record (element 1); empty without one.
 std::wstring PlaneLetterIn(host::ObjectId id)
 {
-    if (const auto plane = hostutil::XDataStrings(id, L"KX_PLANE"); plane && plane->size() >= 2 &&
-                                                                     !(*plane)[1].empty())
-        return (*plane)[1].substr(0, 1);
-    return {};
+    const PlaneLinkSide link = ReadPlaneLinkSide(id);
+    return link.side && !link.side->empty() ? link.side->substr(0, 1) : std::wstring();
 }
 
 // The same, "A" without one.
@@ -124,7 +115,7 @@ void TakeSectionPlaneOffset(RouteStartCall& call)
         measured = true;
         if (DuctCore_GetPartKind(linked) == kLinkStraightPiece) {
             // An oblique plan piece gives the section no frame to measure the route against.
-            const std::vector<host::Point3d> ends = LinkMarksOf(linked);
+            const std::vector<host::Point3d> ends = ConnectPointsOf(linked);
             if (ends.size() >= 2) {
                 const double turned = KXComn_AngleAptitude(
                     std::round(RootComn_Get2PointAngle(ends[1], ends[0]) - call.route.BaseAngle));
