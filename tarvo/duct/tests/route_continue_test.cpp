@@ -458,9 +458,9 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
         Route().SectionStart = c.sectionStart;
         // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
         const double x = 8000.0 + 3000.0 * index;
-        const host::ObjectId crossing = StraightPart(L"RT-C0" + std::to_wstring(index++),
-                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
-                                                     2600);
+        const host::ObjectId crossing = duct->DuctPiece(L"RT-C0" + std::to_wstring(index++),
+                                                        {x - 1000, -1000, 0},
+                                                        {x + 1000, -1000, 0}, 400, 300, 2600);
         pieces = c.fromEquipment ? host::ObjectIdList{run.fan, run.piece1}
                                  : host::ObjectIdList{run.piece2, run.piece1};
         ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));

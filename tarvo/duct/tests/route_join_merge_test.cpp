@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -46,12 +47,12 @@ protected:
         drag->SetBasePoint(start);
         ASSERT_NE(DuctCore_MakeDragLine(start, start, &drag->Data(), &Palette()), nullptr);
     }
-    // A straight route part between a and b, 400 x 300 at level.
+    // A straight route piece from a to b, 400 x 300 at level: a route-line block referenced at
+    // a, as the engine draws one.
     host::ObjectId StraightPart(const std::wstring& name, host::Point3d a, host::Point3d b,
                                 int level)
     {
-        const host::Point3d middle{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
-        return duct->Fitting(name, middle, {a, b}, {}, 400, 300, level);
+        return duct->DuctPiece(name, a, b, 400, 300, level);
     }
 
     host::ObjectIdList pieces;
@@ -96,6 +97,11 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         for (const host::ObjectId piece : pieces) {
             EXPECT_FALSE(piece.IsErased());
         }
+        // The piece met is cut back to the joint's arm and keeps its far end.
+        const std::vector<host::Point3d> joined = duct::PartPointsOn(pieces[3]);
+        ASSERT_EQ(joined.size(), 2u);
+        EXPECT_TRUE(joined[0].IsEqualTo({x + 200, -1000, 0})) << joined[0].x << "," << joined[0].y;
+        EXPECT_TRUE(joined[1].IsEqualTo({x + 2000, -1000, 0})) << joined[1].x << "," << joined[1].y;
         EXPECT_EQ(Route().RouteEndJoin, 0);
         EXPECT_EQ(Route().JoinCommit, 0);
     }
