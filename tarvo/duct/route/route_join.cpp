@@ -132,6 +132,12 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
             if (flip >= 0)
                 route.SectionFlip = flip;
         }
+        JoinMergeInput merge;
+        merge.before = last;
+        merge.previewKind = route.JoinedPreviewKind;
+        merge.lastRound = DuctCore_IsRoundShape(last) != 0;
+        merge.locatedRound = DuctCore_IsRoundShape(located) != 0;
+        merge.listed = pieces;
         route.JoinedObject = route.LocatedObject;
         route.LocatedObject = host::ObjectId::kNull;
         route.JoinCommit = 1;
@@ -145,6 +151,7 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         route.SizeDiffers = 0;
         route.OffsetStartActive = 0;
         route.OffsetStartDistance = 0.0;
+        (void)MergeJoinedRoute(call, merge);
     }
 
     int result = 1;

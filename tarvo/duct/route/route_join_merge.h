@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 namespace tarvo::duct {
 
@@ -16,5 +17,50 @@ struct ContinueCall;
 // JoinedPreviewKind. Returns the preview kind; the drag's outputs stay at the corner (kind 0 at
 // the segment's end) when the joint finds nothing to meet.
 int PreviewStraightPieceJoin(ContinueCall& call, host::ObjectId last, host::ObjectId located);
+
+}  // namespace tarvo::duct
+
+namespace tarvo::duct {
+
+// What the merge after the joint's commit needs of the route as the commit found it.
+struct JoinMergeInput {
+    host::ObjectId before;      // the route's last piece before the located piece was listed
+    int previewKind = 0;        // the joint's preview kind
+    bool lastRound = false;     // before is a round duct
+    bool locatedRound = false;  // the located piece is a round duct
+    host::ObjectIdList listed;  // the piece list as the commit found it
+};
+
+// The piece the merge rebuilds and the symbols that end it.
+struct MergeAnchor {
+    host::ObjectId anchor;
+    host::ObjectId reducer;  // preview kind 4: the last reducer symbol the scan met
+    host::ObjectId riser;    // preview kind 4: the first "RBSL" riser symbol the scan met
+};
+
+// The anchor of the merge. Preview kind 4 (and kind 23 in a list of at most four parts) scans
+// pieces from the end: the first straight piece met is the anchor in a list of more than four
+// parts, else the second; elbows (for kind 23 "RBST" symbols) and "RBSL" symbols are counted,
+// the last reducer and the first "RBSL" met are noted; the scan stops once two straight pieces,
+// two "RBSL" symbols and one elbow (or "RBST") have been met. Any other kind: before. A scan
+// that meets too few straight pieces leaves the anchor null.
+MergeAnchor FindMergeAnchor(const host::ObjectIdList& pieces, int previewKind,
+                            host::ObjectId before);
+
+// Where the anchor, from its first end a, is merged to: for kind 4 the connection point nearest
+// a of the noted reducer, else of the noted "RBSL"; for kinds 1 and 5 that of the list's last
+// part; otherwise the last part's connection point in line with the anchor
+// (RuleComn_rootReplace2, route kind 2). False when there is none.
+bool FindMergePoint(const MergeAnchor& anchor, const host::ObjectIdList& pieces, int previewKind,
+                    const host::Point3d& a, host::Point3d& point);
+
+// After the joint's commit (the joined piece read as its rebuilt successor): the anchor is
+// rebuilt from its first end to the merge point (RuleComn_rootMerge with
+// DuctCore_RebuildPieceFromLine, snap mode 2), the hidden lines around it are redone, the last
+// fitting or symbol of the list is joined to the merged piece, which is checked against the
+// equipment at its first end, reported to the 3D view, linked to its counterpart and takes the
+// anchor's place in the list. The merged piece; null when nothing was merged (the list as it
+// was).
+host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input);
 
 }  // namespace tarvo::duct

@@ -97,6 +97,11 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         for (const host::ObjectId piece : pieces) {
             EXPECT_FALSE(piece.IsErased());
         }
+        // The segment is merged up to the joint's other arm.
+        const std::vector<host::Point3d> segment = duct::PartPointsOn(pieces[2]);
+        ASSERT_EQ(segment.size(), 2u);
+        EXPECT_TRUE(segment[0].IsEqualTo({x, -3000, 0})) << segment[0].x << "," << segment[0].y;
+        EXPECT_TRUE(segment[1].IsEqualTo({x, -1200, 0})) << segment[1].x << "," << segment[1].y;
         // The piece met is cut back to the joint's arm and keeps its far end.
         const std::vector<host::Point3d> joined = duct::PartPointsOn(pieces[3]);
         ASSERT_EQ(joined.size(), 2u);

@@ -1,0 +1,216 @@
+// The merge of the route's run into the joint after a join to a straight piece off its line.
+#include "tarvo/duct/route/route_join_merge.h"
+
+#include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_symbol.h"
+
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/drag/auto_hide_suspend.h"
+#include "tarvo/duct/linked/route_edit_queries.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/routeedit/connect_blocks.h"
+
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr int kMergeStraight = 1;
+constexpr int kMergeElbow = 2;
+constexpr int kMergeReducer = 10;
+constexpr int kMergeRiserL = 51;  // "RBSL"
+constexpr int kMergeRiserT = 52;  // "RBST"
+constexpr int kMergeRouteKind = 2;
+constexpr int kMergeSnapMode = 2;
+constexpr int kGroupRootClass = 5;
+
+bool LiveId(host::ObjectId id)
+{
+    return !id.IsNull() && !id.IsErased();
+}
+
+bool ListedBeforeMerge(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The joined piece as it stands after the commit: the commit rebuilt it around the joint, and
+// its successor is the straight piece the commit listed that was not there before.
+host::ObjectId LiveJoinedPiece(host::ObjectId joined, const host::ObjectIdList& pieces,
+                               const host::ObjectIdList& listed)
+{
+    if (LiveId(joined))
+        return joined;
+    for (const host::ObjectId id : pieces)
+        if (LiveId(id) && !ListedBeforeMerge(listed, id) &&
+            DuctCore_GetPartKind(id) == kMergeStraight)
+            return id;
+    return {};
+}
+
+// The riser symbols' hidden lines redone: the last two "RBSL" from the end.
+void RehideLastRisers(const host::ObjectIdList& pieces)
+{
+    int done = 0;
+    for (auto it = pieces.rbegin(); it != pieces.rend() && done < 2; ++it)
+        if (LiveId(*it) && DuctCore_GetPartKindDetail(*it) == kMergeRiserL) {
+            (void)KxceComn_AutoHideEntity(*it);
+            ++done;
+        }
+}
+
+// The hidden lines of the parts recomputed with the settings as they are, the palette's
+// hidden-line linetype standing in for an unset one; the settings come back unchanged.
+void RehideWithPaletteLinetype(std::initializer_list<host::ObjectId> parts)
+{
+    SaveAutoHideSettings();
+    TakePaletteLinetypeWhenUnset();
+    for (const host::ObjectId id : parts)
+        if (LiveId(id))
+            (void)KxceComn_AutoHideEntity(id);
+    RestoreAutoHideSettings();
+}
+
+host::ObjectId LastFittingOrSymbol(const host::ObjectIdList& pieces)
+{
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        if (LiveId(*it) && DuctCore_GetPartKindDetail(*it) > kMergeStraight)
+            return *it;
+    return {};
+}
+
+}  // namespace
+
+MergeAnchor FindMergeAnchor(const host::ObjectIdList& pieces, int previewKind,
+                            host::ObjectId before)
+{
+    MergeAnchor found;
+    const bool scan = previewKind == 4 || (previewKind == 23 && pieces.size() <= 4);
+    if (!scan) {
+        found.anchor = before;
+        return found;
+    }
+    const int turnKind = previewKind == 4 ? kMergeElbow : kMergeRiserT;
+    const int anchorAt = pieces.size() > 4 ? 1 : 2;
+    int straights = 0, turns = 0, risers = 0;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const int detail = DuctCore_GetPartKindDetail(*it);
+        if (detail == kMergeStraight && ++straights == anchorAt)
+            found.anchor = *it;
+        else if (detail == turnKind)
+            ++turns;
+        else if (detail == kMergeReducer)
+            found.reducer = *it;
+        if (detail == kMergeRiserL) {
+            if (found.riser.IsNull())
+                found.riser = *it;
+            ++risers;
+        }
+        if (straights >= 2 && risers > 1 && turns >= 1)
+            break;
+    }
+    return found;
+}
+
+bool FindMergePoint(const MergeAnchor& anchor, const host::ObjectIdList& pieces, int previewKind,
+                    const host::Point3d& a, host::Point3d& point)
+{
+    if (pieces.empty())
+        return false;
+    host::Point3d probe = a;
+    if (previewKind == 4 || previewKind == 1 || previewKind == 5) {
+        host::ObjectId end = pieces.back();
+        if (previewKind == 4)
+            end = !anchor.reducer.IsNull() ? anchor.reducer : anchor.riser;
+        return LiveId(end) && KxComn_GetNearConnectPoint(end, probe, point, nullptr) == 0;
+    }
+    host::ObjectId last = pieces.back();
+    if (!LiveId(last))
+        return false;
+    const std::vector<host::Point3d> ends = PartPointsOn(last);
+    if (ends.empty())
+        return false;
+    point = ends.front();
+    (void)RuleComn_rootReplace2(anchor.anchor, last, point, nullptr, kMergeRouteKind);
+    return true;
+}
+
+host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input)
+{
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    const host::ObjectId joined = LiveJoinedPiece(route.JoinedPiece, pieces, input.listed);
+
+    const int kind = input.previewKind;
+    const MergeAnchor anchor = FindMergeAnchor(pieces, kind, input.before);
+    if (kind == 4)
+        RehideLastRisers(pieces);
+    host::Point3d a, far;
+    if (!LiveId(anchor.anchor) || DuctCore_GetPartKind(anchor.anchor) != kMergeStraight ||
+        RuleComn_rootPoint(anchor.anchor, a, far, false) != 0)
+        return {};
+    host::Point3d mergePoint;
+    if (!FindMergePoint(anchor, pieces, kind, a, mergePoint) ||
+        SamePoint(a, mergePoint, kContinuePointTolerance))
+        return {};
+
+    const bool roundIntoRectangular = input.lastRound && !input.locatedRound;
+    if (roundIntoRectangular && route.LowerOffset != 0.0 && (kind == 10 || kind == 23))
+        RehideWithPaletteLinetype({joined, input.before});
+
+    host::ObjectId merged;
+    if (roundIntoRectangular) {
+        // The merge draws the new piece without breaking the lines it crosses; the rectangular
+        // piece's route group goes with the route.
+        const host::ObjectId group =
+            DuctCore_GetRouteGroup(LiveId(route.JoinedObject) ? route.JoinedObject : joined);
+        if (!group.IsNull() && call.palette != nullptr)
+            IdArray_AddUnique(call.palette->m_routeGroupIds, group);
+        DuctCore_SuspendAutoHide(1);
+        merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor.anchor, a, mergePoint,
+                                    kMergeSnapMode, kMergeRouteKind);
+        DuctCore_SuspendAutoHide(0);
+    } else {
+        merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor.anchor, a, mergePoint,
+                                    kMergeSnapMode, kMergeRouteKind);
+    }
+    if (merged.IsNull())
+        return {};
+    if (input.lastRound && input.locatedRound)
+        for (const host::ObjectId id : {joined, merged})
+            if (LiveId(id))
+                (void)KxceComn_AutoHideEntity(id);
+
+    const host::ObjectId fitting = LastFittingOrSymbol(pieces);
+    if (!fitting.IsNull())
+        DuctCore_JoinPartToRoute(fitting, merged);
+
+    host::ObjectIdList roots;
+    (void)RuleComn_getGroupRootIDs(a, merged, roots, kGroupRootClass, kMergeRouteKind);
+    if (!roots.empty())
+        (void)RuleComn_kikiHide(roots.front(), merged);
+    DuctCore_Draw3DInPlan(merged, k3DChangedObject, 0);
+    (void)DuctCore_LinkSectionPiece(merged);
+    // The anchor is gone: its entry takes the merged piece, so the list holds live parts only.
+    const auto at = std::find(pieces.begin(), pieces.end(), anchor.anchor);
+    if (at != pieces.end())
+        *at = merged;
+    else
+        IdArray_AddUnique(pieces, merged);
+    return merged;
+}
+
+}  // namespace tarvo::duct
