@@ -4,6 +4,7 @@
 #include "route_drag_harness.h"
 #include "route_preview_fixture.h"
 
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -102,6 +103,11 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         ASSERT_EQ(segment.size(), 2u);
         EXPECT_TRUE(segment[0].IsEqualTo({x, -3000, 0})) << segment[0].x << "," << segment[0].y;
         EXPECT_TRUE(segment[1].IsEqualTo({x, -1200, 0})) << segment[1].x << "," << segment[1].y;
+        // The merged segment is reported to the 3D view as changed.
+        bool reported = false;
+        for (const KX3DParam& record : Queue3D().gbl3DParamList)
+            reported = reported || (record.id == pieces[2] && record.mode == 2);
+        EXPECT_TRUE(reported);
         // The piece met is cut back to the joint's arm and keeps its far end.
         const std::vector<host::Point3d> joined = duct::PartPointsOn(pieces[3]);
         ASSERT_EQ(joined.size(), 2u);
