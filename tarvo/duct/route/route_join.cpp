@@ -138,20 +138,21 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         merge.lastRound = DuctCore_IsRoundShape(last) != 0;
         merge.locatedRound = DuctCore_IsRoundShape(located) != 0;
         merge.listed = pieces;
+        merge.locatedDegrees = PieceLineDegrees(located);
+        KxceComn_GetAttValue(merge.joinedLevel, L"S401", nullptr, located);
+        KxceComn_GetAttValue(merge.joinedElevation, L"SELV", nullptr, located);
         route.JoinedObject = route.LocatedObject;
         route.LocatedObject = host::ObjectId::kNull;
         route.JoinCommit = 1;
         CommitRoute(call.drag, pieces, call.palette, {nullptr, false, true});
         route.SectionFlip = savedFlip;
-        if (call.sectionDrawing && call.palette != nullptr)
-            SetSectionJoinLevels(located, pieces, call.palette->m_strFL,
-                                 DuctCore_GetComboSel(call.palette->Handle(), duct_view::kELList));
         route.JoinCommit = 0;
         route.RouteEndJoin = 0;
         route.SizeDiffers = 0;
         route.OffsetStartActive = 0;
         route.OffsetStartDistance = 0.0;
-        (void)MergeJoinedRoute(call, merge);
+        const host::ObjectId merged = MergeJoinedRoute(call, merge);
+        CarrySectionMerge(call, merge, merged);
     }
 
     int result = 1;

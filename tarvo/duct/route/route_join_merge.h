@@ -5,6 +5,8 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
+
 namespace tarvo::duct {
 
 struct ContinueCall;
@@ -29,6 +31,9 @@ struct JoinMergeInput {
     bool lastRound = false;     // before is a round duct
     bool locatedRound = false;  // the located piece is a round duct
     host::ObjectIdList listed;  // the piece list as the commit found it
+    int locatedDegrees = -1;    // the located piece's line direction (PieceLineDegrees)
+    std::wstring joinedLevel;      // the located piece's S401 text
+    std::wstring joinedElevation;  // its SELV text
 };
 
 // The piece the merge rebuilds and the symbols that end it.
@@ -62,5 +67,14 @@ bool FindMergePoint(const MergeAnchor& anchor, const host::ObjectIdList& pieces,
 // anchor's place in the list. The merged piece; null when nothing was merged (the list as it
 // was).
 host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input);
+
+// The section drawing's part of the join after the merge: the drag's current point goes to the
+// merged piece's second length point, the route's last riser symbol goes back into the list
+// behind its last riser symbol, the last level symbols take the joined levels
+// (SetSectionJoinLevels with the palette's FL and EL texts), and with a merged piece the parts
+// the join added are carried into the plan (the riser symbols' heights first, for a level
+// joined piece and a last riser symbol), whose route groups there become one. Nothing outside
+// a section drawing.
+void CarrySectionMerge(ContinueCall& call, const JoinMergeInput& input, host::ObjectId merged);
 
 }  // namespace tarvo::duct

@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/route/route_join_section_piece.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 
 #include "tarvo/app/hide/auto_hide.h"
@@ -11,11 +12,17 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/drag/auto_hide_suspend.h"
+#include "tarvo/duct/linked/linked_carry_state.h"
+#include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
+#include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/piece/route_heights.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -83,6 +90,18 @@ void RehideWithPaletteLinetype(std::initializer_list<host::ObjectId> parts)
             (void)KxceComn_AutoHideEntity(id);
     RestoreAutoHideSettings();
 }
+
+// The carry into the linked drawing takes the whole run it is given, for one carry.
+class WholeRouteMirrored {
+public:
+    WholeRouteMirrored() : m_saved(LinkedCarry().wholeRoute) { LinkedCarry().wholeRoute = true; }
+    ~WholeRouteMirrored() { LinkedCarry().wholeRoute = m_saved; }
+    WholeRouteMirrored(const WholeRouteMirrored&) = delete;
+    WholeRouteMirrored& operator=(const WholeRouteMirrored&) = delete;
+
+private:
+    bool m_saved;
+};
 
 host::ObjectId LastFittingOrSymbol(const host::ObjectIdList& pieces)
 {
@@ -211,6 +230,45 @@ host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input)
     else
         IdArray_AddUnique(pieces, merged);
     return merged;
+}
+
+void CarrySectionMerge(ContinueCall& call, const JoinMergeInput& input, host::ObjectId merged)
+{
+    if (!call.sectionDrawing)
+        return;
+    DuctRouteState& route = DuctEngine().route;
+    host::ObjectIdList& pieces = *call.pieces;
+    if (!merged.IsNull() && call.drag != nullptr) {
+        const std::vector<host::Point3d> lengths = PartPointsOn(merged, &KXLENGTH_LAYER);
+        if (lengths.size() >= 2)
+            call.drag->point = lengths[1];
+    }
+    DuctCore_InsertAfterRiserSymbol(pieces, route.LastRiserSymbol);
+    if (call.palette != nullptr)
+        SetSectionJoinLevels(input.locatedDegrees, pieces, call.palette->m_strFL,
+                             DuctCore_GetComboSel(call.palette->Handle(), duct_view::kELList),
+                             input.joinedLevel, input.joinedElevation);
+    if (merged.IsNull())
+        return;
+    const bool level = input.locatedDegrees == 0 || input.locatedDegrees == 180;
+    if (level && !route.LastRiserSymbol.IsNull()) {
+        const host::ObjectId joined =
+            LiveId(route.JoinedObject) ? route.JoinedObject
+                                       : LiveJoinedPiece(route.JoinedPiece, pieces, input.listed);
+        if (!joined.IsNull())
+            DuctCore_SetRiserSymbolHeights(joined, pieces, static_cast<int>(pieces.size()));
+    }
+    host::ObjectIdList mirrored;
+    for (const host::ObjectId id : pieces)
+        if (LiveId(id) && !ListedBeforeMerge(input.listed, id))
+            mirrored.push_back(id);
+    IdArray_AddUnique(mirrored, merged);
+    host::ObjectIdList planParts;
+    {
+        const WholeRouteMirrored whole;
+        DuctCore_SyncLinkedDrawing(mirrored, call.palette, nullptr, 0, &planParts);
+    }
+    (void)JoinPlanRouteGroups(planParts);
 }
 
 }  // namespace tarvo::duct
