@@ -3,6 +3,7 @@
 // finds nothing to rebuild leaving the route as it was.
 #include "route_preview_fixture.h"
 
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/route/route_continue_steps.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -178,6 +180,64 @@ TEST_F(RouteJoinMergeAnchorTest, AMergeWithNothingToRebuildLeavesTheRouteAsItWas
             EXPECT_FALSE(piece.IsErased());
         }
     }
+}
+
+TEST_F(RouteJoinMergeAnchorTest, ARoundRunMergedIntoARectangularPieceKeepsTheHiddenLineSettings)
+{
+    struct Case {
+        const char* name;
+        bool lastRound;
+        bool groupTaken;
+    };
+    const Case cases[] = {
+        {"round into rectangular: the piece's route group goes with the route", true, true},
+        {"rectangular into rectangular", false, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double y = -9000.0 - 3000.0 * row;
+        const std::wstring n = std::to_wstring(row++);
+        const host::ObjectId segment = Piece(L"RT-H" + n, {0, y, 0}, {2300, y, 0});
+        const host::ObjectId bend =
+            Part(L"RBL-H" + n, {2400, y, 0}, {{2200, y, 0}, {2400, y + 200, 0}});
+        const host::ObjectId joined = Piece(L"RT-J" + n, {2400, y + 200, 0}, {2400, y + 2000, 0});
+        const host::ObjectId group = duct->Group(L"*", {joined, bend});
+        duct::DuctEngine().route.JoinedObject = joined;
+        duct::DuctEngine().route.JoinedPiece = joined;
+        Palette().m_routeGroupIds.clear();
+        Settings().autoHide = true;
+        Settings().hideWidth1 = 7.0;
+
+        host::ObjectIdList pieces{segment, joined, bend};
+        duct::ContinueCall call;
+        call.drag = &drag->Data();
+        call.dragObject = drag.get();
+        call.palette = &Palette();
+        call.pieces = &pieces;
+        duct::JoinMergeInput input;
+        input.before = segment;
+        input.previewKind = 19;
+        input.lastRound = c.lastRound;
+        input.listed = pieces;
+        const host::ObjectId merged = duct::MergeJoinedRoute(call, input);
+        ASSERT_FALSE(merged.IsNull());
+        // The merged run ends at the bend's port in line with it, in the segment's place.
+        EXPECT_EQ(pieces, (host::ObjectIdList{merged, joined, bend}));
+        EXPECT_TRUE(segment.IsErased());
+        const std::vector<host::Point3d> ends = duct::PartPointsOn(merged);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(ends[1].IsEqualTo({2200, y, 0})) << ends[1].x << "," << ends[1].y;
+        const bool taken = std::find(Palette().m_routeGroupIds.begin(),
+                                     Palette().m_routeGroupIds.end(),
+                                     group) != Palette().m_routeGroupIds.end();
+        EXPECT_EQ(taken, c.groupTaken);
+        EXPECT_TRUE(Settings().autoHide);
+        EXPECT_EQ(Settings().hideWidth1, 7.0);
+        EXPECT_FALSE(duct::DuctEngine().savedAutoHide.saved);
+    }
+    duct::DuctEngine().route.JoinedObject = host::ObjectId::kNull;
+    duct::DuctEngine().route.JoinedPiece = host::ObjectId::kNull;
 }
 
 }  // namespace
