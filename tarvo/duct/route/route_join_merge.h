@@ -44,13 +44,14 @@ struct MergeAnchor {
 };
 
 // The anchor of the merge. Preview kind 4 (and kind 23 in a list of at most four parts) scans
-// pieces from the end: the first straight piece met is the anchor in a list of more than four
-// parts, else the second; elbows (for kind 23 "RBST" symbols) and "RBSL" symbols are counted,
-// the last reducer and the first "RBSL" met are noted; the scan stops once two straight pieces,
-// two "RBSL" symbols and one elbow (or "RBST") have been met. Any other kind: before. A scan
-// that meets too few straight pieces leaves the anchor null.
+// pieces from the end: the anchor is the first straight piece met that listed (the list as the
+// joint's commit found it) holds, so that the joined piece the commit rebuilt beyond the joint
+// is passed over; elbows (for kind 23 "RBST" symbols) and "RBSL" symbols are counted, the last
+// reducer and the first "RBSL" met are noted; the scan stops once two straight pieces, two
+// "RBSL" symbols and one elbow (or "RBST") have been met. Any other kind: before. A scan that
+// meets no such piece leaves the anchor null.
 MergeAnchor FindMergeAnchor(const host::ObjectIdList& pieces, int previewKind,
-                            host::ObjectId before);
+                            host::ObjectId before, const host::ObjectIdList& listed);
 
 // Where the anchor, from its first end a, is merged to: for kind 4 the connection point nearest
 // a of the noted reducer, else of the noted "RBSL"; for kinds 1 and 5 that of the list's last
@@ -61,7 +62,7 @@ bool FindMergePoint(const MergeAnchor& anchor, const host::ObjectIdList& pieces,
 
 // After the joint's commit (the joined piece read as its rebuilt successor): the anchor is
 // rebuilt from its first end to the merge point (RuleComn_rootMerge with
-// DuctCore_RebuildPieceFromLine, snap mode 2), the hidden lines around it are redone, the last
+// DuctCore_RebuildPieceFromLine, route kind 2), the hidden lines around it are redone, the last
 // fitting or symbol of the list is joined to the merged piece, which is checked against the
 // equipment at its first end, reported to the 3D view, linked to its counterpart and takes the
 // anchor's place in the list. The merged piece; null when nothing was merged (the list as it

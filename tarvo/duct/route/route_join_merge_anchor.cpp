@@ -41,10 +41,13 @@ constexpr int kMergeReducer = 10;
 constexpr int kMergeRiserL = 51;  // "RBSL"
 constexpr int kMergeRiserT = 52;  // "RBST"
 constexpr int kMergeRouteKind = 2;
-constexpr int kMergeSnapMode = 2;
+// The merge runs from the anchor's first end to the merge point as given (type 0): keeping the
+// anchor's attached end instead would, for a first segment that starts free and ends on the
+// joint's riser symbols, fold the segment onto the joint.
+constexpr int kMergeEnds = 0;
 constexpr int kGroupRootClass = 5;
 
-bool LiveId(host::ObjectId id)
+bool LiveMergePart(host::ObjectId id)
 {
     return !id.IsNull() && !id.IsErased();
 }
@@ -59,10 +62,10 @@ bool ListedBeforeMerge(const host::ObjectIdList& ids, host::ObjectId id)
 host::ObjectId LiveJoinedPiece(host::ObjectId joined, const host::ObjectIdList& pieces,
                                const host::ObjectIdList& listed)
 {
-    if (LiveId(joined))
+    if (LiveMergePart(joined))
         return joined;
     for (const host::ObjectId id : pieces)
-        if (LiveId(id) && !ListedBeforeMerge(listed, id) &&
+        if (LiveMergePart(id) && !ListedBeforeMerge(listed, id) &&
             DuctCore_GetPartKind(id) == kMergeStraight)
             return id;
     return {};
@@ -73,7 +76,7 @@ void RehideLastRisers(const host::ObjectIdList& pieces)
 {
     int done = 0;
     for (auto it = pieces.rbegin(); it != pieces.rend() && done < 2; ++it)
-        if (LiveId(*it) && DuctCore_GetPartKindDetail(*it) == kMergeRiserL) {
+        if (LiveMergePart(*it) && DuctCore_GetPartKindDetail(*it) == kMergeRiserL) {
             (void)KxceComn_AutoHideEntity(*it);
             ++done;
         }
@@ -86,7 +89,7 @@ void RehideWithPaletteLinetype(std::initializer_list<host::ObjectId> parts)
     SaveAutoHideSettings();
     TakePaletteLinetypeWhenUnset();
     for (const host::ObjectId id : parts)
-        if (LiveId(id))
+        if (LiveMergePart(id))
             (void)KxceComn_AutoHideEntity(id);
     RestoreAutoHideSettings();
 }
@@ -106,7 +109,7 @@ private:
 host::ObjectId LastFittingOrSymbol(const host::ObjectIdList& pieces)
 {
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
-        if (LiveId(*it) && DuctCore_GetPartKindDetail(*it) > kMergeStraight)
+        if (LiveMergePart(*it) && DuctCore_GetPartKindDetail(*it) > kMergeStraight)
             return *it;
     return {};
 }
@@ -114,7 +117,7 @@ host::ObjectId LastFittingOrSymbol(const host::ObjectIdList& pieces)
 }  // namespace
 
 MergeAnchor FindMergeAnchor(const host::ObjectIdList& pieces, int previewKind,
-                            host::ObjectId before)
+                            host::ObjectId before, const host::ObjectIdList& listed)
 {
     MergeAnchor found;
     const bool scan = previewKind == 4 || (previewKind == 23 && pieces.size() <= 4);
@@ -123,16 +126,20 @@ MergeAnchor FindMergeAnchor(const host::ObjectIdList& pieces, int previewKind,
         return found;
     }
     const int turnKind = previewKind == 4 ? kMergeElbow : kMergeRiserT;
-    const int anchorAt = pieces.size() > 4 ? 1 : 2;
     int straights = 0, turns = 0, risers = 0;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         const int detail = DuctCore_GetPartKindDetail(*it);
-        if (detail == kMergeStraight && ++straights == anchorAt)
-            found.anchor = *it;
-        else if (detail == turnKind)
+        if (detail == kMergeStraight) {
+            ++straights;
+            // The joined piece, rebuilt by the commit beyond the joint, is not merged back onto
+            // it: that would cut away its far end.
+            if (found.anchor.IsNull() && ListedBeforeMerge(listed, *it))
+                found.anchor = *it;
+        } else if (detail == turnKind) {
             ++turns;
-        else if (detail == kMergeReducer)
+        } else if (detail == kMergeReducer) {
             found.reducer = *it;
+        }
         if (detail == kMergeRiserL) {
             if (found.riser.IsNull())
                 found.riser = *it;
@@ -154,10 +161,10 @@ bool FindMergePoint(const MergeAnchor& anchor, const host::ObjectIdList& pieces,
         host::ObjectId end = pieces.back();
         if (previewKind == 4)
             end = !anchor.reducer.IsNull() ? anchor.reducer : anchor.riser;
-        return LiveId(end) && KxComn_GetNearConnectPoint(end, probe, point, nullptr) == 0;
+        return LiveMergePart(end) && KxComn_GetNearConnectPoint(end, probe, point, nullptr) == 0;
     }
     host::ObjectId last = pieces.back();
-    if (!LiveId(last))
+    if (!LiveMergePart(last))
         return false;
     const std::vector<host::Point3d> ends = PartPointsOn(last);
     if (ends.empty())
@@ -174,11 +181,11 @@ host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input)
     const host::ObjectId joined = LiveJoinedPiece(route.JoinedPiece, pieces, input.listed);
 
     const int kind = input.previewKind;
-    const MergeAnchor anchor = FindMergeAnchor(pieces, kind, input.before);
+    const MergeAnchor anchor = FindMergeAnchor(pieces, kind, input.before, input.listed);
     if (kind == 4)
         RehideLastRisers(pieces);
     host::Point3d a, far;
-    if (!LiveId(anchor.anchor) || DuctCore_GetPartKind(anchor.anchor) != kMergeStraight ||
+    if (!LiveMergePart(anchor.anchor) || DuctCore_GetPartKind(anchor.anchor) != kMergeStraight ||
         RuleComn_rootPoint(anchor.anchor, a, far, false) != 0)
         return {};
     host::Point3d mergePoint;
@@ -195,22 +202,22 @@ host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input)
         // The merge draws the new piece without breaking the lines it crosses; the rectangular
         // piece's route group goes with the route.
         const host::ObjectId group =
-            DuctCore_GetRouteGroup(LiveId(route.JoinedObject) ? route.JoinedObject : joined);
+            DuctCore_GetRouteGroup(LiveMergePart(route.JoinedObject) ? route.JoinedObject : joined);
         if (!group.IsNull() && call.palette != nullptr)
             IdArray_AddUnique(call.palette->m_routeGroupIds, group);
         DuctCore_SuspendAutoHide(1);
         merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor.anchor, a, mergePoint,
-                                    kMergeSnapMode, kMergeRouteKind);
+                                    kMergeEnds, kMergeRouteKind);
         DuctCore_SuspendAutoHide(0);
     } else {
         merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor.anchor, a, mergePoint,
-                                    kMergeSnapMode, kMergeRouteKind);
+                                    kMergeEnds, kMergeRouteKind);
     }
     if (merged.IsNull())
         return {};
     if (input.lastRound && input.locatedRound)
         for (const host::ObjectId id : {joined, merged})
-            if (LiveId(id))
+            if (LiveMergePart(id))
                 (void)KxceComn_AutoHideEntity(id);
 
     const host::ObjectId fitting = LastFittingOrSymbol(pieces);
@@ -253,14 +260,14 @@ void CarrySectionMerge(ContinueCall& call, const JoinMergeInput& input, host::Ob
     const bool level = input.locatedDegrees == 0 || input.locatedDegrees == 180;
     if (level && !route.LastRiserSymbol.IsNull()) {
         const host::ObjectId joined =
-            LiveId(route.JoinedObject) ? route.JoinedObject
+            LiveMergePart(route.JoinedObject) ? route.JoinedObject
                                        : LiveJoinedPiece(route.JoinedPiece, pieces, input.listed);
         if (!joined.IsNull())
             DuctCore_SetRiserSymbolHeights(joined, pieces, static_cast<int>(pieces.size()));
     }
     host::ObjectIdList mirrored;
     for (const host::ObjectId id : pieces)
-        if (LiveId(id) && !ListedBeforeMerge(input.listed, id))
+        if (LiveMergePart(id) && !ListedBeforeMerge(input.listed, id))
             mirrored.push_back(id);
     IdArray_AddUnique(mirrored, merged);
     host::ObjectIdList planParts;

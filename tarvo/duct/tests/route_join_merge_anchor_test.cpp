@@ -63,33 +63,38 @@ TEST_F(RouteJoinMergeAnchorTest, TheAnchorIsFoundByTheJointsKind)
     struct Case {
         const char* name;
         std::vector<std::string> list;  // start to end
+        std::string made;  // the piece the joint's commit made (not listed before it), if any
         int kind;
         std::string anchor, reducer, riser;
     };
     const Case cases[] = {
-        // From the end: s1 (the anchor of a long list), r1 (first riser), h1, e0, r0, s0: two
-        // straight pieces, two risers and an elbow stop the scan before h0.
-        {"kind 4, long list: the first straight piece, the scan stops",
-         {"h0", "s0", "r0", "e0", "h1", "r1", "s1"}, 4, "s1", "h1", "r1"},
-        {"kind 4, the last reducer met is noted", {"h0", "s0", "r0", "h1", "r1", "s1"}, 4, "s1",
-         "h0", "r1"},
-        {"kind 4, four parts: the second straight piece", {"s0", "e0", "r0", "s1"}, 4, "s0", "",
+        // From the end: s1 (made by the commit: passed over), r1 (first riser), h1, e0, r0, s0
+        // (the anchor): two straight pieces, two risers and an elbow stop the scan before h0.
+        {"kind 4: the joined piece is passed over, the scan stops",
+         {"h0", "s0", "r0", "e0", "h1", "r1", "s1"}, "s1", 4, "s0", "h1", "r1"},
+        {"kind 4: the first listed straight piece", {"h0", "s0", "r0", "e0", "h1", "r1", "s1"},
+         "", 4, "s1", "h1", "r1"},
+        {"kind 4: the last reducer met is noted", {"h0", "s0", "r0", "h1", "r1", "s1"}, "s1", 4,
+         "s0", "h0", "r1"},
+        {"kind 4, four parts", {"s0", "e0", "r0", "s1"}, "s1", 4, "s0", "", "r0"},
+        {"kind 4, no listed straight piece: none", {"e0", "r0", "h0", "s1"}, "s1", 4, "", "h0",
          "r0"},
-        {"kind 4, one straight piece in four parts: none", {"e0", "r0", "h0", "s1"}, 4, "", "h0",
-         "r0"},
-        // An "RBST" stands for the elbow: with it the scan stops before h0.
-        {"kind 23, four parts: the second straight piece", {"h0", "t0", "s0", "s1"}, 23, "s0",
-         "h0", ""},
+        // An "RBST" stands for the elbow; an elbow does not count.
+        {"kind 23, four parts", {"h0", "t0", "s0", "s1"}, "s1", 23, "s0", "h0", ""},
         {"kind 23, more than four parts: the piece before the join",
-         {"s0", "e0", "r0", "r1", "s1"}, 23, "s3", "", ""},
-        {"another kind: the piece before the join", {"s0", "e0", "r0", "s1"}, 19, "s3", "", ""},
+         {"s0", "e0", "r0", "r1", "s1"}, "s1", 23, "s3", "", ""},
+        {"another kind: the piece before the join", {"s0", "e0", "r0", "s1"}, "s1", 19, "s3", "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host::ObjectIdList pieces;
-        for (const std::string& name : c.list)
+        host::ObjectIdList pieces, listed;
+        for (const std::string& name : c.list) {
             pieces.push_back(id(name));
-        const duct::MergeAnchor found = duct::FindMergeAnchor(pieces, c.kind, before);
+            if (name != c.made)
+                listed.push_back(id(name));
+        }
+        const duct::MergeAnchor found = duct::FindMergeAnchor(pieces, c.kind, before, listed);
         EXPECT_EQ(found.anchor, id(c.anchor));
         EXPECT_EQ(found.reducer, id(c.reducer));
         EXPECT_EQ(found.riser, id(c.riser));
@@ -151,15 +156,16 @@ TEST_F(RouteJoinMergeAnchorTest, AMergeWithNothingToRebuildLeavesTheRouteAsItWas
     struct Case {
         const char* name;
         host::ObjectIdList pieces;
+        host::ObjectIdList listed;  // the list as the joint's commit found it
         int kind;
         host::ObjectId before;
     };
     const Case cases[] = {
-        // Kind 4 needs a second straight piece in a list of four or fewer.
-        {"no anchor", {segment, bend, riser}, 4, segment},
-        {"the anchor is no straight piece", {segment, bend}, 19, bend},
+        // The only straight piece of a kind 4 list is the one the commit made beyond the joint.
+        {"no anchor", {segment, bend, riser}, {bend, riser}, 4, segment},
+        {"the anchor is no straight piece", {segment, bend}, {segment, bend}, 19, bend},
         // The last part meets the anchor at its first end: nothing to merge.
-        {"the merge point is the anchor's first end", {turned, bend}, 1, turned},
+        {"the merge point is the anchor's first end", {turned, bend}, {turned, bend}, 1, turned},
     };
     duct::ContinueCall call;
     call.drag = &drag->Data();
@@ -172,7 +178,7 @@ TEST_F(RouteJoinMergeAnchorTest, AMergeWithNothingToRebuildLeavesTheRouteAsItWas
         duct::JoinMergeInput input;
         input.before = c.before;
         input.previewKind = c.kind;
-        input.listed = c.pieces;
+        input.listed = c.listed;
         const host::ObjectIdList listed = pieces;
         EXPECT_TRUE(duct::MergeJoinedRoute(call, input).IsNull());
         EXPECT_EQ(pieces, listed);

@@ -65,10 +65,13 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         const char* name;
         int level;
         int previewKind;
+        std::size_t jointParts;  // the parts the joint is drawn with
     };
     const Case cases[] = {
-        {"the piece at the route's level: a plain corner", 2500, 0},
-        {"a little higher: the ranges overlap", 2600, 19},
+        {"the piece at the route's level: a plain corner", 2500, 0, 1},
+        {"a little higher: the ranges overlap", 2600, 19, 1},
+        // Two riser symbols at the corner: the segment, not the piece met, is merged.
+        {"well higher: a rise", 3500, 4, 2},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -92,13 +95,16 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         EXPECT_EQ(Route().JoinedSizes[2], L"300");
         // The joint drawn at the piece is committed behind the segment, the piece it meets
         // rebuilt around it; the list holds only live parts.
-        ASSERT_EQ(pieces.size(), 5u);
+        ASSERT_EQ(pieces.size(), 4u + c.jointParts);
         EXPECT_EQ(DuctCore_GetPartKind(pieces[2]), 1);
-        EXPECT_GT(DuctCore_GetPartKind(pieces.back()), 1);
+        EXPECT_EQ(DuctCore_GetPartKind(pieces[3]), 1);
+        for (std::size_t i = 4; i < pieces.size(); ++i) {
+            EXPECT_GT(DuctCore_GetPartKind(pieces[i]), 1);
+        }
         for (const host::ObjectId piece : pieces) {
             EXPECT_FALSE(piece.IsErased());
         }
-        // The segment is merged up to the joint's other arm.
+        // The segment is merged up to the joint's end on its side.
         const std::vector<host::Point3d> segment = duct::PartPointsOn(pieces[2]);
         ASSERT_EQ(segment.size(), 2u);
         EXPECT_TRUE(segment[0].IsEqualTo({x, -3000, 0})) << segment[0].x << "," << segment[0].y;
