@@ -15,7 +15,11 @@
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/drag/drag.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/editor/document_manager.h"
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/layer_names.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,44 @@ TEST_F(RouteJoinMergeTest, TheJointsPreviewAtThePieceIsCommittedWithTheRoute)
         EXPECT_EQ(Route().RouteEndJoin, 0);
         EXPECT_EQ(Route().JoinCommit, 0);
     }
+}
+
+TEST_F(RouteJoinMergeTest, InASectionTheSegmentIsMergedAndTheDragGoesOnFromIt)
+{
+    // The test's drawing becomes the section drawing "A" of a plan of its own.
+    host::Document* plan = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(plan, nullptr);
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {doc}});
+    struct PairCleared {
+        ~PairCleared() { CSecCtrl::Clear(); }
+    } cleared;
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&Db());
+
+    ResetRoute();
+    const double x = 20000.0;
+    const host::ObjectId level = StraightPart(L"RT-SC1", {x, -1000, 0}, {x + 2000, -1000, 0}, 2500);
+    pieces = {run.piece2, run.piece1};
+    ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
+    RouteDragHarness harness(*drag, Palette(), pieces);
+    (void)harness.Run(MoveTo({x, -1000, 0}));
+    Route().LocatedObject = level;
+    const auto round = harness.Run(AcceptAt({x, -1000, 0}));
+    EXPECT_EQ(round.routeEnd, 1);
+    for (const host::ObjectId piece : pieces) {
+        EXPECT_FALSE(piece.IsErased());
+    }
+    ASSERT_GE(pieces.size(), 3u);
+    const std::vector<host::Point3d> segment = duct::PartPointsOn(pieces[2]);
+    ASSERT_EQ(segment.size(), 2u);
+    // The segment is merged up to the joint as in a plan, and the drag goes on from its far
+    // length point: the joint's corner.
+    EXPECT_TRUE(segment[0].IsEqualTo({x, -3000, 0})) << segment[0].x << "," << segment[0].y;
+    EXPECT_TRUE(segment[1].IsEqualTo({x, -1200, 0})) << segment[1].x << "," << segment[1].y;
+    const std::vector<host::Point3d> lengths = duct::PartPointsOn(pieces[2], &KXLENGTH_LAYER);
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_TRUE(drag->Data().point.IsEqualTo(lengths[1]))
+        << drag->Data().point.x << "," << drag->Data().point.y;
 }
 
 TEST_F(RouteJoinMergeTest, ARoundDuctInASectionMarksAJoinedPieceOfAnotherDiameter)
