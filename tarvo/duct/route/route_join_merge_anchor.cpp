@@ -30,6 +30,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace tarvo::duct {
@@ -84,14 +85,32 @@ void RehideLastRisers(const host::ObjectIdList& pieces)
 
 // The hidden lines of the parts recomputed with the settings as they are, the palette's
 // hidden-line linetype standing in for an unset one; the settings come back unchanged.
+// Settings already set aside by a caller stay with that caller.
 void RehideWithPaletteLinetype(std::initializer_list<host::ObjectId> parts)
 {
-    SaveAutoHideSettings();
+    const bool setAside = !DuctEngine().savedAutoHide.saved;
+    if (setAside)
+        SaveAutoHideSettings();
     TakePaletteLinetypeWhenUnset();
     for (const host::ObjectId id : parts)
         if (LiveMergePart(id))
             (void)KxceComn_AutoHideEntity(id);
-    RestoreAutoHideSettings();
+    if (setAside)
+        RestoreAutoHideSettings();
+}
+
+// The merge with the automatic hidden lines switched off, unless a caller has them off already.
+host::ObjectId MergeWithoutHiding(host::ObjectId anchor, const host::Point3d& a,
+                                  const host::Point3d& mergePoint)
+{
+    const bool switchOff = !DuctEngine().savedAutoHide.saved;
+    if (switchOff)
+        DuctCore_SuspendAutoHide(1);
+    const host::ObjectId merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor, a,
+                                                     mergePoint, kMergeEnds, kMergeRouteKind);
+    if (switchOff)
+        DuctCore_SuspendAutoHide(0);
+    return merged;
 }
 
 // The carry into the linked drawing takes the whole run it is given, for one carry.
@@ -205,10 +224,7 @@ host::ObjectId MergeJoinedRoute(ContinueCall& call, const JoinMergeInput& input)
             DuctCore_GetRouteGroup(LiveMergePart(route.JoinedObject) ? route.JoinedObject : joined);
         if (!group.IsNull() && call.palette != nullptr)
             IdArray_AddUnique(call.palette->m_routeGroupIds, group);
-        DuctCore_SuspendAutoHide(1);
-        merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor.anchor, a, mergePoint,
-                                    kMergeEnds, kMergeRouteKind);
-        DuctCore_SuspendAutoHide(0);
+        merged = MergeWithoutHiding(anchor.anchor, a, mergePoint);
     } else {
         merged = RuleComn_rootMerge(&DuctCore_RebuildPieceFromLine, anchor.anchor, a, mergePoint,
                                     kMergeEnds, kMergeRouteKind);
