@@ -20,16 +20,16 @@ namespace {
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
-constexpr int kHatchPatternLabel = 390;
+constexpr int kHatchFillLabel = 390;
 constexpr int kAnsi31Kind = 3;  // a type hatched with ANSI31 even with the hatch switch off
-constexpr wchar_t kPatternTable[] = L"HatchingPattern.txt";
-constexpr wchar_t kAnsi31[] = L"ANSI31";
-constexpr wchar_t kNoHatch[] = L"None";
+constexpr wchar_t kHatchPatternTable[] = L"HatchingPattern.txt";
+constexpr wchar_t kAnsi31Name[] = L"ANSI31";
+constexpr wchar_t kNoHatchName[] = L"None";
 constexpr wchar_t kSwitchOffPatternName[] = L"Pattern01";
 
 // The pattern table's folder, "<parts><route folder>\"; empty without the standard-parts setting
 // or when the route folder would lead out of the library.
-std::wstring PatternFolder(const std::wstring& routeFolder)
+std::wstring HatchPatternFolder(const std::wstring& routeFolder)
 {
     const std::wstring parts = tarvo::duct::StandardPartsFolder();
     if (parts.empty() || !tarvo::duct::IsSafeRouteFolder(routeFolder))
@@ -37,7 +37,7 @@ std::wstring PatternFolder(const std::wstring& routeFolder)
     return parts + routeFolder + L"\\";
 }
 
-void FillPatternList(host::WindowHandle list, const host::StringList& names, int row)
+void RefillHatchList(host::WindowHandle list, const host::StringList& names, int row)
 {
     ctl::Reset(list);
     for (const std::wstring& name : names)
@@ -55,15 +55,15 @@ void CDuctView::FillHatchPatterns(int patternIndex)
     const host::WindowHandle list = Item(ids::kHatchPatternList);
 
     m_nHatchKind = DuctCore_ReadTypeFile(m_strDivision, m_strUse, m_strType, m_strMaterial);
-    ctl::Show(Item(kHatchPatternLabel), hatchSwitch);
+    ctl::Show(Item(kHatchFillLabel), hatchSwitch);
     ctl::Show(list, hatchSwitch);
     ctl::Enable(list, hatchSwitch);
 
-    const std::wstring folder = PatternFolder(m_strRouteFolder);
+    const std::wstring folder = HatchPatternFolder(m_strRouteFolder);
     const auto rows =
         folder.empty()
             ? host::Result<std::vector<host::StringList>>(host::Status::FileNotFound)
-            : kxcomn::ReadTable(folder + kPatternTable, 0, kxcomn::ColumnSelection(), L'|');
+            : kxcomn::ReadTable(folder + kHatchPatternTable, 0, kxcomn::ColumnSelection(), L'|');
     if (!rows) {
         m_strHatchPattern.clear();
     } else {
@@ -73,7 +73,7 @@ void CDuctView::FillHatchPatterns(int patternIndex)
             lists.displayNames.push_back(row.empty() ? std::wstring() : row[0]);
             lists.patternNames.push_back(row.size() > 1 ? row[1] : std::wstring());
         }
-        FillPatternList(list, lists.displayNames, patternIndex);
+        RefillHatchList(list, lists.displayNames, patternIndex);
         const std::wstring shown = ctl::SelectedText(list);
         m_strHatchPattern.clear();
         for (std::size_t i = 0; i < lists.displayNames.size(); ++i) {
@@ -91,13 +91,13 @@ void CDuctView::FillHatchPatterns(int patternIndex)
     }
     // The engine's name for no hatch stands for an empty pattern.
     engine.currentHatchName =
-        m_strHatchPattern.empty() ? std::wstring(kNoHatch) : m_strHatchPattern;
+        m_strHatchPattern.empty() ? std::wstring(kNoHatchName) : m_strHatchPattern;
 
     if (!hatchSwitch) {
-        lists.displayNames = {kNoHatch, kSwitchOffPatternName};
-        lists.patternNames = {kNoHatch, kAnsi31};
-        FillPatternList(list, lists.displayNames, 0);
-        m_strHatchPattern = m_nHatchKind == kAnsi31Kind ? kAnsi31 : kNoHatch;
+        lists.displayNames = {kNoHatchName, kSwitchOffPatternName};
+        lists.patternNames = {kNoHatchName, kAnsi31Name};
+        RefillHatchList(list, lists.displayNames, 0);
+        m_strHatchPattern = m_nHatchKind == kAnsi31Kind ? kAnsi31Name : kNoHatchName;
         engine.currentHatchName = m_strHatchPattern;
     }
 }

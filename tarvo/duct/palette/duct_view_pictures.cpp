@@ -37,7 +37,7 @@ constexpr int kHatchPreviewDisplay = 1;
 constexpr int kHatchPreviewStatic = 390;
 constexpr int kHatchPreviewSize = 391;  // hidden; its client area is the picture's size
 constexpr host::PointPx kHatchPreviewOffset{1, 1};
-constexpr int kHatchedKind = 3;  // a type hatched with ANSI31 whatever the switch says
+constexpr int kPreviewHatchedKind = 3;  // a type hatched with ANSI31 whatever the switch says
 constexpr wchar_t kPlainPreviewName[] = L"A";
 
 struct PaletteImages {
@@ -47,13 +47,13 @@ struct PaletteImages {
     std::wstring hatchPreviewFile;
 };
 
-PaletteImages& Images()
+PaletteImages& PaletteImageStore()
 {
     static PaletteImages images;
     return images;
 }
 
-bool EndsWithCaseless(const std::wstring& text, std::wstring_view ending)
+bool HasEndingCaseless(const std::wstring& text, std::wstring_view ending)
 {
     if (text.size() < ending.size())
         return false;
@@ -62,7 +62,7 @@ bool EndsWithCaseless(const std::wstring& text, std::wstring_view ending)
 
 // "<folder>\<name>.dxf" when it can be opened, else "<folder>\<name>.kxf"; present tells whether
 // the file given back can be opened.
-std::wstring ShapeDrawing(const std::wstring& folder, const wchar_t* name, bool& present)
+std::wstring ConnectShapeDrawing(const std::wstring& folder, const wchar_t* name, bool& present)
 {
     const std::wstring dxf = folder + name + L".dxf";
     if (KxComn_findFile(dxf.c_str()) != 0) {
@@ -74,7 +74,7 @@ std::wstring ShapeDrawing(const std::wstring& folder, const wchar_t* name, bool&
     return kxf;
 }
 
-std::wstring WithBackslash(std::wstring folder)
+std::wstring WithClosingBackslash(std::wstring folder)
 {
     if (folder.empty() || folder.back() != L'\\')
         folder.push_back(L'\\');
@@ -88,10 +88,10 @@ int DuctView_LoadPreviewImages(CDuctView* /*palette*/, std::wstring folder,
                                unsigned flags, std::uint32_t maskColour, host::RectPx rect,
                                int displayMode, host::StringList* kept)
 {
-    folder = WithBackslash(std::move(folder));
+    folder = WithClosingBackslash(std::move(folder));
     host::StringList drawings;
     for (const std::wstring& file : files) {
-        if (EndsWithCaseless(file, L".dxf") || EndsWithCaseless(file, L".kxf"))
+        if (HasEndingCaseless(file, L".dxf") || HasEndingCaseless(file, L".kxf"))
             drawings.push_back(file);
     }
     if (drawings.empty())
@@ -112,7 +112,7 @@ int CDuctView::FillConnectShapes()
 {
     const host::WindowHandle list = Item(ids::kConnectShapeList);
     ctl::Reset(list);
-    PaletteImages& images = Images();
+    PaletteImages& images = PaletteImageStore();
     images.connectShapes = host::ImageList{};
     images.connectDrawings.clear();
 
@@ -120,17 +120,17 @@ int CDuctView::FillConnectShapes()
     if (system.empty())
         return 0;
     const std::wstring folder =
-        WithBackslash(system) + tarvo::LoadText(tarvo::res::kConnectShapeFolder);
+        WithClosingBackslash(system) + tarvo::LoadText(tarvo::res::kConnectShapeFolder);
     bool first = false;
     bool second = false;
-    host::StringList drawings{ShapeDrawing(folder, L"Shape1", first),
-                              ShapeDrawing(folder, L"Shape3", second)};
+    host::StringList drawings{ConnectShapeDrawing(folder, L"Shape1", first),
+                              ConnectShapeDrawing(folder, L"Shape3", second)};
     if (!first || !second)
         return 0;
     // The fourth shape is always offered with the option; a missing drawing shows an empty icon.
     if (tarvo::duct::DuctOptions().teeInterrupt) {
         bool present = false;
-        drawings.push_back(ShapeDrawing(folder, L"Shape4", present));
+        drawings.push_back(ConnectShapeDrawing(folder, L"Shape4", present));
     }
 
     const host::RectPx rect{0, 0, kConnectIconSize, kConnectIconSize};
@@ -154,7 +154,7 @@ int CDuctView::FillConnectShapes()
 void CDuctView::DrawHatchPreview()
 {
     const bool hatched =
-        tarvo::duct::DuctPaletteGlobals().ductHatch != 0 || m_nHatchKind == kHatchedKind;
+        tarvo::duct::DuctPaletteGlobals().ductHatch != 0 || m_nHatchKind == kPreviewHatchedKind;
     ctl::Enable(Item(ids::kHatchPatternList), hatched);
     // Without hatching the plain preview of the route folder stands in; nothing is read from
     // anywhere else (the current directory least of all).
@@ -167,7 +167,7 @@ void CDuctView::DrawHatchPreview()
     host::RectPx area = Item(kHatchPreviewSize).ClientRect();
     if (area.Width() <= 0 || area.Height() <= 0)
         area = Item(kHatchPreviewStatic).ClientRect();
-    PaletteImages& images = Images();
+    PaletteImages& images = PaletteImageStore();
     images.hatchPreviewFile.clear();
     if (area.Width() <= 0 || area.Height() <= 0) {
         images.hatchPreview = host::Bitmap{};
@@ -187,22 +187,22 @@ namespace tarvo::duct {
 
 const host::ImageList& ConnectShapeImages()
 {
-    return Images().connectShapes;
+    return PaletteImageStore().connectShapes;
 }
 
 const host::StringList& ConnectShapeDrawings()
 {
-    return Images().connectDrawings;
+    return PaletteImageStore().connectDrawings;
 }
 
 const host::Bitmap& HatchPreviewPicture()
 {
-    return Images().hatchPreview;
+    return PaletteImageStore().hatchPreview;
 }
 
 const std::wstring& HatchPreviewFile()
 {
-    return Images().hatchPreviewFile;
+    return PaletteImageStore().hatchPreviewFile;
 }
 
 bool PaintHatchPreview(const host::DrawItemRecord& record)
@@ -210,7 +210,7 @@ bool PaintHatchPreview(const host::DrawItemRecord& record)
     if (record.controlId != kHatchPreviewStatic || record.canvas == nullptr)
         return false;
     record.canvas->FillSolid(record.rect, host::classic_color::kWindow);
-    const host::Bitmap& picture = Images().hatchPreview;
+    const host::Bitmap& picture = PaletteImageStore().hatchPreview;
     if (!picture.IsEmpty())
         record.canvas->DrawBitmap(kHatchPreviewOffset, picture);
     return true;

@@ -19,10 +19,10 @@ namespace {
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
-constexpr int kElbowSideCheck = 448;
+constexpr int kElbowSideCheckId = 448;
 
 // The palette set the palette window is hosted in; null when it stands alone.
-host::PaletteSet* HostingPaletteSet(host::WindowHandle palette)
+host::PaletteSet* PaletteSetHosting(host::WindowHandle palette)
 {
     for (host::WindowHandle w = palette.Parent(); w.Exists(); w = w.Parent()) {
         if (auto* set = dynamic_cast<host::PaletteSet*>(host::Window::FromHandle(w)))
@@ -40,7 +40,7 @@ void CDuctView::UpdatePaletteTitle()
     const std::wstring title = tarvo::LoadText(tarvo::duct::DuctPaletteGlobals().busDuctMode == 1
                                                    ? tarvo::res::kBusDuctPaletteTitle
                                                    : tarvo::res::kDuctPaletteTitle);
-    if (host::PaletteSet* set = HostingPaletteSet(Handle());
+    if (host::PaletteSet* set = PaletteSetHosting(Handle());
         set != nullptr && set->Handle().Exists()) {
         (void)set->Handle().SetText(title);
         return;
@@ -50,7 +50,7 @@ void CDuctView::UpdatePaletteTitle()
 
 void CDuctView::SyncElbowSide()
 {
-    const host::WindowHandle check = Item(kElbowSideCheck);
+    const host::WindowHandle check = Item(kElbowSideCheckId);
     const bool left = ctl::IsChecked(check);
     (void)check.SetText(left ? L"L" : L"R");
     DuctCore_SetElbowSide(left ? 1 : 0);

@@ -30,14 +30,14 @@ namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 constexpr int kRiserEvenWidthList = 407;
-constexpr int kDrawButton = 413;
-constexpr int kPlanSectionButton = 236;
-constexpr int kRoutePieceKind = 1;
-constexpr int kStandDuctKind = 5;
+constexpr int kViewSwitchDrawButton = 413;
+constexpr int kViewSwitchPlanSectionButton = 236;
+constexpr int kSwitchRoutePieceKind = 1;
+constexpr int kSwitchStandDuctKind = 5;
 constexpr wchar_t kBusDuctFolderName[] = L"バスダクト";
 
 // The member a list's typed text goes to; null for other ids.
-std::wstring* TextMember(CDuctView& palette, int controlId)
+std::wstring* StoredTextMember(CDuctView& palette, int controlId)
 {
     switch (controlId) {
         case ids::kDivisionList:
@@ -62,7 +62,7 @@ std::wstring* TextMember(CDuctView& palette, int controlId)
 }
 
 // Whether a whole-degree direction runs along an axis.
-bool AxisParallel(int degrees)
+bool RunsAlongAnAxis(int degrees)
 {
     const int folded = ((degrees % 180) + 180) % 180;
     return folded == 0 || folded == 90;
@@ -70,7 +70,7 @@ bool AxisParallel(int degrees)
 
 // The whole-degree direction of a piece from its first two connection points; nullopt without
 // them.
-std::optional<int> PieceDirection(host::ObjectId piece)
+std::optional<int> PieceWholeDegrees(host::ObjectId piece)
 {
     const std::vector<host::Point3d> points = tarvo::PartConnectPoints(piece);
     if (points.size() < 2)
@@ -78,7 +78,7 @@ std::optional<int> PieceDirection(host::ObjectId piece)
     return RuleComn_getIntAngle(points[0], points[1]);
 }
 
-void PostButton(CDuctView& palette, int buttonId)
+void PostPaletteButton(CDuctView& palette, int buttonId)
 {
     (void)host::Post(palette.Handle(), host::msg::kCommand,
                      host::MakeWParam(static_cast<unsigned>(buttonId),
@@ -88,7 +88,7 @@ void PostButton(CDuctView& palette, int buttonId)
 
 // A command for the current drawing, Esc first when a command runs there, the drawing left as
 // it is.
-void SendPaletteCommand(const wchar_t* command)
+void SendViewCommand(const wchar_t* command)
 {
     (void)ApiComn_sendCommand(command, /*cancelFirst=*/true, /*activate=*/false, /*wrapUp=*/false);
 }
@@ -99,7 +99,7 @@ void DuctView_StoreControlText(CDuctView* palette, int controlId)
 {
     if (palette == nullptr)
         return;
-    std::wstring* member = TextMember(*palette, controlId);
+    std::wstring* member = StoredTextMember(*palette, controlId);
     if (member == nullptr)
         return;
     *member = palette->Item(controlId).Text();
@@ -170,26 +170,26 @@ void CDuctView::OnDragOverOtherDocument(host::Document* current, host::Document*
     if (otherRole == CSecCtrl::kSectionDrawingRole) {
         // A section shows only routes that run along its axes.
         const int kind = DuctCore_GetPartKindDetail(m_pendingObjectId);
-        if (kind != kRoutePieceKind && kind != kStandDuctKind)
+        if (kind != kSwitchRoutePieceKind && kind != kSwitchStandDuctKind)
             return;
-        if (kind == kRoutePieceKind) {
-            const std::optional<int> direction = PieceDirection(m_pendingObjectId);
-            if (!direction || !AxisParallel(*direction))
+        if (kind == kSwitchRoutePieceKind) {
+            const std::optional<int> direction = PieceWholeDegrees(m_pendingObjectId);
+            if (!direction || !RunsAlongAnAxis(*direction))
                 return;
         }
         const host::ObjectId last = m_routePieceIds.back();
-        if (DuctCore_GetPartKindDetail(last) == kRoutePieceKind) {
-            const std::optional<int> direction = PieceDirection(last);
+        if (DuctCore_GetPartKindDetail(last) == kSwitchRoutePieceKind) {
+            const std::optional<int> direction = PieceWholeDegrees(last);
             if (!direction)
                 return;
             const int correction =
                 static_cast<int>(std::lround(tarvo::duct::DuctPaletteGlobals().sectionOptionAngle));
             const int corrected = (((*direction - correction) % 360) + 360) % 360;
-            if (!AxisParallel(corrected))
+            if (!RunsAlongAnAxis(corrected))
                 return;
         }
     }
-    PostButton(*this, kPlanSectionButton);
+    PostPaletteButton(*this, kViewSwitchPlanSectionButton);
 }
 
 void CDuctView::ContinueWithPendingPart()
@@ -197,7 +197,7 @@ void CDuctView::ContinueWithPendingPart()
     if (RestoreSelectionFromPart() != 0)
         return;  // nothing pending
     DuctView_ShowSizeTableInManager();
-    PostButton(*this, kDrawButton);
+    PostPaletteButton(*this, kViewSwitchDrawButton);
 }
 
 int CDuctView::OpenWithPartPath(const std::wstring& partPath, int doubleLine)
@@ -216,10 +216,10 @@ int CDuctView::OpenWithPartPath(const std::wstring& partPath, int doubleLine)
     const host::WindowHandle lineCheck = Item(ids::kSingleDoubleCheck);
     if (ctl::IsChecked(lineCheck) != (doubleLine != 0))
         ctl::SetCheck(lineCheck, doubleLine != 0);
-    SendPaletteCommand(relative->find(kBusDuctFolderName) != std::wstring::npos ? L"KX_VIEW_BUSDUCT"
-                                                                                : L"KX_VIEW_DUCT");
+    SendViewCommand(relative->find(kBusDuctFolderName) != std::wstring::npos ? L"KX_VIEW_BUSDUCT"
+                                                                             : L"KX_VIEW_DUCT");
     globals.followedPartPath = *relative;
     (void)RestoreSelectionFromPart();
-    SendPaletteCommand(L"KX_VIEW_DUCT_S2");
+    SendViewCommand(L"KX_VIEW_DUCT_S2");
     return 0;
 }
