@@ -64,7 +64,7 @@ host::LResult CDuctView::OnMessage(host::Message& m)
     }
     if (m.id == host::msg::kDrawItem) {
         const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
-        if (record != nullptr && tarvo::duct::PaintHatchPreview(*record))
+        if (record != nullptr && tarvo::duct::PaintHatchPreview(*this, *record))
             return 1;
     }
     return host::Dialog::OnMessage(m);

@@ -151,22 +151,28 @@ int CDuctView::FillConnectShapes()
     return 1;
 }
 
-void CDuctView::DrawHatchPreview()
+namespace {
+
+// The hatching preview's picture for the palette's current choice, and whether list 436 may be
+// used; the static is not repainted.
+void MakeHatchPreview(CDuctView& palette)
 {
-    const bool hatched =
-        tarvo::duct::DuctPaletteGlobals().ductHatch != 0 || m_nHatchKind == kPreviewHatchedKind;
-    ctl::Enable(Item(ids::kHatchPatternList), hatched);
+    const bool hatched = tarvo::duct::DuctPaletteGlobals().ductHatch != 0 ||
+                         palette.m_nHatchKind == kPreviewHatchedKind;
+    ctl::Enable(palette.Item(ids::kHatchPatternList), hatched);
     // Without hatching the plain preview of the route folder stands in; nothing is read from
     // anywhere else (the current directory least of all).
-    std::wstring file = m_strHatchPreview;
+    std::wstring file = palette.m_strHatchPreview;
     if (!hatched) {
-        file = tarvo::duct::LibraryFilePath(tarvo::duct::StandardPartsFolder(), m_strRouteFolder,
-                                            {kPlainPreviewName}, L".dxf")
-                   .value_or(std::wstring());
+        const std::wstring parts = tarvo::duct::StandardPartsFolder();
+        file = parts.empty() ? std::wstring()
+                             : tarvo::duct::LibraryFilePath(parts, palette.m_strRouteFolder,
+                                                            {kPlainPreviewName}, L".dxf")
+                                   .value_or(std::wstring());
     }
-    host::RectPx area = Item(kHatchPreviewSize).ClientRect();
+    host::RectPx area = palette.Item(kHatchPreviewSize).ClientRect();
     if (area.Width() <= 0 || area.Height() <= 0)
-        area = Item(kHatchPreviewStatic).ClientRect();
+        area = palette.Item(kHatchPreviewStatic).ClientRect();
     PaletteImages& images = PaletteImageStore();
     images.hatchPreviewFile.clear();
     if (area.Width() <= 0 || area.Height() <= 0) {
@@ -180,6 +186,13 @@ void CDuctView::DrawHatchPreview()
     images.hatchPreview = picture.image;
     if (readable)
         images.hatchPreviewFile = file;
+}
+
+}  // namespace
+
+void CDuctView::DrawHatchPreview()
+{
+    MakeHatchPreview(*this);
     Item(kHatchPreviewStatic).Invalidate();
 }
 
@@ -205,10 +218,13 @@ const std::wstring& HatchPreviewFile()
     return PaletteImageStore().hatchPreviewFile;
 }
 
-bool PaintHatchPreview(const host::DrawItemRecord& record)
+bool PaintHatchPreview(CDuctView& palette, const host::DrawItemRecord& record)
 {
     if (record.controlId != kHatchPreviewStatic || record.canvas == nullptr)
         return false;
+    // Painted from the palette's preview path as it is now: a choice made since the last preview
+    // shows at once.
+    MakeHatchPreview(palette);
     record.canvas->FillSolid(record.rect, host::classic_color::kWindow);
     const host::Bitmap& picture = PaletteImageStore().hatchPreview;
     if (!picture.IsEmpty())

@@ -35,7 +35,8 @@ const host::StringList& ConnectShapeDrawings();
 const host::Bitmap& HatchPreviewPicture();
 // The file the last hatching preview drew: empty when none could be drawn.
 const std::wstring& HatchPreviewFile();
-// Paints the hatching preview when record is static 390's; false for any other control.
-bool PaintHatchPreview(const host::DrawItemRecord& record);
+// Paints the palette's hatching preview (made anew from its current choice) when record is static
+// 390's; false for any other control.
+bool PaintHatchPreview(CDuctView& palette, const host::DrawItemRecord& record);
 
 }  // namespace tarvo::duct

@@ -206,6 +206,16 @@ TEST_F(DuctViewHatchTest, ThePlainDrawingComesFromTheRouteFolderOnly)
     Palette().m_strRouteFolder = L"\\..\\..";
     Palette().DrawHatchPreview();
     EXPECT_EQ(duct::HatchPreviewFile(), L"");
+    // Nor from a folder relative to the current one when the parts library is not set.
+    for (const fs::path& near : {Root() / "経路" / "ダクト", Root() / "drive-c" / "経路" / "ダクト"}) {
+        fs::create_directories(near);
+        fs::copy_file(Root() / "A.dxf", near / "A.dxf");
+    }
+    WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini", "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n");
+    host::ClearFileCache();
+    Palette().m_strRouteFolder = L"\\経路\\ダクト";
+    Palette().DrawHatchPreview();
+    EXPECT_EQ(duct::HatchPreviewFile(), L"");
 }
 
 TEST_F(DuctViewHatchTest, ThePaletteRendersThePreviewInItsStatic)
@@ -225,6 +235,10 @@ TEST_F(DuctViewHatchTest, ThePaletteRendersThePreviewInItsStatic)
     const host::WindowHandle label = Control(kHatchTestLabel);
     const host::RectPx area = host::MapRect(label, Palette().Handle(), label.ClientRect());
     EXPECT_GT(HatchInkIn(picture, area), 0) << "the ANSI31 lines inside static 390";
+    // A choice made since is painted from the palette's preview path as it is now.
+    Palette().FillHatchPatterns(1);
+    ASSERT_TRUE(host::RenderWindow(Palette().Handle()));
+    EXPECT_EQ(duct::HatchPreviewFile(), kHatchRouteFolder + L"ANSI37.dxf");
     // Without a picture the static shows the window colour only.
     Palette().m_strHatchPreview.clear();
     Palette().DrawHatchPreview();
