@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,6 +33,17 @@ host::PaletteSet* PaletteSetHosting(host::WindowHandle palette)
     return nullptr;
 }
 
+// Renames the set: through its own renaming where the host offers one (the caption of its frame
+// follows), else its window text.
+template <class Set>
+void RenamePaletteSet(Set& set, const std::wstring& title)
+{
+    if constexpr (requires { set.SetName(std::wstring_view(title)); })
+        set.SetName(title);
+    else
+        (void)set.Handle().SetText(title);
+}
+
 }  // namespace
 
 void CDuctView::UpdatePaletteTitle()
@@ -42,7 +55,7 @@ void CDuctView::UpdatePaletteTitle()
                                                    : tarvo::res::kDuctPaletteTitle);
     if (host::PaletteSet* set = PaletteSetHosting(Handle());
         set != nullptr && set->Handle().Exists()) {
-        (void)set->Handle().SetText(title);
+        RenamePaletteSet(*set, title);
         return;
     }
     (void)Handle().SetText(title);
