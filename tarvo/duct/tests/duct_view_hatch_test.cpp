@@ -1,9 +1,11 @@
 // The palette's hatching list from HatchingPattern.txt of the route folder, the pattern the
 // route engine hatches with, and the hatching preview of static 390, on the sample duct library.
 #include "duct_library_fixture.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_pictures.h"
 
+#include "host/base/current_folder.h"
 #include "host/base/paths.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
@@ -198,22 +200,16 @@ TEST_F(DuctViewHatchTest, ThePlainDrawingComesFromTheRouteFolderOnly)
     fs::copy_file(DuctFolder() / "A.dxf", Root() / "A.dxf");
     fs::remove(DuctFolder() / "A.dxf");
     host::ClearFileCache();
+    const std::wstring savedFolder = host::CurrentFolder();
+    ASSERT_TRUE(host::SetCurrentFolder(Root()));
+    ASSERT_EQ(KxComn_findFile(L"A.dxf"), 1) << "a bare name would find it";
     Palette().DrawHatchPreview();
+    (void)host::SetCurrentFolder(savedFolder);
     EXPECT_EQ(duct::HatchPreviewFile(), L"");
     EXPECT_EQ(HatchInk(duct::HatchPreviewPicture()), 0);
     EXPECT_FALSE(Control(ids::kHatchPatternList).IsEnabled());
     // Nor from outside the library when the route folder would lead there.
     Palette().m_strRouteFolder = L"\\..\\..";
-    Palette().DrawHatchPreview();
-    EXPECT_EQ(duct::HatchPreviewFile(), L"");
-    // Nor from a folder relative to the current one when the parts library is not set.
-    for (const fs::path& near : {Root() / "経路" / "ダクト", Root() / "drive-c" / "経路" / "ダクト"}) {
-        fs::create_directories(near);
-        fs::copy_file(Root() / "A.dxf", near / "A.dxf");
-    }
-    WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini", "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n");
-    host::ClearFileCache();
-    Palette().m_strRouteFolder = L"\\経路\\ダクト";
     Palette().DrawHatchPreview();
     EXPECT_EQ(duct::HatchPreviewFile(), L"");
 }
