@@ -53,14 +53,14 @@ host::LResult CDuctView::OnMessage(host::Message& m)
         CommitSizeText(static_cast<int>(host::LowWord(m.wParam)));
         return 0;
     }
-    // The row chosen in the hatch list names its pattern through the pattern table.
+    // The row chosen in the hatch list names its pattern through the pattern table; the
+    // notification goes on to the dialog's own handling.
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
         static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList) {
         FillHatchPatterns(
             tarvo::duct::controls::Selection(Item(tarvo::duct::duct_view::kHatchPatternList)));
         DrawHatchPreview();
-        return 0;
     }
     if (m.id == host::msg::kDrawItem) {
         const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
