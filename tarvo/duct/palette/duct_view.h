@@ -236,6 +236,36 @@ public:
     // The hatching pattern of the current choice: pattern index of list 436 (duct_view_hatch.cpp).
     void FillHatchPatterns(int patternIndex);
 
+    // ---- pictures, title and view switching (duct_view_pictures.cpp, duct_view_title.cpp,
+    // duct_view_view_switch.cpp) ----
+    // Fills the connect-shape icon list 404 from the drawings of the system folder's ダクト形状
+    // folder: 1 when filled, 0 (list left empty) without the system folder or without Shape1 or
+    // Shape3.
+    int FillConnectShapes();
+    // Paints the chosen hatching pattern's preview (A.dxf of the route folder when hatching is
+    // off for the current type) into static 390 and sets whether list 436 may be used.
+    void DrawHatchPreview();
+    // The palette set's name (else the window caption): "ﾀﾞｸﾄ", or "ﾊﾞｽﾀﾞｸﾄ" in bus-duct mode.
+    void UpdatePaletteTitle();
+    // Check 448: caption "L" and elbow side 1 when checked, "R" and 0 otherwise.
+    void SyncElbowSide();
+    // Buttons 416 to 419 together.
+    void EnableRiseDropButtons(int enable);
+    void EnableRiseButtons(int enable) { EnableRiseDropButtons(enable); }
+    // The eight 3D continuation values (m_engineDoubles) back to 0: a route drag starts.
+    void ClearContinuation3D();
+    // A combo notification of the command parameter: selection change, focus lost or edit
+    // change go to their handlers, the rest is ignored. Always 1.
+    int OnComboNotify(unsigned commandParam);
+    // The mouse of a route drag moved into another document: a plan/section pair with the route
+    // continuing from an axis-parallel piece (or a stand duct) switches plan and section.
+    void OnDragOverOtherDocument(host::Document* current, host::Document* other);
+    // Applies the pending part selection and, when there was one, starts drawing with it.
+    void ContinueWithPendingPart();
+    // A duct part picked in another palette: 1 when applied to the palette's running drawing, 0
+    // when the palette was opened by commands; -1 refused (a path leading out of the library).
+    int OpenWithPartPath(const std::wstring& partPath, int doubleLine);
+
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;
