@@ -47,19 +47,14 @@ bool CDuctView::OnInit()
 
 host::LResult CDuctView::OnMessage(host::Message& m)
 {
-    if (m.id == host::msg::kCommand &&
-        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboKillFocus)) {
-        CommitSizeText(static_cast<int>(host::LowWord(m.wParam)));
-        return 0;
-    }
     // The pattern chosen in the hatch list is the palette's current hatch pattern.
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
-        static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList) {
+        static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList)
         m_strHatchPattern =
             tarvo::duct::controls::SelectedText(Item(tarvo::duct::duct_view::kHatchPatternList));
-        return 0;
-    }
+    if (m.id == host::msg::kCommand)
+        (void)OnCommand(m.wParam, m.lParam);
     return host::Dialog::OnMessage(m);
 }
 
