@@ -11,31 +11,26 @@
 #include "host/base/text.h"
 #include "host/ui/list_view.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <vector>
 
 namespace {
 
 namespace ids = tarvo::duct::duct_view;
 namespace res = tarvo::res;
-namespace fs = std::filesystem;
 
 // The part drawings of the folder, by name.
 std::vector<std::wstring> RiserPartNames(const std::wstring& folder)
 {
     std::vector<std::wstring> names;
-    std::error_code error;
-    const fs::path path = host::PathArg(folder).Resolve();
-    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error))
+    for (const std::wstring& name : host::ListFiles(host::PathArg(folder), L"*.*")) {
+        const std::optional<std::size_t> dot = host::FileNameDot(name);
+        if (!dot)
             continue;
-        const std::wstring extension = host::ToUpperAscii(it->path().extension().wstring());
+        const std::wstring extension = host::ToUpperAscii(name.substr(*dot));
         if (extension == L".DXF" || extension == L".KXF" || extension == L".DWG")
-            names.push_back(it->path().stem().wstring());
+            names.push_back(name.substr(0, *dot));
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 

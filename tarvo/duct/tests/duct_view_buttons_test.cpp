@@ -4,6 +4,8 @@
 // rebuild that gives up on a busy drawing.
 #include "duct_palette_drawing_fixture.h"
 
+#include "tarvo/app/drawing_load.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
@@ -332,10 +334,22 @@ TEST_F(DuctViewButtonsTest, TheFoldButtonOpensAndFoldsTheLinkedSectionRow)
     EXPECT_EQ(generate.top, 100);
     EXPECT_EQ(Control(duct::buttons::kSectionRebuildButton).PlacedRect().left, 325);
 
-    Click(duct::buttons::kFoldButton);
-    EXPECT_LT(Palette().m_nFoldHeight, 0);
-    EXPECT_EQ(fold.Text(), L"↓");
-    EXPECT_EQ(Palette().Handle().PlacedRect().Height(), separatorBottom + 50);
+    // Folded again: 50 pixels below 451, or up to separator 373, hidden, from release 2009 on.
+    const host::WindowHandle separator = Control(duct::buttons::kFoldSeparator);
+    const std::wstring settingsFile = Settings().settingsFile;
+    for (const bool laterRelease : {false, true}) {
+        SCOPED_TRACE(laterRelease);
+        // Only the name is read: the release year from its tenth character.
+        Settings().settingsFile = laterRelease ? L"QZMEAEEEE2017.ini" : L"QZMEAEEEE2008.ini";
+        Palette().m_nFoldHeight = 1;
+        Click(duct::buttons::kFoldButton);
+        EXPECT_LT(Palette().m_nFoldHeight, 0);
+        EXPECT_EQ(fold.Text(), L"↓");
+        EXPECT_EQ(Palette().Handle().PlacedRect().Height(),
+                  laterRelease ? separator.PlacedRect().top : separatorBottom + 50);
+        EXPECT_EQ((separator.Style() & host::style::kVisible) != 0, !laterRelease);
+    }
+    Settings().settingsFile = settingsFile;
 }
 
 TEST_F(DuctViewButtonsTest, TheRiserPopupFolderFollowsDivisionAndConnectShape)
@@ -404,8 +418,13 @@ TEST_F(DuctViewButtonsTest, TheSectionRebuildGivesUpOnADrawingThatStaysBusy)
     // A command that never ends keeps the section drawing busy.
     doc->Frames().push_back({L"KX_BUSY", 1});
     Click(duct::buttons::kSectionRebuildButton);
-    host::PumpUntilIdle();
-    EXPECT_EQ(Occurrences(Transcript(), LoadText(res::kSectionRebuildBusy)), 1);
+    // The press posts itself again three times, then gives up.
+    std::vector<int> retries{Palette().m_nRebuildRetries};
+    for (int guard = 0; guard < 100 && host::PumpOne(); ++guard)
+        if (Palette().m_nRebuildRetries != retries.back())
+            retries.push_back(Palette().m_nRebuildRetries);
+    EXPECT_EQ(retries, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(Occurrences(Transcript(), L"断面再構築を中止しました。"), 1);
     EXPECT_TRUE(TakeSent(*doc).empty());
     EXPECT_TRUE(TakeSent(*plan).empty());
     EXPECT_EQ(Palette().m_nRebuildRetries, 0);
@@ -417,7 +436,7 @@ TEST_F(DuctViewButtonsTest, TheSectionRebuildGivesUpOnADrawingThatStaysBusy)
     host::PumpUntilIdle();
     EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
     EXPECT_EQ(TakeSent(*plan), (std::vector<Sent>{{L"KX_DUCT_RECONST ", true, false}}));
-    EXPECT_EQ(Occurrences(Transcript(), LoadText(res::kSectionRebuildBusy)), 0);
+    EXPECT_EQ(Occurrences(Transcript(), L"断面再構築を中止しました。"), 0);
 }
 
 TEST_F(DuctViewButtonsTest, TheCornerAngleComesFromTheReferenceLineAndTheViewSide)
