@@ -12,6 +12,7 @@
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -43,7 +44,11 @@ void MakeSectionDocument(CDuctView& palette, host::Document* plan)
     // The plan keeps its request until the new drawing has been set up.
     tarvo::SectionMakingState() = {true, plan, palette.m_strPendingCommand};
     palette.m_strPendingCommand.clear();
-    const auto made = manager.New(tarvo::JoinPath(tarvo::SystemFolder(), kSectionTemplate));
+    // Without its template no section drawing is made (not a blank drawing in its place).
+    const host::PathArg templatePath(tarvo::JoinPath(tarvo::SystemFolder(), kSectionTemplate));
+    if (!host::PathExists(templatePath))
+        return;
+    const auto made = manager.New(templatePath.Resolve());
     if (!made || *made == nullptr)
         return;
     host::Document* section = *made;

@@ -7,8 +7,10 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/setup/section_making.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -508,6 +510,92 @@ TEST_F(DuctViewButtonsTest, AVerticalDuctInASectionDrawingFollowsInThePlan)
     EXPECT_EQ(Palette().m_bStandPending, 1);
     EXPECT_FALSE(Control(ids::kDivisionList).IsEnabled());
     EXPECT_FALSE(Control(ids::kUseList).IsEnabled());
+}
+
+TEST_F(DuctViewButtonsTest, TheLinkedSectionButtonMakesTheSectionDocumentOfAPlan)
+{
+    auto& manager = host::DocumentManager::Get();
+    Fill(ids::kViewDirectionList, {L"↑", L"↓"});
+    Choose(ids::kViewDirectionList, 1);
+    Control(duct::buttons::kSectionSpacingEdit).SetText(L"1500");
+    auto& state = duct::DuctPaletteGlobals().linkedSectionState;
+    for (const bool withTemplate : {false, true}) {
+        SCOPED_TRACE(withTemplate);
+        if (withTemplate)
+            fs::copy_file(SystemDir() / "Kxce.dxf", SystemDir() / "Kxce.dwt");
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        ResetSectionMaking();
+        state = 0;
+        Palette().m_strPendingCommand = L"KX_DUCT_CURSEC";
+        const std::size_t documents = manager.All().size();
+        Click(duct::buttons::kLinkedSectionButton);
+        // The plan keeps its request for the section drawing's set-up, made or not.
+        EXPECT_TRUE(SectionMakingState().inProgress);
+        EXPECT_EQ(SectionMakingState().plan, doc);
+        EXPECT_EQ(SectionMakingState().pendingCommand, L"KX_DUCT_CURSEC");
+        EXPECT_TRUE(Palette().m_strPendingCommand.empty());
+        EXPECT_EQ(state, 1);
+        if (!withTemplate) {
+            EXPECT_EQ(manager.All().size(), documents) << "no template, no section drawing";
+            EXPECT_EQ(CSecCtrl::GetDocumentRole(doc), CSecCtrl::kNoSectionRole);
+            continue;
+        }
+        ASSERT_EQ(manager.All().size(), documents + 1);
+        host::Document* section = manager.All().back();
+        EXPECT_EQ(CSecCtrl::GetDocumentRole(section), CSecCtrl::kSectionDrawingRole);
+        SecPlanRecord record;
+        ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, section), 2);
+        EXPECT_EQ(record.plan, doc);
+        EXPECT_EQ(record.Section(0).code, L"C") << "the direction code of ↓";
+        EXPECT_DOUBLE_EQ(record.Section(0).height, 1500.0);
+        ASSERT_FALSE(section->PendingStrings().empty());
+        EXPECT_EQ(section->PendingStrings().front().text, L"_KX_MAIN_AWAKU ");
+    }
+    ResetSectionMaking();
+}
+
+TEST_F(DuctViewButtonsTest, ButtonsOfMissingDialogsSayTheyAreNotAvailable)
+{
+    for (const int id : {duct::buttons::kAutoAnnotationButton, duct::buttons::kDetailsButton}) {
+        SCOPED_TRACE(id);
+        host::Transcript::Get().Clear();
+        Click(id);
+        EXPECT_NE(Transcript().find(L"このバージョンでは使用できません。"), std::wstring::npos);
+        EXPECT_TRUE(TakeSent(*doc).empty());
+    }
+}
+
+TEST_F(DuctViewButtonsTest, ATrapezoidDuctTakesTheConfiguredElbowCode)
+{
+    duct::DuctOptionSwitches& options = duct::DuctOptions();
+    options.elbowCodeSecond = L"LJD12T";
+    options.elbowCode.clear();
+    SetChecked(duct::buttons::kTrapezoidCheck, true);
+    Click(duct::buttons::kTrapezoidCheck);
+    EXPECT_EQ(Control(duct::buttons::kTrapezoidCheck).Text(), L"台");
+    EXPECT_TRUE(options.trapezoidInUse);
+    EXPECT_EQ(options.elbowCode, L"LJD12T");
+    SetChecked(duct::buttons::kTrapezoidCheck, false);
+    Click(duct::buttons::kTrapezoidCheck);
+    EXPECT_EQ(Control(duct::buttons::kTrapezoidCheck).Text(), L"肘");
+    EXPECT_FALSE(options.trapezoidInUse);
+    EXPECT_TRUE(options.elbowCode.empty());
+}
+
+TEST_F(DuctViewButtonsTest, ANewRouteStartsWithoutTheOldRouteAttributes)
+{
+    duct::RouteStartAttrRows() = {L"1|RTM-1|1|", L"S100|old|"};
+    duct::DuctOptions().rvmVariant = true;
+    (void)Control(duct::buttons::kAttributeChangeButton).Enable(false);
+    Click(duct::buttons::kRouteButton);
+    EXPECT_TRUE(Control(duct::buttons::kAttributeChangeButton).IsEnabled());
+    // Without a size table the fresh route-start list is empty.
+    EXPECT_TRUE(duct::RouteStartAttrRows().empty());
+    MakeLinkedSection();
+    Click(duct::buttons::kRouteButton);
+    EXPECT_FALSE(Control(duct::buttons::kAttributeChangeButton).IsEnabled())
+        << "not in a section drawing";
+    duct::DuctOptions().rvmVariant = false;
 }
 
 }  // namespace
