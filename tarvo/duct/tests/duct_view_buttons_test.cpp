@@ -598,5 +598,28 @@ TEST_F(DuctViewButtonsTest, ANewRouteStartsWithoutTheOldRouteAttributes)
     duct::DuctOptions().rvmVariant = false;
 }
 
+TEST_F(DuctViewButtonsTest, TheHeightButtonDuringADragRaisesTheDragsHeightKeyword)
+{
+    CDrag drag;
+    Palette().m_pDrag = &drag;
+    Click(duct::buttons::kHeightChoiceButton);
+    // The keyword the drag's height prompt takes, not the height command.
+    EXPECT_EQ(TakeSent(*doc), (std::vector<Sent>{{L"F ", false, true}}));
+}
+
+TEST_F(DuctViewButtonsTest, SizeAdviceWithoutAnAnswerLeavesTheSizes)
+{
+    duct::DuctEngine().advisedS100Text = L"old";
+    ShowSizes(L"200", L"2500");
+    Palette().m_strSizeD = L"200";
+    std::wstring w = L"x", h = L"x", d = L"x", s100 = L"x", s117 = L"x";
+    EXPECT_EQ(Palette().RequestSizeAdvice(w, h, d, s100, s117), -1);
+    EXPECT_TRUE(w.empty() && h.empty() && d.empty() && s100.empty() && s117.empty());
+    Click(duct::buttons::kSizeAdviceButton);
+    EXPECT_TRUE(duct::DuctEngine().advisedS100Text.empty()) << "the engine takes the empty texts";
+    EXPECT_EQ(Palette().m_strSizeD, L"200");
+    EXPECT_EQ(Items(ids::kDiameterList), std::vector<std::wstring>{L"200"});
+}
+
 }  // namespace
 }  // namespace tarvo::testing
