@@ -23,7 +23,6 @@
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/commands.h"
-#include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 
 #include "host/base/numbers.h"

@@ -9,7 +9,6 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
-
 #include "host/ui/window_handle.h"
 
 namespace {

@@ -486,11 +486,16 @@ TEST_F(DuctViewButtonsTest, TheLineButtonSetsTheCurrentLineWeight)
 {
     Palette().m_strSingleLineWeight = L"13";
     Palette().m_strDoubleLineWeight = L"35";
+    Palette().m_strSingleLinetype = L"BYLAYER";
+    Palette().m_strDoubleLinetype = L"CONTINUOUS";
     for (const bool doubleLine : {true, false, true}) {
         SCOPED_TRACE(doubleLine);
         SetChecked(ids::kSingleDoubleCheck, doubleLine);
         Click(ids::kSingleDoubleCheck);
         EXPECT_EQ(host::GetVarInt(L"CELWEIGHT"), doubleLine ? 35 : 13);
+        EXPECT_EQ(host::CompareCaseless(host::GetVarString(L"CELTYPE"),
+                                        doubleLine ? L"CONTINUOUS" : L"BYLAYER"),
+                  0);
     }
 }
 
