@@ -113,6 +113,16 @@ TEST_F(DuctViewButtonsTest, EveryCommandButtonSendsItsCommandWithItsFlags)
         EXPECT_EQ(TakeSent(*doc), (std::vector<Sent>{{c.sent, c.activate, c.wrapUp}}));
     }
     duct::DuctPaletteGlobals().busDuctMode = 0;
+    // A busy drawing gets Escape first.
+    for (const int id : {413, 415}) {
+        SCOPED_TRACE(id);
+        doc->Frames().push_back({L"KX_BUSY", 1});
+        Click(id);
+        ASSERT_FALSE(doc->Frames().empty());
+        EXPECT_TRUE(doc->Frames().back().cancelled);
+        EXPECT_EQ(TakeSent(*doc).size(), 1u);
+        doc->Frames().clear();
+    }
     // Buttons without a command of their own send nothing.
     for (const int id : {416, 417, 418, 419, 429, 439, 450, 421, 446, 448, 452, 498}) {
         SCOPED_TRACE(id);
