@@ -26,6 +26,8 @@
 #include "hostutil/drag/drag.h"
 
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_line_window.h"
 #include "host/editor/document.h"
@@ -34,8 +36,6 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
-#include <filesystem>
-#include <system_error>
 
 namespace tarvo::duct::buttons {
 
@@ -99,10 +99,10 @@ void PrepareRouteDrawing(CDuctView& palette)
     palette.m_nLevelChange = 0;
     RouteStartAttrRows().clear();
     DuctPaletteValues& values = DuctPaletteGlobals();
-    if (!values.routeAttrPanePath.empty()) {
-        std::error_code ignored;
-        (void)std::filesystem::remove(std::filesystem::path(values.routeAttrPanePath), ignored);
-    }
+    // The pane's file is normally RootAttr.dat itself, which the next call removes with care.
+    if (!values.routeAttrPanePath.empty() &&
+        host::CompareCaseless(values.routeAttrPanePath, DuctView_RouteAttrFilePath()) != 0)
+        (void)host::RemoveFile(host::PathArg(values.routeAttrPanePath));
     (void)DuctView_DeleteRouteAttrFile();
     DuctCore_BuildRouteStartAttrs(kDuctPaletteKind, RouteStartAttrRows());
     const DuctOptionSwitches& options = DuctOptions();

@@ -602,7 +602,15 @@ TEST_F(DuctViewButtonsTest, ANewRouteStartsWithoutTheOldRouteAttributes)
     duct::RouteStartAttrRows() = {L"1|RTM-1|1|", L"S100|old|"};
     duct::DuctOptions().rvmVariant = true;
     (void)Control(duct::buttons::kAttributeChangeButton).Enable(false);
+    // The route attribute files of the last route go.
+    const fs::path attrFolder = SystemDir() / "経路属性";
+    fs::create_directories(attrFolder);
+    WriteBytes(attrFolder / "RootAttr.dat", "old");
+    WriteBytes(attrFolder / "Pane.dat", "old");
+    duct::DuctPaletteGlobals().routeAttrPanePath = L"C:\\kx\\System\\経路属性\\Pane.dat";
     Click(duct::buttons::kRouteButton);
+    EXPECT_FALSE(fs::exists(attrFolder / "RootAttr.dat"));
+    EXPECT_FALSE(fs::exists(attrFolder / "Pane.dat"));
     EXPECT_TRUE(Control(duct::buttons::kAttributeChangeButton).IsEnabled());
     // Without a size table the fresh route-start list is empty.
     EXPECT_TRUE(duct::RouteStartAttrRows().empty());
