@@ -163,6 +163,7 @@ TEST_F(DuctViewButtonsTest, RightAngleRisesMoveTheFL)
         const wchar_t* fl;
         int button;
         const wchar_t* expected;
+        int decimals = 0;
     };
     const Case cases[] = {
         {"round up: 2 D + 200", 1, L"200", L"2500", 416, L"3100"},
@@ -170,9 +171,11 @@ TEST_F(DuctViewButtonsTest, RightAngleRisesMoveTheFL)
         {"round down below zero, half away from zero", 1, L"200", L"449.5", 417, L"-151"},
         // H 300: the default elbow radius 200, so 2 (200 + 150) + 200.
         {"rectangular up", 0, L"200", L"2500", 416, L"3400"},
+        {"with decimals the fraction stays", 1, L"200", L"2500.25", 416, L"3100.25", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        duct::DuctOptions().realDecimals = c.decimals;
         Choose(ids::kDivisionList, c.division);
         Palette().m_strDivision = c.division == 0 ? L"角ダクト" : L"丸ダクト";
         ShowSizes(c.d, c.fl);
