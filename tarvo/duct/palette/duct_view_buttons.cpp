@@ -86,7 +86,7 @@ bool ButtonChecked(const CDuctView& palette, int id)
     return ctl::IsChecked(palette.Item(id));
 }
 
-// The caption and the engine switch of a two-state check button.
+// The caption of a two-state check button for its state.
 void ShowCheckCaption(CDuctView& palette, int id, unsigned checkedText, unsigned uncheckedText)
 {
     SetCaption(palette, id,
