@@ -322,6 +322,22 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSingleScaleOne, L"単線倍率:1.000000"},
     {res::kMaterialZero, L"材質:0"},
     {res::kSingleScaleKey, L"単線倍率:"},
+    {res::kHopperLetter, L"ﾎ"},
+    {res::kSameSizeLetter, L"同"},
+    {res::kCommandPromptWord, L"コマンド："},
+    {res::kViewDirectionPrompt, L"視方向を指示："},
+    {res::kTrapezoidCaption, L"台"},
+    {res::kElbowCaption, L"肘"},
+    {res::kNoLinkHere, L"この局面では連動する事が出来ません。"},
+    {res::kNotInSectionDrawing, L"\n断面側ではこの操作は出来ません。\r\nｺﾏﾝﾄﾞ: "},
+    {res::kRiserRoundFolder, L"\\立管接続\\ダクト\\丸\\"},
+    {res::kRiserDirectFolder, L"\\立管接続\\ダクト\\角直付\\"},
+    {res::kRiserForkFolder, L"\\立管接続\\ダクト\\角二又\\"},
+    {res::kSectionRebuildBusy,
+     L"\n図面がコマンド実行中のため断面再構築を中止しました。コマンド終了後に再度実行してください。\n"},
+    {res::kAutoAnnotationMissing, L"\n自動注記設定はこのバージョンでは使用できません。\n"},
+    {res::kDetailsDialogMissing, L"\nダクト詳細設定はこのバージョンでは使用できません。\n"},
+    {res::kPickReferenceLine, L"\n基準線を選択："},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

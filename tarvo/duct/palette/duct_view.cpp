@@ -48,11 +48,6 @@ bool CDuctView::OnInit()
 
 host::LResult CDuctView::OnMessage(host::Message& m)
 {
-    if (m.id == host::msg::kCommand &&
-        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboKillFocus)) {
-        CommitSizeText(static_cast<int>(host::LowWord(m.wParam)));
-        return 0;
-    }
     // The row chosen in the hatch list names its pattern through the pattern table; the
     // notification goes on to the dialog's own handling.
     if (m.id == host::msg::kCommand &&
@@ -67,6 +62,8 @@ host::LResult CDuctView::OnMessage(host::Message& m)
         if (record != nullptr && tarvo::duct::PaintHatchPreview(*this, *record))
             return 1;
     }
+    if (m.id == host::msg::kCommand)
+        (void)OnCommand(m.wParam, m.lParam);
     return host::Dialog::OnMessage(m);
 }
 
