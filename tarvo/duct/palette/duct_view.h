@@ -238,9 +238,6 @@ public:
     // dialog bar, then the buttons' own handlers (HandleButtonMap); the host dialog's own handling
     // follows in OnMessage. Returns 0.
     host::LResult OnCommand(host::WParam wParam, host::LParam lParam);
-    // List notifications by the code in the high word: selection change, focus lost, text edited.
-    // Returns 1.
-    int OnComboNotify(unsigned commandParam);
     // Acts only when wParam is a click (notification 0) of a control from 235 to 453.
     void HandleButton(host::WParam wParam);
     // The handlers that run after the switch for the buttons 413 to 498 and for a new EL choice.
