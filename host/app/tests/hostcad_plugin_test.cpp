@@ -109,5 +109,44 @@ TEST(HostcadPlugIn, LoaderListFindsBareNamesInTheModulePathAndQueuedWorkRunsFirs
     EXPECT_TRUE(Contains(missing.err, (dir / "KxTestPlugin.arx").string())) << missing.err;
 }
 
+// @load finds the module by its file name in the module folders, loads it once however often it
+// is named, and the script goes on with its commands; an unknown name is the line's problem.
+TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
+{
+    const fs::path dir = PluginOutputDir("script_load");
+    const std::string moduleFolder = fs::path(KX_TEST_PLUGIN_PATH).parent_path().string();
+    const std::string moduleName = fs::path(KX_TEST_PLUGIN_PATH).filename().string();
+    const fs::path saved = dir / "saved.dxf";
+    const fs::path twice = WriteScript(dir, "@load " + moduleName + "\n@load " + moduleName +
+                                                "\nKXTESTLINE 0,0 10,5 Red\n");
+    ::setenv("KX_MODULE_PATH", ("/nonexistent:" + moduleFolder).c_str(), 1);
+    const HostcadRun loaded =
+        test::RunHostcad({"--script", twice.string(), "--save-as", saved.string()});
+    const fs::path unknown = dir / "unknown.scr";
+    std::ofstream(unknown, std::ios::binary) << "LINE 0,0 1,1\n\n@load NoSuchModule.arx\n";
+    const HostcadRun missing = test::RunHostcad({"--script", unknown.string()});
+    ::unsetenv("KX_MODULE_PATH");
+    const HostcadRun noPath = test::RunHostcad({"--script", twice.string()});
+
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.out;
+    std::size_t greetings = 0;
+    for (auto at = loaded.out.find("KX_TEST: drawing"); at != std::string::npos;
+         at = loaded.out.find("KX_TEST: drawing", at + 1))
+        ++greetings;
+    EXPECT_EQ(greetings, 1u) << loaded.out;
+    auto read = dxf::Read(saved);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_EQ(OpenForRead<BlockRecord>(read->db.ModelSpaceId())->EntityIds().size(), 1u);
+
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(Contains(missing.out, unknown.string() +
+                                          ":3: @load: no module \"NoSuchModule.arx\" in the module "
+                                          "folders (KX_MODULE_PATH)"))
+        << missing.out;
+    EXPECT_EQ(noPath.exitCode, 1);
+    EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\""))
+        << noPath.out;
+}
+
 }  // namespace
 }  // namespace host
