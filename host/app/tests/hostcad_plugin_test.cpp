@@ -10,6 +10,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,51 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
     EXPECT_EQ(noPath.exitCode, 1);
     EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\""))
         << noPath.out;
+}
+
+// A script pictures a palette set by its caption, types into the dialog it hosts, confirms with
+// Enter and cancels with Escape through the dialog's own paths, renames the set and pictures it
+// by its new caption.
+TEST(HostcadPlugIn, ScriptPicturesAPaletteSetAndTypesIntoItsDialog)
+{
+    const fs::path dir = PluginOutputDir("palette");
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    const fs::path script = WriteScript(dir,
+                                        "KXTESTPALETTE\n"
+                                        "@ui \"Test palette\" 101 set \"DN50\"\n"
+                                        "@key enter\n"
+                                        "@key esc\n"
+                                        "@picture \"Test palette\" palette.png\n"
+                                        "KXTESTRENAME \"Bus duct palette\"\n"
+                                        "@picture \"Bus duct palette\" renamed.png\n"
+                                        "@picture \"Test palette\" old.png\n");
+    ::setenv("KX_OUT_DIR", out.string().c_str(), 1);
+    const HostcadRun run = test::RunHostcad(
+        {"--root", dir.string(), "--load", KX_TEST_PLUGIN_PATH, "--script", script.string()});
+    ::unsetenv("KX_OUT_DIR");
+
+    EXPECT_EQ(run.exitCode, 1);
+    const std::size_t ok = run.out.find("KX_TEST: palette OK DN50");
+    ASSERT_NE(ok, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KX_TEST: palette cancel", ok), std::string::npos) << run.out;
+    EXPECT_TRUE(Contains(run.out, script.string() + ":8: @picture: no shown window \"Test palette\""))
+        << "the old caption names nothing: " << run.out;
+    auto before = ReadImageFile(PathToText(out / "palette.png"));
+    auto after = ReadImageFile(PathToText(out / "renamed.png"));
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(before->Width(), after->Width()) << "the same tool frame";
+    EXPECT_EQ(before->Height(), after->Height());
+    EXPECT_GT(before->Width(), 200);
+    int lowestChange = -1;  // the caption changed; the dialog below it did not
+    for (int y = 0; y < before->Height(); ++y)
+        for (int x = 0; x < before->Width(); ++x)
+            if (before->ColorAt(x, y) != after->ColorAt(x, y))
+                lowestChange = y;
+    EXPECT_GE(lowestChange, 0);
+    EXPECT_LT(lowestChange, 30) << "only the title bar differs";
+    EXPECT_FALSE(fs::exists(out / "old.png"));
 }
 
 }  // namespace
