@@ -472,8 +472,9 @@ Result<ScriptAction> ParseNew(Arguments& args)
     DocumentAction action{DocumentVerb::New, {}, 0, false};
     if (!args.AtEnd()) {
         if (!StaysUnderRoot(args.Peek()->text))
-            return args.Expected(L"a template under the host root like \"Template/kx.dxf\" "
-                                 L"(no \"..\", no absolute path or drive)");
+            return args.Expected(
+                L"a template under the host root like \"Template/kx.dxf\" "
+                L"(no \"..\", no absolute path or drive)");
         action.path = args.Take().text;
     }
     return Done(args, std::move(action));

@@ -2,7 +2,6 @@
 #include "host/app/script_runner.h"
 
 #include "host/app/module_search.h"
-
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -18,8 +17,8 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
-#include "host/ui/window_render.h"
 #include "host/ui/transcript.h"
+#include "host/ui/window_render.h"
 
 #include <algorithm>
 #include <cstdio>

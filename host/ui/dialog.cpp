@@ -148,9 +148,8 @@ bool DeliverAsOrdinaryKey(const Message& m)
 
 bool detail::PressModelessDialogKey(const Message& keyDown)
 {
-    if (keyDown.id != msg::kKeyDown ||
-        (keyDown.wParam != static_cast<WParam>(kKeyEnter) &&
-         keyDown.wParam != static_cast<WParam>(kKeyEscape)))
+    if (keyDown.id != msg::kKeyDown || (keyDown.wParam != static_cast<WParam>(kKeyEnter) &&
+                                        keyDown.wParam != static_cast<WParam>(kKeyEscape)))
         return false;
     // The innermost dialog holding the window, up to its top-level window.
     const std::vector<Dialog*> modeless = ModelessDialogs();
@@ -163,7 +162,9 @@ bool detail::PressModelessDialogKey(const Message& keyDown)
         if ((w.Style() & style::kChild) == 0)
             break;
     }
-    if (dialog == nullptr)
+    // A control that keeps every key (an in-place editor of a grid) takes Enter and Escape.
+    if (dialog == nullptr || (Send(keyDown.window, msg::kGetDialogCode, keyDown.wParam) &
+                              dialog_code::kWantAllKeys) != 0)
         return false;
     (void)RemoveCharOfKeyDown(keyDown);
     PressDialogKey(*dialog, static_cast<int>(keyDown.wParam));

@@ -6,8 +6,9 @@
 //
 // Keys of a modeless dialog: a key-down of Enter or Escape posted to the dialog or a control
 // inside it is first offered to PreTranslate, from the control up (the dialog's own included);
-// when none takes it, Enter presses the default push button (the OK path, OnAccept, when none
-// is marked default; nothing when that button is disabled) and Escape the Cancel path
+// when none takes it and the control does not keep every key (kGetDialogCode answering
+// dialog_code::kWantAllKeys), Enter presses the default push button (the OK path, OnAccept, when
+// none is marked default; nothing when that button is disabled) and Escape the Cancel path
 // (OnDismiss), as for a user, and the character the key typed is used up. A PreTranslate that
 // takes such a key itself uses up its character (RemoveCharOfKeyDown) and returns true; one that
 // wants the key to reach the focused control as an ordinary key returns DeliverAsOrdinaryKey(m).

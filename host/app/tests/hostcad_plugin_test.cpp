@@ -118,8 +118,8 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
     const std::string moduleFolder = fs::path(KX_TEST_PLUGIN_PATH).parent_path().string();
     const std::string moduleName = fs::path(KX_TEST_PLUGIN_PATH).filename().string();
     const fs::path saved = dir / "saved.dxf";
-    const fs::path twice = WriteScript(dir, "@load " + moduleName + "\n@load " + moduleName +
-                                                "\nKXTESTLINE 0,0 10,5 Red\n");
+    const fs::path twice = WriteScript(
+        dir, "@load " + moduleName + "\n@load " + moduleName + "\nKXTESTLINE 0,0 10,5 Red\n");
     ::setenv("KX_MODULE_PATH", ("/nonexistent:" + moduleFolder).c_str(), 1);
     const HostcadRun loaded =
         test::RunHostcad({"--script", twice.string(), "--save-as", saved.string()});
@@ -145,8 +145,7 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
                                           "folders (KX_MODULE_PATH)"))
         << missing.out;
     EXPECT_EQ(noPath.exitCode, 1);
-    EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\""))
-        << noPath.out;
+    EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\"")) << noPath.out;
 }
 
 // A script pictures a palette set by its caption, types into the dialog it hosts, confirms with
@@ -175,7 +174,8 @@ TEST(HostcadPlugIn, ScriptPicturesAPaletteSetAndTypesIntoItsDialog)
     const std::size_t ok = run.out.find("KX_TEST: palette OK DN50");
     ASSERT_NE(ok, std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_TEST: palette cancel", ok), std::string::npos) << run.out;
-    EXPECT_TRUE(Contains(run.out, script.string() + ":8: @picture: no shown window \"Test palette\""))
+    EXPECT_TRUE(
+        Contains(run.out, script.string() + ":8: @picture: no shown window \"Test palette\""))
         << "the old caption names nothing: " << run.out;
     auto before = ReadImageFile(PathToText(out / "palette.png"));
     auto after = ReadImageFile(PathToText(out / "renamed.png"));

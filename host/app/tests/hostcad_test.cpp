@@ -213,8 +213,8 @@ TEST(Hostcad, StartsANewDrawingFromATemplateUnderTheRoot)
         const fs::path saved = dir / "saved.dxf";
         fs::remove(saved);
         WriteFile(script, c.script);
-        const HostcadRun run = RunHostcad({"--root", root.string(), "--script", script.string(),
-                                           "--save-as", saved.string()});
+        const HostcadRun run = RunHostcad(
+            {"--root", root.string(), "--script", script.string(), "--save-as", saved.string()});
         ASSERT_EQ(run.exitCode, 0) << run.out;
         auto read = dxf::Read(saved);
         ASSERT_TRUE(read) << ToUtf8(read.error().message);
@@ -246,8 +246,8 @@ TEST(Hostcad, RefusesATemplateOutsideTheRoot)
         const fs::path saved = dir / "saved.dxf";
         fs::remove(saved);
         WriteFile(script, "LINE 0,0 10,0\n" + c.line + "\n");
-        const HostcadRun run = RunHostcad({"--root", root.string(), "--script", script.string(),
-                                           "--save-as", saved.string()});
+        const HostcadRun run = RunHostcad(
+            {"--root", root.string(), "--script", script.string(), "--save-as", saved.string()});
         EXPECT_EQ(run.exitCode, 1) << run.out;
         EXPECT_NE(run.out.find(script.string() + c.problem), std::string::npos) << run.out;
         EXPECT_FALSE(fs::exists(saved));

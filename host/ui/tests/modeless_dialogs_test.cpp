@@ -360,8 +360,11 @@ public:
 class KeyProbe : public Window {
 public:
     std::vector<MessageId> keys;
+    bool keepsEveryKey = false;
     LResult OnMessage(Message& m) override
     {
+        if (m.id == msg::kGetDialogCode && keepsEveryKey)
+            return dialog_code::kWantAllKeys;
         if (m.id == msg::kKeyDown || m.id == msg::kChar)
             keys.push_back(m.id);
         return Window::OnMessage(m);
@@ -379,28 +382,33 @@ TEST_F(ModelessDialogsTest, EnterAndEscapeInAModelessDialogGoThroughPreTranslate
         bool inSet;
         int key;
         KeyChoice choice;
-        bool defaultRun, runDisabled;
+        bool defaultRun, runDisabled, keepsEveryKey;
         int accepted, dismissed;
         Commands commands;
         std::vector<MessageId> controlKeys;
     } cases[] = {
-        {"Enter, no default button", false, 0x0D, KeyChoice::Pass, false, false, 1, 0,
+        {"Enter, no default button", false, 0x0D, KeyChoice::Pass, false, false, false, 1, 0,
          {{kIdOk, notify::kButtonClicked}}, {}},
-        {"Enter, Run is the default", false, 0x0D, KeyChoice::Pass, true, false, 0, 0,
+        {"Enter, Run is the default", false, 0x0D, KeyChoice::Pass, true, false, false, 0, 0,
          {{kRunButton, notify::kButtonClicked}}, {}},
-        {"Enter, the default is disabled", false, 0x0D, KeyChoice::Pass, true, true, 0, 0, {}, {}},
-        {"Escape", false, 0x1B, KeyChoice::Pass, false, false, 0, 1,
+        {"Enter, the default is disabled", false, 0x0D, KeyChoice::Pass, true, true, false, 0, 0,
+         {}, {}},
+        {"Escape", false, 0x1B, KeyChoice::Pass, false, false, false, 0, 1,
          {{kIdCancel, notify::kButtonClicked}}, {}},
-        {"Enter in a palette set", true, 0x0D, KeyChoice::Pass, false, false, 1, 0,
+        {"Enter in a palette set", true, 0x0D, KeyChoice::Pass, false, false, false, 1, 0,
          {{kIdOk, notify::kButtonClicked}}, {}},
-        {"Escape in a palette set", true, 0x1B, KeyChoice::Pass, false, false, 0, 1,
+        {"Escape in a palette set", true, 0x1B, KeyChoice::Pass, false, false, false, 0, 1,
          {{kIdCancel, notify::kButtonClicked}}, {}},
-        {"Enter taken", true, 0x0D, KeyChoice::Take, false, false, 0, 0, {}, {}},
-        {"Escape taken", false, 0x1B, KeyChoice::Take, false, false, 0, 0, {}, {}},
-        {"Enter as an ordinary key", true, 0x0D, KeyChoice::Ordinary, false, false, 0, 0, {},
-         {msg::kKeyDown, msg::kChar}},
-        {"Escape as an ordinary key", false, 0x1B, KeyChoice::Ordinary, false, false, 0, 0, {},
-         {msg::kKeyDown, msg::kChar}},
+        {"Enter taken", true, 0x0D, KeyChoice::Take, false, false, false, 0, 0, {}, {}},
+        {"Escape taken", false, 0x1B, KeyChoice::Take, false, false, false, 0, 0, {}, {}},
+        {"Enter as an ordinary key", true, 0x0D, KeyChoice::Ordinary, false, false, false, 0, 0,
+         {}, {msg::kKeyDown, msg::kChar}},
+        {"Escape as an ordinary key", false, 0x1B, KeyChoice::Ordinary, false, false, false, 0, 0,
+         {}, {msg::kKeyDown, msg::kChar}},
+        {"Enter in a field keeping every key", true, 0x0D, KeyChoice::Pass, false, false, true, 0,
+         0, {}, {msg::kKeyDown, msg::kChar}},
+        {"Escape in a field keeping every key", false, 0x1B, KeyChoice::Pass, false, false, true,
+         0, 0, {}, {msg::kKeyDown, msg::kChar}},
     };
     int made = 0;
     for (const auto& c : cases) {
@@ -420,6 +428,7 @@ TEST_F(ModelessDialogsTest, EnterAndEscapeInAModelessDialogGoThroughPreTranslate
             run.ModifyStyle(style::kButtonTypeMask, style::kButtonDefaultPush);
         run.Enable(!c.runDisabled);
         KeyProbe probe;
+        probe.keepsEveryKey = c.keepsEveryKey;
         ASSERT_TRUE(probe.Bind(dialog.Item(kNameEdit)));
         (void)dialog.Item(kNameEdit).TakeFocus();
         ASSERT_EQ(FocusedWindow(), dialog.Item(kNameEdit));

@@ -177,9 +177,9 @@ public:
     {
         if (CommandStack::Get().Add(kGroup, L"KXTESTLINE", L"KXTESTLINE", CommandFlags::Modal,
                                     DrawTestLine) != Status::Ok ||
-            CommandStack::Get().Add(kGroup, L"KXTESTHELLO", L"", CommandFlags::Modal, [] {
-                Print(L"KX_TEST: hello from a queued expression");
-            }) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTHELLO", L"", CommandFlags::Modal,
+                                    [] { Print(L"KX_TEST: hello from a queued expression"); }) !=
+                Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTPALETTE", L"", CommandFlags::Modal,
                                     ShowTestPalette) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTRENAME", L"", CommandFlags::Modal,
