@@ -71,7 +71,7 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
     made->m_strRouteFolder = routeFolder;
     DuctPaletteGlobals().recordedBusDuctMode = DuctPaletteGlobals().busDuctMode;
     CDuctView* palette = SetDuctPalette(std::move(made));
-    if (!palette->CreateModeless()) {
+    if (!palette->CreateModeless(&host::MainFrame())) {
         (void)SetDuctPalette(nullptr);
         host::Print(LoadText(res::kDuctPaletteNotMade));
         return false;
