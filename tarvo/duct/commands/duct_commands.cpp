@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
+#include "tarvo/duct/commands/duct_tool_commands.h"
 
 namespace tarvo::duct {
 namespace {
@@ -18,6 +19,11 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_ROOT_DUCT", &DuctView_RootDuct},
     {L"KX_ROOT_BUSDUCT", &DuctView_RootBusDuct},
     {L"KX_MAKE_DUCT", &DuctView_MakeDuctRoute},
+    {L"KX_VIEW_DUCT_S2", &DuctView_ApplyHandedOverPart},
+    {L"KX_DUCT_HEIGHT", &DuctView_PickHeight},
+    {L"KX_DUCTHOPPER_INCLINE", &DuctView_HopperIncline},
+    {L"KX_DUCT_SLOPE_REFRESH3D", &DuctView_SlopeRefresh3D},
+    {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/commands/duct_command_ids.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -25,7 +26,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kLinkedSectionButtonId = 235;
 constexpr host::MessageId kActivateAwaitedDocument = 0x1400;
 constexpr wchar_t kLinkedSectionCommand[] = L"KX_DUCT_CURSEC";
 // The distance readout of the route drag: on, in steps of 50 with the lock angle of 15 degrees.
@@ -94,9 +94,9 @@ void DuctView_MakeDuctRoute()
     (void)EndRouteContinuation();
     if (palette->m_strPendingCommand == kLinkedSectionCommand)
         (void)host::Post(palette->Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(kLinkedSectionButtonId),
+                         host::MakeWParam(static_cast<unsigned>(commands::kLinkedSectionButton),
                                           static_cast<unsigned>(host::notify::kButtonClicked)),
-                         palette->Item(kLinkedSectionButtonId).AsLParam());
+                         palette->Item(commands::kLinkedSectionButton).AsLParam());
     if (host::Document* awaited = palette->m_pAwaitedDocument) {
         (void)host::DocumentManager::Get().EnableActivation();
         if (const host::WindowHandle menu = PaletteWindow(PaletteKind::Menu); !menu.IsNull())

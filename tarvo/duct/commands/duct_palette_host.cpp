@@ -6,6 +6,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/commands/duct_command_ids.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/core/route_attr_settings.h"
@@ -33,7 +34,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kDrawButtonId = 413;
 constexpr int kDuctPaletteSetId = 0x0E;
 constexpr int kDuctRouteAttributes = 2;
 constexpr wchar_t kCircularDivision[] = L"丸ダクト";
@@ -43,7 +43,7 @@ constexpr PaletteKind kOtherRoutePalettes[] = {PaletteKind::Pipe,     PaletteKin
                                                PaletteKind::CableRack, PaletteKind::FlexPipe,
                                                PaletteKind::Conduit,  PaletteKind::FlexDuct};
 
-void PostCommandToPalette(const CDuctView& palette, int controlId, int notification)
+void PostCommandToDuctPalette(const CDuctView& palette, int controlId, int notification)
 {
     (void)host::Post(palette.Handle(), host::msg::kCommand,
                      host::MakeWParam(static_cast<unsigned>(controlId),
@@ -52,7 +52,7 @@ void PostCommandToPalette(const CDuctView& palette, int controlId, int notificat
 }
 
 // The set's caption follows the bus-duct mode once the bus-duct option is on.
-void NamePaletteSet(CPaletteDialog& set)
+void NameDuctPaletteSet(CPaletteDialog& set)
 {
     if (!DuctOptions().busDuct)
         return;
@@ -106,7 +106,7 @@ void OpenWithoutDrawing(Open open)
     entry = saved;
 }
 
-CTarvoDlgBar* MainDialogBar()
+CTarvoDlgBar* FindDuctDialogBar()
 {
     return dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
 }
@@ -159,7 +159,7 @@ void DuctView_ShowPalette(const std::wstring& routeFolder)
         set = DuctPaletteSet();
     }
     if (set != nullptr)
-        NamePaletteSet(*set);
+        NameDuctPaletteSet(*set);
     if (DuctOptions().rvmVariant || ReadOption(L"ATTRTRANSFER") == L"ON")
         DuctCore_LoadRouteAttrIni(kDuctRouteAttributes);
     PostActivateToDocument();
@@ -175,11 +175,11 @@ void DuctView_OpenDuctPalette()
         return;
     if (DuctCommands().routeEntry != 0) {
         // Both lists refresh the lists that depend on them.
-        PostCommandToPalette(*palette, duct_view::kTypeList, host::notify::kComboSelChange);
-        PostCommandToPalette(*palette, duct_view::kMaterialList, host::notify::kComboSelChange);
+        PostCommandToDuctPalette(*palette, duct_view::kTypeList, host::notify::kComboSelChange);
+        PostCommandToDuctPalette(*palette, duct_view::kMaterialList, host::notify::kComboSelChange);
         return;
     }
-    PostCommandToPalette(*palette, kDrawButtonId, host::notify::kButtonClicked);
+    PostCommandToDuctPalette(*palette, commands::kDrawButton, host::notify::kButtonClicked);
 }
 
 void DuctView_OpenBusDuctPalette()
@@ -192,7 +192,7 @@ void DuctView_OpenBusDuctPalette()
     CDuctView* palette = DuctPalette();
     if (palette == nullptr || !palette->Handle().Exists() || DuctCommands().routeEntry != 0)
         return;
-    PostCommandToPalette(*palette, kDrawButtonId, host::notify::kButtonClicked);
+    PostCommandToDuctPalette(*palette, commands::kDrawButton, host::notify::kButtonClicked);
 }
 
 void DuctView_RootDuct()
@@ -200,7 +200,7 @@ void DuctView_RootDuct()
     using namespace tarvo::duct;
     DuctCommands().routeEntry = 1;
     DuctView_OpenDuctPalette();
-    if (CTarvoDlgBar* bar = MainDialogBar()) {
+    if (CTarvoDlgBar* bar = FindDuctDialogBar()) {
         const CDuctView* palette = DuctPalette();
         const bool round = palette != nullptr &&
                            palette->Item(duct_view::kDivisionList).Text() == kCircularDivision;
@@ -214,7 +214,7 @@ void DuctView_RootBusDuct()
 {
     using namespace tarvo::duct;
     DuctCommands().routeEntry = 1;
-    if (CTarvoDlgBar* bar = MainDialogBar())
+    if (CTarvoDlgBar* bar = FindDuctDialogBar())
         bar->ShowBusDuctPage();
     DuctView_OpenBusDuctPalette();
     DuctView_MakeDuctRoute();

@@ -1,6 +1,8 @@
 // The part checks of the hopper incline and the merge.
 #include "tarvo/duct/commands/duct_part_checks.h"
 
+#include "tarvo/duct/commands/duct_command_ids.h"
+
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
@@ -20,25 +22,23 @@ constexpr const wchar_t* kHopperElbowCodes[] = {
     L"LJD120", L"LJD121",  L"LJD12B",  L"LJD126",  L"LJD127", L"LMJD12A",
     L"LJD420", L"LJD421",  L"LJD121K", L"LJD12BK", L"LJD127K",
 };
-constexpr wchar_t kMergeElbowCode[] = L"LJD120";
-constexpr wchar_t kMergeReducerCode[] = L"LJD110";
 constexpr double kRightAngleLow = 89.9;
 constexpr double kRightAngleHigh = 90.1;
 
-bool IsDuctLink(host::ObjectId part)
+bool HasDuctLinkRecord(host::ObjectId part)
 {
     const auto fields = LinkFieldsOf(part);
     return fields && !fields->empty() && (*fields)[0] == L"2";
 }
 
-std::wstring ParaItem(host::ObjectId part, unsigned keyId)
+std::wstring CheckedParaItem(host::ObjectId part, unsigned keyId)
 {
     std::wstring value;
     (void)GetDuctParaValueById(part, LoadText(keyId), value);
     return host::Trim(value);
 }
 
-std::wstring ParaItem(host::ObjectId part, const wchar_t* key)
+std::wstring CheckedParaItem(host::ObjectId part, const wchar_t* key)
 {
     std::wstring value;
     (void)GetDuctParaValueById(part, key, value);
@@ -65,20 +65,20 @@ unsigned CheckHopperElbow(host::ObjectId elbow)
 {
     std::wstring busDuct;
     DuctCore_GetAttrValue(elbow, L"$BD1", busDuct);
-    if (!IsDuctLink(elbow) || host::WtoI(busDuct) == 1)
+    if (!HasDuctLinkRecord(elbow) || host::WtoI(busDuct) == 1)
         return res::kHopperNotDuct;
-    const std::wstring code = ParaItem(elbow, res::kDoubleProgramKey);
+    const std::wstring code = CheckedParaItem(elbow, res::kDoubleProgramKey);
     bool known = false;
     for (const wchar_t* candidate : kHopperElbowCodes)
         known = known || host::EqualCaseless(code, candidate);
     if (!known)
         return res::kHopperNotElbow;
-    const int direction = host::WtoI(ParaItem(elbow, L"VsNo:"));
+    const int direction = host::WtoI(CheckedParaItem(elbow, L"VsNo:"));
     if (direction != 5 && direction != 6)
         return res::kHopperElbowDirection;
     if (LinkDoubleLineField(elbow) == 0)
         return res::kHopperElbowSingleLine;
-    const double angle = host::WtoF(ParaItem(elbow, L"A2:"));
+    const double angle = host::WtoF(CheckedParaItem(elbow, L"A2:"));
     if (angle >= kRightAngleLow && angle <= kRightAngleHigh)
         return res::kHopperElbowRightAngle;
     return 0;
@@ -86,14 +86,14 @@ unsigned CheckHopperElbow(host::ObjectId elbow)
 
 unsigned CheckMergePart(host::ObjectId part)
 {
-    if (!IsDuctLink(part))
+    if (!HasDuctLinkRecord(part))
         return res::kMergeNotDuct;
     if (DuctCore_IsRoundShape(part) != 0)
         return res::kMergeNotRectangular;
     if (LinkDoubleLineField(part) == 0)
         return res::kMergeNotDoubleLine;
-    const std::wstring code = ParaItem(part, res::kDoubleProgramKey);
-    if (!host::EqualCaseless(code, kMergeElbowCode) && !host::EqualCaseless(code, kMergeReducerCode))
+    const std::wstring code = CheckedParaItem(part, res::kDoubleProgramKey);
+    if (!host::EqualCaseless(code, commands::kMergeElbowCode) && !host::EqualCaseless(code, commands::kMergeReducerCode))
         return res::kMergeNotElbowOrReducer;
     return 0;
 }
