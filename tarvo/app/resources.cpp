@@ -304,7 +304,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kLocateVerticalRoute, L"\r\n垂直方向の経路をロケートしてください。"},
     {res::kNoNewRouteInSection, L"\n断面から新規経路は作成できません。"},
     {res::kSectionStartRefused, L"断面からは作図することはできません。"},
-    {res::kDuctPaletteTitle, L"ﾀﾞｸﾄ"},
+    {res::kDuctPaletteSetTitle, L"ﾀﾞｸﾄ"},
     {res::kHopperElbowPrompt, L"\nエルボーを選択:"},
     {res::kHopperNotDuct, L"選択した要素はダクトではありません。"},
     {res::kHopperNotElbow, L"選択した要素はエルボーではありません。"},

@@ -331,7 +331,7 @@ inline constexpr unsigned kLocateVerticalRoute = 1461;     // 垂直方向の経
 inline constexpr unsigned kNoNewRouteInSection = 1462;     // 断面から新規経路は作成できません。
 inline constexpr unsigned kSectionStartRefused = 891;      // 断面からは作図することはできません。
 // The duct commands: palette title, hopper-incline and merge refusals, their own messages.
-inline constexpr unsigned kDuctPaletteTitle = 200;           // ﾀﾞｸﾄ
+inline constexpr unsigned kDuctPaletteSetTitle = 200;        // ﾀﾞｸﾄ
 inline constexpr unsigned kHopperElbowPrompt = 892;          // \nエルボーを選択:
 inline constexpr unsigned kHopperNotDuct = 893;              // 選択した要素はダクトではありません。
 inline constexpr unsigned kHopperNotElbow = 895;             // 選択した要素はエルボーではありません。

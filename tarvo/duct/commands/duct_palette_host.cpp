@@ -51,16 +51,6 @@ void PostCommandToDuctPalette(const CDuctView& palette, int controlId, int notif
                      palette.Item(controlId).AsLParam());
 }
 
-// The set's caption follows the bus-duct mode once the bus-duct option is on.
-void NameDuctPaletteSet(CPaletteDialog& set)
-{
-    if (!DuctOptions().busDuct)
-        return;
-    const std::wstring title = DuctPaletteGlobals().busDuctMode != 0 ? L"ﾊﾞｽﾀﾞｸﾄ" : L"ﾀﾞｸﾄ";
-    if (set.Handle().Exists() && set.Handle().Text() != title)
-        set.Handle().SetText(title);
-}
-
 // A new palette and its palette set, the set registered as the duct palette kind so that the
 // plug-in's unload destroys it. False, with nothing kept, when a window cannot be made.
 bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
@@ -79,7 +69,7 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
     auto set = std::make_unique<CPaletteDialog>(palette, false);
     const unsigned style = ownPalettes ? host::style::kVisible | host::style::kDialogFrame
                                        : host::style::kDialogFrame;
-    if (!set->Create(LoadText(res::kDuctPaletteTitle), style, {}, host::MainFrame(),
+    if (!set->Create(LoadText(res::kDuctPaletteSetTitle), style, {}, host::MainFrame(),
                      kDuctPaletteSetId)) {
         (void)palette->Handle().Destroy();
         (void)SetDuctPalette(nullptr);
@@ -155,11 +145,8 @@ void DuctView_ShowPalette(const std::wstring& routeFolder)
         }
     } else if (!CreateDuctPaletteSet(routeFolder, ownPalettes)) {
         return;
-    } else {
-        set = DuctPaletteSet();
     }
-    if (set != nullptr)
-        NameDuctPaletteSet(*set);
+    DuctPalette()->UpdatePaletteTitle();
     if (DuctOptions().rvmVariant || ReadOption(L"ATTRTRANSFER") == L"ON")
         DuctCore_LoadRouteAttrIni(kDuctRouteAttributes);
     PostActivateToDocument();

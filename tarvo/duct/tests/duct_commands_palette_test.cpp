@@ -14,6 +14,12 @@
 #include "hostutil/palette_dialog.h"
 
 #include "host/ui/transcript.h"
+#include "kxcomn/data/current_properties.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/db/database.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +244,38 @@ TEST_F(DuctCommandsTest, TheRightAngleSwitchIsReadAfterTheDrag)
         EXPECT_EQ(palette->m_bRightAngle, c.expected);
         EXPECT_EQ(palette->m_nStandKind, 0);
     }
+}
+
+int CurrentColour(const host::Database& db)
+{
+    const auto value = db.HeaderVar(L"CECOLOR");
+    return value ? host::IntOf(value->value).value_or(-1) : -1;
+}
+
+TEST_F(DuctCommandsTest, ThePlanDrawingsCurrentPropertiesGoToEveryOpenDrawing)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* other = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&Db());
+    host::ObjectId layer;
+    ASSERT_EQ(KxComn_createLayer(L"DUCT-A", &layer), 0);
+    ASSERT_EQ(Db().SetCurrentLayer(layer), host::Status::Ok);
+    ASSERT_EQ(Db().SetHeaderVar(L"CECOLOR", {62, std::int16_t{3}}), host::Status::Ok);
+
+    // A drawing without sections is no plan: nothing is copied.
+    DuctView_SyncCurrentProperties();
+    EXPECT_NE(duct::RecordNameOf(other->GetDatabase().CurrentLayer()), L"DUCT-A");
+    EXPECT_NE(CurrentColour(other->GetDatabase()), 3);
+
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+    const SecSection section{L"A", other, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &section));
+    DuctView_SyncCurrentProperties();
+    EXPECT_EQ(duct::RecordNameOf(other->GetDatabase().CurrentLayer()), L"DUCT-A");
+    EXPECT_EQ(CurrentColour(other->GetDatabase()), 3);
+    host::SetWorkingDatabase(&Db());
 }
 
 }  // namespace
