@@ -60,6 +60,8 @@ TEST_F(DuctCommandsTest, ViewDuctMakesThePaletteSetOnceAndThenOnlyShowsIt)
     WatchPalette();
     DispatchPalettePosts();
     EXPECT_EQ(PaletteLog().commands, std::vector<unsigned>{kDrawButton});
+    // The draw button sends the route command.
+    EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{L"KX_MAKE_DUCT "});
 
     const int registered = RegisteredPaletteCount();
     DuctView_OpenDuctPalette();
