@@ -32,6 +32,7 @@ constexpr host::MessageId kRouteStyleRefresh = 0x2400;
 // window's router (not part of these tests) would act on.
 class RecordingDuctView : public CDuctView {
 public:
+    RecordingDuctView() : CDuctView(nullptr, false) {}
     std::vector<std::pair<host::MessageId, unsigned>> sent;  // message, control id of commands
 
     host::LResult OnMessage(host::Message& m) override

@@ -36,7 +36,7 @@ void OpenDuctPalette()
         host::Print(L"\nKXTEST_DUCT_PALETTE: cannot read " + file.value + L"\n");
         return;
     }
-    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
     if (!palette->CreateModeless(&host::MainFrame())) {
         host::Print(L"\nKXTEST_DUCT_PALETTE: the palette window was not made\n");
         return;
