@@ -400,6 +400,12 @@ bool CDuctView::OnInit()
         (void)DuctView_SetIntegerCombo(this, ids::kFLList, height, m_strFL, nullptr);
 
     FilterUseCombo(StandardPartsFolder(), m_strDivision);
+    // The use members follow the row the filtered list chose, so the division change below
+    // applies a use the list shows.
+    if (const int row = ctl::Selection(Item(ids::kUseList)); row >= 0) {
+        m_strUseCode = GetUseCode(row);
+        m_strUse = GetUseName(row);
+    }
     init.Fill(ids::kHeightReferenceList,
               {tarvo::LoadText(res::kReferenceTopText), tarvo::LoadText(res::kReferenceCentreText),
                tarvo::LoadText(res::kReferenceBottomText)});

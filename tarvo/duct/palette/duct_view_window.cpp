@@ -74,8 +74,10 @@ host::LResult CDuctView::OnCreate(host::Message& m)
     m_toolTip = std::make_unique<host::ToolTip>();
     (void)m_toolTip->Create(Handle());
 
-    // The lists below and the engine read the same route folder.
+    // A palette made without a route folder takes the default one of the bus-duct mode; the
+    // lists below and the engine read the same folder.
     const std::wstring routeFolder = PaletteRouteFolder(*this);
+    m_strRouteFolder = routeFolder;
     DuctEngine().route.RouteFolder = routeFolder;
     const std::wstring project = PaletteProjectName();
     host::StringList divisions;
