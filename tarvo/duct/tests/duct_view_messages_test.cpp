@@ -7,7 +7,10 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
+#include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
+
+#include "kxcomn/data/current_properties.h"
 
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
@@ -378,6 +381,118 @@ TEST_F(DuctViewMessagesTest, TheKeepFocusQueryAnswersOneAndTheFocusNoticeNothing
     EXPECT_EQ(host::Send(Palette().Handle(), host::msg::kKeepFocus), 1);
     EXPECT_EQ(host::Send(Palette().Handle(), DRAGMSG_FOCUS), 0);
     EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(DuctViewMessagesTest, TheAwaitedDocumentResumesThePendingRouteOrStand)
+{
+    constexpr host::MessageId kDocumentActivated = 0x4400;
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
+    // Without an awaited document, or for another notice, nothing happens.
+    Palette().m_pendingObjectId = piece;
+    EXPECT_EQ(host::Send(Palette().Handle(), kDocumentActivated, 1), 0);
+    Palette().m_pAwaitedDocument = doc;
+    EXPECT_EQ(host::Send(Palette().Handle(), kDocumentActivated, 0), 0);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_EQ(Palette().m_pAwaitedDocument, doc);
+
+    Palette().m_pendingPoint = {1500.0, -250.5, 0.0};
+    EXPECT_EQ(host::Send(Palette().Handle(), kDocumentActivated, 1), 0);
+    EXPECT_EQ(TakeSentCommands(),
+              (std::vector<std::wstring>{L"KX_MAKE_DUCT ", L"1500.000000,-250.500000 "}));
+    host::ObjectId started;
+    host::Point3d at;
+    int state = 0;
+    CDrag::GetInit(&started, &at, &state);
+    EXPECT_EQ(started, piece);
+    EXPECT_DOUBLE_EQ(at.x, 1500.0);
+    EXPECT_DOUBLE_EQ(at.y, -250.5);
+    EXPECT_TRUE(Palette().m_pendingObjectId.IsNull());
+    EXPECT_EQ(Palette().m_pAwaitedDocument, nullptr);
+
+    Palette().m_pAwaitedDocument = doc;
+    Palette().m_bStandPending = 1;
+    EXPECT_EQ(host::Send(Palette().Handle(), kDocumentActivated, 1), 0);
+    EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{L"KX_DUCT_STAND "});
+    EXPECT_EQ(Palette().m_bStandPending, 0);
+    EXPECT_EQ(Palette().m_pAwaitedDocument, nullptr);
+    CDrag::InitObjID(host::ObjectId::kNull, {}, 0);
+}
+
+int& RollupState()
+{
+    static int state = 0;
+    return state;
+}
+int& RollupSets()
+{
+    static int sets = 0;
+    return sets;
+}
+
+TEST_F(DuctViewMessagesTest, ThePopupClosingPutsTheAutoRollupBack)
+{
+    constexpr host::MessageId kPopupClosed = 0x4801;
+    // Without a palette set to reach, nothing is asked.
+    EXPECT_EQ(host::Send(Palette().Handle(), kPopupClosed), 0);
+    duct::PaletteRollupAccess& access = duct::DuctView_RollupAccess();
+    access.get = [](CDuctView&) { return RollupState(); };
+    access.set = [](CDuctView&, int on) {
+        RollupState() = on;
+        ++RollupSets();
+    };
+    struct Case {
+        int saved;
+        int current;
+        int after;
+        int sets;
+    };
+    const Case cases[] = {{1, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 1, 0}};
+    for (const Case& c : cases) {
+        Palette().m_savedAutoRollup = c.saved;
+        RollupState() = c.current;
+        RollupSets() = 0;
+        EXPECT_EQ(host::Send(Palette().Handle(), kPopupClosed), 0);
+        EXPECT_EQ(RollupState(), c.after);
+        EXPECT_EQ(RollupSets(), c.sets);
+    }
+    access = {};
+}
+
+TEST_F(DuctViewMessagesTest, TheRouteStyleRefreshTakesTheChosenTableAndLineStyle)
+{
+    ASSERT_EQ(Chosen(ids::kDivisionList), L"角ダクト");
+    // The choice 一般, 低圧, 亜鉛鉄板 of the sample library, whose product table is
+    // "x|025|CONTINUOUS|" in its third row.
+    for (const auto& [id, text] : {std::pair{ids::kUseList, L"一般"}, std::pair{ids::kTypeList, L"低圧"},
+                                   std::pair{ids::kMaterialList, L"亜鉛鉄板"}}) {
+        const int row = duct::controls::FindExact(Control(id), text);
+        ASSERT_GE(row, 0) << host::ToUtf8(text);
+        duct::controls::Select(Control(id), row);
+    }
+    struct Case {
+        bool doubleLine;
+        std::wstring lineWeight;
+    };
+    // Double lines take the common library's duct line weight (not set here: 0).
+    const Case cases[] = {{true, L"0"}, {false, L"25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doubleLine);
+        duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), c.doubleLine);
+        Palette().m_strPartsTable.clear();
+        EXPECT_EQ(host::Send(Palette().Handle(), ids::kRouteStyleRefresh), 0);
+        EXPECT_EQ(Palette().m_strPartsTable,
+                  L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\低圧\\亜鉛鉄板\\亜鉛鉄板.csv");
+        EXPECT_EQ(Palette().m_strSingleLineWeight, L"025");
+        EXPECT_EQ(Palette().m_strSingleLinetype, L"CONTINUOUS");
+        EXPECT_EQ(KxComn_GetCurLineWeight(), c.lineWeight);
+        EXPECT_EQ(duct::DuctEngine().route.RouteFolder, L"\\経路\\ダクト");
+    }
 }
 
 }  // namespace
