@@ -33,6 +33,8 @@
 #include "host/ui/module_image_list.h"
 #include "host/ui/tool_tip.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -159,8 +161,13 @@ void LoadProgramLinetypes()
     const std::wstring system = tarvo::SystemFolder();
     if (db == nullptr || system.empty())
         return;
-    for (const wchar_t* file : kProgramLinetypeFiles)
-        (void)db->LoadLinetypes(L"*", host::NormalizePath(tarvo::JoinPath(system, file)));
+    // An installation without one of the files draws with the linetypes it has.
+    for (const wchar_t* file : kProgramLinetypeFiles) {
+        const std::filesystem::path path = host::NormalizePath(tarvo::JoinPath(system, file));
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            (void)db->LoadLinetypes(L"*", path);
+    }
 }
 
 // REDUCER "OFF..." turns both reducer switches off; SECTIONOPTIONANGLE gives the section angle.
