@@ -13,6 +13,7 @@
 #include "kxcomn/data/current_properties.h"
 
 #include "host/ui/key_state.h"
+#include "host/ui/list_view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -492,6 +493,40 @@ TEST_F(DuctViewMessagesTest, TheRouteStyleRefreshTakesTheChosenTableAndLineStyle
         EXPECT_EQ(Palette().m_strSingleLinetype, L"CONTINUOUS");
         EXPECT_EQ(KxComn_GetCurLineWeight(), c.lineWeight);
         EXPECT_EQ(duct::DuctEngine().route.RouteFolder, L"\\経路\\ダクト");
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(DuctViewMessagesTest, APopupChoiceOfTheLevelButtonSetsItsFittingStyle)
+{
+    constexpr host::MessageId kPopupChoice = 0x4800;
+    ASSERT_TRUE(Palette().m_popupList);
+    host::ListView& popup = *Palette().m_popupList;
+    (void)popup.InsertItem(0, L"C:\\kx\\Parts\\経路\\ダクト\\角直付\\下向きエルボー.dxf");
+    (void)popup.InsertItem(1, L"C:\\kx\\Parts\\経路\\ダクト\\角二又\\上向きエルボー.dxf");
+    struct Case {
+        const char* what;
+        unsigned owner;
+        unsigned row;
+        std::wstring caption;
+    };
+    const Case cases[] = {
+        {"another owner's popup", 438, 0, L"中"},
+        {"a row past the end", 439, 5, L"中"},
+        {"a down elbow", 439, 0, L"上"},
+        {"an up elbow of the forked fitting", 439, 1, L"下"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)Control(ids::kLevelFittingButton).SetText(L"中");
+        EXPECT_EQ(host::Send(Palette().Handle(), kPopupChoice, host::MakeWParam(c.row, c.owner)),
+                  0);
+        EXPECT_EQ(Control(ids::kLevelFittingButton).Text(), c.caption);
     }
 }
 
