@@ -156,9 +156,14 @@ bool CDuctView::PreTranslate(host::Message& m)
 {
     if (m_toolTip && m_toolTip->Handle().Exists())
         m_toolTip->RelayEvent(m);
+    // Enter and Escape reach the focused control as ordinary keys: the dialog's own default
+    // button and cancel never see them, so they neither close nor hide the palette.
     if (m.id == host::msg::kKeyDown &&
-        (m.wParam == tarvo::duct::kPaletteKeyEnter || m.wParam == tarvo::duct::kPaletteKeyEscape))
-        return false;
+        (m.wParam == tarvo::duct::kPaletteKeyEnter || m.wParam == tarvo::duct::kPaletteKeyEscape)) {
+        if (!m.window.IsNull())
+            (void)host::Send(m.window, m.id, m.wParam, m.lParam);
+        return true;
+    }
     return host::Dialog::PreTranslate(m);
 }
 

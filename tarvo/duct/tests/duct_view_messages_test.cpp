@@ -359,11 +359,28 @@ TEST_F(DuctViewMessagesTest, KeysAndTheCloseBoxNeverCloseThePalette)
     CDuctView& palette = Palette();
     palette.m_strFL = L"2700";
     const std::size_t uses = Items(ids::kUseList).size();
+    // Keys that recording list sees as ordinary keys.
+    class KeyRecorder : public host::Window {
+    public:
+        std::vector<host::WParam> keys;
+        host::LResult OnMessage(host::Message& m) override
+        {
+            if (m.id == host::msg::kKeyDown)
+                keys.push_back(m.wParam);
+            return Default(m);
+        }
+    };
+    KeyRecorder recorder;
+    ASSERT_TRUE(recorder.Bind(Control(ids::kUseList)));
     for (const host::WParam key : {host::WParam{0x0D}, host::WParam{0x1B}}) {
         SCOPED_TRACE(key);
-        host::Message down{Control(ids::kUseList), host::msg::kKeyDown, key, 0};
-        EXPECT_FALSE(palette.PreTranslate(down)) << "the key goes on to the focused list";
+        recorder.keys.clear();
+        ASSERT_TRUE(host::Post(Control(ids::kUseList), host::msg::kKeyDown, key));
+        host::PumpUntilIdle();
+        EXPECT_EQ(recorder.keys, std::vector<host::WParam>{key}) << "the list gets the key";
+        EXPECT_TRUE(palette.Handle().IsVisible());
     }
+    (void)recorder.Unbind();
     // The dialog's own OK and Cancel: Enter does nothing, Escape hides.
     (void)host::Send(palette.Handle(), host::msg::kCommand,
                      host::MakeWParam(host::kIdOk, host::notify::kButtonClicked));
