@@ -249,6 +249,11 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
         {"a first engine double", [](CDuctView& p, DuctViewMessagesTest&) {
              p.m_engineDoubles[0] = 1.0;
          }},
+        {"a round division chosen",
+         [](CDuctView& p, DuctViewMessagesTest&) {
+             const host::WindowHandle divisions = p.Item(ids::kDivisionList);
+             duct::controls::Select(divisions, duct::controls::FindExact(divisions, L"丸ダクト"));
+         }},
     };
     for (const Hold& hold : holds) {
         SCOPED_TRACE(hold.what);
@@ -256,6 +261,8 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
         duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), true);
         duct::DuctEngine().dragState2 = 0;
         Palette().m_engineDoubles[0] = 0.0;
+        duct::controls::Select(Control(ids::kDivisionList), 0);
+        ASSERT_EQ(Chosen(ids::kDivisionList), L"角ダクト");
         hold.set(Palette(), *this);
         EXPECT_EQ(Notify(DRAGMSG_ACCEPT), -1);
         EXPECT_EQ(Palette().m_nHeightMode, 2);
