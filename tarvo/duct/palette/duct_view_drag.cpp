@@ -1,9 +1,9 @@
 // What the duct palette does on each notification of the drag of a route being drawn: the route
 // callbacks run in order, the route ended by their result or by an empty input, the height mode
 // switched with Alt, and the entities the drag may pick.
-#include "tarvo/duct/palette/duct_view.h"
-
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/shared_routines.h"
@@ -16,6 +16,7 @@
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
@@ -24,9 +25,6 @@
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/route/route_undo.h"
-
-#include "hostutil/commands.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -156,8 +154,8 @@ int CDuctView::OnDragAccept(dragdata* drag)
         IsToolCheckOn() == 0 ||
         (!m_routePieceIds.empty() && DuctCore_IsRoundShape(m_routePieceIds.back()) != 0) ||
         engine.dragState2 != 0 || m_engineDoubles[0] != 0.0 || m_engineDoubles[1] != 0.0;
-    m_nHeightMode = forceCentre || !InHeightModes(m_nHeightMode) ? kCentreMode
-                                                                 : m_nHeightMode % 3 + 1;
+    m_nHeightMode =
+        forceCentre || !InHeightModes(m_nHeightMode) ? kCentreMode : m_nHeightMode % 3 + 1;
     const HeightModeRow& mode = kHeightModes[m_nHeightMode - 1];
     host::Print(tarvo::LoadText(mode.note));
     if (!m_routePieceIds.empty()) {

@@ -1,17 +1,17 @@
 // The duct palette's start state: the controls each customer variant and option shows, the lists
 // filled with their choices, the defaults of the first division's size table, and the palette
 // folded to its first rows.
-#include "tarvo/duct/palette/duct_view.h"
-
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/bar/bar_bitmaps.h"
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/app/bar/bar_bitmaps.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -19,8 +19,6 @@
 #include "tarvo/duct/palette/duct_view_window_ids.h"
 #include "tarvo/duct/palette/duct_view_window_tips.h"
 #include "tarvo/duct/params/symbol_values.h"
-
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -96,19 +94,24 @@ constexpr PaletteTip kCommonTips[] = {
 };
 
 constexpr PaletteTip kRvmTips[] = {
-    {kAdviceButton, res::kTipSizeAdvice},
-    {ids::kSystemList, res::kTipSystemName},
-    {ids::kFloorList, res::kTipFloorName},
-    {ids::kELList, res::kTipElevation},
-    {kEnlargeRadio, res::kTipEnlargeLength},
-    {kReduceRadio, res::kTipReduceLength},
+    {kAdviceButton, res::kTipSizeAdvice},    {ids::kSystemList, res::kTipSystemName},
+    {ids::kFloorList, res::kTipFloorName},   {ids::kELList, res::kTipElevation},
+    {kEnlargeRadio, res::kTipEnlargeLength}, {kReduceRadio, res::kTipReduceLength},
 };
 
 // Icon of each button in the palette's strip (16 pixels per icon, white transparent).
-constexpr std::pair<int, int> kButtonIcons[] = {
-    {413, 0}, {414, 1}, {415, 2}, {428, 3}, {416, 4}, {418, 5},
-    {417, 6}, {419, 7}, {ids::kSingleDoubleCheck, 8}, {429, 9}, {kRectHeightButton, 10},
-    {kPartSizeButton, 11}};
+constexpr std::pair<int, int> kButtonIcons[] = {{413, 0},
+                                                {414, 1},
+                                                {415, 2},
+                                                {428, 3},
+                                                {416, 4},
+                                                {418, 5},
+                                                {417, 6},
+                                                {419, 7},
+                                                {ids::kSingleDoubleCheck, 8},
+                                                {429, 9},
+                                                {kRectHeightButton, 10},
+                                                {kPartSizeButton, 11}};
 constexpr unsigned kButtonIconStrip = tarvo::bar::kDuctRouteBitmap;
 constexpr int kButtonIconPx = 16;
 
@@ -458,8 +461,8 @@ bool CDuctView::OnInit()
     SelectHeightCombo();
     values.detailFactor = 1.0;
 
-    init.Check(ids::kSingleDoubleCheck, host::ToUpperAscii(tarvo::ReadOption(L"DUCT_DEF_SINGLE")) !=
-                                            L"ON");
+    init.Check(ids::kSingleDoubleCheck,
+               host::ToUpperAscii(tarvo::ReadOption(L"DUCT_DEF_SINGLE")) != L"ON");
     init.Hide(kPlanSectionSwitch);
     host::StringList directions = {
         tarvo::LoadText(res::kPaletteArrowUp), tarvo::LoadText(res::kPaletteArrowLeft),

@@ -1,25 +1,23 @@
 // The duct palette's message map: window creation, the drag notifications of a route being drawn,
 // the route style refresh, the document and project notifications, the rise/drop fitting popup
 // and the host's keep-focus query.
-#include "tarvo/duct/palette/duct_view.h"
-
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/palette/duct_view_window_ids.h"
 #include "tarvo/duct/palette/route_attr_records.h"
-
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/db/color.h"
@@ -139,17 +137,16 @@ int CDuctView::OnRefreshRouteStyle()
         return list.IsNull() ? member : ctl::SelectedText(list);
     };
     const std::wstring division = chosen(ids::kDivisionList, m_strDivision);
-    const std::wstring use = Item(ids::kUseList).IsNull()
-                                 ? m_strUse
-                                 : GetUseName(ctl::Selection(Item(ids::kUseList)));
+    const std::wstring use =
+        Item(ids::kUseList).IsNull() ? m_strUse : GetUseName(ctl::Selection(Item(ids::kUseList)));
     const std::wstring type = chosen(ids::kTypeList, m_strType);
     const std::wstring material = chosen(ids::kMaterialList, m_strMaterial);
     const std::wstring useFolder = partsFolder + routeFolder + L"\\" + division + L"\\" + use;
-    m_strPartsTable = useFolder + host::Format(L"\\%s\\%s\\%s.csv", type.c_str(),
-                                               material.c_str(), material.c_str());
-    const host::StringList product = ProductRow(
-        useFolder + host::Format(L"\\%s\\%s\\%s.pro", type.c_str(), material.c_str(),
-                                 material.c_str()));
+    m_strPartsTable = useFolder + host::Format(L"\\%s\\%s\\%s.csv", type.c_str(), material.c_str(),
+                                               material.c_str());
+    const host::StringList product =
+        ProductRow(useFolder + host::Format(L"\\%s\\%s\\%s.pro", type.c_str(), material.c_str(),
+                                            material.c_str()));
     if (product.size() > 1)
         m_strSingleLineWeight = product[1];
     if (product.size() > 2)

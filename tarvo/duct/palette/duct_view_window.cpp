@@ -1,7 +1,6 @@
 // The duct palette's window: the lists made when the window is created, its tooltips, and the
 // keys and close requests that must never close it.
-#include "tarvo/duct/palette/duct_view.h"
-
+#include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -9,12 +8,11 @@
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_window_tips.h"
-
-#include "kxcomn/data/palette_handover.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
@@ -92,9 +90,8 @@ host::LResult CDuctView::OnCreate(host::Message& m)
         MakeList(Handle(), ids::kDivisionList, {166, 3, 236, 400}, host::kComboBoxClass, dropList);
     const host::WindowHandle useList =
         MakeList(Handle(), ids::kUseList, {5, 3, 165, 400}, host::kComboBoxClass, dropList);
-    const host::WindowHandle shapeList = MakeList(Handle(), ids::kConnectShapeList,
-                                                  {402, 3, 470, 400}, host::kComboBoxExClass,
-                                                  dropList);
+    const host::WindowHandle shapeList = MakeList(
+        Handle(), ids::kConnectShapeList, {402, 3, 470, 400}, host::kComboBoxExClass, dropList);
 
     (void)FillConnectShapes();
     SetFieldHeight(shapeList, kConnectShapeIconSize + kConnectShapeFieldExtra);
@@ -143,9 +140,7 @@ host::LResult CDuctView::OnCreate(host::Message& m)
     return 0;
 }
 
-void CDuctView::OnAccept()
-{
-}
+void CDuctView::OnAccept() {}
 
 void CDuctView::OnDismiss()
 {

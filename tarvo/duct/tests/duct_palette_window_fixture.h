@@ -3,6 +3,7 @@
 // sample duct parts library copied into the installation.
 #pragma once
 
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
@@ -11,8 +12,6 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_options.h"
-
-#include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/database.h"
@@ -33,8 +32,8 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        ASSERT_TRUE(m_host.Create({.style = host::style::kPopup | host::style::kVisible,
-                                   .rect = {0, 0, 700, 300}}));
+        ASSERT_TRUE(m_host.Create(
+            {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 700, 300}}));
         doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);

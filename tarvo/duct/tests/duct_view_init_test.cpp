@@ -1,7 +1,6 @@
 // The duct palette's start state: the controls each customer variant and option set shows, the
 // lists the window makes and fills, the tooltips, and the palette folded to its first rows.
 #include "duct_palette_window_fixture.h"
-
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "host/ui/tool_tip.h"
@@ -40,7 +39,7 @@ TEST_F(DuctViewInitTest, EachVariantStartsWithItsOwnControls)
         std::vector<int> unchecked;
         std::vector<std::wstring> equalWidths;  // list 407, when shown
         std::wstring equalWidth;
-        std::size_t directions;  // entries of the view-direction list 265
+        std::size_t directions;   // entries of the view-direction list 265
         bool heightButtonsMoved;  // 438 and 406 moved down out of the option row
         int ductHatch;
     };
@@ -48,9 +47,28 @@ TEST_F(DuctViewInitTest, EachVariantStartsWithItsOwnControls)
     const Case cases[] = {
         {"palette_plain",
          {ids::kHatchPatternList, 390, ids::kHeightReferenceList, ids::kSingleDoubleCheck},
-         {437, ids::kSystemList, 444, ids::kFloorList, 445, ids::kELList, 458, 459,
-          ids::kEqualConnectCheck, ids::kEqualWidthList, 449, ids::kHopperElbowCheck,
-          ids::kElbowKindCheck, 448, 441, 236, 277, 270, 447, 426, 452, 453},
+         {437,
+          ids::kSystemList,
+          444,
+          ids::kFloorList,
+          445,
+          ids::kELList,
+          458,
+          459,
+          ids::kEqualConnectCheck,
+          ids::kEqualWidthList,
+          449,
+          ids::kHopperElbowCheck,
+          ids::kElbowKindCheck,
+          448,
+          441,
+          236,
+          277,
+          270,
+          447,
+          426,
+          452,
+          453},
          {ids::kSingleDoubleCheck, 458},
          {459, 449, 448},
          {},

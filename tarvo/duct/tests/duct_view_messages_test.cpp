@@ -2,15 +2,13 @@
 // callbacks by their protocol, Alt and Shift at an accepted point, the entities the drag may
 // pick, keys and the close box that never close the palette, and the keep-focus query.
 #include "duct_palette_window_fixture.h"
-
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-
-#include "kxcomn/data/current_properties.h"
 
 #include "host/ui/key_state.h"
 #include "host/ui/list_view.h"
@@ -215,8 +213,8 @@ TEST_F(DuctViewMessagesTest, AnEmptyInputFinishesTheRoute)
 
 TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre)
 {
-    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2,
-                                                {{L"S016", L"KAKU"}});
+    const host::ObjectId piece =
+        builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"KAKU"}});
     host::SetHeldModifiers({.alt = true});
     struct Step {
         int modeAfter;
@@ -246,9 +244,8 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
          }},
         {"the second drag state",
          [](CDuctView&, DuctViewMessagesTest&) { duct::DuctEngine().dragState2 = 1; }},
-        {"a first engine double", [](CDuctView& p, DuctViewMessagesTest&) {
-             p.m_engineDoubles[0] = 1.0;
-         }},
+        {"a first engine double",
+         [](CDuctView& p, DuctViewMessagesTest&) { p.m_engineDoubles[0] = 1.0; }},
         {"a round division chosen",
          [](CDuctView& p, DuctViewMessagesTest&) {
              const host::WindowHandle divisions = p.Item(ids::kDivisionList);
@@ -272,8 +269,8 @@ TEST_F(DuctViewMessagesTest, AltCyclesTheHeightModeUnlessSomethingHoldsTheCentre
 
 TEST_F(DuctViewMessagesTest, AltWithARoundLastPieceKeepsTheCentre)
 {
-    const host::ObjectId round = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2,
-                                                {{L"S016", L"MARU"}});
+    const host::ObjectId round =
+        builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2, {{L"S016", L"MARU"}});
     Palette().m_routePieceIds = {round};
     Palette().m_nHeightMode = 1;
     duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), true);
@@ -288,12 +285,11 @@ TEST_F(DuctViewMessagesTest, ShiftPressesTheShapeButtonAndAsksAgain)
     PressCountingPalette* counting = palette.get();
     (void)duct::SetDuctPalette(std::move(palette));
     host::Window host;
-    ASSERT_TRUE(host.Create({.style = host::style::kPopup | host::style::kVisible,
-                             .rect = {0, 0, 700, 300}}));
+    ASSERT_TRUE(host.Create(
+        {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 700, 300}}));
     ASSERT_TRUE(counting->CreateModeless(&host));
     host::SetHeldModifiers({.shift = true});
-    EXPECT_EQ(host::Send(counting->Handle(), DRAGMSG_ACCEPT, 0, host::LParamFromPointer(data)),
-              -1);
+    EXPECT_EQ(host::Send(counting->Handle(), DRAGMSG_ACCEPT, 0, host::LParamFromPointer(data)), -1);
     EXPECT_EQ(counting->shapePresses, 1);
     EXPECT_TRUE(Calls().empty());
 }
@@ -494,8 +490,9 @@ TEST_F(DuctViewMessagesTest, TheRouteStyleRefreshTakesTheChosenTableAndLineStyle
     ASSERT_EQ(Chosen(ids::kDivisionList), L"角ダクト");
     // The choice 一般, 低圧, 亜鉛鉄板 of the sample library, whose product table is
     // "x|025|CONTINUOUS|" in its third row.
-    for (const auto& [id, text] : {std::pair{ids::kUseList, L"一般"}, std::pair{ids::kTypeList, L"低圧"},
-                                   std::pair{ids::kMaterialList, L"亜鉛鉄板"}}) {
+    for (const auto& [id, text] :
+         {std::pair{ids::kUseList, L"一般"}, std::pair{ids::kTypeList, L"低圧"},
+          std::pair{ids::kMaterialList, L"亜鉛鉄板"}}) {
         const int row = duct::controls::FindExact(Control(id), text);
         ASSERT_GE(row, 0) << host::ToUtf8(text);
         duct::controls::Select(Control(id), row);
