@@ -249,8 +249,6 @@ public:
     // The lists made at run time (401, 402, 404 and the popup list 2600) and the tooltips, once
     // the window itself exists. 0, or -1 when the default creation failed.
     host::LResult OnCreate(host::Message& m);
-    // Fills the connect-shape list 404; 1 when it lists anything, 0 when it stays empty.
-    int FillConnectShapes();
     // Enter never closes the palette.
     void OnAccept() override;
     // Escape and the close box hide the palette; the object and its state stay.
@@ -276,6 +274,36 @@ public:
     std::unique_ptr<host::ListView> m_popupList;
     std::vector<std::uintptr_t> m_buttonIcons;  // the icons the buttons show, destroyed with the palette
     bool m_bStartState = true;
+
+    // ---- pictures, title and view switching (duct_view_pictures.cpp, duct_view_title.cpp,
+    // duct_view_view_switch.cpp) ----
+    // Fills the connect-shape icon list 404 from the drawings of the system folder's ダクト形状
+    // folder: 1 when filled, 0 (list left empty) without the system folder or without Shape1 or
+    // Shape3.
+    int FillConnectShapes();
+    // Paints the chosen hatching pattern's preview (A.dxf of the route folder when hatching is
+    // off for the current type) into static 390 and sets whether list 436 may be used.
+    void DrawHatchPreview();
+    // The palette set's name (else the window caption): "ﾀﾞｸﾄ", or "ﾊﾞｽﾀﾞｸﾄ" in bus-duct mode.
+    void UpdatePaletteTitle();
+    // Check 448: caption "L" and elbow side 1 when checked, "R" and 0 otherwise.
+    void SyncElbowSide();
+    // Buttons 416 to 419 together.
+    void EnableRiseDropButtons(int enable);
+    void EnableRiseButtons(int enable) { EnableRiseDropButtons(enable); }
+    // The eight 3D continuation values (m_engineDoubles) back to 0: a route drag starts.
+    void ClearContinuation3D();
+    // A combo notification of the command parameter: selection change, focus lost or edit
+    // change go to their handlers, the rest is ignored. Always 1.
+    int OnComboNotify(unsigned commandParam);
+    // The mouse of a route drag moved into another document: a plan/section pair with the route
+    // continuing from an axis-parallel piece (or a stand duct) switches plan and section.
+    void OnDragOverOtherDocument(host::Document* current, host::Document* other);
+    // Applies the pending part selection and, when there was one, starts drawing with it.
+    void ContinueWithPendingPart();
+    // A duct part picked in another palette: 1 when applied to the palette's running drawing, 0
+    // when the palette was opened by commands; -1 refused (a path leading out of the library).
+    int OpenWithPartPath(const std::wstring& partPath, int doubleLine);
 
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;

@@ -29,6 +29,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
@@ -245,9 +246,14 @@ int CDuctView::OnDragOption(dragdata* drag)
     return 1;
 }
 
-int CDuctView::OnDragWindowMessage(dragdata* /*drag*/)
+int CDuctView::OnDragWindowMessage(dragdata* drag)
 {
-    // Following the mouse into the linked plan or section drawing belongs to the plan/section
-    // switch, which is not part of this palette yet.
+    // The mouse moving over another drawing may carry the route into its linked plan or section.
+    if (drag == nullptr || drag->message == nullptr || drag->message->id != host::msg::kMouseMove ||
+        !m_bFollowDocuments || drag->messageDocument == nullptr)
+        return 0;
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (current != nullptr && current != drag->messageDocument)
+        OnDragOverOtherDocument(current, drag->messageDocument);
     return 0;
 }

@@ -435,8 +435,7 @@ bool CDuctView::OnInit()
     init.Check(ids::kSingleDoubleCheck, true);
     for (const int id : {kRectHeightButton, kPartSizeButton})
         ctl::Enable(Item(id), true);
-    for (const int id : ids::kRiseButtons)
-        ctl::Enable(Item(id), false);
+    EnableRiseDropButtons(0);
 
     // The defaults row of the size table: each key names the value in the next cell.
     std::wstring sizeTable;
