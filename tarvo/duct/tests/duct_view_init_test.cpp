@@ -221,6 +221,31 @@ TEST_F(DuctViewInitTest, TheOrmundVariantStartsItsSizesAtZero)
     EXPECT_EQ(Items(ids::kWidthList).front(), L"0");
 }
 
+TEST_F(DuctViewInitTest, TheOrmundTeeInterruptionStartsOnTheFourthConnectShape)
+{
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状", SystemDir() / "ダクト形状",
+             fs::copy_options::recursive);
+    struct Case {
+        const char* settings;
+        int entries;
+        int chosen;
+        std::wstring shape;
+    };
+    const Case cases[] = {
+        {"palette_plain", 2, 0, L"Shape1"},
+        {"palette_tee", 3, 0, L"Shape1"},
+        {"palette_ormund_tee", 3, 2, L"Shape4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        UseDuctSettings(c.settings);
+        CDuctView& palette = OpenPalette();
+        EXPECT_EQ(duct::controls::Count(Control(ids::kConnectShapeList)), c.entries);
+        EXPECT_EQ(duct::controls::Selection(Control(ids::kConnectShapeList)), c.chosen);
+        EXPECT_EQ(palette.m_strConnectShape, c.shape);
+    }
+}
+
 TEST_F(DuctViewInitTest, TooltipsNameEachControlByVariant)
 {
     struct Case {
