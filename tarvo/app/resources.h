@@ -227,6 +227,22 @@ inline constexpr unsigned kBaseBranchForked = 325;    // 直付二又:二又
 inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
 // Duct fitting outlines: a group node of a kind they do not draw, a node of no known layer.
 inline constexpr unsigned kUnknownElement = 1447;        // 不明要素(type:%d)
+// The duct palette's buttons.
+inline constexpr unsigned kHopperLetter = 870;              // ﾎ
+inline constexpr unsigned kSameSizeLetter = 885;            // 同
+inline constexpr unsigned kCommandPromptWord = 887;         // コマンド：
+inline constexpr unsigned kViewDirectionPrompt = 888;       // 視方向を指示：
+inline constexpr unsigned kTrapezoidCaption = 927;          // 台
+inline constexpr unsigned kElbowCaption = 928;              // 肘
+inline constexpr unsigned kNoLinkHere = 1103;               // not linked at this stage
+inline constexpr unsigned kNotInSectionDrawing = 1104;      // refused in a section drawing
+inline constexpr unsigned kRiserRoundFolder = 1142;         // riser connections, round
+inline constexpr unsigned kRiserDirectFolder = 1143;        // riser connections, rectangular direct
+inline constexpr unsigned kRiserForkFolder = 1144;          // riser connections, rectangular forked
+inline constexpr unsigned kSectionRebuildBusy = 3500;       // the section drawing stayed busy
+inline constexpr unsigned kAutoAnnotationMissing = 3501;    // automatic annotation not available
+inline constexpr unsigned kDetailsDialogMissing = 3502;     // duct details not available
+inline constexpr unsigned kPickReferenceLine = 3503;        // reference line prompt
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
 inline constexpr unsigned kGeneratorFault = 1463;        // 不正な処理が発生しました。…（%s）
@@ -378,8 +394,6 @@ inline constexpr unsigned kTipReduceLength = 875; // 拡大縮小Ｌ寸
 inline constexpr unsigned kTipHopperElbow15 = 868; // 15°ﾎｯﾊﾟｰ/ｴﾙﾎﾞ切替
 inline constexpr unsigned kTipElbowKind = 877; // 異径ｴﾙﾎﾞ/同径ｴﾙﾎﾞ+ﾎｯﾊﾟｰ切替
 inline constexpr unsigned kTipAttributeChange = 866; // 属性変更
-inline constexpr unsigned kElbowCaption = 928; // 肘
-inline constexpr unsigned kHopperCaption = 870; // ﾎ
 inline constexpr unsigned kEqualWidthEven = 929; // 均等
 // The note printed when Alt switches the route's reference line (modes 1, 2 and 3).
 inline constexpr unsigned kHeightModeLeftNote = 3490;

@@ -40,12 +40,11 @@ namespace {
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
+namespace wid = tarvo::duct::duct_view_window;
 namespace res = tarvo::res;
 
 constexpr int kEmptyInput = -1;
 constexpr int kAskPointAgain = -1;
-using tarvo::duct::duct_view_window::kAttributeButton;
-using tarvo::duct::duct_view_window::kShapeChangeButton;
 constexpr int kRouteStartAttrKind = 2;
 constexpr int kFirstPairConnection = 3;
 constexpr wchar_t kEqualConnectKeyword[] = L"EC1";
@@ -79,7 +78,7 @@ void RestorePlanControls(CDuctView& palette)
 {
     palette.EnableControls(1, 2);
     if (AttributeTransferOn())
-        ctl::Enable(palette.Item(kAttributeButton), false);
+        ctl::Enable(palette.Item(wid::kAttributeButton), false);
 }
 
 void ResetRouteHeight(CDuctView& palette)
@@ -138,9 +137,9 @@ int CDuctView::OnDragAccept(dragdata* drag)
         return 0;
     }
     if (held.shift && !held.alt) {
-        const host::WindowHandle button = Item(kShapeChangeButton);
+        const host::WindowHandle button = Item(wid::kShapeChangeButton);
         (void)host::Send(Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(kShapeChangeButton),
+                         host::MakeWParam(static_cast<unsigned>(wid::kShapeChangeButton),
                                           host::notify::kButtonClicked),
                          button.AsLParam());
         return kAskPointAgain;

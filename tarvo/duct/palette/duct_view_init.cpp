@@ -42,7 +42,7 @@ namespace ctl = tarvo::duct::controls;
 namespace res = tarvo::res;
 using tarvo::duct::PaletteTip;
 
-using namespace tarvo::duct::duct_view_window;
+namespace wid = tarvo::duct::duct_view_window;
 constexpr int kOptionRowSpareTop = 12;
 constexpr wchar_t kEqualWidthSplit[] = L"1:2:1";
 constexpr wchar_t kArbitraryDirection[] = L"F";
@@ -73,30 +73,30 @@ constexpr PaletteTip kCommonTips[] = {
     {429, res::kTipPartShapeChange},
     {ids::kTypeList, res::kTipType},
     {ids::kHeightReferenceList, res::kTipHeightReference},
-    {kRectHeightButton, res::kTipRectHeightChange},
-    {kPartSizeButton, res::kTipPartSizeChange},
+    {wid::kRectHeightButton, res::kTipRectHeightChange},
+    {wid::kPartSizeButton, res::kTipPartSizeChange},
     {238, res::kTipAutoNoteSettings},
     {433, res::kTipBulkReplace},
-    {kSectionLinkButton, res::kTipSectionLink},
+    {wid::kSectionLinkButton, res::kTipSectionLink},
     {434, res::kTipDetailSettings},
     {ids::kMaterialList, res::kMaterialKey},
-    {kHeightPickButton, res::kTipHeightPick},
+    {wid::kHeightPickButton, res::kTipHeightPick},
     {ids::kLevelFittingButton, res::kTipLevelFitting},
     {ids::kHatchPatternList, res::kTipHatchPatternName},
-    {kHatchPreviewFrame, res::kTipHatchPattern},
-    {kStraightElbowCheck, res::kTipSingleLineElbow},
+    {wid::kHatchPreviewFrame, res::kTipHatchPattern},
+    {wid::kStraightElbowCheck, res::kTipSingleLineElbow},
     {ids::kEqualConnectCheck, res::kTipEqualConnect},
-    {kEqualWidthEdit, res::kTipEqualWidth},
+    {wid::kEqualWidthEdit, res::kTipEqualWidth},
     {ids::kEqualWidthList, res::kTipEqualWidth},
-    {kTrapezoidCheck, res::kTipElbowTrapezoid},
-    {kAngleLockCheck, res::kTipAngleLock},
-    {kOutletFittingButton, res::kTipOutletFitting},
+    {wid::kTrapezoidCheck, res::kTipElbowTrapezoid},
+    {wid::kAngleLockCheck, res::kTipAngleLock},
+    {wid::kOutletFittingButton, res::kTipOutletFitting},
 };
 
 constexpr PaletteTip kRvmTips[] = {
-    {kAdviceButton, res::kTipSizeAdvice},    {ids::kSystemList, res::kTipSystemName},
-    {ids::kFloorList, res::kTipFloorName},   {ids::kELList, res::kTipElevation},
-    {kEnlargeRadio, res::kTipEnlargeLength}, {kReduceRadio, res::kTipReduceLength},
+    {wid::kAdviceButton, res::kTipSizeAdvice},    {ids::kSystemList, res::kTipSystemName},
+    {ids::kFloorList, res::kTipFloorName},        {ids::kELList, res::kTipElevation},
+    {wid::kEnlargeRadio, res::kTipEnlargeLength}, {wid::kReduceRadio, res::kTipReduceLength},
 };
 
 // Icon of each button in the palette's strip (16 pixels per icon, white transparent).
@@ -110,8 +110,8 @@ constexpr std::pair<int, int> kButtonIcons[] = {{413, 0},
                                                 {419, 7},
                                                 {ids::kSingleDoubleCheck, 8},
                                                 {429, 9},
-                                                {kRectHeightButton, 10},
-                                                {kPartSizeButton, 11}};
+                                                {wid::kRectHeightButton, 10},
+                                                {wid::kPartSizeButton, 11}};
 constexpr unsigned kButtonIconStrip = tarvo::bar::kDuctRouteBitmap;
 constexpr int kButtonIconPx = 16;
 
@@ -256,9 +256,9 @@ bool CDuctView::OnInit()
     const PaletteTip flTip{ids::kFLList, res::kTipMountingHeight,
                            rvm || options.elRoute ? L"FL" : nullptr};
     AddDuctPaletteTips(*this, {&flTip, 1});
-    init.Check(kEnlargeRadio, true);
-    init.Check(kReduceRadio, false);
-    for (const int id : {kFLLabel, kAngleLockCheck, kOutletFittingButton})
+    init.Check(wid::kEnlargeRadio, true);
+    init.Check(wid::kReduceRadio, false);
+    for (const int id : {wid::kFLLabel, wid::kAngleLockCheck, wid::kOutletFittingButton})
         init.Hide(id);
     m_outletParams[0] = 0.0;
     m_outletParams[1] = 90.0;
@@ -268,33 +268,34 @@ bool CDuctView::OnInit()
     if (rvm) {
         AddDuctPaletteTips(*this, kRvmTips);
         values.ductHatch = 0;
-        for (const int id : {kHatchPreviewFrame, kHatchPreviewInner, ids::kHatchPatternList,
-                             ids::kHeightReferenceList})
+        for (const int id : {wid::kHatchPreviewFrame, wid::kHatchPreviewInner,
+                             ids::kHatchPatternList, ids::kHeightReferenceList})
             init.Hide(id);
-        init.MoveTo(kHeightPickButton, kHeightPickMovedTo);
+        init.MoveTo(wid::kHeightPickButton, kHeightPickMovedTo);
         init.MoveTo(ids::kFLList, kFLListMovedTo);
-        init.Hide(kStraightElbowCheck);
-        init.Show(kTrapezoidCheck);
-        init.Check(kTrapezoidCheck, false);
-        init.Caption(kTrapezoidCheck, res::kElbowCaption);
+        init.Hide(wid::kStraightElbowCheck);
+        init.Show(wid::kTrapezoidCheck);
+        init.Check(wid::kTrapezoidCheck, false);
+        init.Caption(wid::kTrapezoidCheck, res::kElbowCaption);
         DuctOptions().elbowCode.clear();
-        init.Check(kAngleLockCheck, false);
-        init.Caption(kAngleLockCheck, L"L");
+        init.Check(wid::kAngleLockCheck, false);
+        init.Caption(wid::kAngleLockCheck, L"L");
         m_bAngleUnlocked = false;
         if (options.outletFittings)
-            init.Show(kOutletFittingButton);
+            init.Show(wid::kOutletFittingButton);
     } else {
-        for (const int id : {kAdviceButton, ids::kSystemList, kFloorLabel, ids::kFloorList,
-                             kELLabel, ids::kELList, kEnlargeRadio, kReduceRadio})
+        for (const int id :
+             {wid::kAdviceButton, ids::kSystemList, wid::kFloorLabel, ids::kFloorList,
+              wid::kELLabel, ids::kELList, wid::kEnlargeRadio, wid::kReduceRadio})
             init.Hide(id);
         if (!options.arbitraryCornerSection) {
-            for (const int id : {ids::kCornerAngleEdit, ids::kCornerButton, kAxisCheck})
+            for (const int id : {ids::kCornerAngleEdit, ids::kCornerButton, wid::kAxisCheck})
                 init.Hide(id);
         }
         if (options.elRoute) {
-            init.MoveTo(kHeightPickButton, kHeightPickMovedTo);
+            init.MoveTo(wid::kHeightPickButton, kHeightPickMovedTo);
             init.MoveTo(ids::kFLList, kFLListMovedTo);
-            for (const int id : {kFloorLabel, ids::kFloorList, kELLabel, ids::kELList})
+            for (const int id : {wid::kFloorLabel, ids::kFloorList, wid::kELLabel, ids::kELList})
                 init.Show(id);
         }
         init.Hide(ids::kEqualConnectCheck);
@@ -303,26 +304,26 @@ bool CDuctView::OnInit()
         if (options.equalConnect != 0) {
             init.Show(ids::kEqualConnectCheck);
             init.Check(ids::kEqualConnectCheck, !ormund);
-            init.Hide(kEqualWidthEdit);
+            init.Hide(wid::kEqualWidthEdit);
             init.Show(ids::kEqualWidthList);
             init.Fill(ids::kEqualWidthList,
                       {tarvo::LoadText(res::kEqualWidthEven), kEqualWidthSplit});
             ctl::Select(Item(ids::kEqualWidthList), ormund ? 1 : 0);
         }
         if (options.trapezoidElbow) {
-            init.Show(kTrapezoidCheck);
+            init.Show(wid::kTrapezoidCheck);
             DuctOptions().elbowCode.clear();
         } else {
-            init.Hide(kTrapezoidCheck);
+            init.Hide(wid::kTrapezoidCheck);
         }
-        init.Check(kTrapezoidCheck, false);
-        init.Caption(kTrapezoidCheck, res::kElbowCaption);
+        init.Check(wid::kTrapezoidCheck, false);
+        init.Caption(wid::kTrapezoidCheck, res::kElbowCaption);
         DuctOptions().trapezoidInUse = false;
     }
 
     // The attribute, hopper/elbow and elbow-kind switches.
     if (rvm) {
-        init.Tip(kAttributeButton, res::kTipAttributeChange);
+        init.Tip(wid::kAttributeButton, res::kTipAttributeChange);
         init.Tip(ids::kHopperElbowCheck, res::kTipHopperElbow15);
         init.Check(ids::kHopperElbowCheck, true);
         DuctEngine().checkHo = 1;
@@ -332,28 +333,28 @@ bool CDuctView::OnInit()
         init.Caption(ids::kElbowKindCheck, res::kSectionElbowKindLabel);
     } else {
         if (options.attributeInterruptEdit)
-            init.Tip(kAttributeButton, res::kTipAttributeChange);
+            init.Tip(wid::kAttributeButton, res::kTipAttributeChange);
         else
-            init.Hide(kAttributeButton);
+            init.Hide(wid::kAttributeButton);
         init.Hide(ids::kHopperElbowCheck);
         init.Check(ids::kHopperElbowCheck, false);
         DuctEngine().checkHo = 0;
-        init.Caption(ids::kHopperElbowCheck, res::kHopperCaption);
+        init.Caption(ids::kHopperElbowCheck, res::kHopperLetter);
         init.Hide(ids::kElbowKindCheck);
         init.Check(ids::kElbowKindCheck, true);
         init.Caption(ids::kElbowKindCheck, res::kSectionElbowKindLabel);
     }
     // Button 413 enables it again when a route starts.
     if (rvm || options.ductRouteAttributes)
-        ctl::Enable(Item(kAttributeButton), false);
+        ctl::Enable(Item(wid::kAttributeButton), false);
     if (!options.elbowSameOrDifferent)
         init.Hide(ids::kElbowKindCheck);
 
-    init.Check(kStraightElbowCheck, false);
-    init.Caption(kStraightElbowCheck, L"R");
+    init.Check(wid::kStraightElbowCheck, false);
+    init.Caption(wid::kStraightElbowCheck, L"R");
     DuctCore_SetElbowSide(0);
     if (!options.ductStraightElbow)
-        init.Hide(kStraightElbowCheck);
+        init.Hide(wid::kStraightElbowCheck);
     if (m_toolTip && m_toolTip->Handle().Exists()) {
         m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
         m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
@@ -433,7 +434,7 @@ bool CDuctView::OnInit()
 
     SetButtonIcons(*this);
     init.Check(ids::kSingleDoubleCheck, true);
-    for (const int id : {kRectHeightButton, kPartSizeButton})
+    for (const int id : {wid::kRectHeightButton, wid::kPartSizeButton})
         ctl::Enable(Item(id), true);
     EnableRiseDropButtons(0);
 
@@ -462,7 +463,7 @@ bool CDuctView::OnInit()
 
     init.Check(ids::kSingleDoubleCheck,
                host::ToUpperAscii(tarvo::ReadOption(L"DUCT_DEF_SINGLE")) != L"ON");
-    init.Hide(kPlanSectionSwitch);
+    init.Hide(wid::kPlanSectionSwitch);
     host::StringList directions = {
         tarvo::LoadText(res::kPaletteArrowUp), tarvo::LoadText(res::kPaletteArrowLeft),
         tarvo::LoadText(res::kPaletteArrowDown), tarvo::LoadText(res::kPaletteArrowRight)};
@@ -471,11 +472,11 @@ bool CDuctView::OnInit()
         directions.push_back(kArbitraryDirection);
     init.Fill(ids::kViewDirectionList, directions);
     if (arbitrary)
-        ctl::Enable(Item(kAxisCheck), false);
+        ctl::Enable(Item(wid::kAxisCheck), false);
     else
-        init.Hide(kAxisCheck);
+        init.Hide(wid::kAxisCheck);
     ctl::Select(Item(ids::kViewDirectionList), 0);
-    (void)Item(kSpacingEdit).SetText(kDefaultSpacing);
+    (void)Item(wid::kSpacingEdit).SetText(kDefaultSpacing);
 
     const host::WindowHandle divisions = Item(ids::kDivisionList);
     ctl::AnnounceSelection(Handle(), ids::kDivisionList, divisions);
@@ -484,13 +485,13 @@ bool CDuctView::OnInit()
     const host::RectPx window = Handle().PlacedRect();
     m_nFoldHeight = window.Height();
     if (tarvo::Settings().keitouMode) {
-        for (const int id : {ids::kFLList, ids::kELList, ids::kFloorList, kHeightPickButton,
-                             kSectionLinkButton, kRectHeightButton})
+        for (const int id : {ids::kFLList, ids::kELList, ids::kFloorList, wid::kHeightPickButton,
+                             wid::kSectionLinkButton, wid::kRectHeightButton})
             ctl::Enable(Item(id), false);
         m_strFL = L"0";
         (void)Item(ids::kFLList).SetText(m_strFL);
     }
-    const host::WindowHandle linkedRow = Item(kLinkedSectionButton);
+    const host::WindowHandle linkedRow = Item(wid::kLinkedSectionButton);
     if (!linkedRow.IsNull()) {
         int height = linkedRow.PlacedRect().top;
         if (!OptionRowInUse())

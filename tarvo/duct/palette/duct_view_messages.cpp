@@ -30,12 +30,12 @@ namespace {
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
+namespace wid = tarvo::duct::duct_view_window;
 
 constexpr host::MessageId kDocumentActivated = 0x4400;
 constexpr host::MessageId kDivisionRefresh = 0x4401;
 constexpr host::MessageId kPopupChoice = 0x4800;
 constexpr host::MessageId kPopupClosed = 0x4801;
-using tarvo::duct::duct_view_window::kHatchPreviewFrame;
 constexpr std::size_t kProductRow = 2;  // the third row of the route's .pro table
 constexpr wchar_t kDoubleLinetype[] = L"CONTINUOUS";
 constexpr wchar_t kPointFormat[] = L"%lf,%lf";
@@ -167,7 +167,7 @@ int CDuctView::OnRefreshRouteStyle()
             KxComn_SetCurColor(color.Index(), 0);
         KxComn_SetCurLayer(layer.c_str(), 0);
     }
-    Item(kHatchPreviewFrame).Invalidate();
+    Item(wid::kHatchPreviewFrame).Invalidate();
     return 0;
 }
 

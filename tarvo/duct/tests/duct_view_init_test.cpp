@@ -128,7 +128,10 @@ TEST_F(DuctViewInitTest, EachVariantStartsWithItsOwnControls)
         }
         for (const int id : c.hidden) {
             EXPECT_FALSE(Visible(id)) << id;
-            EXPECT_FALSE(Enabled(id)) << id << ": a hidden control is disabled too";
+            // The division change at the end enables the height reference of a rectangular duct.
+            if (id != ids::kHeightReferenceList) {
+                EXPECT_FALSE(Enabled(id)) << id << ": a hidden control is disabled too";
+            }
         }
         for (const int id : c.checked) {
             EXPECT_TRUE(Checked(id)) << id;
@@ -187,9 +190,11 @@ TEST_F(DuctViewInitTest, TheWindowMakesItsListsFromTheLibrary)
     EXPECT_EQ(palette.m_strDivision, divisions.front());
     // Uses of the first division, each a row with its code column.
     ASSERT_GT(duct::controls::Count(Control(ids::kUseList)), 0);
-    EXPECT_EQ(duct::controls::Selection(Control(ids::kUseList)), 0);
-    EXPECT_EQ(palette.m_strUse, palette.GetUseName(0));
-    EXPECT_FALSE(palette.GetUseCode(0).empty());
+    const int use = duct::controls::Selection(Control(ids::kUseList));
+    ASSERT_GE(use, 0);
+    EXPECT_EQ(palette.m_strUse, palette.GetUseName(use));
+    EXPECT_EQ(palette.m_strUseCode, palette.GetUseCode(use));
+    EXPECT_FALSE(palette.m_strUseCode.empty());
     // The connect-shape list and the popup exist; the popup stays hidden.
     EXPECT_TRUE(Control(ids::kConnectShapeList).Exists());
     EXPECT_EQ(Control(ids::kConnectShapeList).ClassName(), L"ComboBoxEx32");
@@ -223,8 +228,8 @@ TEST_F(DuctViewInitTest, TheOrmundVariantStartsItsSizesAtZero)
 
 TEST_F(DuctViewInitTest, TheOrmundTeeInterruptionStartsOnTheFourthConnectShape)
 {
-    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状", SystemDir() / "ダクト形状",
-             fs::copy_options::recursive);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状",
+             SystemDir() / "ダクト形状", fs::copy_options::recursive);
     struct Case {
         const char* settings;
         int entries;

@@ -488,11 +488,11 @@ TEST_F(DuctViewMessagesTest, ThePopupClosingPutsTheAutoRollupBack)
 TEST_F(DuctViewMessagesTest, TheRouteStyleRefreshTakesTheChosenTableAndLineStyle)
 {
     ASSERT_EQ(Chosen(ids::kDivisionList), L"角ダクト");
-    // The choice 一般, 低圧, 亜鉛鉄板 of the sample library, whose product table is
-    // "x|025|CONTINUOUS|" in its third row.
+    // The choice 給気, 低圧, GI of the sample library, whose product table is "GI|35|CONTINUOUS|"
+    // in its third row.
     for (const auto& [id, text] :
-         {std::pair{ids::kUseList, L"一般"}, std::pair{ids::kTypeList, L"低圧"},
-          std::pair{ids::kMaterialList, L"亜鉛鉄板"}}) {
+         {std::pair{ids::kUseList, L"給気"}, std::pair{ids::kTypeList, L"低圧"},
+          std::pair{ids::kMaterialList, L"GI"}}) {
         const int row = duct::controls::FindExact(Control(id), text);
         ASSERT_GE(row, 0) << host::ToUtf8(text);
         duct::controls::Select(Control(id), row);
@@ -502,15 +502,15 @@ TEST_F(DuctViewMessagesTest, TheRouteStyleRefreshTakesTheChosenTableAndLineStyle
         std::wstring lineWeight;
     };
     // Double lines take the common library's duct line weight (not set here: 0).
-    const Case cases[] = {{true, L"0"}, {false, L"25"}};
+    const Case cases[] = {{true, L"0"}, {false, L"35"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doubleLine);
         duct::controls::SetCheck(Control(ids::kSingleDoubleCheck), c.doubleLine);
         Palette().m_strPartsTable.clear();
         EXPECT_EQ(host::Send(Palette().Handle(), ids::kRouteStyleRefresh), 0);
         EXPECT_EQ(Palette().m_strPartsTable,
-                  L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\低圧\\亜鉛鉄板\\亜鉛鉄板.csv");
-        EXPECT_EQ(Palette().m_strSingleLineWeight, L"025");
+                  L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\給気\\低圧\\GI\\GI.csv");
+        EXPECT_EQ(Palette().m_strSingleLineWeight, L"35");
         EXPECT_EQ(Palette().m_strSingleLinetype, L"CONTINUOUS");
         EXPECT_EQ(KxComn_GetCurLineWeight(), c.lineWeight);
         EXPECT_EQ(duct::DuctEngine().route.RouteFolder, L"\\経路\\ダクト");
