@@ -410,7 +410,7 @@ bool CDuctView::OnInit()
                             routeFolder.c_str()))
         (void)DuctView_SetIntegerCombo(this, ids::kFLList, height, m_strFL, nullptr);
 
-    FilterUseCombo(StandardPartsFolder(), m_strDivision);
+    FilterUseCombo(tarvo::duct::StandardPartsFolder(), m_strDivision);
     // The use members follow the row the filtered list chose, so the division change below
     // applies a use the list shows.
     if (const int row = ctl::Selection(Item(ids::kUseList)); row >= 0) {

@@ -6,7 +6,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/files/project_file.h"
+#include "tarvo/duct/library/index_files.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
@@ -130,7 +130,7 @@ int CDuctView::OnRefreshRouteStyle()
     using namespace tarvo::duct;
     const std::wstring routeFolder = PaletteRouteFolder(*this);
     DuctEngine().route.RouteFolder = routeFolder;
-    const std::wstring partsFolder = StandardPartsFolder();
+    const std::wstring partsFolder = tarvo::duct::StandardPartsFolder();
     // A list the palette lacks is skipped: its member stands for it.
     const auto chosen = [this](int id, const std::wstring& member) {
         const host::WindowHandle list = Item(id);
