@@ -288,7 +288,7 @@ public:
     void OnAccept() override;
     // Escape and the close box hide the palette; the object and its state stay.
     void OnDismiss() override;
-    // Enter and Escape go on to the focused control as ordinary keys (delivered here, so taken).
+    // Enter and Escape go on to the focused control as ordinary keys.
     bool PreTranslate(host::Message& m) override;
     // The palette's own messages (drag notifications, route style, documents, popup, keep
     // focus); false leaves m to the rest of OnMessage.

@@ -155,9 +155,7 @@ bool CDuctView::PreTranslate(host::Message& m)
     // button and cancel never see them, so they neither close nor hide the palette.
     if (m.id == host::msg::kKeyDown &&
         (m.wParam == tarvo::duct::kPaletteKeyEnter || m.wParam == tarvo::duct::kPaletteKeyEscape)) {
-        if (!m.window.IsNull())
-            (void)host::Send(m.window, m.id, m.wParam, m.lParam);
-        return true;
+        return host::DeliverAsOrdinaryKey(m);
     }
     return host::Dialog::PreTranslate(m);
 }

@@ -283,5 +283,28 @@ TEST_F(DuctCommandsTest, ThePlanDrawingsCurrentPropertiesGoToEveryOpenDrawing)
     host::SetWorkingDatabase(&Db());
 }
 
+TEST_F(DuctCommandsTest, ThePopupClosingPutsTheSetsAutoRollupBack)
+{
+    constexpr host::MessageId kPopupClosed = 0x4801;
+    duct::DuctCommands().routeEntry = 1;  // no draw button
+    DuctView_OpenDuctPalette();
+    CPaletteDialog* set = duct::DuctPaletteSet();
+    CDuctView* palette = duct::DuctPalette();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(palette, nullptr);
+    struct Case {
+        int saved;
+        bool current;
+    };
+    for (const Case c : {Case{1, false}, Case{0, true}, Case{1, true}}) {
+        SCOPED_TRACE(c.saved);
+        palette->m_savedAutoRollup = c.saved;
+        set->SetAutoRollup(c.current);
+        EXPECT_EQ(host::Send(palette->Handle(), kPopupClosed), 0);
+        EXPECT_EQ(set->GetAutoRollup(), c.saved != 0);
+    }
+    duct::DuctCommands().routeEntry = 0;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
