@@ -369,6 +369,55 @@ inline constexpr unsigned kSingleProgramDamper = 1268;   // 単線PG:Damper
 inline constexpr unsigned kSingleScaleOne = 1270;        // 単線倍率:1.000000
 inline constexpr unsigned kMaterialZero = 1272;          // 材質:0
 inline constexpr unsigned kSingleScaleKey = 1086;        // 単線倍率:
+// Duct palette window: tooltips of its controls and the captions and list entries it sets.
+inline constexpr unsigned kTipDivision = 1004; // 区分
+inline constexpr unsigned kTipUse = 117; // 用途
+inline constexpr unsigned kTipConnectShape = 1005; // ｺﾈｸﾄ形状
+inline constexpr unsigned kTipRiser = 1090; // 機器竪管
+inline constexpr unsigned kTipDiameter = 1007; // 口径
+inline constexpr unsigned kTipMountingHeight = 239; // 取付高さ
+inline constexpr unsigned kTipRouteDrawing = 1012; // 経路作図
+inline constexpr unsigned kTipStandPlacement = 1091; // 竪ﾀﾞｸﾄ配置
+inline constexpr unsigned kTipPartDirection = 1092; // 部品方向変更
+inline constexpr unsigned kTipRise90 = 1507; // 90°UP
+inline constexpr unsigned kTipDrop90 = 1508; // 90°DOWN
+inline constexpr unsigned kTipRise45 = 1509; // 45°UP
+inline constexpr unsigned kTipDrop45 = 1510; // 45°DOWN
+inline constexpr unsigned kTipRoutePartPlacement = 1060; // 経路部品配置
+inline constexpr unsigned kTipSingleDouble = 1093; // 単複切替
+inline constexpr unsigned kTipPartShapeChange = 1035; // 部品形状変更
+inline constexpr unsigned kTipType = 1094; // ﾀｲﾌﾟ
+inline constexpr unsigned kTipHeightReference = 1095; // 下端上端中心
+inline constexpr unsigned kTipRectHeightChange = 1096; // 角ﾀﾞｸﾄ高さ変更
+inline constexpr unsigned kTipPartSizeChange = 1097; // 部品寸法変更
+inline constexpr unsigned kTipAutoNoteSettings = 1098; // 自動注記設定
+inline constexpr unsigned kTipBulkReplace = 1099; // 継手・ﾀﾞｸﾄ一括置換
+inline constexpr unsigned kTipSectionLink = 161; // 断面連動
+inline constexpr unsigned kTipDetailSettings = 1100; // 詳細設定
+inline constexpr unsigned kTipHeightPick = 1030; // 高さ選択
+inline constexpr unsigned kTipLevelFitting = 1101; // 変更
+inline constexpr unsigned kTipHatchPatternName = 859; // ﾊｯﾁﾝｸﾞﾊﾟﾀｰﾝ名
+inline constexpr unsigned kTipHatchPattern = 860; // ﾊｯﾁﾝｸﾞﾊﾟﾀｰﾝ
+inline constexpr unsigned kTipSingleLineElbow = 902; // 単線エルボー形状
+inline constexpr unsigned kTipEqualConnect = 921; // 自動均等接続の有無
+inline constexpr unsigned kTipEqualWidth = 922; // 均等幅
+inline constexpr unsigned kTipElbowTrapezoid = 926; // ｴﾙﾎﾞ/台形ﾀﾞｸﾄ切替
+inline constexpr unsigned kTipAngleLock = 940; // 3D特殊振上げﾄﾞﾗｯｷﾝｸﾞ時の角度ロック　F=解除/L=ロック 切替
+inline constexpr unsigned kTipOutletFitting = 941; // 制気口継ぎ手配置
+inline constexpr unsigned kTipSizeAdvice = 865; // ﾀﾞｸﾄｻｲｽﾞｱﾄﾞﾊﾞｲｽ
+inline constexpr unsigned kTipSystemName = 869; // 系統名
+inline constexpr unsigned kTipFloorName = 872; // 階床名
+inline constexpr unsigned kTipElevation = 873; // EL取付高さ
+inline constexpr unsigned kTipEnlargeLength = 874; // 拡大縮小Ｌ寸
+inline constexpr unsigned kTipReduceLength = 875; // 拡大縮小Ｌ寸
+inline constexpr unsigned kTipHopperElbow15 = 868; // 15°ﾎｯﾊﾟｰ/ｴﾙﾎﾞ切替
+inline constexpr unsigned kTipElbowKind = 877; // 異径ｴﾙﾎﾞ/同径ｴﾙﾎﾞ+ﾎｯﾊﾟｰ切替
+inline constexpr unsigned kTipAttributeChange = 866; // 属性変更
+inline constexpr unsigned kEqualWidthEven = 929; // 均等
+// The note printed when Alt switches the route's reference line (modes 1, 2 and 3).
+inline constexpr unsigned kHeightModeLeftNote = 3490;
+inline constexpr unsigned kHeightModeCentreNote = 3491;
+inline constexpr unsigned kHeightModeRightNote = 3492;
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

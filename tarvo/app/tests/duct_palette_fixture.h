@@ -60,8 +60,12 @@ protected:
         CurrentProjectName() = L"PF";
     }
 
-    // The palette object the test works on; a test may hand in one that records its messages.
-    virtual std::unique_ptr<CDuctView> MakePalette() { return std::make_unique<CDuctView>(); }
+    // The palette object the test works on, as the template makes it (the test sets up the
+    // controls it needs); a test may hand in one that records its messages.
+    virtual std::unique_ptr<CDuctView> MakePalette()
+    {
+        return std::make_unique<CDuctView>(nullptr, false);
+    }
 
     CDuctView& Palette() { return *m_palette; }
     host::WindowHandle Control(int id) const { return m_palette->Item(id); }

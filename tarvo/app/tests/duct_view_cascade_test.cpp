@@ -33,6 +33,7 @@ constexpr host::MessageId kRouteStyleRefresh = 0x2400;
 // the cascade announces, not at the palette's answer to it.
 class RecordingDuctView : public CDuctView {
 public:
+    RecordingDuctView() : CDuctView(nullptr, false) {}
     std::vector<std::pair<host::MessageId, unsigned>> sent;  // message, control id of commands
 
     host::LResult OnMessage(host::Message& m) override

@@ -12,6 +12,7 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -78,6 +79,16 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
     }
     CPaletteDialog* shown = set.get();
     RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle());
+    // The palette's popup list puts the set's auto-rollup back through these.
+    PaletteRollupAccess& rollup = DuctView_RollupAccess();
+    rollup.get = [](CDuctView&) {
+        const CPaletteDialog* hosting = DuctPaletteSet();
+        return hosting != nullptr && hosting->GetAutoRollup() ? 1 : 0;
+    };
+    rollup.set = [](CDuctView&, int autoRollup) {
+        if (CPaletteDialog* hosting = DuctPaletteSet())
+            hosting->SetAutoRollup(autoRollup != 0);
+    };
     KxComn_SetCurrentWindow(palette->Handle(), true, host::msg::kCommand, 2, 0);
     shown->DoModeless();
     return true;

@@ -9,9 +9,12 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
+#include "host/ui/icon.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/list_view.h"
+#include "host/ui/tool_tip.h"
 
 namespace {
 
@@ -33,21 +36,21 @@ void ExchangeListText(host::DataExchange& exchange, host::WindowHandle list, std
 
 }  // namespace
 
-CDuctView::CDuctView(host::Window* parent) : host::Dialog(tarvo::duct::DuctViewTemplate(), parent)
+CDuctView::CDuctView(host::Window* parent, bool startState)
+    : host::Dialog(tarvo::duct::DuctViewTemplate(), parent), m_bStartState(startState)
 {
 }
 
-CDuctView::~CDuctView() = default;
-
-bool CDuctView::OnInit()
+CDuctView::~CDuctView()
 {
-    for (const int id : tarvo::duct::DuctViewHiddenControls())
-        (void)Item(id).Show(host::ShowCommand::Hide);
-    return host::Dialog::OnInit();
+    for (const host::IconHandle icon : m_buttonIcons)
+        (void)host::DestroyIcon(icon);
 }
 
 host::LResult CDuctView::OnMessage(host::Message& m)
 {
+    if (host::LResult result = 0; OnPaletteMessage(m, result))
+        return result;
     // The row chosen in the hatch list names its pattern through the pattern table; the
     // notification goes on to the dialog's own handling.
     if (m.id == host::msg::kCommand &&

@@ -10,13 +10,18 @@
 #include "host/ui/dialog.h"
 #include "host/ui/geometry_px.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace host {
 class Document;
+class ListView;
 class Menu;
+class ToolTip;
 }  // namespace host
+struct dragdata;
 namespace tarvo::duct {
 struct DuctSizeDefaults;
 
@@ -39,10 +44,13 @@ class CDrag;
 class CDuctView : public host::Dialog {
 public:
     // Members take the start values of the palette; the window is made later from template 400.
-    explicit CDuctView(host::Window* parent = nullptr);
+    // startState false leaves the window as the template makes it: no lists made at run time and
+    // no start state of the controls (for callers that set the controls up themselves).
+    explicit CDuctView(host::Window* parent = nullptr, bool startState = true);
     ~CDuctView() override;
 
-    // Hides the controls the template keeps hidden until an option shows them.
+    // The start state of every control for the customer variant and options, the lists filled,
+    // the palette folded to its rows above the linked-section row (duct_view_init.cpp).
     bool OnInit() override;
     // Lists 405, 406, 409 and 410 with m_strSizeD, m_strFL, m_strSizeW and m_strSizeH.
     void ExchangeData(host::DataExchange& exchange) override;
@@ -270,6 +278,37 @@ public:
 
     // The hatching pattern of the current choice: pattern index of list 436 (duct_view_hatch.cpp).
     void FillHatchPatterns(int patternIndex);
+
+    // ---- the window: creation, initialisation, keys and messages (duct_view_window.cpp,
+    // duct_view_init.cpp, duct_view_messages.cpp, duct_view_drag.cpp) ----
+    // The lists made at run time (401, 402, 404 and the popup list 2600) and the tooltips, once
+    // the window itself exists. 0, or -1 when the default creation failed.
+    host::LResult OnCreate(host::Message& m);
+    // Enter never closes the palette.
+    void OnAccept() override;
+    // Escape and the close box hide the palette; the object and its state stay.
+    void OnDismiss() override;
+    // Enter and Escape go on to the focused control as ordinary keys.
+    bool PreTranslate(host::Message& m) override;
+    // The palette's own messages (drag notifications, route style, documents, popup, keep
+    // focus); false leaves m to the rest of OnMessage.
+    bool OnPaletteMessage(host::Message& m, host::LResult& result);
+    int OnDragPoint(dragdata* drag);
+    int OnDragAccept(dragdata* drag);
+    int OnDragCancel(dragdata* drag);
+    int OnDragEntity(dragdata* drag);
+    int OnDragUndo(dragdata* drag);
+    int OnDragHeightPick(dragdata* drag);
+    int OnDragOption(dragdata* drag);
+    int OnDragWindowMessage(dragdata* drag);
+    int OnRefreshRouteStyle();
+    int OnDocumentActivated(host::WParam wParam);
+    int OnPopupChoice(host::WParam wParam);
+    int OnPopupClosed();
+    std::unique_ptr<host::ToolTip> m_toolTip;
+    std::unique_ptr<host::ListView> m_popupList;
+    std::vector<std::uintptr_t> m_buttonIcons;  // the icons the buttons show, destroyed with the palette
+    bool m_bStartState = true;
 
     // ---- pictures, title and view switching (duct_view_pictures.cpp, duct_view_title.cpp,
     // duct_view_view_switch.cpp) ----

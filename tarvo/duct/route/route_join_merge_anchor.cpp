@@ -22,6 +22,8 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
+#include "hostutil/drag/drag_data.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"

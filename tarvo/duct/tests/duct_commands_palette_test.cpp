@@ -99,6 +99,9 @@ TEST_F(DuctCommandsTest, AHiddenSetComesBackOnlyAsItsOwnPalette)
         ASSERT_NE(set, nullptr);
         WatchPalette();
         DispatchPalettePosts();
+        // What the made palette did with the first opener's posts is its own; the second opener
+        // is counted from here.
+        PaletteLog().counts.clear();
         set->ShowBar(false);
         UseOptions(c.optionsAtSecond);
         DuctView_OpenDuctPalette();
@@ -278,6 +281,29 @@ TEST_F(DuctCommandsTest, ThePlanDrawingsCurrentPropertiesGoToEveryOpenDrawing)
     EXPECT_EQ(duct::RecordNameOf(other->GetDatabase().CurrentLayer()), L"DUCT-A");
     EXPECT_EQ(CurrentColour(other->GetDatabase()), 3);
     host::SetWorkingDatabase(&Db());
+}
+
+TEST_F(DuctCommandsTest, ThePopupClosingPutsTheSetsAutoRollupBack)
+{
+    constexpr host::MessageId kPopupClosed = 0x4801;
+    duct::DuctCommands().routeEntry = 1;  // no draw button
+    DuctView_OpenDuctPalette();
+    CPaletteDialog* set = duct::DuctPaletteSet();
+    CDuctView* palette = duct::DuctPalette();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(palette, nullptr);
+    struct Case {
+        int saved;
+        bool current;
+    };
+    for (const Case c : {Case{1, false}, Case{0, true}, Case{1, true}}) {
+        SCOPED_TRACE(c.saved);
+        palette->m_savedAutoRollup = c.saved;
+        set->SetAutoRollup(c.current);
+        EXPECT_EQ(host::Send(palette->Handle(), kPopupClosed), 0);
+        EXPECT_EQ(set->GetAutoRollup(), c.saved != 0);
+    }
+    duct::DuctCommands().routeEntry = 0;
 }
 
 }  // namespace

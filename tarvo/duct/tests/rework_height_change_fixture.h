@@ -47,7 +47,7 @@ protected:
                                               .rect = {0, 0, 600, 300}}));
             m_paletteHostMade = true;
         }
-        CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
+        CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
         ASSERT_TRUE(palette->CreateModeless(&m_paletteHost));
     }
 

@@ -866,6 +866,7 @@ TEST_F(RouteStartPlanTest, APieceStartInThePlanCorrectsTheLinkPointByTheSections
 // A palette noting the route style refreshes it is sent.
 class RefreshCountingDuctView : public CDuctView {
 public:
+    RefreshCountingDuctView() : CDuctView(nullptr, false) {}
     int refreshes = 0;
     host::LResult OnMessage(host::Message& m) override
     {

@@ -38,7 +38,7 @@ protected:
                         L"RT|ダクト|S401|0|2|1|99|1|\nRT|ダクト|S120|300|2|1|99|1|\n"
                         L"RT|ダクト|SELV|3500|2|1|99|1|\n");
         duct::DuctEngine().route.ScaleBandFactor = 1.0;
-        palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
+        palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
         palette->m_strPartsTable = L"C:\\kx\\Parts\\経路\\給気\\給気.csv";
         palette->m_strDivision = L"丸ダクト";
         palette->m_strFL = L"2500";

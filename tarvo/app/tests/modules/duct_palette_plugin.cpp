@@ -29,7 +29,7 @@ constexpr wchar_t kTestGroup[] = L"KXTEST_DUCT";
 
 void OpenDuctPalette()
 {
-    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
     if (!palette->CreateModeless(&host::MainFrame())) {
         host::Print(L"\nKXTEST_DUCT_PALETTE: the palette window was not made\n");
         return;

@@ -131,7 +131,7 @@ CDuctView* OpenPalette()
 {
     if (CDuctView* open = tarvo::duct::DuctPalette())
         return open;
-    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+    CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
     if (!palette->CreateModeless(&host::MainFrame()))
         return nullptr;
     palette->m_strSizeW = L"400";

@@ -80,7 +80,7 @@ CDuctView* OpenPalette()
 {
     CDuctView* palette = tarvo::duct::DuctPalette();
     if (palette == nullptr) {
-        palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+        palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
         if (!palette->CreateModeless(&host::MainFrame()))
             return nullptr;
     }

@@ -1,0 +1,504 @@
+// The duct palette's start state: the controls each customer variant and option shows, the lists
+// filled with their choices, the defaults of the first division's size table, and the palette
+// folded to its first rows.
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/app/files/duct_readers.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/route_attr_settings.h"
+#include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_template.h"
+#include "tarvo/duct/palette/duct_view_window_ids.h"
+#include "tarvo/duct/palette/duct_view_window_tips.h"
+#include "tarvo/duct/params/symbol_values.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/ui/button.h"
+#include "host/ui/image_list.h"
+#include "host/ui/label.h"
+#include "host/ui/module_image_list.h"
+#include "host/ui/tool_tip.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+namespace ids = tarvo::duct::duct_view;
+namespace ctl = tarvo::duct::controls;
+namespace res = tarvo::res;
+using tarvo::duct::PaletteTip;
+
+namespace wid = tarvo::duct::duct_view_window;
+constexpr int kOptionRowSpareTop = 12;
+constexpr wchar_t kEqualWidthSplit[] = L"1:2:1";
+constexpr wchar_t kArbitraryDirection[] = L"F";
+constexpr wchar_t kDefaultSpacing[] = L"500";
+constexpr wchar_t kAdviceFolderFormat[] = L"%s\\Custom\\advice";
+constexpr const wchar_t* kProgramLinetypeFiles[] = {L"Kxce.lin", L"KxHide.lin"};
+// Moved out of the option row when floors and elevations take it (pixels, sizes kept).
+constexpr host::PointPx kHeightPickMovedTo{80, 84};
+constexpr host::PointPx kFLListMovedTo{100, 87};
+
+constexpr PaletteTip kCommonTips[] = {
+    {ids::kDivisionList, res::kTipDivision},
+    {ids::kUseList, res::kTipUse},
+    {ids::kConnectShapeList, res::kTipConnectShape},
+    {ids::kRiserList, res::kTipRiser},
+    {ids::kDiameterList, res::kTipDiameter},
+    {ids::kWidthList, 0, L"W"},
+    {ids::kHeightList, 0, L"H"},
+    {413, res::kTipRouteDrawing},
+    {414, res::kTipStandPlacement},
+    {415, res::kTipPartDirection},
+    {416, res::kTipRise90},
+    {417, res::kTipDrop90},
+    {418, res::kTipRise45},
+    {419, res::kTipDrop45},
+    {428, res::kTipRoutePartPlacement},
+    {ids::kSingleDoubleCheck, res::kTipSingleDouble},
+    {429, res::kTipPartShapeChange},
+    {ids::kTypeList, res::kTipType},
+    {ids::kHeightReferenceList, res::kTipHeightReference},
+    {wid::kRectHeightButton, res::kTipRectHeightChange},
+    {wid::kPartSizeButton, res::kTipPartSizeChange},
+    {238, res::kTipAutoNoteSettings},
+    {433, res::kTipBulkReplace},
+    {wid::kSectionLinkButton, res::kTipSectionLink},
+    {434, res::kTipDetailSettings},
+    {ids::kMaterialList, res::kMaterialKey},
+    {wid::kHeightPickButton, res::kTipHeightPick},
+    {ids::kLevelFittingButton, res::kTipLevelFitting},
+    {ids::kHatchPatternList, res::kTipHatchPatternName},
+    {wid::kHatchPreviewFrame, res::kTipHatchPattern},
+    {wid::kStraightElbowCheck, res::kTipSingleLineElbow},
+    {ids::kEqualConnectCheck, res::kTipEqualConnect},
+    {wid::kEqualWidthEdit, res::kTipEqualWidth},
+    {ids::kEqualWidthList, res::kTipEqualWidth},
+    {wid::kTrapezoidCheck, res::kTipElbowTrapezoid},
+    {wid::kAngleLockCheck, res::kTipAngleLock},
+    {wid::kOutletFittingButton, res::kTipOutletFitting},
+};
+
+constexpr PaletteTip kRvmTips[] = {
+    {wid::kAdviceButton, res::kTipSizeAdvice},    {ids::kSystemList, res::kTipSystemName},
+    {ids::kFloorList, res::kTipFloorName},        {ids::kELList, res::kTipElevation},
+    {wid::kEnlargeRadio, res::kTipEnlargeLength}, {wid::kReduceRadio, res::kTipReduceLength},
+};
+
+// Icon of each button in the palette's strip (16 pixels per icon, white transparent).
+constexpr std::pair<int, int> kButtonIcons[] = {{413, 0},
+                                                {414, 1},
+                                                {415, 2},
+                                                {428, 3},
+                                                {416, 4},
+                                                {418, 5},
+                                                {417, 6},
+                                                {419, 7},
+                                                {ids::kSingleDoubleCheck, 8},
+                                                {429, 9},
+                                                {wid::kRectHeightButton, 10},
+                                                {wid::kPartSizeButton, 11}};
+constexpr unsigned kButtonIconStrip = tarvo::bar::kDuctRouteBitmap;
+constexpr int kButtonIconPx = 16;
+
+class PaletteInit {
+public:
+    explicit PaletteInit(CDuctView& palette) : m_palette(palette) {}
+
+    host::WindowHandle Item(int id) const { return m_palette.Item(id); }
+    void Hide(int id) const
+    {
+        ctl::Show(Item(id), false);
+        ctl::Enable(Item(id), false);
+    }
+    void Show(int id) const
+    {
+        ctl::Show(Item(id), true);
+        ctl::Enable(Item(id), true);
+    }
+    void Caption(int id, const std::wstring& text) const { (void)Item(id).SetText(text); }
+    void Caption(int id, unsigned textId) const { Caption(id, tarvo::LoadText(textId)); }
+    void Check(int id, bool on) const { ctl::SetCheck(Item(id), on); }
+    void Tip(int id, unsigned textId) const
+    {
+        const PaletteTip tip{id, textId};
+        tarvo::duct::AddDuctPaletteTips(m_palette, {&tip, 1});
+    }
+    // Keeps the control's size.
+    void MoveTo(int id, host::PointPx at) const
+    {
+        const host::WindowHandle control = Item(id);
+        if (control.IsNull())
+            return;
+        const host::RectPx rect = control.PlacedRect();
+        (void)control.Place({at.x, at.y, at.x + rect.Width(), at.y + rect.Height()});
+    }
+    void Fill(int id, const host::StringList& entries) const
+    {
+        ctl::Reset(Item(id));
+        for (const std::wstring& entry : entries)
+            (void)ctl::Add(Item(id), entry);
+    }
+
+private:
+    CDuctView& m_palette;
+};
+
+void LoadProgramLinetypes()
+{
+    host::Database* db = host::WorkingDatabase();
+    const std::wstring system = tarvo::SystemFolder();
+    if (db == nullptr || system.empty())
+        return;
+    // An installation without one of the files draws with the linetypes it has.
+    for (const wchar_t* file : kProgramLinetypeFiles) {
+        const std::filesystem::path path = host::NormalizePath(tarvo::JoinPath(system, file));
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            (void)db->LoadLinetypes(L"*", path);
+    }
+}
+
+// REDUCER "OFF..." turns both reducer switches off; SECTIONOPTIONANGLE gives the section angle.
+void ReadPaletteStartOptions()
+{
+    tarvo::duct::DuctPaletteValues& values = tarvo::duct::DuctPaletteGlobals();
+    values.ductHatch = 1;
+    const std::wstring reducer = tarvo::ReadOption(L"REDUCER");
+    values.reducerOff = values.reducerOffFlex = tarvo::BeginsWith(reducer, L"OFF");
+    const std::wstring angle = tarvo::ReadOption(L"SECTIONOPTIONANGLE");
+    values.sectionOptionAngle = angle.empty() ? 0.0 : host::WtoF(angle);
+}
+
+void SetButtonIcons(CDuctView& palette)
+{
+    if (palette.m_buttonIcons.empty()) {
+        tarvo::bar::RegisterBarBitmaps();
+        host::ImageList strip;
+        const int count = host::LoadModuleImageList(strip, host::ThisModule(), kButtonIconStrip,
+                                                    kButtonIconPx, host::Rgb{255, 255, 255});
+        for (int index = 0; index < count; ++index)
+            palette.m_buttonIcons.push_back(strip.ExtractIcon(index));
+    }
+    for (const auto& [id, index] : kButtonIcons) {
+        const host::WindowHandle button = palette.Item(id);
+        if (static_cast<std::size_t>(index) < palette.m_buttonIcons.size() && !button.IsNull())
+            (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
+                             static_cast<host::LParam>(palette.m_buttonIcons[index]));
+    }
+}
+
+// The first row of the "|" table at path; empty when it cannot be read.
+host::StringList FirstTableRow(const std::wstring& path)
+{
+    auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows || rows->empty())
+        return {};
+    return rows->front();
+}
+
+bool OptionRowInUse()
+{
+    const tarvo::duct::DuctOptionSwitches& o = tarvo::duct::DuctOptions();
+    return tarvo::duct::DuctPaletteGlobals().ductHatch != 0 || o.rvmVariant ||
+           o.attributeInterruptEdit || o.elRoute || o.equalConnect != 0 || o.trapezoidElbow;
+}
+
+}  // namespace
+
+bool CDuctView::OnInit()
+{
+    using namespace tarvo::duct;
+    for (const int id : DuctViewHiddenControls())
+        (void)Item(id).Show(host::ShowCommand::Hide);
+    if (!m_bStartState)
+        return host::Dialog::OnInit();
+    const DuctOptionSwitches& options = DuctOptions();
+    DuctPaletteValues& values = DuctPaletteGlobals();
+    const bool rvm = options.rvmVariant;
+    const bool ormund = values.ormundVariant;
+    const PaletteInit init(*this);
+
+    // Engine values, the advice folder, route attributes and the program's linetypes.
+    std::fill(std::begin(m_engineDoubles), std::end(m_engineDoubles), 0.0);
+    m_strAdviceFolder.clear();
+    const std::wstring systemFolder = tarvo::SystemFolder();
+    if (rvm)
+        m_strAdviceFolder = host::Format(kAdviceFolderFormat, systemFolder.c_str());
+    if (rvm || options.ductRouteAttributes)
+        DuctCore_LoadRouteAttrIni(2);
+    m_bStandPending = 0;
+    LoadProgramLinetypes();
+    ReadPaletteStartOptions();
+
+    m_nShapeVariant = 0;
+    m_nRiserStyle = 1;
+    m_engineValueA = -1;
+    init.Caption(ids::kLevelFittingButton, res::kLevelCaptionMiddle);
+    m_engineValueB = 1;
+    m_strAppliedDivision = tarvo::LoadText(res::kRectangularDuct);
+
+    AddDuctPaletteTips(*this, kCommonTips);
+    const PaletteTip flTip{ids::kFLList, res::kTipMountingHeight,
+                           rvm || options.elRoute ? L"FL" : nullptr};
+    AddDuctPaletteTips(*this, {&flTip, 1});
+    init.Check(wid::kEnlargeRadio, true);
+    init.Check(wid::kReduceRadio, false);
+    for (const int id : {wid::kFLLabel, wid::kAngleLockCheck, wid::kOutletFittingButton})
+        init.Hide(id);
+    m_outletParams[0] = 0.0;
+    m_outletParams[1] = 90.0;
+    m_outletParams[2] = 0.0;
+
+    // The option row of the customer variant, or the one the options ask for.
+    if (rvm) {
+        AddDuctPaletteTips(*this, kRvmTips);
+        values.ductHatch = 0;
+        for (const int id : {wid::kHatchPreviewFrame, wid::kHatchPreviewInner,
+                             ids::kHatchPatternList, ids::kHeightReferenceList})
+            init.Hide(id);
+        init.MoveTo(wid::kHeightPickButton, kHeightPickMovedTo);
+        init.MoveTo(ids::kFLList, kFLListMovedTo);
+        init.Hide(wid::kStraightElbowCheck);
+        init.Show(wid::kTrapezoidCheck);
+        init.Check(wid::kTrapezoidCheck, false);
+        init.Caption(wid::kTrapezoidCheck, res::kElbowCaption);
+        DuctOptions().elbowCode.clear();
+        init.Check(wid::kAngleLockCheck, false);
+        init.Caption(wid::kAngleLockCheck, L"L");
+        m_bAngleUnlocked = false;
+        if (options.outletFittings)
+            init.Show(wid::kOutletFittingButton);
+    } else {
+        for (const int id :
+             {wid::kAdviceButton, ids::kSystemList, wid::kFloorLabel, ids::kFloorList,
+              wid::kELLabel, ids::kELList, wid::kEnlargeRadio, wid::kReduceRadio})
+            init.Hide(id);
+        if (!options.arbitraryCornerSection) {
+            for (const int id : {ids::kCornerAngleEdit, ids::kCornerButton, wid::kAxisCheck})
+                init.Hide(id);
+        }
+        if (options.elRoute) {
+            init.MoveTo(wid::kHeightPickButton, kHeightPickMovedTo);
+            init.MoveTo(ids::kFLList, kFLListMovedTo);
+            for (const int id : {wid::kFloorLabel, ids::kFloorList, wid::kELLabel, ids::kELList})
+                init.Show(id);
+        }
+        init.Hide(ids::kEqualConnectCheck);
+        init.Check(ids::kEqualConnectCheck, false);
+        init.Hide(ids::kEqualWidthList);
+        if (options.equalConnect != 0) {
+            init.Show(ids::kEqualConnectCheck);
+            init.Check(ids::kEqualConnectCheck, !ormund);
+            init.Hide(wid::kEqualWidthEdit);
+            init.Show(ids::kEqualWidthList);
+            init.Fill(ids::kEqualWidthList,
+                      {tarvo::LoadText(res::kEqualWidthEven), kEqualWidthSplit});
+            ctl::Select(Item(ids::kEqualWidthList), ormund ? 1 : 0);
+        }
+        if (options.trapezoidElbow) {
+            init.Show(wid::kTrapezoidCheck);
+            DuctOptions().elbowCode.clear();
+        } else {
+            init.Hide(wid::kTrapezoidCheck);
+        }
+        init.Check(wid::kTrapezoidCheck, false);
+        init.Caption(wid::kTrapezoidCheck, res::kElbowCaption);
+        DuctOptions().trapezoidInUse = false;
+    }
+
+    // The attribute, hopper/elbow and elbow-kind switches.
+    if (rvm) {
+        init.Tip(wid::kAttributeButton, res::kTipAttributeChange);
+        init.Tip(ids::kHopperElbowCheck, res::kTipHopperElbow15);
+        init.Check(ids::kHopperElbowCheck, true);
+        DuctEngine().checkHo = 1;
+        init.Caption(ids::kHopperElbowCheck, res::kSectionHopperElbowLabel);
+        init.Tip(ids::kElbowKindCheck, res::kTipElbowKind);
+        init.Check(ids::kElbowKindCheck, true);
+        init.Caption(ids::kElbowKindCheck, res::kSectionElbowKindLabel);
+    } else {
+        if (options.attributeInterruptEdit)
+            init.Tip(wid::kAttributeButton, res::kTipAttributeChange);
+        else
+            init.Hide(wid::kAttributeButton);
+        init.Hide(ids::kHopperElbowCheck);
+        init.Check(ids::kHopperElbowCheck, false);
+        DuctEngine().checkHo = 0;
+        init.Caption(ids::kHopperElbowCheck, res::kHopperLetter);
+        init.Hide(ids::kElbowKindCheck);
+        init.Check(ids::kElbowKindCheck, true);
+        init.Caption(ids::kElbowKindCheck, res::kSectionElbowKindLabel);
+    }
+    // Button 413 enables it again when a route starts.
+    if (rvm || options.ductRouteAttributes)
+        ctl::Enable(Item(wid::kAttributeButton), false);
+    if (!options.elbowSameOrDifferent)
+        init.Hide(ids::kElbowKindCheck);
+
+    init.Check(wid::kStraightElbowCheck, false);
+    init.Caption(wid::kStraightElbowCheck, L"R");
+    DuctCore_SetElbowSide(0);
+    if (!options.ductStraightElbow)
+        init.Hide(wid::kStraightElbowCheck);
+    if (m_toolTip && m_toolTip->Handle().Exists()) {
+        m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
+        m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
+        host::RectPx margin = m_toolTip->Margin();
+        margin.left += 25;
+        margin.right += 25;
+        margin.top += 5;
+        margin.bottom += 5;
+        m_toolTip->SetMargin(margin);
+    }
+
+    // The fixed lists and their start values.
+    host::StringList entries;
+    FillRiserChoices(entries);
+    init.Fill(ids::kRiserList, entries);
+    ctl::Select(Item(ids::kRiserList), 0);
+    entries.clear();
+    FillDiameterList(entries);
+    init.Fill(ids::kDiameterList, entries);
+    entries.clear();
+    FillFLHeightList(entries);
+    init.Fill(ids::kFLList, entries);
+    m_nLevelChange = 0;
+    entries.clear();
+    FillWidthSizeList(entries);
+    init.Fill(ids::kWidthList, entries);
+    entries.clear();
+    FillHeightSizeList(entries);
+    init.Fill(ids::kHeightList, entries);
+    for (const int kind : {0, 1, 2})
+        SelectSizeCombo(kind);
+
+    // Type and material of the first division and use, and the project's height of them.
+    CascadeChoice choice;
+    choice.use = m_strUse;
+    ctl::Reset(Item(ids::kTypeList));
+    if (ReadTypeChoice(*this, m_strDivision, choice)) {
+        FillChoiceList(*this, ids::kTypeList, choice.types, choice.types.front());
+        m_strType = ctl::SelectedText(Item(ids::kTypeList));
+        ctl::Reset(Item(ids::kMaterialList));
+        if (ReadMaterialChoice(*this, m_strDivision, choice)) {
+            FillChoiceList(*this, ids::kMaterialList, choice.materialNames,
+                           choice.materialNames.front());
+            m_strMaterial = ctl::SelectedText(Item(ids::kMaterialList));
+        }
+    }
+    std::wstring height;
+    const std::wstring project = PaletteProjectName();
+    const std::wstring routeFolder = PaletteRouteFolder(*this);
+    if (!m_strDivision.empty() &&
+        KxPrj_GetDuctHeight(project.c_str(), m_strDivision.c_str(), m_strUse.c_str(),
+                            m_strType.c_str(), m_strMaterial.c_str(), height, nullptr,
+                            routeFolder.c_str()))
+        (void)DuctView_SetIntegerCombo(this, ids::kFLList, height, m_strFL, nullptr);
+
+    FilterUseCombo(tarvo::duct::StandardPartsFolder(), m_strDivision);
+    // The use members follow the row the filtered list chose, so the division change below
+    // applies a use the list shows.
+    if (const int row = ctl::Selection(Item(ids::kUseList)); row >= 0) {
+        m_strUseCode = GetUseCode(row);
+        m_strUse = GetUseName(row);
+    }
+    init.Fill(ids::kHeightReferenceList,
+              {tarvo::LoadText(res::kReferenceTopText), tarvo::LoadText(res::kReferenceCentreText),
+               tarvo::LoadText(res::kReferenceBottomText)});
+    ctl::Select(Item(ids::kHeightReferenceList), 2);
+
+    if (rvm) {
+        UpdateHeightDisplay(0);
+        UpdateSystemCombo(0);
+    } else if (options.elRoute) {
+        UpdateHeightDisplay(0);
+    }
+    const std::wstring firstDivision = ctl::ItemText(Item(ids::kDivisionList), 0);
+    ShowSizeFields(firstDivision);
+    m_strDivision = firstDivision;
+
+    SetButtonIcons(*this);
+    init.Check(ids::kSingleDoubleCheck, true);
+    for (const int id : {wid::kRectHeightButton, wid::kPartSizeButton})
+        ctl::Enable(Item(id), true);
+    EnableRiseDropButtons(0);
+
+    // The defaults row of the size table: each key names the value in the next cell.
+    std::wstring sizeTable;
+    std::wstring division;
+    (void)BuildSizeTablePath(sizeTable, division);
+    const host::StringList row = FirstTableRow(sizeTable);
+    const bool round = host::EqualCaseless(division, tarvo::LoadText(res::kRoundDuct));
+    const bool rectangular = host::EqualCaseless(division, tarvo::LoadText(res::kRectangularDuct));
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        const std::wstring& value = row[i + 1];
+        if (host::EqualCaseless(row[i], L"S401"))
+            (void)DuctView_SetIntegerCombo(this, ids::kFLList, value, m_strFL, nullptr);
+        else if (round && host::EqualCaseless(row[i], L"S120"))
+            (void)DuctView_SetIntegerCombo(this, ids::kDiameterList, value, m_strSizeD, nullptr);
+        else if (rectangular && host::EqualCaseless(row[i], L"S121"))
+            (void)DuctView_SetIntegerCombo(this, ids::kWidthList, value, m_strSizeW, nullptr);
+        else if (rectangular && host::EqualCaseless(row[i], L"S122"))
+            (void)DuctView_SetIntegerCombo(this, ids::kHeightList, value, m_strSizeH, nullptr);
+    }
+
+    (void)TransferData(false);
+    SelectHeightCombo();
+    values.detailFactor = 1.0;
+
+    init.Check(ids::kSingleDoubleCheck,
+               host::ToUpperAscii(tarvo::ReadOption(L"DUCT_DEF_SINGLE")) != L"ON");
+    init.Hide(wid::kPlanSectionSwitch);
+    host::StringList directions = {
+        tarvo::LoadText(res::kPaletteArrowUp), tarvo::LoadText(res::kPaletteArrowLeft),
+        tarvo::LoadText(res::kPaletteArrowDown), tarvo::LoadText(res::kPaletteArrowRight)};
+    const bool arbitrary = rvm || options.arbitraryCornerSection;
+    if (arbitrary)
+        directions.push_back(kArbitraryDirection);
+    init.Fill(ids::kViewDirectionList, directions);
+    if (arbitrary)
+        ctl::Enable(Item(wid::kAxisCheck), false);
+    else
+        init.Hide(wid::kAxisCheck);
+    ctl::Select(Item(ids::kViewDirectionList), 0);
+    (void)Item(wid::kSpacingEdit).SetText(kDefaultSpacing);
+
+    const host::WindowHandle divisions = Item(ids::kDivisionList);
+    ctl::AnnounceSelection(Handle(), ids::kDivisionList, divisions);
+
+    // Folded to the rows above the linked-section row.
+    const host::RectPx window = Handle().PlacedRect();
+    m_nFoldHeight = window.Height();
+    if (tarvo::Settings().keitouMode) {
+        for (const int id : {ids::kFLList, ids::kELList, ids::kFloorList, wid::kHeightPickButton,
+                             wid::kSectionLinkButton, wid::kRectHeightButton})
+            ctl::Enable(Item(id), false);
+        m_strFL = L"0";
+        (void)Item(ids::kFLList).SetText(m_strFL);
+    }
+    const host::WindowHandle linkedRow = Item(wid::kLinkedSectionButton);
+    if (!linkedRow.IsNull()) {
+        int height = linkedRow.PlacedRect().top;
+        if (!OptionRowInUse())
+            height -= kOptionRowSpareTop;
+        const host::RectPx client = Handle().ClientRect();
+        const int frame = window.Height() - client.Height();
+        (void)Handle().Place({window.left, window.top, window.right, window.top + height + frame});
+    }
+    return true;
+}
