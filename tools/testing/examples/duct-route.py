@@ -357,14 +357,21 @@ def check_text_runs(doc, image, to_pixel, problems, picture):
 
 
 def check_window_pictures(out, problems):
+    """A window's picture is the window with its frame: its ink reaches every edge."""
     for name in PICTURES[:2]:
         png = out / name
         if not png.is_file():
             problems.append(f"{name}: not saved")
             continue
         image = png_ink.read_png(png)
-        if png_ink.ink_box(image) is None:
+        ink = png_ink.ink_box(image)
+        if ink is None:
             problems.append(f"{name}: blank")
+            continue
+        edges = (0, 0, image.width - 1, image.height - 1)
+        for side, seen, edge in zip(("left", "top", "right", "bottom"), ink, edges):
+            if abs(seen - edge) > INK_SLACK_PX:
+                problems.append(f"{name}: ink {side} at {seen} px, the window's edge at {edge} px")
 
 
 def main(out_dir):
