@@ -166,16 +166,19 @@ def check_group(doc, parts, problems):
 
 
 def check_blocks(doc, problems):
-    """No route part block left defined without a reference: the drag's previews are gone."""
+    """No block the drag made is left defined without a reference: the route's parts and their
+    previews are anonymous blocks, so no anonymous block (but the layouts) and no block named as
+    a route part may stand unreferenced."""
     referenced = set()
     for layout_or_block in doc.blocks:
         for ref in layout_or_block.query("INSERT"):
             referenced.add(ref.dxf.name.lower())
     for block in doc.blocks:
-        if block.name.startswith("*") or block.name.lower() in referenced:
+        lower = block.name.lower()
+        if lower in referenced or lower.startswith(("*model_space", "*paper_space")):
             continue
         name = element_name(doc, block.name)
-        if name.startswith(ROUTE_PART_PREFIXES) or block.name.startswith(ROUTE_PART_PREFIXES):
+        if block.name.startswith("*") or name.startswith(ROUTE_PART_PREFIXES):
             problems.append(f"block {block.name} ({name}) is defined but not referenced")
 
 
