@@ -246,6 +246,18 @@ def check_paras(parts, elbows, tees, problems):
                             f"({', '.join(TEE_CODES)})")
 
 
+def check_upright_texts(doc, parts, problems):
+    """The pieces' size and height texts read from the bottom or from the right of the drawing:
+    their angle in the drawing is above -90 and at most 90 degrees."""
+    for handle, (name, ref) in sorted(parts.items()):
+        block = doc.blocks.get(ref.dxf.name)
+        for text in block.query("TEXT") if block is not None else []:
+            angle = (ref.dxf.get("rotation", 0.0) + text.dxf.get("rotation", 0.0)) % 360.0
+            if 90.0 + 1e-6 < angle <= 270.0 + 1e-6:
+                problems.append(f"{name} {handle}: the text {text.dxf.text!r} stands at "
+                                f"{angle:g} degrees, upside down")
+
+
 def check_connections(doc, parts, problems):
     """Every connection point meets one of another part within MEET, but the free ends."""
     points = [(handle, p) for handle, (_, ref) in parts.items()
@@ -390,6 +402,7 @@ def main(out_dir):
         check_records(parts, problems)
         check_lengths(doc, parts, pieces, problems)
         check_paras(parts, elbows, tees, problems)
+        check_upright_texts(doc, parts, problems)
         check_connections(doc, parts, problems)
         png = out / f"{NAME}.png"
         if png.is_file():
