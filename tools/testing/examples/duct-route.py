@@ -320,7 +320,7 @@ def check_drawing_picture(doc, png, problems):
         return
     for side, seen, computed in zip(("left", "top", "right", "bottom"), ink,
                                     (left, top, right, bottom)):
-        if abs(seen - computed) > INK_SLACK_PX + 0.5:
+        if abs(seen - computed) > INK_SLACK_PX:
             problems.append(f"{png.name}: ink {side} at {seen} px, the drawing's extents at "
                             f"{computed:.1f} px")
     check_text_runs(doc, image, to_pixel, problems, png.name)
