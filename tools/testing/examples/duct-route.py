@@ -43,6 +43,7 @@ ROUTE_PART_PREFIXES = ("RB", "RT")
 PICTURE_SIZE = (800, 600)
 PICTURES = ("palette.png", "palette-after.png", f"{NAME}.png")
 INK_SLACK_PX = 1.0
+WHITE = (255, 255, 255)
 
 
 def xdata(entity, app):
@@ -300,10 +301,26 @@ def world_to_pixel(window, size):
     return to_pixel
 
 
+def ink_in(rows, region, background=WHITE):
+    """The ink box (left, top, right, bottom) of the pixels in region (the same, inclusive) whose
+    colour is not background; None when there is none."""
+    x0, y0, x1, y1 = region
+    box = None
+    for y in range(max(0, y0), min(len(rows) - 1, y1) + 1):
+        row = rows[y]
+        for x in range(max(0, x0), min(len(row) - 1, x1) + 1):
+            r, g, b, a = row[x]
+            if a == 0 or (r, g, b) == background:
+                continue
+            box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y),
+                                                    max(box[2], x), max(box[3], y))
+    return box
+
+
 def check_drawing_picture(doc, png, problems):
-    image = png_ink.read_png(png)
-    if (image.width, image.height) != PICTURE_SIZE:
-        problems.append(f"{png.name}: {image.width} x {image.height}, not "
+    width, height, rows = png_ink.read_png(png)
+    if (width, height) != PICTURE_SIZE:
+        problems.append(f"{png.name}: {width} x {height}, not "
                         f"{PICTURE_SIZE[0]} x {PICTURE_SIZE[1]}")
         return
     box = bbox.extents(doc.modelspace())
@@ -314,7 +331,7 @@ def check_drawing_picture(doc, png, problems):
                               PICTURE_SIZE)
     left, bottom = to_pixel(box.extmin.x, box.extmin.y)
     right, top = to_pixel(box.extmax.x, box.extmax.y)
-    ink = png_ink.ink_box(image)
+    ink = png_ink.ink_box(png, WHITE)
     if ink is None:
         problems.append(f"{png.name}: blank")
         return
@@ -323,7 +340,7 @@ def check_drawing_picture(doc, png, problems):
         if abs(seen - computed) > INK_SLACK_PX:
             problems.append(f"{png.name}: ink {side} at {seen} px, the drawing's extents at "
                             f"{computed:.1f} px")
-    check_text_runs(doc, image, to_pixel, problems, png.name)
+    check_text_runs(doc, rows, to_pixel, problems, png.name)
 
 
 def text_boxes(doc):
@@ -360,13 +377,13 @@ def text_boxes(doc):
     return found
 
 
-def check_text_runs(doc, image, to_pixel, problems, picture):
+def check_text_runs(doc, rows, to_pixel, problems, picture):
     """Each text is drawn: ink more than one pixel wide where it stands."""
     for text, (x0, y0, x1, y1) in text_boxes(doc):
         left, bottom = to_pixel(x0, y0)
         right, top = to_pixel(x1, y1)
-        ink = png_ink.ink_box(image, (math.floor(left), math.floor(top),
-                                      math.ceil(right), math.ceil(bottom)))
+        ink = ink_in(rows, (math.floor(left), math.floor(top), math.ceil(right),
+                            math.ceil(bottom)))
         if ink is None or ink[2] - ink[0] < 1:
             problems.append(f"{picture}: the text {text!r} has no ink where it stands")
 
@@ -378,12 +395,12 @@ def check_window_pictures(out, problems):
         if not png.is_file():
             problems.append(f"{name}: not saved")
             continue
-        image = png_ink.read_png(png)
-        ink = png_ink.ink_box(image)
+        width, height, _ = png_ink.read_png(png)
+        ink = png_ink.ink_box(png, WHITE)
         if ink is None:
             problems.append(f"{name}: blank")
             continue
-        edges = (0, 0, image.width - 1, image.height - 1)
+        edges = (0, 0, width - 1, height - 1)
         for side, seen, edge in zip(("left", "top", "right", "bottom"), ink, edges):
             if abs(seen - edge) > INK_SLACK_PX:
                 problems.append(f"{name}: ink {side} at {seen} px, the window's edge at {edge} px")
