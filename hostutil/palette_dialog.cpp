@@ -201,6 +201,7 @@ bool CPaletteDialog::PreTranslate(host::Message& m)
             if (m_destroyOnClose != 0)
                 DestroyPalette();
         }
+        return true;  // the set's close answers Escape: the dialog's own Escape would cancel twice
     }
     return PaletteSet::PreTranslate(m);
 }

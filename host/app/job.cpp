@@ -1,6 +1,7 @@
 // Running hostcad's job step by step; each failing step says which file it was about.
 #include "host/app/job.h"
 
+#include "host/app/module_search.h"
 #include "host/app/script_lines.h"
 #include "host/app/script_parser.h"
 #include "host/app/script_runner.h"
@@ -90,13 +91,8 @@ std::filesystem::path ResolveListedModule(const std::filesystem::path& list, con
     std::error_code ec;
     if (std::filesystem::exists(beside, ec) || entry.find_first_of(L"/\\") != std::wstring::npos)
         return beside;
-    const char* searchPath = std::getenv("KX_MODULE_PATH");
-    for (const std::wstring& folder : Split(FromUtf8(searchPath != nullptr ? searchPath : ""), L":",
-                                            false)) {
-        const std::filesystem::path candidate = ToPath(folder) / path;
-        if (std::filesystem::is_regular_file(candidate, ec))
-            return candidate;
-    }
+    if (auto found = FindInModuleFolders(path))
+        return *found;
     return beside;
 }
 

@@ -452,7 +452,48 @@ Result<ScriptAction> ParseColorAnswer(Arguments& args)
     return Done(args, ColorAnswer{*index});
 }
 
-// @open, @new: a path is required; @save: optional.
+// A path under the host root: relative, with no ".." among its parts and no drive.
+bool StaysUnderRoot(std::wstring_view path)
+{
+    if (path.empty() || path.front() == L'/' || path.front() == L'\\' ||
+        path.find(L':') != std::wstring_view::npos)
+        return false;
+    std::wstring forward(path);
+    ReplaceAll(forward, L"\\", L"/");
+    for (const std::wstring& part : Split(forward, L"/", false))
+        if (part == L"..")
+            return false;
+    return true;
+}
+
+// @new: a default drawing, or one from a template named under the host root.
+Result<ScriptAction> ParseNew(Arguments& args)
+{
+    DocumentAction action{DocumentVerb::New, {}, 0, false};
+    if (!args.AtEnd()) {
+        if (!StaysUnderRoot(args.Peek()->text))
+            return args.Expected(
+                L"a template under the host root like \"Template/kx.dxf\" "
+                L"(no \"..\", no absolute path or drive)");
+        action.path = args.Take().text;
+    }
+    return Done(args, std::move(action));
+}
+
+// A plug-in module's bare file name, like Tarvo.arx.
+Result<ScriptAction> ParseLoad(Arguments& args)
+{
+    const Token* name = args.Peek();
+    if (name == nullptr || name->text.empty() || name->text == L"." || name->text == L".." ||
+        name->text.find_first_of(L"/\\:") != std::wstring::npos)
+        return args.Expected(L"a module's file name like Tarvo.arx");
+    ModuleLoadRequest request{args.Take().text};
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
+// @open: a path is required; @save: optional.
 Result<ScriptAction> ParseDocumentPath(Arguments& args, DocumentVerb verb, bool required)
 {
     DocumentAction action{verb, {}, 0, false};
@@ -534,7 +575,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
     if (name == L"@open")
         return ParseDocumentPath(args, DocumentVerb::Open, true);
     if (name == L"@new")
-        return ParseDocumentPath(args, DocumentVerb::New, true);
+        return ParseNew(args);
     if (name == L"@save")
         return ParseDocumentPath(args, DocumentVerb::Save, false);
     if (name == L"@close")
@@ -543,6 +584,8 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseActivate(args);
     if (name == L"@picture")
         return ParsePicture(args);
+    if (name == L"@load")
+        return ParseLoad(args);
     if (name == L"@wait")
         return ParseWait(args);
     return Error{Status::InvalidInput, L"unknown directive " +
@@ -550,7 +593,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
                                            L" (expected @pick, @window, @crossing, @fence, "
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
-                                           L"@save, @close, @activate, @picture or @wait)"};
+                                           L"@save, @close, @activate, @picture, @load or @wait)"};
 }
 
 }  // namespace host::script

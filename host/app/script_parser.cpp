@@ -153,6 +153,13 @@ std::size_t PushScript(const std::vector<ScriptEvent>& events, std::size_t from)
             InputQueue::Get().Push(InputEvent{std::move(save)}, events[i].where);
             continue;
         }
+        if (document != nullptr && document->verb == DocumentVerb::New && !document->path.empty()) {
+            // The parser let through only relative paths without "..": they stay under the root.
+            DocumentAction start = *document;
+            start.path = PathToText(HostRoot()) + L"/" + start.path;
+            InputQueue::Get().Push(InputEvent{std::move(start)}, events[i].where);
+            continue;
+        }
         InputQueue::Get().Push(*input, events[i].where);
     }
     return events.size();

@@ -5,9 +5,11 @@
 //   LINE  10,20  @5,0  @10<45  12.5  "two words"   typed input, one event per token; tokens are
 //                                                   separated by spaces or tabs
 //   @pick  @window  @crossing  @fence  @move  @click  @dblclick  @esc  @key  @ui  @menu
-//   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @wait
-//                                                   a directive: one per line, at its start
+//   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @picture  @load
+//   @wait                                           a directive: one per line, at its start
 // '@' and a letter start a directive; '@' and anything else is typed point input.
+// "@new" starts a default drawing; "@new "Template/kx.dxf"" starts one from a template under the
+// host root, named by a relative path that stays inside it (no "..", no absolute path or drive).
 #pragma once
 
 #include "host/base/result.h"
@@ -49,9 +51,17 @@ struct WindowPictureRequest {
     int width = 0, height = 0;  // "size WxH" of a drawing's picture; 0: the default size
 };
 
+// "@load Tarvo.arx": load a plug-in module found by its bare file name in the module folders
+// (KX_MODULE_PATH), as a loader list's bare names are; one already loaded is not loaded again.
+// Done by the script runner, between the inputs around it.
+struct ModuleLoadRequest {
+    std::wstring file{};
+};
+
 // What one script token or directive asks for: an input event for the queue, or something the
 // runner does itself.
-using ScriptAction = std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest>;
+using ScriptAction =
+    std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest, ModuleLoadRequest>;
 
 struct ScriptEvent {
     ScriptAction action{};
@@ -76,9 +86,10 @@ Result<std::vector<ScriptEvent>> ParseScriptText(std::wstring_view text, std::ws
 std::filesystem::path ScriptOutputPath(const std::wstring& file);
 
 // Pushes events from index `from` on to InputQueue::Get(), in order, each with its source line,
-// up to the first one the queue cannot hold (a ContextMenuRequest or WindowPictureRequest). Returns that event's index,
-// or events.size() when every event from `from` on was pushed. An @save to a relative name saves
-// where ScriptOutputPath puts it. A runner pushes, lets the
+// up to the first one the queue cannot hold (a ContextMenuRequest, WindowPictureRequest or
+// ModuleLoadRequest). Returns that event's index, or events.size() when every event from `from`
+// on was pushed. An @save to a relative name saves where ScriptOutputPath puts it; an @new
+// template is taken under the host root. A runner pushes, lets the
 // command loop take what is queued, performs the request, then calls again from the index after
 // it, so requests happen exactly between the inputs around them.
 std::size_t PushScript(const std::vector<ScriptEvent>& events, std::size_t from = 0);

@@ -1,6 +1,7 @@
 // Running a parsed script through the command loop, one stretch of input at a time.
 #include "host/app/script_runner.h"
 
+#include "host/app/module_search.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -10,13 +11,14 @@
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/plugin.h"
 #include "host/ui/control_bar.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
-#include "host/ui/window_render.h"
 #include "host/ui/transcript.h"
+#include "host/ui/window_render.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -210,6 +212,22 @@ std::wstring CarryOut(const ContextMenuRequest& request, const SourceLine& where
     if (status != Status::Ok)
         return At(where, L"@context: the item " + QuotedExcerpt(request.itemText) + L" failed (" +
                              StatusName(status) + L")");
+    return {};
+}
+
+// Loads the module the request names from the module folders, unless a plug-in of that file name
+// is loaded already.
+std::wstring CarryOut(const ModuleLoadRequest& request, const SourceLine& where)
+{
+    if (FindPlugIn(request.file))
+        return {};
+    const auto path = FindInModuleFolders(ToPath(request.file));
+    if (!path)
+        return At(where, L"@load: no module " + QuotedExcerpt(request.file) +
+                             L" in the module folders (KX_MODULE_PATH)");
+    auto loaded = LoadPlugIn(*path);
+    if (!loaded)
+        return At(where, L"@load: " + loaded.error().message);
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
+#include "host/ui/modeless_dialogs.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
@@ -58,9 +59,29 @@ std::wstring Where(const SourceLine* where)
 constexpr int kKeyEnter = 0x0D;
 constexpr int kKeyEscape = 0x1B;
 
-// Enter presses the default push button (OK when there is none), Escape cancels; for keys
-// without typed text aimed at the innermost modal dialog or at it by caption. The key is a copy:
-// the queue's front event it comes from is taken here.
+// Enter presses the default push button (OK when there is none), Escape cancels.
+void PressDialogKey(Dialog& dialog, int virtualKey)
+{
+    int id = kIdCancel;
+    if (virtualKey == kKeyEnter) {
+        id = kIdOk;
+        for (WindowHandle c : dialog.Handle().Children()) {
+            if (c.ClassName() == kButtonClass &&
+                (c.Style() & style::kButtonTypeMask) == style::kButtonDefaultPush) {
+                id = c.Id();
+                break;
+            }
+        }
+    }
+    const WindowHandle button = dialog.Item(id);
+    if (!button.IsNull() && !button.IsEnabled())
+        return;  // a disabled default button ignores Enter
+    Send(dialog.Handle(), msg::kCommand,
+         MakeWParam(static_cast<unsigned>(id), notify::kButtonClicked), button.AsLParam());
+}
+
+// The dialog keys for keys without typed text aimed at the innermost modal dialog or at it by
+// caption. The key is a copy: the queue's front event it comes from is taken here.
 bool DispatchDialogKey(KeyPress key)
 {
     if (!key.text.empty() || (key.virtualKey != kKeyEnter && key.virtualKey != kKeyEscape))
@@ -71,22 +92,7 @@ bool DispatchDialogKey(KeyPress key)
     if (dialog == nullptr)
         return false;
     InputQueue::Get().Take();
-    int id = kIdCancel;
-    if (key.virtualKey == kKeyEnter) {
-        id = kIdOk;
-        for (WindowHandle c : dialog->Handle().Children()) {
-            if (c.ClassName() == kButtonClass &&
-                (c.Style() & style::kButtonTypeMask) == style::kButtonDefaultPush) {
-                id = c.Id();
-                break;
-            }
-        }
-    }
-    const WindowHandle button = dialog->Item(id);
-    if (!button.IsNull() && !button.IsEnabled())
-        return true;  // a disabled default button ignores Enter
-    Send(dialog->Handle(), msg::kCommand,
-         MakeWParam(static_cast<unsigned>(id), notify::kButtonClicked), button.AsLParam());
+    PressDialogKey(*dialog, key.virtualKey);
     return true;
 }
 
@@ -133,6 +139,37 @@ constexpr const wchar_t* kPositionLeft = L"Left";
 constexpr const wchar_t* kPositionTop = L"Top";
 
 }  // namespace
+
+bool DeliverAsOrdinaryKey(const Message& m)
+{
+    (void)Send(m.window, m.id, m.wParam, m.lParam);
+    return true;
+}
+
+bool detail::PressModelessDialogKey(const Message& keyDown)
+{
+    if (keyDown.id != msg::kKeyDown || (keyDown.wParam != static_cast<WParam>(kKeyEnter) &&
+                                        keyDown.wParam != static_cast<WParam>(kKeyEscape)))
+        return false;
+    // The innermost dialog holding the window, up to its top-level window.
+    const std::vector<Dialog*> modeless = ModelessDialogs();
+    Dialog* dialog = nullptr;
+    for (WindowHandle w = keyDown.window; w.Exists() && dialog == nullptr; w = w.Parent()) {
+        auto* candidate = dynamic_cast<Dialog*>(Window::FromHandle(w));
+        if (candidate != nullptr &&
+            std::find(modeless.begin(), modeless.end(), candidate) != modeless.end())
+            dialog = candidate;
+        if ((w.Style() & style::kChild) == 0)
+            break;
+    }
+    // A control that keeps every key (an in-place editor of a grid) takes Enter and Escape.
+    if (dialog == nullptr || (Send(keyDown.window, msg::kGetDialogCode, keyDown.wParam) &
+                              dialog_code::kWantAllKeys) != 0)
+        return false;
+    (void)RemoveCharOfKeyDown(keyDown);
+    PressDialogKey(*dialog, static_cast<int>(keyDown.wParam));
+    return true;
+}
 
 Dialog::Dialog(DialogTemplate dialogTemplate, Window* parent, std::wstring persistKey)
     : m_template(std::move(dialogTemplate)), m_parent(parent), m_persistKey(std::move(persistKey))

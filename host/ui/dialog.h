@@ -3,6 +3,15 @@
 // queue (set a control, click, check, select, close) and the Enter and Escape keys until it ends;
 // a queue that runs dry, or any other event at its front, ends it with kIdCancel and leaves that
 // event queued.
+//
+// Keys of a modeless dialog: a key-down of Enter or Escape posted to the dialog or a control
+// inside it is first offered to PreTranslate, from the control up (the dialog's own included);
+// when none takes it and the control does not keep every key (kGetDialogCode answering
+// dialog_code::kWantAllKeys), Enter presses the default push button (the OK path, OnAccept, when
+// none is marked default; nothing when that button is disabled) and Escape the Cancel path
+// (OnDismiss), as for a user, and the character the key typed is used up. A PreTranslate that
+// takes such a key itself uses up its character (RemoveCharOfKeyDown) and returns true; one that
+// wants the key to reach the focused control as an ordinary key returns DeliverAsOrdinaryKey(m).
 #pragma once
 
 #include "host/export.h"
@@ -16,6 +25,10 @@
 namespace host {
 
 class DataExchange;
+
+// Sends the message to its own window now, past the dialog's keys; true, so that a PreTranslate
+// can return it as taken.
+HOST_API bool DeliverAsOrdinaryKey(const Message& m);
 
 class HOST_API Dialog : public Window {
 public:

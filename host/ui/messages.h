@@ -39,7 +39,7 @@ constexpr MessageId kContextMenu = 0x007B;
 constexpr MessageId kNcDestroy = 0x0082;
 constexpr MessageId kNcHitTest = 0x0084;
 constexpr MessageId kNcPaint = 0x0085;
-constexpr MessageId kGetDialogCode = 0x0087;
+constexpr MessageId kGetDialogCode = 0x0087;  // answer bits: dialog_code::
 constexpr MessageId kKeyDown = 0x0100;
 constexpr MessageId kKeyUp = 0x0101;
 constexpr MessageId kChar = 0x0102;
@@ -73,6 +73,12 @@ constexpr MessageId kUser = 0x0400;  // private messages of a window class count
 constexpr MessageId kKeepFocus = 0x7101;
 constexpr MessageId kApp = 0x8000;  // private messages of an application count from here
 }  // namespace msg
+
+// What a control answers to kGetDialogCode: the dialog keys it keeps for itself.
+namespace dialog_code {
+constexpr LResult kWantAllKeys = 0x0004;  // Enter and Escape included: no dialog key for them
+}  // namespace dialog_code
+
 // Control messages keep their numbers in the control headers: edit 0x00B0.., combo 0x0140..,
 // list box 0x0180.., list view 0x1000.., tree 0x1100.., tooltip from kUser.
 

@@ -16,6 +16,7 @@ namespace {
 constexpr std::wstring_view kStateValue = L"State";  // palette_size:: of the set when saved
 constexpr std::wstring_view kSideValue = L"DockSide";
 constexpr std::wstring_view kVisibleValue = L"Visible";
+constexpr std::wstring_view kAutoRollupValue = L"AutoRollup";
 constexpr std::wstring_view kRectValues[] = {L"Left", L"Top", L"Right", L"Bottom"};
 
 std::uint32_t AsDword(int v)
@@ -50,10 +51,21 @@ bool PaletteSet::Create(std::wstring_view title, unsigned style, const RectPx& r
                         int id)
 {
     m_name = std::wstring(title);
+    m_storeName = m_name;
     if (!CreateBar(parent, title, style, rect, id))
         return false;
     RestorePosition();
     return true;
+}
+
+void PaletteSet::SetName(std::wstring_view name)
+{
+    m_name = std::wstring(name);
+    if (!Handle().Exists())
+        return;
+    Handle().SetText(name);
+    if (MiniFrame* frame = FloatingFrame())
+        frame->Handle().SetText(name);
 }
 
 int PaletteSet::AddPalette(Palette& palette)
@@ -98,12 +110,12 @@ int PaletteSet::TitleBarLocation() const
 
 std::wstring PaletteSet::StoreKeyPath() const
 {
-    return std::wstring(kPaletteSetStoreKey) + L"\\" + m_name;
+    return std::wstring(kPaletteSetStoreKey) + L"\\" + m_storeName;
 }
 
 Status PaletteSet::SavePosition() const
 {
-    if (m_name.empty())
+    if (m_storeName.empty())
         return Status::InvalidInput;
     auto key = KeyStore::Get().CreateKey(KeyHive::CurrentUser, StoreKeyPath());
     if (!key)
@@ -111,6 +123,8 @@ Status PaletteSet::SavePosition() const
     Status s = key->WriteDword(kStateValue, AsDword(SizeFlags()));
     if (Succeeded(s))
         s = key->WriteDword(kVisibleValue, IsShown() ? 1 : 0);
+    if (Succeeded(s))
+        s = key->WriteDword(kAutoRollupValue, m_autoRollup ? 1 : 0);
     if (Succeeded(s) && DockedSide())
         s = key->WriteDword(kSideValue, static_cast<std::uint32_t>(*DockedSide()));
     if (const auto rect = FloatingRect(); Succeeded(s) && rect) {
@@ -145,6 +159,8 @@ bool PaletteSet::RestorePosition()
         if (FrameWindow* frame = DockFrame())
             frame->DockBar(*this, static_cast<DockSide>(*side));
     }
+    if (const auto rollup = key->ReadDword(kAutoRollupValue))
+        m_autoRollup = *rollup != 0;
     if (key->ReadDword(kVisibleValue) == 0u)
         ShowBar(false);
     return true;

@@ -55,8 +55,18 @@ public:
     // the position stored under the title (see RestorePosition). False as Window::Create.
     bool Create(std::wstring_view title, unsigned style, const RectPx& rect, Window& parent,
                 int id);
-    // The name positions are stored under: the title given to Create.
+    // The set's name as the user sees it: the title given to Create, or the one SetName gave.
     const std::wstring& Name() const { return m_name; }
+    // Renames the set after creation: its window text and the caption of the tool frame it
+    // floats in follow. Positions stay stored under the title given to Create, so the set comes
+    // back where it was whatever it was called meanwhile.
+    void SetName(std::wstring_view name);
+
+    // Auto-rollup: a floating set that shrinks to its title bar when the cursor leaves it. The
+    // host keeps the switch (stored with the position) for those that turn it off while a popup
+    // of theirs is open and back on after; off for a new set.
+    bool GetAutoRollup() const { return m_autoRollup; }
+    void SetAutoRollup(bool on) { m_autoRollup = on; }
 
     // Adds a palette (made a child of the set when it is not) and returns its index; the first
     // one added is shown, the others hidden. -1 for a palette without a window or one already in.
@@ -107,8 +117,10 @@ private:
     std::wstring StoreKeyPath() const;
 
     std::wstring m_name;
+    std::wstring m_storeName;  // the title given to Create
     std::vector<WindowHandle> m_palettes;
     int m_active = -1;
+    bool m_autoRollup = false;
 };
 
 }  // namespace host

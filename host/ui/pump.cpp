@@ -10,6 +10,7 @@
 #include "host/base/process_state.h"
 #include "host/ui/accelerators.h"
 #include "host/ui/clock.h"
+#include "host/ui/detail/dialog_actions.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/framework.h"
 #include "host/ui/input_queue.h"
@@ -97,7 +98,8 @@ void Dispatch(Message m)
     State().last = m;
     if (detail::RunGetMessageHooks(kMessageRemoved, m))
         return;  // a consuming filter took it
-    if (m.window.IsNull() || ApplyAccelerators(m) || PreTranslated(m))
+    if (m.window.IsNull() || ApplyAccelerators(m) || PreTranslated(m) ||
+        detail::PressModelessDialogKey(m))
         return;
     Send(m.window, m.id, m.wParam, m.lParam);
 }

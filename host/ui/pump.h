@@ -19,9 +19,10 @@ namespace host {
 // however far the clock moved); a clock-advance event at the front of the input queue (the clock
 // moves, nothing is dispatched); else the front-event handler, when one is set. Each message
 // taken out goes through the get-message hooks, then the accelerator tables (a key-down an
-// accelerator takes becomes a command to its owner; see accelerators.h), then to PreTranslate of the bound Window objects
-// from the target up to its top-level window (any of them may consume it), then to the window.
-// False when there was nothing to do, or while a quit is pending.
+// accelerator takes becomes a command to its owner; see accelerators.h), then to PreTranslate of
+// the bound Window objects from the target up to its top-level window (any of them may consume it),
+// then, for Enter and Escape inside a modeless dialog, to the dialog's keys (dialog.h), then to the
+// window. False when there was nothing to do, or while a quit is pending.
 HOST_API bool PumpOne();
 // PumpOne until it returns false.
 HOST_API void PumpUntilIdle();

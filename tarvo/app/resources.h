@@ -186,6 +186,11 @@ inline constexpr unsigned kSquareInsectScreen = 1262;    // 角防虫金網
 inline constexpr unsigned kRoundInsectScreen = 1263;     // 丸防虫金網
 inline constexpr unsigned kDuctRouteFolder = 1549;       // \経路\ダクト
 inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダクト
+// The duct palette's pictures and title.
+inline constexpr unsigned kConnectShapeFolder = 1089;    // ダクト形状\ (below the system folder)
+inline constexpr unsigned kDuctPaletteTitle = 3530;      // ﾀﾞｸﾄ
+inline constexpr unsigned kBusDuctPaletteTitle = 3531;   // ﾊﾞｽﾀﾞｸﾄ
+inline constexpr unsigned kPartPathOutsideLibrary = 3532;  // a handed-over part path refused
 // Duct fittings: the head items of a variable fitting's parameter list.
 inline constexpr unsigned kBaseRectElbow = 395;       // 角ｴﾙﾎﾞｰ
 inline constexpr unsigned kBaseRoundElbow = 396;      // 丸ｴﾙﾎﾞｰ
@@ -222,6 +227,22 @@ inline constexpr unsigned kBaseBranchForked = 325;    // 直付二又:二又
 inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
 // Duct fitting outlines: a group node of a kind they do not draw, a node of no known layer.
 inline constexpr unsigned kUnknownElement = 1447;        // 不明要素(type:%d)
+// The duct palette's buttons.
+inline constexpr unsigned kHopperLetter = 870;              // ﾎ
+inline constexpr unsigned kSameSizeLetter = 885;            // 同
+inline constexpr unsigned kCommandPromptWord = 887;         // コマンド：
+inline constexpr unsigned kViewDirectionPrompt = 888;       // 視方向を指示：
+inline constexpr unsigned kTrapezoidCaption = 927;          // 台
+inline constexpr unsigned kElbowCaption = 928;              // 肘
+inline constexpr unsigned kNoLinkHere = 1103;               // not linked at this stage
+inline constexpr unsigned kNotInSectionDrawing = 1104;      // refused in a section drawing
+inline constexpr unsigned kRiserRoundFolder = 1142;         // riser connections, round
+inline constexpr unsigned kRiserDirectFolder = 1143;        // riser connections, rectangular direct
+inline constexpr unsigned kRiserForkFolder = 1144;          // riser connections, rectangular forked
+inline constexpr unsigned kSectionRebuildBusy = 3500;       // the section drawing stayed busy
+inline constexpr unsigned kAutoAnnotationMissing = 3501;    // automatic annotation not available
+inline constexpr unsigned kDetailsDialogMissing = 3502;     // duct details not available
+inline constexpr unsigned kPickReferenceLine = 3503;        // reference line prompt
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
 inline constexpr unsigned kGeneratorFault = 1463;        // 不正な処理が発生しました。…（%s）

@@ -7,7 +7,9 @@ stays as it is), with the hand-over file naming the main settings file in its Te
 given a loader list, the plug-ins it lists, looked for in the module folders of BUILD_DIR.
 The job must exit 0 and leave NAME.dxf, which an independent reader loads and audits clean, and
 NAME.png, a picture that is not empty; every other drawing or picture the job saves in OUT_DIR
-(palettes, dialogs) is checked the same way. Exit 0 when all holds, 1 otherwise.
+(palettes, dialogs) is checked the same way. Then, when tools/testing/examples/NAME.py exists,
+that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
+non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
 """
 import os
 import shutil
@@ -20,6 +22,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+EXAMPLE_CHECKS = Path(__file__).resolve().parent / "examples"
 SETTINGS_FILE = "QZMEAEEEE2017.ini"
 
 
@@ -56,6 +59,16 @@ def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, pic
     return subprocess.run(args, env=env, cwd=root.parent).returncode
 
 
+def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS) -> list:
+    """Runs the example's own check, checks/NAME.py, on its output folder when there is one; its
+    output goes to ours. The problems: none, or the one line saying how it ended."""
+    check = checks / f"{name}.py"
+    if not check.is_file():
+        return []
+    returncode = subprocess.run(["/usr/bin/python3", str(check), str(out)]).returncode
+    return [] if returncode == 0 else [f"{name}: {check.name} exited {returncode}"]
+
+
 def main(hostcad: str, data_root: str, script: str, out_dir: str,
          loader_list: str | None = None, build_dir: str | None = None) -> int:
     name = Path(script).stem
@@ -77,6 +90,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
                 problems.append(f"{png}: not a picture")
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
+    problems += run_example_check(name, out)
     for p in problems:
         print(p)
     print(f"run_example: {name}: {'ok' if not problems else 'FAILED'}")

@@ -10,6 +10,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,90 @@ TEST(HostcadPlugIn, LoaderListFindsBareNamesInTheModulePathAndQueuedWorkRunsFirs
     EXPECT_LT(hello, found.out.find("First point:"));
     EXPECT_EQ(missing.exitCode, 3);
     EXPECT_TRUE(Contains(missing.err, (dir / "KxTestPlugin.arx").string())) << missing.err;
+}
+
+// @load finds the module by its file name in the module folders, loads it once however often it
+// is named, and the script goes on with its commands; an unknown name is the line's problem.
+TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
+{
+    const fs::path dir = PluginOutputDir("script_load");
+    const std::string moduleFolder = fs::path(KX_TEST_PLUGIN_PATH).parent_path().string();
+    const std::string moduleName = fs::path(KX_TEST_PLUGIN_PATH).filename().string();
+    const fs::path saved = dir / "saved.dxf";
+    const fs::path twice = WriteScript(
+        dir, "@load " + moduleName + "\n@load " + moduleName + "\nKXTESTLINE 0,0 10,5 Red\n");
+    ::setenv("KX_MODULE_PATH", ("/nonexistent:" + moduleFolder).c_str(), 1);
+    const HostcadRun loaded =
+        test::RunHostcad({"--script", twice.string(), "--save-as", saved.string()});
+    const fs::path unknown = dir / "unknown.scr";
+    std::ofstream(unknown, std::ios::binary) << "LINE 0,0 1,1\n\n@load NoSuchModule.arx\n";
+    const HostcadRun missing = test::RunHostcad({"--script", unknown.string()});
+    ::unsetenv("KX_MODULE_PATH");
+    const HostcadRun noPath = test::RunHostcad({"--script", twice.string()});
+
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.out;
+    std::size_t greetings = 0;
+    for (auto at = loaded.out.find("KX_TEST: drawing"); at != std::string::npos;
+         at = loaded.out.find("KX_TEST: drawing", at + 1))
+        ++greetings;
+    EXPECT_EQ(greetings, 1u) << loaded.out;
+    auto read = dxf::Read(saved);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_EQ(OpenForRead<BlockRecord>(read->db.ModelSpaceId())->EntityIds().size(), 1u);
+
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(Contains(missing.out, unknown.string() +
+                                          ":3: @load: no module \"NoSuchModule.arx\" in the module "
+                                          "folders (KX_MODULE_PATH)"))
+        << missing.out;
+    EXPECT_EQ(noPath.exitCode, 1);
+    EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\"")) << noPath.out;
+}
+
+// A script pictures a palette set by its caption, types into the dialog it hosts, confirms with
+// Enter and cancels with Escape through the dialog's own paths, renames the set and pictures it
+// by its new caption.
+TEST(HostcadPlugIn, ScriptPicturesAPaletteSetAndTypesIntoItsDialog)
+{
+    const fs::path dir = PluginOutputDir("palette");
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    const fs::path script = WriteScript(dir,
+                                        "KXTESTPALETTE\n"
+                                        "@ui \"Test palette\" 101 set \"DN50\"\n"
+                                        "@key enter\n"
+                                        "@key esc\n"
+                                        "@picture \"Test palette\" palette.png\n"
+                                        "KXTESTRENAME \"Bus duct palette\"\n"
+                                        "@picture \"Bus duct palette\" renamed.png\n"
+                                        "@picture \"Test palette\" old.png\n");
+    ::setenv("KX_OUT_DIR", out.string().c_str(), 1);
+    const HostcadRun run = test::RunHostcad(
+        {"--root", dir.string(), "--load", KX_TEST_PLUGIN_PATH, "--script", script.string()});
+    ::unsetenv("KX_OUT_DIR");
+
+    EXPECT_EQ(run.exitCode, 1);
+    const std::size_t ok = run.out.find("KX_TEST: palette OK DN50");
+    ASSERT_NE(ok, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KX_TEST: palette cancel", ok), std::string::npos) << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, script.string() + ":8: @picture: no shown window \"Test palette\""))
+        << "the old caption names nothing: " << run.out;
+    auto before = ReadImageFile(PathToText(out / "palette.png"));
+    auto after = ReadImageFile(PathToText(out / "renamed.png"));
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(before->Width(), after->Width()) << "the same tool frame";
+    EXPECT_EQ(before->Height(), after->Height());
+    EXPECT_GT(before->Width(), 200);
+    int lowestChange = -1;  // the caption changed; the dialog below it did not
+    for (int y = 0; y < before->Height(); ++y)
+        for (int x = 0; x < before->Width(); ++x)
+            if (before->ColorAt(x, y) != after->ColorAt(x, y))
+                lowestChange = y;
+    EXPECT_GE(lowestChange, 0);
+    EXPECT_LT(lowestChange, 30) << "only the title bar differs";
+    EXPECT_FALSE(fs::exists(out / "old.png"));
 }
 
 }  // namespace

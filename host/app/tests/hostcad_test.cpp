@@ -190,6 +190,70 @@ TEST(Hostcad, SavesARelativeScriptSaveInTheOutputFolder)
     EXPECT_FALSE(fs::exists(dir / "copy.dxf"));
 }
 
+// @new starts from a template named under the host root (any case, either slash), or from the
+// default drawing; the new drawing is the one saved.
+TEST(Hostcad, StartsANewDrawingFromATemplateUnderTheRoot)
+{
+    const fs::path dir = OutputDir("script_new");
+    const fs::path root = dir / "root";
+    fs::create_directories(root / "Template");
+    fs::copy_file(Fixture("one_line.dxf"), root / "Template" / "kx.dxf");
+    const struct {
+        const char* name;
+        std::string script;
+        std::size_t entities;
+    } cases[] = {
+        {"template", "@new \"Template/kx.dxf\"\n", 1},
+        {"backslash and other case", "@new \"template\\KX.dxf\"\n", 1},
+        {"default drawing", "LINE 0,0 10,0\n\n@new\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path script = dir / "new.scr";
+        const fs::path saved = dir / "saved.dxf";
+        fs::remove(saved);
+        WriteFile(script, c.script);
+        const HostcadRun run = RunHostcad(
+            {"--root", root.string(), "--script", script.string(), "--save-as", saved.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        auto read = dxf::Read(saved);
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        EXPECT_EQ(OpenForRead<BlockRecord>(read->db.ModelSpaceId())->EntityIds().size(),
+                  c.entities);
+    }
+}
+
+// A template path that would leave the root stops the script before anything runs; one that
+// names no file under the root is the line's problem.
+TEST(Hostcad, RefusesATemplateOutsideTheRoot)
+{
+    const fs::path dir = OutputDir("script_new_outside");
+    const fs::path root = dir / "root";
+    fs::create_directories(root);
+    fs::copy_file(Fixture("one_line.dxf"), dir / "outside.dxf");
+    const struct {
+        std::string line;
+        std::string problem;
+    } cases[] = {
+        {"@new \"../outside.dxf\"", ":2: @new: expected a template under the host root"},
+        {"@new \"" + (dir / "outside.dxf").string() + "\"",
+         ":2: @new: expected a template under the host root"},
+        {"@new \"Template/none.dxf\"", ":2: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const fs::path script = dir / "new.scr";
+        const fs::path saved = dir / "saved.dxf";
+        fs::remove(saved);
+        WriteFile(script, "LINE 0,0 10,0\n" + c.line + "\n");
+        const HostcadRun run = RunHostcad(
+            {"--root", root.string(), "--script", script.string(), "--save-as", saved.string()});
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(script.string() + c.problem), std::string::npos) << run.out;
+        EXPECT_FALSE(fs::exists(saved));
+    }
+}
+
 // How many times text occurs in out.
 std::size_t Count(const std::string& out, const std::string& text)
 {

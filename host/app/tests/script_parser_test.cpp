@@ -145,6 +145,7 @@ struct Describe {
                Quote(e.file) +
                (e.width > 0 ? L" " + std::to_wstring(e.width) + L"x" + std::to_wstring(e.height) : L"");
     }
+    std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
 };
 
@@ -280,7 +281,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@picture \"Layer palette\" layers.png", L"picture \"Layer palette\" \"layers.png\""},
         {L"@picture #11002 bar.png", L"picture #11002 \"bar.png\""},
         {L"@picture drawing plan.png", L"picture \"drawing\" \"plan.png\""},
-        {L"@picture drawing sheet.png size 1600x4800", L"picture \"drawing\" \"sheet.png\" 1600x4800"},
+        {L"@picture drawing sheet.png size 1600x4800",
+         L"picture \"drawing\" \"sheet.png\" 1600x4800"},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -294,6 +296,11 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@color cancel", L"color cancel"},
         {L"@open \"a.dxf\"", L"open \"a.dxf\""},
         {L"@new \"t.dxf\"", L"new \"t.dxf\""},
+        {L"@new", L"new"},
+        {L"@new \"Template/kx.dxf\"", L"new \"Template/kx.dxf\""},
+        {L"@new Template\\..kx\\kx.dxf", L"new \"Template\\..kx\\kx.dxf\""},
+        {L"@load Tarvo.arx", L"load \"Tarvo.arx\""},
+        {L"@LOAD \"Kx Steps.arx\"", L"load \"Kx Steps.arx\""},
         {L"@save", L"save"},
         {L"@save \"b.dxf\"", L"save \"b.dxf\""},
         {L"@close", L"close"},
@@ -324,7 +331,7 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@foo 1",
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
-         L"@new, @save, @close, @activate, @picture or @wait)"},
+         L"@new, @save, @close, @activate, @picture, @load or @wait)"},
         {L"LINE\n\n10,x",
          L"a.scr:3: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, got "
          L"\"10,x\""},
@@ -414,7 +421,34 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@color 300",
          L"a.scr:1: @color: expected a colour index from 0 to 256 or cancel, got \"300\""},
         {L"@open", L"a.scr:1: @open: missing argument: expected a drawing like \"a.dxf\""},
-        {L"@new", L"a.scr:1: @new: missing argument: expected a drawing like \"a.dxf\""},
+        {L"@new \"../kx.dxf\"",
+         L"a.scr:1: @new: expected a template under the host root like \"Template/kx.dxf\" (no "
+         L"\"..\", no absolute path or drive), got \"../kx.dxf\""},
+        {L"@new Template\\..\\..\\kx.dxf",
+         L"a.scr:1: @new: expected a template under the host root like \"Template/kx.dxf\" (no "
+         L"\"..\", no absolute path or drive), got \"Template\\..\\..\\kx.dxf\""},
+        {L"@new /etc/kx.dxf",
+         L"a.scr:1: @new: expected a template under the host root like \"Template/kx.dxf\" (no "
+         L"\"..\", no absolute path or drive), got \"/etc/kx.dxf\""},
+        {L"@new \\\\server\\kx.dxf",
+         L"a.scr:1: @new: expected a template under the host root like \"Template/kx.dxf\" (no "
+         L"\"..\", no absolute path or drive), got \"\\\\server\\kx.dxf\""},
+        {L"@new C:\\Template\\kx.dxf",
+         L"a.scr:1: @new: expected a template under the host root like \"Template/kx.dxf\" (no "
+         L"\"..\", no absolute path or drive), got \"C:\\Template\\kx.dxf\""},
+        {L"@new \"\"",
+         L"a.scr:1: @new: expected a template under the host root like \"Template/kx.dxf\" (no "
+         L"\"..\", no absolute path or drive), got \"\""},
+        {L"@new a.dxf b.dxf", L"a.scr:1: @new: expected nothing more, got \"b.dxf\""},
+        {L"@load",
+         L"a.scr:1: @load: missing argument: expected a module's file name like Tarvo.arx"},
+        {L"@load plugins/Tarvo.arx",
+         L"a.scr:1: @load: expected a module's file name like Tarvo.arx, got "
+         L"\"plugins/Tarvo.arx\""},
+        {L"@load ..", L"a.scr:1: @load: expected a module's file name like Tarvo.arx, got \"..\""},
+        {L"@load C:Tarvo.arx",
+         L"a.scr:1: @load: expected a module's file name like Tarvo.arx, got \"C:Tarvo.arx\""},
+        {L"@load Tarvo.arx now", L"a.scr:1: @load: expected nothing more, got \"now\""},
         {L"@save a.dxf b.dxf", L"a.scr:1: @save: expected nothing more, got \"b.dxf\""},
         {L"@close now", L"a.scr:1: @close: expected nothing more, got \"now\""},
         {L"@activate 0",
@@ -515,6 +549,33 @@ TEST(ScriptParser, PushStopsAtWhatTheRunnerDoesItself)
     EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Take()));
     EXPECT_TRUE(std::holds_alternative<EnterKey>(*queue.Take()));
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+// A template is pushed as a path under the host root; a module load waits for the runner.
+TEST(ScriptParser, PushTakesTheTemplateUnderTheRootAndStopsAtALoad)
+{
+    auto events = ParseScriptText(L"@new \"Template\\kx.dxf\"\n@load Tarvo.arx\n@new\n", L"n.scr");
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), 3u);
+    const fs::path previousRoot = HostRoot();
+    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "script_parser" / "root";
+    SetHostRoot(root);
+    const std::wstring rootText = PathToText(HostRoot());
+    InputQueue& queue = InputQueue::Get();
+    queue.Clear();
+    const std::size_t stop = PushScript(*events);
+    const std::size_t end = PushScript(*events, stop + 1);
+    SetHostRoot(previousRoot);
+
+    EXPECT_EQ(stop, 1u);
+    EXPECT_EQ(end, 3u);
+    ASSERT_EQ(queue.Size(), 2u);
+    const auto first = std::get<DocumentAction>(*queue.Take());
+    EXPECT_EQ(first.verb, DocumentVerb::New);
+    EXPECT_EQ(Narrow(first.path), Narrow(rootText + L"/Template\\kx.dxf"));
+    const auto second = std::get<DocumentAction>(*queue.Take());
+    EXPECT_EQ(second.verb, DocumentVerb::New);
+    EXPECT_TRUE(second.path.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/ui/input_events.h"
+#include "host/ui/message.h"
 
 #include <string>
 
@@ -19,5 +20,10 @@ std::wstring CarryOutDialogAction(Dialog& dialog, const UiAction& action);
 // Dialog keeps the record: up when its modeless window was made, down when it runs modal or the
 // object goes. A dialog whose window was destroyed counts as down without being told.
 void NoteModelessDialog(Dialog& dialog, bool up);
+
+// The pump's last step before a key-down reaches its window, when no PreTranslate took it: Enter
+// or Escape aimed at a modeless dialog or a control inside it acts as the dialog's keys (see
+// Dialog). True when it did, the key and the character it typed then being used up.
+bool PressModelessDialogKey(const Message& keyDown);
 
 }  // namespace host::detail

@@ -8,7 +8,9 @@
 #include "host/ui/controls.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_messages.h"
 #include "host/ui/palette_set.h"
+#include "host/ui/pump.h"
 #include "host/ui/tests/paint_test_support.h"
 #include "host/ui/tests/ui_test_support.h"
 
@@ -331,6 +333,138 @@ TEST_F(ModelessDialogsTest, CloseCancelIsTheCloseBoxOfTheWindowItShowsIn)
         EXPECT_EQ(FindModelessDialog(Action(title.c_str(), UiVerb::Click)),
                   c.stayOpen ? &dialog : nullptr);
     }
+}
+
+// What PreTranslate does with Enter and Escape.
+enum class KeyChoice { Pass, Take, Ordinary };
+
+class KeyedDialog : public ToolDialog {
+public:
+    using ToolDialog::ToolDialog;
+    KeyChoice choice = KeyChoice::Pass;
+    int offered = 0;
+    bool PreTranslate(Message& m) override
+    {
+        if (m.id != msg::kKeyDown || (m.wParam != 0x0D && m.wParam != 0x1B))
+            return Dialog::PreTranslate(m);
+        ++offered;
+        if (choice == KeyChoice::Take)
+            return RemoveCharOfKeyDown(m);
+        if (choice == KeyChoice::Ordinary)
+            return DeliverAsOrdinaryKey(m);
+        return Dialog::PreTranslate(m);
+    }
+};
+
+// Writes down the key messages the control it is bound to receives.
+class KeyProbe : public Window {
+public:
+    std::vector<MessageId> keys;
+    bool keepsEveryKey = false;
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kGetDialogCode && keepsEveryKey)
+            return dialog_code::kWantAllKeys;
+        if (m.id == msg::kKeyDown || m.id == msg::kChar)
+            keys.push_back(m.id);
+        return Window::OnMessage(m);
+    }
+};
+
+// Enter and Escape typed into a focused control of a modeless dialog, loose or in a palette set,
+// reach the dialog's PreTranslate first; when it lets them pass, Enter presses the default button
+// (OK without one) and Escape cancels, and the control sees neither the key nor its character.
+TEST_F(ModelessDialogsTest, EnterAndEscapeInAModelessDialogGoThroughPreTranslateToItsButtons)
+{
+    using Commands = std::vector<std::pair<unsigned, unsigned>>;
+    const struct {
+        const char* name;
+        bool inSet;
+        int key;
+        KeyChoice choice;
+        bool defaultRun, runDisabled, keepsEveryKey;
+        int accepted, dismissed;
+        Commands commands;
+        std::vector<MessageId> controlKeys;
+    } cases[] = {
+        {"Enter, no default button", false, 0x0D, KeyChoice::Pass, false, false, false, 1, 0,
+         {{kIdOk, notify::kButtonClicked}}, {}},
+        {"Enter, Run is the default", false, 0x0D, KeyChoice::Pass, true, false, false, 0, 0,
+         {{kRunButton, notify::kButtonClicked}}, {}},
+        {"Enter, the default is disabled", false, 0x0D, KeyChoice::Pass, true, true, false, 0, 0,
+         {}, {}},
+        {"Escape", false, 0x1B, KeyChoice::Pass, false, false, false, 0, 1,
+         {{kIdCancel, notify::kButtonClicked}}, {}},
+        {"Enter in a palette set", true, 0x0D, KeyChoice::Pass, false, false, false, 1, 0,
+         {{kIdOk, notify::kButtonClicked}}, {}},
+        {"Escape in a palette set", true, 0x1B, KeyChoice::Pass, false, false, false, 0, 1,
+         {{kIdCancel, notify::kButtonClicked}}, {}},
+        {"Enter taken", true, 0x0D, KeyChoice::Take, false, false, false, 0, 0, {}, {}},
+        {"Escape taken", false, 0x1B, KeyChoice::Take, false, false, false, 0, 0, {}, {}},
+        {"Enter as an ordinary key", true, 0x0D, KeyChoice::Ordinary, false, false, false, 0, 0,
+         {}, {msg::kKeyDown, msg::kChar}},
+        {"Escape as an ordinary key", false, 0x1B, KeyChoice::Ordinary, false, false, false, 0, 0,
+         {}, {msg::kKeyDown, msg::kChar}},
+        {"Enter in a field keeping every key", true, 0x0D, KeyChoice::Pass, false, false, true, 0,
+         0, {}, {msg::kKeyDown, msg::kChar}},
+        {"Escape in a field keeping every key", false, 0x1B, KeyChoice::Pass, false, false, true,
+         0, 0, {}, {msg::kKeyDown, msg::kChar}},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedDialog dialog(300, L"Tools");
+        dialog.choice = c.choice;
+        Palette page;
+        std::unique_ptr<HostingSet> set;
+        const std::wstring title = L"Key palette " + std::to_wstring(++made);
+        if (c.inSet) {
+            set = HostInSet(dialog, page, title.c_str(), true);
+        } else {
+            ASSERT_TRUE(dialog.CreateModeless());
+        }
+        const WindowHandle run = dialog.Item(kRunButton);
+        if (c.defaultRun)
+            run.ModifyStyle(style::kButtonTypeMask, style::kButtonDefaultPush);
+        run.Enable(!c.runDisabled);
+        KeyProbe probe;
+        probe.keepsEveryKey = c.keepsEveryKey;
+        ASSERT_TRUE(probe.Bind(dialog.Item(kNameEdit)));
+        (void)dialog.Item(kNameEdit).TakeFocus();
+        ASSERT_EQ(FocusedWindow(), dialog.Item(kNameEdit));
+        dialog.commands.clear();
+
+        ASSERT_TRUE(PostKeyPress(KeyPress{c.key, {}, {}}));
+        PumpUntilIdle();
+
+        EXPECT_EQ(dialog.offered, 1);
+        EXPECT_EQ(dialog.accepted, c.accepted);
+        EXPECT_EQ(dialog.dismissed, c.dismissed);
+        Commands clicks;  // an ended dialog's field also tells that it lost the focus
+        for (const auto& command : dialog.commands)
+            if (command.second == notify::kButtonClicked)
+                clicks.push_back(command);
+        EXPECT_EQ(clicks, c.commands);
+        EXPECT_EQ(probe.keys, c.controlKeys);
+        EXPECT_EQ(dialog.Handle().Exists(), c.accepted + c.dismissed == 0)
+            << "the dialog's default OK and Cancel end it";
+        if (probe.Handle().Exists())
+            (void)probe.Unbind();
+    }
+}
+
+// A renamed palette set is found by its new caption, and its picture shows the tool frame it
+// floats in with the hosted dialog.
+TEST_F(ModelessDialogsTest, ARenamedSetIsFoundByItsNewCaption)
+{
+    ToolDialog dialog(300, L"Tools");
+    Palette page;
+    const auto set = HostInSet(dialog, page, L"Ducts", true);
+    set->SetName(L"Bus ducts");
+    EXPECT_EQ(FindModelessDialog(Action(L"Bus ducts", UiVerb::Click)), &dialog);
+    EXPECT_EQ(FindModelessDialog(Action(L"Ducts", UiVerb::Click)), nullptr);
+    ASSERT_NE(set->FloatingFrame(), nullptr);
+    EXPECT_EQ(HostingWindow(dialog), set->FloatingFrame()->Handle());
 }
 
 }  // namespace

@@ -291,5 +291,61 @@ TEST_F(PaletteSetTest, NothingStoredLeavesTheSetWhereItWasMade)
     EXPECT_FALSE(set->RestorePosition());
 }
 
+// A set renamed after creation shows the new name, in its tool frame too, whether it floated
+// before or after; its position stays stored under the title it was created with.
+TEST_F(PaletteSetTest, RenamedSetShowsItsNewNameAndComesBackUnderItsFirstTitle)
+{
+    for (const bool floatFirst : {true, false}) {
+        SCOPED_TRACE(floatFirst ? "floating when renamed" : "floated after the rename");
+        const std::wstring title = floatFirst ? L"Ducts A" : L"Ducts B";
+        {
+            auto set = MakeSet(title.c_str());
+            set->SetInitialFloatingRect({60, 40, 260, 190});
+            if (floatFirst) {
+                ASSERT_TRUE(set->ToggleDocking());
+            }
+            set->SetName(L"Bus ducts");
+            if (!floatFirst) {
+                ASSERT_TRUE(set->ToggleDocking());
+            }
+            EXPECT_EQ(set->Name(), L"Bus ducts");
+            EXPECT_EQ(set->Handle().Text(), L"Bus ducts");
+            ASSERT_NE(set->FloatingFrame(), nullptr);
+            EXPECT_EQ(set->FloatingFrame()->Handle().Text(), L"Bus ducts");
+            set->SetName(title);
+            EXPECT_EQ(set->FloatingFrame()->Handle().Text(), title) << "and back";
+            set->SetName(L"Bus ducts");
+        }
+        EXPECT_FALSE(KeyStore::Get().HasKey(KeyHive::CurrentUser,
+                                            std::wstring(kPaletteSetStoreKey) + L"\\Bus ducts"));
+        auto again = MakeSet(title.c_str());
+        EXPECT_TRUE(again->IsFloating());
+        EXPECT_EQ(again->FloatingRect(), (RectPx{60, 40, 260, 190}));
+        EXPECT_EQ(again->Name(), title) << "a new set takes the title it is made with";
+    }
+}
+
+TEST_F(PaletteSetTest, AutoRollupIsOffForANewSetAndComesBackWithThePosition)
+{
+    EXPECT_FALSE(MakeSet(L"Rollup new")->GetAutoRollup());
+    const struct {
+        const wchar_t* title;
+        bool on;
+    } cases[] = {{L"Rollup on", true}, {L"Rollup off", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        {
+            auto set = MakeSet(c.title);
+            ASSERT_TRUE(set->ToggleDocking());
+            set->SetAutoRollup(!c.on);
+            set->SetAutoRollup(c.on);
+            EXPECT_EQ(set->GetAutoRollup(), c.on);
+            EXPECT_TRUE(set->IsFloating()) << "the switch moves nothing";
+            EXPECT_TRUE(set->IsShown());
+        }
+        EXPECT_EQ(MakeSet(c.title)->GetAutoRollup(), c.on);
+    }
+}
+
 }  // namespace
 }  // namespace host::test

@@ -78,18 +78,116 @@ host::Bitmap DrawPipeRoute()
 }
 
 // A rectangular duct drawn by its outline, turning upwards at the right.
+// An arrow head along an axis, pointing (dx, dy) (one of them 0) with its tip at (x, y).
+void ArrowHead(Picture& p, int x, int y, int dx, int dy, host::Rgba colour)
+{
+    for (int step = 0; step < 4; ++step) {
+        for (int side = -step; side <= step; ++side) {
+            if (dx != 0)
+                p.Dot(x - dx * step, y + side, colour);
+            else
+                p.Dot(x + side, y - dy * step, colour);
+        }
+    }
+}
+
+// The duct palette's button strip, one image per button in its order: 0 route drawing (a duct
+// turning a corner), 1 vertical duct, 2 part direction change, 3 route part placement, 4 90° up,
+// 5 45° up, 6 90° down, 7 45° down, 8 single/double line, 9 part shape change, 10 duct height
+// change, 11 part dimension change.
 host::Bitmap DrawDuctRoute()
 {
-    host::Bitmap strip = Strip(1);
-    Picture p(strip, 0);
-    p.Fill(1, 8, 14, 14, kDuct);
-    p.Fill(8, 1, 14, 14, kDuct);
-    p.Fill(1, 8, 9, 9, kOutline);
-    p.Fill(1, 13, 15, 14, kOutline);
-    p.Fill(8, 1, 9, 9, kOutline);
-    p.Fill(14, 1, 15, 14, kOutline);
-    p.Fill(8, 1, 15, 2, kOutline);
-    p.Fill(1, 8, 2, 14, kOutline);
+    host::Bitmap strip = Strip(kDuctPaletteIcons);
+    {
+        Picture p(strip, 0);
+        p.Fill(1, 8, 14, 14, kDuct);
+        p.Fill(8, 1, 14, 14, kDuct);
+        p.Fill(1, 8, 9, 9, kOutline);
+        p.Fill(1, 13, 15, 14, kOutline);
+        p.Fill(8, 1, 9, 9, kOutline);
+        p.Fill(14, 1, 15, 14, kOutline);
+        p.Fill(8, 1, 15, 2, kOutline);
+        p.Fill(1, 8, 2, 14, kOutline);
+    }
+    {  // 1: an upright duct with its top face
+        Picture p(strip, 1);
+        p.Fill(5, 3, 11, 15, kDuct);
+        p.Frame(5, 3, 11, 15, kOutline);
+        p.Frame(4, 1, 12, 4, kOutline);
+    }
+    {  // 2: a part and the two arrows of its turn
+        Picture p(strip, 2);
+        p.Fill(5, 5, 11, 11, kDuct);
+        p.Frame(5, 5, 11, 11, kOutline);
+        p.Fill(2, 2, 13, 3, kOutline);
+        ArrowHead(p, 13, 2, 1, 0, kOutline);
+        p.Fill(3, 13, 14, 14, kOutline);
+        ArrowHead(p, 2, 13, -1, 0, kOutline);
+    }
+    {  // 3: a straight duct with a part set into it
+        Picture p(strip, 3);
+        p.Fill(0, 6, 16, 10, kDuct);
+        p.Fill(0, 6, 16, 7, kOutline);
+        p.Fill(0, 9, 16, 10, kOutline);
+        p.Fill(5, 3, 11, 13, kDevice);
+        p.Frame(5, 3, 11, 13, kOutline);
+    }
+    {  // 4: up at a right angle
+        Picture p(strip, 4);
+        p.Fill(7, 3, 9, 15, kDuct);
+        ArrowHead(p, 8, 1, 0, -1, kOutline);
+        p.Fill(2, 14, 14, 15, kOutline);
+    }
+    {  // 5: up at 45 degrees
+        Picture p(strip, 5);
+        for (int i = 0; i < 11; ++i)
+            p.Fill(2 + i, 13 - i, 4 + i, 15 - i, kDuct);
+        p.Fill(9, 2, 14, 3, kOutline);
+        p.Fill(13, 2, 14, 7, kOutline);
+    }
+    {  // 6: down at a right angle
+        Picture p(strip, 6);
+        p.Fill(7, 1, 9, 13, kDuct);
+        ArrowHead(p, 8, 14, 0, 1, kOutline);
+        p.Fill(2, 1, 14, 2, kOutline);
+    }
+    {  // 7: down at 45 degrees
+        Picture p(strip, 7);
+        for (int i = 0; i < 11; ++i)
+            p.Fill(2 + i, 1 + i, 4 + i, 3 + i, kDuct);
+        p.Fill(9, 13, 14, 14, kOutline);
+        p.Fill(13, 9, 14, 14, kOutline);
+    }
+    {  // 8: one line above, a duct's two lines below
+        Picture p(strip, 8);
+        p.Fill(1, 3, 15, 5, kOutline);
+        p.Fill(1, 9, 15, 10, kOutline);
+        p.Fill(1, 13, 15, 14, kOutline);
+        p.Fill(1, 10, 15, 13, kDuct);
+    }
+    {  // 9: a square part becoming a round one
+        Picture p(strip, 9);
+        p.Frame(1, 4, 7, 10, kOutline);
+        p.QuarterArc(10, 10, 3, 2, kDuct);
+        p.Fill(7, 12, 10, 13, kOutline);
+        ArrowHead(p, 11, 12, 1, 0, kOutline);
+    }
+    {  // 10: a duct and the double arrow of its height
+        Picture p(strip, 10);
+        p.Fill(1, 5, 9, 11, kDuct);
+        p.Frame(1, 5, 9, 11, kOutline);
+        p.Fill(12, 3, 13, 13, kOutline);
+        ArrowHead(p, 12, 1, 0, -1, kOutline);
+        ArrowHead(p, 12, 14, 0, 1, kOutline);
+    }
+    {  // 11: a duct and the double arrow of its width
+        Picture p(strip, 11);
+        p.Fill(3, 1, 13, 8, kDuct);
+        p.Frame(3, 1, 13, 8, kOutline);
+        p.Fill(3, 12, 13, 13, kOutline);
+        ArrowHead(p, 1, 12, -1, 0, kOutline);
+        ArrowHead(p, 14, 12, 1, 0, kOutline);
+    }
     return strip;
 }
 
@@ -174,8 +272,7 @@ host::Bitmap DrawBarBitmap(unsigned id)
 void RegisterBarBitmaps()
 {
     const host::ModuleHandle module = host::ThisModule();
-    for (unsigned id :
-         {kDuctRouteBitmap, kPipeRouteBitmap, kWiringBitmap, kCableRackRouteBitmap}) {
+    for (unsigned id : {kDuctRouteBitmap, kPipeRouteBitmap, kWiringBitmap, kCableRackRouteBitmap}) {
         if (!host::LoadModuleBitmap(module, id))
             (void)host::RegisterModuleBitmap(module, id, DrawBarBitmap(id));
     }

@@ -8,8 +8,11 @@ namespace tarvo::bar {
 
 constexpr int kBarImagePx = 16;
 
-// The route button of the duct and bus-duct pages: a rectangular duct turning a corner.
+// The route button of the duct and bus-duct pages (a rectangular duct turning a corner), image 0
+// of the duct palette's button strip of twelve: 413, 414, 415, 428, 416, 418, 417, 419, 412,
+// 429, 422 and 432.
 constexpr unsigned kDuctRouteBitmap = 512;
+constexpr int kDuctPaletteIcons = 12;
 // The route button of the pipe, box-route and conduit pages: a pipe turning a corner.
 constexpr unsigned kPipeRouteBitmap = 513;
 // The wiring page: 0 the route button (a wire with its ends), 1 standard wiring (a wire from a

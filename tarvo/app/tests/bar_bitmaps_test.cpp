@@ -37,7 +37,7 @@ TEST_F(BarBitmapsTest, EachStripHoldsItsPicturesOnWhite)
         unsigned id;
         int images;
     };
-    const Case cases[] = {{bar::kDuctRouteBitmap, 1},
+    const Case cases[] = {{bar::kDuctRouteBitmap, bar::kDuctPaletteIcons},
                           {bar::kPipeRouteBitmap, 1},
                           {bar::kWiringBitmap, bar::kWiringBitmapImages},
                           {bar::kCableRackRouteBitmap, 1}};

@@ -386,18 +386,5 @@ TEST_F(DuctStandLengthsTest, AsksLengthsOrHeightsAsTheOptionSays)
     }
 }
 
-TEST_F(DuctPaletteTest, ThePatternChosenInTheHatchListIsThePalettesHatchPattern)
-{
-    Fill(ids::kHatchPatternList, {L"None", L"ANSI31", L"ANSI37"});
-    Palette().m_strHatchPattern = L"ANSI31";
-    host::UiAction choose{.controlId = ids::kHatchPatternList, .verb = host::UiVerb::Select,
-                          .value = std::wstring(L"ANSI37")};
-    ASSERT_TRUE(Palette().ApplyAction(choose));
-    EXPECT_EQ(Palette().m_strHatchPattern, L"ANSI37");
-    choose.value = 0;
-    ASSERT_TRUE(Palette().ApplyAction(choose));
-    EXPECT_EQ(Palette().m_strHatchPattern, L"None");
-}
-
 }  // namespace
 }  // namespace tarvo::testing

@@ -29,7 +29,8 @@ namespace cascade_ids = duct::duct_view;
 constexpr host::MessageId kRouteStyleRefresh = 0x2400;
 
 // A palette that notes the messages it sends itself: the list-change and refresh messages the
-// window's router (not part of these tests) would act on.
+// window's router acts on. The list changes are only noted, not routed: these tests look at what
+// the cascade announces, not at the palette's answer to it.
 class RecordingDuctView : public CDuctView {
 public:
     std::vector<std::pair<host::MessageId, unsigned>> sent;  // message, control id of commands
@@ -38,8 +39,10 @@ public:
     {
         if (m.id == kRouteStyleRefresh || m.id == DRAGMSG_MOVE)
             sent.emplace_back(m.id, 0u);
-        else if (m.id == host::msg::kCommand)
+        else if (m.id == host::msg::kCommand) {
             sent.emplace_back(m.id, host::LowWord(m.wParam));
+            return 0;
+        }
         return CDuctView::OnMessage(m);
     }
 };

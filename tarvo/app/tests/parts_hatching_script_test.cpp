@@ -28,6 +28,11 @@ protected:
         fs::create_directories(Root() / "System");
         fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
                       Root() / "System" / "kx.pat");
+        // The palette's hatching table in the duct route folder of the parts library.
+        fs::create_directories(Installation() / "Parts" / "経路" / "ダクト");
+        fs::copy_file(
+            fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "ダクト" / "HatchingPattern.txt",
+            Installation() / "Parts" / "経路" / "ダクト" / "HatchingPattern.txt");
         ASSERT_NO_FATAL_FAILURE(WriteDrawing());
     }
 
@@ -54,11 +59,8 @@ protected:
 
     host::test::HostcadRun Run(const std::string& script, const std::string& name)
     {
-        const std::string opening = "KXTEST_DUCT_PALETTE\n" +
-                                    (fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" /
-                                     "ダクト" / "HatchingPattern.txt")
-                                        .string() +
-                                    "\n@ui #400 436 select \"ANSI37\"\n";
+        // 格子 is the table's row of ANSI37.
+        const std::string opening = "KXTEST_DUCT_PALETTE\n@ui #400 436 select \"格子\"\n";
         WriteBytes(Root() / "job.scr", opening + script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         fs::create_directories(Root() / "out");

@@ -319,6 +319,7 @@ struct DuctEngineState {
     int twoLegMode = 0;                // 1 around one call of the route construction
     int firstPointFlag = 0;            // set once the drag's start point is taken
     int checkHo = 0;                   // the palette's check 421 ("ホ")
+    int elbowKindChoice = 0;           // the palette's check 446: 1 same-size elbows and hoppers
     int hopperOffsetCheck = 0;         // the palette's centred-offset choice for hoppers
     int dragStateValue = 0;            // 2 after the palette's child-window messages
     LastStraightPiece lastStraightPiece;

@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_pictures.h"
 #include "tarvo/duct/palette/duct_view_template.h"
 
 #include "host/ui/combo_box.h"
@@ -47,19 +48,22 @@ bool CDuctView::OnInit()
 
 host::LResult CDuctView::OnMessage(host::Message& m)
 {
-    if (m.id == host::msg::kCommand &&
-        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboKillFocus)) {
-        CommitSizeText(static_cast<int>(host::LowWord(m.wParam)));
-        return 0;
-    }
-    // The pattern chosen in the hatch list is the palette's current hatch pattern.
+    // The row chosen in the hatch list names its pattern through the pattern table; the
+    // notification goes on to the dialog's own handling.
     if (m.id == host::msg::kCommand &&
         host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
         static_cast<int>(host::LowWord(m.wParam)) == tarvo::duct::duct_view::kHatchPatternList) {
-        m_strHatchPattern =
-            tarvo::duct::controls::SelectedText(Item(tarvo::duct::duct_view::kHatchPatternList));
-        return 0;
+        FillHatchPatterns(
+            tarvo::duct::controls::Selection(Item(tarvo::duct::duct_view::kHatchPatternList)));
+        DrawHatchPreview();
     }
+    if (m.id == host::msg::kDrawItem) {
+        const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
+        if (record != nullptr && tarvo::duct::PaintHatchPreview(*this, *record))
+            return 1;
+    }
+    if (m.id == host::msg::kCommand)
+        (void)OnCommand(m.wParam, m.lParam);
     return host::Dialog::OnMessage(m);
 }
 

@@ -46,8 +46,7 @@ public:
     bool OnInit() override;
     // Lists 405, 406, 409 and 410 with m_strSizeD, m_strFL, m_strSizeW and m_strSizeH.
     void ExchangeData(host::DataExchange& exchange) override;
-    // A list that loses the focus has its typed text committed (CommitSizeText); everything else
-    // goes to the dialog's own handling.
+    // Command messages go through OnCommand first; everything goes to the dialog's own handling.
     host::LResult OnMessage(host::Message& m) override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----
@@ -233,8 +232,74 @@ public:
     // cascade. Nothing at all without the standard-parts setting; other ids do nothing.
     void OnListChanged(int listId);
 
+    // ---- the palette's buttons (duct_view_buttons*.cpp and the files of the larger ones) ----
+    // Every command message of the palette, in order: the controls into the members, the list
+    // notifications (OnComboNotify), the button switch (HandleButton), the hand-over to the main
+    // dialog bar, then the buttons' own handlers (HandleButtonMap); the host dialog's own handling
+    // follows in OnMessage. Returns 0.
+    host::LResult OnCommand(host::WParam wParam, host::LParam lParam);
+    // Acts only when wParam is a click (notification 0) of a control from 235 to 453.
+    void HandleButton(host::WParam wParam);
+    // The handlers that run after the switch for the buttons 413 to 498 and for a new EL choice.
+    void HandleButtonMap(host::WParam wParam);
+    // 416 (direction 1) and 417 (-1): FL raised or lowered by one 90-degree rise.
+    void RaiseByRightAngle(int direction);
+    // The new FL value into m_strFL and list 406, then the height display follows.
+    void ApplyRaisedFL(double value);
+    // 235: the linked section of the plan, made or rebuilt.
+    void OnLinkedSectionButton();
+    // 236: the route being drawn moves to the other side of its plan/section pair.
+    void OnPlanSectionSwitch();
+    // 237: opens or folds away the linked-section row.
+    void OnFoldLinkedSection();
+    // 447: the corner angle of an arbitrary linked section from a picked reference line.
+    void OnCornerAngleButton();
+    // 439: the popup of riser-connection fittings under the button.
+    void OnRiserPopupButton();
+    // The folder of riser-connection fittings for the palette's division and connect shape
+    // (below the system folder); empty when the combination has none.
+    std::wstring RiserPopupFolder() const;
+    // 437: the size advice taken into the engine and the size lists.
+    void OnSizeAdviceButton();
+    // The outside size-advice exchange: W, H, D, S100 and S117 texts; 1 rectangular, 0 round,
+    // -1 when no advice could be had.
+    int RequestSizeAdvice(std::wstring& width, std::wstring& height, std::wstring& diameter,
+                          std::wstring& s100, std::wstring& s117);
+    // 440: the section drawing rebuilt once the document is quiescent.
+    void OnSectionRebuildButton();
+
     // The hatching pattern of the current choice: pattern index of list 436 (duct_view_hatch.cpp).
     void FillHatchPatterns(int patternIndex);
+
+    // ---- pictures, title and view switching (duct_view_pictures.cpp, duct_view_title.cpp,
+    // duct_view_view_switch.cpp) ----
+    // Fills the connect-shape icon list 404 from the drawings of the system folder's ダクト形状
+    // folder: 1 when filled, 0 (list left empty) without the system folder or without Shape1 or
+    // Shape3.
+    int FillConnectShapes();
+    // Paints the chosen hatching pattern's preview (A.dxf of the route folder when hatching is
+    // off for the current type) into static 390 and sets whether list 436 may be used.
+    void DrawHatchPreview();
+    // The palette set's name (else the window caption): "ﾀﾞｸﾄ", or "ﾊﾞｽﾀﾞｸﾄ" in bus-duct mode.
+    void UpdatePaletteTitle();
+    // Check 448: caption "L" and elbow side 1 when checked, "R" and 0 otherwise.
+    void SyncElbowSide();
+    // Buttons 416 to 419 together.
+    void EnableRiseDropButtons(int enable);
+    void EnableRiseButtons(int enable) { EnableRiseDropButtons(enable); }
+    // The eight 3D continuation values (m_engineDoubles) back to 0: a route drag starts.
+    void ClearContinuation3D();
+    // A combo notification of the command parameter: selection change, focus lost or edit
+    // change go to their handlers, the rest is ignored. Always 1.
+    int OnComboNotify(unsigned commandParam);
+    // The mouse of a route drag moved into another document: a plan/section pair with the route
+    // continuing from an axis-parallel piece (or a stand duct) switches plan and section.
+    void OnDragOverOtherDocument(host::Document* current, host::Document* other);
+    // Applies the pending part selection and, when there was one, starts drawing with it.
+    void ContinueWithPendingPart();
+    // A duct part picked in another palette: 1 when applied to the palette's running drawing, 0
+    // when the palette was opened by commands; -1 refused (a path leading out of the library).
+    int OpenWithPartPath(const std::wstring& partPath, int doubleLine);
 
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
@@ -339,6 +404,10 @@ public:
     // Column 0 of the use list 402: the use code of each row, by the row's item data (row data
     // k + 1 names entry k); list 402 shows column 1, the use name.
     host::StringList m_useCodes;
+    // Presses of 440 posted again while the section drawing was busy; a press by the user starts
+    // from 0.
+    int m_nRebuildRetries = 0;
+    bool m_bRebuildRetry = false;
 };
 
 // Puts a whole-number size into list listId of palette: the value's integer (fallback's when it

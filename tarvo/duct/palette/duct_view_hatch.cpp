@@ -1,7 +1,103 @@
-// The hatching step of the palette's cascade. The hatching-pattern list and its preview belong to
-// the palette window, which fills this step in; until then a choice keeps the current pattern.
+// The hatching step of the palette's cascade: the hatch kind of the chosen type, the pattern list
+// 436 from HatchingPattern.txt of the route folder, the pattern the route engine hatches with and
+// the preview drawing of that pattern.
+#include "kxcomn/data/tables.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 
-void CDuctView::FillHatchPatterns(int /*patternIndex*/)
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace ids = tarvo::duct::duct_view;
+namespace ctl = tarvo::duct::controls;
+
+constexpr int kHatchFillLabel = 390;
+constexpr int kAnsi31Kind = 3;  // a type hatched with ANSI31 even with the hatch switch off
+constexpr wchar_t kHatchPatternTable[] = L"HatchingPattern.txt";
+constexpr wchar_t kAnsi31Name[] = L"ANSI31";
+constexpr wchar_t kNoHatchName[] = L"None";
+constexpr wchar_t kSwitchOffPatternName[] = L"Pattern01";
+
+// The pattern table's folder, "<parts><route folder>\"; empty without the standard-parts setting
+// or when the route folder would lead out of the library.
+std::wstring HatchPatternFolder(const std::wstring& routeFolder)
 {
+    const std::wstring parts = tarvo::duct::StandardPartsFolder();
+    if (parts.empty() || !tarvo::duct::IsSafeRouteFolder(routeFolder))
+        return {};
+    return parts + routeFolder + L"\\";
+}
+
+void RefillHatchList(host::WindowHandle list, const host::StringList& names, int row)
+{
+    ctl::Reset(list);
+    for (const std::wstring& name : names)
+        (void)ctl::Add(list, name);
+    ctl::Select(list, row);
+}
+
+}  // namespace
+
+void CDuctView::FillHatchPatterns(int patternIndex)
+{
+    tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
+    tarvo::duct::HatchNameLists& lists = engine.hatchNames;
+    const bool hatchSwitch = tarvo::duct::DuctPaletteGlobals().ductHatch != 0;
+    const host::WindowHandle list = Item(ids::kHatchPatternList);
+
+    m_nHatchKind = DuctCore_ReadTypeFile(m_strDivision, m_strUse, m_strType, m_strMaterial);
+    ctl::Show(Item(kHatchFillLabel), hatchSwitch);
+    ctl::Show(list, hatchSwitch);
+    ctl::Enable(list, hatchSwitch);
+
+    const std::wstring folder = HatchPatternFolder(m_strRouteFolder);
+    const auto rows =
+        folder.empty()
+            ? host::Result<std::vector<host::StringList>>(host::Status::FileNotFound)
+            : kxcomn::ReadTable(folder + kHatchPatternTable, 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows) {
+        m_strHatchPattern.clear();
+    } else {
+        lists.displayNames.clear();
+        lists.patternNames.clear();
+        for (const host::StringList& row : *rows) {
+            lists.displayNames.push_back(row.empty() ? std::wstring() : row[0]);
+            lists.patternNames.push_back(row.size() > 1 ? row[1] : std::wstring());
+        }
+        RefillHatchList(list, lists.displayNames, patternIndex);
+        const std::wstring shown = ctl::SelectedText(list);
+        m_strHatchPattern.clear();
+        for (std::size_t i = 0; i < lists.displayNames.size(); ++i) {
+            if (lists.displayNames[i] != shown)
+                continue;
+            m_strHatchPattern = lists.patternNames[i];
+            // The preview is a drawing of the pattern folder itself: a pattern name that would
+            // lead elsewhere gives none.
+            m_strHatchPreview =
+                tarvo::duct::IsSafePathComponent(m_strHatchPattern) && !m_strHatchPattern.empty()
+                    ? folder + m_strHatchPattern + L".dxf"
+                    : std::wstring();
+            break;
+        }
+    }
+    // The engine's name for no hatch stands for an empty pattern.
+    engine.currentHatchName =
+        m_strHatchPattern.empty() ? std::wstring(kNoHatchName) : m_strHatchPattern;
+
+    if (!hatchSwitch) {
+        lists.displayNames = {kNoHatchName, kSwitchOffPatternName};
+        lists.patternNames = {kNoHatchName, kAnsi31Name};
+        RefillHatchList(list, lists.displayNames, 0);
+        m_strHatchPattern = m_nHatchKind == kAnsi31Kind ? kAnsi31Name : kNoHatchName;
+        engine.currentHatchName = m_strHatchPattern;
+    }
 }

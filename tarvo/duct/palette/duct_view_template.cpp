@@ -76,7 +76,7 @@ constexpr Item kPaletteItems[] = {
     {449, L"Button", L"台", 210, 58, 12, 14, kCheck},
     {duct_view::kElbowKindCheck, L"Button", L"ホ", 222, 58, 12, 14, kCheck},
     {duct_view::kHopperElbowCheck, L"Button", L"ホ", 235, 58, 12, 14, kCheck},
-    {390, L"Static", L"", 234, 58, 12, 14, kLabelSunken},
+    {390, L"Static", L"", 234, 58, 12, 14, kLabelOwnerDraw | kLabelSunken},  // hatching preview
     {391, L"Static", L"", 236, 59, 10, 12, kLabelSunken},
     {441, L"Button", L"属", 247, 58, 12, 14, 0},
     {437, L"Button", L"ｱﾄﾞ", 259, 58, 12, 14, 0},

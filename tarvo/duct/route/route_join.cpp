@@ -5,6 +5,7 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_equipment.h"
 #include "tarvo/duct/route/route_join_fitting.h"
+#include "tarvo/duct/route/route_join_merge.h"
 #include "tarvo/duct/route/route_join_section_piece.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_join_straight.h"
@@ -122,12 +123,7 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
         route.NewBottomLevel = route.CurrentHeight;
         route.OldTopLevel = locatedDepth + route.JoinedHeight;
         route.NewTopLevel = route.CurrentHeight + route.StartDepth;
-        pieces.push_back(located);
-        route.RouteEndJoin = 1;
-        route.JoinedPiece = located;
-        KxceComn_GetAttValue(route.JoinedSizes[0], L"S120", nullptr, located);
-        KxceComn_GetAttValue(route.JoinedSizes[1], L"S121", nullptr, located);
-        KxceComn_GetAttValue(route.JoinedSizes[2], L"S122", nullptr, located);
+        (void)PreviewStraightPieceJoin(call, last, located);
         // A rectangular piece standing upright in the section is committed turned on its side
         // as its plan counterpart lies; the flip holds for this commit only.
         const int savedFlip = route.SectionFlip;
@@ -136,19 +132,27 @@ int JoinStraightPiece(ContinueCall& call, host::ObjectId located)
             if (flip >= 0)
                 route.SectionFlip = flip;
         }
+        JoinMergeInput merge;
+        merge.before = last;
+        merge.previewKind = route.JoinedPreviewKind;
+        merge.lastRound = DuctCore_IsRoundShape(last) != 0;
+        merge.locatedRound = DuctCore_IsRoundShape(located) != 0;
+        merge.listed = pieces;
+        merge.locatedDegrees = PieceLineDegrees(located);
+        KxceComn_GetAttValue(merge.joinedLevel, L"S401", nullptr, located);
+        KxceComn_GetAttValue(merge.joinedElevation, L"SELV", nullptr, located);
         route.JoinedObject = route.LocatedObject;
         route.LocatedObject = host::ObjectId::kNull;
         route.JoinCommit = 1;
         CommitRoute(call.drag, pieces, call.palette, {nullptr, false, true});
         route.SectionFlip = savedFlip;
-        if (call.sectionDrawing && call.palette != nullptr)
-            SetSectionJoinLevels(located, pieces, call.palette->m_strFL,
-                                 DuctCore_GetComboSel(call.palette->Handle(), duct_view::kELList));
         route.JoinCommit = 0;
         route.RouteEndJoin = 0;
         route.SizeDiffers = 0;
         route.OffsetStartActive = 0;
         route.OffsetStartDistance = 0.0;
+        const host::ObjectId merged = MergeJoinedRoute(call, merge);
+        CarrySectionMerge(call, merge, merged);
     }
 
     int result = 1;

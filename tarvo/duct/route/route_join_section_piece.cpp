@@ -2,6 +2,9 @@
 #include "tarvo/duct/route/route_join_section_piece.h"
 
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/section/partner_document.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
@@ -37,6 +40,8 @@ double SectionSideTurnDeg(const std::wstring& side)
         return -DuctEngine().route.BaseAngle;
     return 0.0;
 }
+
+constexpr int kPlanJoinRouteKind = 2;
 
 bool Upright(int degrees)
 {
@@ -104,22 +109,52 @@ void SetJoinedFittingHeights(host::ObjectId fitting, const host::ObjectIdList& p
         DuctCore_SetFittingHeightAttrs(fitting, far, pieces);
 }
 
-void SetSectionJoinLevels(host::ObjectId located, const host::ObjectIdList& pieces,
-                          const std::wstring& flText, const std::wstring& elText)
+int PieceLineDegrees(host::ObjectId piece)
 {
     double lineDeg = 0.0;
-    const int degrees =
-        GetPartAngleFromConnectPoints(located, lineDeg) == 0 ? WholeDegreeAngle(lineDeg) : -1;
-    if (degrees == 0 || degrees == 180) {
-        std::wstring level, elevation;
-        KxceComn_GetAttValue(level, L"S401", nullptr, located);
-        KxceComn_GetAttValue(elevation, L"SELV", nullptr, located);
-        DuctCore_SetLevelSymbolHeights(0, pieces, flText.c_str(), level.c_str());
-        DuctCore_SetLevelSymbolHeights(2, pieces, elText.c_str(), elevation.c_str());
+    return GetPartAngleFromConnectPoints(piece, lineDeg) == 0 ? WholeDegreeAngle(lineDeg) : -1;
+}
+
+void SetSectionJoinLevels(int locatedDegrees, const host::ObjectIdList& pieces,
+                          const std::wstring& flText, const std::wstring& elText,
+                          const std::wstring& joinedLevel, const std::wstring& joinedElevation)
+{
+    if (locatedDegrees == 0 || locatedDegrees == 180) {
+        DuctCore_SetLevelSymbolHeights(0, pieces, flText.c_str(), joinedLevel.c_str());
+        DuctCore_SetLevelSymbolHeights(2, pieces, elText.c_str(), joinedElevation.c_str());
     } else {
         DuctCore_SetLevelSymbolHeights(1, pieces, flText.c_str(), nullptr);
         DuctCore_SetLevelSymbolHeights(3, pieces, elText.c_str(), nullptr);
     }
 }
 
+int JoinPlanRouteGroups(const host::ObjectIdList& planParts)
+{
+    PartnerDocumentScope scope;
+    if (!scope.IsOpen())
+        return 0;
+    host::ObjectIdList groups;
+    for (const host::ObjectId id : planParts) {
+        const host::ObjectId group = RuleComn_getGroupID(id, kPlanJoinRouteKind);
+        if (!group.IsNull() && !Listed(groups, group))
+            groups.push_back(group);
+    }
+    if (groups.size() > 1)
+        (void)RootComn_MakeGroup(planParts, groups);
+    return static_cast<int>(groups.size());
+}
+
 }  // namespace tarvo::duct
+
+void DuctCore_InsertAfterRiserSymbol(host::ObjectIdList& pieces, host::ObjectId id)
+{
+    if (id.IsNull())
+        return;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const int detail = DuctCore_GetPartKindDetail(*it);
+        if (detail >= 51 && detail <= 53) {
+            pieces.insert(it.base(), id);
+            return;
+        }
+    }
+}

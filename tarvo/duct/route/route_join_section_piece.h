@@ -28,12 +28,27 @@ host::ObjectId FarPartOfFitting(host::ObjectId fitting, const host::ObjectIdList
 // nothing without a far part.
 void SetJoinedFittingHeights(host::ObjectId fitting, const host::ObjectIdList& pieces);
 
-// The levels of the route's last level symbols after a join to the straight piece located in a
-// section drawing (DuctCore_SetLevelSymbolHeights): when located runs level (0 or 180 whole
-// degrees) the floor-level text flText and, for riser symbols, located's S401 (modes 0), then
-// the elevation text elText and located's SELV (mode 2); upright, flText (mode 1) and elText
-// (mode 3) alone.
-void SetSectionJoinLevels(host::ObjectId located, const host::ObjectIdList& pieces,
-                          const std::wstring& flText, const std::wstring& elText);
+// The whole-degree direction of the piece's connection line (0 to 359); -1 when it has fewer
+// than two connection points.
+int PieceLineDegrees(host::ObjectId piece);
+
+// The levels of the route's last level symbols after a join to a straight piece located in a
+// section drawing (DuctCore_SetLevelSymbolHeights), given the located piece's line direction
+// (PieceLineDegrees, read before the join's commit replaced the piece) and its S401 and SELV
+// texts: when it runs level (0 or 180) the floor-level text flText and, for riser symbols,
+// joinedLevel (modes 0), then the elevation text elText and joinedElevation (mode 2); upright,
+// flText (mode 1) and elText (mode 3) alone.
+void SetSectionJoinLevels(int locatedDegrees, const host::ObjectIdList& pieces,
+                          const std::wstring& flText, const std::wstring& elText,
+                          const std::wstring& joinedLevel, const std::wstring& joinedElevation);
+
+// The route groups of the plan parts (the counterparts of a section route's parts) made one in
+// the plan document, locked for the call, when they are more than one (RootComn_MakeGroup). The
+// number of distinct groups found; 0 outside a linked pair.
+int JoinPlanRouteGroups(const host::ObjectIdList& planParts);
 
 }  // namespace tarvo::duct
+
+// Puts id into pieces just behind the last riser symbol (detailed kinds 51 to 53); nothing for
+// the null id or a list without one.
+void DuctCore_InsertAfterRiserSymbol(host::ObjectIdList& pieces, host::ObjectId id);

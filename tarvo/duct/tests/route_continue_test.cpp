@@ -444,8 +444,10 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
         int sent;
     };
     const Case cases[] = {
-        {"plan, from equipment: two pieces became four", 0, true, 4, 1},
-        {"section view, from equipment", 1, true, 4, 0},
+        // The joint at the piece is committed too: five pieces, not the four of an in-line
+        // join, so no even connection.
+        {"plan, from equipment", 0, true, 1, 1},
+        {"section view, from equipment", 1, true, 1, 0},
         {"plan, from a duct piece", 0, false, 1, 1},
     };
     int index = 0;
@@ -456,9 +458,9 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
         Route().SectionStart = c.sectionStart;
         // The segment runs up from (x, -3000) and meets the crossing piece at (x, -1000).
         const double x = 8000.0 + 3000.0 * index;
-        const host::ObjectId crossing = StraightPart(L"RT-C0" + std::to_wstring(index++),
-                                                     {x - 1000, -1000, 0}, {x + 1000, -1000, 0},
-                                                     2600);
+        const host::ObjectId crossing = duct->DuctPiece(L"RT-C0" + std::to_wstring(index++),
+                                                        {x - 1000, -1000, 0},
+                                                        {x + 1000, -1000, 0}, 400, 300, 2600);
         pieces = c.fromEquipment ? host::ObjectIdList{run.fan, run.piece1}
                                  : host::ObjectIdList{run.piece2, run.piece1};
         ASSERT_NO_FATAL_FAILURE(DragFrom({x, -3000, 0}));
@@ -468,12 +470,12 @@ TEST_F(RouteContinueTest, AJoinToAStraightPieceSendsTheRebuildOnlyInAPlan)
         const auto round = harness.Run(AcceptAt({x, -1000, 0}));
         EXPECT_EQ(round.routeEnd, c.result);
         EXPECT_EQ(Sent(L"KX_DUCT_RECONST"), c.sent);
-        // The piece's values are taken; the segment and then the piece join the route list.
+        // The piece's values are taken; the segment and the joint join the route list.
         EXPECT_EQ(Route().JoinedHeight, 2600.0);
         EXPECT_EQ(Route().JoinedPiece, crossing);
-        ASSERT_EQ(pieces.size(), 4u);
+        ASSERT_EQ(pieces.size(), 5u);
         EXPECT_EQ(DuctCore_GetPartKind(pieces[2]), 1);
-        EXPECT_EQ(pieces[3], crossing);
+        EXPECT_GT(DuctCore_GetPartKind(pieces[4]), 1);
         EXPECT_TRUE(Route().LocatedObject.IsNull());
         EXPECT_EQ(Route().JoinCommit, 0);
         // Result 4 hands the palette the two parts its even connection works between.

@@ -222,7 +222,9 @@ TEST_F(RouteJoinSectionHeightsTest, TheLastLevelSymbolsTakeTheJoinedPiecesLevelW
                                     {{L"S401", L"2600"}, {L"SELV", L"3800"}});
         }
         MakeCurrent(*sectionA);
-        duct::SetSectionJoinLevels(located, {riser, other, located}, L"2400", L"3600");
+        // The piece's direction and levels are read before the join's commit replaces it.
+        duct::SetSectionJoinLevels(duct::PieceLineDegrees(located), {riser, other, located},
+                                   L"2400", L"3600", L"2600", L"3800");
         MakeCurrent(*plan);
         EXPECT_EQ(DuctCore_GetValueAttID(riser, L"S401"), c.riserS401);
         EXPECT_EQ(DuctCore_GetValueAttID(riser, L"SELV"), c.riserSelv);

@@ -1,6 +1,8 @@
 // A plug-in for hostcad's tests: KXTESTLINE draws a red or blue line carrying KX_TEST extended
 // data, ERASE reports how many such lines it erased, and drawing messages are printed. Each
 // drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free.
+// KXTESTPALETTE shows a floating palette set "Test palette" holding a modeless dialog whose OK
+// and Cancel paths print what they got; KXTESTRENAME renames the set.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -13,6 +15,10 @@
 #include "host/editor/expressions.h"
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
+#include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
+#include "host/ui/palette_set.h"
 
 #include <cstdint>
 #include <memory>
@@ -102,6 +108,63 @@ private:
     int m_erased = 0;
 };
 
+constexpr int kSizeEdit = 101;
+
+// A palette's content: OK and Cancel print and leave it up, as palettes do.
+class SizeDialog : public Dialog {
+public:
+    SizeDialog()
+        : Dialog({.id = 4100,
+                  .caption = L"Sizes",
+                  .style = style::kPopup | style::kCaption,
+                  .rectDlu = {0, 0, 150, 60},
+                  .items = {
+                      {0, L"Static", L"Size:", {6, 8, 40, 18}},
+                      {kSizeEdit, L"Edit", L"", {44, 6, 140, 18}, style::kTabStop},
+                      {kIdOk, L"Button", L"OK", {44, 40, 88, 54}},
+                      {kIdCancel, L"Button", L"Cancel", {96, 40, 140, 54}},
+                  }})
+    {
+    }
+    void OnAccept() override { Print(L"KX_TEST: palette OK " + Item(kSizeEdit).Text()); }
+    void OnDismiss() override { Print(L"KX_TEST: palette cancel"); }
+};
+
+struct TestPalette {
+    SizeDialog dialog;
+    Palette page;
+    PaletteSet set;
+};
+std::unique_ptr<TestPalette> g_palette;
+
+void ShowTestPalette()
+{
+    if (g_palette) {
+        g_palette->set.ShowBar(true);
+        return;
+    }
+    auto made = std::make_unique<TestPalette>();
+    if (!made->dialog.CreateModeless() ||
+        !made->set.Create(L"Test palette", style::kVisible, {0, 0, 320, 140}, MainFrame(), 4101) ||
+        !made->page.Create(L"", made->set.Handle()))
+        return;
+    made->dialog.Handle().ModifyStyle(style::kPopup | style::kCaption, style::kChild);
+    made->dialog.Handle().Reparent(made->page.Handle());
+    made->set.AddPalette(made->page);
+    if (!made->set.IsFloating())
+        (void)made->set.ToggleDocking();
+    g_palette = std::move(made);
+}
+
+void RenameTestPalette()
+{
+    PromptOptions options{L"New name: "};
+    options.allowSpaces = true;
+    const Answer<std::wstring> name = PromptString(options);
+    if (name.status == Status::Normal && g_palette)
+        g_palette->set.SetName(name.value);
+}
+
 std::wstring CurrentTitle()
 {
     Document* doc = DocumentManager::Get().Current();
@@ -114,9 +177,13 @@ public:
     {
         if (CommandStack::Get().Add(kGroup, L"KXTESTLINE", L"KXTESTLINE", CommandFlags::Modal,
                                     DrawTestLine) != Status::Ok ||
-            CommandStack::Get().Add(kGroup, L"KXTESTHELLO", L"", CommandFlags::Modal, [] {
-                Print(L"KX_TEST: hello from a queued expression");
-            }) != Status::Ok)
+            CommandStack::Get().Add(kGroup, L"KXTESTHELLO", L"", CommandFlags::Modal,
+                                    [] { Print(L"KX_TEST: hello from a queued expression"); }) !=
+                Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTPALETTE", L"", CommandFlags::Modal,
+                                    ShowTestPalette) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTRENAME", L"", CommandFlags::Modal,
+                                    RenameTestPalette) != Status::Ok)
             return EntryResult::Error;
         m_counter = std::make_unique<EraseCounter>();
         AddEditorReactor(m_counter.get());
@@ -127,6 +194,7 @@ public:
     EntryResult OnUnload(void*) override
     {
         (void)CommandStack::Get().RemoveGroup(kGroup);
+        g_palette.reset();
         RemoveEditorReactor(m_counter.get());
         m_counter.reset();
         return EntryResult::Ok;

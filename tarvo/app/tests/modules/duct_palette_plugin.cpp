@@ -1,8 +1,9 @@
 // Tarvo.arx for the jobs that need the duct palette: the plug-in's own code and start-up with one
-// test command more, KXTEST_DUCT_PALETTE. It opens the duct palette object (template 400) and
-// fills its hatch list 436 with the pattern names of a HatchingPattern.txt whose path it asks
-// for ("display name|pattern name" rows), so that a script can choose a pattern with @ui.
+// test command more, KXTEST_DUCT_PALETTE. It opens the duct palette object (template 400) on the
+// duct route folder and fills its hatch list 436 from that folder's HatchingPattern.txt, so that
+// a script can choose a pattern by its shown name with @ui.
 #include "tarvo/app/entry.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -28,14 +29,6 @@ constexpr wchar_t kTestGroup[] = L"KXTEST_DUCT";
 
 void OpenDuctPalette()
 {
-    const auto file = host::PromptString({.prompt = L"HatchingPattern.txt: ", .allowSpaces = true});
-    if (file.status != host::Status::Normal)
-        return;
-    const auto text = host::ReadTextFile(file.value);
-    if (!text) {
-        host::Print(L"\nKXTEST_DUCT_PALETTE: cannot read " + file.value + L"\n");
-        return;
-    }
     CDuctView* palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
     if (!palette->CreateModeless(&host::MainFrame())) {
         host::Print(L"\nKXTEST_DUCT_PALETTE: the palette window was not made\n");
@@ -43,17 +36,8 @@ void OpenDuctPalette()
     }
     // Shown, as the palette is when the user works in it, so that window actions reach it.
     (void)palette->Handle().Show(host::ShowCommand::Show);
-    const host::WindowHandle list = palette->Item(tarvo::duct::duct_view::kHatchPatternList);
-    for (std::wstring row : host::Split(text->text, L"\n")) {
-        if (!row.empty() && row.back() == L'\r')
-            row.pop_back();
-        const auto bar = row.find(L'|');
-        if (bar == std::wstring::npos)
-            continue;
-        const std::wstring pattern = row.substr(bar + 1);
-        (void)host::Send(list, host::msg::kComboAddString, 0,
-                         host::LParamFromPointer(pattern.c_str()));
-    }
+    palette->m_strRouteFolder = tarvo::LoadText(tarvo::res::kDuctRouteFolder);
+    palette->FillHatchPatterns(0);
     host::Print(L"\nKXTEST_DUCT_PALETTE: the duct palette is open\n");
 }
 

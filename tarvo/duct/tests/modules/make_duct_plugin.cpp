@@ -1,13 +1,14 @@
 // Tarvo.arx for the real duct route drag: the plug-in's own code and start-up with one test
 // command more, KXTEST_MAKE_DUCT. It asks for a picture file, opens the duct palette when none
 // is open and sets it to 角ダクト W 400 H 300 FL 2500, system SA (use 一般, 低圧, 亜鉛鉄板),
-// the double-line switch (412) on and hatching Pattern01, and then does what the palette's
-// KX_MAKE_DUCT does: the route engine's set-up, the palette's id lists emptied, one drag with a
-// zero-length piece preview and line named "RT " + the route table, prompt 1079, whose cursor
-// samples and accepted points run the route callback list by the palette's rules (an accepted
-// result 1 to 4 ends the route as the palette ends it, DuctView_FinishRoute; Enter ends the
-// drag). Afterwards the drawing is pictured into the file and the run printed: the callback
-// rounds, the route end and the route's objects by handle and name.
+// the double-line switch (412) on and hatching 斜線 (row 0 of HatchingPattern.txt), and then
+// does what the palette's KX_MAKE_DUCT does: the route engine's set-up, the palette's id lists
+// emptied, one drag with a zero-length piece preview and line named "RT " + the route table,
+// prompt 1079, whose cursor samples and accepted points run the route callback list by the
+// palette's rules (an accepted result 1 to 4 ends the route as the palette ends it,
+// DuctView_FinishRoute; Enter ends the drag). Afterwards the drawing is pictured into the file
+// and the run printed: the callback rounds, the route end and the route's objects by handle and
+// name.
 #include "route_drag_scene.h"
 
 #include "tarvo/app/entry.h"
@@ -106,9 +107,8 @@ CDuctView* OpenPalette()
     ChooseText(*palette, ids::kTypeList, palette->m_strType);
     ChooseText(*palette, ids::kMaterialList, palette->m_strMaterial);
     ctl::SetCheck(palette->Item(ids::kSingleDoubleCheck), true);
-    ChooseText(*palette, ids::kHatchPatternList, L"Pattern01");
-    // The palette keeps the pattern definition of the chosen display name.
-    palette->m_strHatchPattern = L"ANSI31";
+    // Row 0 of the route folder's pattern table, 斜線: its pattern, ANSI31, is looked up there.
+    palette->FillHatchPatterns(0);
     return palette;
 }
 

@@ -1,0 +1,25 @@
+// The module folders of KX_MODULE_PATH, searched in order.
+#include "host/app/module_search.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace host {
+
+std::optional<std::filesystem::path> FindInModuleFolders(const std::filesystem::path& name)
+{
+    const char* searchPath = std::getenv("KX_MODULE_PATH");
+    std::error_code ec;
+    for (const std::wstring& folder :
+         Split(FromUtf8(searchPath != nullptr ? searchPath : ""), L":", false)) {
+        const std::filesystem::path candidate = ToPath(folder) / name;
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace host

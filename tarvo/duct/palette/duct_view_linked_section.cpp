@@ -1,0 +1,114 @@
+// Buttons 235 and 236 of the duct palette: the linked section of a plan drawing made (a new
+// section document) or rebuilt, and the route being drawn moved across its plan/section pair.
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/app/section/direction_code.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/section_making.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/dialogs.h"
+
+namespace {
+
+using namespace tarvo::duct;
+using namespace tarvo::duct::buttons;
+namespace ids = tarvo::duct::duct_view;
+
+constexpr wchar_t kSectionTemplate[] = L"Kxce.dwt";
+
+host::Document* CurrentDocument()
+{
+    return host::DocumentManager::Get().Current();
+}
+
+// A new section document for the plan, made from the template; recorded as the plan's section
+// with the direction and spacing the palette shows.
+void MakeSectionDocument(CDuctView& palette, host::Document* plan)
+{
+    auto& manager = host::DocumentManager::Get();
+    (void)manager.EnableActivation();
+    std::wstring direction;
+    (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kViewDirectionList, direction);
+    const host::WindowHandle spacingEdit = palette.Item(kSectionSpacingEdit);
+    const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : spacingEdit.Text();
+    // The plan keeps its request until the new drawing has been set up.
+    tarvo::SectionMakingState() = {true, plan, palette.m_strPendingCommand};
+    palette.m_strPendingCommand.clear();
+    // Without its template no section drawing is made (not a blank drawing in its place).
+    const host::PathArg templatePath(tarvo::JoinPath(tarvo::SystemFolder(), kSectionTemplate));
+    if (!host::PathExists(templatePath))
+        return;
+    const auto made = manager.New(templatePath.Resolve());
+    if (!made || *made == nullptr)
+        return;
+    host::Document* section = *made;
+    (void)palette.Handle().TakeFocus();
+    (void)section->SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .wrapUpInactive = false,
+                                                   .echo = false});
+    const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
+    (void)CSecCtrl::AddSectionDocument(plan, &record);
+    // Waiting for the plan to be current again and running KX_DUCT_CONST there belongs to the
+    // linked cross-sections; the section drawing's own set-up returns to the plan meanwhile.
+}
+
+}  // namespace
+
+void CDuctView::OnLinkedSectionButton()
+{
+    DuctPaletteValues& values = DuctPaletteGlobals();
+    host::Document* current = CurrentDocument();
+    const int role = CSecCtrl::GetDocumentRole(current);
+    if (m_pDrag != nullptr && role == CSecCtrl::kPlanWithSectionsRole) {
+        values.linkedSectionState =
+            values.linkedSectionState == 1 || values.linkedSectionState == 2 ? 2 : 1;
+        SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+        SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+        // The duct commands run it when the drawing command has ended.
+        m_strPendingCommand = L"KX_DUCT_CURSEC";
+        return;
+    }
+    m_routePieceIds.clear();
+    (void)host::SetVarInt(L"SDI", 0);
+    if (current != nullptr && role != CSecCtrl::kSectionDrawingRole) {
+        host::Document* linked = nullptr;
+        if (CSecCtrl::GetPlanRecord(current, linked) && linked != nullptr)
+            SendPaletteCommand(L"KX_DUCT_CONST", kEscapeWrapUp);
+        else
+            MakeSectionDocument(*this, current);
+    }
+    m_strPendingCommand.clear();
+    values.linkedSectionState = 1;
+}
+
+void CDuctView::OnPlanSectionSwitch()
+{
+    if (m_pDrag == nullptr)
+        return;
+    host::Document* current = CurrentDocument();
+    SecPlanRecord pair;
+    if (CSecCtrl::FindPlanOfDocument(&pair, current) == 0 || pair.plan == nullptr)
+        return;
+    if (m_pendingObjectId.IsNull()) {
+        (void)host::ShowMessageBox(Handle(), tarvo::LoadText(tarvo::res::kNoLinkHere),
+                                   tarvo::LoadText(tarvo::res::kCaption),
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        return;
+    }
+    DuctPaletteValues& values = DuctPaletteGlobals();
+    values.sectionMode = values.sectionMode != 0 ? 0 : 1;
+    EnableControls(values.sectionMode, 2);
+    SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+    SendPaletteCommand(L"CANCELCMD", kEscapeActivate);
+    // The route resumes when the plan document becomes current.
+    m_pAwaitedDocument = pair.plan;
+}

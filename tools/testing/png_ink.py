@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""The ink box of a PNG: the smallest pixel rectangle holding every pixel that is not background.
+
+Usage: png_ink.py FILE.png [R,G,B]
+Prints "left top right bottom" (pixels, inclusive, from the top-left corner) or "no ink", with the
+background the given colour or else the picture's top-left pixel. Exit 0, or 2 for a file that
+is no PNG this reader takes.
+
+An example's check compares the box with the extents it computed (`box_within`), to within a
+pixel. Only the standard library: 8- and 16-bit greyscale, RGB, palette and alpha pictures, not
+interlaced, which is what the host's renderer and the usual writers produce.
+"""
+import struct
+import sys
+import zlib
+
+SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# Samples per pixel of each colour type.
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+
+
+class PngError(ValueError):
+    """A file this reader cannot take, with the reason."""
+
+
+def _chunks(data: bytes):
+    at = len(SIGNATURE)
+    while at + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if len(body) != length:
+            raise PngError("truncated chunk " + kind.decode("latin-1"))
+        yield kind, body
+        at += 12 + length
+        if kind == b"IEND":
+            return
+    raise PngError("truncated before the IEND chunk")
+
+
+def _paeth(a: int, b: int, c: int) -> int:
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def _unfilter(raw: bytes, height: int, stride: int, bpp: int) -> list:
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        if at + 1 + stride > len(raw):
+            raise PngError("image data too short")
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            upper_left = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                line[i] = (line[i] + _paeth(left, up, upper_left)) & 0xFF
+            elif kind != 0:
+                raise PngError(f"unknown filter {kind}")
+        rows.append(bytes(line))
+        previous = line
+    return rows
+
+
+def read_png(path) -> tuple:
+    """(width, height, rows): each row a list of (r, g, b, a) tuples, 8 bits each."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.startswith(SIGNATURE):
+        raise PngError("not a PNG")
+    header, palette, alpha, idat = None, [], b"", bytearray()
+    for kind, body in _chunks(data):
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body) - 2, 3)]
+        elif kind == b"tRNS":
+            alpha = body
+        elif kind == b"IDAT":
+            idat += body
+    if header is None:
+        raise PngError("no IHDR chunk")
+    width, height, depth, colour, _, _, interlace = header
+    if colour not in CHANNELS or depth not in (1, 2, 4, 8, 16):
+        raise PngError(f"colour type {colour} with depth {depth}")
+    if interlace != 0:
+        raise PngError("interlaced")
+    if depth < 8 and colour not in (0, 3):
+        raise PngError(f"colour type {colour} with depth {depth}")
+    channels = CHANNELS[colour]
+    bits = channels * depth
+    stride, bpp = (width * bits + 7) // 8, max(1, bits // 8)
+    try:
+        raw = zlib.decompress(bytes(idat))
+    except zlib.error as e:
+        raise PngError(f"image data: {e}") from None
+    rows = []
+    for line in _unfilter(raw, height, stride, bpp):
+        if depth < 8:
+            mask = (1 << depth) - 1
+            samples = [(line[(x * depth) // 8] >> (8 - depth - (x * depth) % 8)) & mask
+                       for x in range(width)]
+            if colour == 0:  # greyscale scaled to 8 bits
+                samples = [s * 255 // mask for s in samples]
+        elif depth == 16:
+            samples = list(line[0::2])  # the high byte of each sample
+        else:
+            samples = list(line)
+        pixels = []
+        for x in range(width):
+            s = samples[x * channels:(x + 1) * channels]
+            if colour == 3:
+                if s[0] >= len(palette):
+                    raise PngError(f"palette index {s[0]} out of range")
+                a = alpha[s[0]] if s[0] < len(alpha) else 255
+                pixels.append(palette[s[0]] + (a,))
+            elif colour == 0:
+                pixels.append((s[0], s[0], s[0], 255))
+            elif colour == 4:
+                pixels.append((s[0], s[0], s[0], s[1]))
+            elif colour == 2:
+                pixels.append((s[0], s[1], s[2], 255))
+            else:
+                pixels.append(tuple(s))
+        rows.append(pixels)
+    return width, height, rows
+
+
+def ink_box(path, background=None):
+    """(left, top, right, bottom) of the pixels whose colour is not the background (r, g, b),
+    inclusive; the top-left pixel's colour when no background is given. A fully transparent
+    pixel is background. None when the picture holds no ink."""
+    width, height, rows = read_png(path)
+    if width == 0 or height == 0:
+        return None
+    back = tuple(background) if background is not None else rows[0][0][:3]
+    left, top, right, bottom = width, height, -1, -1
+    for y, row in enumerate(rows):
+        for x, (r, g, b, a) in enumerate(row):
+            if a == 0 or (r, g, b) == back:
+                continue
+            left, right = min(left, x), max(right, x)
+            top, bottom = min(top, y), max(bottom, y)
+    return None if right < 0 else (left, top, right, bottom)
+
+
+def box_within(box, expected, tolerance: float = 1.0) -> bool:
+    """Whether each side of box is within tolerance pixels of the expected box's."""
+    return box is not None and expected is not None and all(
+        abs(a - b) <= tolerance for a, b in zip(box, expected))
+
+
+def main(argv) -> int:
+    if len(argv) not in (2, 3):
+        print(__doc__)
+        return 2
+    background = None
+    if len(argv) == 3:
+        try:
+            background = tuple(int(v) for v in argv[2].split(","))
+        except ValueError:
+            background = ()
+        if len(background) != 3 or not all(0 <= v <= 255 for v in background):
+            print(f"png_ink: a background like 255,255,255, got {argv[2]!r}")
+            return 2
+    try:
+        box = ink_box(argv[1], background)
+    except (OSError, PngError) as e:
+        print(f"png_ink: {argv[1]}: {e}")
+        return 2
+    print("no ink" if box is None else " ".join(str(v) for v in box))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

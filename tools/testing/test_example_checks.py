@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""The pieces example checks stand on: the PNG ink box, and the example's own check that
+run_example.py runs on the job's output folder."""
+import contextlib
+import io
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import png_ink  # noqa: E402
+import run_example  # noqa: E402
+
+
+def _chunk(kind: bytes, body: bytes) -> bytes:
+    return (struct.pack(">I", len(body)) + kind + body +
+            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+
+def _filtered(rows: list, bpp: int, kind: int) -> bytes:
+    """The rows (bytes each) with one filter type applied to every row."""
+    out, previous = bytearray(), bytes(len(rows[0]))
+    for row in rows:
+        line = bytearray()
+        for i, value in enumerate(row):
+            left = row[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            upper_left = previous[i - bpp] if i >= bpp else 0
+            predicted = [0, left, up, (left + up) // 2,
+                         png_ink._paeth(left, up, upper_left)][kind]
+            line.append((value - predicted) & 0xFF)
+        out += bytes([kind]) + line
+        previous = row
+    return bytes(out)
+
+
+def write_png(path: Path, width: int, height: int, rows: list, colour: int = 2, depth: int = 8,
+              bpp: int = 3, filter_kind: int = 0, extra: bytes = b"", interlace: int = 0) -> Path:
+    header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace)
+    data = zlib.compress(_filtered(rows, bpp, filter_kind))
+    path.write_bytes(png_ink.SIGNATURE + _chunk(b"IHDR", header) + extra +
+                     _chunk(b"IDAT", data) + _chunk(b"IEND", b""))
+    return path
+
+
+def rgb_rows(width: int, height: int, ink: dict, back=(255, 255, 255)) -> list:
+    """RGB rows: back everywhere but at the (x, y) keys of ink, which give their colour."""
+    return [bytes(c for x in range(width) for c in ink.get((x, y), back)) for y in range(height)]
+
+
+class InkBox(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.dir = Path(self.scratch.name)
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def test_box_of_the_ink_whatever_the_rows_filter(self):
+        ink = {(2, 1): (255, 0, 0), (4, 3): (0, 0, 0), (3, 2): (254, 255, 255)}
+        for kind in range(5):
+            with self.subTest(filter=kind):
+                png = write_png(self.dir / f"f{kind}.png", 10, 6, rgb_rows(10, 6, ink),
+                                filter_kind=kind)
+                self.assertEqual(png_ink.ink_box(png), (2, 1, 4, 3))
+
+    def test_background_is_the_given_colour_or_the_top_left_pixel(self):
+        grey = (200, 200, 200)
+        ink = {(2, 1): (255, 255, 255), (3, 2): (255, 255, 255), (6, 3): (0, 0, 255)}
+        png = write_png(self.dir / "corner.png", 8, 5, rgb_rows(8, 5, ink, back=grey))
+        cases = [
+            ("top-left pixel", None, (2, 1, 6, 3)),
+            ("grey given", grey, (2, 1, 6, 3)),
+            ("white: the grey is ink", (255, 255, 255), (0, 0, 7, 4)),
+        ]
+        for name, background, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(png_ink.ink_box(png, background), expected)
+        plain = write_png(self.dir / "plain.png", 4, 3, rgb_rows(4, 3, {}))
+        self.assertIsNone(png_ink.ink_box(plain))
+
+    def test_other_colour_types_and_depths(self):
+        # Every case has its ink at x 1..2, y 1: greyscale 16-bit, RGBA with a transparent red
+        # pixel that is no ink, a 4-bit palette, 1-bit greyscale.
+        grey16 = [bytes([0xFF, 0xFF] * 4), bytes([0xFF, 0xFF, 0x10, 0x00, 0x20, 0x00, 0xFF, 0xFF]),
+                  bytes([0xFF, 0xFF] * 4)]
+        clear, white = (255, 0, 0, 0), (255, 255, 255, 255)
+        rgba = [bytes(c for p in row for c in p) for row in (
+            [white, white, white, clear], [white, (0, 0, 0, 255), (9, 9, 9, 128), white],
+            [clear, white, white, white])]
+        palette = _chunk(b"PLTE", bytes([255, 255, 255, 0, 128, 0]))
+        indexed = [bytes([0x00, 0x00]), bytes([0x01, 0x10]), bytes([0x00, 0x00])]
+        bits = [bytes([0b11110000]), bytes([0b10011000]), bytes([0b11110000])]
+        cases = [
+            ("grey 16-bit", dict(colour=0, depth=16, bpp=2), grey16),
+            ("rgba", dict(colour=6, bpp=4), rgba),
+            ("palette 4-bit", dict(colour=3, depth=4, bpp=1, extra=palette), indexed),
+            ("grey 1-bit", dict(colour=0, depth=1, bpp=1), bits),
+        ]
+        for name, form, rows in cases:
+            with self.subTest(name):
+                png = write_png(self.dir / "form.png", 4, 3, rows, filter_kind=2, **form)
+                self.assertEqual(png_ink.ink_box(png), (1, 1, 2, 1))
+
+    def test_files_it_cannot_take_say_why(self):
+        good = write_png(self.dir / "good.png", 2, 2, rgb_rows(2, 2, {}))
+        (self.dir / "text.png").write_bytes(b"not a picture at all")
+        (self.dir / "cut.png").write_bytes(good.read_bytes()[:40])
+        write_png(self.dir / "interlaced.png", 2, 2, rgb_rows(2, 2, {}), interlace=1)
+        write_png(self.dir / "palette.png", 2, 1, [bytes([0, 5])], colour=3, bpp=1,
+                  extra=_chunk(b"PLTE", bytes(3)))
+        cases = [("text.png", "not a PNG"), ("cut.png", "truncated"),
+                 ("interlaced.png", "interlaced"), ("palette.png", "palette index 5")]
+        for name, reason in cases:
+            with self.subTest(name):
+                with self.assertRaises(png_ink.PngError) as caught:
+                    png_ink.ink_box(self.dir / name)
+                self.assertIn(reason, str(caught.exception))
+
+    def test_box_within_a_pixel(self):
+        cases = [
+            ((10, 20, 110, 80), (10.4, 19, 111, 80.9), True),
+            ((10, 20, 110, 80), (10, 20, 112, 80), False),
+            ((10, 20, 110, 80), (8.5, 20, 110, 80), False),
+            (None, (0, 0, 1, 1), False),
+        ]
+        for box, expected, within in cases:
+            with self.subTest(box=box, expected=expected):
+                self.assertEqual(png_ink.box_within(box, expected), within)
+        self.assertTrue(png_ink.box_within((10, 20, 110, 80), (12, 20, 110, 80), tolerance=2))
+
+    def test_command_line_prints_the_box_or_the_reason(self):
+        png = write_png(self.dir / "cli.png", 5, 5, rgb_rows(5, 5, {(1, 2): (0, 0, 0)}))
+        cases = [
+            ([str(png)], 0, "1 2 1 2"),
+            ([str(png), "0,0,0"], 0, "0 0 4 4"),
+            ([str(png), "0,0"], 2, "a background like 255,255,255"),
+            ([str(self.dir / "none.png")], 2, "none.png"),
+        ]
+        for args, code, printed in cases:
+            with self.subTest(args=args):
+                out = io.StringIO()
+                with contextlib.redirect_stdout(out):
+                    self.assertEqual(png_ink.main(["png_ink.py"] + args), code)
+                self.assertIn(printed, out.getvalue())
+
+
+class ExampleCheck(unittest.TestCase):
+    """The example's own check runs on the output folder; its non-zero exit is a problem."""
+
+    def test_the_check_judges_the_output_folder(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            checks, out = Path(scratch) / "checks", Path(scratch) / "out"
+            checks.mkdir()
+            out.mkdir()
+            (checks / "job.py").write_text(
+                "import sys, pathlib\n"
+                "sys.exit(0 if (pathlib.Path(sys.argv[1]) / 'job.dxf').is_file() else 3)\n")
+            self.assertEqual(run_example.run_example_check("job", out, checks),
+                             ["job: job.py exited 3"])
+            (out / "job.dxf").write_text("0\nEOF\n")
+            self.assertEqual(run_example.run_example_check("job", out, checks), [])
+            self.assertEqual(run_example.run_example_check("other", out, checks), [],
+                             "an example without a check of its own")
+
+
+if __name__ == "__main__":
+    unittest.main()
