@@ -14,6 +14,8 @@ import math
 import sys
 from pathlib import Path
 
+# The shared reader is imported from the source tree, which the check leaves as it is.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import png_ink  # noqa: E402
 
