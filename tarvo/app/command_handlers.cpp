@@ -38,6 +38,7 @@
 #include "tarvo/app/text_edits.h"
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
+#include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
@@ -178,6 +179,8 @@ std::wstring NotAvailableLine(const wchar_t* globalName)
 
 std::function<void()> HandlerOf(const wchar_t* globalName)
 {
+    if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
+        return duct;
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;

@@ -37,6 +37,7 @@
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
@@ -111,6 +112,8 @@ void ResetProcessState()
     duct::InstallEngineFittingCalculator();
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
+    // The palette set goes before the palette it shows.
+    duct::ResetDuctCommandValues();
     duct::ResetDuctPaletteState();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();

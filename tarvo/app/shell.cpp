@@ -12,6 +12,8 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
 
 #include "kxcomn/data/tables.h"
 
@@ -175,6 +177,8 @@ void ShutDownShell()
     shell.sideDatabase.reset();
     // Each palette's window is destroyed only when it exists; palettes never opened are absent.
     DestroyAllPalettes();
+    // The duct palette object goes with the plug-in's code, while the host still knows its window.
+    (void)duct::SetDuctPalette(nullptr);
     shell.attributeParameterRows.clear();
     if (shell.dimensionDoubleClick)
         host::RemoveDoubleClickHandler(host::Dimension::Type());

@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     std::unique_ptr<host::Window> palette;
     PaletteCalls calls;
+    host::WindowHandle hosted;  // the palette inside the frame of RegisterHostedPalette
 };
 
 // One slot per kind; main thread only.
@@ -34,7 +35,16 @@ void RegisterPalette(PaletteKind kind, std::unique_ptr<host::Window> palette, Pa
     DestroyPalette(kind);
     if (!palette)
         return;
-    EntryOf(kind) = {std::move(palette), std::move(calls)};
+    EntryOf(kind) = {std::move(palette), std::move(calls), {}};
+}
+
+void RegisterHostedPalette(PaletteKind kind, std::unique_ptr<host::Window> frame,
+                           host::WindowHandle palette, PaletteCalls calls)
+{
+    DestroyPalette(kind);
+    if (!frame)
+        return;
+    EntryOf(kind) = {std::move(frame), std::move(calls), palette};
 }
 
 host::Window* FindPalette(PaletteKind kind)
@@ -47,6 +57,8 @@ host::WindowHandle PaletteWindow(PaletteKind kind)
     const host::Window* palette = FindPalette(kind);
     if (palette == nullptr || !palette->Handle().Exists())
         return {};
+    if (const host::WindowHandle hosted = EntryOf(kind).hosted; !hosted.IsNull())
+        return hosted.Exists() ? hosted : host::WindowHandle{};
     return palette->Handle();
 }
 
@@ -62,6 +74,7 @@ void DestroyPalette(PaletteKind kind)
     // Taken out first: destroying a window may run code that looks the palette up.
     std::unique_ptr<host::Window> palette = std::move(entry.palette);
     entry.calls = {};
+    entry.hosted = {};
     if (!palette)
         return;
     if (const host::WindowHandle window = palette->Handle(); window.Exists())

@@ -76,6 +76,11 @@ struct PaletteCalls {
 // palette removes the kind's entry.
 void RegisterPalette(PaletteKind kind, std::unique_ptr<host::Window> palette,
                      PaletteCalls calls = {});
+// Takes over frame, the window the palette is shown in (a palette set), as the kind's object,
+// while PaletteWindow answers the palette window inside it; destroying the kind destroys the
+// frame's window, and the palette's with it.
+void RegisterHostedPalette(PaletteKind kind, std::unique_ptr<host::Window> frame,
+                           host::WindowHandle palette, PaletteCalls calls = {});
 // The palette object of the kind; null when none was registered.
 host::Window* FindPalette(PaletteKind kind);
 // The palette's window when the object exists and its window is live; a null handle otherwise.

@@ -95,7 +95,7 @@ struct EngineRun {
     // The commit that completes the join onto joined.
     void CommitJoin(host::ObjectId joined) const
     {
-        DuctRouteState& route = DuctEngine().route;
+        tarvo::duct::DuctRouteState& route = DuctEngine().route;
         route.JoinCommit = 1;
         route.JoinedObject = joined;
         Commit();

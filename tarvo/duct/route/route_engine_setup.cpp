@@ -13,6 +13,8 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/result.h"
+
 namespace tarvo::duct {
 
 std::wstring SetupRouteFolder()
@@ -56,7 +58,10 @@ void DuctCore_PrepareRouteEngine()
     tarvo::duct::PrepareRouteEngine();
 }
 
-void DuctCore_PrepareRouteDrawing()
+extern "C" void DuctCore_PrepareRouteDrawing() noexcept
 {
-    tarvo::duct::PrepareRouteEngine();
+    (void)host::Guarded(-1, [] {
+        tarvo::duct::PrepareRouteEngine();
+        return 0;
+    });
 }

@@ -16,8 +16,9 @@ struct dragdata;
 // scale band and display factors, and the callback list (emptied; the start callback entered
 // unless the standard-parts folder is missing from the main settings file).
 void DuctCore_PrepareRouteEngine();
-// The same set-up under the name the palette's command uses.
-void DuctCore_PrepareRouteDrawing();
+// The same set-up under the name the palette's command uses, exported for the add-ins; a failure
+// inside is logged and leaves the engine as far as it got.
+extern "C" [[gnu::visibility("default")]] void DuctCore_PrepareRouteDrawing() noexcept;
 
 // The route-start callback. 0: the start was taken (the callback then stands no more in the list,
 // the continuation does), or it was refused with a message while the drag goes on; 1: no start

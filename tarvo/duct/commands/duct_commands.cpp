@@ -1,0 +1,39 @@
+// The duct commands by name.
+#include "tarvo/duct/commands/duct_commands.h"
+
+#include "tarvo/duct/commands/duct_make_route.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
+#include "tarvo/duct/commands/duct_tool_commands.h"
+
+namespace tarvo::duct {
+namespace {
+
+struct DuctCommand {
+    const wchar_t* name;
+    DuctCommandRoutine run;
+};
+
+constexpr DuctCommand kDuctCommands[] = {
+    {L"KX_VIEW_DUCT", &DuctView_OpenDuctPalette},
+    {L"KX_VIEW_BUSDUCT", &DuctView_OpenBusDuctPalette},
+    {L"KX_ROOT_DUCT", &DuctView_RootDuct},
+    {L"KX_ROOT_BUSDUCT", &DuctView_RootBusDuct},
+    {L"KX_MAKE_DUCT", &DuctView_MakeDuctRoute},
+    {L"KX_VIEW_DUCT_S2", &DuctView_ApplyHandedOverPart},
+    {L"KX_DUCT_HEIGHT", &DuctView_PickHeight},
+    {L"KX_DUCTHOPPER_INCLINE", &DuctView_HopperIncline},
+    {L"KX_DUCT_SLOPE_REFRESH3D", &DuctView_SlopeRefresh3D},
+    {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
+};
+
+}  // namespace
+
+DuctCommandRoutine DuctCommandHandler(std::wstring_view globalName)
+{
+    for (const DuctCommand& command : kDuctCommands)
+        if (globalName == command.name)
+            return command.run;
+    return nullptr;
+}
+
+}  // namespace tarvo::duct
