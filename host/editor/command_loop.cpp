@@ -478,7 +478,10 @@ PromptStep TakeInput()
                     step.problem = std::move(refused);
                 }
             } else if constexpr (std::is_same_v<T, ClockAdvance>) {
+                // While the prompt waits the message loop runs: what commands left posted (a
+                // palette's button press, an activation) is delivered.
                 AdvanceClock(e.ms);
+                (void)DispatchPosted();
             } else if constexpr (std::is_same_v<T, DocumentAction>) {
                 step.problem = RunDocumentAction(e);
                 if (!step.problem.empty())

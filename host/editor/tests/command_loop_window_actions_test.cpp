@@ -74,6 +74,29 @@ TEST_F(CommandLoopWindowActionTest, AClickOnAModelessDialogRunsTheCommandItSends
     EXPECT_TRUE(InputQueue::Get().IsEmpty());
 }
 
+TEST_F(CommandLoopWindowActionTest, AWaitAtThePromptDeliversWhatACommandLeftPosted)
+{
+    // A command that presses a palette's button by posting the click, as an opener does; the
+    // press sends KXAFTER once the message loop runs, which a wait at the prompt lets it do.
+    std::vector<std::wstring> ran;
+    ToolDialog tools(L"Tools");
+    ASSERT_TRUE(tools.CreateModeless());
+    tools.sends = L"KXAFTER\n";
+    AddCommand(L"KXOPEN", [&] {
+        ran.push_back(L"KXOPEN");
+        (void)Post(tools.Handle(), msg::kCommand, kRunButton, 0);
+    });
+    AddCommand(L"KXAFTER", [&] { ran.push_back(L"KXAFTER"); });
+
+    Push(TypedText{L"KXOPEN"}, 1);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(ran, (std::vector<std::wstring>{L"KXOPEN"})) << "the press is still posted";
+
+    Push(ClockAdvance{0}, 2);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(ran, (std::vector<std::wstring>{L"KXOPEN", L"KXAFTER"}));
+}
+
 TEST_F(CommandLoopWindowActionTest, ActionsNoShownWindowTakesAreProblemsWithTheirLine)
 {
     ToolDialog tools(L"Tools");
