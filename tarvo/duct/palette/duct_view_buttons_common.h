@@ -1,5 +1,6 @@
-// What the duct palette's button handlers share: the button ids without a list of their own, the
-// three sending flags of the duct commands, the refusal in a section drawing and the captions.
+// What the duct palette's window and button handlers share: the ids of the controls without a list
+// of their own, the three sending flags of the duct commands, the refusal in a section drawing and
+// the captions.
 // Main thread only.
 #pragma once
 
@@ -19,10 +20,12 @@ inline constexpr int kSectionSpacingEdit = 269;
 inline constexpr int kAxisCheck = 277;
 inline constexpr int kFoldSeparator = 373;
 inline constexpr int kHatchPreview = 390;
+inline constexpr int kHatchPreviewInner = 391;  // gives the preview's drawing size
 inline constexpr int kRouteButton = 413;
 inline constexpr int kStandButton = 414;
 inline constexpr int kDirectionButton = 415;
 inline constexpr int kHeightChangeButton = 422;
+inline constexpr int kFLLabel = 426;
 inline constexpr int kPartsButton = 428;
 inline constexpr int kShapeChangeButton = 429;
 inline constexpr int kDimensionButton = 432;
@@ -32,11 +35,15 @@ inline constexpr int kSizeAdviceButton = 437;
 inline constexpr int kHeightChoiceButton = 438;
 inline constexpr int kSectionRebuildButton = 440;
 inline constexpr int kAttributeChangeButton = 441;
+inline constexpr int kFloorLabel = 444;
+inline constexpr int kELLabel = 445;
 inline constexpr int kElbowSideCheck = 448;
 inline constexpr int kTrapezoidCheck = 449;
 inline constexpr int kRowSeparator = 451;
 inline constexpr int kAngleLockCheck = 452;
 inline constexpr int kOutletButton = 453;
+inline constexpr int kEnlargeRadio = 458;
+inline constexpr int kReduceRadio = 459;
 inline constexpr int kEqualConnectEdit = 499;
 
 // A busy document gets the rebuild press posted again at most this many times.

@@ -20,7 +20,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
-#include "tarvo/duct/palette/duct_view_window_ids.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/duct/route/route_start.h"
@@ -40,7 +40,7 @@ namespace {
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
-namespace wid = tarvo::duct::duct_view_window;
+namespace bid = tarvo::duct::buttons;
 namespace res = tarvo::res;
 
 constexpr int kEmptyInput = -1;
@@ -78,7 +78,7 @@ void RestorePlanControls(CDuctView& palette)
 {
     palette.EnableControls(1, 2);
     if (AttributeTransferOn())
-        ctl::Enable(palette.Item(wid::kAttributeButton), false);
+        ctl::Enable(palette.Item(bid::kAttributeChangeButton), false);
 }
 
 void ResetRouteHeight(CDuctView& palette)
@@ -137,9 +137,9 @@ int CDuctView::OnDragAccept(dragdata* drag)
         return 0;
     }
     if (held.shift && !held.alt) {
-        const host::WindowHandle button = Item(wid::kShapeChangeButton);
+        const host::WindowHandle button = Item(bid::kShapeChangeButton);
         (void)host::Send(Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(wid::kShapeChangeButton),
+                         host::MakeWParam(static_cast<unsigned>(bid::kShapeChangeButton),
                                           host::notify::kButtonClicked),
                          button.AsLParam());
         return kAskPointAgain;

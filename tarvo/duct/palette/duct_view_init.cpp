@@ -16,7 +16,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"
-#include "tarvo/duct/palette/duct_view_window_ids.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_window_tips.h"
 #include "tarvo/duct/params/symbol_values.h"
 
@@ -42,7 +42,7 @@ namespace ctl = tarvo::duct::controls;
 namespace res = tarvo::res;
 using tarvo::duct::PaletteTip;
 
-namespace wid = tarvo::duct::duct_view_window;
+namespace bid = tarvo::duct::buttons;
 constexpr int kOptionRowSpareTop = 12;
 constexpr wchar_t kEqualWidthSplit[] = L"1:2:1";
 constexpr wchar_t kArbitraryDirection[] = L"F";
@@ -73,30 +73,30 @@ constexpr PaletteTip kCommonTips[] = {
     {429, res::kTipPartShapeChange},
     {ids::kTypeList, res::kTipType},
     {ids::kHeightReferenceList, res::kTipHeightReference},
-    {wid::kRectHeightButton, res::kTipRectHeightChange},
-    {wid::kPartSizeButton, res::kTipPartSizeChange},
+    {bid::kHeightChangeButton, res::kTipRectHeightChange},
+    {bid::kDimensionButton, res::kTipPartSizeChange},
     {238, res::kTipAutoNoteSettings},
     {433, res::kTipBulkReplace},
-    {wid::kSectionLinkButton, res::kTipSectionLink},
+    {bid::kFoldButton, res::kTipSectionLink},
     {434, res::kTipDetailSettings},
     {ids::kMaterialList, res::kMaterialKey},
-    {wid::kHeightPickButton, res::kTipHeightPick},
+    {bid::kHeightChoiceButton, res::kTipHeightPick},
     {ids::kLevelFittingButton, res::kTipLevelFitting},
     {ids::kHatchPatternList, res::kTipHatchPatternName},
-    {wid::kHatchPreviewFrame, res::kTipHatchPattern},
-    {wid::kStraightElbowCheck, res::kTipSingleLineElbow},
+    {bid::kHatchPreview, res::kTipHatchPattern},
+    {bid::kElbowSideCheck, res::kTipSingleLineElbow},
     {ids::kEqualConnectCheck, res::kTipEqualConnect},
-    {wid::kEqualWidthEdit, res::kTipEqualWidth},
+    {bid::kEqualConnectEdit, res::kTipEqualWidth},
     {ids::kEqualWidthList, res::kTipEqualWidth},
-    {wid::kTrapezoidCheck, res::kTipElbowTrapezoid},
-    {wid::kAngleLockCheck, res::kTipAngleLock},
-    {wid::kOutletFittingButton, res::kTipOutletFitting},
+    {bid::kTrapezoidCheck, res::kTipElbowTrapezoid},
+    {bid::kAngleLockCheck, res::kTipAngleLock},
+    {bid::kOutletButton, res::kTipOutletFitting},
 };
 
 constexpr PaletteTip kRvmTips[] = {
-    {wid::kAdviceButton, res::kTipSizeAdvice},    {ids::kSystemList, res::kTipSystemName},
+    {bid::kSizeAdviceButton, res::kTipSizeAdvice},    {ids::kSystemList, res::kTipSystemName},
     {ids::kFloorList, res::kTipFloorName},        {ids::kELList, res::kTipElevation},
-    {wid::kEnlargeRadio, res::kTipEnlargeLength}, {wid::kReduceRadio, res::kTipReduceLength},
+    {bid::kEnlargeRadio, res::kTipEnlargeLength}, {bid::kReduceRadio, res::kTipReduceLength},
 };
 
 // Icon of each button in the palette's strip (16 pixels per icon, white transparent).
@@ -110,8 +110,8 @@ constexpr std::pair<int, int> kButtonIcons[] = {{413, 0},
                                                 {419, 7},
                                                 {ids::kSingleDoubleCheck, 8},
                                                 {429, 9},
-                                                {wid::kRectHeightButton, 10},
-                                                {wid::kPartSizeButton, 11}};
+                                                {bid::kHeightChangeButton, 10},
+                                                {bid::kDimensionButton, 11}};
 constexpr unsigned kButtonIconStrip = tarvo::bar::kDuctRouteBitmap;
 constexpr int kButtonIconPx = 16;
 
@@ -256,9 +256,9 @@ bool CDuctView::OnInit()
     const PaletteTip flTip{ids::kFLList, res::kTipMountingHeight,
                            rvm || options.elRoute ? L"FL" : nullptr};
     AddDuctPaletteTips(*this, {&flTip, 1});
-    init.Check(wid::kEnlargeRadio, true);
-    init.Check(wid::kReduceRadio, false);
-    for (const int id : {wid::kFLLabel, wid::kAngleLockCheck, wid::kOutletFittingButton})
+    init.Check(bid::kEnlargeRadio, true);
+    init.Check(bid::kReduceRadio, false);
+    for (const int id : {bid::kFLLabel, bid::kAngleLockCheck, bid::kOutletButton})
         init.Hide(id);
     m_outletParams[0] = 0.0;
     m_outletParams[1] = 90.0;
@@ -268,34 +268,34 @@ bool CDuctView::OnInit()
     if (rvm) {
         AddDuctPaletteTips(*this, kRvmTips);
         values.ductHatch = 0;
-        for (const int id : {wid::kHatchPreviewFrame, wid::kHatchPreviewInner,
+        for (const int id : {bid::kHatchPreview, bid::kHatchPreviewInner,
                              ids::kHatchPatternList, ids::kHeightReferenceList})
             init.Hide(id);
-        init.MoveTo(wid::kHeightPickButton, kHeightPickMovedTo);
+        init.MoveTo(bid::kHeightChoiceButton, kHeightPickMovedTo);
         init.MoveTo(ids::kFLList, kFLListMovedTo);
-        init.Hide(wid::kStraightElbowCheck);
-        init.Show(wid::kTrapezoidCheck);
-        init.Check(wid::kTrapezoidCheck, false);
-        init.Caption(wid::kTrapezoidCheck, res::kElbowCaption);
+        init.Hide(bid::kElbowSideCheck);
+        init.Show(bid::kTrapezoidCheck);
+        init.Check(bid::kTrapezoidCheck, false);
+        init.Caption(bid::kTrapezoidCheck, res::kElbowCaption);
         DuctOptions().elbowCode.clear();
-        init.Check(wid::kAngleLockCheck, false);
-        init.Caption(wid::kAngleLockCheck, L"L");
+        init.Check(bid::kAngleLockCheck, false);
+        init.Caption(bid::kAngleLockCheck, L"L");
         m_bAngleUnlocked = false;
         if (options.outletFittings)
-            init.Show(wid::kOutletFittingButton);
+            init.Show(bid::kOutletButton);
     } else {
         for (const int id :
-             {wid::kAdviceButton, ids::kSystemList, wid::kFloorLabel, ids::kFloorList,
-              wid::kELLabel, ids::kELList, wid::kEnlargeRadio, wid::kReduceRadio})
+             {bid::kSizeAdviceButton, ids::kSystemList, bid::kFloorLabel, ids::kFloorList,
+              bid::kELLabel, ids::kELList, bid::kEnlargeRadio, bid::kReduceRadio})
             init.Hide(id);
         if (!options.arbitraryCornerSection) {
-            for (const int id : {ids::kCornerAngleEdit, ids::kCornerButton, wid::kAxisCheck})
+            for (const int id : {ids::kCornerAngleEdit, ids::kCornerButton, bid::kAxisCheck})
                 init.Hide(id);
         }
         if (options.elRoute) {
-            init.MoveTo(wid::kHeightPickButton, kHeightPickMovedTo);
+            init.MoveTo(bid::kHeightChoiceButton, kHeightPickMovedTo);
             init.MoveTo(ids::kFLList, kFLListMovedTo);
-            for (const int id : {wid::kFloorLabel, ids::kFloorList, wid::kELLabel, ids::kELList})
+            for (const int id : {bid::kFloorLabel, ids::kFloorList, bid::kELLabel, ids::kELList})
                 init.Show(id);
         }
         init.Hide(ids::kEqualConnectCheck);
@@ -304,26 +304,26 @@ bool CDuctView::OnInit()
         if (options.equalConnect != 0) {
             init.Show(ids::kEqualConnectCheck);
             init.Check(ids::kEqualConnectCheck, !ormund);
-            init.Hide(wid::kEqualWidthEdit);
+            init.Hide(bid::kEqualConnectEdit);
             init.Show(ids::kEqualWidthList);
             init.Fill(ids::kEqualWidthList,
                       {tarvo::LoadText(res::kEqualWidthEven), kEqualWidthSplit});
             ctl::Select(Item(ids::kEqualWidthList), ormund ? 1 : 0);
         }
         if (options.trapezoidElbow) {
-            init.Show(wid::kTrapezoidCheck);
+            init.Show(bid::kTrapezoidCheck);
             DuctOptions().elbowCode.clear();
         } else {
-            init.Hide(wid::kTrapezoidCheck);
+            init.Hide(bid::kTrapezoidCheck);
         }
-        init.Check(wid::kTrapezoidCheck, false);
-        init.Caption(wid::kTrapezoidCheck, res::kElbowCaption);
+        init.Check(bid::kTrapezoidCheck, false);
+        init.Caption(bid::kTrapezoidCheck, res::kElbowCaption);
         DuctOptions().trapezoidInUse = false;
     }
 
     // The attribute, hopper/elbow and elbow-kind switches.
     if (rvm) {
-        init.Tip(wid::kAttributeButton, res::kTipAttributeChange);
+        init.Tip(bid::kAttributeChangeButton, res::kTipAttributeChange);
         init.Tip(ids::kHopperElbowCheck, res::kTipHopperElbow15);
         init.Check(ids::kHopperElbowCheck, true);
         DuctEngine().checkHo = 1;
@@ -333,9 +333,9 @@ bool CDuctView::OnInit()
         init.Caption(ids::kElbowKindCheck, res::kSectionElbowKindLabel);
     } else {
         if (options.attributeInterruptEdit)
-            init.Tip(wid::kAttributeButton, res::kTipAttributeChange);
+            init.Tip(bid::kAttributeChangeButton, res::kTipAttributeChange);
         else
-            init.Hide(wid::kAttributeButton);
+            init.Hide(bid::kAttributeChangeButton);
         init.Hide(ids::kHopperElbowCheck);
         init.Check(ids::kHopperElbowCheck, false);
         DuctEngine().checkHo = 0;
@@ -346,15 +346,15 @@ bool CDuctView::OnInit()
     }
     // Button 413 enables it again when a route starts.
     if (rvm || options.ductRouteAttributes)
-        ctl::Enable(Item(wid::kAttributeButton), false);
+        ctl::Enable(Item(bid::kAttributeChangeButton), false);
     if (!options.elbowSameOrDifferent)
         init.Hide(ids::kElbowKindCheck);
 
-    init.Check(wid::kStraightElbowCheck, false);
-    init.Caption(wid::kStraightElbowCheck, L"R");
+    init.Check(bid::kElbowSideCheck, false);
+    init.Caption(bid::kElbowSideCheck, L"R");
     DuctCore_SetElbowSide(0);
     if (!options.ductStraightElbow)
-        init.Hide(wid::kStraightElbowCheck);
+        init.Hide(bid::kElbowSideCheck);
     if (m_toolTip && m_toolTip->Handle().Exists()) {
         m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
         m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
@@ -434,7 +434,7 @@ bool CDuctView::OnInit()
 
     SetButtonIcons(*this);
     init.Check(ids::kSingleDoubleCheck, true);
-    for (const int id : {wid::kRectHeightButton, wid::kPartSizeButton})
+    for (const int id : {bid::kHeightChangeButton, bid::kDimensionButton})
         ctl::Enable(Item(id), true);
     EnableRiseDropButtons(0);
 
@@ -463,7 +463,7 @@ bool CDuctView::OnInit()
 
     init.Check(ids::kSingleDoubleCheck,
                host::ToUpperAscii(tarvo::ReadOption(L"DUCT_DEF_SINGLE")) != L"ON");
-    init.Hide(wid::kPlanSectionSwitch);
+    init.Hide(bid::kPlanSectionButton);
     host::StringList directions = {
         tarvo::LoadText(res::kPaletteArrowUp), tarvo::LoadText(res::kPaletteArrowLeft),
         tarvo::LoadText(res::kPaletteArrowDown), tarvo::LoadText(res::kPaletteArrowRight)};
@@ -472,11 +472,11 @@ bool CDuctView::OnInit()
         directions.push_back(kArbitraryDirection);
     init.Fill(ids::kViewDirectionList, directions);
     if (arbitrary)
-        ctl::Enable(Item(wid::kAxisCheck), false);
+        ctl::Enable(Item(bid::kAxisCheck), false);
     else
-        init.Hide(wid::kAxisCheck);
+        init.Hide(bid::kAxisCheck);
     ctl::Select(Item(ids::kViewDirectionList), 0);
-    (void)Item(wid::kSpacingEdit).SetText(kDefaultSpacing);
+    (void)Item(bid::kSectionSpacingEdit).SetText(kDefaultSpacing);
 
     const host::WindowHandle divisions = Item(ids::kDivisionList);
     ctl::AnnounceSelection(Handle(), ids::kDivisionList, divisions);
@@ -485,13 +485,13 @@ bool CDuctView::OnInit()
     const host::RectPx window = Handle().PlacedRect();
     m_nFoldHeight = window.Height();
     if (tarvo::Settings().keitouMode) {
-        for (const int id : {ids::kFLList, ids::kELList, ids::kFloorList, wid::kHeightPickButton,
-                             wid::kSectionLinkButton, wid::kRectHeightButton})
+        for (const int id : {ids::kFLList, ids::kELList, ids::kFloorList, bid::kHeightChoiceButton,
+                             bid::kFoldButton, bid::kHeightChangeButton})
             ctl::Enable(Item(id), false);
         m_strFL = L"0";
         (void)Item(ids::kFLList).SetText(m_strFL);
     }
-    const host::WindowHandle linkedRow = Item(wid::kLinkedSectionButton);
+    const host::WindowHandle linkedRow = Item(bid::kLinkedSectionButton);
     if (!linkedRow.IsNull()) {
         int height = linkedRow.PlacedRect().top;
         if (!OptionRowInUse())

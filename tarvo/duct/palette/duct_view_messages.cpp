@@ -16,7 +16,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
-#include "tarvo/duct/palette/duct_view_window_ids.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 
 #include "host/base/format.h"
@@ -30,7 +30,7 @@ namespace {
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
-namespace wid = tarvo::duct::duct_view_window;
+namespace bid = tarvo::duct::buttons;
 
 constexpr host::MessageId kDocumentActivated = 0x4400;
 constexpr host::MessageId kDivisionRefresh = 0x4401;
@@ -167,7 +167,7 @@ int CDuctView::OnRefreshRouteStyle()
             KxComn_SetCurColor(color.Index(), 0);
         KxComn_SetCurLayer(layer.c_str(), 0);
     }
-    Item(wid::kHatchPreviewFrame).Invalidate();
+    Item(bid::kHatchPreview).Invalidate();
     return 0;
 }
 

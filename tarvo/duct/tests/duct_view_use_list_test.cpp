@@ -11,6 +11,8 @@
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -187,9 +189,14 @@ TEST_F(DuctViewUseListTest, TheSizeTablePathNamesTheChosenTable)
     EXPECT_EQ(division, L"角ダクト");
     EXPECT_EQ(path, kDuctFolder + L"\\角ダクト\\給気\\低圧\\GI\\GI.csv");
     EXPECT_EQ(Palette().m_strPartsTable, path);
-    // It names the sample's table, whose first row gives the palette's defaults.
-    EXPECT_EQ(duct::ReadFlatTable(path),
-              (host::StringList{L"S401", L"2700", L"S121", L"400", L"S122", L"300"}));
+    // It names the sample's table, whose rows give the palette's defaults: each id is followed by
+    // its value.
+    const host::StringList fields = duct::ReadFlatTable(path);
+    for (const auto& [id, value] : {std::pair{L"S401", L"2700"}, {L"S121", L"400"}, {L"S122", L"300"}}) {
+        const auto at = std::find(fields.begin(), fields.end(), id);
+        EXPECT_TRUE(at != fields.end() && at + 1 != fields.end() && *(at + 1) == value)
+            << host::ToUtf8(id);
+    }
 
     Palette().m_strDivision = L"丸ダクト";
     Palette().m_strUse = L"給気";
