@@ -84,7 +84,7 @@ struct DuctDragBench {
         (void)host::Send(palette.Item(ids::kSingleDoubleCheck), host::msg::kButtonSetCheck, 1);
         palette.m_strHatchPattern = L"ANSI31";
         host::Database& db = scene.document->GetDatabase();
-        FillDrawing(db, kEntities - static_cast<int>(SpaceCount(db)));
+        kx_bench::FillWithLines(db, kEntities - static_cast<int>(kx_bench::ModelSpaceCount(db)), 23);
 
         DuctCore_PrepareRouteDrawing();
         drag.Data().drag = &drag;
@@ -124,31 +124,9 @@ struct DuctDragBench {
             L"一般|角ダクト|S303|一般|0|0|4|1|\r\n"
             L"一般|角ダクト|S304|0|6|1|5|1|\r\n"
             L"一般|角ダクト|S401|0|6|1|6|1|\r\n";
-        const std::filesystem::path file =
-            host::NormalizePath(tarvo_test::kSampleRoutePieceReference);
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        kx_bench::WriteCp932(file, table);
-        return std::filesystem::exists(file);
+        return kx_bench::InstallSampleRouteTable(table);
     }
 
-    static std::size_t SpaceCount(host::Database& db)
-    {
-        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-        return space ? space->EntityIds().size() : 0;
-    }
-    // Lines at random places (fixed seed) up to the drawing's size.
-    static void FillDrawing(host::Database& db, int count)
-    {
-        std::mt19937 random(23);
-        std::uniform_real_distribution<double> coordinate(-50000.0, 50000.0);
-        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        for (int i = 0; i < count; ++i) {
-            const host::Point3d at(coordinate(random), coordinate(random), 0);
-            (void)space->AppendEntity(
-                std::make_unique<host::Line>(at, host::Point3d(at.x + 500, at.y + 250, 0)));
-        }
-    }
 
     std::size_t BlockCount() const
     {

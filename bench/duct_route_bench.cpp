@@ -81,7 +81,7 @@ struct RouteBench {
         (void)host::Send(scene.palette->Item(ids::kSingleDoubleCheck),
                          host::msg::kButtonSetCheck, 1);
         scene.palette->m_strHatchPattern = L"ANSI31";
-        FillDrawing(db, kEntities - static_cast<int>(SpaceCount(db)));
+        kx_bench::FillWithLines(db, kEntities - static_cast<int>(kx_bench::ModelSpaceCount(db)), 11);
         DuctCore_PrepareRouteDrawing();
         drag.Data().drag = &drag;
         (void)DuctCore_MakeDragLine({}, {}, &drag.Data(), scene.palette);
@@ -113,31 +113,9 @@ struct RouteBench {
                                    L"一般|角ダクト|S304|0|6|1|6|1|\r\n"
                                    L"一般|角ダクト|S390|0|6|1|7|1|\r\n"
                                    L"一般|角ダクト|S401|0|6|1|8|1|\r\n";
-        const std::filesystem::path file =
-            host::NormalizePath(tarvo_test::kSampleRoutePieceReference);
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        kx_bench::WriteCp932(file, table);
-        return std::filesystem::exists(file);
+        return kx_bench::InstallSampleRouteTable(table);
     }
 
-    static std::size_t SpaceCount(host::Database& db)
-    {
-        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
-        return space ? space->EntityIds().size() : 0;
-    }
-    // Lines at random places (fixed seed) up to the drawing's size.
-    static void FillDrawing(host::Database& db, int count)
-    {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<double> coordinate(-50000.0, 50000.0);
-        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        for (int i = 0; i < count; ++i) {
-            const host::Point3d at(coordinate(random), coordinate(random), 0);
-            (void)space->AppendEntity(
-                std::make_unique<host::Line>(at, host::Point3d(at.x + 500, at.y + 250, 0)));
-        }
-    }
 
     std::size_t PieceCount() const
     {

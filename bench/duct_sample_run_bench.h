@@ -9,12 +9,16 @@
 #include "route_drag_scene.h"
 
 #include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/db/database.h"
 #include "host/editor/document.h"
 #include "host/ui/windows.h"
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -59,5 +63,36 @@ public:
     tarvo_test::SampleDuctRun run;
     std::string failure;  // empty when everything above was made
 };
+
+// Writes the route table of the drag's sample pieces (rows of 角ダクト 一般 naming the pieces'
+// attributes) where the sample run's pieces name it; false when it could not be written.
+inline bool InstallSampleRouteTable(const std::wstring& rows)
+{
+    const std::filesystem::path file =
+        host::NormalizePath(tarvo_test::kSampleRoutePieceReference);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    WriteCp932(file, rows);
+    return std::filesystem::exists(file);
+}
+
+inline std::size_t ModelSpaceCount(host::Database& db)
+{
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    return space ? space->EntityIds().size() : 0;
+}
+
+// count lines at random places (seeded, so every run draws the same) to make the drawing large.
+inline void FillWithLines(host::Database& db, int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> coordinate(-50000.0, 50000.0);
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    for (int i = 0; i < count; ++i) {
+        const host::Point3d at(coordinate(random), coordinate(random), 0);
+        (void)space->AppendEntity(
+            std::make_unique<host::Line>(at, host::Point3d(at.x + 500, at.y + 250, 0)));
+    }
+}
 
 }  // namespace kx_bench

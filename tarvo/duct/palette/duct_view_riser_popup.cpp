@@ -2,6 +2,7 @@
 // division and connect shape, shown under the button. The choice comes back to the palette as
 // its popup message.
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_rollup.h"
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -77,6 +78,12 @@ void CDuctView::OnRiserPopupButton()
         const host::RectPx rect = popup.PlacedRect();
         (void)popup.Place(
             {under.left, under.bottom, under.left + rect.Width(), under.bottom + rect.Height()});
+    }
+    // The palette set must not roll up while the popup is open; 0x4801 puts the state back.
+    tarvo::duct::PaletteRollupAccess& rollup = tarvo::duct::DuctView_RollupAccess();
+    if (rollup.get != nullptr && rollup.set != nullptr) {
+        m_savedAutoRollup = rollup.get(*this);
+        rollup.set(*this, 0);
     }
     (void)popup.Show(host::ShowCommand::Show);
 }

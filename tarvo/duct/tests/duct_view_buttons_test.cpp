@@ -10,6 +10,7 @@
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/drag/drag.h"
@@ -405,7 +406,18 @@ TEST_F(DuctViewButtonsTest, TheRiserPopupListsThePartsOfItsFolder)
         {L"ListView", L"", host::style::kChild | host::style::kListViewList, 0, {0, 0, 120, 80},
          Palette().Handle(), ids::kPopupList, 0});
     ASSERT_FALSE(popup.IsNull());
+    // The palette set's auto-rollup, as its host reaches it: kept and switched off while the popup
+    // is open.
+    static int rollupState = 1;
+    duct::PaletteRollupAccess& rollup = duct::DuctView_RollupAccess();
+    const duct::PaletteRollupAccess kept = rollup;
+    rollup.get = [](CDuctView&) { return rollupState; };
+    rollup.set = [](CDuctView&, int state) { rollupState = state; };
+    Palette().m_savedAutoRollup = 0;
     Click(ids::kLevelFittingButton);
+    rollup = kept;
+    EXPECT_EQ(Palette().m_savedAutoRollup, 1);
+    EXPECT_EQ(rollupState, 0);
     host::ListView list;
     ASSERT_TRUE(list.Bind(popup));
     std::vector<std::wstring> shown;
