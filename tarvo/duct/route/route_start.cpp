@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_route_state.h"
+#include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -304,6 +305,17 @@ void CopyCombosToDialogBar(CDuctView& palette)
         kept.SetText(keptText);
 }
 
+// A free start has no part to take sizes from: the fittings the route's first corners make
+// (their preview and their records) are sized from the engine's current sizes, so both ends
+// take the palette's. Starts on a part leave the sizes their take-over set.
+void TakeFittingSizesFromPalette(const CDuctView& palette)
+{
+    const double diameter = NumberOf(palette.m_strSizeD);
+    const double width = NumberOf(palette.m_strSizeW);
+    const double height = NumberOf(palette.m_strSizeH);
+    DuctCore_SetCurrentSizes(diameter, diameter, width, width, height, height);
+}
+
 // Step 11: the start values and the hand-over to the continuation.
 int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const host::Point3d& w)
 {
@@ -370,6 +382,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
         std::wstring height;
         DuctCore_GetCenterHeightText(height, &palette);
         route.CurrentHeight = NumberOf(height);
+        TakeFittingSizesFromPalette(palette);
         return CompleteStart(route, drag, palette, w);
     }
 
