@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_route_state.h"
+#include "tarvo/duct/core/current_duct_sizes.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
@@ -306,14 +307,18 @@ void CopyCombosToDialogBar(CDuctView& palette)
 }
 
 // A free start has no part to take sizes from: the fittings the route's first corners make
-// (their preview and their records) are sized from the engine's current sizes, so both ends
-// take the palette's. Starts on a part leave the sizes their take-over set.
+// (their preview and their records) are sized from the engine's current sizes, so the main,
+// second and third ends take the palette's; the fourth end and the further values stay. Starts
+// on a part leave the sizes their take-over set.
 void TakeFittingSizesFromPalette(const CDuctView& palette)
 {
+    const DuctEngineState& engine = DuctEngine();
     const double diameter = NumberOf(palette.m_strSizeD);
-    const double width = NumberOf(palette.m_strSizeW);
-    const double height = NumberOf(palette.m_strSizeH);
-    DuctCore_SetCurrentSizes(diameter, diameter, width, width, height, height);
+    (void)DuctCore_SetRouteSizes(NumberOf(palette.m_strSizeW), NumberOf(palette.m_strSizeH),
+                                 engine.portSizes.width2, engine.portSizes.height2,
+                                 engine.routeSizeA, engine.routeSizeB);
+    DuctCore_SetCurrentSize(diameter, 0);
+    DuctCore_SetCurrentD2(diameter);
 }
 
 // Step 11: the start values and the hand-over to the continuation.

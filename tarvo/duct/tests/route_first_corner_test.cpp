@@ -85,7 +85,7 @@ TEST_F(RouteFirstCornerTest, TheFirstCornersElbowTakesThePalettesSizes)
         const wchar_t* height;
     };
     const Case cases[] = {
-        {"the example's duct", L"400", L"300"},
+        {"a 400 x 300 duct", L"400", L"300"},
         {"a flat duct", L"600", L"250"},
     };
     for (const Case& c : cases) {
