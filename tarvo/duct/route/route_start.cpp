@@ -10,6 +10,8 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_route_state.h"
+#include "tarvo/duct/core/current_duct_sizes.h"
+#include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -304,6 +306,21 @@ void CopyCombosToDialogBar(CDuctView& palette)
         kept.SetText(keptText);
 }
 
+// A free start has no part to take sizes from: the fittings the route's first corners make
+// (their preview and their records) are sized from the engine's current sizes, so the main,
+// second and third ends take the palette's; the fourth end and the further values stay. Starts
+// on a part leave the sizes their take-over set.
+void TakeFittingSizesFromPalette(const CDuctView& palette)
+{
+    const DuctEngineState& engine = DuctEngine();
+    const double diameter = NumberOf(palette.m_strSizeD);
+    (void)DuctCore_SetRouteSizes(NumberOf(palette.m_strSizeW), NumberOf(palette.m_strSizeH),
+                                 engine.portSizes.width2, engine.portSizes.height2,
+                                 engine.routeSizeA, engine.routeSizeB);
+    DuctCore_SetCurrentSize(diameter, 0);
+    DuctCore_SetCurrentD2(diameter);
+}
+
 // Step 11: the start values and the hand-over to the continuation.
 int CompleteStart(DuctRouteState& route, CDrag& drag, CDuctView& palette, const host::Point3d& w)
 {
@@ -370,6 +387,7 @@ int StartRoute(dragdata& data, host::ObjectIdList& routeObjects, CDuctView& pale
         std::wstring height;
         DuctCore_GetCenterHeightText(height, &palette);
         route.CurrentHeight = NumberOf(height);
+        TakeFittingSizesFromPalette(palette);
         return CompleteStart(route, drag, palette, w);
     }
 
