@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_engine_setup.h"
+#include "tarvo/duct/route/route_start.h"
 
 #include "kxcomn/data/part_blocks.h"
 
