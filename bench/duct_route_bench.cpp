@@ -206,8 +206,11 @@ void BM_RouteLiveSample(benchmark::State& state)
                                                   : host::Point3d(joint.x - kLeg / 2, joint.y, 0);
     const host::Point3d side = bench.leg % 2 == 0 ? host::Point3d(joint.x + 1000, joint.y, 0)
                                                   : host::Point3d(joint.x, joint.y + 1000, 0);
+    // The segment update starts the segment at the drag's base point, so the base point moves
+    // to the joint as a branch start there would put it.
     (void)DuctCore_DrawRoutePreview(1, &bench.drag, joint, back, side, bench.end, {},
                                     bench.scene.palette);
+    bench.drag.SetBasePoint(joint);
     (void)DuctCore_MakeDragLine(joint, joint, &bench.drag.Data(), bench.scene.palette);
     for (auto _ : state) {
         double total = 0.0;
@@ -242,6 +245,7 @@ void BM_RouteCommit(benchmark::State& state)
     // Back to the corner at the route's end, then the group grown.
     (void)DuctCore_DrawRoutePreview(0, &bench.drag, bench.end, bench.end, bench.end, {}, {},
                                     bench.scene.palette);
+    bench.drag.SetBasePoint(bench.end);
     (void)DuctCore_MakeDragLine(bench.end, bench.end, &bench.drag.Data(), bench.scene.palette);
     bench.GrowGroup(kGroupMembers);
     for (auto _ : state) {

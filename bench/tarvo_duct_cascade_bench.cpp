@@ -91,15 +91,16 @@ struct CascadeRoot {
     ~CascadeRoot() { fs::remove_all(root); }
 };
 
-// A palette from template 400 in a plain window, with the division and use lists the window
-// makes at run time.
+// The palette's template alone in a plain window, with the division and use lists the full
+// window would make at run time made here: the full window fills its own lists from the project
+// in the project's order, and a second pair beside them would never be the one the palette reads.
 struct BenchPalette {
     host::Window frame;
     CDuctView* palette = nullptr;
     BenchPalette()
     {
         (void)frame.Create({.style = host::style::kPopup, .rect = {0, 0, 600, 300}});
-        palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>());
+        palette = tarvo::duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
         (void)palette->CreateModeless(&frame);
         for (const int id : {ids::kDivisionList, ids::kUseList})
             (void)host::NewWindow({L"ComboBox", L"",
