@@ -191,7 +191,6 @@ constexpr host::StringEntry kStrings[] = {
     {res::kDuctRouteFolder, L"\\経路\\ダクト"},
     {res::kBusDuctRouteFolder, L"\\経路\\バスダクト"},
     {res::kConnectShapeFolder, L"ダクト形状\\"},
-    {res::kDuctPaletteTitle, L"ﾀﾞｸﾄ"},
     {res::kBusDuctPaletteTitle, L"ﾊﾞｽﾀﾞｸﾄ"},
     {res::kPartPathOutsideLibrary, L"\n部品フォルダの外のパスは開けません: %s\n"},
     {res::kBaseRectElbow, L"角ｴﾙﾎﾞｰ"},

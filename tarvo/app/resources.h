@@ -188,7 +188,6 @@ inline constexpr unsigned kDuctRouteFolder = 1549;       // \経路\ダクト
 inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダクト
 // The duct palette's pictures and title.
 inline constexpr unsigned kConnectShapeFolder = 1089;    // ダクト形状\ (below the system folder)
-inline constexpr unsigned kDuctPaletteTitle = 3530;      // ﾀﾞｸﾄ
 inline constexpr unsigned kBusDuctPaletteTitle = 3531;   // ﾊﾞｽﾀﾞｸﾄ
 inline constexpr unsigned kPartPathOutsideLibrary = 3532;  // a handed-over part path refused
 // Duct fittings: the head items of a variable fitting's parameter list.

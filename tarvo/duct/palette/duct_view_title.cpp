@@ -52,7 +52,7 @@ void CDuctView::UpdatePaletteTitle()
         return;
     const std::wstring title = tarvo::LoadText(tarvo::duct::DuctPaletteGlobals().busDuctMode == 1
                                                    ? tarvo::res::kBusDuctPaletteTitle
-                                                   : tarvo::res::kDuctPaletteTitle);
+                                                   : tarvo::res::kDuctPaletteSetTitle);
     if (host::PaletteSet* set = PaletteSetHosting(Handle());
         set != nullptr && set->Handle().Exists()) {
         RenamePaletteSet(*set, title);
