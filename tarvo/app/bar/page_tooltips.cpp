@@ -3,6 +3,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
 #include "host/ui/tool_tip.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include <vector>
 
@@ -194,14 +195,7 @@ void CTarvoDlgBar::AddPageToolTips()
     const unsigned styled = 1u << tips->group;
     if ((m_toolTipFlags & styled) == 0) {
         m_toolTipFlags |= styled;
-        m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-        m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-        host::RectPx margin = m_toolTip->Margin();
-        margin.left += 25;
-        margin.right += 25;
-        margin.top += 5;
-        margin.bottom += 5;
-        m_toolTip->SetMargin(margin);
+        tarvo::ui::StylePaletteToolTip(*m_toolTip);
     }
 }
 

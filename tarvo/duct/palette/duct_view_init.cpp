@@ -30,6 +30,7 @@
 #include "host/ui/label.h"
 #include "host/ui/module_image_list.h"
 #include "host/ui/tool_tip.h"
+#include "tarvo/ui/palette_tooltip.h"
 
 #include <filesystem>
 #include <system_error>
@@ -356,14 +357,7 @@ bool CDuctView::OnInit()
     if (!options.ductStraightElbow)
         init.Hide(bid::kElbowSideCheck);
     if (m_toolTip && m_toolTip->Handle().Exists()) {
-        m_toolTip->SetBackColor(host::Rgb{255, 240, 245});
-        m_toolTip->SetTextColor(host::Rgb{0, 0, 0});
-        host::RectPx margin = m_toolTip->Margin();
-        margin.left += 25;
-        margin.right += 25;
-        margin.top += 5;
-        margin.bottom += 5;
-        m_toolTip->SetMargin(margin);
+        tarvo::ui::StylePaletteToolTip(*m_toolTip);
     }
 
     // The fixed lists and their start values.
