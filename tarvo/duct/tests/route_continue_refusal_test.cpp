@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
-        duct::ClearRouteCallbacks();
-        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
-        drag->Data().drag = drag.get();
+        UseContinuationOnly();
         Fill(ids::kViewDirectionList, {L"A", L"B", L"C", L"D"});
         Choose(ids::kViewDirectionList, 0);
         // A plan drawing the test's drawing can be made the section drawing "A" of.

@@ -71,21 +71,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
         duct::ResetRecordedRedraws();
         ResetRoute();
-        duct::ClearRouteCallbacks();
-        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
-        drag->Data().drag = drag.get();
+        UseContinuationOnly();
         host::Transcript::Get().Clear();
     }
     duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
-    // The route state as a start from equipment leaves it: the palette's shape and height (the
-    // sample's rectangular duct at 2500) and the equipment's preview kind.
-    void ResetRoute()
-    {
-        duct::ResetRouteStateForStart(Route());
-        Route().PreviewKind = 16;
-        Route().RectangularShape = 1;
-        Route().CurrentHeight = 2500.0;
-    }
+    void ResetRoute() { ResetRouteForEquipmentStart(); }
     RouteDragHarness Harness() { return RouteDragHarness(*drag, Palette(), pieces); }
 
     // The preview pair of a segment dragged from start and the drag's base point there, as the

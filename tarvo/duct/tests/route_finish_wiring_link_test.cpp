@@ -42,9 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
-        duct::ClearRouteCallbacks();
-        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
-        drag->Data().drag = drag.get();
+        UseContinuationOnly();
         WiringJoinEvenConnections() = 0;
         duct::SetEvenConnectRoutine(&CountWiringJoinEvenConnection);
         SetChecked(ids::kEqualConnectCheck, true);

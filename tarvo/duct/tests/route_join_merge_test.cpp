@@ -34,18 +34,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
-        duct::ClearRouteCallbacks();
-        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
-        drag->Data().drag = drag.get();
+        UseContinuationOnly();
     }
     duct::DuctRouteState& Route() { return duct::DuctEngine().route; }
-    void ResetRoute()
-    {
-        duct::ResetRouteStateForStart(Route());
-        Route().PreviewKind = 16;
-        Route().RectangularShape = 1;
-        Route().CurrentHeight = 2500.0;
-    }
+    void ResetRoute() { ResetRouteForEquipmentStart(); }
     void DragFrom(const host::Point3d& start)
     {
         drag->RemoveAll(1);

@@ -9,7 +9,9 @@
 #include "symbol_block_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -78,6 +80,23 @@ protected:
     {
         UseSettingsText("", "SDUCT_SYMBOL=ON\n3DRAISESPECIALLY=OFF\n" + lines);
         host::ClearFileCache();
+    }
+    // The callback list holds only the route's continuation, run over the fixture's drag.
+    void UseContinuationOnly()
+    {
+        duct::ClearRouteCallbacks();
+        duct::AppendRouteCallback(&DuctCore_ContinueRoute);
+        drag->Data().drag = drag.get();
+    }
+    // The route state as a start from equipment leaves it: the palette's shape and height (the
+    // sample's rectangular duct at 2500) and the equipment's preview kind.
+    static void ResetRouteForEquipmentStart()
+    {
+        duct::DuctRouteState& route = duct::DuctEngine().route;
+        duct::ResetRouteStateForStart(route);
+        route.PreviewKind = 16;
+        route.RectangularShape = 1;
+        route.CurrentHeight = 2500.0;
     }
     // Division row 0 rectangular, 1 round.
     void UseRound(bool round) { Choose(ids::kDivisionList, round ? 1 : 0); }
