@@ -58,6 +58,14 @@ constexpr int kSamples = 500;
 constexpr double kFirstLeg = 6000.0;
 // Inside the area the drawing's lines fill, away from the sample run at the origin.
 const host::Point3d kStart(20000, 20000, 0);
+// The route table of 角ダクト 一般 that names the pieces' attributes, with the size and level
+// items.
+constexpr const wchar_t* kRouteTable = L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n"
+                                       L"一般|角ダクト|S121|0|6|1|2|1|\r\n"
+                                       L"一般|角ダクト|S122|0|6|1|3|1|\r\n"
+                                       L"一般|角ダクト|S303|一般|0|0|4|1|\r\n"
+                                       L"一般|角ダクト|S304|0|6|1|5|1|\r\n"
+                                       L"一般|角ダクト|S401|0|6|1|6|1|\r\n";
 
 // The drawing, the palette, the drag and the route's first leg.
 struct DuctDragBench {
@@ -72,23 +80,10 @@ struct DuctDragBench {
             failure = scene.failure;
             return;
         }
-        // The process state reset of the scene forgot the bench's settings file.
-        tarvo::Settings().settingsFile = L"BENCH.ini";
-        if (!InstallRouteTable()) {
-            failure = "the route table was not installed";
+        failure = kx_bench::StartBenchRouteDrawing(scene, drag, kRouteTable, kEntities, 23);
+        if (!failure.empty())
             return;
-        }
         CDuctView& palette = *scene.palette;
-        palette.m_strPartsTable = tarvo_test::kSampleRoutePieceReference;
-        host::ClearFileCache();
-        (void)host::Send(palette.Item(ids::kSingleDoubleCheck), host::msg::kButtonSetCheck, 1);
-        palette.m_strHatchPattern = L"ANSI31";
-        host::Database& db = scene.document->GetDatabase();
-        kx_bench::FillWithLines(db, kEntities - static_cast<int>(kx_bench::ModelSpaceCount(db)), 23);
-
-        DuctCore_PrepareRouteDrawing();
-        drag.Data().drag = &drag;
-        (void)DuctCore_MakeDragLine({}, {}, &drag.Data(), &palette);
         tarvo::testing::RouteDragHarness harness = Harness();
         corner = {kStart.x + kFirstLeg, kStart.y, 0};
         const std::size_t before = palette.m_routePieceIds.size();
@@ -113,19 +108,6 @@ struct DuctDragBench {
                                                 scene.palette->m_routePieceIds);
     }
 
-    // The route table of 角ダクト 一般 that names the pieces' attributes, with the size and
-    // level items.
-    static bool InstallRouteTable()
-    {
-        const std::wstring table =
-            L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n"
-            L"一般|角ダクト|S121|0|6|1|2|1|\r\n"
-            L"一般|角ダクト|S122|0|6|1|3|1|\r\n"
-            L"一般|角ダクト|S303|一般|0|0|4|1|\r\n"
-            L"一般|角ダクト|S304|0|6|1|5|1|\r\n"
-            L"一般|角ダクト|S401|0|6|1|6|1|\r\n";
-        return kx_bench::InstallSampleRouteTable(table);
-    }
 
 
     std::size_t BlockCount() const

@@ -53,6 +53,16 @@ constexpr int kRoutePieces = 20;
 constexpr int kGroupMembers = 2000;
 constexpr int kSamples = 500;
 constexpr double kLeg = 1500.0;
+// The route table of 角ダクト 一般 that names the pieces' attributes, with the size and level
+// items.
+constexpr const wchar_t* kRouteTable = L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n"
+                                       L"一般|角ダクト|S120|0|6|1|2|1|\r\n"
+                                       L"一般|角ダクト|S121|0|6|1|3|1|\r\n"
+                                       L"一般|角ダクト|S122|0|6|1|4|1|\r\n"
+                                       L"一般|角ダクト|S303|一般|0|0|5|1|\r\n"
+                                       L"一般|角ダクト|S304|0|6|1|6|1|\r\n"
+                                       L"一般|角ダクト|S390|0|6|1|7|1|\r\n"
+                                       L"一般|角ダクト|S401|0|6|1|8|1|\r\n";
 
 // The drawing, the palette, the drag and the route drawn so far.
 struct RouteBench {
@@ -69,22 +79,9 @@ struct RouteBench {
             failure = scene.failure;
             return;
         }
-        // The process state reset of the scene forgot the bench's settings file.
-        tarvo::Settings().settingsFile = L"BENCH.ini";
-        if (!InstallRouteTable()) {
-            failure = "the route table was not installed";
+        failure = kx_bench::StartBenchRouteDrawing(scene, drag, kRouteTable, kEntities, 11);
+        if (!failure.empty())
             return;
-        }
-        scene.palette->m_strPartsTable = tarvo_test::kSampleRoutePieceReference;
-        host::ClearFileCache();
-        host::Database& db = scene.document->GetDatabase();
-        (void)host::Send(scene.palette->Item(ids::kSingleDoubleCheck),
-                         host::msg::kButtonSetCheck, 1);
-        scene.palette->m_strHatchPattern = L"ANSI31";
-        kx_bench::FillWithLines(db, kEntities - static_cast<int>(kx_bench::ModelSpaceCount(db)), 11);
-        DuctCore_PrepareRouteDrawing();
-        drag.Data().drag = &drag;
-        (void)DuctCore_MakeDragLine({}, {}, &drag.Data(), scene.palette);
         end = {100000, 100000, 0};
         (void)Round(end, 1);
         while (static_cast<int>(PieceCount()) < kRoutePieces && failure.empty())
@@ -101,20 +98,6 @@ struct RouteBench {
     RouteBench(const RouteBench&) = delete;
     RouteBench& operator=(const RouteBench&) = delete;
 
-    // The route table of 角ダクト 一般 that names the pieces' attributes, with the size and
-    // level items.
-    static bool InstallRouteTable()
-    {
-        const std::wstring table = L"一般|角ダクト|S016|KAKU|0|0|1|1|\r\n"
-                                   L"一般|角ダクト|S120|0|6|1|2|1|\r\n"
-                                   L"一般|角ダクト|S121|0|6|1|3|1|\r\n"
-                                   L"一般|角ダクト|S122|0|6|1|4|1|\r\n"
-                                   L"一般|角ダクト|S303|一般|0|0|5|1|\r\n"
-                                   L"一般|角ダクト|S304|0|6|1|6|1|\r\n"
-                                   L"一般|角ダクト|S390|0|6|1|7|1|\r\n"
-                                   L"一般|角ダクト|S401|0|6|1|8|1|\r\n";
-        return kx_bench::InstallSampleRouteTable(table);
-    }
 
 
     std::size_t PieceCount() const

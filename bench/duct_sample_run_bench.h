@@ -8,6 +8,15 @@
 #include "duct_route_builder.h"
 #include "route_drag_scene.h"
 
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/drag/drag_piece_pair.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/route/route_start.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "host/ui/button.h"
+
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -93,6 +102,32 @@ inline void FillWithLines(host::Database& db, int count, unsigned seed)
         (void)space->AppendEntity(
             std::make_unique<host::Line>(at, host::Point3d(at.x + 500, at.y + 250, 0)));
     }
+}
+
+// The route drawing started as the palette starts it, on the scene's drawing grown to entities with
+// lines (seeded): the bench's settings file, the route table of rows where the pieces name it,
+// double-line pieces hatched with ANSI31, the engine prepared and the drag's rubber line made.
+// The reason when a step failed, else empty.
+inline std::string StartBenchRouteDrawing(SampleRunBench& scene, CDrag& drag,
+                                          const std::wstring& tableRows, int entities,
+                                          unsigned seed)
+{
+    // The process state reset of the scene forgot the bench's settings file.
+    tarvo::Settings().settingsFile = L"BENCH.ini";
+    if (!InstallSampleRouteTable(tableRows))
+        return "the route table was not installed";
+    CDuctView& palette = *scene.palette;
+    palette.m_strPartsTable = tarvo_test::kSampleRoutePieceReference;
+    host::ClearFileCache();
+    (void)host::Send(palette.Item(tarvo::duct::duct_view::kSingleDoubleCheck),
+                     host::msg::kButtonSetCheck, 1);
+    palette.m_strHatchPattern = L"ANSI31";
+    host::Database& db = scene.document->GetDatabase();
+    FillWithLines(db, entities - static_cast<int>(ModelSpaceCount(db)), seed);
+    DuctCore_PrepareRouteEngine();
+    drag.Data().drag = &drag;
+    (void)DuctCore_MakeDragLine({}, {}, &drag.Data(), &palette);
+    return {};
 }
 
 }  // namespace kx_bench

@@ -68,7 +68,7 @@ void DuctView_MakeDuctRoute()
         host::Print(LoadText(res::kDuctPaletteMissing));
         return;
     }
-    DuctCore_PrepareRouteDrawing();
+    DuctCore_PrepareRouteEngine();
     palette->m_routePieceIds.clear();
     palette->m_routeGroupIds.clear();
     palette->m_engineIds.clear();
