@@ -21,10 +21,6 @@ struct DuctCommandValues {
     // its folders. Both empty when nothing is pending.
     std::wstring pendingPartPath;
     std::vector<std::wstring> pendingPartFolders;
-    // 1 while the hopper incline runs.
-    int hopperInclineRunning = 0;
-    // The hopper incline's dialog choice kept for the placement: section alignment.
-    int hopperSectionAlignment = 0;
     // The parts the hopper incline made or changed (null slots are skipped by the 3D refresh).
     host::ObjectId hopperParts[4]{};
 };

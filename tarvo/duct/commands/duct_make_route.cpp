@@ -1,4 +1,5 @@
 // The duct route drawing command.
+#include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 
 #include "tarvo/app/resources.h"
@@ -93,10 +94,7 @@ void DuctView_MakeDuctRoute()
     palette->m_bRightAngle = ReadRightAngleSwitch();
     (void)EndRouteContinuation();
     if (palette->m_strPendingCommand == kLinkedSectionCommand)
-        (void)host::Post(palette->Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(commands::kLinkedSectionButton),
-                                          static_cast<unsigned>(host::notify::kButtonClicked)),
-                         palette->Item(commands::kLinkedSectionButton).AsLParam());
+        tarvo::bar::PressPaletteButton(tarvo::PaletteKind::Duct, commands::kLinkedSectionButton);
     if (host::Document* awaited = palette->m_pAwaitedDocument) {
         (void)host::DocumentManager::Get().EnableActivation();
         if (const host::WindowHandle menu = PaletteWindow(PaletteKind::Menu); !menu.IsNull())

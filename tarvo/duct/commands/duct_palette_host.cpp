@@ -1,4 +1,5 @@
 // The duct palette's palette set and its openers.
+#include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
@@ -177,7 +178,7 @@ void DuctView_OpenDuctPalette()
         PostCommandToDuctPalette(*palette, duct_view::kMaterialList, host::notify::kComboSelChange);
         return;
     }
-    PostCommandToDuctPalette(*palette, commands::kDrawButton, host::notify::kButtonClicked);
+    tarvo::bar::PressPaletteButton(tarvo::PaletteKind::Duct, commands::kDrawButton);
 }
 
 void DuctView_OpenBusDuctPalette()
@@ -190,7 +191,7 @@ void DuctView_OpenBusDuctPalette()
     CDuctView* palette = DuctPalette();
     if (palette == nullptr || !palette->Handle().Exists() || DuctCommands().routeEntry != 0)
         return;
-    PostCommandToDuctPalette(*palette, commands::kDrawButton, host::notify::kButtonClicked);
+    tarvo::bar::PressPaletteButton(tarvo::PaletteKind::Duct, commands::kDrawButton);
 }
 
 void DuctView_RootDuct()

@@ -1,4 +1,5 @@
 // The duct palette's one-shot tools.
+#include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 
 #include "tarvo/app/files/project_file.h"
@@ -137,10 +138,7 @@ void DuctView_ApplyHandedOverPart()
     DuctPaletteGlobals().followedPartPath = *inside;
     (void)palette->RestoreSelectionFromPart();
     DuctView_ShowSizeTableInManager();
-    (void)host::Post(palette->Handle(), host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(commands::kDrawButton),
-                                      static_cast<unsigned>(host::notify::kButtonClicked)),
-                     palette->Item(commands::kDrawButton).AsLParam());
+    tarvo::bar::PressPaletteButton(tarvo::PaletteKind::Duct, commands::kDrawButton);
 }
 
 void DuctView_PickHeight()

@@ -110,14 +110,6 @@ void PrepareRouteDrawing(CDuctView& palette)
         ctl::Enable(palette.Item(kAttributeChangeButton), !ctl::InSectionDrawing());
 }
 
-// 448: the single-line elbow side.
-void ApplyElbowSide(CDuctView& palette)
-{
-    const bool left = ButtonChecked(palette, kElbowSideCheck);
-    SetCaption(palette, kElbowSideCheck, left ? L"L" : L"R");
-    DuctCore_SetElbowSide(left ? 1 : 0);
-}
-
 // 412: the drawing's current line weight and linetype follow the single/double choice.
 void ApplyLineStyle(CDuctView& palette)
 {
@@ -210,7 +202,7 @@ void CDuctView::HandleButton(host::WParam wParam)
     switch (id) {
         case kRouteButton:
             PrepareRouteDrawing(*this);
-            ApplyElbowSide(*this);
+            SyncElbowSide();
             return;
         case 416: RaiseByRightAngle(1); return;
         case 417: RaiseByRightAngle(-1); return;
@@ -251,7 +243,7 @@ void CDuctView::HandleButton(host::WParam wParam)
             DuctCore_SetElbowKind(different ? 0 : 1);
             return;
         }
-        case kElbowSideCheck: ApplyElbowSide(*this); return;
+        case kElbowSideCheck: SyncElbowSide(); return;
         case kOutletButton: SendPaletteCommand(L"KX_DUCT_SEIKIKOUPARTS", kEscapeWrapUp); return;
         case kLinkedSectionButton: OnLinkedSectionButton(); return;
         case kPlanSectionButton: OnPlanSectionSwitch(); return;

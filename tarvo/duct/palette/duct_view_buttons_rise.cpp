@@ -43,8 +43,7 @@ void CDuctView::ApplyRaisedFL(double value)
 {
     const int decimals = tarvo::duct::DuctOptions().realDecimals;
     // Half away from zero: -150.5 gives -151.
-    m_strFL = decimals == 0 ? std::to_wstring(std::lround(value))
-                            : KxComn_RealFormat(value, decimals, 1);
+    m_strFL = tarvo::duct::HeightText(value, true);
     const host::WindowHandle list = Item(ids::kFLList);
     if (!list.IsNull()) {
         int row = ctl::FindExact(list, m_strFL);

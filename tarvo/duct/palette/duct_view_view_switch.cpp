@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/routeedit/section_control.h"
@@ -125,12 +126,8 @@ std::optional<std::wstring> LibraryRelativePartPath(const std::wstring& partPath
         if (c == L'/')
             c = L'\\';
     }
-    if (path.find(L':') != std::wstring::npos || path.starts_with(L"\\\\"))
+    if (!IsSafeRouteFolder(path) || path.starts_with(L"\\\\"))
         return std::nullopt;
-    for (const std::wstring& component : host::Split(path, L"\\", false)) {
-        if (component == L"..")
-            return std::nullopt;
-    }
     if (path.find(L'.') == std::wstring::npos && (path.empty() || path.back() != L'\\'))
         path.push_back(L'\\');
     return path;

@@ -134,9 +134,6 @@ host::LResult CDuctView::OnCreate(host::Message& m)
     }
 
     DuctCore_LoadDuctDivisions();
-    if (!divisions.empty() && !uses.empty())
-        DuctView_GetPartFilePaths(divisions.front(), uses.front(), 0, nullptr, nullptr, nullptr,
-                                  nullptr);
     return 0;
 }
 

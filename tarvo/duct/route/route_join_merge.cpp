@@ -37,9 +37,7 @@ int PreviewStraightPieceJoin(ContinueCall& call, host::ObjectId last, host::Obje
                                         call.palette);
 
     // The located piece joins the list as a member of the route, not as its end.
-    route.RouteEndJoin = 0;
     pieces.push_back(located);
-    route.RouteEndJoin = 1;
 
     route.JoinedPiece = located;
     KxceComn_GetAttValue(route.JoinedSizes[0], L"S120", nullptr, kind == 5 ? last : located);

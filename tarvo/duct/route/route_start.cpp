@@ -295,15 +295,10 @@ void CopyCombosToDialogBar(CDuctView& palette)
     CTarvoDlgBar* bar = bar::ExistingMainDialogBar();
     if (bar == nullptr || !bar->IsShown())
         return;
-    constexpr int kKeptList = 442;
-    const host::WindowHandle kept = palette.Item(kKeptList);
-    const std::wstring keptText = kept.Exists() ? kept.Text() : std::wstring();
     constexpr int kPairs[][2] = {{12107, 402}, {12106, 401}, {12162, 430},
-                                 {12163, 435}, {12134, 431}, {12172, kKeptList}};
+                                 {12163, 435}, {12134, 431}, {12172, 442}};
     for (const auto& pair : kPairs)
         bar::CopyComboItems(bar->Control(pair[0]), palette.Item(pair[1]));
-    if (kept.Exists())
-        kept.SetText(keptText);
 }
 
 // A free start has no part to take sizes from: the fittings the route's first corners make
