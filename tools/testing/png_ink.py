@@ -139,13 +139,22 @@ def ink_box(path, background=None):
     """(left, top, right, bottom) of the pixels whose colour is not the background (r, g, b),
     inclusive; the top-left pixel's colour when no background is given. A fully transparent
     pixel is background. None when the picture holds no ink."""
-    width, height, rows = read_png(path)
-    if width == 0 or height == 0:
+    _, _, rows = read_png(path)
+    return ink_box_of(rows, background)
+
+
+def ink_box_of(rows, background=None, region=None):
+    """ink_box of pictures read already (read_png's rows), within region (left, top, right,
+    bottom, inclusive, clipped to the picture) when one is given."""
+    if not rows or not rows[0]:
         return None
     back = tuple(background) if background is not None else rows[0][0][:3]
-    left, top, right, bottom = width, height, -1, -1
-    for y, row in enumerate(rows):
-        for x, (r, g, b, a) in enumerate(row):
+    x0, y0, x1, y1 = region if region is not None else (0, 0, len(rows[0]) - 1, len(rows) - 1)
+    left, top, right, bottom = len(rows[0]), len(rows), -1, -1
+    for y in range(max(0, y0), min(len(rows) - 1, y1) + 1):
+        row = rows[y]
+        for x in range(max(0, x0), min(len(row) - 1, x1) + 1):
+            r, g, b, a = row[x]
             if a == 0 or (r, g, b) == back:
                 continue
             left, right = min(left, x), max(right, x)

@@ -303,22 +303,6 @@ def world_to_pixel(window, size):
     return to_pixel
 
 
-def ink_in(rows, region, background=WHITE):
-    """The ink box (left, top, right, bottom) of the pixels in region (the same, inclusive) whose
-    colour is not background; None when there is none."""
-    x0, y0, x1, y1 = region
-    box = None
-    for y in range(max(0, y0), min(len(rows) - 1, y1) + 1):
-        row = rows[y]
-        for x in range(max(0, x0), min(len(row) - 1, x1) + 1):
-            r, g, b, a = row[x]
-            if a == 0 or (r, g, b) == background:
-                continue
-            box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y),
-                                                    max(box[2], x), max(box[3], y))
-    return box
-
-
 def check_drawing_picture(doc, png, problems):
     width, height, rows = png_ink.read_png(png)
     if (width, height) != PICTURE_SIZE:
@@ -333,7 +317,7 @@ def check_drawing_picture(doc, png, problems):
                               PICTURE_SIZE)
     left, bottom = to_pixel(box.extmin.x, box.extmin.y)
     right, top = to_pixel(box.extmax.x, box.extmax.y)
-    ink = png_ink.ink_box(png, WHITE)
+    ink = png_ink.ink_box_of(rows, WHITE)
     if ink is None:
         problems.append(f"{png.name}: blank")
         return
@@ -384,8 +368,8 @@ def check_text_runs(doc, rows, to_pixel, problems, picture):
     for text, (x0, y0, x1, y1) in text_boxes(doc):
         left, bottom = to_pixel(x0, y0)
         right, top = to_pixel(x1, y1)
-        ink = ink_in(rows, (math.floor(left), math.floor(top), math.ceil(right),
-                            math.ceil(bottom)))
+        ink = png_ink.ink_box_of(rows, WHITE, (math.floor(left), math.floor(top),
+                                               math.ceil(right), math.ceil(bottom)))
         if ink is None or ink[2] - ink[0] < 1:
             problems.append(f"{picture}: the text {text!r} has no ink where it stands")
 
@@ -397,8 +381,8 @@ def check_window_pictures(out, problems):
         if not png.is_file():
             problems.append(f"{name}: not saved")
             continue
-        width, height, _ = png_ink.read_png(png)
-        ink = png_ink.ink_box(png, WHITE)
+        width, height, rows = png_ink.read_png(png)
+        ink = png_ink.ink_box_of(rows, WHITE)
         if ink is None:
             problems.append(f"{name}: blank")
             continue
