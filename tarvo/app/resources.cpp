@@ -321,6 +321,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kHopperPlacementMissing, L"\nホッパー勾配の配置はまだ使用できません。"},
     {res::kMergeMissing, L"\n経路部品の統合はまだ使用できません。"},
     {res::kMergePartPrompt, L"\n部品を選択:"},
+    {res::kFirstPointPrompt, L"\n１点目を指示: "},
+    {res::kSecondPointPrompt, L"\n２点目を指示: "},
     {res::kSectionHopperElbowLabel, L"エ"},
     {res::kSectionElbowKindLabel, L"異"},
     {res::kBranchFrom3DRiseRefused, L"3D特殊振上げ経路からは分岐を作図できません。"},

@@ -348,6 +348,9 @@ inline constexpr unsigned kPartPathRefused = 3523;           // a handed-over pa
 inline constexpr unsigned kHopperPlacementMissing = 3524;    // the hopper placement is not built
 inline constexpr unsigned kMergeMissing = 3525;              // the fitting merges are not built
 inline constexpr unsigned kMergePartPrompt = 3526;           // \n部品を選択:
+// Palette picks: the two points of a direction.
+inline constexpr unsigned kFirstPointPrompt = 1284;   // \n１点目を指示:
+inline constexpr unsigned kSecondPointPrompt = 1285;  // \n２点目を指示:
 inline constexpr unsigned kSectionHopperElbowLabel = 871;  // エ
 inline constexpr unsigned kSectionElbowKindLabel = 886;    // 異
 inline constexpr unsigned kBranchFrom3DRiseRefused = 2047;  // 3D特殊振上げ経路からは分岐を…

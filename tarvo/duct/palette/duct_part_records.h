@@ -11,7 +11,7 @@
 #include <vector>
 
 // The shared fitting parameter table: heap records of two entries (key, value), owned here and
-// freed with DuctView_FreeFittingParaTable (KxComn_RemoveAllFree).
+// freed with DuctView_FreeFittingParaTable.
 std::vector<host::StringList*>& DuctView_FittingParaTable();
 void DuctView_FreeFittingParaTable();
 

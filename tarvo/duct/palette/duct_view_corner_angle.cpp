@@ -8,6 +8,7 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_picks.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -55,24 +56,6 @@ double NormalisedDegrees(double degrees)
 
 }  // namespace
 
-double DuctView_PickRouteAngle(host::Point3d& basePoint)
-{
-    host::PromptOptions options;
-    options.prompt = tarvo::LoadText(tarvo::res::kPickReferenceLine);
-    const host::Answer<host::Pick> pick = host::PickEntity(options);
-    if (pick.status != host::Status::Normal)
-        return -1.0;
-    const auto line = host::OpenForRead<host::Line>(pick.value.entity);
-    if (!line)
-        return -1.0;
-    const host::Point3d start = line->Start();
-    const host::Point3d end = line->End();
-    if (start.x == end.x && start.y == end.y)
-        return -1.0;
-    basePoint = start;
-    return NormalisedDegrees(std::atan2(end.y - start.y, end.x - start.x) * kDegreesPerRadian);
-}
-
 void CDuctView::OnCornerAngleButton()
 {
     if (ctl::SelectedText(Item(ids::kViewDirectionList)) != L"F")
@@ -82,8 +65,9 @@ void CDuctView::OnCornerAngleButton()
     const host::WindowHandle axis = Item(kAxisCheck);
     const host::WindowHandle angleEdit = Item(ids::kCornerAngleEdit);
     ctl::Enable(axis, true);
+    host::Point3d unused;
     host::Point3d base;
-    const double picked = DuctView_PickRouteAngle(base);
+    const double picked = DuctView_PickRouteAngle(unused, base);
     if (picked < 0.0) {
         StoreCornerAngle(0.0);
         if (!angleEdit.IsNull())
@@ -93,6 +77,8 @@ void CDuctView::OnCornerAngleButton()
         StoreCornerAngle(angle);
         if (!angleEdit.IsNull())
             angleEdit.SetText(AngleText(angle));
+        std::wstring reference;
+        (void)DuctView_ApplyAxisToBaseAngle(this, reference);
         host::PromptOptions options;
         options.prompt = tarvo::LoadText(tarvo::res::kViewDirectionPrompt);
         options.basePoint = base;
