@@ -33,8 +33,8 @@ namespace {
 using namespace tarvo::duct;
 
 constexpr const wchar_t* kPartParaApp = L"KX_DUCTPARA";
-constexpr const wchar_t* kRectangularDivision = L"角ダクト";  // 1066
-constexpr const wchar_t* kRoundDivision = L"丸ダクト";        // 1076
+constexpr const wchar_t* kRecordsRectDivision = L"角ダクト";  // 1066
+constexpr const wchar_t* kRecordsRoundDivision = L"丸ダクト";        // 1076
 constexpr const wchar_t* kFittingCodeKey = L"複線PG:";        // 318
 
 std::vector<host::StringList*> g_fittingParaTable;
@@ -47,7 +47,7 @@ void ReplacePartItem(host::StringList& list, const std::wstring& attributeId,
     (void)attributes.SetAtAtt(&list, attributeId, value);
 }
 
-double TextNumber(const std::wstring& text)
+double RecordNumber(const std::wstring& text)
 {
     return std::wcstod(text.c_str(), nullptr);
 }
@@ -86,8 +86,8 @@ std::wstring StartHeightText(host::ObjectId part, const CDuctView& palette,
         case 27: {
             std::wstring w2Text;
             (void)DuctCore_FindParaValue(DuctCore_GetRouteAttrArray(), L"W2:", w2Text);
-            const int w2 = static_cast<int>(TextNumber(w2Text));
-            const int paletteH = static_cast<int>(TextNumber(palette.m_strSizeH));
+            const int w2 = static_cast<int>(RecordNumber(w2Text));
+            const int paletteH = static_cast<int>(RecordNumber(palette.m_strSizeH));
             const double step = w2 - paletteH;
             switch (palette.GetHeightReference()) {
                 case 1:
@@ -153,7 +153,7 @@ void CDuctView::WritePartLink(host::ObjectId part, int routeKind, int continued,
         record = DuctCore_GetHeldLinkText();
     if (record.empty()) {
         if (routeKind == 2) {
-            const int first = carried ? 1 : m_strDivision == kRectangularDivision ? 1 : 0;
+            const int first = carried ? 1 : m_strDivision == kRecordsRectDivision ? 1 : 0;
             const bool dbl = doubleLine == 1;
             const std::wstring& lt1 = dbl ? m_strSingleLinetype : currentType;
             const std::wstring& lw1 = dbl ? m_strSingleLineWeight : currentWeight;
@@ -181,10 +181,10 @@ double CDuctView::WritePartAttributes(host::ObjectId part, const std::wstring& t
         return 0.0;
     const std::wstring startHeight = StartHeightText(part, *this, list);
     ReplacePartItem(list, L"S401", startHeight);
-    if (m_strDivision == kRectangularDivision) {
+    if (m_strDivision == kRecordsRectDivision) {
         ReplacePartItem(list, L"S121", m_strSizeW);
         ReplacePartItem(list, L"S122", m_strSizeH);
-    } else if (m_strDivision == kRoundDivision) {
+    } else if (m_strDivision == kRecordsRoundDivision) {
         ReplacePartItem(list, L"S120", m_strSizeD);
     }
     ReplacePartItem(list, L"S014", KxComn_GetCurLineWeight());
@@ -203,7 +203,7 @@ double CDuctView::WritePartAttributes(host::ObjectId part, const std::wstring& t
     DuctCore_SetAttrBD1(list, DuctPaletteGlobals().busDuctMode);
     DuctCore_SetAttrP01(list, host::Format(L"%.*g", 4, DuctPaletteGlobals().detailFactor));
     (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, list, true);
-    return startHeight.empty() ? 0.0 : TextNumber(startHeight);
+    return startHeight.empty() ? 0.0 : RecordNumber(startHeight);
 }
 
 void CDuctView::WritePartParameters(host::ObjectId part) const

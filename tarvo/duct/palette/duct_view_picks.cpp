@@ -59,7 +59,7 @@ double PickNormalised(double degrees)
     return result;
 }
 
-double DirectionDegrees(const host::Point3d& from, const host::Point3d& to)
+double PickDirectionDegrees(const host::Point3d& from, const host::Point3d& to)
 {
     return PickNormalised(std::atan2(to.y - from.y, to.x - from.x) * kPickDegreesPerRadian);
 }
@@ -71,7 +71,7 @@ void ShowPicked(host::ObjectId id, bool highlighted)
                                                             : host::RedrawMode::Unhighlight));
 }
 
-void UnhighlightAll(const host::ObjectIdList& ids)
+void UnhighlightPicked(const host::ObjectIdList& ids)
 {
     for (const host::ObjectId id : ids)
         ShowPicked(id, false);
@@ -105,7 +105,7 @@ bool LinkAccepted(host::ObjectId id, const std::vector<int>* kinds)
     return field == L"2";
 }
 
-bool OnSkippedLayer(const host::Entity& entity)
+bool OnUncountedLayer(const host::Entity& entity)
 {
     const std::wstring& layer = entity.Layer();
     return host::EqualCaseless(layer, KXHIDE_LAYER) ||
@@ -113,7 +113,7 @@ bool OnSkippedLayer(const host::Entity& entity)
            host::EqualCaseless(layer, KXSLENDER_LAYER);
 }
 
-std::wstring PartShape(host::ObjectId id)
+std::wstring PickedPartShape(host::ObjectId id)
 {
     std::wstring shape;
     DuctCore_GetAttrValue(id, L"S016", shape);
@@ -145,7 +145,7 @@ int DuctView_PickLinkedEntities(const std::wstring& prompt, host::ObjectIdList& 
             if (check != nullptr && check(id, answer.value.point, argument) != 0)
                 continue;
             if (full()) {
-                UnhighlightAll(ids);
+                UnhighlightPicked(ids);
                 ids.clear();
                 if (points != nullptr)
                     points->clear();
@@ -155,7 +155,7 @@ int DuctView_PickLinkedEntities(const std::wstring& prompt, host::ObjectIdList& 
                 points->push_back(answer.value.point);
             if (mode != 0 && full()) {
                 if (clearHighlight)
-                    UnhighlightAll(ids);
+                    UnhighlightPicked(ids);
                 else
                     ShowPicked(id, true);
                 return kPickNormal;
@@ -178,7 +178,7 @@ int DuctView_PickLinkedEntities(const std::wstring& prompt, host::ObjectIdList& 
             break;
         }
     }
-    UnhighlightAll(ids);
+    UnhighlightPicked(ids);
     return result;
 }
 
@@ -204,7 +204,7 @@ int DuctView_PickDuct(host::ObjectId& part, int prefixLength, host::Point3d& poi
         }
         const host::ObjectId id = answer.value.entity;
         if (const auto name = hostutil::BlockNameOf(id)) {
-            const std::wstring shape = PartShape(id);
+            const std::wstring shape = PickedPartShape(id);
             const bool round = shape == L"MARU" &&
                                std::wstring_view(*name).substr(0, prefix) ==
                                    roundPrefix.substr(0, prefix);
@@ -243,7 +243,7 @@ double DuctView_PickRouteAngle(host::Point3d& first, host::Point3d& second)
             if (!host::OpenForRead<host::Entity>(part))
                 return -1.0;
             if (const auto line = host::OpenForRead<host::Line>(part))
-                angle = DirectionDegrees(line->Start(), line->End());
+                angle = PickDirectionDegrees(line->Start(), line->End());
         }
         second = at;
     } else if (picked == kPickCancel) {
@@ -260,7 +260,7 @@ double DuctView_PickRouteAngle(host::Point3d& first, host::Point3d& second)
         if (b.status != host::Status::Normal)
             return -1.0;
         host::Print(L"\n");
-        angle = DirectionDegrees(a.value, b.value);
+        angle = PickDirectionDegrees(a.value, b.value);
         second = {(a.value.x + b.value.x) / 2.0, (a.value.y + b.value.y) / 2.0, 0.0};
     }
     // A direction without orientation.
@@ -331,10 +331,10 @@ int DuctView_CollectLineOffsets(host::ObjectId reference, double, double angleDe
     int added = 0;
     for (const host::ObjectId id : entities) {
         const auto line = host::OpenForRead<host::Line>(id);
-        if (!line || line->IsErased() || OnSkippedLayer(*line))
+        if (!line || line->IsErased() || OnUncountedLayer(*line))
             continue;
         const double direction =
-            PickNormalised(DuctCore_Round3(DirectionDegrees(line->Start(), line->End())));
+            PickNormalised(DuctCore_Round3(PickDirectionDegrees(line->Start(), line->End())));
         const double opposite = PickNormalised(direction + 180.0);
         if (direction != angleDeg && opposite != angleDeg)
             continue;

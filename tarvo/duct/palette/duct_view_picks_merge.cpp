@@ -33,7 +33,7 @@ struct MergeNeighbour {
     int lookup = 0;  // the look-up's result
 };
 
-MergeNeighbour NeighbourAt(host::ObjectId group, host::ObjectId fitting, const host::Point3d& at)
+MergeNeighbour MergeNeighbourAt(host::ObjectId group, host::ObjectId fitting, const host::Point3d& at)
 {
     host::ObjectIdList found;
     int count = 0;
@@ -81,14 +81,14 @@ int MergeIntoRoute(host::ObjectId fitting, const host::Point3d& pick, bool elbow
     host::Point3d farPoint;
     MergeEnds(fitting, pick, variant, elbow, nearPoint, farPoint);
     const host::ObjectId group = KxComn_GetGroupID(fitting, kMergeRouteKind);
-    const MergeNeighbour nearPiece = NeighbourAt(group, fitting, nearPoint);
+    const MergeNeighbour nearPiece = MergeNeighbourAt(group, fitting, nearPoint);
     if (nearPiece.id.IsNull())
         return 0;
     const bool bothEnds = variant <= 2;
     int farCount = 0;
     double farLength = 0.0;
     if (bothEnds) {
-        const MergeNeighbour farPiece = NeighbourAt(group, fitting, farPoint);
+        const MergeNeighbour farPiece = MergeNeighbourAt(group, fitting, farPoint);
         if (!farPiece.id.IsNull())
             farCount = DuctView_GetEndSegmentLength(farPiece.id, farPoint, farLength);
     }
@@ -105,7 +105,7 @@ int MergeIntoRoute(host::ObjectId fitting, const host::Point3d& pick, bool elbow
         host::Point3d oldFar = farPoint;
         host::Point3d movedFar = farPoint;
         (void)KxComn_GetNearConnectPoint(fitting, oldFar, movedFar, nullptr);
-        const MergeNeighbour farPiece = NeighbourAt(group, fitting, movedFar);
+        const MergeNeighbour farPiece = MergeNeighbourAt(group, fitting, movedFar);
         result = farPiece.lookup;
         if (!farPiece.id.IsNull() && farCount > 2)
             (void)DuctView_AdjustFittingLength(kMergeNeighbourOnly, 0, farLength, fitting,

@@ -4,7 +4,6 @@
 #include "route_commit_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
@@ -168,11 +167,8 @@ TEST_F(DuctPartRecordsTest, AttributesTakeHeightsAndSizesByDivisionAndDecimals)
 TEST_F(DuctPartRecordsTest, AttributesCarryUseLinesTypeMaterialAndTheAddedItems)
 {
     Show(0, 2, L"3000", L"300");
-    DuctCore_GetRouteAttrArray() = {L"角レジューサ", L"複線PG:LJD110", L"W1:400", L"H1:300",
-                                    L"W2:300", L"H2:300"};
-    std::wstring expectedSize;
-    (void)DuctCore_GetFittingSizeText(DuctCore_GetRouteAttrArray(), expectedSize);
-    ASSERT_FALSE(expectedSize.empty());
+    // The size text of the engine's current list: a round elbow's "D1xD2".
+    DuctCore_GetRouteAttrArray() = {L"丸ｴﾙﾎﾞｰ", L"D1:250", L"D2:200"};
     duct::DuctPaletteGlobals().detailFactor = 1.25;
     duct::DuctPaletteGlobals().busDuctMode = 1;
     const host::ObjectId part = Part(L"RBR-A01");
@@ -184,7 +180,7 @@ TEST_F(DuctPartRecordsTest, AttributesCarryUseLinesTypeMaterialAndTheAddedItems)
     EXPECT_EQ(Attr(part, L"S014"), KxComn_GetCurLineWeight());
     // No use table for 給気 in the test library: S501 is emptied.
     EXPECT_EQ(Attr(part, L"S501"), L"");
-    EXPECT_EQ(Attr(part, L"SSP1"), expectedSize);
+    EXPECT_EQ(Attr(part, L"SSP1"), L"250x200");
     EXPECT_EQ(Attr(part, L"STYP"), L"一般");
     EXPECT_EQ(Attr(part, L"SZAI"), L"亜鉛鉄板");
     EXPECT_TRUE(HasItem(part, L"S458"));
