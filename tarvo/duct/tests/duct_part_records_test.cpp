@@ -178,14 +178,25 @@ TEST_F(DuctPartRecordsTest, AttributesCarryUseLinesTypeMaterialAndTheAddedItems)
     EXPECT_EQ(Attr(part, L"S303"), L"SA");
     EXPECT_EQ(Attr(part, L"S013"), KxComn_GetCurCeltype());
     EXPECT_EQ(Attr(part, L"S014"), KxComn_GetCurLineWeight());
-    // No use table for 給気 in the test library: S501 is emptied.
-    EXPECT_EQ(Attr(part, L"S501"), L"");
+    EXPECT_EQ(Attr(part, L"S501"), L"");  // no S501 in the use table of 給気
     EXPECT_EQ(Attr(part, L"SSP1"), L"250x200");
     EXPECT_EQ(Attr(part, L"STYP"), L"一般");
     EXPECT_EQ(Attr(part, L"SZAI"), L"亜鉛鉄板");
     EXPECT_TRUE(HasItem(part, L"S458"));
     EXPECT_EQ(Attr(part, L"$BD1"), L"1");
     EXPECT_EQ(Attr(part, L"$P01"), L"1.25");
+
+    // S501 from the use's table below the route folder.
+    const std::filesystem::path useFolder =
+        Installation() / "Parts" / "経路" / "ダクト" / "角ダクト" / "試験用途";
+    std::filesystem::create_directories(useFolder);
+    auto table = host::Encode(L"試験用途|角ダクト|S501|B07|0|0|1|1|\n", host::TextEncoding::Cp932);
+    ASSERT_TRUE(table);
+    WriteBytes(useFolder / "試験用途.csv", *table);
+    Palette().m_strUse = L"試験用途";
+    const host::ObjectId used = Part(L"RBR-A03");
+    (void)Palette().WritePartAttributes(used, kPartTemplate);
+    EXPECT_EQ(Attr(used, L"S501"), L"B07");
 
     // No template: nothing is written.
     const host::ObjectId untouched = Part(L"RBR-A02");
