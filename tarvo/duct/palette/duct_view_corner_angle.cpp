@@ -1,5 +1,5 @@
-// Button 447 of the duct palette: the corner angle of an arbitrary ("F") linked section, from a
-// reference line the user picks and the side the section is looked at from.
+// Button 447 of the duct palette: the corner angle of an arbitrary ("F") linked section, from the
+// direction the user picks (a duct part, a line or two points) and the side it is looked at from.
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/resources.h"
@@ -14,8 +14,6 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/format.h"
-#include "host/db/entities/line.h"
-#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 
