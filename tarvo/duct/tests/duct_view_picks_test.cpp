@@ -14,6 +14,9 @@
 #include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/symbol_table.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/redraw.h"
@@ -165,6 +168,49 @@ TEST_F(DuctViewPicksTest, TheCheckFunctionDecidesWithTheIdAndItsArgument)
               5100);
     EXPECT_EQ(ids, host::ObjectIdList{b});
     EXPECT_FALSE(host::IsHighlighted(b));
+}
+
+TEST_F(DuctViewPicksTest, AViewBlockStandsForThePlanObjectItsNameHolds)
+{
+    const host::ObjectId plan = Linked({0, 0, 0}, L"2|角ダクト|給気|SA||1|");
+    host::ObjectId view;
+    {
+        host::ObjectId block;
+        {
+            auto table = Db().OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            auto added = table->Add(
+                std::make_unique<host::BlockRecord>(L"_KX_3D" + plan.GetHandle().ToText()));
+            ASSERT_TRUE(added);
+            block = *added;
+        }
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto added = space->AppendEntity(
+            std::make_unique<host::BlockReference>(Point3d(0, 9000, 0), block));
+        ASSERT_TRUE(added);
+        view = *added;
+    }
+    struct Case {
+        const char* what;
+        bool view3d;
+        int status;
+        host::ObjectIdList ids;
+    };
+    // Without the switch the view block has no link and is passed over; Esc then ends the loop.
+    const Case cases[] = {
+        {"with the 3D switch", true, 5100, {plan}},
+        {"without it", false, -5002, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PushPick(view);
+        Push(host::EscapeKey{});
+        host::ObjectIdList ids;
+        EXPECT_EQ(DuctView_PickLinkedEntities(L"", ids, 1, true, 1, nullptr, nullptr, nullptr,
+                                              nullptr, c.view3d),
+                  c.status);
+        EXPECT_EQ(ids, c.ids);
+        host::InputQueue::Get().Clear();
+    }
 }
 
 TEST_F(DuctViewPicksTest, TheNearestConnectionPointGoesToTheLaterPieceOnATie)
