@@ -14,6 +14,7 @@
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
 #include <algorithm>
@@ -370,6 +371,34 @@ TEST_F(DuctOptionDialogTest, TheBarPressesThePaletteButtonOnlyAfterTheDialogHasC
         host::DispatchPosted();
         EXPECT_EQ(palette->log, c.posted);
         EXPECT_EQ(TakeSentCommands(), c.sent);
+    }
+}
+
+TEST_F(DuctOptionDialogTest, OnTheBusDuctPageTheBarOpensTheBusDuctFormWithoutTheSwing)
+{
+    struct Case {
+        const char* what;
+        bool busDuct;
+        std::vector<std::wstring> sent;
+    };
+    const Case cases[] = {
+        {"duct page: 45°振り sends its command", false, {L"KX_REJOB4 "}},
+        {"bus-duct page: 45°振り is disabled and the dialog ends unanswered", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.busDuct)
+            bar->ShowBusDuctPage();
+        else
+            bar->ShowDuctPage(false);
+        host::Transcript::Get().Clear();
+        Queue(option_ids::kSwing45Button, host::UiVerb::Click);
+        ClickOptions();
+        host::DispatchPosted();
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+        EXPECT_EQ(TakeSentCommands(), c.sent);
+        EXPECT_EQ(host::Transcript::Get().Text().find(L"refused") != std::wstring::npos,
+                  c.busDuct);
     }
 }
 
