@@ -44,7 +44,8 @@ public:
 
 class DataExchangeRangeTest : public ControlsTest {
 protected:
-    static void Queue(int id, UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
+    static void Queue(int id, UiVerb verb,
+                      std::variant<std::monostate, int, std::wstring> value = {})
     {
         InputQueue::Get().Push(UiAction{.controlId = id, .verb = verb, .value = std::move(value)},
                                {L"range.scr", 1});

@@ -2,9 +2,8 @@
 // precision setting, so that what the user sees is what the caller gets.
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
-
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/button.h"
@@ -29,7 +28,11 @@ host::DialogTemplate DuctAdjustTemplate()
     t.rectDlu = {0, 0, 170, 92};
     t.items = {
         {adjust_ids::kValueLabel, L"Static", L"調整値：", {8, 10, 44, 20}},
-        {adjust_ids::kValueEdit, L"Edit", L"", {46, 8, 120, 20}, kBorder | kEditAutoHScroll | kTabStop},
+        {adjust_ids::kValueEdit,
+         L"Edit",
+         L"",
+         {46, 8, 120, 20},
+         kBorder | kEditAutoHScroll | kTabStop},
         {adjust_ids::kCentreNote, L"Static", L"0=経路の中心", {8, 28, 162, 38}},
         {adjust_ids::kPlusNote, L"Static", L"ﾌﾟﾗｽ値=角度に対し90°方向", {8, 40, 162, 50}},
         {adjust_ids::kMinusNote, L"Static", L"ﾏｲﾅｽ値=角度に対し270°方向", {8, 52, 162, 62}},

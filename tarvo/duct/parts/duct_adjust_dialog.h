@@ -24,9 +24,9 @@ public:
 
 namespace tarvo::duct::duct_adjust {
 inline constexpr int kTemplateId = 604;
-inline constexpr int kValueLabel = 515;   // "調整値："
+inline constexpr int kValueLabel = 515;  // "調整値："
 inline constexpr int kValueEdit = 519;
-inline constexpr int kCentreNote = 516;   // "0=経路の中心"
-inline constexpr int kPlusNote = 517;     // "ﾌﾟﾗｽ値=角度に対し90°方向"
-inline constexpr int kMinusNote = 518;    // "ﾏｲﾅｽ値=角度に対し270°方向"
+inline constexpr int kCentreNote = 516;  // "0=経路の中心"
+inline constexpr int kPlusNote = 517;    // "ﾌﾟﾗｽ値=角度に対し90°方向"
+inline constexpr int kMinusNote = 518;   // "ﾏｲﾅｽ値=角度に対し270°方向"
 }  // namespace tarvo::duct::duct_adjust

@@ -21,7 +21,11 @@ host::DialogTemplate DuctDetailsTemplate()
     t.rectDlu = {0, 0, 130, 52};
     t.items = {
         {0, L"Static", L"縮  尺", {8, 10, 40, 20}},
-        {details_ids::kScaleEdit, L"Edit", L"", {42, 8, 122, 20}, kBorder | kEditAutoHScroll | kTabStop},
+        {details_ids::kScaleEdit,
+         L"Edit",
+         L"",
+         {42, 8, 122, 20},
+         kBorder | kEditAutoHScroll | kTabStop},
         {host::kIdOk, L"Button", L"OK", {16, 30, 66, 44}, kButtonDefaultPush | kTabStop},
         {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {72, 30, 122, 44}, kTabStop},
     };
@@ -44,7 +48,8 @@ int CDuctDetailsDlg::DoModal(double value)
 
 void CDuctDetailsDlg::ExchangeData(host::DataExchange& exchange)
 {
-    exchange.RealRange(details_ids::kScaleEdit, m_scale, details_ids::kMinScale, details_ids::kMaxScale);
+    exchange.RealRange(details_ids::kScaleEdit, m_scale, details_ids::kMinScale,
+                       details_ids::kMaxScale);
 }
 
 namespace tarvo::duct {

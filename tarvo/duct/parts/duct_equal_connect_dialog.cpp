@@ -35,7 +35,11 @@ host::DialogTemplate DuctEqualConnectTemplate()
     t.rectDlu = {0, 0, 140, 52};
     t.items = {
         {equal_ids::kWidthLabel, L"Static", L"均等幅：", {8, 10, 44, 20}},
-        {equal_ids::kWidthList, L"ComboBox", L"", {46, 8, 132, 70}, kComboDropDown | kVScroll | kTabStop},
+        {equal_ids::kWidthList,
+         L"ComboBox",
+         L"",
+         {46, 8, 132, 70},
+         kComboDropDown | kVScroll | kTabStop},
         {equal_ids::kWidthEdit, L"Edit", L"", {46, 8, 132, 20}, kBorder | kEditAutoHScroll},
         {host::kIdOk, L"Button", L"OK", {26, 30, 76, 44}, kButtonDefaultPush | kTabStop},
         {host::kIdCancel, L"Button", L"キャンセル", {82, 30, 132, 44}, kTabStop},

@@ -41,8 +41,9 @@ constexpr int kViewList = 265;
 // The view-list entry under which the axis controls of the RVM variant are usable.
 constexpr int kOptionAxisViewEntry = 4;
 
-// Sizes of the dialog without its RVM section, in pixels: the frame is cut to kOptionFrameWidthPx by
-// (separator top - kFrameCut), the dialog to kOptionDialogWidthPx by (separator top + kDialogExtra).
+// Sizes of the dialog without its RVM section, in pixels: the frame is cut to kOptionFrameWidthPx
+// by (separator top - kFrameCut), the dialog to kOptionDialogWidthPx by (separator top +
+// kDialogExtra).
 constexpr int kOptionFrameWidthPx = 293;
 constexpr int kOptionFrameCutPx = 18;
 constexpr int kOptionDialogWidthPx = 338;
@@ -56,23 +57,27 @@ struct DuctOptionAction {
 // Every action button and the code the dialog ends with (the bar turns codes into palette
 // presses or, for 106, into the command KX_REJOB4).
 constexpr DuctOptionAction kOptionActions[] = {
-    {option_ids::kDirectionButton, 101}, {option_ids::kDetailsButton, 102}, {option_ids::kReplaceButton, 103},
-    {option_ids::kHeightButton, 104},    {option_ids::kDimensionButton, 105}, {option_ids::kSwing45Button, 106},
-    {option_ids::kUp90Button, 107},      {option_ids::kDown90Button, 108},  {option_ids::kUp45Button, 109},
-    {option_ids::kDown45Button, 110},    {option_ids::kAttributeButton, 111}, {option_ids::kCornerButton, 112},
+    {option_ids::kDirectionButton, 101}, {option_ids::kDetailsButton, 102},
+    {option_ids::kReplaceButton, 103},   {option_ids::kHeightButton, 104},
+    {option_ids::kDimensionButton, 105}, {option_ids::kSwing45Button, 106},
+    {option_ids::kUp90Button, 107},      {option_ids::kDown90Button, 108},
+    {option_ids::kUp45Button, 109},      {option_ids::kDown45Button, 110},
+    {option_ids::kAttributeButton, 111}, {option_ids::kCornerButton, 112},
     {option_ids::kOutletButton, 113},    {option_ids::kAdviceButton, 114},
 };
 
 // The dialog buttons disabled when their palette button is.
 constexpr std::pair<int, int> kOptionMirroredButtons[] = {
-    {option_ids::kUp90Button, 416}, {option_ids::kDown90Button, 417}, {option_ids::kUp45Button, 418},
-    {option_ids::kDown45Button, 419}, {option_ids::kAttributeButton, 441},
+    {option_ids::kUp90Button, 416},      {option_ids::kDown90Button, 417},
+    {option_ids::kUp45Button, 418},      {option_ids::kDown45Button, 419},
+    {option_ids::kAttributeButton, 441},
 };
 
 // The check states copied into the RVM section.
 constexpr std::pair<int, int> kOptionRvmChecks[] = {
-    {option_ids::kEnlargeRadio, 458}, {option_ids::kShrinkRadio, 459}, {option_ids::kTrapezoidSwitch, 449},
-    {option_ids::kReducerSwitch, 446}, {option_ids::kHopperSwitch, 421},
+    {option_ids::kEnlargeRadio, 458},    {option_ids::kShrinkRadio, 459},
+    {option_ids::kTrapezoidSwitch, 449}, {option_ids::kReducerSwitch, 446},
+    {option_ids::kHopperSwitch, 421},
 };
 
 bool OptionRvmVariant()
@@ -83,6 +88,12 @@ bool OptionRvmVariant()
 host::WindowHandle OptionPaletteWindow()
 {
     return tarvo::PaletteWindow(tarvo::PaletteKind::Duct);
+}
+
+// The palette's control; null without the palette or the control.
+host::WindowHandle OptionPaletteControl(host::WindowHandle palette, int id)
+{
+    return palette.IsNull() ? host::WindowHandle{} : palette.Child(id);
 }
 
 int OptionCheckState(host::WindowHandle box)
@@ -167,17 +178,20 @@ bool CDuctOption::OnInit()
 {
     (void)host::Dialog::OnInit();
     const host::WindowHandle palette = OptionPaletteWindow();
-    const auto from = [&palette](int id) { return palette.IsNull() ? host::WindowHandle{} : palette.Child(id); };
-    OptionShowAll(*this, {option_ids::kHatchLabel, option_ids::kHatchList, host::kIdCancel, option_ids::kAxisCheck,
-                    option_ids::kBaseIntervalEdit, option_ids::kCornerButton},
-            false);
+    const auto from = [&palette](int id) { return OptionPaletteControl(palette, id); };
+    OptionShowAll(
+        *this,
+        {option_ids::kHatchLabel, option_ids::kHatchList, host::kIdCancel, option_ids::kAxisCheck,
+         option_ids::kBaseIntervalEdit, option_ids::kCornerButton},
+        false);
     if (m_busDuctMode == 1)
         (void)Item(option_ids::kFrame).SetText(tarvo::LoadText(tarvo::res::kBusDuctOptionFrame));
 
     OptionCopyList(from(option_palette_ids::kFloorList), Item(option_ids::kFloorList));
     if (tarvo::CurrentProjectName().empty())
         OptionEnableAll(*this, {option_ids::kFloorList, option_ids::kFloorLabel}, false);
-    OptionSetCheckState(Item(option_ids::kEqualCheck), OptionCheckState(from(option_palette_ids::kEqualCheck)));
+    OptionSetCheckState(Item(option_ids::kEqualCheck),
+                        OptionCheckState(from(option_palette_ids::kEqualCheck)));
     OptionCopyList(from(option_palette_ids::kEqualList), Item(option_ids::kEqualList));
     OptionCopyList(from(option_palette_ids::kRiserList), Item(option_ids::kRiserList));
     if (OptionShownText(Item(option_ids::kRiserList)) != tarvo::LoadText(tarvo::res::kRiserNone)) {
@@ -189,9 +203,12 @@ bool CDuctOption::OnInit()
     m_values.check448 = OptionCheckState(from(option_palette_ids::kElbowShapeCheck));
     OptionSetCheckState(Item(option_ids::kElbowShapeCheck), m_values.check448);
     ShowElbowShapeCaption();
-    OptionSetCheckState(Item(option_ids::kSingleDoubleCheck), OptionCheckState(from(option_palette_ids::kSingleDoubleCheck)));
+    OptionSetCheckState(Item(option_ids::kSingleDoubleCheck),
+                        OptionCheckState(from(option_palette_ids::kSingleDoubleCheck)));
     if (m_busDuctMode == 1)
-        OptionEnableAll(*this, {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kSwing45Button}, false);
+        OptionEnableAll(
+            *this, {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kSwing45Button},
+            false);
     if (tarvo::duct::DuctPaletteGlobals().ductHatch != 0 && !OptionRvmVariant()) {
         OptionShowAll(*this, {option_ids::kHatchList, option_ids::kHatchLabel}, true);
         OptionCopyList(from(option_palette_ids::kHatchList), Item(option_ids::kHatchList));
@@ -205,7 +222,8 @@ bool CDuctOption::OnInit()
         SetUpRvmSection(palette);
     else
         CutAtSeparator();
-    OptionCentreOnOwner(Handle(), m_owner != nullptr ? m_owner->Handle() : host::MainFrame().Handle());
+    OptionCentreOnOwner(Handle(),
+                        m_owner != nullptr ? m_owner->Handle() : host::MainFrame().Handle());
     (void)Handle().Show(host::ShowCommand::Show);
     return true;
 }
@@ -230,10 +248,11 @@ void CDuctOption::CopyConnectShapes(host::WindowHandle paletteList)
 
 void CDuctOption::SetUpRvmSection(host::WindowHandle palette)
 {
-    const auto from = [&palette](int id) { return palette.IsNull() ? host::WindowHandle{} : palette.Child(id); };
-    OptionShowAll(*this, {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kElbowShapeCheck, option_ids::kHatchList,
-                    option_ids::kHatchLabel},
-            false);
+    const auto from = [&palette](int id) { return OptionPaletteControl(palette, id); };
+    OptionShowAll(*this,
+                  {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kElbowShapeCheck,
+                   option_ids::kHatchList, option_ids::kHatchLabel},
+                  false);
     m_values.check277 = OptionCheckState(from(option_palette_ids::kAxisCheck));
     OptionSetCheckState(Item(option_ids::kAxisCheck), m_values.check277);
     m_values.text270 = from(option_palette_ids::kBaseIntervalEdit).Exists()
@@ -241,7 +260,10 @@ void CDuctOption::SetUpRvmSection(host::WindowHandle palette)
                            : std::wstring();
     (void)Item(option_ids::kBaseIntervalEdit).SetText(m_values.text270);
     if (option_ctl::Selection(from(option_palette_ids::kViewList)) != kOptionAxisViewEntry)
-        OptionEnableAll(*this, {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton}, false);
+        OptionEnableAll(
+            *this,
+            {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton},
+            false);
     for (const auto& [own, paletteCheck] : kOptionRvmChecks)
         OptionSetCheckState(Item(own), OptionCheckState(from(paletteCheck)));
 }
@@ -251,10 +273,12 @@ void CDuctOption::CutAtSeparator()
     const int separatorTop = Item(option_ids::kSeparator).PlacedRect().top;
     OptionResize(Item(option_ids::kFrame), kOptionFrameWidthPx, separatorTop - kOptionFrameCutPx);
     OptionResize(Handle(), kOptionDialogWidthPx, separatorTop + kOptionDialogExtraPx);
-    OptionShowAll(*this, {option_ids::kSeparator, option_ids::kRvmFrame, option_ids::kEnlargeRadio, option_ids::kShrinkRadio,
-                    option_ids::kTrapezoidSwitch, option_ids::kReducerSwitch, option_ids::kHopperSwitch,
-                    option_ids::kOutletButton, option_ids::kAdviceButton},
-            false);
+    OptionShowAll(
+        *this,
+        {option_ids::kSeparator, option_ids::kRvmFrame, option_ids::kEnlargeRadio,
+         option_ids::kShrinkRadio, option_ids::kTrapezoidSwitch, option_ids::kReducerSwitch,
+         option_ids::kHopperSwitch, option_ids::kOutletButton, option_ids::kAdviceButton},
+        false);
 }
 
 void CDuctOption::ShowElbowShapeCaption()
@@ -323,9 +347,8 @@ void CDuctOption::OnAccept()
 
 host::LResult CDuctOption::OnMessage(host::Message& m)
 {
-    if (m.id == host::msg::kCommand &&
-        OnControlCommand(static_cast<int>(host::LowWord(m.wParam)),
-                         static_cast<int>(host::HighWord(m.wParam))))
+    if (m.id == host::msg::kCommand && OnControlCommand(static_cast<int>(host::LowWord(m.wParam)),
+                                                        static_cast<int>(host::HighWord(m.wParam))))
         return 0;
     return host::Dialog::OnMessage(m);
 }

@@ -2,12 +2,13 @@
 // for each page and variant, the riser and single-line elbow reactions, the connection shapes,
 // the mirrored button states, the layout cut at the separator, the action codes, the bar's OK
 // and action paths with the real dialog, the refusal without a palette, and its picture.
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/tests/bar_palette_fixture.h"
+#include "tarvo/duct/parts/duct_option_dialog.h"
+
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/tests/bar_palette_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
 
 #include "host/base/text.h"
@@ -34,8 +35,8 @@ StandInControls OptionStandInDuctPalette()
 {
     StandInControls c;
     c.combos = {{443, {L"1F", L"2F", L"3F"}}, {407, {L"均等", L"1:2:1"}},
-                {403, {L"無", L"有"}},         {404, {L"直付", L"二又"}},
-                {436, {L"斜線", L"網"}},       {265, {L"A", L"B", L"C", L"D", L"E"}}};
+                {403, {L"無", L"有"}},        {404, {L"直付", L"二又"}},
+                {436, {L"斜線", L"網"}},      {265, {L"A", L"B", L"C", L"D", L"E"}}};
     c.checks = {277, 412, 421, 446, 448, 449, 458, 459, 498};
     c.edits = {269, 270};
     c.buttons = {415, 416, 417, 418, 419, 422, 432, 433, 434, 437, 441, 447, 453};
@@ -72,10 +73,10 @@ protected:
         std::vector<std::wstring> items;
         const int count = static_cast<int>(host::Send(list, host::msg::kComboGetCount));
         for (int i = 0; i < count; ++i) {
-            std::wstring text(static_cast<std::size_t>(
-                                  host::Send(list, host::msg::kComboGetItemTextLength,
-                                             static_cast<host::WParam>(i))),
-                              L'\0');
+            std::wstring text(
+                static_cast<std::size_t>(host::Send(list, host::msg::kComboGetItemTextLength,
+                                                    static_cast<host::WParam>(i))),
+                L'\0');
             (void)host::Send(list, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
                              host::LParamFromPointer(text.data()));
             items.push_back(text);
@@ -90,10 +91,13 @@ protected:
     {
         return static_cast<int>(host::Send(box, host::msg::kButtonGetCheck));
     }
-    static void Queue(int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
+    static void Queue(int id, host::UiVerb verb,
+                      std::variant<std::monostate, int, std::wstring> value = {})
     {
-        host::InputQueue::Get().Push(host::UiAction{
-            .windowCaption = kOptionDialogCaption, .controlId = id, .verb = verb, .value = std::move(value)});
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = kOptionDialogCaption,
+                                                    .controlId = id,
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
     }
     void ClickOptions() { Click(12140); }
 
@@ -135,7 +139,8 @@ TEST_F(DuctOptionDialogTest, ThePalettesStatesAreCopiedAndTheBusDuctPageDisables
         CurrentProjectName() = c.project ? L"PF" : L"";
         OpenedDuctOption d(c.mode);
         EXPECT_EQ(d(option_ids::kFrame).Text(), c.frame);
-        EXPECT_EQ(Items(d(option_ids::kFloorList)), (std::vector<std::wstring>{L"1F", L"2F", L"3F"}));
+        EXPECT_EQ(Items(d(option_ids::kFloorList)),
+                  (std::vector<std::wstring>{L"1F", L"2F", L"3F"}));
         EXPECT_EQ(Selection(d(option_ids::kFloorList)), 1);
         EXPECT_EQ(d(option_ids::kFloorList).IsEnabled(), c.project);
         EXPECT_EQ(d(option_ids::kFloorLabel).IsEnabled(), c.project);
@@ -176,15 +181,18 @@ TEST_F(DuctOptionDialogTest, ARiserOtherThanNoneTurnsEqualConnectionOffUntilNone
     EXPECT_EQ(CheckOf(d(option_ids::kEqualCheck)), 0);
     EXPECT_FALSE(d(option_ids::kEqualCheck).IsEnabled());
     EXPECT_FALSE(d(option_ids::kEqualList).IsEnabled());
-    ASSERT_TRUE(d.dialog.ApplyAction(
-        {.controlId = option_ids::kRiserList, .verb = host::UiVerb::Select, .value = std::wstring(L"無")}));
+    ASSERT_TRUE(d.dialog.ApplyAction({.controlId = option_ids::kRiserList,
+                                      .verb = host::UiVerb::Select,
+                                      .value = std::wstring(L"無")}));
     EXPECT_TRUE(d(option_ids::kEqualCheck).IsEnabled());
     EXPECT_TRUE(d(option_ids::kEqualList).IsEnabled());
     EXPECT_EQ(CheckOf(d(option_ids::kEqualCheck)), 0) << "enabled, still unchecked";
     EXPECT_EQ(d.dialog.m_values.combo403, 0);
-    ASSERT_TRUE(d.dialog.ApplyAction({.controlId = option_ids::kEqualCheck, .verb = host::UiVerb::Check, .value = 1}));
     ASSERT_TRUE(d.dialog.ApplyAction(
-        {.controlId = option_ids::kRiserList, .verb = host::UiVerb::Select, .value = std::wstring(L"有")}));
+        {.controlId = option_ids::kEqualCheck, .verb = host::UiVerb::Check, .value = 1}));
+    ASSERT_TRUE(d.dialog.ApplyAction({.controlId = option_ids::kRiserList,
+                                      .verb = host::UiVerb::Select,
+                                      .value = std::wstring(L"有")}));
     EXPECT_EQ(CheckOf(d(option_ids::kEqualCheck)), 0);
     EXPECT_FALSE(d(option_ids::kEqualList).IsEnabled());
     EXPECT_EQ(d.dialog.m_values.check498, 0);
@@ -226,10 +234,12 @@ TEST_F(DuctOptionDialogTest, TheSingleLineElbowCaptionFollowsItsCheck)
     PaletteCheck(448, 0);
     OpenedDuctOption d(0);
     EXPECT_EQ(d(option_ids::kElbowShapeCheck).Text(), L"単線ｴﾙﾎﾞ R");
-    ASSERT_TRUE(d.dialog.ApplyAction({.controlId = option_ids::kElbowShapeCheck, .verb = host::UiVerb::Click}));
+    ASSERT_TRUE(d.dialog.ApplyAction(
+        {.controlId = option_ids::kElbowShapeCheck, .verb = host::UiVerb::Click}));
     EXPECT_EQ(d(option_ids::kElbowShapeCheck).Text(), L"単線ｴﾙﾎﾞ L");
     EXPECT_EQ(d.dialog.m_values.check448, 1);
-    ASSERT_TRUE(d.dialog.ApplyAction({.controlId = option_ids::kElbowShapeCheck, .verb = host::UiVerb::Click}));
+    ASSERT_TRUE(d.dialog.ApplyAction(
+        {.controlId = option_ids::kElbowShapeCheck, .verb = host::UiVerb::Click}));
     EXPECT_EQ(d(option_ids::kElbowShapeCheck).Text(), L"単線ｴﾙﾎﾞ R");
     EXPECT_EQ(d.dialog.m_values.check448, 0);
 }
@@ -241,22 +251,25 @@ TEST_F(DuctOptionDialogTest, ADisabledPaletteButtonDisablesItsDialogButton)
     OpenedDuctOption d(0);
     EXPECT_FALSE(d(option_ids::kUp45Button).IsEnabled());
     EXPECT_FALSE(d(option_ids::kAttributeButton).IsEnabled());
-    for (const int id : {option_ids::kUp90Button, option_ids::kDown90Button, option_ids::kDown45Button})
+    for (const int id :
+         {option_ids::kUp90Button, option_ids::kDown90Button, option_ids::kDown45Button})
         EXPECT_TRUE(d(id).IsEnabled()) << id;
 }
 
 TEST_F(DuctOptionDialogTest, WithoutTheRvmVariantTheDialogEndsAtTheSeparator)
 {
-    const int rvmControls[] = {option_ids::kSeparator,      option_ids::kRvmFrame,      option_ids::kEnlargeRadio,
-                               option_ids::kShrinkRadio,    option_ids::kTrapezoidSwitch, option_ids::kReducerSwitch,
-                               option_ids::kHopperSwitch,   option_ids::kOutletButton,  option_ids::kAdviceButton};
+    const int rvmControls[] = {
+        option_ids::kSeparator,    option_ids::kRvmFrame,        option_ids::kEnlargeRadio,
+        option_ids::kShrinkRadio,  option_ids::kTrapezoidSwitch, option_ids::kReducerSwitch,
+        option_ids::kHopperSwitch, option_ids::kOutletButton,    option_ids::kAdviceButton};
     OpenedDuctOption d(0);
     const int separatorTop = d(option_ids::kSeparator).PlacedRect().top;
     EXPECT_EQ(d.dialog.Handle().PlacedRect().Size(), (host::SizePx{338, separatorTop + 41}));
     EXPECT_EQ(d(option_ids::kFrame).PlacedRect().Size(), (host::SizePx{293, separatorTop - 18}));
     for (const int id : rvmControls)
         EXPECT_FALSE(d(id).IsVisible()) << id;
-    for (const int id : {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton})
+    for (const int id :
+         {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton})
         EXPECT_FALSE(d(id).IsVisible()) << id;
     EXPECT_TRUE(d(host::kIdOk).IsVisible());
     EXPECT_LT(d(host::kIdOk).PlacedRect().bottom, separatorTop + 41)
@@ -282,17 +295,20 @@ TEST_F(DuctOptionDialogTest, TheRvmVariantShowsItsSectionAndCarriesTheAxisStates
         SCOPED_TRACE(c.viewEntry);
         PaletteSelect(265, c.viewEntry);
         OpenedDuctOption d(0);
-        for (const int id : {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kElbowShapeCheck,
-                             option_ids::kHatchList, option_ids::kHatchLabel, option_ids::kAxisCheck,
-                             option_ids::kBaseIntervalEdit, option_ids::kCornerButton})
+        for (const int id :
+             {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kElbowShapeCheck,
+              option_ids::kHatchList, option_ids::kHatchLabel, option_ids::kAxisCheck,
+              option_ids::kBaseIntervalEdit, option_ids::kCornerButton})
             EXPECT_FALSE(d(id).IsVisible()) << id;
-        for (const int id : {option_ids::kSeparator, option_ids::kRvmFrame, option_ids::kEnlargeRadio,
-                             option_ids::kTrapezoidSwitch, option_ids::kOutletButton, option_ids::kAdviceButton})
+        for (const int id :
+             {option_ids::kSeparator, option_ids::kRvmFrame, option_ids::kEnlargeRadio,
+              option_ids::kTrapezoidSwitch, option_ids::kOutletButton, option_ids::kAdviceButton})
             EXPECT_TRUE(d(id).IsVisible()) << id;
         EXPECT_EQ(d.dialog.m_values.check277, 1);
         EXPECT_EQ(d.dialog.m_values.text270, L"45.5");
         EXPECT_EQ(d(option_ids::kBaseIntervalEdit).Text(), L"45.5");
-        for (const int id : {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton})
+        for (const int id :
+             {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton})
             EXPECT_EQ(d(id).IsEnabled(), c.axisEnabled) << id;
         EXPECT_EQ(CheckOf(d(option_ids::kEnlargeRadio)), 1);
         EXPECT_EQ(CheckOf(d(option_ids::kShrinkRadio)), 0);
@@ -316,10 +332,12 @@ TEST_F(DuctOptionDialogTest, EachActionButtonEndsTheDialogWithItsCode)
         int code;
     };
     const Case cases[] = {
-        {option_ids::kDirectionButton, 101}, {option_ids::kDetailsButton, 102}, {option_ids::kReplaceButton, 103},
-        {option_ids::kHeightButton, 104},    {option_ids::kDimensionButton, 105}, {option_ids::kSwing45Button, 106},
-        {option_ids::kUp90Button, 107},      {option_ids::kDown90Button, 108},  {option_ids::kUp45Button, 109},
-        {option_ids::kDown45Button, 110},    {option_ids::kAttributeButton, 111}, {option_ids::kOutletButton, 113},
+        {option_ids::kDirectionButton, 101}, {option_ids::kDetailsButton, 102},
+        {option_ids::kReplaceButton, 103},   {option_ids::kHeightButton, 104},
+        {option_ids::kDimensionButton, 105}, {option_ids::kSwing45Button, 106},
+        {option_ids::kUp90Button, 107},      {option_ids::kDown90Button, 108},
+        {option_ids::kUp45Button, 109},      {option_ids::kDown45Button, 110},
+        {option_ids::kAttributeButton, 111}, {option_ids::kOutletButton, 113},
         {option_ids::kAdviceButton, 114},
     };
     for (const Case& c : cases) {
@@ -397,8 +415,7 @@ TEST_F(DuctOptionDialogTest, OnTheBusDuctPageTheBarOpensTheBusDuctFormWithoutThe
         host::DispatchPosted();
         EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
         EXPECT_EQ(TakeSentCommands(), c.sent);
-        EXPECT_EQ(host::Transcript::Get().Text().find(L"refused") != std::wstring::npos,
-                  c.busDuct);
+        EXPECT_EQ(host::Transcript::Get().Text().find(L"refused") != std::wstring::npos, c.busDuct);
     }
 }
 

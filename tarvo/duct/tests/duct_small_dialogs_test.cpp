@@ -31,7 +31,8 @@ using SmallDialogValue = std::variant<std::monostate, int, std::wstring>;
 
 class DuctSmallDialogsTest : public TarvoTest {
 protected:
-    static void Queue(const wchar_t* caption, int id, host::UiVerb verb, SmallDialogValue value = {})
+    static void Queue(const wchar_t* caption, int id, host::UiVerb verb,
+                      SmallDialogValue value = {})
     {
         host::InputQueue::Get().Push(host::UiAction{
             .windowCaption = caption, .controlId = id, .verb = verb, .value = std::move(value)});
@@ -103,12 +104,14 @@ TEST_F(DuctSmallDialogsTest, ATypedAdjustmentIsReformattedWhenTheEditIsLeft)
         SCOPED_TRACE(host::ToUtf8(c.typed));
         CDuctAdjustDlg shown;
         ASSERT_TRUE(shown.CreateModeless());
-        ASSERT_TRUE(shown.ApplyAction(
-            {.controlId = adjust_ids::kValueEdit, .verb = host::UiVerb::Set, .value = std::wstring(c.typed)}));
+        ASSERT_TRUE(shown.ApplyAction({.controlId = adjust_ids::kValueEdit,
+                                       .verb = host::UiVerb::Set,
+                                       .value = std::wstring(c.typed)}));
         EXPECT_EQ(shown.Item(adjust_ids::kValueEdit).Text(), c.shown);
         shown.End(host::kIdCancel);
 
-        Queue(kSmallAdjustCaption, adjust_ids::kValueEdit, host::UiVerb::Set, std::wstring(c.typed));
+        Queue(kSmallAdjustCaption, adjust_ids::kValueEdit, host::UiVerb::Set,
+              std::wstring(c.typed));
         Queue(kSmallAdjustCaption, host::kIdOk, host::UiVerb::Click);
         CDuctAdjustDlg dialog;
         EXPECT_EQ(dialog.DoModal(99.0), host::kIdOk);
@@ -133,7 +136,8 @@ TEST_F(DuctSmallDialogsTest, TheDetailsScaleIsAcceptedOnlyFromOneTenthToTenThous
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.typed));
         host::Transcript::Get().Clear();
-        Queue(kSmallDetailsCaption, details_ids::kScaleEdit, host::UiVerb::Set, std::wstring(c.typed));
+        Queue(kSmallDetailsCaption, details_ids::kScaleEdit, host::UiVerb::Set,
+              std::wstring(c.typed));
         Queue(kSmallDetailsCaption, host::kIdOk, host::UiVerb::Click);
         // Reached only when the refusal kept the dialog open.
         Queue(kSmallDetailsCaption, host::kIdCancel, host::UiVerb::Click);
@@ -200,11 +204,8 @@ TEST_F(DuctSmallDialogsTest, ALeftEqualConnectionTextIsRememberedForTheNextOpeni
         double spacing;                    // of the text OK hands back
     };
     const Case cases[] = {
-        {L"-5", L"1:2:1", 1, -1.0},
-        {L"600", L"600", -1, 600.0},
-        {L"0", L"均等", 0, 0.0},
-        {L"1:2:1", L"1:2:1", -1, -1.0},
-        {L"均等", L"均等", 0, 0.0},
+        {L"-5", L"1:2:1", 1, -1.0},     {L"600", L"600", -1, 600.0}, {L"0", L"均等", 0, 0.0},
+        {L"1:2:1", L"1:2:1", -1, -1.0}, {L"均等", L"均等", 0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.typed));
@@ -239,10 +240,10 @@ TEST_F(DuctSmallDialogsTest, EachEqualConnectionTextStandsForItsSpacing)
         double spacing;
     };
     const Case cases[] = {
-        {L"", false, 0.0},       {L"", true, -1.0},         {L"均等", false, 0.0},
-        {L"均等", true, 0.0},    {L"1:2:1", false, -1.0},   {L"-5", false, -1.0},
-        {L"-0.5", true, -1.0},   {L"600", false, 600.0},    {L"450.5", true, 450.5},
-        {L"0", false, 0.0},      {L"abc", false, 0.0},
+        {L"", false, 0.0},     {L"", true, -1.0},       {L"均等", false, 0.0},
+        {L"均等", true, 0.0},  {L"1:2:1", false, -1.0}, {L"-5", false, -1.0},
+        {L"-0.5", true, -1.0}, {L"600", false, 600.0},  {L"450.5", true, 450.5},
+        {L"0", false, 0.0},    {L"abc", false, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text) + (c.ormund ? " (オルムンド)" : ""));
