@@ -186,25 +186,7 @@ bool CDuctOption::OnInit()
         false);
     if (m_busDuctMode == 1)
         (void)Item(option_ids::kFrame).SetText(tarvo::LoadText(tarvo::res::kBusDuctOptionFrame));
-
-    OptionCopyList(from(option_palette_ids::kFloorList), Item(option_ids::kFloorList));
-    if (tarvo::CurrentProjectName().empty())
-        OptionEnableAll(*this, {option_ids::kFloorList, option_ids::kFloorLabel}, false);
-    OptionSetCheckState(Item(option_ids::kEqualCheck),
-                        OptionCheckState(from(option_palette_ids::kEqualCheck)));
-    OptionCopyList(from(option_palette_ids::kEqualList), Item(option_ids::kEqualList));
-    OptionCopyList(from(option_palette_ids::kRiserList), Item(option_ids::kRiserList));
-    if (OptionShownText(Item(option_ids::kRiserList)) != tarvo::LoadText(tarvo::res::kRiserNone)) {
-        OptionSetCheckState(Item(option_ids::kEqualCheck), 0);
-        OptionEnableAll(*this, {option_ids::kEqualCheck, option_ids::kEqualList}, false);
-    }
-    if (const host::WindowHandle shapes = from(option_palette_ids::kShapeList); shapes.Exists())
-        CopyConnectShapes(shapes);
-    m_values.check448 = OptionCheckState(from(option_palette_ids::kElbowShapeCheck));
-    OptionSetCheckState(Item(option_ids::kElbowShapeCheck), m_values.check448);
-    ShowElbowShapeCaption();
-    OptionSetCheckState(Item(option_ids::kSingleDoubleCheck),
-                        OptionCheckState(from(option_palette_ids::kSingleDoubleCheck)));
+    CopyRouteOptions(palette);
     if (m_busDuctMode == 1)
         OptionEnableAll(
             *this, {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kSwing45Button},
@@ -226,6 +208,29 @@ bool CDuctOption::OnInit()
                         m_owner != nullptr ? m_owner->Handle() : host::MainFrame().Handle());
     (void)Handle().Show(host::ShowCommand::Show);
     return true;
+}
+
+void CDuctOption::CopyRouteOptions(host::WindowHandle palette)
+{
+    const auto from = [&palette](int id) { return OptionPaletteControl(palette, id); };
+    OptionCopyList(from(option_palette_ids::kFloorList), Item(option_ids::kFloorList));
+    if (tarvo::CurrentProjectName().empty())
+        OptionEnableAll(*this, {option_ids::kFloorList, option_ids::kFloorLabel}, false);
+    OptionSetCheckState(Item(option_ids::kEqualCheck),
+                        OptionCheckState(from(option_palette_ids::kEqualCheck)));
+    OptionCopyList(from(option_palette_ids::kEqualList), Item(option_ids::kEqualList));
+    OptionCopyList(from(option_palette_ids::kRiserList), Item(option_ids::kRiserList));
+    if (OptionShownText(Item(option_ids::kRiserList)) != tarvo::LoadText(tarvo::res::kRiserNone)) {
+        OptionSetCheckState(Item(option_ids::kEqualCheck), 0);
+        OptionEnableAll(*this, {option_ids::kEqualCheck, option_ids::kEqualList}, false);
+    }
+    if (const host::WindowHandle shapes = from(option_palette_ids::kShapeList); shapes.Exists())
+        CopyConnectShapes(shapes);
+    m_values.check448 = OptionCheckState(from(option_palette_ids::kElbowShapeCheck));
+    OptionSetCheckState(Item(option_ids::kElbowShapeCheck), m_values.check448);
+    ShowElbowShapeCaption();
+    OptionSetCheckState(Item(option_ids::kSingleDoubleCheck),
+                        OptionCheckState(from(option_palette_ids::kSingleDoubleCheck)));
 }
 
 void CDuctOption::CopyConnectShapes(host::WindowHandle paletteList)

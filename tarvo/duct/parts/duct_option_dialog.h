@@ -28,6 +28,8 @@ public:
     int m_busDuctMode = 0;
 
 private:
+    // Floors, equal connection, riser, connection shape, single-line elbow and single/double.
+    void CopyRouteOptions(host::WindowHandle palette);
     void CopyConnectShapes(host::WindowHandle paletteList);
     void SetUpRvmSection(host::WindowHandle palette);
     // Without the RVM variant the dialog ends at the separator.
