@@ -355,7 +355,6 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSectionRebuildBusy,
      L"\n図面がコマンド実行中のため断面再構築を中止しました。コマンド終了後に再度実行してください。\n"},
     {res::kAutoAnnotationMissing, L"\n自動注記設定はこのバージョンでは使用できません。\n"},
-    {res::kDetailsDialogMissing, L"\nダクト詳細設定はこのバージョンでは使用できません。\n"},
     {res::kPickReferenceLine, L"\n基準線を選択："},
     // Duct palette window.
     {res::kTipDivision, L"区分"},
@@ -405,6 +404,12 @@ constexpr host::StringEntry kStrings[] = {
     {res::kHeightModeLeftNote, L"\n経路基準: 左端"},
     {res::kHeightModeCentreNote, L"\n経路基準: 中心"},
     {res::kHeightModeRightNote, L"\n経路基準: 右端"},
+    // Duct option dialog.
+    {res::kBusDuctOptionFrame, L"ﾊﾞｽﾀﾞｸﾄｵﾌﾟｼｮﾝ"},
+    {res::kConnectShapeForked, L"二又"},
+    {res::kSingleElbowLeft, L"単線ｴﾙﾎﾞ L"},
+    {res::kSingleElbowRight, L"単線ｴﾙﾎﾞ R"},
+    {res::kConnectShapeDirectFork, L"直二"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

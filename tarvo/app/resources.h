@@ -240,7 +240,6 @@ inline constexpr unsigned kRiserDirectFolder = 1143;        // riser connections
 inline constexpr unsigned kRiserForkFolder = 1144;          // riser connections, rectangular forked
 inline constexpr unsigned kSectionRebuildBusy = 3500;       // the section drawing stayed busy
 inline constexpr unsigned kAutoAnnotationMissing = 3501;    // automatic annotation not available
-inline constexpr unsigned kDetailsDialogMissing = 3502;     // duct details not available
 inline constexpr unsigned kPickReferenceLine = 3503;        // reference line prompt
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
@@ -420,6 +419,12 @@ inline constexpr unsigned kEqualWidthEven = 929; // 均等
 inline constexpr unsigned kHeightModeLeftNote = 3490;
 inline constexpr unsigned kHeightModeCentreNote = 3491;
 inline constexpr unsigned kHeightModeRightNote = 3492;
+// The duct option dialog's texts.
+inline constexpr unsigned kBusDuctOptionFrame = 1777;     // ﾊﾞｽﾀﾞｸﾄｵﾌﾟｼｮﾝ
+inline constexpr unsigned kConnectShapeForked = 1778;     // 二又
+inline constexpr unsigned kSingleElbowLeft = 1779;        // 単線ｴﾙﾎﾞ L
+inline constexpr unsigned kSingleElbowRight = 1780;       // 単線ｴﾙﾎﾞ R
+inline constexpr unsigned kConnectShapeDirectFork = 2258; // 直二
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface
