@@ -10,6 +10,9 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,15 @@ protected:
         (void)host::Send(Palette().Handle(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(duct::buttons::kSizeAdviceButton), 0),
                          0);
+    }
+    // The commands the palette posted itself since the last call: (control id, notification).
+    std::vector<std::pair<unsigned, unsigned>> TakePostedCommands()
+    {
+        std::vector<std::pair<unsigned, unsigned>> posted;
+        host::Message message;
+        while (host::PeekNext(message, Palette().Handle(), host::msg::kCommand, host::msg::kCommand))
+            posted.emplace_back(host::LowWord(message.wParam), host::HighWord(message.wParam));
+        return posted;
     }
     // The palette's sizes and the engine's held values as a user left them before asking.
     void HoldEarlierValues()
@@ -191,7 +203,13 @@ TEST_F(DuctSizeAdviceTest, ARectangularAnswerSetsWidthAndHeightAndHoldsItsTexts)
     EXPECT_EQ(a.diameter, L"0");
     EXPECT_EQ(a.s100, L"A");
     EXPECT_EQ(a.s117, L"B");
+    (void)TakePostedCommands();
     ClickAdvice();
+    // The lists' size-text clean-up runs as if they had lost the focus, W first.
+    const unsigned focusLost = host::notify::kComboKillFocus;
+    EXPECT_EQ(TakePostedCommands(),
+              (std::vector<std::pair<unsigned, unsigned>>{{ids::kWidthList, focusLost},
+                                                          {ids::kHeightList, focusLost}}));
     EXPECT_EQ(Palette().m_strSizeW, L"500");
     EXPECT_EQ(Palette().m_strSizeH, L"300");
     EXPECT_EQ(Palette().m_strSizeD, L"150") << "D is left as it was";
@@ -209,7 +227,10 @@ TEST_F(DuctSizeAdviceTest, ARoundAnswerSetsTheDiameter)
     HoldEarlierValues();
     Palette().m_strDivision = L"丸ダクト";
     InstallProgram("answer\n0,0,250,C,D\n");
+    (void)TakePostedCommands();
     ClickAdvice();
+    EXPECT_EQ(TakePostedCommands(), (std::vector<std::pair<unsigned, unsigned>>{
+                                        {ids::kDiameterList, host::notify::kComboKillFocus}}));
     EXPECT_EQ(Palette().m_strSizeD, L"250");
     EXPECT_EQ(SelectedText(ids::kDiameterList), L"250");
     EXPECT_EQ(Palette().m_strSizeW, L"400");
@@ -257,8 +278,10 @@ TEST_F(DuctSizeAdviceTest, WithoutAProgramInTheAdviceFolderTheAdviceIsRefused)
         ExpectNoOutputs(a);
         EXPECT_FALSE(fs::exists(AdviceDir() / "KRV-args.txt")) << "the program ran";
         EXPECT_FALSE(fs::exists(elsewhere / "KRV-args.txt")) << "the program ran";
+        (void)TakePostedCommands();
         ClickAdvice();
         ExpectEarlierSizesAndResetEngine();
+        EXPECT_TRUE(TakePostedCommands().empty());
     }
 }
 
