@@ -173,8 +173,7 @@ ProcessOutcome WaitWithin(const ProcessLaunch& launch, pid_t child)
             ProcessOutcome outcome;
             outcome.end = ProcessEnd::TimedOut;
             outcome.processId = child;
-            LogLine(L"process stopped at its time limit: " +
-                    FromUtf8(launch.program.string()));
+            LogLine(L"process stopped at its time limit: " + FromUtf8(launch.program.string()));
             return outcome;
         }
         const auto remaining =
@@ -197,8 +196,7 @@ ProcessOutcome RunProcess(const ProcessLaunch& launch)
         return FailedLaunch(launch, "an argument holds a NUL character");
     arguments.insert(arguments.end(), given->begin(), given->end());
     auto environment = ToChildTexts(launch.environment);
-    if (!environment ||
-        !std::all_of(environment->begin(), environment->end(), IsEnvironmentEntry))
+    if (!environment || !std::all_of(environment->begin(), environment->end(), IsEnvironmentEntry))
         return FailedLaunch(launch, "an environment entry is not NAME=value");
 
     SpawnSetup setup;

@@ -70,8 +70,8 @@ TEST(RunProcess, HandsEveryArgumentOverLiterally)
 {
     const auto folder = host::test::FreshFolder();
     const std::vector<std::wstring> awkward = {
-        L"two words", L"\"quoted\"", L"'single'", L"a;b", L"$(x)", L"`id`", L"",
-        L"back\\slash", L"*", L"x > y | z", L"配管", L"-f",
+        L"two words", L"\"quoted\"",  L"'single'", L"a;b",       L"$(x)", L"`id`",
+        L"",          L"back\\slash", L"*",        L"x > y | z", L"配管", L"-f",
     };
     const fs::path report = RunReport(folder, 2, awkward);
     std::vector<std::string> expected = {"report", report.string(), "2"};
@@ -113,8 +113,8 @@ TEST(RunProcess, ClosesOurDescriptorsAndReadsStdinFromNull)
         const char* seen;
     };
     // stderr stays, as the program's messages go to ours; the probe's check sees it open.
-    const Case cases[] = {{ours, "closed"}, {pipeEnds[0], "closed"}, {pipeEnds[1], "closed"},
-                          {2, "open"}};
+    const Case cases[] = {
+        {ours, "closed"}, {pipeEnds[0], "closed"}, {pipeEnds[1], "closed"}, {2, "open"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fd);
         const fs::path report = RunReport(folder, c.fd, {});

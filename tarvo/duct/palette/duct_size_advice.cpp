@@ -4,11 +4,10 @@
 // and every answered field is checked before the palette or the engine sees it.
 #include "tarvo/duct/palette/duct_size_advice.h"
 
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_number_text.h"
-
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -87,7 +86,8 @@ std::wstring CheckedAdvisedText(const std::wstring& field, const fs::path& file,
     if (field.size() <= kLongestAdvisedText && field.find(L'|') == std::wstring::npos &&
         std::none_of(field.begin(), field.end(), IsAdviceControlCharacter))
         return field;
-    LogAdvice(AdviceFieldLabel(file, number) + L"longer than " + std::to_wstring(kLongestAdvisedText) +
+    LogAdvice(AdviceFieldLabel(file, number) + L"longer than " +
+              std::to_wstring(kLongestAdvisedText) +
               L" characters or holding \"|\" or a control character, ignored");
     return {};
 }
@@ -221,7 +221,8 @@ std::chrono::seconds SizeAdviceTimeLimit()
 
 std::vector<std::wstring> SizeAdviceEnvironment()
 {
-    // Text the program writes or reads in the locale is UTF-8; nothing else of ours is its business.
+    // Text the program writes or reads in the locale is UTF-8; nothing else of ours is its
+    // business.
     return {L"LANG=C.UTF-8"};
 }
 

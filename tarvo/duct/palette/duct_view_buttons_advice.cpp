@@ -81,7 +81,8 @@ int CDuctView::RequestSizeAdvice(std::wstring& width, std::wstring& height,
     diameter.clear();
     s100.clear();
     s117.clear();
-    const std::optional<std::filesystem::path> folder = advice::ResolveAdviceFolder(m_strAdviceFolder);
+    const std::optional<std::filesystem::path> folder =
+        advice::ResolveAdviceFolder(m_strAdviceFolder);
     if (!folder)
         return -1;
     const std::filesystem::path resultFile =

@@ -1,11 +1,11 @@
 // The duct palette's size advice: the parameter file, the arguments the advice program receives,
 // the answer taken into the palette and the engine, and every way the program or its answer can
 // fail, with a stand-in advice program copied into the advice folder.
-#include "duct_palette_drawing_fixture.h"
+#include "tarvo/duct/palette/duct_size_advice.h"
 
+#include "duct_palette_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_size_advice.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 
 #include "host/base/paths.h"
@@ -66,25 +66,26 @@ protected:
     }
     void ClickAdvice()
     {
-        (void)host::Send(Palette().Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(duct::buttons::kSizeAdviceButton), 0),
-                         0);
+        (void)host::Send(
+            Palette().Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(duct::buttons::kSizeAdviceButton), 0), 0);
     }
     // The commands the palette posted itself since the last call: (control id, notification).
     std::vector<std::pair<unsigned, unsigned>> TakePostedCommands()
     {
         std::vector<std::pair<unsigned, unsigned>> posted;
         host::Message message;
-        while (host::PeekNext(message, Palette().Handle(), host::msg::kCommand, host::msg::kCommand))
+        while (
+            host::PeekNext(message, Palette().Handle(), host::msg::kCommand, host::msg::kCommand))
             posted.emplace_back(host::LowWord(message.wParam), host::HighWord(message.wParam));
         return posted;
     }
     // The palette's sizes and the engine's held values as a user left them before asking.
     void HoldEarlierValues()
     {
-        for (const auto& [id, text] : {std::pair{ids::kWidthList, L"400"},
-                                       std::pair{ids::kHeightList, L"200"},
-                                       std::pair{ids::kDiameterList, L"150"}}) {
+        for (const auto& [id, text] :
+             {std::pair{ids::kWidthList, L"400"}, std::pair{ids::kHeightList, L"200"},
+              std::pair{ids::kDiameterList, L"150"}}) {
             Fill(id, {text});
             Choose(id, 0);
         }
@@ -126,14 +127,14 @@ TEST_F(DuctSizeAdviceTest, TheParameterFileGivesItsValuesOverTheDefaults)
     for (int number = 1; number <= 18; ++number)
         everyValue.emplace_back(number, number);
     struct Case {
-        const char* file;  // nullptr: no parameter file
+        const char* file;                             // nullptr: no parameter file
         std::vector<std::pair<int, double>> changed;  // value number (from 1), value
     };
     const Case cases[] = {
         {nullptr, {}},
         {"9.81|0.0002\nEND\n5|5\n", {{1, 9.81}, {2, 0.0002}}},
         {"# a comment line\n9.81\n", {{1, 9.81}}},
-        {" 9.81\n", {{1, 0.0}}},                        // a blank before the number
+        {" 9.81\n", {{1, 0.0}}},  // a blank before the number
         {"9.81 gravity|1.5#density\n", {{1, 9.81}, {2, 1.5}}},
         {"x|7\n\n3\n", {{1, 0.0}, {2, 7.0}, {3, 3.0}}},  // text reads as 0; empty lines skipped
         {"1|2|3|4|5|6|7|8|9\n10|11|12|13|14|15|16|17|18|19|20\n", everyValue},  // 19, 20 ignored
@@ -154,9 +155,9 @@ TEST_F(DuctSizeAdviceTest, TheParameterFileGivesItsValuesOverTheDefaults)
 
 TEST_F(DuctSizeAdviceTest, TheShippedParameterFileHoldsTheDefaults)
 {
-    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" / "advice" /
-                      "DuctSizePara.txt",
-                  AdviceDir() / "DuctSizePara.txt");
+    fs::copy_file(
+        fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Custom" / "advice" / "DuctSizePara.txt",
+        AdviceDir() / "DuctSizePara.txt");
     advice::SizeAdviceParameters values{};
     Palette().ReadSizeAdviceParameters(values);
     EXPECT_EQ(values, advice::DefaultSizeAdviceParameters());
@@ -174,10 +175,12 @@ TEST_F(DuctSizeAdviceTest, TheProgramReceivesTheArgumentVectorAndOnlyItsEnvironm
     };
     const Case cases[] = {
         {L"丸ダクト",
-         {"-m", "9.81", "0.0002", "1.2", "0.0000156", "0.1", "0.00001", "0.00001", "0.0", "9.0"}, 0},
+         {"-m", "9.81", "0.0002", "1.2", "0.0000156", "0.1", "0.00001", "0.00001", "0.0", "9.0"},
+         0},
         {L"角ダクト", {"-k", "10.0", "0.5", "2.0", "3.0", "4.0", "5.0", "6.0", "7.25", "100.0"}, 1},
-        {L"幹線", {"-m", "9.81", "0.0002", "1.2", "0.0000156", "0.1", "0.00001", "0.00001",
-                  "0.0", "9.0"}, 0},  // a bus duct's division too is round
+        {L"幹線",
+         {"-m", "9.81", "0.0002", "1.2", "0.0000156", "0.1", "0.00001", "0.00001", "0.0", "9.0"},
+         0},  // a bus duct's division too is round
     };
     InstallProgram("answer\n500,300,250,A,B\n");
     for (const Case& c : cases) {
@@ -373,13 +376,13 @@ TEST_F(DuctSizeAdviceTest, TheAnswerIsReadStrictly)
         {"500,300,0,A|x,B\n", true, {L"500", L"300", L"0", L"", L"B"}},
         {"500,300,0,A\\U+007Cx,B\n", true, {L"500", L"300", L"0", L"", L"B"}},
         {"500,300,0,A\tx,B\x7f\n", true, {L"500", L"300", L"0", L"", L""}},
-        {"500,300,0," + host::ToUtf8(longText) + "," + host::ToUtf8(longText) + "y\n", true,
+        {"500,300,0," + host::ToUtf8(longText) + "," + host::ToUtf8(longText) + "y\n",
+         true,
          {L"500", L"300", L"0", longText, L""}},
         // No answer.
         {"", false, {L"", L"", L"", L"", L""}},
         {"\n# only a comment\n", false, {L"", L"", L"", L"", L""}},
-        {std::string(advice::kLargestAdviceResultBytes + 1, '5'), false,
-         {L"", L"", L"", L"", L""}},
+        {std::string(advice::kLargestAdviceResultBytes + 1, '5'), false, {L"", L"", L"", L"", L""}},
     };
     const fs::path file = AdviceDir() / "answer.txt";
     for (const Case& c : cases) {
