@@ -193,6 +193,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kConnectShapeFolder, L"ダクト形状\\"},
     {res::kBusDuctPaletteTitle, L"ﾊﾞｽﾀﾞｸﾄ"},
     {res::kPartPathOutsideLibrary, L"\n部品フォルダの外のパスは開けません: %s\n"},
+    {res::kSizeAdviceTimeLimitKey, L"ｻｲｽﾞｱﾄﾞﾊﾞｲｽ待ち秒数"},
     {res::kBaseRectElbow, L"角ｴﾙﾎﾞｰ"},
     {res::kBaseRoundElbow, L"丸ｴﾙﾎﾞｰ"},
     {res::kBaseRectTee, L"角ﾁｰｽﾞ"},

@@ -10,6 +10,7 @@
 #include "host/ui/dialog.h"
 #include "host/ui/geometry_px.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -269,10 +270,16 @@ public:
     std::wstring RiserPopupFolder() const;
     // 437: the size advice taken into the engine and the size lists.
     void OnSizeAdviceButton();
-    // The outside size-advice exchange: W, H, D, S100 and S117 texts; 1 rectangular, 0 round,
-    // -1 when no advice could be had.
+    // The outside size-advice exchange: W, H, D, S100 and S117 texts, emptied first and then
+    // the answer's checked fields; 1 when a rectangular duct's answer was read, 0 for a round
+    // duct's or when there was no answer to read, -1 when the advice program was missing or
+    // refused, could not be started or ran past its time limit.
     int RequestSizeAdvice(std::wstring& width, std::wstring& height, std::wstring& diameter,
                           std::wstring& s100, std::wstring& s117);
+    // The 18 numbers of the advice parameter file "DuctSizePara.txt" of the advice folder over
+    // values (values 1-9 for round ducts, 10-18 for rectangular ones); what the file does not
+    // give keeps what values held.
+    void ReadSizeAdviceParameters(std::array<double, 18>& values) const;
     // 440: the section drawing rebuilt once the document is quiescent.
     void OnSectionRebuildButton();
 
