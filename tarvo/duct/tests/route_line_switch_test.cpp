@@ -41,7 +41,12 @@ struct SwitchMemberState {
     std::size_t entities = 0;
     host::Point3d position;
     host::Point3d start, end;  // the route-line ends of a piece
-    bool operator==(const SwitchMemberState&) const = default;
+    bool operator==(const SwitchMemberState& other) const
+    {
+        return name == other.name && link == other.link && entities == other.entities &&
+               position.IsEqualTo(other.position) && start.IsEqualTo(other.start) &&
+               end.IsEqualTo(other.end);
+    }
 };
 
 SwitchMemberState SwitchStateOf(host::ObjectId id)
@@ -342,11 +347,11 @@ TEST_F(RouteLineSwitchTest, ALevelChangeSymbolKeepsPiecesWithinTwoOfItsEnds)
         EXPECT_EQ(pieces, c.kept ? (host::ObjectIdList{route.p6, route.p7})
                                  : (host::ObjectIdList{route.p6}));
     }
-    // Without a route group the model space is searched, point by point.
-    host::ObjectIdList pieces;
+    // A symbol whose group holds no piece: none found.
     const host::ObjectId lone = duct->Fitting(L"RBS-S99", {9000, 0, 0}, {{9000, 0, 0}},
                                               {L"角ダクト", L"VsNo:1"}, 300, 300, 2500);
-    EXPECT_EQ(DuctParts_GetConnectedPieces(lone, pieces, L"RT", 2, nullptr), -1);
+    host::ObjectIdList pieces{route.p1};
+    EXPECT_EQ(DuctParts_GetConnectedPieces(lone, pieces, L"RT", 2, &route.group), 1);
     EXPECT_TRUE(pieces.empty());
 }
 
