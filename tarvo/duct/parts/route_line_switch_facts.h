@@ -21,6 +21,8 @@ public:
     explicit SwitchFacts(host::ObjectIdList candidates);
 
     const host::ObjectIdList& Candidates() const { return m_candidates; }
+    // The connection tolerance at the drawing scale in force.
+    double Tolerance() const { return m_tolerance; }
     // Connection points in world coordinates (empty when none can be read).
     const std::vector<host::Point3d>& Points(host::ObjectId id);
     const std::wstring& Name(host::ObjectId id);
