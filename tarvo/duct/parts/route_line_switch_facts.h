@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tarvo::duct {
@@ -65,6 +66,9 @@ private:
     std::unordered_map<std::int64_t, host::ObjectIdList> m_grid;
     std::unordered_map<host::ObjectId, host::ObjectIdList> m_along;
     host::ObjectIdList m_alongCandidates;  // the candidates that are no route pieces
+    // Their insertion points, read at the first parts-along query.
+    std::vector<std::pair<host::Point3d, host::ObjectId>> m_alongPlaces;
+    bool m_alongPlacesRead = false;
 };
 
 // The range walk over one set of facts (DuctParts_CollectSwitchRange, DuctParts_WalkRoute).
