@@ -295,6 +295,11 @@ TEST_F(RouteLineSwitchTest, PiecesAreRefittedToTheNewConnectionPointsAndFlagged)
             EXPECT_TRUE(tarvo::ElementNameOf(piece).starts_with(c.prefix));
             EXPECT_EQ(DuctParts_IsDoublePiece(piece, -1), c.flag);
         }
+        // The pieces take the line weight of their drawing from the link record (18 single,
+        // 35 double).
+        auto reference = host::OpenForRead<host::BlockReference>(route.p4);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(static_cast<int>(reference->GetLineWeight()), c.flag == 1 ? 35 : 18);
         // Mode 1 leaves the equipment alone.
         EXPECT_EQ(asked.size(), route.Parts().size());
     }
