@@ -210,6 +210,10 @@ void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, b
             const RouteLineMaker callback =
                 useDouble ? &DuctParts_RedrawPieceDouble : &DuctParts_RedrawPieceSingle;
             (void)callback(piece, &line, refit->measureStart, refit->measureEnd, &made, &length);
+            // The measured length follows the new length points, as the route rule writes it
+            // for the lines it makes.
+            (void)DuctCore_SetAttrInt(
+                piece, refit->measureStart.DistanceTo(refit->measureEnd), L"S304");
             WriteFlag(piece, run.target.flag);
             run.facts->Refresh(piece);
             PipeComn_UpdateDisplay();
