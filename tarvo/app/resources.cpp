@@ -411,6 +411,10 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSingleElbowLeft, L"単線ｴﾙﾎﾞ L"},
     {res::kSingleElbowRight, L"単線ｴﾙﾎﾞ R"},
     {res::kConnectShapeDirectFork, L"直二"},
+    {res::kSwitchDirectionPrompt, L"\n単複切換方向(接続付近)を指示:"},
+    {res::kSingleLineProgress, L"ダクト単線化..."},
+    {res::kDoubleLineProgress, L"ダクト複線化..."},
+    {res::kReplacedDuctsLeftOut, L"\n角丸置換したダクトは対応していません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -426,6 +426,11 @@ inline constexpr unsigned kConnectShapeForked = 1778;     // 二又
 inline constexpr unsigned kSingleElbowLeft = 1779;        // 単線ｴﾙﾎﾞ L
 inline constexpr unsigned kSingleElbowRight = 1780;       // 単線ｴﾙﾎﾞ R
 inline constexpr unsigned kConnectShapeDirectFork = 2258; // 直二
+// The single/double-line switch of duct routes.
+inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch runs from
+inline constexpr unsigned kSingleLineProgress = 1274;
+inline constexpr unsigned kDoubleLineProgress = 1275;
+inline constexpr unsigned kReplacedDuctsLeftOut = 1828;  // rectangular/round replaced ducts
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface
