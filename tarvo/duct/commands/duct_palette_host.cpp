@@ -11,6 +11,7 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/core/route_attr_settings.h"
+#include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
@@ -79,7 +80,9 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
         return false;
     }
     CPaletteDialog* shown = set.get();
-    RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle());
+    PaletteCalls calls;
+    calls.refreshSystemMode = [] { DuctView_ApplySystemMode(DuctPalette()); };
+    RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle(), std::move(calls));
     // The palette's popup list puts the set's auto-rollup back through these.
     PaletteRollupAccess& rollup = DuctView_RollupAccess();
     rollup.get = [](CDuctView&) {

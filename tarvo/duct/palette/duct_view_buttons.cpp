@@ -2,6 +2,7 @@
 // every notification of a palette list arrives here. Most buttons send a duct command by name;
 // some set palette or engine state the route engine reads; the larger ones have files of their
 // own (linked section, fold, corner angle, riser popup, size advice).
+#include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
@@ -188,7 +189,7 @@ host::LResult CDuctView::OnCommand(host::WParam wParam, host::LParam lParam)
     (void)TransferData(true);
     (void)OnComboNotify(static_cast<unsigned>(wParam));
     HandleButton(wParam);
-    tarvo::bar::OnDuctPaletteCommand(tarvo::bar::ExistingMainDialogBar(), wParam);
+    (void)DuctView_ForwardToDialogBar(this, wParam);
     HandleButtonMap(wParam);
     return 0;
 }
