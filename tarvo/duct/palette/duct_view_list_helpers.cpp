@@ -3,13 +3,20 @@
 
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
+#include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
+#include "kxcomn/data/route/folder_lists.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -81,4 +88,51 @@ void DuctView_ApplySystemMode(CDuctView* palette)
     }
     (void)palette->TransferData(false);
     palette->SelectHeightCombo();
+}
+
+void DuctView_ListTypeTables(CDuctView* palette, const std::wstring& text, host::StringList& names,
+                             std::wstring& folder)
+{
+    if (palette == nullptr)
+        return;
+    names.clear();
+    folder.clear();
+    if (!text.empty()) {
+        (void)RootComn_DivisionComboboxDataSetting(text.c_str(), names, folder);
+        return;
+    }
+    const std::wstring routeFolder = tarvo::duct::PaletteRouteFolder(*palette);
+    const host::WindowHandle divisionList = palette->Item(ids::kDivisionList);
+    const std::wstring division =
+        divisionList.Exists() ? ctl::SelectedText(divisionList) : palette->m_strDivision;
+    (void)KxPrj_ReadDuctMaterial1(tarvo::duct::PaletteProjectName().c_str(), division.c_str(),
+                                  palette->m_strUse.c_str(), names, routeFolder.c_str());
+    const std::wstring parts =
+        tarvo::ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
+    if (!parts.empty() && !names.empty())
+        folder = host::Format(L"%s%s\\%s\\%s\\%s", parts.c_str(), routeFolder.c_str(),
+                              division.c_str(), palette->m_strUse.c_str(), names.front().c_str());
+}
+
+void DuctView_RefreshTypeList(CDuctView* palette, const std::wstring& text)
+{
+    if (palette == nullptr)
+        return;
+    host::StringList names;
+    std::wstring folder;
+    DuctView_ListTypeTables(palette, L"", names, folder);
+    tarvo::duct::FillChoiceList(*palette, ids::kTypeList, names, text);
+    if (names.empty()) {
+        palette->m_strType.clear();
+        return;
+    }
+    const host::WindowHandle list = palette->Item(ids::kTypeList);
+    int chosen = -1;
+    for (int i = 0; i < static_cast<int>(names.size()) && chosen < 0; ++i)
+        if (host::EqualCaseless(names[static_cast<std::size_t>(i)], text))
+            chosen = i;
+    if (chosen < 0)
+        chosen = 0;
+    ctl::Select(list, chosen);
+    palette->m_strType = names[static_cast<std::size_t>(chosen)];
 }

@@ -28,3 +28,17 @@ int DuctView_ForwardToDialogBar(CDuctView* palette, host::WParam command);
 // list 406, and the list's focus loss is posted so its clean-up runs; then the lists show the
 // members and the FL row is selected. Nothing without a palette window.
 void DuctView_ApplySystemMode(CDuctView* palette);
+
+// The type names for the type list: with text empty, those the project file (none in bus-duct
+// mode) records for the palette's division (list 401) and use (m_strUse), with folder the first
+// type's folder "<standard parts><route folder>\<division>\<use>\<type>" when the standard-parts
+// folder is set (else folder is emptied); with a text, the divisions of the folder text names
+// below the standard-parts folder, folder the first one's path. The palette's route folder (or
+// the bus-duct mode's default) becomes the engine's current one. Nothing without a palette.
+void DuctView_ListTypeTables(CDuctView* palette, const std::wstring& text, host::StringList& names,
+                             std::wstring& folder);
+
+// Refills the type list 430 from DuctView_ListTypeTables (no text), selecting the entry equal to
+// text (caseless), else the first, into m_strType; with no types the list and m_strType are
+// emptied.
+void DuctView_RefreshTypeList(CDuctView* palette, const std::wstring& text);

@@ -96,3 +96,64 @@ TEST_F(DuctViewSystemModeTest, SystemModeLocksTheHeightControlsAndPutsFLToZero)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The type list from the sample parts library's 角ダクト / 給気 (types 低圧, 高圧).
+class DuctViewTypeTablesTest : public DuctPaletteTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DuctPaletteTest::SetUp());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
+                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
+        // The library's folder lists read the standard-parts folder through the common library.
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        AddRunTimeList(ids::kDivisionList, {L"角ダクト", L"丸ダクト"});
+        Choose(ids::kDivisionList, 0);
+        Palette().m_strUse = L"給気";
+    }
+    void TearDown() override
+    {
+        KxComn_SetIniFile(L"");
+        DuctPaletteTest::TearDown();
+    }
+};
+
+TEST_F(DuctViewTypeTablesTest, TheTypeListIsRefilledFromTheLibraryAndKeepsTheWantedType)
+{
+    struct Case {
+        const char* what;
+        std::wstring use;
+        std::wstring wanted;
+        std::vector<std::wstring> listed;
+        std::wstring type;
+    };
+    const Case cases[] = {
+        {"wanted type listed", L"給気", L"高圧", {L"低圧", L"高圧"}, L"高圧"},
+        {"caseless, else the first", L"給気", L"中圧", {L"低圧", L"高圧"}, L"低圧"},
+        {"a use without types", L"無い用途", L"低圧", {}, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Palette().m_strUse = c.use;
+        Palette().m_strType = L"before";
+        DuctView_RefreshTypeList(&Palette(), c.wanted);
+        EXPECT_EQ(Items(ids::kTypeList), c.listed);
+        EXPECT_EQ(Palette().m_strType, c.type);
+    }
+
+    host::StringList names;
+    std::wstring folder;
+    Palette().m_strUse = L"給気";
+    DuctView_ListTypeTables(&Palette(), L"", names, folder);
+    EXPECT_EQ(names, (host::StringList{L"低圧", L"高圧"}));
+    EXPECT_TRUE(folder.ends_with(L"\\経路\\ダクト\\角ダクト\\給気\\低圧")) << host::ToUtf8(folder);
+    DuctView_ListTypeTables(&Palette(), L"\\経路\\ダクト", names, folder);
+    EXPECT_FALSE(names.empty());
+    EXPECT_NE(std::find(names.begin(), names.end(), L"角ダクト"), names.end());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
