@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,6 +250,46 @@ TEST_F(RouteEndStandTest, TheFallingEndPlacesAFallingSymbolAndOneFallingDuct)
     ASSERT_FALSE(group.IsNull());
     EXPECT_EQ(RuleComn_getGroupID(symbol, 2), group);
     EXPECT_EQ(RuleComn_getGroupID(duct, 2), group);
+}
+
+TEST_F(RouteEndStandTest, EachStandKindPlacesItsSymbolAndDucts)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        int connectShape;
+        const wchar_t* symbolPrefix;  // null: the end has no symbol of its own
+        std::vector<std::wstring> levels;  // S401, S304 of each duct, in placement order
+    };
+    const Case cases[] = {
+        {"rising", 2, 0, L"RBSLU-", {L"2700", L"+"}},
+        {"through, direct shape: one duct", 3, 0, nullptr, {L"4000", L"-5200"}},
+        {"through, forked shape: rising and falling ducts", 4, 1, nullptr,
+         {L"2700", L"+", L"2700", L"-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectIdList ductsBefore = PartsNamed(L"RBS-");
+        const std::size_t symbolsBefore = c.symbolPrefix ? PartsNamed(c.symbolPrefix).size() : 0;
+        Choose(ids::kConnectShapeList, c.connectShape);
+        Palette().m_routePieceIds = {piece1, piece2};
+        Palette().m_nStandKind = c.kind;
+        DuctView_FinishRouteWithStand(&Palette());
+        EXPECT_EQ(Palette().m_nStandKind, 0);
+        if (c.symbolPrefix != nullptr) {
+            EXPECT_EQ(PartsNamed(c.symbolPrefix).size(), symbolsBefore + 1);
+        }
+        std::vector<std::wstring> levels;
+        for (const host::ObjectId duct : PartsNamed(L"RBS-")) {
+            if (std::find(ductsBefore.begin(), ductsBefore.end(), duct) != ductsBefore.end())
+                continue;
+            levels.push_back(Attribute(duct, L"S401"));
+            levels.push_back(Attribute(duct, L"S304"));
+        }
+        EXPECT_EQ(levels, c.levels);
+        // Each end is drawn on its own pieces.
+        piece2 = builder->DuctPiece(L"RT-002", {3000, 0, 0}, {3000, 2000, 0}, 400, 300, 2700);
+    }
 }
 
 TEST_F(RouteEndStandTest, NothingIsPlacedWithoutAStandKindOrAfterAFitting)
