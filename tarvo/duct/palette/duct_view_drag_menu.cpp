@@ -1,6 +1,8 @@
 // The duct drag menu: what it offers for the route being drawn and what its items do.
 #include "tarvo/duct/palette/duct_view_drag_menu.h"
 
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -13,10 +15,6 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "kxcomn/data/settings.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/editor/command_line_window.h"
 #include "host/ui/dialog.h"
@@ -51,12 +49,14 @@ constexpr MenuItemText kDirectMiddles[] = {{102, res::kDragMenuMiddleBottom},
 constexpr MenuItemText kForkedMiddles[] = {{102, res::kDragMenuMiddleFall},
                                            {103, res::kDragMenuMiddleRise}};
 // The stand-fitting styles offered when the route so far is one stand symbol.
-constexpr MenuItemText kRoundStyles[] = {
-    {1201, res::kDragMenuStandDown}, {1202, res::kLevelCaptionMiddle}, {1203, res::kDragMenuStandUp}};
-constexpr MenuItemText kDirectStyles[] = {
-    {1201, res::kDragMenuStandDown},   {1202, res::kDragMenuMiddleBottom},
-    {1203, res::kDragMenuMiddleCentre}, {1204, res::kDragMenuMiddleTop},
-    {1205, res::kDragMenuStandUp}};
+constexpr MenuItemText kRoundStyles[] = {{1201, res::kDragMenuStandDown},
+                                         {1202, res::kLevelCaptionMiddle},
+                                         {1203, res::kDragMenuStandUp}};
+constexpr MenuItemText kDirectStyles[] = {{1201, res::kDragMenuStandDown},
+                                          {1202, res::kDragMenuMiddleBottom},
+                                          {1203, res::kDragMenuMiddleCentre},
+                                          {1204, res::kDragMenuMiddleTop},
+                                          {1205, res::kDragMenuStandUp}};
 constexpr MenuItemText kForkedStyles[] = {{1201, res::kDragMenuStandDown},
                                           {1202, res::kDragMenuMiddleFall},
                                           {1203, res::kDragMenuMiddleRise},

@@ -17,8 +17,8 @@ class Menu;
 namespace tarvo::duct::drag_menu {
 
 // Item ids of the drag menu.
-inline constexpr int kStandDown = 100;        // 下向: the route ends at a falling stand duct
-inline constexpr int kStandUp = 101;          // 上向
+inline constexpr int kStandDown = 100;         // 下向: the route ends at a falling stand duct
+inline constexpr int kStandUp = 101;           // 上向
 inline constexpr int kStandMiddleFirst = 102;  // 102-104: the through variants
 inline constexpr int kStandLast = 199;
 inline constexpr int kHeightPick = 200;

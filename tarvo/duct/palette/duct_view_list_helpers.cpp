@@ -1,6 +1,7 @@
 // The duct palette's small list helpers and its system-mode switch.
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 
+#include "kxcomn/data/route/folder_lists.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/files/duct_readers.h"
@@ -12,8 +13,6 @@
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -81,10 +80,10 @@ void DuctView_ApplySystemMode(CDuctView* palette)
         palette->m_strFL = L"0";
         const host::WindowHandle fl = palette->Item(ids::kFLList);
         (void)fl.SetText(palette->m_strFL);
-        (void)host::Post(palette->Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(ids::kFLList),
-                                          host::notify::kComboKillFocus),
-                         fl.AsLParam());
+        (void)host::Post(
+            palette->Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(ids::kFLList), host::notify::kComboKillFocus),
+            fl.AsLParam());
     }
     (void)palette->TransferData(false);
     palette->SelectHeightCombo();
@@ -107,8 +106,7 @@ void DuctView_ListTypeTables(CDuctView* palette, const std::wstring& text, host:
         divisionList.Exists() ? ctl::SelectedText(divisionList) : palette->m_strDivision;
     (void)KxPrj_ReadDuctMaterial1(tarvo::duct::PaletteProjectName().c_str(), division.c_str(),
                                   palette->m_strUse.c_str(), names, routeFolder.c_str());
-    const std::wstring parts =
-        tarvo::ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
+    const std::wstring parts = tarvo::ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
     if (!parts.empty() && !names.empty())
         folder = host::Format(L"%s%s\\%s\\%s\\%s", parts.c_str(), routeFolder.c_str(),
                               division.c_str(), palette->m_strUse.c_str(), names.front().c_str());

@@ -10,7 +10,8 @@
 
 class CDuctView;
 
-// Fills list with the equipment-riser choices: 無, 振上げ４５°, 振下げ４５°, 振上げ９０°, 振下げ９０°.
+// Fills list with the equipment-riser choices: 無, 振上げ４５°, 振下げ４５°, 振上げ９０°,
+// 振下げ９０°.
 void DuctView_GetRiserChoices(host::StringList& list);
 
 // 1 when a > b, 0 when equal, -1 otherwise: the ascending order of the palette's number lists.

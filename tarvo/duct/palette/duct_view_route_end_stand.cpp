@@ -2,6 +2,14 @@
 // hidden lines; and the level and parameter rules of the vertical ducts.
 #include "tarvo/duct/palette/duct_view_route_end_stand.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/plugin_settings.h"
@@ -26,15 +34,6 @@
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -120,8 +119,8 @@ host::StringList MakeStandDuctRecord(const StandDuctRecordInput& input)
     record.push_back(input.singleLineScaled
                          ? LoadText(res::kSingleScaleKey) + TrimmedNumber(input.displayFactor)
                          : LoadText(res::kStandSingleScale));
-    record.push_back(LoadText(input.connectShapeIndex == 0 ? res::kBranchFormDirect
-                                                           : res::kBranchFormForked));
+    record.push_back(
+        LoadText(input.connectShapeIndex == 0 ? res::kBranchFormDirect : res::kBranchFormForked));
     record.push_back(host::Format(L"ARM1:%f", KXComn_AngleAptitude(rotationDeg + 180.0)));
     record.push_back(L"ARML:0.000000");
     record.push_back(LoadText(res::kDoubleProgramStandDuct));
@@ -181,7 +180,8 @@ constexpr int kSymbolWhiskers = 1;
 class StandEndScope {
 public:
     explicit StandEndScope(CDuctView& palette)
-        : m_palette(palette), m_sizes(DuctEngine().fittingSizeSet),
+        : m_palette(palette),
+          m_sizes(DuctEngine().fittingSizeSet),
           m_style(DuctEngine().standSymbolStyle)
     {
     }
@@ -302,8 +302,8 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
     lengths.upper = askMode == 2 ? upperResult : palette->m_dStandUpper;
 
     // The symbol, at the route end, with the piece's link and attributes at its height.
-    const double symbolDeg = kind == kStandFalling ? KXComn_AngleAptitude(directionDeg + 180.0)
-                                                   : directionDeg;
+    const double symbolDeg =
+        kind == kStandFalling ? KXComn_AngleAptitude(directionDeg + 180.0) : directionDeg;
     const double startHeight = host::WtoF(AttrItemValue(pieceAttrs, kxcomn::kHeightId));
     host::StringList symbolPara;
     const host::ObjectId symbol = MakeEndSymbol(kind, rectangular, connectIndex, directionDeg, end,

@@ -1,8 +1,10 @@
 // The menu a right click shows during a duct route drag: what it offers for the route drawn so
 // far, the section drawing and the option switches, and what its items do to the palette, the
 // settings and the command line.
-#include "duct_route_builder.h"
+#include "tarvo/duct/palette/duct_view_drag_menu.h"
 
+#include "duct_route_builder.h"
+#include "hostutil/drag/drag.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
@@ -10,10 +12,7 @@
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_drag_menu.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/database.h"
@@ -93,8 +92,8 @@ protected:
     {
         std::vector<host::WParam> posted;
         host::Message m;
-        while (host::PeekNext(m, Palette().Handle(), host::msg::kCommand, host::msg::kCommand,
-                              true))
+        while (
+            host::PeekNext(m, Palette().Handle(), host::msg::kCommand, host::msg::kCommand, true))
             posted.push_back(m.wParam);
         return posted;
     }
@@ -120,25 +119,79 @@ TEST_F(DuctDragMenuTest, TheMenuFollowsTheRouteItsShapeAndTheSwitches)
     };
     const Case cases[] = {
         {"nothing drawn yet", {}, 0, 0, "", 0, false, L"ｻｲｽﾞ 1000|高さ選択 200|竪管配置 1200"},
-        {"round route: three ends", {piece}, 1, 0, "", 0, false,
+        {"round route: three ends",
+         {piece},
+         1,
+         0,
+         "",
+         0,
+         false,
          L"竪管止[下向 100|上向 101|中 102]|ｻｲｽﾞ 1000|高さ選択 200|竪管配置 1200"},
-        {"rectangular, direct shape: five ends", {piece}, 0, 0, "", 0, false,
+        {"rectangular, direct shape: five ends",
+         {piece},
+         0,
+         0,
+         "",
+         0,
+         false,
          L"竪管止[下向 100|上向 101|中下端 102|中中心 103|中上端 104]|ｻｲｽﾞ 1000|高さ選択 200|"
          L"竪管配置 1200"},
-        {"rectangular, forked shape: four ends", {piece}, 0, 1, "", 0, false,
+        {"rectangular, forked shape: four ends",
+         {piece},
+         0,
+         1,
+         "",
+         0,
+         false,
          L"竪管止[下向 100|上向 101|中立下り 102|中立上り 103]|ｻｲｽﾞ 1000|高さ選択 200|"
          L"竪管配置 1200"},
-        {"route ending at a fitting", {piece, elbow}, 0, 0, "", 0, false,
+        {"route ending at a fitting",
+         {piece, elbow},
+         0,
+         0,
+         "",
+         0,
+         false,
          L"ｻｲｽﾞ 1000|高さ選択 200|竪管配置 1200"},
-        {"one stand symbol drawn, direct shape", {stand}, 0, 0, "", 0, false,
+        {"one stand symbol drawn, direct shape",
+         {stand},
+         0,
+         0,
+         "",
+         0,
+         false,
          L"ｻｲｽﾞ 1000|高さ選択 200|下向 1201|中下端 1202|中中心 1203|中上端 1204|上向 1205"},
-        {"one stand symbol drawn, round", {stand}, 1, 0, "", 0, false,
+        {"one stand symbol drawn, round",
+         {stand},
+         1,
+         0,
+         "",
+         0,
+         false,
          L"ｻｲｽﾞ 1000|高さ選択 200|下向 1201|中 1202|上向 1203"},
-        {"right angle on and set", {}, 0, 0, "CRANGLE=ON", 1, false,
+        {"right angle on and set",
+         {},
+         0,
+         0,
+         "CRANGLE=ON",
+         1,
+         false,
          L"ｻｲｽﾞ 1000|高さ選択 200|直角接続 300*|竪管配置 1200"},
-        {"right angle on, clear", {}, 0, 0, "CRANGLE=ON", 0, false,
+        {"right angle on, clear",
+         {},
+         0,
+         0,
+         "CRANGLE=ON",
+         0,
+         false,
          L"ｻｲｽﾞ 1000|高さ選択 200|直角接続 300|竪管配置 1200"},
-        {"right angle not exactly ON", {}, 0, 0, "CRANGLE=ON,90", 1, false,
+        {"right angle not exactly ON",
+         {},
+         0,
+         0,
+         "CRANGLE=ON,90",
+         1,
+         false,
          L"ｻｲｽﾞ 1000|高さ選択 200|竪管配置 1200"},
         {"system mode: no height pick", {}, 0, 0, "", 0, true, L"ｻｲｽﾞ 1000|竪管配置 1200"},
     };
@@ -200,7 +253,7 @@ TEST_F(DuctDragMenuTest, StandEndsAndStylesSetThePalette)
         int standKind;
         int riserStyle;
     };
-    const Case cases[] = {{100, 1, 1}, {101, 2, 1}, {102, 3, 1}, {104, 5, 1},
+    const Case cases[] = {{100, 1, 1},  {101, 2, 1},  {102, 3, 1}, {104, 5, 1},
                           {1201, 0, 0}, {1203, 0, 2}, {1205, 0, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -304,8 +357,8 @@ TEST_F(DuctDragMenuTest, TheSizeItemTakesTheDialogsSizesAndPostsTheEditedListsFo
         EXPECT_EQ(Control(ids::kDiameterList).Text(), c.d);
         std::vector<host::WParam> expected;
         for (const int list : c.killFocus)
-            expected.push_back(host::MakeWParam(static_cast<unsigned>(list),
-                                                host::notify::kComboKillFocus));
+            expected.push_back(
+                host::MakeWParam(static_cast<unsigned>(list), host::notify::kComboKillFocus));
         EXPECT_EQ(TakePostedCommands(), expected);
     }
 }

@@ -1,9 +1,10 @@
 // The duct palette's small helpers: the riser choices, the order of its number lists, the type
 // list selection and the system mode on its height controls.
+#include "tarvo/duct/palette/duct_view_list_helpers.h"
+
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_list_helpers.h"
 
 #include "host/ui/pump.h"
 
@@ -70,7 +71,8 @@ using DuctViewSystemModeTest = DuctPaletteTest;
 
 TEST_F(DuctViewSystemModeTest, SystemModeLocksTheHeightControlsAndPutsFLToZero)
 {
-    const int locked[] = {ids::kFLList, ids::kELList, ids::kFloorList, bid::kHeightChoiceButton,
+    const int locked[] = {ids::kFLList,     ids::kELList,
+                          ids::kFloorList,  bid::kHeightChoiceButton,
                           bid::kFoldButton, bid::kHeightChangeButton};
     for (const bool systemMode : {true, false}) {
         SCOPED_TRACE(systemMode);

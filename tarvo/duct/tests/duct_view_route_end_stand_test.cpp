@@ -2,21 +2,19 @@
 // end itself as the palette's drag-cancel handler runs it after "下向" was chosen from the drag
 // menu: the falling symbol, one vertical duct falling from the route's height, the group and the
 // records.
-#include "duct_route_builder.h"
+#include "tarvo/duct/palette/duct_view_route_end_stand.h"
 
+#include "duct_route_builder.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_view_drag_menu.h"
-#include "tarvo/duct/palette/duct_view_route_end_stand.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -73,11 +71,17 @@ TEST_F(StandDuctRulesTest, TheVerticalDuctsTakeTheirLevelsByKindAndAskedLengths)
     const Case cases[] = {
         {"falling, nothing asked", 1, false, none, {L"2700", L"-"}},
         {"falling, lower length", 1, false, asked, {L"2700", L"-3900"}},
-        {"falling, a negative length keeps its sign", 1, false, {true, -500.0, 0.0},
+        {"falling, a negative length keeps its sign",
+         1,
+         false,
+         {true, -500.0, 0.0},
          {L"2700", L"-500"}},
         {"rising, nothing asked", 2, false, none, {L"2700", L"+"}},
         {"rising, upper length", 2, false, asked, {L"2700", L"1300"}},
-        {"through by a fork: rising then falling", 3, false, asked,
+        {"through by a fork: rising then falling",
+         3,
+         false,
+         asked,
          {L"2700", L"1300", L"2700", L"-3900"}},
         {"through by a fork, nothing asked", 4, false, none, {L"2700", L"+", L"2700", L"-"}},
         {"one duct through, nothing asked", 4, true, none, {L"4000", L"-5200"}},
@@ -87,8 +91,7 @@ TEST_F(StandDuctRulesTest, TheVerticalDuctsTakeTheirLevelsByKindAndAskedLengths)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Flat(duct::StandDuctLevels(c.kind, c.oneThrough, 2700.0, c.lengths)),
-                  c.expected);
+        EXPECT_EQ(Flat(duct::StandDuctLevels(c.kind, c.oneThrough, 2700.0, c.lengths)), c.expected);
     }
 }
 
@@ -102,12 +105,12 @@ TEST_F(StandDuctRulesTest, TheStandDuctRecordTurnsTheSymbolsSectionByNinetyDegre
     direct.symbolWidth = 400;
     direct.symbolHeight = 300;
     direct.symbolDiameter = 0;
-    EXPECT_EQ(duct::MakeStandDuctRecord(direct),
-              (host::StringList{L"角立ﾀﾞｸﾄ", L"単独配置:1", L"単線PG:StandDuct",
-                                L"単線角度:0.000000", L"単線倍率:1.0", L"直付二又:直付",
-                                L"ARM1:270.000000", L"ARML:0.000000", L"複線PG:立ﾀﾞｸﾄ",
-                                L"材質:3", L"複線角度:90.000000", L"複線倍率:1.0", L"W1:300",
-                                L"H1:400", L"D1:0"}));
+    EXPECT_EQ(
+        duct::MakeStandDuctRecord(direct),
+        (host::StringList{L"角立ﾀﾞｸﾄ", L"単独配置:1", L"単線PG:StandDuct", L"単線角度:0.000000",
+                          L"単線倍率:1.0", L"直付二又:直付", L"ARM1:270.000000", L"ARML:0.000000",
+                          L"複線PG:立ﾀﾞｸﾄ", L"材質:3", L"複線角度:90.000000", L"複線倍率:1.0",
+                          L"W1:300", L"H1:400", L"D1:0"}));
 
     duct::StandDuctRecordInput round;
     round.rectangular = 0;
@@ -258,13 +261,16 @@ TEST_F(RouteEndStandTest, EachStandKindPlacesItsSymbolAndDucts)
         const char* what;
         int kind;
         int connectShape;
-        const wchar_t* symbolPrefix;  // null: the end has no symbol of its own
+        const wchar_t* symbolPrefix;       // null: the end has no symbol of its own
         std::vector<std::wstring> levels;  // S401, S304 of each duct, in placement order
     };
     const Case cases[] = {
         {"rising", 2, 0, L"RBSLU-", {L"2700", L"+"}},
         {"through, direct shape: one duct", 3, 0, nullptr, {L"4000", L"-5200"}},
-        {"through, forked shape: rising and falling ducts", 4, 1, nullptr,
+        {"through, forked shape: rising and falling ducts",
+         4,
+         1,
+         nullptr,
          {L"2700", L"+", L"2700", L"-"}},
     };
     for (const Case& c : cases) {
