@@ -101,11 +101,23 @@ TEST_F(CommandMenuTest, ARightClickInADragShowsTheCommandsMenuAndTheDragWaitsOn)
     };
     const MouseAction rightClick{{3, 4, 0}, MouseButton::Right, false, {}};
     const std::vector<Case> cases = {
-        {"item chosen", true, false, {MenuAnswer{0, L"close route"}, PickAtPoint{{5, 6, 0}}},
-         {31}, DragStatus::Normal},
-        {"item typing Esc on the command line", true, false, {MenuAnswer{30, L""}}, {30},
+        {"item chosen",
+         true,
+         false,
+         {MenuAnswer{0, L"close route"}, PickAtPoint{{5, 6, 0}}},
+         {31},
+         DragStatus::Normal},
+        {"item typing Esc on the command line",
+         true,
+         false,
+         {MenuAnswer{30, L""}},
+         {30},
          DragStatus::Cancel},
-        {"menu cancelled", true, false, {MenuAnswer{0, L"", true}, PickAtPoint{{5, 6, 0}}}, {},
+        {"menu cancelled",
+         true,
+         false,
+         {MenuAnswer{0, L"", true}, PickAtPoint{{5, 6, 0}}},
+         {},
          DragStatus::Normal},
         {"source shows nothing", true, true, {}, {}, DragStatus::Null},
         {"command without a menu", false, false, {}, {}, DragStatus::Null},
@@ -117,12 +129,13 @@ TEST_F(CommandMenuTest, ARightClickInADragShowsTheCommandsMenuAndTheDragWaitsOn)
         menu.escapeOnUndo = true;
         DragStatus status = DragStatus::Cancel;
         (void)CommandStack::Get().RemoveGroup(L"TEST");
-        ASSERT_EQ(CommandStack::Get().Add(L"TEST", L"DRAGPOINT", L"", CommandFlags::Modal,
-                                          [&status] {
-                                              PointJig jig;
-                                              status = jig.Run();
-                                          },
-                                          c.withMenu ? &menu : nullptr),
+        ASSERT_EQ(CommandStack::Get().Add(
+                      L"TEST", L"DRAGPOINT", L"", CommandFlags::Modal,
+                      [&status] {
+                          PointJig jig;
+                          status = jig.Run();
+                      },
+                      c.withMenu ? &menu : nullptr),
                   Status::Ok);
         auto& queue = InputQueue::Get();
         queue.Clear();

@@ -2,7 +2,6 @@
 // every notification of a palette list arrives here. Most buttons send a duct command by name;
 // some set palette or engine state the route engine reads; the larger ones have files of their
 // own (linked section, fold, corner angle, riser popup, size advice).
-#include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
@@ -16,6 +15,7 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
