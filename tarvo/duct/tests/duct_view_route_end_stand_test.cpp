@@ -15,10 +15,13 @@
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_view_drag_menu.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 
+#include "host/base/file_cache.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
@@ -127,6 +130,68 @@ TEST_F(StandDuctRulesTest, TheStandDuctRecordTurnsTheSymbolsSectionByNinetyDegre
     EXPECT_EQ(record[6], L"ARM1:90.000000");
     EXPECT_EQ(record[10], L"複線角度:270.000000");
     EXPECT_EQ(record[14], L"D1:250");
+}
+
+// The radii of the circles drawn in the reference's block, hidden copies left out.
+std::vector<double> DrawnCircleRadii(const host::BlockReference& reference)
+{
+    std::vector<double> radii;
+    auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+    if (!block)
+        return radii;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto circle = host::OpenForRead<host::Circle>(id);
+        if (circle && circle->Layer() != KXHIDE_LAYER)
+            radii.push_back(circle->Radius());
+    }
+    return radii;
+}
+
+class StandEntityTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        for (const std::wstring& layer : {KXHIDE_LAYER, KXCONECT_LAYER, STANDPIPE_LAYER})
+            ASSERT_TRUE(host::FindOrAddLayer(doc->GetDatabase(), layer));
+    }
+    void TearDown() override
+    {
+        host::SetWorkingDatabase(nullptr);
+        TarvoTest::TearDown();
+    }
+    host::Document* doc = nullptr;
+};
+
+TEST_F(StandEntityTest, ARoundDuctTakesHalfItsDiameterAsAWholeNumberOrTheFixedSymbol)
+{
+    struct Case {
+        const char* what;
+        std::string options;
+        int doubleLine;
+        double diameter;
+        std::vector<double> radii;
+    };
+    const Case cases[] = {
+        {"without SDUCT_SYMBOL drawn at size", "", 0, 251.0, {125.0}},
+        {"SDUCT_SYMBOL, double line: at size", "SDUCT_SYMBOL=ON", 1, 300.0, {150.0}},
+        {"SDUCT_SYMBOL, single line: the fixed symbol", "SDUCT_SYMBOL=ON", 0, 300.0, {80.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.options);
+        host::ClearFileCache();
+        DuctView_LoadOptions();
+        std::unique_ptr<host::BlockReference> made;
+        ASSERT_EQ(DuctView_MakeStandEntity(made, 0, L"SA", c.doubleLine, 0.0, 0.0, c.diameter), 0);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->GetLineWeight(), host::LineWeight::W015);
+        EXPECT_EQ(DrawnCircleRadii(*made), c.radii);
+    }
 }
 
 // A route of two rectangular pieces 400 x 300 at 2700 drawn along (0,0), (3000,0), (3000,2000)
