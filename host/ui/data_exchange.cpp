@@ -24,6 +24,17 @@ std::wstring RealText(double value)
     return Format(L"%.15g", value);
 }
 
+// The framework's refusals, in one place.
+constexpr wchar_t kEnterInteger[] = L"Enter an integer.";
+constexpr wchar_t kEnterNumber[] = L"Enter a number.";
+constexpr wchar_t kEnterIntegerBetween[] = L"Enter an integer between %s and %s.";
+constexpr wchar_t kEnterNumberBetween[] = L"Enter a number between %s and %s.";
+
+std::wstring RangeRefusal(const wchar_t* pattern, const std::wstring& low, const std::wstring& high)
+{
+    return Format(pattern, low.c_str(), high.c_str());
+}
+
 bool IsListBox(WindowHandle w)
 {
     return w.ClassName() == L"ListBox";
@@ -44,7 +55,7 @@ WindowHandle DataExchange::Find(int id)
     return control;
 }
 
-void DataExchange::Fail(WindowHandle control, const wchar_t* text)
+void DataExchange::Fail(WindowHandle control, const std::wstring& text)
 {
     m_failed = true;
     ShowMessageBox(m_dialog.Handle(), text, m_dialog.Template().caption, MessageBoxButtons::Ok,
@@ -78,7 +89,26 @@ void DataExchange::Int(int id, int& value)
     if (const auto parsed = ParseIntStrict(control.Text()))
         value = *parsed;
     else
-        Fail(control, L"Enter an integer.");
+        Fail(control, kEnterInteger);
+}
+
+void DataExchange::IntRange(int id, int& value, int minValue, int maxValue)
+{
+    const WindowHandle control = Find(id);
+    if (control.IsNull())
+        return;
+    if (!m_saving) {
+        control.SetText(std::to_wstring(value));
+        return;
+    }
+    const auto parsed = ParseIntStrict(control.Text());
+    if (!parsed)
+        Fail(control, kEnterInteger);
+    else if (*parsed < minValue || *parsed > maxValue)
+        Fail(control, RangeRefusal(kEnterIntegerBetween, std::to_wstring(minValue),
+                                   std::to_wstring(maxValue)));
+    else
+        value = *parsed;
 }
 
 void DataExchange::Real(int id, double& value)
@@ -93,7 +123,25 @@ void DataExchange::Real(int id, double& value)
     if (const auto parsed = ParseRealStrict(control.Text()))
         value = *parsed;
     else
-        Fail(control, L"Enter a number.");
+        Fail(control, kEnterNumber);
+}
+
+void DataExchange::RealRange(int id, double& value, double minValue, double maxValue)
+{
+    const WindowHandle control = Find(id);
+    if (control.IsNull())
+        return;
+    if (!m_saving) {
+        control.SetText(RealText(value));
+        return;
+    }
+    const auto parsed = ParseRealStrict(control.Text());
+    if (!parsed)
+        Fail(control, kEnterNumber);
+    else if (!(*parsed >= minValue && *parsed <= maxValue))
+        Fail(control, RangeRefusal(kEnterNumberBetween, RealText(minValue), RealText(maxValue)));
+    else
+        value = *parsed;
 }
 
 void DataExchange::Check(int id, int& value)

@@ -1,7 +1,9 @@
 // DataExchange: moves values between a dialog's controls and the members ExchangeData binds them
-// to, in one direction per pass. The first value that does not convert stops the pass: the user
-// is told with a message box ("Enter an integer." / "Enter a number."), the control gets the
-// focus and the pass reports failure.
+// to, in one direction per pass. The first value that does not convert, or lies outside the range
+// a ranged exchange allows, stops the pass: the user is told with a message box ("Enter an
+// integer." / "Enter a number." / "Enter a number between 0.1 and 10000."), the control gets the
+// focus, its member keeps its value (those before it in the pass are taken) and the pass reports
+// failure, so the dialog stays open.
 #pragma once
 
 #include "host/export.h"
@@ -25,6 +27,9 @@ public:
     void Text(int id, std::wstring& value, int maxChars = 0);
     void Int(int id, int& value);
     void Real(int id, double& value);
+    // As Int and Real, accepting on saving only values from minValue to maxValue (both in).
+    void IntRange(int id, int& value, int minValue, int maxValue);
+    void RealRange(int id, double& value, double minValue, double maxValue);
     // A check box: 0, 1 or 2.
     void Check(int id, int& value);
     // The radio group that starts with firstId (up to the next control with the group style):
@@ -37,7 +42,7 @@ public:
 
 private:
     WindowHandle Find(int id);
-    void Fail(WindowHandle control, const wchar_t* text);
+    void Fail(WindowHandle control, const std::wstring& text);
 
     Dialog& m_dialog;
     bool m_saving;

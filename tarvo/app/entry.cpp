@@ -13,6 +13,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 
@@ -70,6 +71,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallPartLineSwitch();
     duct::InstallFittingRedraw();
     duct::InstallPlaneCounterpartRefresh();
+    // The main dialog bar's option dialog of the duct pages.
+    duct::InstallDuctOptionDialog();
     RegisterPlugInCommands();
     // One line says what the load made available; the registration itself reports nothing.
     host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,

@@ -62,6 +62,8 @@
 #include "tarvo/duct/connect/height_join.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/duct/parts/variable_command.h"
+#include "tarvo/duct/parts/duct_equal_connect_dialog.h"
+#include "tarvo/duct/parts/duct_option_dialog.h"
 
 namespace tarvo {
 
@@ -134,6 +136,8 @@ void ResetProcessState()
     duct::InstallPartLineSwitch();
     duct::InstallFittingRedraw();
     duct::InstallPlanSymbolViewBlock();
+    duct::InstallDuctOptionDialog();
+    duct::ResetEqualConnectChoice();
 }
 
 }  // namespace tarvo

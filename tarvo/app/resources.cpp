@@ -321,6 +321,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kHopperPlacementMissing, L"\nホッパー勾配の配置はまだ使用できません。"},
     {res::kMergeMissing, L"\n経路部品の統合はまだ使用できません。"},
     {res::kMergePartPrompt, L"\n部品を選択:"},
+    {res::kFirstPointPrompt, L"\n１点目を指示: "},
+    {res::kSecondPointPrompt, L"\n２点目を指示: "},
     {res::kSectionHopperElbowLabel, L"エ"},
     {res::kSectionElbowKindLabel, L"異"},
     {res::kBranchFrom3DRiseRefused, L"3D特殊振上げ経路からは分岐を作図できません。"},
@@ -353,7 +355,6 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSectionRebuildBusy,
      L"\n図面がコマンド実行中のため断面再構築を中止しました。コマンド終了後に再度実行してください。\n"},
     {res::kAutoAnnotationMissing, L"\n自動注記設定はこのバージョンでは使用できません。\n"},
-    {res::kDetailsDialogMissing, L"\nダクト詳細設定はこのバージョンでは使用できません。\n"},
     {res::kPickReferenceLine, L"\n基準線を選択："},
     // Duct palette window.
     {res::kTipDivision, L"区分"},
@@ -424,6 +425,12 @@ constexpr host::StringEntry kStrings[] = {
     {res::kHeightModeLeftNote, L"\n経路基準: 左端"},
     {res::kHeightModeCentreNote, L"\n経路基準: 中心"},
     {res::kHeightModeRightNote, L"\n経路基準: 右端"},
+    // Duct option dialog.
+    {res::kBusDuctOptionFrame, L"ﾊﾞｽﾀﾞｸﾄｵﾌﾟｼｮﾝ"},
+    {res::kConnectShapeForked, L"二又"},
+    {res::kSingleElbowLeft, L"単線ｴﾙﾎﾞ L"},
+    {res::kSingleElbowRight, L"単線ｴﾙﾎﾞ R"},
+    {res::kConnectShapeDirectFork, L"直二"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

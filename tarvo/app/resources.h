@@ -240,7 +240,6 @@ inline constexpr unsigned kRiserDirectFolder = 1143;        // riser connections
 inline constexpr unsigned kRiserForkFolder = 1144;          // riser connections, rectangular forked
 inline constexpr unsigned kSectionRebuildBusy = 3500;       // the section drawing stayed busy
 inline constexpr unsigned kAutoAnnotationMissing = 3501;    // automatic annotation not available
-inline constexpr unsigned kDetailsDialogMissing = 3502;     // duct details not available
 inline constexpr unsigned kPickReferenceLine = 3503;        // reference line prompt
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
@@ -348,6 +347,9 @@ inline constexpr unsigned kPartPathRefused = 3523;           // a handed-over pa
 inline constexpr unsigned kHopperPlacementMissing = 3524;    // the hopper placement is not built
 inline constexpr unsigned kMergeMissing = 3525;              // the fitting merges are not built
 inline constexpr unsigned kMergePartPrompt = 3526;           // \n部品を選択:
+// Palette picks: the two points of a direction.
+inline constexpr unsigned kFirstPointPrompt = 1284;   // \n１点目を指示:
+inline constexpr unsigned kSecondPointPrompt = 1285;  // \n２点目を指示:
 inline constexpr unsigned kSectionHopperElbowLabel = 871;  // エ
 inline constexpr unsigned kSectionElbowKindLabel = 886;    // 異
 inline constexpr unsigned kBranchFrom3DRiseRefused = 2047;  // 3D特殊振上げ経路からは分岐を…
@@ -439,6 +441,12 @@ inline constexpr unsigned kRiserChoiceDown90 = 1113;     // 振下げ９０°
 inline constexpr unsigned kHeightModeLeftNote = 3490;
 inline constexpr unsigned kHeightModeCentreNote = 3491;
 inline constexpr unsigned kHeightModeRightNote = 3492;
+// The duct option dialog's texts.
+inline constexpr unsigned kBusDuctOptionFrame = 1777;     // ﾊﾞｽﾀﾞｸﾄｵﾌﾟｼｮﾝ
+inline constexpr unsigned kConnectShapeForked = 1778;     // 二又
+inline constexpr unsigned kSingleElbowLeft = 1779;        // 単線ｴﾙﾎﾞ L
+inline constexpr unsigned kSingleElbowRight = 1780;       // 単線ｴﾙﾎﾞ R
+inline constexpr unsigned kConnectShapeDirectFork = 2258; // 直二
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -1,6 +1,7 @@
 // Font objects, the fonts windows keep, and the text they paint in them.
 #include "host/ui/font_object.h"
 
+#include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/dialog.h"
 #include "host/ui/label.h"

@@ -218,13 +218,8 @@ void DuctView_MergeRouteParts()
     }
 }
 
-int DuctView_MergeElbowIntoRoute(host::ObjectId, const host::Point3d&)
-{
-    host::Print(tarvo::LoadText(tarvo::res::kMergeMissing));
-    return -1;
-}
-
-int DuctView_MergeReducerIntoRoute(host::ObjectId, const host::Point3d&)
+int DuctView_AdjustFittingLength(int, int, double, host::ObjectId, host::ObjectId,
+                                 const host::Point3d&)
 {
     host::Print(tarvo::LoadText(tarvo::res::kMergeMissing));
     return -1;

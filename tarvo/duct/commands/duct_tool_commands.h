@@ -45,7 +45,18 @@ void DuctView_MergeRouteParts();
 // The hopper incline's dialog and placement for a checked elbow; 1 when parts were placed. Not
 // part of this module yet: it says so and places nothing.
 int DuctView_PlaceHopperIncline(host::ObjectId elbow);
-// The merges of a straight piece next to the pick point into an elbow's leg or a reducer; 0 when
-// merged. Not part of this module yet: they say so and change nothing (-1).
+// The merges of the straight pieces next to a reducer or an elbow into the fitting
+// (duct_view_picks_merge.cpp): the variant (VsNo) picks the fitting's ends facing the pick, the
+// neighbours there are measured and the fitting lengthened by them. The result of the last
+// neighbour look-up; 0 when a neighbour is missing or too short; -1 for variants outside 1 to 6
+// (3 and 4 of the reducer too). The elbow's length keys are lowered first.
 int DuctView_MergeElbowIntoRoute(host::ObjectId elbow, const host::Point3d& pickPoint);
 int DuctView_MergeReducerIntoRoute(host::ObjectId reducer, const host::Point3d& pickPoint);
+// For an LJD120 elbow, its length items "L1:" and "L2:" renamed "l1:" and "l2:" and written back;
+// other codes write nothing. 0, or -1 without a record.
+int DuctView_LowerElbowLengthKeys(host::ObjectId part);
+// Lengthens the fitting (kind 110 reducer, 120 elbow; any other only the neighbour step) by x at
+// point, the neighbouring piece erased with keep 0. Not part of this module yet: it says so and
+// changes nothing (-1).
+int DuctView_AdjustFittingLength(int keep, int kind, double x, host::ObjectId fitting,
+                                 host::ObjectId neighbour, const host::Point3d& point);

@@ -292,6 +292,15 @@ struct DuctEngineState {
     int junctionCode = 0;
     FineLineOption fineLine;
     SectionSlopeState sectionSlope;
+    // The arbitrary corner section: the reference angle (the base angle turned by the axis
+    // offset, below 180) and the axis offset (0 along the axis, 90 across it).
+    double cornerReferenceAngleDeg = 0.0;
+    double cornerAxisOffsetDeg = 0.0;
+    // The KX_LINK text of the route piece the current route continues from (empty when none),
+    // and the start-at-riser flag (1 while a route starts at a riser symbol or the palette makes
+    // the parts of a route-end stand duct).
+    std::wstring heldLinkText;
+    int startAtRiser = 0;
     // Values the drag callbacks, the engine set-up and the duct commands hand to their readers.
     std::wstring equipText1;  // the equipment connection's S100 (customer variant RVM)
     std::wstring equipText2;  // the equipment connection's S117

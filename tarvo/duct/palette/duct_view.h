@@ -340,6 +340,20 @@ public:
     // when the palette was opened by commands; -1 refused (a path leading out of the library).
     int OpenWithPartPath(const std::wstring& partPath, int doubleLine);
 
+    // ---- records of the parts the palette makes itself (duct_part_records.cpp) ----
+    // Called in this order right after the part joined its route group.
+    // KX_LINK of kind 2 from the palette's division, use and line settings; a continued part
+    // (continued or second non-zero) takes the link text the engine holds of the picked route
+    // piece when there is one. routeKind 2 writes the full record, any other the short one.
+    void WritePartLink(host::ObjectId part, int routeKind, int continued, int second,
+                       int doubleLine) const;
+    // KX_ATTR from the first record of the attribute template: heights, sizes, line settings,
+    // use, type and material of the palette. The start height written (S401 read as a number, 0
+    // when empty or when nothing was written).
+    double WritePartAttributes(host::ObjectId part, const std::wstring& templateFile) const;
+    // KX_DUCTPARA: the engine's current parameter list unchanged; nothing when it is empty.
+    void WritePartParameters(host::ObjectId part) const;
+
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;

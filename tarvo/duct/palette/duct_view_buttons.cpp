@@ -18,6 +18,7 @@
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/duct/route/route_start.h"
@@ -276,8 +277,8 @@ void CDuctView::HandleButtonMap(host::WParam wParam)
         case kHeightChangeButton: SendUnlessSection(L"KX_DUCT_HIGHT"); return;
         case kDimensionButton: SendUnlessSection(L"KX_DUCT_VEDIT"); return;
         case kDetailsButton:
-            // The duct details dialog comes with the duct fittings' dialogs, not built yet.
-            host::Print(tarvo::LoadText(res::kDetailsDialogMissing));
+            // The route engine takes the factor over at the start of each route.
+            (void)tarvo::duct::AskDetailScale(tarvo::duct::DuctPaletteGlobals().detailFactor, this);
             return;
         case kHeightChoiceButton:
             if (m_pDrag != nullptr)

@@ -76,6 +76,3 @@ int DuctCore_GetElbowKind();
 void DuctCore_SetAdvisedS100Text(const std::wstring& text);
 void DuctCore_SetAdvisedS117Text(const std::wstring& text);
 
-// The user picks a reference line: its direction in degrees (0 to 360) and its start point as
-// basePoint; negative when cancelled or when the pick is not a line of some length.
-double DuctView_PickRouteAngle(host::Point3d& basePoint);

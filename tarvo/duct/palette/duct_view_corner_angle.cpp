@@ -1,5 +1,5 @@
-// Button 447 of the duct palette: the corner angle of an arbitrary ("F") linked section, from a
-// reference line the user picks and the side the section is looked at from.
+// Button 447 of the duct palette: the corner angle of an arbitrary ("F") linked section, from the
+// direction the user picks (a duct part, a line or two points) and the side it is looked at from.
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/resources.h"
@@ -8,13 +8,12 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_picks.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/format.h"
-#include "host/db/entities/line.h"
-#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 
@@ -55,24 +54,6 @@ double NormalisedDegrees(double degrees)
 
 }  // namespace
 
-double DuctView_PickRouteAngle(host::Point3d& basePoint)
-{
-    host::PromptOptions options;
-    options.prompt = tarvo::LoadText(tarvo::res::kPickReferenceLine);
-    const host::Answer<host::Pick> pick = host::PickEntity(options);
-    if (pick.status != host::Status::Normal)
-        return -1.0;
-    const auto line = host::OpenForRead<host::Line>(pick.value.entity);
-    if (!line)
-        return -1.0;
-    const host::Point3d start = line->Start();
-    const host::Point3d end = line->End();
-    if (start.x == end.x && start.y == end.y)
-        return -1.0;
-    basePoint = start;
-    return NormalisedDegrees(std::atan2(end.y - start.y, end.x - start.x) * kDegreesPerRadian);
-}
-
 void CDuctView::OnCornerAngleButton()
 {
     if (ctl::SelectedText(Item(ids::kViewDirectionList)) != L"F")
@@ -82,8 +63,9 @@ void CDuctView::OnCornerAngleButton()
     const host::WindowHandle axis = Item(kAxisCheck);
     const host::WindowHandle angleEdit = Item(ids::kCornerAngleEdit);
     ctl::Enable(axis, true);
+    host::Point3d unused;
     host::Point3d base;
-    const double picked = DuctView_PickRouteAngle(base);
+    const double picked = DuctView_PickRouteAngle(unused, base);
     if (picked < 0.0) {
         StoreCornerAngle(0.0);
         if (!angleEdit.IsNull())
@@ -93,6 +75,8 @@ void CDuctView::OnCornerAngleButton()
         StoreCornerAngle(angle);
         if (!angleEdit.IsNull())
             angleEdit.SetText(AngleText(angle));
+        std::wstring reference;
+        (void)DuctView_ApplyAxisToBaseAngle(this, reference);
         host::PromptOptions options;
         options.prompt = tarvo::LoadText(tarvo::res::kViewDirectionPrompt);
         options.basePoint = base;

@@ -584,15 +584,47 @@ TEST_F(DuctViewButtonsTest, TheLinkedSectionButtonMakesTheSectionDocumentOfAPlan
     ResetSectionMaking();
 }
 
-TEST_F(DuctViewButtonsTest, ButtonsOfMissingDialogsSayTheyAreNotAvailable)
+TEST_F(DuctViewButtonsTest, TheAutomaticAnnotationButtonSaysItIsNotAvailable)
 {
-    for (const int id : {duct::buttons::kAutoAnnotationButton, duct::buttons::kDetailsButton}) {
-        SCOPED_TRACE(id);
-        host::Transcript::Get().Clear();
-        Click(id);
-        EXPECT_NE(Transcript().find(L"このバージョンでは使用できません。"), std::wstring::npos);
+    Click(duct::buttons::kAutoAnnotationButton);
+    EXPECT_NE(Transcript().find(L"このバージョンでは使用できません。"), std::wstring::npos);
+    EXPECT_TRUE(TakeSent(*doc).empty());
+}
+
+TEST_F(DuctViewButtonsTest, TheDetailsButtonEditsTheDetailFactorInTheDetailsDialog)
+{
+    struct Case {
+        const char* what;
+        double factor;
+        std::vector<host::UiAction> answers;
+        double kept;
+    };
+    const auto set = [](const wchar_t* text) {
+        return host::UiAction{.windowCaption = L"詳細設定", .controlId = 437,
+                              .verb = host::UiVerb::Set, .value = std::wstring(text)};
+    };
+    const host::UiAction ok{.windowCaption = L"詳細設定", .controlId = host::kIdOk,
+                            .verb = host::UiVerb::Click};
+    const host::UiAction cancel{.windowCaption = L"詳細設定", .controlId = host::kIdCancel,
+                                .verb = host::UiVerb::Click};
+    const Case cases[] = {
+        {"OK takes the typed factor", 1.0, {set(L"2.5"), ok}, 2.5},
+        {"a refused factor keeps the dialog for a good one", 3.0,
+         {set(L"20000"), ok, set(L"250"), ok}, 250.0},
+        {"Cancel keeps the factor", 3.0, {set(L"7"), cancel}, 3.0},
+        {"a factor of 0 is offered as 1", 0.0, {ok}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctPaletteGlobals().detailFactor = c.factor;
+        for (const host::UiAction& answer : c.answers)
+            host::InputQueue::Get().Push(answer);
+        Click(duct::buttons::kDetailsButton);
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+        EXPECT_DOUBLE_EQ(duct::DuctPaletteGlobals().detailFactor, c.kept);
         EXPECT_TRUE(TakeSent(*doc).empty());
     }
+    EXPECT_EQ(Transcript().find(L"このバージョンでは使用できません。"), std::wstring::npos);
 }
 
 TEST_F(DuctViewButtonsTest, ATrapezoidDuctTakesTheConfiguredElbowCode)
