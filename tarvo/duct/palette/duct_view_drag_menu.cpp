@@ -8,6 +8,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_size_dialog.h"
@@ -15,6 +16,7 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/parts/duct_adjust_dialog.h"
 
 #include "host/editor/command_line_window.h"
 #include "host/ui/dialog.h"
@@ -174,6 +176,15 @@ void AskSize(CDuctView& palette)
     }
 }
 
+// The side offset of the next piece, asked in the duct adjustment dialog from the engine's
+// current one; OK hands the value to the engine.
+void AskSideOffset(CDuctView& palette)
+{
+    CDuctAdjustDlg dialog(&palette);
+    if (dialog.DoModal(DuctCore_GetAdjustValue()) == host::kIdOk)
+        DuctCore_SetAdjustValue(dialog.m_value);
+}
+
 void ToggleRightAngle(CDuctView& palette)
 {
     const bool wasSet = palette.m_bRightAngle != 0;
@@ -225,6 +236,8 @@ void DuctView_OnDragMenuCommand(unsigned id, CCmdsContextMenu* /*owner*/, void* 
         ToggleRightAngle(*palette);
     } else if (item == menu_ids::kHeightAdjust) {
         tarvo::duct::DuctEngine().heightAdjustStep = true;
+    } else if (item == menu_ids::kSideAdjust) {
+        AskSideOffset(*palette);
     } else if (item == menu_ids::kSize) {
         AskSize(*palette);
     } else if (item == menu_ids::kStandPlacement) {

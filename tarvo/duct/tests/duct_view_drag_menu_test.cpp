@@ -12,6 +12,8 @@
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/file_cache.h"
@@ -361,6 +363,81 @@ TEST_F(DuctDragMenuTest, TheSizeItemTakesTheDialogsSizesAndPostsTheEditedListsFo
                 host::MakeWParam(static_cast<unsigned>(list), host::notify::kComboKillFocus));
         EXPECT_EQ(TakePostedCommands(), expected);
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(DuctDragMenuTest, TheSideAdjustmentHandsTheDialogsOffsetToTheEngine)
+{
+    struct Case {
+        const char* what;
+        std::vector<host::UiAction> answers;
+        double offset;
+        bool set;
+    };
+    const auto action = [](int control, host::UiVerb verb,
+                           std::variant<std::monostate, int, std::wstring> value) {
+        return host::UiAction{.windowCaption = L"上下引出配置位置調整",
+                              .controlId = control,
+                              .verb = verb,
+                              .value = std::move(value)};
+    };
+    const std::vector<Case> cases = {
+        {"OK",
+         {action(duct::duct_adjust::kValueEdit, host::UiVerb::Set, std::wstring(L"-150")),
+          action(0, host::UiVerb::Close, host::kIdOk)},
+         -150.0,
+         true},
+        {"cancelled",
+         {action(duct::duct_adjust::kValueEdit, host::UiVerb::Set, std::wstring(L"300")),
+          action(0, host::UiVerb::Close, host::kIdCancel)},
+         25.0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctEngine().adjustValue = 25.0;
+        duct::DuctEngine().adjustValueSet = false;
+        for (const host::UiAction& a : c.answers)
+            host::InputQueue::Get().Push(a);
+        Run(menu_ids::kSideAdjust);
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+        EXPECT_DOUBLE_EQ(duct::DuctEngine().adjustValue, c.offset);
+        EXPECT_EQ(duct::DuctEngine().adjustValueSet, c.set);
+    }
+}
+
+TEST_F(DuctDragMenuTest, PositionAdjustmentIsOfferedOnlyWhenTheEngineAllowsIt)
+{
+    struct Case {
+        const char* what;
+        bool available;
+        std::string options;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"height adjustment", true, "DUCTPOSADJUST=ON",
+         L"ｻｲｽﾞ 1000|高さ選択 200|高さ調整 400|竪管配置 1200"},
+        {"both adjustments", true, "DUCTPOSADJUST=2",
+         L"ｻｲｽﾞ 1000|高さ選択 200|位置調整[高さ調整 400|左右調整 401]|竪管配置 1200"},
+        {"not available", false, "DUCTPOSADJUST=2", L"ｻｲｽﾞ 1000|高さ選択 200|竪管配置 1200"},
+        {"option missing", true, "", L"ｻｲｽﾞ 1000|高さ選択 200|竪管配置 1200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.options);
+        host::ClearFileCache();
+        DuctView_LoadOptions();
+        duct::DuctEngine().positionAdjustAvailable = c.available;
+        EXPECT_EQ(MenuNow(), c.expected);
+    }
+    duct::DuctEngine().heightAdjustStep = false;
+    Run(menu_ids::kHeightAdjust);
+    EXPECT_TRUE(duct::DuctEngine().heightAdjustStep);
 }
 
 }  // namespace
