@@ -3,6 +3,7 @@
 
 #include "host/base/process_state.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/input_points.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -46,7 +47,12 @@ void TakeCharacter(LineState& line, wchar_t c)
 {
     if (c == kEscape) {
         line.typed.clear();
-        (void)CancelRunningCommands();
+        // A drag takes the Esc as its user's answer and ends as cancelled; its command goes on.
+        // At a prompt or with no drag the running commands are asked to stop.
+        if (InputPoints().IsDragging())
+            InputQueue::Get().PushFront({InputEvent{EscapeKey{}}}, SourceLine{});
+        else
+            (void)CancelRunningCommands();
         return;
     }
     if (c == kBackspace) {

@@ -14,8 +14,9 @@ enum class CommandLineKind { Docked, Text };
 // loop: characters gather into a word; a blank, Tab, CR or LF puts the word (a TypedText) at the
 // back of the input queue, where the waiting prompt or the command prompt takes it, and a
 // separator with no word before it is an Enter (SplitSentText's rules); backspace
-// drops the last gathered character; Esc (27) drops the gathered word and cancels the commands
-// running in the current document (CancelRunningCommands).
+// drops the last gathered character; Esc (27) drops the gathered word and, while a drag runs,
+// goes to the front of the input queue as that drag's answer (it ends cancelled, its command goes
+// on); otherwise it cancels the commands running in the current document (CancelRunningCommands).
 HOST_API WindowHandle CommandLineWindow(CommandLineKind kind);
 
 // The characters typed into that window and not yet queued.

@@ -235,6 +235,29 @@ Status InvokeCommandContextMenu(std::wstring_view itemText, unsigned commandId)
     return Status::NotApplicable;
 }
 
+bool ShowCommandContextMenu()
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return false;
+    const auto running = doc->ActiveCommands();
+    for (auto name = running.rbegin(); name != running.rend(); ++name) {
+        const CommandSpec* spec = CommandStack::Get().Find(*name);
+        if (spec == nullptr || spec->menu == nullptr)
+            continue;
+        ContextMenuSource* source = spec->menu;
+        const Menu* menu = source->GetMenu();
+        if (menu == nullptr || menu->Count() == 0)
+            return false;
+        const int id = TrackPopup(*menu, LastMessagePos(), WindowHandle{},
+                                  kTrackRightButton | kTrackReturnCommand);
+        if (id != 0)
+            source->OnCommand(static_cast<unsigned>(id));
+        return true;
+    }
+    return false;
+}
+
 std::size_t RemoveContextMenusOf(ModuleHandle module, void* appId)
 {
     return std::erase_if(Registrations(), [&](const Registration& r) {

@@ -48,6 +48,12 @@ HOST_API Status InvokeContextMenu(ObjectId entity, std::wstring_view itemText);
 // its menu lacks the item.
 HOST_API Status InvokeCommandContextMenu(std::wstring_view itemText, unsigned commandId = 0);
 
+// A right click in a drag: the menu of the innermost running command that has one, when its
+// source gives a menu with items, is shown at the last message position (TrackPopup, answered
+// from the input queue: "@menu") and the chosen item is carried out. True when a menu was shown,
+// chosen from or cancelled; false when there was none to show (the click is then Enter).
+HOST_API bool ShowCommandContextMenu();
+
 // The host's own shortcut menus, which a source that draws its own menu may read and empty while
 // it is asked for its menu: Default (nothing picked) and Edit (objects picked). Rebuilt with the
 // host's items before each source is asked; null while SHORTCUTMENU lacks the mode's bit (1

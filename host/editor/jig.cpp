@@ -7,6 +7,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/context_menus.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
@@ -202,6 +203,10 @@ DragStatus Jig::Run()
             detail::EchoAnswer(m_prompt, L"*Cancel*");
             break;
         }
+        // A right click shows the running command's own menu when it has one; the drag waits
+        // on (an item may end it by the Escape it types).
+        if (in->rightClick && ShowCommandContextMenu())
+            continue;
         Input& current = *m_input;
         current.text.clear();
         current.typedPoint.reset();

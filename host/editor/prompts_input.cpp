@@ -52,6 +52,7 @@ struct ReadEvent {
             return;  // Foreign: a double click edits, it does not answer
         if (e.button == MouseButton::Right) {
             in.kind = PromptInput::Kind::Enter;
+            in.rightClick = true;
             return;
         }
         in.kind = PromptInput::Kind::Point;

@@ -21,6 +21,7 @@ struct PromptInput {
     AreaKind area = AreaKind::Window;     // Area
     std::vector<Point3d> points{};        // Area
     CursorMove move{};                    // Move
+    bool rightClick = false;              // Enter given by a right click
 };
 
 // The front event, read as prompt input; nullopt when the queue is empty. Clicks are points

@@ -1,12 +1,16 @@
 // A command's own context menu, chosen while the command waits at a prompt, and the module a
 // command belongs to.
 #include "host/base/paths.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/context_menus.h"
+#include "host/editor/jig.h"
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/menu.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 namespace host {
 namespace {
@@ -20,12 +24,33 @@ public:
         m_menu.AddItem(30, L"&Undo last");
         m_menu.AddItem(31, L"Close route");
     }
-    Menu* GetMenu() override { return &m_menu; }
-    void OnCommand(unsigned id) override { chosen.push_back(id); }
+    Menu* GetMenu() override { return showNone ? nullptr : &m_menu; }
+    void OnCommand(unsigned id) override
+    {
+        chosen.push_back(id);
+        if (id == 30 && escapeOnUndo)  // as a palette's item that ends the drag does
+            (void)Send(CommandLineWindow(CommandLineKind::Text), msg::kChar, 0x1b, 0);
+    }
     std::vector<unsigned> chosen;
+    bool showNone = false;
+    bool escapeOnUndo = false;
 
 private:
     Menu m_menu;
+};
+
+// Drags a point; an empty input is accepted.
+class PointJig : public Jig {
+public:
+    PointJig()
+    {
+        SetPrompt(L"Point: ");
+        SetInputControls(jig_input::kNullAccepted);
+    }
+    DragStatus Sample() override { return ReadPoint(point); }
+    bool UpdatePreview() override { return true; }
+    Entity* PreviewEntity() override { return nullptr; }
+    Point3d point{};
 };
 
 class CommandMenuTest : public testing::DocumentFixture {
@@ -62,6 +87,69 @@ TEST_F(CommandMenuTest, ItemsChosenWhileTheCommandWaitsGoToItsMenuAndThePromptWa
     EXPECT_EQ(menu.chosen, (std::vector<unsigned>{30, 31}));
     EXPECT_EQ(answers, Lines{L"main"});
     EXPECT_TRUE(TranscriptHas(L"The running command's context menu has no item \"Rename\"."));
+}
+
+TEST_F(CommandMenuTest, ARightClickInADragShowsTheCommandsMenuAndTheDragWaitsOn)
+{
+    struct Case {
+        const char* name;
+        bool withMenu;
+        bool showNone;
+        std::vector<InputEvent> answers;  // after the right click
+        std::vector<unsigned> chosen;
+        DragStatus status;
+    };
+    const MouseAction rightClick{{3, 4, 0}, MouseButton::Right, false, {}};
+    const std::vector<Case> cases = {
+        {"item chosen",
+         true,
+         false,
+         {MenuAnswer{0, L"close route"}, PickAtPoint{{5, 6, 0}}},
+         {31},
+         DragStatus::Normal},
+        {"item typing Esc on the command line",
+         true,
+         false,
+         {MenuAnswer{30, L""}},
+         {30},
+         DragStatus::Cancel},
+        {"menu cancelled",
+         true,
+         false,
+         {MenuAnswer{0, L"", true}, PickAtPoint{{5, 6, 0}}},
+         {},
+         DragStatus::Normal},
+        {"source shows nothing", true, true, {}, {}, DragStatus::Null},
+        {"command without a menu", false, false, {}, {}, DragStatus::Null},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.chosen.clear();
+        menu.showNone = c.showNone;
+        menu.escapeOnUndo = true;
+        DragStatus status = DragStatus::Cancel;
+        (void)CommandStack::Get().RemoveGroup(L"TEST");
+        ASSERT_EQ(CommandStack::Get().Add(
+                      L"TEST", L"DRAGPOINT", L"", CommandFlags::Modal,
+                      [&status] {
+                          PointJig jig;
+                          status = jig.Run();
+                      },
+                      c.withMenu ? &menu : nullptr),
+                  Status::Ok);
+        auto& queue = InputQueue::Get();
+        queue.Clear();
+        queue.Push(TypedText{L"DRAGPOINT"});
+        queue.Push(rightClick);
+        for (const InputEvent& e : c.answers)
+            queue.Push(e);
+
+        EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+
+        EXPECT_EQ(menu.chosen, c.chosen);
+        EXPECT_EQ(status, c.status);
+        EXPECT_TRUE(queue.IsEmpty());
+    }
 }
 
 TEST_F(CommandMenuTest, TheInnermostRunningCommandWithAMenuAnswers)

@@ -4,6 +4,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/commands/duct_command_ids.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -11,6 +12,7 @@
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_drag_menu.h"
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/commands.h"
@@ -73,6 +75,8 @@ void DuctView_MakeDuctRoute()
     palette->m_routePieceIds.clear();
     palette->m_routeGroupIds.clear();
     palette->m_engineIds.clear();
+    // The right-click menu of the drag; it removes itself when asked after the drag.
+    SetCmdMenuHook(&DuctView_BuildDragMenu, &DuctView_OnDragMenuCommand, palette);
 
     CDrag drag;
     drag.SetDragMode(0);

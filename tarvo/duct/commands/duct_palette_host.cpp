@@ -15,6 +15,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/palette_dialog.h"
@@ -79,7 +80,9 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
         return false;
     }
     CPaletteDialog* shown = set.get();
-    RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle());
+    PaletteCalls calls;
+    calls.refreshSystemMode = [] { DuctView_ApplySystemMode(DuctPalette()); };
+    RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle(), std::move(calls));
     // The palette's popup list puts the set's auto-rollup back through these.
     PaletteRollupAccess& rollup = DuctView_RollupAccess();
     rollup.get = [](CDuctView&) {

@@ -309,6 +309,10 @@ struct DuctEngineState {
     double equipWidth = 0.0;
     double adjustValue = 0.0;  // the length entered in the duct adjustment dialog
     bool adjustValueSet = false;
+    // The duct drag menu's position adjustment: whether the piece being drawn may be adjusted
+    // (offered by the menu only then) and the height-adjust step the menu switches on.
+    bool positionAdjustAvailable = false;
+    bool heightAdjustStep = false;
     double inclineAnglePreset = 0.0;  // 0: none
     int dragMark = 0;  // the route jig's state
     int riserFlag1 = 0;

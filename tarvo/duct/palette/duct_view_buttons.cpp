@@ -15,6 +15,7 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/parts/duct_details_dialog.h"
@@ -189,7 +190,7 @@ host::LResult CDuctView::OnCommand(host::WParam wParam, host::LParam lParam)
     (void)TransferData(true);
     (void)OnComboNotify(static_cast<unsigned>(wParam));
     HandleButton(wParam);
-    tarvo::bar::OnDuctPaletteCommand(tarvo::bar::ExistingMainDialogBar(), wParam);
+    (void)DuctView_ForwardToDialogBar(this, wParam);
     HandleButtonMap(wParam);
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
+#include "tarvo/duct/palette/duct_view_route_end_stand.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
@@ -177,6 +178,8 @@ int CDuctView::OnDragCancel(dragdata* drag)
     DuctCore_EvenConnectLastPair(drag, m_routePieceIds, this);
     EndRouteDrawing();
     HideRouteAttrPane();
+    // A stand-duct end chosen from the drag menu cancelled the drag: the route ends there.
+    DuctView_FinishRouteWithStand(this);
     m_routePieceIds.clear();
     m_routeGroupIds.clear();
     m_engineIds.clear();

@@ -1,0 +1,421 @@
+// The route end at a stand duct: plan symbol, vertical ducts and their records, group, join and
+// hidden lines; and the level and parameter rules of the vertical ducts.
+#include "tarvo/duct/palette/duct_view_route_end_stand.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/string_utils.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/preview/single_placement.h"
+#include "tarvo/duct/preview/stand_symbol_block.h"
+#include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/symbols/plan_symbol_makers.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/color.h"
+#include "host/db/entities/block_reference.h"
+#include "host/geom/angles.h"
+#include "host/geom/point_vector.h"
+#include "host/geom/scale3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace tarvo::duct {
+namespace {
+
+namespace preview = tarvo::duct::preview;
+namespace res = tarvo::res;
+using tarvo::LoadText;
+
+constexpr int kFalling = 1;
+constexpr int kRising = 2;
+constexpr int kLastThrough = 5;
+
+std::wstring FallingLength(std::wstring text)
+{
+    return !text.empty() && text.front() == L'-' ? text : L"-" + text;
+}
+
+StandDuctLevel FallingLevel(double e, const StandLengths& lengths)
+{
+    return {preview::StandNumberText(e),
+            lengths.asked ? FallingLength(preview::StandNumberText(lengths.lower)) : L"-"};
+}
+
+StandDuctLevel RisingLevel(double e, const StandLengths& lengths)
+{
+    return {preview::StandNumberText(e),
+            lengths.asked ? preview::StandNumberText(lengths.upper) : L"+"};
+}
+
+// "%f" with the trailing zeros (and a bare point) taken off.
+std::wstring TrimmedNumber(double value)
+{
+    std::wstring text = host::Format(L"%f", value);
+    while (!text.empty() && text.back() == L'0')
+        text.pop_back();
+    if (!text.empty() && text.back() == L'.')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::vector<StandDuctLevel> StandDuctLevels(int kind, bool oneThrough, double startHeight,
+                                            const StandLengths& lengths)
+{
+    if (kind == kFalling)
+        return {FallingLevel(startHeight, lengths)};
+    if (kind == kRising)
+        return {RisingLevel(startHeight, lengths)};
+    if (kind < 3 || kind > kLastThrough)
+        return {};
+    if (!oneThrough)
+        return {RisingLevel(startHeight, lengths), FallingLevel(startHeight, lengths)};
+    // One duct passes through: it starts at its top and runs down over both lengths.
+    if (!lengths.asked)
+        return {{L"4000", L"-5200"}};
+    return {{preview::StandNumberText(startHeight + lengths.upper),
+             FallingLength(preview::StandNumberText(lengths.upper + lengths.lower))}};
+}
+
+host::StringList MakeStandDuctRecord(const StandDuctRecordInput& input)
+{
+    const double rotationDeg = KXComn_AngleAptitude(input.rotationDeg);
+    host::StringList record;
+    record.push_back(
+        LoadText(input.rectangular != 0 ? res::kPartRectStandDuct : res::kPartRoundStandDuct));
+    record.push_back(LoadText(res::kStandSinglePlaced));
+    record.push_back(LoadText(res::kSingleProgramStandEnd));
+    record.push_back(LoadText(res::kStandSingleAngle));
+    record.push_back(input.singleLineScaled
+                         ? LoadText(res::kSingleScaleKey) + TrimmedNumber(input.displayFactor)
+                         : LoadText(res::kStandSingleScale));
+    record.push_back(
+        LoadText(input.connectShapeIndex == 0 ? res::kBranchFormDirect : res::kBranchFormForked));
+    record.push_back(host::Format(L"ARM1:%f", KXComn_AngleAptitude(rotationDeg + 180.0)));
+    record.push_back(L"ARML:0.000000");
+    record.push_back(LoadText(res::kDoubleProgramStandDuct));
+    record.push_back(host::Format(LoadText(res::kMaterialFormat), input.material));
+    record.push_back(host::Format(LoadText(res::kDoubleAngleFormat), rotationDeg));
+    record.push_back(LoadText(res::kDoubleScaleItem));
+    record.push_back(host::Format(L"W1:%d", input.symbolHeight));
+    record.push_back(host::Format(L"H1:%d", input.symbolWidth));
+    record.push_back(host::Format(L"D1:%d", input.symbolDiameter));
+    return record;
+}
+
+}  // namespace tarvo::duct
+
+int DuctView_MakeStandEntity(std::unique_ptr<host::BlockReference>& out, int rectangular,
+                             const std::wstring& useCode, int doubleLine, double height,
+                             double width, double diameter)
+{
+    out.reset();
+    const int pattern = DuctCore_GetStandPattern(useCode);
+    const bool symbolOption = tarvo::duct::DuctOptions().ductSymbol;
+    std::unique_ptr<host::BlockReference> made;
+    int status = -1;
+    if (rectangular != 0) {
+        status = DuctCore_MakeStandBlock(made, 1, pattern, 0, host::Point3d(), 0.0, doubleLine,
+                                         width, height);
+    } else {
+        const double radius = static_cast<double>(static_cast<int>(diameter) / 2);
+        status = DuctCore_MakeStandBlock(made, 0, pattern, 0, host::Point3d(), 0.0,
+                                         symbolOption ? doubleLine : 1, radius, 0.0);
+    }
+    if (status != 0 || !made)
+        return -1;
+    (void)made->SetLineWeight(host::LineWeight::W015);
+    out = std::move(made);
+    return 0;
+}
+
+namespace {
+
+using tarvo::duct::DuctEngine;
+using tarvo::duct::StandDuctLevel;
+namespace preview = tarvo::duct::preview;
+namespace res = tarvo::res;
+
+constexpr int kStandFalling = 1;
+constexpr int kStandRising = 2;
+constexpr int kRoutePiece = 1;
+constexpr int kDuctRoute = 2;
+constexpr int kChanged3D = 2;
+constexpr int kPartTypeWide = 2;  // its vertical ducts are 50 wider than the symbol
+constexpr double kWideExtra = 50.0;
+constexpr int kSymbolWhiskers = 1;
+
+// Puts the engine's fitting sizes and the stand-symbol style back however the end goes, and
+// clears the stand kind.
+class StandEndScope {
+public:
+    explicit StandEndScope(CDuctView& palette)
+        : m_palette(palette),
+          m_sizes(DuctEngine().fittingSizeSet),
+          m_style(DuctEngine().standSymbolStyle)
+    {
+    }
+    ~StandEndScope()
+    {
+        DuctEngine().fittingSizeSet = m_sizes;
+        DuctEngine().standSymbolStyle = m_style;
+        m_palette.m_nStandKind = 0;
+    }
+    StandEndScope(const StandEndScope&) = delete;
+    StandEndScope& operator=(const StandEndScope&) = delete;
+
+private:
+    CDuctView& m_palette;
+    tarvo::duct::FittingSizeSet m_sizes;
+    int m_style;
+};
+
+// The route piece's link fields division, use name and use code as a stand duct's link.
+host::StringList StandDuctLink(const host::StringList& pieceLink, const CDuctView& palette,
+                               int doubleLine)
+{
+    std::wstring division = palette.m_strDivision;
+    std::wstring use = palette.m_strUse;
+    std::wstring code = palette.m_strUseCode;
+    if (!pieceLink.empty()) {
+        host::StringList fields;
+        if (KxComn_GetSplitString(pieceLink.front().c_str(), fields, nullptr, L"|") == 0 &&
+            fields.size() > 3) {
+            division = fields[1];
+            use = fields[2];
+            code = fields[3];
+        }
+    }
+    return {host::Format(L"2|%s|%s|%s|%d|", division.c_str(), use.c_str(), code.c_str(),
+                         doubleLine != 0 ? 1 : 0)};
+}
+
+int ParaInt(const host::StringList& para, const wchar_t* key)
+{
+    std::wstring value;
+    return DuctCore_FindParaValue(para, key, value) == 0 ? host::WtoI(value) : 0;
+}
+
+struct SymbolSizes {
+    int width = 0;
+    int height = 0;
+    int diameter = 0;
+};
+
+// The plan symbol at the route end for kinds 1 and 2, added to model space; null when it could
+// not be made. para gets the symbol's parameter list.
+host::ObjectId MakeEndSymbol(int kind, int rectangular, int connectIndex, double directionDeg,
+                             const host::Point3d& at, int doubleLine, int material,
+                             host::StringList& para)
+{
+    if (kind != kStandFalling && kind != kStandRising)
+        return {};
+    DuctCore_ClearParaLists();
+    std::unique_ptr<host::BlockReference> symbol;
+    host::Point3d armEnd1, armEnd2;
+    if (DuctCore_MakeLevelSymbol(symbol, rectangular, connectIndex != 0 ? 1 : 0, kSymbolWhiskers,
+                                 kind == kStandFalling ? 1 : 0,
+                                 KXComn_AngleAptitude(directionDeg + 180.0), at, armEnd1, armEnd2,
+                                 doubleLine, material) != 0)
+        return {};
+    para = DuctCore_GetRouteAttrArray();
+    return preview::AddSymbolToModelSpace(std::move(symbol));
+}
+
+// The item's value replaced, or the item added when the record lacks it.
+void SetAttr(host::StringList& attrs, const wchar_t* id, const std::wstring& value)
+{
+    tarvo::duct::SetOrAppendAttr(attrs, id, value, L"%s|%s|2|1|99|1|");
+}
+
+}  // namespace
+
+void DuctView_FinishRouteWithStand(CDuctView* palette)
+{
+    using namespace tarvo::duct;
+    if (palette == nullptr)
+        return;
+    const StandEndScope scope(*palette);
+    const int kind = palette->m_nStandKind;
+    if (kind == 0 || palette->m_routePieceIds.empty())
+        return;
+    const host::ObjectId piece = palette->m_routePieceIds.back();
+    if (DuctCore_GetPartKindDetail(piece) != kRoutePiece)
+        return;
+    palette->m_engineIds.clear();
+    palette->m_engineIdsA.clear();
+    palette->m_engineIdsB.clear();
+
+    // The route as it ends.
+    host::Point3d start, end;
+    if (RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    const double directionDeg = RootComn_Get2PointAngle(end, start);
+    const int rectangular = DuctCore_IsRoundShape(piece) != 0 ? 0 : 1;
+    const int doubleLine = palette->IsToolCheckOn();
+    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctRoute);
+    const host::StringList pieceLink = preview::ReadRecord(piece, kxcomn::kLinkApp);
+    const host::StringList pieceAttrs = preview::ReadRecord(piece, kxcomn::kAttributeApp);
+    const std::wstring useCode = AttrItemValue(pieceAttrs, kxcomn::kUseId);
+    const int connectIndex = std::max(0, palette->GetConnectShapeIndex());
+    const int material = DuctCore_ReadTypeFile(palette->m_strDivision, palette->m_strUse,
+                                               palette->m_strType, palette->m_strMaterial);
+    const bool oneThrough = kind >= 3 && rectangular != 0 && connectIndex == 0;
+
+    // The lengths, asked on the command line when STAND_LENGTH says so.
+    double lowerResult = 0.0, upperResult = 0.0;
+    const int askMode = palette->AskStandLengths(kind, palette->m_dStandLower,
+                                                 palette->m_dStandUpper, lowerResult, upperResult);
+    StandLengths lengths;
+    lengths.asked = askMode != 0;
+    lengths.lower = askMode == 2 ? lowerResult : palette->m_dStandLower;
+    lengths.upper = askMode == 2 ? upperResult : palette->m_dStandUpper;
+
+    // The symbol, at the route end, with the piece's link and attributes at its height.
+    const double symbolDeg =
+        kind == kStandFalling ? KXComn_AngleAptitude(directionDeg + 180.0) : directionDeg;
+    const double startHeight = host::WtoF(AttrItemValue(pieceAttrs, kxcomn::kHeightId));
+    host::StringList symbolPara;
+    const host::ObjectId symbol = MakeEndSymbol(kind, rectangular, connectIndex, directionDeg, end,
+                                                doubleLine, material, symbolPara);
+    SymbolSizes sizes{host::WtoI(AttrItemValue(pieceAttrs, kxcomn::kWidthId)),
+                      host::WtoI(AttrItemValue(pieceAttrs, L"S122")),
+                      host::WtoI(AttrItemValue(pieceAttrs, kxcomn::kDiameterId))};
+    if (!symbol.IsNull()) {
+        host::StringList symbolAttrs = pieceAttrs;
+        SetAttr(symbolAttrs, kxcomn::kHeightId, preview::StandNumberText(startHeight));
+        // A piece's length is no symbol's.
+        const CAttributeData attributes;
+        (void)attributes.SetAtAtt(&symbolAttrs, kxcomn::kLengthId, L"");
+        (void)preview::WriteStandRecords(symbol, pieceLink, symbolAttrs, symbolPara);
+        if (const int w = ParaInt(symbolPara, L"W1:"); w != 0)
+            sizes.width = w;
+        if (const int h = ParaInt(symbolPara, L"H1:"); h != 0)
+            sizes.height = h;
+        if (const int d = ParaInt(symbolPara, L"D1:"); d != 0)
+            sizes.diameter = d;
+    }
+    double diameter = sizes.diameter;
+    if (kind == kStandFalling)
+        diameter = 0.0;
+    else if (material == kPartTypeWide && diameter != 0.0)
+        diameter += kWideExtra;
+
+    // The vertical ducts.
+    const bool rvm = tarvo::Settings().rvmCustomer;
+    const bool busDuct = DuctPaletteGlobals().busDuctMode == 1;
+    if (rvm)
+        DuctEngine().standSymbolStyle = doubleLine != 0 ? 2 : 1;
+    else if (busDuct)
+        DuctEngine().standSymbolStyle = 2;
+    const int ductDoubleLine = rvm || busDuct ? 0 : doubleLine;
+    const bool scaled = doubleLine == 0 && DuctOptions().ductSymbol;
+    const double ductDeg = KXComn_AngleAptitude(symbolDeg + 90.0);
+    const std::vector<StandDuctLevel> levels =
+        StandDuctLevels(kind, oneThrough, startHeight, lengths);
+    StandDuctRecordInput recordInput;
+    recordInput.rectangular = rectangular;
+    recordInput.singleLineScaled = scaled;
+    recordInput.displayFactor = DuctCore_GetDisplayScale();
+    recordInput.connectShapeIndex = connectIndex;
+    recordInput.rotationDeg = ductDeg;
+    recordInput.material = material;
+    recordInput.symbolWidth = sizes.width;
+    recordInput.symbolHeight = sizes.height;
+    recordInput.symbolDiameter = sizes.diameter;
+    const host::StringList ductPara = MakeStandDuctRecord(recordInput);
+    host::ObjectIdList ducts;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        // A second duct is the falling one of a through end: no diameter of its own, not scaled.
+        const bool second = i > 0;
+        std::unique_ptr<host::BlockReference> duct;
+        if (DuctView_MakeStandEntity(duct, rectangular, useCode, ductDoubleLine, sizes.height,
+                                     sizes.width, second ? 0.0 : diameter) != 0)
+            continue;
+        (void)duct->SetPosition(end);
+        (void)duct->SetRotationRad(host::DegToRad(ductDeg));
+        if (scaled && !second) {
+            const double factor = DuctCore_GetDisplayScale();
+            if (factor > 0.0)
+                (void)duct->SetScaleFactors(host::Scale3d(factor));
+        }
+        const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(duct));
+        if (id.IsNull())
+            continue;
+        host::StringList attrs = pieceAttrs;
+        SetAttr(attrs, kxcomn::kHeightId, levels[i].startHeight);
+        SetAttr(attrs, kxcomn::kLengthId, levels[i].length);
+        (void)preview::WriteStandRecords(id, StandDuctLink(pieceLink, *palette, doubleLine), attrs,
+                                         ductPara);
+        if (kind == kStandFalling) {
+            DuctCore_UpdateSinglePlacement(id, symbolDeg);
+            DuctCore_SetSingleLineAngle(id, symbolDeg);
+        }
+        ducts.push_back(id);
+    }
+
+    // The group, then the last piece ends at the symbol.
+    std::wstring groupName;
+    if (!group.IsNull()) {
+        (void)RootComn_AddGroupMember(group, piece, groupName);
+        if (!symbol.IsNull())
+            (void)RootComn_AddGroupMember(group, symbol, groupName);
+        for (const host::ObjectId duct : ducts)
+            (void)RootComn_AddGroupMember(group, duct, groupName);
+    }
+    host::ObjectId joined = piece;
+    if (!symbol.IsNull()) {
+        host::ObjectIdList rebuilt;
+        if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, piece, symbol, rebuilt, nullptr,
+                                 kDuctRoute, false, false, false) == 0 &&
+            !rebuilt.empty()) {
+            joined = rebuilt.front();
+            palette->m_routePieceIds.back() = joined;
+        }
+    }
+
+    // Hidden lines and the 3D view.
+    host::ObjectIdList made = ducts;
+    if (!symbol.IsNull())
+        made.insert(made.begin(), symbol);
+    made.push_back(joined);
+    for (const host::ObjectId id : made)
+        (void)KxceComn_AutoHideEntity(id);
+    KxceComn_Suspend3D(1, false);
+    for (const host::ObjectId id : made)
+        DuctCore_Draw3DInPlan(id, kChanged3D, 0);
+    KxceComn_Suspend3D(0, false);
+    if (kind == kStandFalling && doubleLine != 0 && !symbol.IsNull())
+        for (const host::ObjectId duct : ducts)
+            (void)KxceComn_HideUnderObject(symbol, duct, nullptr, false);
+}
