@@ -417,6 +417,13 @@ inline constexpr unsigned kEqualWidthEven = 929; // 均等
 inline constexpr unsigned kHeightModeLeftNote = 3490;
 inline constexpr unsigned kHeightModeCentreNote = 3491;
 inline constexpr unsigned kHeightModeRightNote = 3492;
+// The line change commands: the bore prompts, the pipe switch's progress texts and the refusal
+// of a duct replaced between rectangular and round.
+inline constexpr unsigned kBoreDoublePrompt = 3610;       // 口径（以上を複線にする）：
+inline constexpr unsigned kBoreSinglePrompt = 3611;       // 口径（以下を単線にする）：
+inline constexpr unsigned kPipeDoubleProgress = 3612;     // 配管複線化...
+inline constexpr unsigned kPipeSingleProgress = 3613;     // 配管単線化...
+inline constexpr unsigned kShapeReplacedNoDouble = 3614;  // 角丸置換したダクトは、複線化に対応していません。
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface
