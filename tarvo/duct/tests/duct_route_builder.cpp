@@ -10,7 +10,11 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,116 @@ SampleDuctSymbols BuildSampleDuctSymbols(DuctRouteBuilder& b)
         b.Fitting(L"RBH-H01", {4000, 0, 0}, {{3800, 0, 0}, {4200, 0, 0}}, para, 400, 300, 2500);
     symbols.riser = b.Fitting(L"RBS-S01", {4000, 2000, 0}, {{4000, 2000, 0}}, para, 400, 300, 2500);
     return symbols;
+}
+
+std::wstring SupplyDuctLink(bool doubleLine)
+{
+    return std::wstring(L"2|角ダクト|給気|SA||1|ByLayer|18|ByLayer|35|") + (doubleLine ? L"1" : L"0") +
+           L"|";
+}
+
+host::ObjectIdList SwitchRoute::Members() const
+{
+    return {fan, p1, elbow1, p2, tee, branch, p4, reducer, p5, elbow2, p6, riser, p7};
+}
+
+namespace {
+
+// Puts the part on the layer, made when missing, and locks the layer.
+void PutOnLockedLayer(host::Database& db, host::ObjectId part, const std::wstring& layer)
+{
+    host::ObjectId layerId;
+    {
+        auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
+        ASSERT_TRUE(layers) << "layer table";
+        if (!layers->Has(layer)) {
+            EXPECT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(layer)));
+        }
+        auto found = layers->GetId(layer);
+        ASSERT_TRUE(found) << "locked layer";
+        layerId = *found;
+    }
+    {
+        auto entity = host::OpenForWrite<host::Entity>(part);
+        ASSERT_TRUE(entity) << "part to lock";
+        EXPECT_EQ(entity->SetLayer(layer), host::Status::Ok);
+    }
+    auto record = db.OpenForWrite<host::LayerRecord>(layerId);
+    ASSERT_TRUE(record) << "layer to lock";
+    EXPECT_EQ(record->SetLocked(true), host::Status::Ok);
+}
+
+}  // namespace
+
+SwitchRoute BuildSwitchRoute(DuctRouteBuilder& b, const SwitchRouteOptions& options)
+{
+    const std::wstring link = SupplyDuctLink(options.doubleLine);
+    const std::wstring piecePrefix = options.doubleLine ? L"RTM-" : L"RT-";
+    int pieceNumber = 0;
+    auto attributes = [&](int width, int height, int level) {
+        auto pairs = Pairs(DuctAttributes(width, height, level));
+        pairs.emplace_back(L"S303", L"給気");
+        pairs.emplace_back(L"S040", L"亜鉛鉄板");
+        if (options.busDuct)
+            pairs.emplace_back(L"$BD1", L"1");
+        return pairs;
+    };
+    auto piece = [&](host::Point3d a, host::Point3d c, int width, int height, int level) {
+        const std::wstring name = piecePrefix + host::Format(L"%04d", ++pieceNumber);
+        const host::ObjectId id = b.Piece(name, a, c, 2, attributes(width, height, level));
+        b.SetLink(id, link);
+        return id;
+    };
+    auto fitting = [&](const std::wstring& name, host::Point3d at,
+                       const std::vector<host::Point3d>& ports, const host::StringList& para,
+                       const std::wstring& code, int width, int height,
+                       std::vector<std::pair<std::wstring, std::wstring>> extra = {}) {
+        auto pairs = attributes(width, height, 2500);
+        if (!code.empty())
+            pairs.emplace_back(L"SDNM", code);
+        for (auto& item : extra)
+            pairs.push_back(std::move(item));
+        const host::ObjectId id = b.PartAt(name, at, ports, 2, std::move(pairs));
+        b.SetLink(id, link);
+        b.SetDuctPara(id, para);
+        return id;
+    };
+
+    SwitchRoute r;
+    r.fan = b.Equipment(L"KK-FAN10", {0, 0, 0}, {{500, 0, 0}},
+                        {{L"S401", L"2500"}, {L"S303", L"給気"}});
+    r.p1 = piece({500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+    r.elbow1 = fitting(L"RBL-E11", {2200, 0, 0}, {{2000, 0, 0}, {2200, 200, 0}},
+                       {L"角エルボ", L"VsNo:1", L"複線角度:0", L"複線PG:LJD120", L"単線PG:Elbow",
+                        L"W1:400", L"H1:300", L"W2:400", L"H2:300"},
+                       L"LJD120", 400, 300);
+    r.p2 = piece({2200, 200, 0}, {2200, 2000, 0}, 400, 300, 2500);
+    r.tee = fitting(L"RBT-T11", {2200, 2200, 0},
+                    {{2200, 2000, 0}, {2200, 2400, 0}, {2000, 2200, 0}},
+                    {L"角T管", L"VsNo:1", L"複線角度:90", L"複線PG:LJD140", L"単線PG:Cheese",
+                     L"W1:400", L"H1:300", L"W2:400", L"H2:300", L"W3:400", L"H3:300", L"Z1:0",
+                     L"Z2:0", L"Z3:0"},
+                    L"LJD140", 400, 300);
+    r.branch = piece({2000, 2200, 0}, {500, 2200, 0}, 400, 300, 2500);
+    r.p4 = piece({2200, 2400, 0}, {2200, 4000, 0}, 400, 300, 2500);
+    r.reducer = fitting(L"RBH-H11", {2200, 4200, 0}, {{2200, 4000, 0}, {2200, 4400, 0}},
+                        {L"角レジューサ", L"VsNo:1", L"複線角度:90", L"複線PG:LJD110",
+                         L"単線PG:Hopper", L"W1:400", L"H1:300", L"W2:300", L"H2:300"},
+                        L"LJD110", 400, 300);
+    r.p5 = piece({2200, 4400, 0}, {2200, 6000, 0}, 300, 300, 2500);
+    r.elbow2 = fitting(L"RBL-E12", {2200, 6200, 0}, {{2200, 6000, 0}, {2400, 6200, 0}},
+                       {L"角エルボ", L"VsNo:2", L"複線角度:90", L"複線PG:LJD120", L"単線PG:Elbow",
+                        L"W1:300", L"H1:300", L"W2:300", L"H2:300"},
+                       L"LJD120", 300, 300);
+    r.p6 = piece({2400, 6200, 0}, {4000, 6200, 0}, 300, 300, 2500);
+    r.riser = fitting(L"RBS-S11", {4000, 6200, 0}, {{4000, 6200, 0}},
+                      {L"角ダクト", L"VsNo:1", L"W1:300", L"H1:300"}, L"", 300, 300,
+                      {{L"S304", L"1000"}});
+    r.p7 = piece({4000, 6200, 0}, {5500, 6200, 0}, 300, 300, 3501);
+    if (options.lockedTee)
+        PutOnLockedLayer(b.Db(), r.tee, kLockedDuctLayer);
+    r.group = b.Group(L"RTGR00010", r.Members());
+    return r;
 }
 
 }  // namespace tarvo_test

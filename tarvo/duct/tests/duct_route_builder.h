@@ -93,6 +93,48 @@ struct SampleDuctSymbols {
 
 SampleDuctSymbols BuildSampleDuctSymbols(DuctRouteBuilder& builder);
 
+// The KX_LINK record of a supply-air rectangular duct part, eleven fields: single-line linetype
+// and weight ByLayer/18, double-line ByLayer/35, and the single/double flag.
+// "2|角ダクト|給気|SA||1|ByLayer|18|ByLayer|35|<flag>|".
+std::wstring SupplyDuctLink(bool doubleLine);
+
+// What varies in the switch route.
+struct SwitchRouteOptions {
+    bool doubleLine = false;  // pieces "RTM-" and every flag 1, else pieces "RT-" and flag 0
+    bool lockedTee = false;   // the tee on the locked layer kLockedDuctLayer
+    bool busDuct = false;     // every duct part with $BD1 "1"
+};
+inline constexpr const wchar_t* kLockedDuctLayer = L"DUCT-LOCKED";
+
+// A supply-air duct route for the single/double-line switch (400 x 300 at level 2500, pieces and
+// fittings with SupplyDuctLink, fittings with SDNM, all but the fan in route group "RTGR00010"
+// in this order):
+//   fan     KK-FAN10 at (0,0): port (500,0); KX_LINK kind 0
+//   p1      (500,0)-(2000,0)
+//   elbow1  RBL-E11 at (2200,0), ports (2000,0), (2200,200); LJD120, VsNo 1
+//   p2      (2200,200)-(2200,2000)
+//   tee     RBT-T11 at (2200,2200), ports (2200,2000), (2200,2400), (2000,2200); LJD140, VsNo 1,
+//           Z1..Z3 0
+//   branch  (2000,2200)-(500,2200)
+//   p4      (2200,2400)-(2200,4000)
+//   reducer RBH-H11 at (2200,4200), ports (2200,4000), (2200,4400); LJD110, 400x300 to 300x300
+//   p5      (2200,4400)-(2200,6000), 300 x 300
+//   elbow2  RBL-E12 at (2200,6200), ports (2200,6000), (2400,6200); LJD120, VsNo 2
+//   p6      (2400,6200)-(4000,6200), 300 x 300
+//   riser   RBS-S11 at (4000,6200), one port there; S304 1000 (rises to 3500)
+//   p7      (4000,6200)-(5500,6200), 300 x 300 at level 3501
+// Pieces are named "RT-0001".."RT-0008" (double-line: "RTM-"), in the order above.
+struct SwitchRoute {
+    host::ObjectId fan, p1, elbow1, p2, tee, branch, p4, reducer, p5, elbow2, p6, riser, p7;
+    host::ObjectId group;
+    // Every member of the group, in the group's order.
+    host::ObjectIdList Members() const;
+    host::ObjectIdList Pieces() const { return {p1, p2, branch, p4, p5, p6, p7}; }
+    host::ObjectIdList Parts() const { return {elbow1, tee, reducer, elbow2, riser}; }
+};
+
+SwitchRoute BuildSwitchRoute(DuctRouteBuilder& builder, const SwitchRouteOptions& options = {});
+
 // The KX_ATTR items of the fan-coil unit: its number S501 "A01", its level and width, and the
 // duct port records. SPP1 is the 7-field layout (division, kind, type, material, size, height
 // offset, code), SPP2 the older 6-field one (division, kind, kind word, size, offset, code),
