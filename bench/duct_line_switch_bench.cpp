@@ -6,15 +6,12 @@
 // whole group. A run fails when the switch left a piece without the target's flag. Targets:
 // 1.5 s each way, 50 ms for the walk and range collection.
 #include "bench_targets.h"
-#include "tarvo_bench_root.h"
-
 #include "duct_route_builder.h"
-
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/parts/route_line_switch.h"
-
-#include "hostutil/xdata_core.h"
+#include "tarvo_bench_root.h"
 
 #include "host/base/file_cache.h"
 #include "host/base/text.h"
@@ -63,8 +60,8 @@ struct SwitchChain {
         const std::wstring link = tarvo_test::SupplyDuctLink(false);
         for (int i = 0; i < kPieceCount; ++i) {
             const double x = kSpacing * i;
-            const host::ObjectId piece = builder->DuctPiece(
-                L"RT-" + std::to_wstring(i), {x, 0, 0}, {x + 800, 0, 0}, 400, 300, 2500);
+            const host::ObjectId piece = builder->DuctPiece(L"RT-" + std::to_wstring(i), {x, 0, 0},
+                                                            {x + 800, 0, 0}, 400, 300, 2500);
             builder->SetLink(piece, link);
             const bool elbow = i % 2 == 0;
             const host::ObjectId fitting = builder->Fitting(

@@ -1,21 +1,6 @@
 // The single and double-line change commands and the group switches behind them.
 #include "tarvo/duct/commands/line_change_commands.h"
 
-#include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
-#include "tarvo/duct/parts/part_hatch_explode.h"
-#include "tarvo/duct/parts/route_line_switch.h"
-#include "tarvo/duct/parts/route_piece_makers.h"
-#include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/routeedit/route_replace.h"
-#include "tarvo/routeedit/route_run.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -27,7 +12,21 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/data/settings.h"
+#include "tarvo/app/drawing_scale.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/part_hatch_explode.h"
+#include "tarvo/duct/parts/route_line_switch.h"
+#include "tarvo/duct/parts/route_piece_makers.h"
+#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/route_replace.h"
+#include "tarvo/routeedit/route_run.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -39,7 +38,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+// The steps of the group switch; a named namespace keeps them apart from the other files of a
+// unity batch.
+namespace line_change_steps {
 
 constexpr int kPipeRouteKind = 1;
 constexpr int kDuctRouteKind = 2;
@@ -91,12 +92,26 @@ double LineDisplayFactor()
     return tarvo::DisplayFactor(scale) / 100.0;
 }
 
+// The route-symbol keep option (経路記号強制保持, as the configuration hook applies it).
 bool KeepRouteSymbolsOn()
 {
-    std::wstring keep;
-    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
-    return host::EqualCaseless(keep, L"ON");
+    return tarvo::AddInSettings().forcedRouteSymbol;
 }
+
+// Holds the keep option off while a straight piece is converted, restoring it on every exit.
+class KeepOptionOff {
+public:
+    KeepOptionOff() : m_was(tarvo::AddInSettings().forcedRouteSymbol)
+    {
+        tarvo::AddInSettings().forcedRouteSymbol = false;
+    }
+    ~KeepOptionOff() { tarvo::AddInSettings().forcedRouteSymbol = m_was; }
+    KeepOptionOff(const KeepOptionOff&) = delete;
+    KeepOptionOff& operator=(const KeepOptionOff&) = delete;
+
+private:
+    bool m_was;
+};
 
 bool IsPipeChangeRunning()
 {
@@ -163,9 +178,12 @@ void SwitchStraightPiece(host::ObjectId piece, const host::ObjectIdList& list,
 {
     const bool keep = KeepRouteSymbolsOn();
     const CollectedRun run = CollectRunOf(piece, keep && IsPipeChangeRunning());
-    if (WalkRedrawsPiece(piece, list))
-        ChgeComn_RenameAndRedrawPiece(piece, target.prefix);
-    ChgeComn_SetLinkLineFlag(piece, target.flag);
+    {
+        const KeepOptionOff off;
+        if (WalkRedrawsPiece(piece, list))
+            ChgeComn_RenameAndRedrawPiece(piece, target.prefix);
+        ChgeComn_SetLinkLineFlag(piece, target.flag);
+    }
     if (!run.collected)
         return;
     (void)RebuildRoutePart(piece);
@@ -222,7 +240,8 @@ void SwitchPartMember(host::ObjectId part, int type, int mode, const host::Objec
 }
 
 // The working list: the caller's pieces, else the members of the first id's route group.
-std::optional<host::ObjectIdList> WorkingList(host::ObjectId first, const host::ObjectIdList* pieces)
+std::optional<host::ObjectIdList> WorkingList(host::ObjectId first,
+                                              const host::ObjectIdList* pieces)
 {
     if (pieces != nullptr)
         return *pieces;
@@ -278,20 +297,21 @@ std::vector<double> PieceEndHeights(host::ObjectId piece, int type)
     return {level, level};
 }
 
-}  // namespace
+}  // namespace line_change_steps
 
 void ChgeComn_FilterRootsByHeight(host::ObjectId part, host::ObjectIdList& pieces)
 {
     const int partType = PipeComn_PgetPartsType(part);
-    const std::wstring partLevel = LineAttr(part, L"S401");
-    if (partType == kStraightType || partType == kStandpipeType || partLevel.empty())
+    const std::wstring partLevel = line_change_steps::LineAttr(part, L"S401");
+    if (partType == line_change_steps::kStraightType ||
+        partType == line_change_steps::kStandpipeType || partLevel.empty())
         return;
     const double level = host::WtoF(partLevel);
     for (std::size_t i = pieces.size(); i-- > 0;) {
         const int type = PipeComn_PgetPartsType(pieces[i]);
-        if (type == kEquipmentType)
+        if (type == line_change_steps::kEquipmentType)
             continue;
-        const std::vector<double> ends = PieceEndHeights(pieces[i], type);
+        const std::vector<double> ends = line_change_steps::PieceEndHeights(pieces[i], type);
         const bool farAtBothEnds = std::all_of(ends.begin(), ends.end(), [level](double h) {
             return static_cast<int>(std::fabs(level - h)) > 2;
         });
@@ -304,8 +324,9 @@ int ChgeComn_ReplaceRootPiece(RouteLineMaker maker, host::ObjectId piece, host::
                               host::ObjectIdList& newIds, host::ObjectIdList* extra, int count,
                               bool split, bool skipAttachCheck)
 {
-    const int result = RuleComn_rootReplace(maker, piece, part, newIds, extra, count, split,
-                                            skipAttachCheck, IsPipeChangeRunning());
+    const int result =
+        RuleComn_rootReplace(maker, piece, part, newIds, extra, count, split, skipAttachCheck,
+                             line_change_steps::IsPipeChangeRunning());
     if (result != -2)
         return result;
     ChgeComn_RenameAndRedrawPiece(piece, maker == &ChgeComn_DoubleLineMaker ? L"RTM-" : L"RT-");
@@ -316,7 +337,7 @@ void ChgeComn_RehideRiserSymbols(host::ObjectIdList members)
 {
     std::vector<host::ObjectId> handled;
     for (const host::ObjectId member : members) {
-        if (IsListed(handled, member))
+        if (line_change_steps::IsListed(handled, member))
             continue;
         const int type = PipeComn_PgetPartsType(member);
         if (type != 5 && type != 6 && type != 10 && type != 11)
@@ -330,23 +351,24 @@ void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdL
 {
     if (ids.empty())
         return;
-    const double factor = LineDisplayFactor();
+    const double factor = line_change_steps::LineDisplayFactor();
     const host::ObjectId first = ids.front();
     switch (kxcomn::route::PartKind(first)) {
-    case 0: {
-        std::wstring unused;
-        ChgeComn_SwitchEquipmentSymbol(first, L"SDNM", unused);
-        return;
-    }
-    case kDuctRouteKind:
-        if (CarriesShapeReplacement(first)) {
-            host::Print(tarvo::LoadText(tarvo::res::kShapeReplacedNoDouble));
+        case 0: {
+            std::wstring unused;
+            ChgeComn_SwitchEquipmentSymbol(first, L"SDNM", unused);
             return;
         }
-        ChgeComn_SwitchToDouble(ids, factor, kSwitchAskDirection);
-        return;
-    default:
-        SwitchOtherRouteGroup(first, mode, pieces, kToDouble, false, factor);
+        case line_change_steps::kDuctRouteKind:
+            if (line_change_steps::CarriesShapeReplacement(first)) {
+                host::Print(tarvo::LoadText(tarvo::res::kShapeReplacedNoDouble));
+                return;
+            }
+            ChgeComn_SwitchToDouble(ids, factor, kSwitchAskDirection);
+            return;
+        default:
+            line_change_steps::SwitchOtherRouteGroup(first, mode, pieces,
+                                                     line_change_steps::kToDouble, false, factor);
     }
 }
 
@@ -355,31 +377,37 @@ void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdL
 {
     if (ids.empty())
         return;
-    const double factor = LineDisplayFactor();
+    const double factor = line_change_steps::LineDisplayFactor();
     const host::ObjectId first = ids.front();
     switch (kxcomn::route::PartKind(first)) {
-    case 0: {
-        std::wstring unused;
-        ChgeComn_SwitchEquipmentSymbol(first, L"SSNM", unused);
-        return;
-    }
-    case kDuctRouteKind:
-        // The flexible-duct switch sizes its symbols by a fixed factor.
-        if (IsFlexibleDuctPart(first) != 0)
-            KChgeComn_SwitchToSingle(ids, 1.25, kSwitchAskDirection);
-        else
-            ChgeComn_SwitchToSingle(ids, factor, kSwitchAskDirection);
-        return;
-    default:
-        SwitchOtherRouteGroup(first, mode, pieces, kToSingle, keepDouble, factor);
+        case 0: {
+            std::wstring unused;
+            ChgeComn_SwitchEquipmentSymbol(first, L"SSNM", unused);
+            return;
+        }
+        case line_change_steps::kDuctRouteKind:
+            // The flexible-duct switch sizes its symbols by a fixed factor.
+            if (IsFlexibleDuctPart(first) != 0)
+                KChgeComn_SwitchToSingle(ids, 1.25, kSwitchAskDirection);
+            else
+                ChgeComn_SwitchToSingle(ids, factor, kSwitchAskDirection);
+            return;
+        default:
+            line_change_steps::SwitchOtherRouteGroup(
+                first, mode, pieces, line_change_steps::kToSingle, keepDouble, factor);
     }
 }
 
 namespace tarvo::duct {
 namespace {
 
+using line_change_steps::kDuctRouteKind;
+using line_change_steps::kEquipmentType;
+using line_change_steps::kPipeRouteKind;
+using line_change_steps::LineAttr;
+
 // The two sizes of SSP1 joined by "x", split at the first "x".
-std::optional<std::pair<int, int>> TwoSizes(const std::wstring& sizes)
+std::optional<std::pair<int, int>> BoreSizesOfSsp1(const std::wstring& sizes)
 {
     const std::size_t x = sizes.find(L'x');
     if (x == std::wstring::npos)
@@ -388,7 +416,7 @@ std::optional<std::pair<int, int>> TwoSizes(const std::wstring& sizes)
 }
 
 // Of two sizes a double-line switch compares only the first, a single-line switch either.
-bool OutsideBore(host::ObjectId member, int threshold, bool toDouble)
+bool OutsideBoreThreshold(host::ObjectId member, int threshold, bool toDouble)
 {
     const std::vector<int> bores = MemberBores(member);
     if (toDouble)
@@ -396,7 +424,7 @@ bool OutsideBore(host::ObjectId member, int threshold, bool toDouble)
     return std::any_of(bores.begin(), bores.end(), [threshold](int b) { return b > threshold; });
 }
 
-void ChangeLines(bool toDouble)
+void RunLineChange(bool toDouble)
 {
     host::ObjectIdList picked;
     std::wstring partName;
@@ -435,7 +463,7 @@ std::vector<int> MemberBores(host::ObjectId member)
 {
     const std::wstring bore = LineAttr(member, L"S120");
     if (bore.empty()) {
-        if (const auto sizes = TwoSizes(LineAttr(member, L"SSP1")))
+        if (const auto sizes = BoreSizesOfSsp1(LineAttr(member, L"SSP1")))
             return {sizes->first, sizes->second};
     }
     return {host::WtoI(bore)};
@@ -448,19 +476,19 @@ void FilterMembersByBore(host::ObjectIdList& members, int threshold, bool toDoub
     for (std::size_t i = members.size(); i-- > 0;) {
         if (PipeComn_PgetPartsType(members[i]) == kEquipmentType)
             continue;
-        if (OutsideBore(members[i], threshold, toDouble))
+        if (OutsideBoreThreshold(members[i], threshold, toDouble))
             members.erase(members.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
 void ChangeToDoubleLineCommand()
 {
-    ChangeLines(true);
+    RunLineChange(true);
 }
 
 void ChangeToSingleLineCommand()
 {
-    ChangeLines(false);
+    RunLineChange(false);
 }
 
 }  // namespace tarvo::duct

@@ -2,22 +2,22 @@
 // pipe group, the dispatch of a duct to the duct route switch and of equipment to its symbol,
 // the refusal of a locked member before anything changes, and the height filter of the pieces
 // a fitting re-fits.
-#include "duct_route_builder.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/commands/line_change_commands.h"
-#include "tarvo/duct/core/attr_items.h"
 
+#include "duct_route_builder.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/group_access.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/attr_items.h"
 
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
-#include "host/db/database.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/status_progress.h"
 #include "host/ui/transcript.h"
@@ -33,12 +33,12 @@
 namespace tarvo::testing {
 namespace {
 
-using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+using PipeAttributes = std::vector<std::pair<std::wstring, std::wstring>>;
 
 constexpr const wchar_t* kLockedPipeLayer = L"PIPE-LOCKED";
 
 // The line-state flag of a part: the second-to-last field of its KX_LINK record.
-std::wstring LineFlag(host::ObjectId id)
+std::wstring LinkLineFlagOf(host::ObjectId id)
 {
     host::StringList link;
     if (hostutil::ReadXDataStrings(id, L"KX_LINK", link) != hostutil::XDataRead::Found ||
@@ -55,7 +55,7 @@ std::wstring LineFlag(host::ObjectId id)
 //   pipe65  RT-P03 (205,0)-(305,0), S120 65
 //   reducer RBR-P01 at (1000,1000), S120 empty, SSP1 "40x50"
 //   bare    RBE-P01 at (2000,1000), no S120 and no SSP1 (bore 0)
-struct PipeGroup {
+struct ChangePipeGroup {
     host::ObjectId pump, pipe50, pipe40, pipe65, reducer, bare, group;
     host::ObjectIdList Pieces() const { return {pipe50, pipe40, pipe65}; }
 };
@@ -69,7 +69,7 @@ protected:
     }
 
     host::ObjectId PipePiece(const std::wstring& name, host::Point3d a, host::Point3d b,
-                             Attributes attributes, const std::wstring& layer = L"")
+                             PipeAttributes attributes, const std::wstring& layer = L"")
     {
         kxcomn_test::PartSpec spec;
         spec.name = name;
@@ -83,7 +83,7 @@ protected:
         return builder->Place(spec);
     }
     host::ObjectId PipePart(const std::wstring& name, host::Point3d at,
-                            std::vector<host::Point3d> marks, Attributes attributes,
+                            std::vector<host::Point3d> marks, PipeAttributes attributes,
                             const std::wstring& link = L"1|P|0|")
     {
         kxcomn_test::PartSpec spec;
@@ -95,16 +95,16 @@ protected:
         return builder->Place(spec);
     }
     // Each group a row of its own (y), so that groups of one drawing never touch.
-    PipeGroup BuildPipeGroup(const std::wstring& pipe40Layer = L"", double y = 0)
+    ChangePipeGroup BuildPipeGroup(const std::wstring& pipe40Layer = L"", double y = 0)
     {
-        PipeGroup g;
+        ChangePipeGroup g;
         g.pump = PipePart(L"KK-P01", {0, y, 0}, {{5, y, 0}}, {{L"S401", L"1000"}}, L"0|P|0|");
         g.pipe50 = PipePiece(L"RT-P01", {5, y, 0}, {105, y, 0}, {{L"S120", L"50"}});
-        g.pipe40 =
-            PipePiece(L"RT-P02", {105, y, 0}, {205, y, 0}, {{L"S120", L"40"}}, pipe40Layer);
+        g.pipe40 = PipePiece(L"RT-P02", {105, y, 0}, {205, y, 0}, {{L"S120", L"40"}}, pipe40Layer);
         g.pipe65 = PipePiece(L"RT-P03", {205, y, 0}, {305, y, 0}, {{L"S120", L"65"}});
-        g.reducer = PipePart(L"RBR-P01", {1000, 1000 + y, 0}, {{980, 1000 + y, 0}, {1020, 1000 + y, 0}},
-                             {{L"S120", L""}, {L"SSP1", L"40x50"}});
+        g.reducer =
+            PipePart(L"RBR-P01", {1000, 1000 + y, 0}, {{980, 1000 + y, 0}, {1020, 1000 + y, 0}},
+                     {{L"S120", L""}, {L"SSP1", L"40x50"}});
         g.bare = PipePart(L"RBE-P01", {2000, 1000 + y, 0}, {{2000, 1000 + y, 0}}, {});
         g.group = builder->Group(L"*", {g.pump, g.pipe50, g.pipe40, g.pipe65, g.reducer, g.bare});
         return g;
@@ -158,7 +158,7 @@ protected:
     {
         std::wstring flags;
         for (const host::ObjectId id : ids)
-            flags += LineFlag(id);
+            flags += LinkLineFlagOf(id);
         return flags;
     }
 };
@@ -174,21 +174,32 @@ TEST_F(LineChangeTest, TheBoreThresholdKeepsTheMembersItNames)
         std::vector<int> kept;
     };
     const Case cases[] = {
-        {"to double 50: 40 and the second size of 40x50 fall short", true, L"40x50", 50,
+        {"to double 50: 40 and the second size of 40x50 fall short",
+         true,
+         L"40x50",
+         50,
          {1, 1, 0, 1, 0, 0}},
-        {"to double 50: 50x40 compares only its first size", true, L"50x40", 50,
+        {"to double 50: 50x40 compares only its first size",
+         true,
+         L"50x40",
+         50,
          {1, 1, 0, 1, 1, 0}},
-        {"to single 50: 40x65 goes (65 above), 65 goes", false, L"40x65", 50,
-         {1, 1, 1, 0, 0, 1}},
+        {"to single 50: 40x65 goes (65 above), 65 goes", false, L"40x65", 50, {1, 1, 1, 0, 0, 1}},
         {"to single 50: 40x50 stays", false, L"40x50", 50, {1, 1, 1, 0, 1, 1}},
-        {"a negative threshold removes nothing from the double-line list", true, L"40x50", -5,
+        {"a negative threshold removes nothing from the double-line list",
+         true,
+         L"40x50",
+         -5,
          {1, 1, 1, 1, 1, 1}},
         {"a threshold of 0 keeps every member", true, L"40x50", 0, {1, 1, 1, 1, 1, 1}},
-        {"to single 0 keeps every member: there is no threshold", false, L"40x50", 0,
+        {"to single 0 keeps every member: there is no threshold",
+         false,
+         L"40x50",
+         0,
          {1, 1, 1, 1, 1, 1}},
         {"to single 45: 50, 65 and 40x50 go", false, L"40x50", 45, {1, 0, 1, 0, 0, 1}},
     };
-    const PipeGroup g = BuildPipeGroup();
+    const ChangePipeGroup g = BuildPipeGroup();
     const host::ObjectIdList all = {g.pump, g.pipe50, g.pipe40, g.pipe65, g.reducer, g.bare};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,12 +218,13 @@ TEST_F(LineChangeTest, MembersAreComparedByS120ElseByTheTwoSizesOfSsp1)
 {
     struct Case {
         const char* name;
-        Attributes attributes;
+        PipeAttributes attributes;
         std::vector<int> bores;
     };
     const Case cases[] = {
         {"S120 wins over SSP1", {{L"S120", L"32"}, {L"SSP1", L"40x50"}}, {32}},
-        {"empty S120: the sizes split at the first x", {{L"S120", L""}, {L"SSP1", L"40x50x9"}},
+        {"empty S120: the sizes split at the first x",
+         {{L"S120", L""}, {L"SSP1", L"40x50x9"}},
          {40, 0}},
         {"no x in SSP1 counts as 0", {{L"SSP1", L"65"}}, {0}},
         {"nothing at all counts as 0", {}, {0}},
@@ -234,16 +246,17 @@ TEST_F(LineChangeTest, TheBorePromptLimitsThePipeSwitchToTheMembersKept)
     };
     std::vector<Case> cases;
     cases.push_back({"50 keeps pump, 50 and 65", {host::TypedText{L"50"}}, L"0..3", L"101"});
-    cases.push_back({"an empty answer switches the whole group", {host::EnterKey{}}, L"0..6",
-                     L"111"});
+    cases.push_back(
+        {"an empty answer switches the whole group", {host::EnterKey{}}, L"0..6", L"111"});
     cases.push_back({"0 switches the whole group", {host::TypedText{L"0"}}, L"0..6", L"111"});
-    cases.push_back({"a negative threshold removes nothing", {host::TypedText{L"-5"}}, L"0..6",
-                     L"111"});
+    cases.push_back(
+        {"a negative threshold removes nothing", {host::TypedText{L"-5"}}, L"0..6", L"111"});
     cases.push_back({"Esc ends the command", {host::EscapeKey{}}, L"", L"000"});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::Transcript::Get().Clear();
-        const PipeGroup g = BuildPipeGroup(L"", 10000.0 * static_cast<double>(&c - cases.data()));
+        const ChangePipeGroup g =
+            BuildPipeGroup(L"", 10000.0 * static_cast<double>(&c - cases.data()));
         QueuePickAnd(g.pipe50, std::move(c.answers));
         duct::ChangeToDoubleLineCommand();
         EXPECT_TRUE(Printed(LoadText(res::kBoreDoublePrompt)));
@@ -255,24 +268,24 @@ TEST_F(LineChangeTest, TheBorePromptLimitsThePipeSwitchToTheMembersKept)
 
 TEST_F(LineChangeTest, APieceTouchingNoFittingIsRenamedByTheWalkItself)
 {
-    const PipeGroup g = BuildPipeGroup();
+    const ChangePipeGroup g = BuildPipeGroup();
     ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
     for (const host::ObjectId piece : g.Pieces()) {
         const std::wstring name = kxcomn::PartNameOf(piece);
         EXPECT_EQ(name.rfind(L"RTM-", 0), 0u) << host::ToUtf8(name);
-        EXPECT_EQ(LineFlag(piece), L"1");
+        EXPECT_EQ(LinkLineFlagOf(piece), L"1");
     }
     ChgeComn_RootSingle({g.pipe50}, 0, nullptr, false);
     for (const host::ObjectId piece : g.Pieces()) {
         const std::wstring name = kxcomn::PartNameOf(piece);
         EXPECT_EQ(name.rfind(L"RT-", 0), 0u) << host::ToUtf8(name);
-        EXPECT_EQ(LineFlag(piece), L"0");
+        EXPECT_EQ(LinkLineFlagOf(piece), L"0");
     }
 }
 
 TEST_F(LineChangeTest, KeepDoubleLeavesDoubleLinePiecesAlone)
 {
-    const PipeGroup g = BuildPipeGroup();
+    const ChangePipeGroup g = BuildPipeGroup();
     ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
     // pipe40 goes back to single-line on its own; the keep-double pass must leave the others.
     const host::ObjectIdList onlyPipe40 = {g.pipe40};
@@ -285,7 +298,7 @@ TEST_F(LineChangeTest, KeepDoubleLeavesDoubleLinePiecesAlone)
 TEST_F(LineChangeTest, ALockedMemberRefusesTheWholeRunBeforeAnythingChanges)
 {
     MakeLayer(kLockedPipeLayer);
-    const PipeGroup g = BuildPipeGroup(kLockedPipeLayer);
+    const ChangePipeGroup g = BuildPipeGroup(kLockedPipeLayer);
     LockLayer(kLockedPipeLayer);
     ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
     EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
@@ -298,7 +311,7 @@ TEST_F(LineChangeTest, ALockedMemberRefusesTheWholeRunBeforeAnythingChanges)
 
 TEST_F(LineChangeTest, EquipmentInAPipeGroupChangesOnlyItsSymbol)
 {
-    const PipeGroup g = BuildPipeGroup();
+    const ChangePipeGroup g = BuildPipeGroup();
     QueuePickAnd(g.pump, {host::EnterKey{}});
     duct::ChangeToDoubleLineCommand();
     EXPECT_TRUE(Printed(LoadText(res::kBoreDoublePrompt)));
@@ -348,7 +361,7 @@ TEST_F(DuctLineChangeTest, ADuctGoesToTheDuctSwitchWithoutTheBorePrompt)
             continue;
         ++pieces;
         EXPECT_EQ(name.rfind(L"RTM-", 0), 0u) << host::ToUtf8(name);
-        EXPECT_EQ(LineFlag(member), L"1") << host::ToUtf8(name);
+        EXPECT_EQ(LinkLineFlagOf(member), L"1") << host::ToUtf8(name);
     }
     EXPECT_GE(pieces, 7);
 }
