@@ -1,0 +1,66 @@
+// Route symbols of single-line pieces: the symbol text a route piece carries in its KX_LINK
+// record, its kind, the line weights of the kinds, the marks each kind draws and the gap it
+// leaves in the piece line, and whether a part's block already shows a route symbol.
+// Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo::annotation {
+
+// The kind a symbol text draws: "%1" to "%5" give 1 to 5 (by their first two characters),
+// anything else 0 (the text itself is written).
+int RouteSymbolKind(std::wstring_view text);
+
+// Line weights of the symbol kinds in hundredths of a millimetre (host line weights): index 0 the
+// text, 1 to 5 the marks.
+struct RouteSymbolWeights {
+    int weight[6] = {15, 30, 30, 30, 30, 30};
+};
+
+// One mark entity of a symbol kind: a line from a to b, or a half circle of radius about centre
+// a from startDeg to endDeg (counter-clockwise).
+struct RouteSymbolMark {
+    bool arc = false;
+    host::Point3d a, b;
+    double radius = 0.0;
+    double startDeg = 0.0, endDeg = 0.0;
+};
+
+// The marks of kind 1 to 5 at middle, along the unit vector along (in plan) at drawing scale s,
+// and the half gap the kind leaves on each side of middle. Kind 0 (a text) and unknown kinds give
+// no marks and a half gap of 0: the text's gap depends on its measured width.
+struct RouteSymbolShape {
+    std::vector<RouteSymbolMark> marks;
+    double halfGap = 0.0;
+};
+RouteSymbolShape MakeRouteSymbolShape(int kind, const host::Point3d& middle,
+                                      const host::Vector3d& along, double scale);
+
+// The angle a symbol is drawn at for a piece line at angleDeg: rounded to a whole number, then
+// turned by 180 when above 90 and at most 270, so that texts read from left to right.
+double RouteSymbolAngleDeg(double angleDeg);
+
+}  // namespace tarvo::annotation
+
+// The weights from "<system folder>\経路記号.ini" section "線幅": SIGN sets every mark, %1 to %5
+// single marks, TEXT the text; values in millimetres. Missing keys, an unreadable file or a
+// value that is no positive number keep the defaults (0.30 mm marks, 0.15 mm text).
+tarvo::annotation::RouteSymbolWeights LoadRouteSymbolWeights();
+
+// Field 3 of the part's KX_LINK record into text. 0; -1 when the part has no record or the
+// record has no field 3 (text emptied).
+int GetRouteSymbolText(host::ObjectId part, std::wstring& text);
+
+// 0 when the part's block holds an entity on the route-symbol layer KXRTSIGN_LAYER; -1 otherwise,
+// also when the part cannot be opened or is no block reference.
+int RouteSymbolPresence(host::ObjectId part);
+
+// Carries the annotations of a replaced route block over to its replacement. The annotation
+// placement does not keep per-block annotation links yet, so there is nothing to carry.
+void CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBlock);
