@@ -382,14 +382,19 @@ TEST_F(LineChangeTest, PiecesFarFromTheFittingsHeightAtBothEndsAreDropped)
         const char* name;
         std::wstring partName;
         std::wstring partLevel;
-        std::vector<bool> kept;  // level 1002, 1003, 1002.9, standpipe 990+12, far equipment
+        // level 1002, 1003, 1002.9, standpipe 990+12, far equipment, sloped 995..1005
+        std::vector<bool> kept;
     };
     const Case cases[] = {
-        {"a fitting at 1000", L"RBL-H01", L"1000", {true, false, true, true, true}},
-        {"a fitting without S401 keeps all", L"RBL-H02", L"", {true, true, true, true, true}},
-        {"a straight piece keeps all", L"RT-H03", L"1000", {true, true, true, true, true}},
-        {"a standpipe keeps all", L"RBS-H04", L"1000", {true, true, true, true, true}},
-        {"a fitting at 1010", L"RBL-H05", L"1010", {false, false, false, false, true}},
+        {"a fitting at 1000", L"RBL-H01", L"1000", {true, false, true, true, true, false}},
+        {"a fitting without S401 keeps all", L"RBL-H02", L"", {true, true, true, true, true, true}},
+        {"a straight piece keeps all", L"RT-H03", L"1000", {true, true, true, true, true, true}},
+        {"a standpipe keeps all", L"RBS-H04", L"1000", {true, true, true, true, true, true}},
+        {"a fitting at 1010", L"RBL-H05", L"1010", {false, false, false, false, true, false}},
+        {"a fitting at 1006: the sloped piece ends 1 below it",
+         L"RBL-H06",
+         L"1006",
+         {false, false, false, false, true, true}},
     };
     const host::ObjectIdList pieces = {
         PipePiece(L"RT-H1", {0, 0, 0}, {10, 0, 0}, {{L"S401", L"1002"}}),
@@ -397,12 +402,12 @@ TEST_F(LineChangeTest, PiecesFarFromTheFittingsHeightAtBothEndsAreDropped)
         PipePiece(L"RT-H3", {0, 0, 0}, {10, 0, 0}, {{L"S401", L"1002.9"}}),
         PipePart(L"RBS-H6", {0, 0, 0}, {}, {{L"S401", L"990"}, {L"S304", L"12"}}),
         PipePart(L"KK-H7", {0, 0, 0}, {}, {{L"S401", L"5000"}}, L"0|P|0|"),
+        // Rising 1 a unit from 995 at its first length point to 1005 at its second.
+        PipePiece(L"RT-H8", {0, 0, 0}, {10, 0, 0}, {{L"S401", L"1000"}, {L"S402", L"1"}}),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const host::ObjectId part = PipePart(c.partName, {0, 0, 0}, {}, {{L"S401", c.partLevel}});
-        if (c.partLevel.empty())
-            DuctCore_SetAttrValue(part, L"S401", L"");
         host::ObjectIdList filtered = pieces;
         ChgeComn_FilterRootsByHeight(part, filtered);
         host::ObjectIdList expected;
