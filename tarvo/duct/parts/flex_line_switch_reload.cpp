@@ -39,7 +39,7 @@ void KDuctParts_ReloadPartBlock(host::ObjectId part, const std::wstring& nameAtt
         return;
     const std::wstring folder = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
     // A record without its view (field 3) and part folder (field 4) names no drawing.
-    const std::optional<host::StringList> fields = duct::LinkFieldsOf(part);
+    const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(part);
     if (!fields || fields->size() < 5)
         return;
     const std::wstring name = CAttributeData().GetValueAttID(part, nameAttribute);

@@ -122,9 +122,15 @@ void SwitchPartToDoubleLine(host::ObjectId part, const SwitchPartRecords& record
             para = BuildDefaultSwitchList(source);
             (void)StoreDuctParaRecord(part, para);
         }
-        DuctParts_SetSingleDoubleFlag(part, 1);
+        if (records.flexible)
+            KDuctParts_SetSingleDoubleFlag(part, 1);
+        else
+            DuctParts_SetSingleDoubleFlag(part, 1);
     }
-    (void)DuctParts_RedrawFitting(part, scale, para);
+    if (records.flexible)
+        (void)KDuctParts_RedrawFitting(part, scale, para);
+    else
+        (void)DuctParts_RedrawFitting(part, scale, para);
 
     RestyleSwitchedPart(part, records, DuctEngine().sizeChangeRework != 0);
     if (records.linkFields.size() >= 10)

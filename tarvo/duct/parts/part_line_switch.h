@@ -59,6 +59,9 @@ struct SwitchPartRecords {
     std::wstring layer, linetype;
     int lineWeight = 0;
     int colour = 0;
+    // A flexible-duct part: its family's redraw, rebuild and flag writer, the symbol scale left
+    // as it is and no exception for "RBH" parts.
+    bool flexible = false;
 };
 
 // Switches the part: to single-line when nameAttribute is exactly "SSNM", else to double-line.

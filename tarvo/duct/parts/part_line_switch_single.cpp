@@ -43,7 +43,8 @@ bool IsEndPlateOrScreen(const std::wstring& name)
 
 // Steps on the open reference: the symbol scale, the emptied block, the view's turn; the name
 // of its block, nullopt when it is no block reference or its block cannot be opened.
-std::optional<std::wstring> PrepareSymbolBlock(host::ObjectId part, double scale, int view)
+std::optional<std::wstring> PrepareSymbolBlock(host::ObjectId part, std::optional<double> scale,
+                                               int view)
 {
     auto entity = host::OpenForWrite<host::Entity>(part);
     auto* reference = entity ? host::Cast<host::BlockReference>(&*entity) : nullptr;
@@ -56,7 +57,8 @@ std::optional<std::wstring> PrepareSymbolBlock(host::ObjectId part, double scale
             return std::nullopt;
         name = block->Name();
     }
-    (void)reference->SetScaleFactors({scale, scale, scale});
+    if (scale)
+        (void)reference->SetScaleFactors({*scale, *scale, *scale});
     EraseBlockMembers(reference->ReferencedBlockId());
     if (view == 2)
         (void)reference->SetRotationRad(reference->RotationRad() - std::numbers::pi / 2.0);
@@ -68,8 +70,11 @@ bool FillFromSymbolDrawing(host::ObjectId part, const SwitchPartRecords& records
                            const std::wstring& drawing, int view)
 {
     CAttributeData attributes;
-    const double scale = SwitchSymbolScale(attributes.GetValueAttID(part, L"SSCL"),
-                                           attributes.GetValueAttID(part, L"$P01"));
+    // A flexible-duct part keeps its scale factors.
+    std::optional<double> scale;
+    if (!records.flexible)
+        scale = SwitchSymbolScale(attributes.GetValueAttID(part, L"SSCL"),
+                                  attributes.GetValueAttID(part, L"$P01"));
     const std::optional<std::wstring> block = PrepareSymbolBlock(part, scale, view);
     if (!block)
         return false;
@@ -80,7 +85,10 @@ bool FillFromSymbolDrawing(host::ObjectId part, const SwitchPartRecords& records
     RestyleSwitchedPart(part, records);
     if (records.hasPara)
         (void)StoreDuctParaRecord(part, WithPartPlacement(records.para));
-    DuctParts_SetSingleDoubleFlag(part, 0);
+    if (records.flexible)
+        KDuctParts_SetSingleDoubleFlag(part, 0);
+    else
+        DuctParts_SetSingleDoubleFlag(part, 0);
     return true;
 }
 
@@ -88,6 +96,10 @@ void RebuildWithoutDrawing(host::ObjectId part, const SwitchPartRecords& records
                            const std::wstring& name, double scale)
 {
     if (!IsEndPlateOrScreen(name)) {
+        if (records.flexible) {
+            (void)KDuctParts_RebuildFittingByKind(part, scale, records.para);
+            return;
+        }
         const bool replacingShape = DuctEngine().shapeReplacement != 0 &&
                                     name.starts_with(L"RBH") &&
                                     DuctCore_GetPartKindDetail(part) == kRectRoundPartDetail;
@@ -100,7 +112,10 @@ void RebuildWithoutDrawing(host::ObjectId part, const SwitchPartRecords& records
     // The plate or screen is drawn without its collar; the stored list keeps its own.
     host::StringList para = records.para;
     para[12] = L"M1:0.0";
-    (void)DuctParts_RedrawFitting(part, scale, para);
+    if (records.flexible)
+        (void)KDuctParts_RedrawFitting(part, scale, para);
+    else
+        (void)DuctParts_RedrawFitting(part, scale, para);
 }
 
 }  // namespace

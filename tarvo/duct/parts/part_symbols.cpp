@@ -198,7 +198,7 @@ void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key
     const std::wstring folder = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
     const bool doubleLine = !SameTextNoCase(key, L"SSNM");
     ChgeComn_SetLinkLineFlag(part, doubleLine ? L"1" : L"0");
-    const std::optional<host::StringList> fields = LinkFieldsOf(part);
+    const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(part);
     if (!fields || fields->size() < 5)
         return;
     const std::wstring view = (*fields)[3];
@@ -250,7 +250,7 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
     const std::wstring folder = ReadSetting(res::kEnvironmentSection, res::kRoutePartsIndexKey);
     bool doubleLine = !SameTextNoCase(key, L"SSNM");
     ChgeComn_SetLinkLineFlag(part, doubleLine ? L"1" : L"0");
-    const std::optional<host::StringList> fields = LinkFieldsOf(part);
+    const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(part);
     if (!fields || fields->size() <= 5)
         return;
 

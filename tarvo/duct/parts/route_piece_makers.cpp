@@ -35,24 +35,9 @@
 
 namespace tarvo::duct {
 
-std::optional<host::StringList> LinkFieldsOf(host::ObjectId part)
-{
-    host::StringList link;
-    if (hostutil::ReadXDataStrings(part, L"KX_LINK", link) != hostutil::XDataRead::Found ||
-        link.empty())
-        return std::nullopt;
-    return host::Split(link.front(), L"|");
-}
-
 bool SameTextNoCase(std::wstring_view a, std::wstring_view b)
 {
     return host::ToUpperWide(a) == host::ToUpperWide(b);
-}
-
-std::wstring PartNameOf(host::ObjectId part)
-{
-    wchar_t name[512] = {};
-    return KxComn_GetIDByBlockName(part, name) == 0 ? std::wstring(name) : std::wstring();
 }
 
 std::wstring BlockNameOf(host::ObjectId part)
@@ -198,7 +183,7 @@ void ChgeComn_RenameAndRedrawPiece(host::ObjectId piece, const std::wstring& pre
     } else {
         (void)PipeComn_rootReplaceBlock(piece, start, end, p1, p2);
     }
-    if (const std::optional<host::StringList> fields = LinkFieldsOf(piece))
+    if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
         ApplyLinkLineStyle(piece, *fields, single ? 5 : 7);
 }
 
@@ -251,7 +236,7 @@ int ChgeComn_DrawSinglePiece(host::ObjectId piece, host::Line* line, host::Point
         return -1;
     if (outLen != nullptr)
         *outLen = std::floor(p1.DistanceTo(p2) + 0.5);
-    if (const std::optional<host::StringList> fields = LinkFieldsOf(piece))
+    if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
         ApplyLinkLineStyle(piece, *fields, 5);
     KxComn_ExChangeProperties(piece, 0);
     ChgeComn_DrawRouteSymbol(piece);

@@ -2,6 +2,9 @@
 // flexible-duct line switch share.
 #pragma once
 
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/part_classification.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -12,11 +15,7 @@
 
 namespace tarvo::duct {
 
-// The part's first KX_LINK element split at "|", every field kept; nullopt without a record.
-std::optional<host::StringList> LinkFieldsOf(host::ObjectId part);
 bool SameTextNoCase(std::wstring_view a, std::wstring_view b);
-// The part name (KX_ELEMENT element 0 of the block, else the block name); empty when unreadable.
-std::wstring PartNameOf(host::ObjectId part);
 // The name of the block the reference shows; empty when unreadable.
 std::wstring BlockNameOf(host::ObjectId part);
 // With a record of at least 10 fields: the part's linetype from fields[first] and its line weight

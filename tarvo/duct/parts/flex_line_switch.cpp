@@ -1,0 +1,286 @@
+// The single/double-line switch of a flexible-duct route: the switch list from the route group,
+// the lock check before anything changes, every part switched (equipment reloaded from its
+// drawing in every mode), the pieces re-fitted to the parts' new connection points, and a route
+// without parts redrawn piece by piece.
+#include "tarvo/duct/parts/flex_line_switch.h"
+
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/parts/fitting_redraw.h"
+#include "tarvo/duct/parts/part_hatch_explode.h"
+#include "tarvo/duct/parts/route_piece_makers.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
+#include "tarvo/pipe/pipe_common.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entity.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/editor/prompts.h"
+#include "host/ui/status_progress.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace tarvo::duct;
+
+constexpr int kDuctRouteKind = 2;
+constexpr int kPieceKind = 1;
+constexpr int kEquipmentKind = 0;
+constexpr int kStandKind = 8;
+constexpr int kRtClass = 1;  // RootComn_GetConnectBlock3 class filter: "RT" pieces
+constexpr wchar_t kDirectionPrompt[] = L"\n単複切換方向(接続付近)を指示:";  // 1273
+constexpr wchar_t kDoubleProgress[] = L"ダクト複線化...";                    // 1275
+constexpr wchar_t kSingleProgress[] = L"ダクト単線化...";                    // 1274
+
+using PieceCallback = int (*)(host::ObjectId, host::Line*, host::Point3d, host::Point3d,
+                              host::ObjectId*, double*);
+
+struct FlexTarget {
+    int flag;                 // 1 double-line, 0 single-line
+    const wchar_t* nameAttribute;
+    const wchar_t* progress;
+    PieceCallback callback;
+    PieceCallback other;
+};
+
+bool Contains(const host::ObjectIdList& list, host::ObjectId id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool IsSwitchedKind(int kind)
+{
+    return kind == 0 || (kind >= 2 && kind <= 11) || (kind >= 13 && kind <= 15);
+}
+
+std::optional<host::ObjectIdList> GroupMembers(host::ObjectId group)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return std::nullopt;
+    return opened->AllEntityIds();
+}
+
+double PieceLevel(host::ObjectId id)
+{
+    return host::WtoF(CAttributeData().GetValueAttID(id, L"S401"));
+}
+
+// The pieces of the part within the group whose level matches the part's (not for equipment and
+// stands); for a rectangular part a piece at a connection with its own height there.
+host::ObjectIdList PiecesOfPart(host::ObjectId part, host::ObjectId group, int kind)
+{
+    host::ObjectIdList pieces;
+    int count = 0;
+    (void)RootComn_GetConnectBlock3(group, part, pieces, &count, kRtClass, kDuctRouteKind);
+    if (kind == kEquipmentKind || kind == kStandKind)
+        return pieces;
+    host::StringList heights;
+    const double level = KDuctParts_GetConnectionHeights(part, heights);
+    const bool rectangular = SameTextNoCase(CAttributeData().GetValueAttID(part, L"S016").empty()
+                                                ? CAttributeData().GetValueAttID(part, L"S041")
+                                                : CAttributeData().GetValueAttID(part, L"S016"),
+                                            L"KAKU");
+    host::Point3d origin;
+    {
+        auto reference = host::OpenForRead<host::Entity>(part);
+        if (auto* block = reference ? host::Cast<host::BlockReference>(reference.get()) : nullptr)
+            origin = block->Position();
+    }
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        double height = PieceLevel(pieces[i]);
+        if (rectangular) {
+            host::Point3d start, end;
+            if (RuleComn_rootPoint(pieces[i], start, end, false) == 0) {
+                host::Point3d far = start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
+                host::Point3d near;
+                int number = 0;
+                host::ObjectId self = part;
+                if (KxComn_GetNearConnectPoint(self, far, near, &number) == 0 && number >= 0 &&
+                    static_cast<std::size_t>(number) < heights.size() &&
+                    !heights[static_cast<std::size_t>(number)].empty())
+                    height = host::WtoF(heights[static_cast<std::size_t>(number)]);
+            }
+        }
+        if (height != level)
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return pieces;
+}
+
+PieceCallback KeepDrawingCallback(host::ObjectId piece)
+{
+    int flag = 0;
+    if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece);
+        fields && fields->size() > 10 && !(*fields)[10].empty())
+        flag = (*fields)[10].front() - L'0';
+    return flag != 0 ? &KDuctParts_RedrawPieceDouble : &KDuctParts_RedrawPieceSingle;
+}
+
+void RedrawBetween(host::ObjectId piece, PieceCallback callback, const host::Point3d& start,
+                   const host::Point3d& end)
+{
+    host::Line line(start, end);
+    host::ObjectId none;
+    (void)callback(piece, &line, start, end, &none, nullptr);
+}
+
+// Re-fits piece L to part P's new shape.
+void RefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool firstPart,
+                const host::ObjectIdList& switchList, const host::ObjectIdList& parts,
+                const FlexTarget& target)
+{
+    const bool inList = Contains(switchList, piece);
+    const bool takesTarget = target.flag == 1 ? inList : (inList || !firstPart);
+    const PieceCallback callback = takesTarget ? target.callback : KeepDrawingCallback(piece);
+    if (kind != kEquipmentKind) {
+        host::ObjectIdList made;
+        const int result =
+            RuleComn_rootReplace(callback, piece, part, made, nullptr, kDuctRouteKind, false,
+                                 false, false);
+        if (result != -1 && result != -2) {
+            KDuctParts_SetSingleDoubleFlag(piece, target.flag);
+            for (const host::ObjectId id : made)
+                KDuctParts_SetSingleDoubleFlag(id, target.flag);
+            PipeComn_UpdateDisplay();
+            return;
+        }
+    }
+    host::Point3d start, end;
+    if (RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    for (host::Point3d* point : {&start, &end}) {
+        for (const host::ObjectId other : parts) {
+            host::Point3d at;
+            int number = 0;
+            host::ObjectId candidate = other;
+            if (PartNameOf(other).starts_with(L"RB") &&
+                KxComn_GetNearConnectPoint(candidate, *point, at, &number) == 0 &&
+                at.DistanceTo(*point) < 1.0) {
+                if (auto reference = host::OpenForRead<host::BlockReference>(other))
+                    *point = reference->Position();
+                break;
+            }
+        }
+    }
+    RedrawBetween(piece, callback, start, end);
+    PipeComn_UpdateDisplay();
+    if (takesTarget)
+        KDuctParts_SetSingleDoubleFlag(piece, target.flag);
+}
+
+void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::ObjectIdList& parts,
+                          host::ObjectId group, double scale, const FlexTarget& target)
+{
+    host::ProgressMeter& meter = host::StatusProgress();
+    (void)meter.Start(target.progress, 0, static_cast<int>(parts.size()));
+    bool firstPart = true;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        (void)meter.SetPosition(static_cast<int>(index));
+        const host::ObjectId part = parts[index];
+        const int kind = DuctCore_GetPartKind(part);
+        if (!IsSwitchedKind(kind))
+            continue;
+        const host::ObjectIdList pieces = PiecesOfPart(part, group, kind);
+        if (kind == kEquipmentKind)
+            KDuctParts_ReloadPartBlock(part, target.nameAttribute);
+        else
+            KDuctParts_SwitchPartDrawing(part, target.nameAttribute, scale);
+        (void)ExplodePartHatches(part);
+        for (const host::ObjectId piece : pieces)
+            RefitPiece(piece, part, kind, firstPart, switchList, parts, target);
+        std::wstring groupName;
+        if (auto members = GroupMembers(group); members && !Contains(*members, part))
+            (void)RootComn_AddGroupMember(group, part, groupName);
+        firstPart = false;
+    }
+    (void)meter.Restore();
+}
+
+void SwitchRouteWithoutParts(const host::ObjectIdList& switchList, const FlexTarget& target)
+{
+    for (const host::ObjectId piece : switchList) {
+        host::Point3d start, end;
+        if (RuleComn_rootPoint(piece, start, end, false) != 0)
+            continue;
+        RedrawBetween(piece, target.callback, start, end);
+        KDuctParts_SetSingleDoubleFlag(piece, target.flag);
+    }
+}
+
+void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTarget& target)
+{
+    flex::KDuctEngineState& engine = flex::KDuctEngine();
+    const double symbolLength = engine.symbolLength;
+    const auto finish = [&] { (void)KDuctCore_SetSymbolLength(symbolLength); };
+    if (ids.empty()) {
+        finish();
+        return;
+    }
+    const host::ObjectId group = RuleComn_getGroupID(ids.front(), kDuctRouteKind);
+    std::optional<host::ObjectIdList> members = group.IsNull() ? std::nullopt : GroupMembers(group);
+    if (!members) {
+        finish();
+        return;
+    }
+    host::ObjectIdList switchList = *members;
+    if (mode == 0) {
+        const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(ids.front());
+        if (fields && !fields->empty() && host::WtoI((*fields)[0]) == kDuctRouteKind) {
+            // The direction walk of flexible-duct routes is not built: a picked direction, like a
+            // cancelled prompt, switches the whole group.
+            (void)host::PromptPoint({.prompt = kDirectionPrompt});
+        }
+    } else if (mode == 2) {
+        switchList = ids;
+    }
+
+    host::ObjectIdList parts;
+    for (const host::ObjectId id : switchList) {
+        // A locked member, a locked current layer or a member that cannot be opened stops the
+        // whole switch before anything has changed.
+        if (KxceComn_CheckEntityLayerLock(id, false) != 0) {
+            finish();
+            return;
+        }
+        if (DuctCore_GetPartKind(id) != kPieceKind)
+            parts.push_back(id);
+    }
+    if (!parts.empty())
+        SwitchRouteWithParts(switchList, parts, group, scale, target);
+    else
+        SwitchRouteWithoutParts(switchList, target);
+    finish();
+}
+
+}  // namespace
+
+void KChgeComn_SwitchToDouble(host::ObjectIdList ids, double scale, int mode)
+{
+    RunFlexSwitch(std::move(ids), scale, mode,
+                  {1, L"SDNM", kDoubleProgress, &KDuctParts_RedrawPieceDouble,
+                   &KDuctParts_RedrawPieceSingle});
+}
+
+void KChgeComn_SwitchToSingle(host::ObjectIdList ids, double scale, int mode)
+{
+    RunFlexSwitch(std::move(ids), scale, mode,
+                  {0, L"SSNM", kSingleProgress, &KDuctParts_RedrawPieceSingle,
+                   &KDuctParts_RedrawPieceDouble});
+}
