@@ -4,9 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/picking.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -17,6 +15,7 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/parts/flex_line_switch.h"
@@ -30,6 +29,8 @@
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/ui/status_progress.h"
@@ -67,6 +68,23 @@ std::wstring LineAttr(host::ObjectId id, const wchar_t* attributeId)
     std::wstring value;
     DuctCore_GetAttrValue(id, attributeId, value);
     return value;
+}
+
+// Route kind of a part: field 0 of its KX_LINK record, -1 without one.
+int LinkRouteKind(host::ObjectId part)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(part, kind);
+    return kind;
+}
+
+// The entities of a group in its order; none when it cannot be opened.
+std::optional<host::ObjectIdList> GroupEntities(host::ObjectId group)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return std::nullopt;
+    return opened->AllEntityIds();
 }
 
 bool IsFittingType(int type)
@@ -150,9 +168,7 @@ bool AllMembersWritable(const host::ObjectIdList& members)
 
 bool TouchesNothing(host::ObjectId piece)
 {
-    const auto touching = kxcomn::route::TouchingAtPointsOf(piece, 0, 0);
-    return kxcomn::route::CountFreePoints(piece, touching, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr) == 2;
+    return RuleComn_isRootParts(piece, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr) == 2;
 }
 
 // Whether the walk redraws the straight piece itself: it touches nothing, or among the list only
@@ -162,8 +178,9 @@ bool WalkRedrawsPiece(host::ObjectId piece, const host::ObjectIdList& list)
 {
     if (TouchesNothing(piece))
         return true;
-    host::ObjectIdList touching =
-        kxcomn::route::TouchingAtPoints(list, piece, 0, 0).value_or(host::ObjectIdList{});
+    host::ObjectIdList touching;
+    (void)RootComn_GetConnectBlock4(list, piece, touching, 0, 0);
+
     while (!touching.empty()) {
         const int type = PipeComn_PgetPartsType(touching.back());
         if (type != kEquipmentType && type != kStraightType)
@@ -211,7 +228,8 @@ RouteLineMaker ChooseMaker(host::ObjectId piece, const host::ObjectIdList* piece
 void SwitchPartMember(host::ObjectId part, int type, int mode, const host::ObjectIdList* pieces,
                       const LineTarget& target, bool keepDouble, double factor)
 {
-    host::ObjectIdList connected = kxcomn::route::PartsTouching(part, 1, kPipeRouteKind);
+    host::ObjectIdList connected;
+    (void)RuleComn_getGroupRootIDs(part, connected, 1, kPipeRouteKind);
     ChgeComn_FilterRootsByHeight(part, connected);
     if (IsFittingType(type)) {
         ChgeComn_SwitchFittingSymbol(part, target.symbolKey, factor);
@@ -245,10 +263,10 @@ std::optional<host::ObjectIdList> WorkingList(host::ObjectId first,
 {
     if (pieces != nullptr)
         return *pieces;
-    const host::ObjectId group = kxcomn::route::RouteGroupOf(first, kPipeRouteKind);
+    const host::ObjectId group = RuleComn_getGroupID(first, kPipeRouteKind);
     if (group.IsNull())
         return std::nullopt;
-    return kxcomn::route::GroupMembers(group);
+    return GroupEntities(group);
 }
 
 // The piece-by-piece switch of a group of a route kind the duct switcher does not take.
@@ -286,7 +304,7 @@ std::vector<double> PieceEndHeights(host::ObjectId piece, int type)
     if (type == kStandpipeType)
         return {level, level + host::WtoF(LineAttr(piece, L"S304"))};
     if (type == kStraightType && host::WtoF(LineAttr(piece, L"S402")) != 0.0) {
-        const std::vector<host::Point3d> ends = kxcomn::route::MarksOfPart(piece, KXLENGTH_LAYER);
+        const std::vector<host::Point3d> ends = tarvo::MarksOn(piece, KXLENGTH_LAYER);
         if (ends.size() >= 2) {
             double first = level, second = level;
             (void)CPipeRoot::GetSlopeHeight(piece, ends[0], first, nullptr);
@@ -353,7 +371,7 @@ void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdL
         return;
     const double factor = line_change_steps::LineDisplayFactor();
     const host::ObjectId first = ids.front();
-    switch (kxcomn::route::PartKind(first)) {
+    switch (line_change_steps::LinkRouteKind(first)) {
         case 0: {
             std::wstring unused;
             ChgeComn_SwitchEquipmentSymbol(first, L"SDNM", unused);
@@ -379,7 +397,7 @@ void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdL
         return;
     const double factor = line_change_steps::LineDisplayFactor();
     const host::ObjectId first = ids.front();
-    switch (kxcomn::route::PartKind(first)) {
+    switch (line_change_steps::LinkRouteKind(first)) {
         case 0: {
             std::wstring unused;
             ChgeComn_SwitchEquipmentSymbol(first, L"SSNM", unused);
@@ -401,10 +419,12 @@ void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdL
 namespace tarvo::duct {
 namespace {
 
+using line_change_steps::GroupEntities;
 using line_change_steps::kDuctRouteKind;
 using line_change_steps::kEquipmentType;
 using line_change_steps::kPipeRouteKind;
 using line_change_steps::LineAttr;
+using line_change_steps::LinkRouteKind;
 
 // The two sizes of SSP1 joined by "x", split at the first "x".
 std::optional<std::pair<int, int>> BoreSizesOfSsp1(const std::wstring& sizes)
@@ -433,10 +453,10 @@ void RunLineChange(bool toDouble)
     const host::ObjectId part = picked.front();
     int threshold = 0;
     host::ObjectIdList members;
-    if (kxcomn::route::PartKind(part) != kDuctRouteKind) {
-        const host::ObjectId group = kxcomn::route::RouteGroupOf(part, kPipeRouteKind);
+    if (LinkRouteKind(part) != kDuctRouteKind) {
+        const host::ObjectId group = RuleComn_getGroupID(part, kPipeRouteKind);
         std::optional<host::ObjectIdList> groupMembers =
-            group.IsNull() ? std::nullopt : kxcomn::route::GroupMembers(group);
+            group.IsNull() ? std::nullopt : GroupEntities(group);
         if (!groupMembers)
             return;
         members = std::move(*groupMembers);

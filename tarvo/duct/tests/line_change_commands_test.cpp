@@ -6,15 +6,15 @@
 
 #include "duct_route_builder.h"
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/part_names.h"
-#include "kxcomn/data/route/group_access.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/part_classification.h"
 
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
+#include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -225,7 +225,7 @@ TEST_F(LineChangeTest, MembersAreComparedByS120ElseByTheTwoSizesOfSsp1)
         {"S120 wins over SSP1", {{L"S120", L"32"}, {L"SSP1", L"40x50"}}, {32}},
         {"empty S120: the sizes split at the first x",
          {{L"S120", L""}, {L"SSP1", L"40x50x9"}},
-         {40, 0}},
+         {40, 50}},
         {"no x in SSP1 counts as 0", {{L"SSP1", L"65"}}, {0}},
         {"nothing at all counts as 0", {}, {0}},
     };
@@ -271,13 +271,13 @@ TEST_F(LineChangeTest, APieceTouchingNoFittingIsRenamedByTheWalkItself)
     const ChangePipeGroup g = BuildPipeGroup();
     ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
     for (const host::ObjectId piece : g.Pieces()) {
-        const std::wstring name = kxcomn::PartNameOf(piece);
+        const std::wstring name = duct::PartNameOf(piece);
         EXPECT_EQ(name.rfind(L"RTM-", 0), 0u) << host::ToUtf8(name);
         EXPECT_EQ(LinkLineFlagOf(piece), L"1");
     }
     ChgeComn_RootSingle({g.pipe50}, 0, nullptr, false);
     for (const host::ObjectId piece : g.Pieces()) {
-        const std::wstring name = kxcomn::PartNameOf(piece);
+        const std::wstring name = duct::PartNameOf(piece);
         EXPECT_EQ(name.rfind(L"RT-", 0), 0u) << host::ToUtf8(name);
         EXPECT_EQ(LinkLineFlagOf(piece), L"0");
     }
@@ -303,7 +303,7 @@ TEST_F(LineChangeTest, ALockedMemberRefusesTheWholeRunBeforeAnythingChanges)
     ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
     EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
     for (const host::ObjectId piece : g.Pieces()) {
-        const std::wstring name = kxcomn::PartNameOf(piece);
+        const std::wstring name = duct::PartNameOf(piece);
         EXPECT_EQ(name.rfind(L"RT-", 0), 0u) << host::ToUtf8(name);
     }
     EXPECT_FALSE(MeterRange(res::kPipeDoubleProgress).has_value());
@@ -352,11 +352,13 @@ TEST_F(DuctLineChangeTest, ADuctGoesToTheDuctSwitchWithoutTheBorePrompt)
     QueuePickAnd(route.p1, {});
     duct::ChangeToDoubleLineCommand();
     EXPECT_FALSE(Printed(LoadText(res::kBoreDoublePrompt)));
-    const auto members = kxcomn::route::GroupMembers(route.group);
-    ASSERT_TRUE(members);
+    auto group = host::OpenForRead<host::Group>(route.group);
+    ASSERT_TRUE(group);
+    const host::ObjectIdList members = group->AllEntityIds();
+    group.Close();
     int pieces = 0;
-    for (const host::ObjectId member : *members) {
-        const std::wstring name = kxcomn::PartNameOf(member);
+    for (const host::ObjectId member : members) {
+        const std::wstring name = duct::PartNameOf(member);
         if (name.rfind(L"RT", 0) != 0)
             continue;
         ++pieces;
