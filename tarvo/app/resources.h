@@ -424,6 +424,11 @@ inline constexpr unsigned kBoreSinglePrompt = 3611;       // 口径（以下を�
 inline constexpr unsigned kPipeDoubleProgress = 3612;     // 配管複線化...
 inline constexpr unsigned kPipeSingleProgress = 3613;     // 配管単線化...
 inline constexpr unsigned kShapeReplacedNoDouble = 3614;  // 角丸置換したダクトは、複線化に対応していません。
+// The single/double-line switch of duct routes.
+inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch runs from
+inline constexpr unsigned kSingleLineProgress = 1274;
+inline constexpr unsigned kDoubleLineProgress = 1275;
+inline constexpr unsigned kReplacedDuctsLeftOut = 1828;  // rectangular/round replaced ducts
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface
