@@ -84,8 +84,10 @@ def compare_items(label, actual, expected, problems):
 
 
 def link_fields(ref):
+    """The KX_LINK fields, upper-cased: the linetype fields name linetypes, whose names are
+    compared without regard to case."""
     link = route.xdata(ref, "KX_LINK")
-    return "|".join(link).split("|") if link else []
+    return "|".join(link).upper().split("|") if link else []
 
 
 def compare_part(doc, ref_doc, label, part, reference, problems):
