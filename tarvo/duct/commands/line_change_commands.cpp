@@ -37,7 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 // The steps of the group switch; a named namespace keeps them apart from the other files of a
 // unity batch.
