@@ -80,15 +80,32 @@ bool SwitchNear(const host::Point3d& a, const host::Point3d& b)
     return a.DistanceTo(b) < 1e-6;
 }
 
-// Replaces the KX_ATTR item of the key (written "key|value|1|0|99|1|").
+// Sets the KX_ATTR item of the key (written "key|value|1|0|99|1|"), appended when missing.
 void SetSwitchAttribute(host::ObjectId id, const std::wstring& key, const std::wstring& value)
 {
     host::StringList items;
     ASSERT_EQ(hostutil::ReadXDataStrings(id, L"KX_ATTR", items), hostutil::XDataRead::Found);
-    for (std::wstring& item : items)
-        if (item.starts_with(key + L"|"))
+    bool found = false;
+    for (std::wstring& item : items) {
+        if (item.starts_with(key + L"|")) {
             item = key + L"|" + value + L"|1|0|99|1|";
+            found = true;
+        }
+    }
+    if (!found)
+        items.push_back(key + L"|" + value + L"|1|0|99|1|");
     EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", items), hostutil::XDataWrite::Written);
+}
+
+std::wstring SwitchAttribute(host::ObjectId id, const std::wstring& key)
+{
+    host::StringList items;
+    if (hostutil::ReadXDataStrings(id, L"KX_ATTR", items) != hostutil::XDataRead::Found)
+        return L"-";
+    for (const std::wstring& item : items)
+        if (item.starts_with(key + L"|"))
+            return host::Split(item, L"|")[1];
+    return L"-";
 }
 
 // Moves the part's connection mark at `from` (block coordinates) to `to`.
@@ -282,7 +299,13 @@ TEST_F(RouteLineSwitchTest, PiecesAreRefittedToTheNewConnectionPointsAndFlagged)
         asked.clear();
         // The first elbow's new drawing reaches 100 further along its inlet arm.
         reshapes[route.elbow1] = {{{-200, 0, 0}, {-300, 0, 0}}};
+        SetSwitchAttribute(route.p1, L"S304", L"1500");
+        SetSwitchAttribute(route.p2, L"S304", L"1800");
         c.run({route.p1}, 1.0, kSwitchWholeGroup);
+        // The measured lengths run to the fittings' insertion points (the fan end: the piece's
+        // own length point there).
+        EXPECT_EQ(SwitchAttribute(route.p1, L"S304"), L"1700");
+        EXPECT_EQ(SwitchAttribute(route.p2, L"S304"), L"2200");
         host::Point3d start, end;
         ASSERT_EQ(RuleComn_rootPoint(route.p1, start, end, false), 0);
         EXPECT_TRUE(SwitchNear(start, {500, 0, 0}));
@@ -295,6 +318,11 @@ TEST_F(RouteLineSwitchTest, PiecesAreRefittedToTheNewConnectionPointsAndFlagged)
             EXPECT_TRUE(tarvo::ElementNameOf(piece).starts_with(c.prefix));
             EXPECT_EQ(DuctParts_IsDoublePiece(piece, -1), c.flag);
         }
+        // The pieces take the line weight of their drawing from the link record (18 single,
+        // 35 double).
+        auto reference = host::OpenForRead<host::BlockReference>(route.p4);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(static_cast<int>(reference->GetLineWeight()), c.flag == 1 ? 35 : 18);
         // Mode 1 leaves the equipment alone.
         EXPECT_EQ(asked.size(), route.Parts().size());
     }
