@@ -170,6 +170,20 @@ host::ObjectId BlockIdOf(host::ObjectId part)
     return reference ? reference->ReferencedBlockId() : host::ObjectId();
 }
 
+bool HasStandpipeMember(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = reference ? host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId())
+                           : host::Opened<host::BlockRecord>();
+    if (!block)
+        return false;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto entity = host::OpenForRead<host::Entity>(id);
+            entity && SameTextNoCase(entity->Layer(), STANDPIPE_LAYER))
+            return true;
+    return false;
+}
+
 bool DrawingFileExists(const std::wstring& drawing)
 {
     if (drawing.empty())
@@ -306,6 +320,7 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
     if (!DrawingFileExists(drawing) && attributes.GetValueAttID(part, L"PROG") != L"1")
         return;
 
+    const bool hadStandpipe = type == kRiserType && HasStandpipeMember(part);
     FillSymbolBlock(part, drawing, doubleLine);
     if (turn)
         (void)PipeComn_RedrawBlockRotated(part);
@@ -317,19 +332,26 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
     std::wstring layer, linetype;
     int lineWeight = 0, colour = 0;
     (void)RootComn_GetRootLineInfo(part, nullptr, layer, linetype, lineWeight, colour);
-    if (x == std::wstring::npos && doubleLine) {
+    // Outside the pipe change a riser drawn without a standpipe takes no further style.
+    const bool styled = type != kRiserType || hadStandpipe;
+    if (styled && x == std::wstring::npos && doubleLine) {
         if (type == kRiserType)
-            (void)PipeComn_ScaleBlockEntities(part, host::WtoF(attributes.GetValueAttID(part, L"S120")));
+            (void)PipeComn_ScaleBlockEntities(part,
+                                              host::WtoF(attributes.GetValueAttID(part, L"S120")));
         else if (type == kSleeveType)
             (void)PipeComn_ScaleBlockEntities(part, host::WtoF(sizes));
     }
-    if (type == kSleeveType) {
-        KxComn_ExChangeProperties(part, layer.c_str(), doubleLine ? L"CONTINUOUS" : linetype.c_str(),
-                                  lineWeight, kSleeveColour, 0, 0);
+    if (!styled) {
+        // the drawing's own style stays
+    } else if (type == kSleeveType) {
+        KxComn_ExChangeProperties(part, layer.c_str(),
+                                  doubleLine ? L"CONTINUOUS" : linetype.c_str(), lineWeight,
+                                  kSleeveColour, 0, 0);
     } else if (type == kRiserType) {
         if (auto reference = host::OpenForWrite<host::Entity>(part))
-            (void)RootComn_SetRootPartsElement(reference.ReleaseToCaller(), STANDPIPE_LAYER.c_str(),
-                                               linetype.c_str(), 5, colour, 0);
+            (void)RootComn_SetRootPartsElement(reference.ReleaseToCaller(),
+                                               STANDPIPE_LAYER.c_str(), linetype.c_str(), 5,
+                                               colour, 0);
     } else if (fields->size() >= 10) {
         const std::size_t first = doubleLine ? 8 : 6;
         KxComn_ExChangeProperties(part, layer.c_str(), (*fields)[first].c_str(),
