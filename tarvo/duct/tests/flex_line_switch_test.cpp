@@ -14,6 +14,8 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,39 @@ TEST_F(FlexSwitchTest, TheRouteSwitchReloadsEquipmentInTheWholeGroupAndGivenIdsM
         KChgeComn_SwitchToDouble(ids, 1.0, mode);
         EXPECT_EQ(CircleRadii(fan), (std::vector<double>{77.0}));
     }
+}
+
+TEST_F(FlexSwitchTest, AMemberOnALockedLayerStopsTheWholeSwitch)
+{
+    tarvo_test::DuctRouteBuilder b(Db());
+    const host::ObjectId fan = b.Equipment(L"KK-FAN9", {0, 0, 0}, {{500, 0, 0}},
+                                           {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
+    b.SetLink(fan, L"0|x|0|01|機器|0|");
+    const host::ObjectId piece =
+        b.DuctPiece(L"RT-0009", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+    (void)b.Group(L"RTGR00039", {piece, fan});
+    host::ObjectId layerId;
+    {
+        auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(layers);
+        auto added = layers->Add(std::make_unique<host::LayerRecord>(L"FLEX-LOCKED"));
+        ASSERT_TRUE(added);
+        layerId = *added;
+    }
+    {
+        auto entity = host::OpenForWrite<host::Entity>(piece);
+        ASSERT_TRUE(entity);
+        ASSERT_EQ(entity->SetLayer(L"FLEX-LOCKED"), host::Status::Ok);
+    }
+    {
+        auto layer = Db().OpenForWrite<host::LayerRecord>(layerId);
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
+    }
+    const host::ObjectIdList before = Members(fan);
+    KChgeComn_SwitchToDouble({piece}, 1.0, 1);
+    EXPECT_TRUE(CircleRadii(fan).empty());
+    EXPECT_EQ(Members(fan), before);
 }
 
 TEST_F(FlexSwitchTest, AnEmptyListChangesNothing)
