@@ -403,6 +403,10 @@ constexpr host::StringEntry kStrings[] = {
     {res::kHeightModeLeftNote, L"\n経路基準: 左端"},
     {res::kHeightModeCentreNote, L"\n経路基準: 中心"},
     {res::kHeightModeRightNote, L"\n経路基準: 右端"},
+    {res::kSwitchDirectionPrompt, L"\n単複切換方向(接続付近)を指示:"},
+    {res::kSingleLineProgress, L"ダクト単線化..."},
+    {res::kDoubleLineProgress, L"ダクト複線化..."},
+    {res::kReplacedDuctsLeftOut, L"\n角丸置換したダクトは対応していません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

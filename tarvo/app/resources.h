@@ -417,6 +417,11 @@ inline constexpr unsigned kEqualWidthEven = 929; // 均等
 inline constexpr unsigned kHeightModeLeftNote = 3490;
 inline constexpr unsigned kHeightModeCentreNote = 3491;
 inline constexpr unsigned kHeightModeRightNote = 3492;
+// The single/double-line switch of duct routes.
+inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch runs from
+inline constexpr unsigned kSingleLineProgress = 1274;
+inline constexpr unsigned kDoubleLineProgress = 1275;
+inline constexpr unsigned kReplacedDuctsLeftOut = 1828;  // rectangular/round replaced ducts
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

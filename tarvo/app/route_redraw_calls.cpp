@@ -10,12 +10,6 @@ void ChgeComn_RootSingle(const host::ObjectIdList& members)
         tarvo::RecordPendingCall(L"ChgeComn_RootSingle", id);
 }
 
-void ChgeComn_SwitchSingleDouble(const host::ObjectIdList& members, int /*single*/, int /*redraw*/)
-{
-    for (const host::ObjectId id : members)
-        tarvo::RecordPendingCall(L"ChgeComn_SwitchSingleDouble", id);
-}
-
 int PipeComn_rootReplaceBlockSM(host::ObjectId piece, const host::Point3d& start,
                                 const host::Point3d& end, const host::Point3d& length1,
                                 const host::Point3d& length2)

@@ -1,7 +1,8 @@
-// The redraws of whole route groups that the drawing-scale change asks of the pipe and duct
-// engines, and the marked variant of the pipe piece rebuild. Those engines are not part of this
-// module yet: until they are, the group redraws record their calls (pending_calls.h), once per
-// member in order, and the rebuild records its call with the route builders' (pipe_replace.h).
+// The redraw of whole pipe route groups that the drawing-scale change asks of the pipe engine,
+// and the marked variant of the pipe piece rebuild (duct groups go to the duct route switch,
+// route_line_switch.h). The pipe engine is not part of this module yet: until it is, the group
+// redraw records its calls (pending_calls.h), once per member in order, and the rebuild records
+// its call with the route builders' (pipe_replace.h).
 // Main thread only.
 #pragma once
 
@@ -10,9 +11,6 @@
 
 // Redraws a pipe route group from its members. Recorded.
 void ChgeComn_RootSingle(const host::ObjectIdList& members);
-// Redraws a duct route group from its members, switching single and double line as asked.
-// Recorded.
-void ChgeComn_SwitchSingleDouble(const host::ObjectIdList& members, int single, int redraw);
 // Rebuilds a pipe route mark along start-end with its two length points, keeping the marks of a
 // route whose root carries SM01. Recorded; 0.
 int PipeComn_rootReplaceBlockSM(host::ObjectId piece, const host::Point3d& start,

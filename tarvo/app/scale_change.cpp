@@ -21,6 +21,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_redraw_calls.h"
+#include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
@@ -480,7 +481,7 @@ void ScaleChangeCommand()
         if (routeKind == 1)
             ChgeComn_RootSingle(members);
         else if (routeKind == 2)
-            ChgeComn_SwitchSingleDouble(members, 1, 1);
+            ChgeComn_SwitchToSingle(members, 1.0, kSwitchWholeGroup);
         if (scaleChangeRunning == 1)
             rescaleRedraw = 1;
     }

@@ -16,7 +16,10 @@
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
@@ -34,6 +37,22 @@ namespace tarvo::testing {
 namespace {
 
 constexpr wchar_t kGroup[] = L"SCALECHANGETEST";
+
+// The layers of the lines in the block the reference shows, in block order.
+std::vector<std::wstring> LineLayersOf(host::ObjectId reference)
+{
+    std::vector<std::wstring> layers;
+    auto opened = host::OpenForRead<host::BlockReference>(reference);
+    if (!opened)
+        return layers;
+    auto block = host::OpenForRead<host::BlockRecord>(opened->BlockRecordId());
+    if (!block)
+        return layers;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id))
+            layers.push_back(line->Layer());
+    return layers;
+}
 
 struct Rejoin {
     host::ObjectId block;     // the edit target the chain set
@@ -336,8 +355,16 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
         EXPECT_EQ(PendingCallIds(L"ChgeComn_RootSingle"),
                   (host::ObjectIdList{Part(L"RT-003"), Part(L"RT-004"), Part(L"RTM-003"),
                                       Part(L"RT-005")}));
-        EXPECT_EQ(PendingCallIds(L"ChgeComn_SwitchSingleDouble"),
-                  (host::ObjectIdList{Part(L"RT-D01"), Part(L"RT-D02")}));
+        // The duct group is switched to single-line as a whole: each piece is redrawn as its one
+        // axis line (the centre line and the pipe-layer line it had are gone).
+        for (const wchar_t* duct : {L"RT-D01", L"RT-D02"}) {
+            SCOPED_TRACE(host::ToUtf8(duct));
+            const std::vector<std::wstring> lines = LineLayersOf(Part(duct));
+            EXPECT_EQ(lines.size(), 1u);
+            if (lines.size() == 1u) {
+                EXPECT_NE(lines.front(), L"_KX_中心線");
+            }
+        }
         // The ducts' single-line factor: 1.25 x 50 / 100, times $P01 where it is given.
         EXPECT_EQ(hostutil::XDataStrings(Part(L"RT-D01"), L"KX_DUCTPARA"),
                   (host::StringList{L"部品配置:0", L"単線倍率:1.250000"}));

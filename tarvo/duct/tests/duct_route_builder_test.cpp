@@ -8,6 +8,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -104,6 +106,98 @@ TEST_F(DuctRouteBuilderTest, SavedCopyRoundTripsAndMatchesAFreshBuild)
 
     ASSERT_TRUE(fs::exists(fixture));
     EXPECT_LT(fs::file_size(fixture), 20u * 1024u);
+    auto stored = host::dxf::Read(fixture);
+    ASSERT_TRUE(stored);
+    ExpectSameParts(built, RecordsOf(stored->db));
+}
+
+}  // namespace
+
+namespace {
+
+class SwitchRouteBuilderTest : public tarvo::testing::RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        duct = std::make_unique<tarvo_test::DuctRouteBuilder>(Db());
+    }
+    void TearDown() override
+    {
+        duct.reset();
+        RouteDrawingTest::TearDown();
+    }
+    std::unique_ptr<tarvo_test::DuctRouteBuilder> duct;
+};
+
+std::wstring AttributeOf(const PartRecords& part, const std::wstring& id)
+{
+    const auto found = part.records.find(L"KX_ATTR");
+    if (found == part.records.end())
+        return L"-";
+    for (const std::wstring& item : found->second) {
+        const host::StringList fields = host::Split(item, L"|");
+        if (fields.size() > 1 && fields[0] == id)
+            return fields[1];
+    }
+    return L"-";
+}
+
+TEST_F(SwitchRouteBuilderTest, VariantsSetNamesFlagsBusDuctAndTheLockedLayer)
+{
+    struct Case {
+        tarvo_test::SwitchRouteOptions options;
+        const wchar_t* firstPiece;
+        const wchar_t* flag;
+        const wchar_t* busDuct;
+        bool teeLocked;
+    };
+    const Case cases[] = {
+        {{false, false, false}, L"RT-0001", L"0", L"-", false},
+        {{true, false, false}, L"RTM-0001", L"1", L"-", false},
+        {{false, true, false}, L"RT-0001", L"0", L"-", true},
+        {{true, false, true}, L"RTM-0001", L"1", L"1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.firstPiece) + (c.teeLocked ? " locked" : "") +
+                     (c.options.busDuct ? " bus" : ""));
+        tarvo_test::DuctRouteBuilder own;  // a drawing of its own for each case
+        const tarvo_test::SwitchRoute route = tarvo_test::BuildSwitchRoute(own, c.options);
+        const auto parts = RecordsOf(own.Db());
+        ASSERT_EQ(parts.size(), 13u);
+        EXPECT_EQ(tarvo::ElementNameOf(route.p1), c.firstPiece);
+        const std::wstring link = std::wstring(L"2|角ダクト|給気|SA||1|ByLayer|18|ByLayer|35|") +
+                                  c.flag + L"|";
+        for (host::ObjectId id : route.Members()) {
+            if (id == route.fan)
+                continue;
+            const PartRecords& part = parts.at(tarvo::ElementNameOf(id));
+            EXPECT_EQ(part.records.at(L"KX_LINK").front(), link);
+            EXPECT_EQ(AttributeOf(part, L"$BD1"), c.busDuct);
+        }
+        EXPECT_EQ(parts.at(L"RBL-E12").records.at(L"KX_DUCTPARA")[1], L"VsNo:2");
+        EXPECT_EQ(AttributeOf(parts.at(L"RBH-H11"), L"SDNM"), L"LJD110");
+        EXPECT_EQ(AttributeOf(parts.at(L"RBS-S11"), L"S304"), L"1000");
+        EXPECT_EQ(host::OpenForWrite<host::BlockReference>(route.tee).status(),
+                  c.teeLocked ? host::Status::OnLockedLayer : host::Status::Ok);
+        auto group = host::OpenForRead<host::Group>(route.group);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->AllEntityIds(), route.Members());
+    }
+}
+
+TEST_F(SwitchRouteBuilderTest, SavedSwitchRouteRoundTripsAndMatchesAFreshBuild)
+{
+    (void)tarvo_test::BuildSwitchRoute(*duct);
+    const fs::path saved = Root() / "switch_route.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), saved));
+    const fs::path fixture = fs::path(KX_DUCT_TEST_DATA_DIR) / "switch_route.dxf";
+    if (std::getenv("KX_UPDATE_GOLDENS") != nullptr)
+        fs::copy_file(saved, fixture, fs::copy_options::overwrite_existing);
+
+    const auto built = RecordsOf(Db());
+    ASSERT_TRUE(fs::exists(fixture));
+    EXPECT_LT(fs::file_size(fixture), 40u * 1024u);
     auto stored = host::dxf::Read(fixture);
     ASSERT_TRUE(stored);
     ExpectSameParts(built, RecordsOf(stored->db));

@@ -1,0 +1,488 @@
+// The two route switches: the switch list (group, direction walk or the given ids), the lock
+// check before anything changes, the parts with their pieces re-fitted, the remaining pieces and
+// the hidden lines.
+#include "tarvo/duct/parts/route_line_switch.h"
+#include "tarvo/duct/parts/route_line_switch_facts.h"
+
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_group_ops.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/parts/fitting_redraw.h"
+#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/part_hatch_explode.h"
+#include "tarvo/duct/parts/part_line_switch.h"
+#include "tarvo/duct/parts/route_piece_makers.h"
+#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/route_replace.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/prompts.h"
+#include "host/ui/status_progress.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvo::duct {
+namespace line_switch {
+
+struct Target {
+    bool toDouble = false;
+    int flag = 0;
+    const wchar_t* nameAttribute = L"SSNM";
+    unsigned progressText = res::kSingleLineProgress;
+    RouteLineMaker callback = &DuctParts_RedrawPieceSingle;
+};
+
+constexpr Target kToDouble{true, 1, L"SDNM", res::kDoubleLineProgress,
+                           &DuctParts_RedrawPieceDouble};
+constexpr Target kToSingle{false, 0, L"SSNM", res::kSingleLineProgress,
+                           &DuctParts_RedrawPieceSingle};
+
+bool ListHolds(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool HasRecord(host::ObjectId id, const wchar_t* app)
+{
+    host::StringList strings;
+    return hostutil::ReadXDataStrings(id, app, strings) == hostutil::XDataRead::Found;
+}
+
+// The keep-route-symbols setting: the add-in's, else the environment's "ON".
+bool KeepRouteSymbols()
+{
+    if (AddInSettings().forcedRouteSymbol)
+        return true;
+    std::wstring keep;
+    (void)KxComn_readEnvConfig(keep, L"経路記号強制保持");
+    return host::CompareCaseless(keep, L"ON") == 0;
+}
+
+// What one switch call works with.
+struct Run {
+    explicit Run(const Target& t) : target(t) {}
+    const Target& target;
+    int mode = 0;
+    double scale = 1.0;
+    host::ObjectId group;
+    host::ObjectIdList switchList;
+    host::ObjectIdList parts;
+    SwitchFacts* facts = nullptr;
+    bool keepSymbols = false;
+    // Set by the callbacks while a re-fit runs: the piece was redrawn in place.
+    bool redrawn = false;
+};
+
+Run* g_refitRun = nullptr;
+
+// The re-fit's callbacks note that they drew: the rule then counts nothing made.
+int NotingRedrawDouble(host::ObjectId piece, host::Line* line, host::Point3d a, host::Point3d b,
+                       host::ObjectId* newId, double* length)
+{
+    const int rc = DuctParts_RedrawPieceDouble(piece, line, a, b, newId, length);
+    if (g_refitRun != nullptr)
+        g_refitRun->redrawn = true;
+    return rc;
+}
+
+int NotingRedrawSingle(host::ObjectId piece, host::Line* line, host::Point3d a, host::Point3d b,
+                       host::ObjectId* newId, double* length)
+{
+    const int rc = DuctParts_RedrawPieceSingle(piece, line, a, b, newId, length);
+    if (g_refitRun != nullptr)
+        g_refitRun->redrawn = true;
+    return rc;
+}
+
+class RefitScope {
+public:
+    explicit RefitScope(Run& run) : m_previous(std::exchange(g_refitRun, &run))
+    {
+        run.redrawn = false;
+    }
+    ~RefitScope() { g_refitRun = m_previous; }
+    RefitScope(const RefitScope&) = delete;
+    RefitScope& operator=(const RefitScope&) = delete;
+
+private:
+    Run* m_previous;
+};
+
+// Whether the piece is drawn with the double-line callback: the target's for a piece in the
+// list (single-line: also any piece of a part after the first), else by its own flag.
+bool UsesDouble(const Run& run, host::ObjectId piece, bool afterFirst)
+{
+    const bool inList = ListHolds(run.switchList, piece);
+    if (run.target.toDouble && inList)
+        return true;
+    if (!run.target.toDouble && (inList || afterFirst))
+        return false;
+    return DuctParts_IsDoublePiece(piece, 0) != 0;
+}
+
+void WriteFlag(host::ObjectId id, int flag)
+{
+    DuctParts_SetSingleDoubleFlag(id, flag);
+}
+
+void RefreshScreen(host::ObjectId id)
+{
+    (void)RuleComn_blockRefresh(id);
+    PipeComn_UpdateDisplay();
+}
+
+// The rebuild along the collected run when route symbols are kept (not in mode 0).
+void RebuildAlongRun(const Run& run, host::ObjectId piece)
+{
+    if (!run.keepSymbols || run.mode == kSwitchAskDirection)
+        return;
+    (void)RebuildRoutePart(piece);
+    if (run.target.toDouble)
+        DuctCore_RefreshFittingBlock(piece);
+}
+
+// Redraws the piece between its own ends with the callback and writes the flag.
+void RedrawBetweenEnds(host::ObjectId piece, RouteLineMaker callback, host::Point3d start,
+                       host::Point3d end)
+{
+    host::Line line(start, end);
+    host::ObjectId made;
+    double length = 0.0;
+    (void)callback(piece, &line, start, end, &made, &length);
+}
+
+// Re-fits piece L of part P to P's connection points (the route rule with the chosen callback),
+// else redraws it between its ends moved to the insertion points of the parts at them.
+void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, bool afterFirst)
+{
+    RefreshScreen(piece);
+    const bool useDouble = UsesDouble(run, piece, afterFirst);
+    if (kind != 0) {
+        host::ObjectIdList made;
+        int rc = -1;
+        {
+            RefitScope scope(run);
+            rc = RuleComn_rootReplace(useDouble ? &NotingRedrawDouble : &NotingRedrawSingle,
+                                      piece, part, made, nullptr, 2, false, false, false);
+        }
+        // The callbacks redraw the piece in place and make no new one, which the rule answers
+        // with -1: a piece the callback drew counts as re-fitted.
+        if (run.redrawn || (rc != -1 && rc != -2)) {
+            WriteFlag(piece, run.target.flag);
+            for (const host::ObjectId id : made)
+                if (id != piece)
+                    WriteFlag(id, run.target.flag);
+            run.facts->Refresh(piece);
+            PipeComn_UpdateDisplay();
+            return;
+        }
+    }
+    host::Point3d start, end;
+    if (RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    // An end at an "RB" part of the parts list goes to that part's connection point there, so
+    // that the piece stays joined to it (its insertion point would pull the piece into the part,
+    // where the part's own re-fit no longer finds it).
+    for (host::Point3d* endPoint : {&start, &end}) {
+        host::ObjectIdList at;
+        (void)RootComn_GetConnectBlock7(run.parts, piece, *endPoint, at, nullptr, 2, 0);
+        if (at.empty())
+            continue;
+        host::ObjectId joined = at.front();
+        host::Point3d nearest;
+        if (KxComn_GetNearConnectPoint(joined, *endPoint, nearest, nullptr) == 0)
+            *endPoint = nearest;
+    }
+    RedrawBetweenEnds(piece,
+                      useDouble ? &DuctParts_RedrawPieceDouble : &DuctParts_RedrawPieceSingle,
+                      start, end);
+    RebuildAlongRun(run, piece);
+    RefreshScreen(piece);
+    if (useDouble == run.target.toDouble)
+        WriteFlag(piece, run.target.flag);
+    run.facts->Refresh(piece);
+}
+
+// The height check of a part's pieces: a piece stays when its S401 equals the height of the
+// connection it leaves from, which is the part's S401 except at an arm of a rectangular fitting
+// with a height offset (its connection height).
+void DropPiecesAtOtherHeights(host::ObjectId part, host::ObjectIdList& pieces)
+{
+    host::StringList heights;
+    const double level = DuctParts_GetConnectionHeights(part, heights);
+    const bool rectangular = DuctCore_IsRoundShape(part) == 0;
+    host::Point3d origin;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        origin = reference->Position();
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        const host::ObjectId piece = pieces[i];
+        CAttributeData attributes;
+        const double height = host::WtoF(attributes.GetValueAttID(piece, L"S401").c_str());
+        double expected = level;
+        if (rectangular) {
+            std::vector<host::Point3d> ends;
+            host::ObjectId id = piece;
+            (void)KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr);
+            host::Point3d far;
+            if (ends.size() >= 2) {
+                far = ends[1].DistanceTo(origin) > ends[0].DistanceTo(origin) ? ends[1] : ends[0];
+            } else if (auto reference = host::OpenForRead<host::BlockReference>(piece)) {
+                far = reference->Position();
+            }
+            host::ObjectId p = part;
+            host::Point3d nearest;
+            int number = 0;
+            // Connection point n (numbered from 1) takes Zn: the fittings number their
+            // connection points in the order of their arms.
+            if (KxComn_GetNearConnectPoint(p, far, nearest, &number) == 0 && number >= 1 &&
+                static_cast<std::size_t>(number) <= heights.size())
+                expected = host::WtoF(heights[static_cast<std::size_t>(number) - 1].c_str());
+        }
+        if (height != expected)
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+// The part switch the duct family has registered (the plug-in registers its own at load).
+void SwitchOnePart(host::ObjectId part, const std::wstring& nameAttribute, double scale)
+{
+    const FittingRebuilders& rebuilders = FittingRebuildersOf(FittingFamily::Duct);
+    if (rebuilders.libraryRedraw != nullptr)
+        (void)rebuilders.libraryRedraw(part, nameAttribute, scale);
+    else
+        DuctParts_SwitchPartDrawing(part, nameAttribute, scale);
+}
+
+bool SwitchedKind(int kind)
+{
+    return kind == 0 || (kind >= 2 && kind <= 11) || (kind >= 13 && kind <= 15);
+}
+
+// A route with parts.
+void SwitchWithParts(Run& run)
+{
+    host::ProgressMeter& meter = host::StatusProgress();
+    (void)meter.Start(LoadText(run.target.progressText), 0, static_cast<int>(run.parts.size()));
+    bool afterFirst = false;
+    for (std::size_t i = 0; i < run.parts.size(); ++i) {
+        (void)meter.SetPosition(static_cast<int>(i));
+        const host::ObjectId part = run.parts[i];
+        const int kind = DuctCore_GetPartKind(part);
+        if (!SwitchedKind(kind))
+            continue;
+        host::ObjectIdList pieces;
+        (void)ConnectedPiecesAmong(*run.facts, part, pieces, L"RT", 2);
+        if (kind != 0 && kind != 8)
+            DropPiecesAtOtherHeights(part, pieces);
+        if (kind == 0) {
+            if (run.mode == kSwitchAskDirection) {
+                std::wstring unused;
+                ChgeComn_SwitchEquipmentSymbol(part, run.target.nameAttribute, unused);
+            }
+        } else {
+            SwitchOnePart(part, run.target.nameAttribute, run.scale);
+        }
+        (void)ExplodePartHatches(part);
+        run.facts->Refresh(part);
+        for (const host::ObjectId piece : pieces)
+            RefitPiece(run, piece, part, kind, afterFirst);
+        bool member = true;
+        if (auto group = host::OpenForRead<host::Group>(run.group))
+            member = group->Has(part);
+        if (!member) {
+            std::wstring groupName;
+            (void)RootComn_AddGroupMember(run.group, part, groupName);
+        }
+        afterFirst = true;
+    }
+    for (const host::ObjectId piece : run.switchList) {
+        if (DuctCore_GetPartKind(piece) != 1)
+            continue;
+        const int flag = DuctParts_IsDoublePiece(piece, 0);
+        if ((flag != 0) == run.target.toDouble)
+            continue;
+        host::Point3d start, end;
+        if (RuleComn_rootPoint(piece, start, end, false) != 0)
+            continue;
+        RedrawBetweenEnds(piece, run.target.callback, start, end);
+        WriteFlag(piece, run.target.flag);
+    }
+    DuctParts_UpdateHiddenLinesAfterSwitch(run.target.flag, run.switchList);
+    (void)meter.Restore();
+}
+
+// A route of straight pieces only: every piece redrawn in the target drawing, no meter.
+void SwitchPiecesOnly(Run& run)
+{
+    for (const host::ObjectId piece : run.switchList) {
+        host::Point3d start, end;
+        if (RuleComn_rootPoint(piece, start, end, false) != 0)
+            continue;
+        RedrawBetweenEnds(piece, run.target.callback, start, end);
+        WriteFlag(piece, run.target.flag);
+        RebuildAlongRun(run, piece);
+        RefreshScreen(piece);
+    }
+}
+
+// Restores what the switch changes of the duct engine on every way out.
+class EngineKept {
+public:
+    explicit EngineKept(bool busDuct)
+        : m_symbolLength(DuctCore_GetSymbolLength()), m_busDuct(DuctEngine().busDuctRoute),
+          m_restoreBusDuct(busDuct)
+    {
+    }
+    ~EngineKept()
+    {
+        DuctCore_SetSymbolLength(m_symbolLength);
+        if (m_restoreBusDuct)
+            DuctEngine().busDuctRoute = m_busDuct;
+    }
+    EngineKept(const EngineKept&) = delete;
+    EngineKept& operator=(const EngineKept&) = delete;
+
+private:
+    double m_symbolLength;
+    int m_busDuct;
+    bool m_restoreBusDuct;
+};
+
+// Empties the shared list of parts on every way out.
+class SharedListKept {
+public:
+    SharedListKept() { PartSwitchList().clear(); }
+    ~SharedListKept() { PartSwitchList().clear(); }
+    SharedListKept(const SharedListKept&) = delete;
+    SharedListKept& operator=(const SharedListKept&) = delete;
+};
+
+void Switch(const Target& target, host::ObjectIdList ids, double scale, int mode)
+{
+    if (!ids.empty() && IsFlexibleDuctPart(ids.front()) != 0) {
+        if (target.toDouble)
+            KChgeComn_SwitchToDouble(std::move(ids), scale, mode);
+        else
+            KChgeComn_SwitchToSingle(std::move(ids), scale, mode);
+        return;
+    }
+    const EngineKept kept(target.toDouble);
+    if (target.toDouble && !ids.empty() && DuctCore_GetBD1(ids.front()) != 0)
+        DuctEngine().busDuctRoute = 1;
+    if (ids.empty())
+        return;
+
+    Run run(target);
+    run.mode = mode;
+    run.scale = scale;
+    run.keepSymbols = KeepRouteSymbols();
+    run.group = RuleComn_getGroupID(ids.front(), 2);
+    {
+        auto group = host::OpenForRead<host::Group>(run.group);
+        if (!group)
+            return;
+        run.switchList = group->AllEntityIds();
+    }
+    bool replacedLeftOut = false;
+    if (target.toDouble) {
+        for (std::size_t i = run.switchList.size(); i-- > 0;) {
+            const host::ObjectId id = run.switchList[i];
+            if (HasRecord(id, L"KX_DUCTPARA_KAKU") || HasRecord(id, L"KX_DUCTPARA_MARU")) {
+                run.switchList.erase(run.switchList.begin() + static_cast<std::ptrdiff_t>(i));
+                replacedLeftOut = true;
+            }
+        }
+    }
+    if (mode == kSwitchAskDirection) {
+        int linkKind = -1;
+        (void)RootComn_GetBlockRootKind(ids.front(), linkKind);
+        if (linkKind == 2) {
+            host::PromptOptions options;
+            options.prompt = LoadText(res::kSwitchDirectionPrompt);
+            const host::Answer<host::Point3d> answer = host::PromptPoint(options);
+            if (answer.status == host::Status::Normal) {
+                host::ObjectId first = ids.front();
+                host::Point3d picked = answer.value;
+                host::Point3d nearest;
+                if (KxComn_GetNearConnectPoint(first, picked, nearest, nullptr) == 0) {
+                    SwitchFacts rangeFacts(run.switchList);
+                    host::ObjectIdList range;
+                    CollectSwitchRange(rangeFacts, ids.front(), nearest, range);
+                    if (!range.empty())
+                        run.switchList = std::move(range);
+                }
+            }
+        }
+    }
+    if (replacedLeftOut)
+        host::Print(LoadText(res::kReplacedDuctsLeftOut));
+    if (mode == kSwitchGivenIds)
+        run.switchList = ids;
+
+    // Every member is checked before anything changes: one locked member stops the whole run.
+    for (const host::ObjectId id : run.switchList) {
+        if (KxceComn_CheckEntityLayerLock(id, false) != 0)
+            return;
+        if (DuctCore_GetPartKind(id) != 1)
+            run.parts.push_back(id);
+    }
+
+    SwitchFacts facts([&] {
+        host::ObjectIdList members;
+        if (auto group = host::OpenForRead<host::Group>(run.group))
+            members = group->AllEntityIds();
+        return members;
+    }());
+    run.facts = &facts;
+    const SharedListKept shared;
+    if (!run.parts.empty()) {
+        PartSwitchList() = run.parts;
+        SwitchWithParts(run);
+    } else {
+        SwitchPiecesOnly(run);
+    }
+}
+
+}  // namespace line_switch
+}  // namespace tarvo::duct
+
+void ChgeComn_SwitchToDouble(host::ObjectIdList ids, double scale, int mode)
+{
+    tarvo::duct::line_switch::Switch(tarvo::duct::line_switch::kToDouble, std::move(ids), scale,
+                                     mode);
+}
+
+void ChgeComn_SwitchToSingle(host::ObjectIdList ids, double scale, int mode)
+{
+    tarvo::duct::line_switch::Switch(tarvo::duct::line_switch::kToSingle, std::move(ids), scale,
+                                     mode);
+}
