@@ -4,6 +4,7 @@
 #include "duct_hatch_patterns.h"
 #include "duct_route_builder.h"
 #include "line_switch_parts_fixture.h"
+#include "tarvo/addin/route_line_switch_exports.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/hatch_writer.h"
@@ -158,6 +159,25 @@ TEST_F(FlexSwitchTest, AMemberOnALockedLayerStopsTheWholeSwitch)
     KChgeComn_SwitchToDouble({piece}, 1.0, 1);
     EXPECT_TRUE(CircleRadii(fan).empty());
     EXPECT_EQ(Members(fan), before);
+}
+
+TEST_F(FlexSwitchTest, TheAddinSwitchHandsAFlexibleDuctRouteToItsTwin)
+{
+    EXPECT_EQ(KXAddinRootDouble(host::ObjectId()), -1);
+    EXPECT_EQ(KXAddinRootSingle(host::ObjectId()), -1);
+    tarvo_test::DuctRouteBuilder b(Db());
+    const host::ObjectId fan = b.Equipment(L"KK-FAN7", {0, 0, 0}, {{500, 0, 0}},
+                                           {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
+    b.SetLink(fan, L"0|x|0|01|機器|0|");
+    const host::ObjectId piece =
+        b.DuctPiece(L"RT-0007", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+    SetAttributes(piece, {L"$P0K", L"1"});
+    (void)b.Group(L"RTGR00037", {piece, fan});
+    // No answer to the direction prompt: the whole group.
+    EXPECT_EQ(KXAddinRootDouble(piece), 0);
+    EXPECT_EQ(CircleRadii(fan), (std::vector<double>{77.0}));
+    EXPECT_EQ(KXAddinRootSingle(piece), 0);
+    EXPECT_EQ(CircleRadii(fan), (std::vector<double>{33.0}));
 }
 
 TEST_F(FlexSwitchTest, AnEmptyListChangesNothing)
