@@ -48,6 +48,7 @@
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tarvo::duct {
@@ -98,43 +99,6 @@ struct Run {
     host::ObjectIdList parts;
     SwitchFacts* facts = nullptr;
     bool keepSymbols = false;
-    // Set by the callbacks while a re-fit runs: the piece was redrawn in place.
-    bool redrawn = false;
-};
-
-Run* g_refitRun = nullptr;
-
-// The re-fit's callbacks note that they drew: the rule then counts nothing made.
-int NotingRedrawDouble(host::ObjectId piece, host::Line* line, host::Point3d a, host::Point3d b,
-                       host::ObjectId* newId, double* length)
-{
-    const int rc = DuctParts_RedrawPieceDouble(piece, line, a, b, newId, length);
-    if (g_refitRun != nullptr)
-        g_refitRun->redrawn = true;
-    return rc;
-}
-
-int NotingRedrawSingle(host::ObjectId piece, host::Line* line, host::Point3d a, host::Point3d b,
-                       host::ObjectId* newId, double* length)
-{
-    const int rc = DuctParts_RedrawPieceSingle(piece, line, a, b, newId, length);
-    if (g_refitRun != nullptr)
-        g_refitRun->redrawn = true;
-    return rc;
-}
-
-class RefitScope {
-public:
-    explicit RefitScope(Run& run) : m_previous(std::exchange(g_refitRun, &run))
-    {
-        run.redrawn = false;
-    }
-    ~RefitScope() { g_refitRun = m_previous; }
-    RefitScope(const RefitScope&) = delete;
-    RefitScope& operator=(const RefitScope&) = delete;
-
-private:
-    Run* m_previous;
 };
 
 // Whether the piece is drawn with the double-line callback: the target's for a piece in the
@@ -180,27 +144,73 @@ void RedrawBetweenEnds(host::ObjectId piece, RouteLineMaker callback, host::Poin
     (void)callback(piece, &line, start, end, &made, &length);
 }
 
-// Re-fits piece L of part P to P's connection points (the route rule with the chosen callback),
-// else redraws it between its ends moved to the insertion points of the parts at them.
-void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, bool afterFirst)
+// The route rule's re-fit of a piece redrawn in place, over the call's facts: the piece's end
+// at the part (found by the part's connection points before its switch) moves to the part's
+// connection point in line with the piece nearest that end, the other end stays. nullopt where
+// the rule makes nothing: no readable ends, no connection point of the part, or the part still
+// at that end while nothing else holds the other one.
+struct RefitLine {
+    host::Point3d start, end;            // in the piece's direction
+    host::Point3d measureStart, measureEnd;
+};
+
+std::optional<RefitLine> RefitAlong(Run& run, host::ObjectId piece, host::ObjectId part,
+                                    const std::vector<host::Point3d>& oldPoints)
+{
+    host::Point3d start, end;
+    if (RuleComn_rootPoint(piece, start, end, false) != 0 || oldPoints.empty())
+        return std::nullopt;
+    auto distance = [&](const host::Point3d& p) {
+        double best = -1.0;
+        for (const host::Point3d& q : oldPoints)
+            if (best < 0.0 || q.DistanceTo(p) < best)
+                best = q.DistanceTo(p);
+        return best;
+    };
+    const bool atStart = distance(start) <= distance(end);
+    host::Point3d attached = atStart ? start : end;
+    const host::Point3d other = atStart ? end : start;
+    host::Point3d moved = attached;
+    if (RuleComn_rootReplace2(piece, part, moved, &attached, 2) != 0 && moved.IsEqualTo(attached))
+        return std::nullopt;
+    // What holds the other end: its parts, else (alone) another piece.
+    const host::ObjectIdList touching = run.facts->At(other, piece, L"", 2);
+    if (moved.DistanceTo(attached) <= run.facts->Tolerance() && touching.empty())
+        return std::nullopt;
+    host::ObjectId holder;
+    for (const host::ObjectId id : touching) {
+        if (!host::StartsWithCaseless(run.facts->Name(id), L"RT")) {
+            holder = id;
+            break;
+        }
+    }
+    if (holder.IsNull() && touching.size() == 1)
+        holder = touching.front();
+    host::Point3d otherMeasure = other;
+    if (!holder.IsNull())
+        (void)RuleComn_getMeasurePoint(otherMeasure, holder, other, piece);
+    const host::Point3d partMeasure = run.facts->Position(part).value_or(moved);
+    if (atStart)
+        return RefitLine{moved, other, partMeasure, otherMeasure};
+    return RefitLine{other, moved, otherMeasure, partMeasure};
+}
+
+// Re-fits piece L of part P to P's connection points, else redraws it between its own ends
+// (each kept on the connection point of a part of the parts list there).
+void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, bool afterFirst,
+                const std::vector<host::Point3d>& oldPoints)
 {
     RefreshScreen(piece);
     const bool useDouble = UsesDouble(run, piece, afterFirst);
     if (kind != 0) {
-        host::ObjectIdList made;
-        int rc = -1;
-        {
-            RefitScope scope(run);
-            rc = RuleComn_rootReplace(useDouble ? &NotingRedrawDouble : &NotingRedrawSingle,
-                                      piece, part, made, nullptr, 2, false, false, false);
-        }
-        // The callbacks redraw the piece in place and make no new one, which the rule answers
-        // with -1: a piece the callback drew counts as re-fitted.
-        if (run.redrawn || (rc != -1 && rc != -2)) {
+        if (const std::optional<RefitLine> refit = RefitAlong(run, piece, part, oldPoints)) {
+            host::Line line(refit->start, refit->end);
+            host::ObjectId made;
+            double length = 0.0;
+            const RouteLineMaker callback =
+                useDouble ? &DuctParts_RedrawPieceDouble : &DuctParts_RedrawPieceSingle;
+            (void)callback(piece, &line, refit->measureStart, refit->measureEnd, &made, &length);
             WriteFlag(piece, run.target.flag);
-            for (const host::ObjectId id : made)
-                if (id != piece)
-                    WriteFlag(id, run.target.flag);
             run.facts->Refresh(piece);
             PipeComn_UpdateDisplay();
             return;
@@ -301,6 +311,7 @@ void SwitchWithParts(Run& run)
             continue;
         host::ObjectIdList pieces;
         (void)ConnectedPiecesAmong(*run.facts, part, pieces, L"RT", 2);
+        const std::vector<host::Point3d> oldPoints = run.facts->Points(part);
         if (kind != 0 && kind != 8)
             DropPiecesAtOtherHeights(part, pieces);
         if (kind == 0) {
@@ -314,7 +325,7 @@ void SwitchWithParts(Run& run)
         (void)ExplodePartHatches(part);
         run.facts->Refresh(part);
         for (const host::ObjectId piece : pieces)
-            RefitPiece(run, piece, part, kind, afterFirst);
+            RefitPiece(run, piece, part, kind, afterFirst, oldPoints);
         bool member = true;
         if (auto group = host::OpenForRead<host::Group>(run.group))
             member = group->Has(part);

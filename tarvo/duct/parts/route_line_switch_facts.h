@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tarvo::duct {
@@ -21,6 +22,8 @@ public:
     explicit SwitchFacts(host::ObjectIdList candidates);
 
     const host::ObjectIdList& Candidates() const { return m_candidates; }
+    // The connection tolerance at the drawing scale in force.
+    double Tolerance() const { return m_tolerance; }
     // Connection points in world coordinates (empty when none can be read).
     const std::vector<host::Point3d>& Points(host::ObjectId id);
     const std::wstring& Name(host::ObjectId id);
@@ -63,6 +66,9 @@ private:
     std::unordered_map<std::int64_t, host::ObjectIdList> m_grid;
     std::unordered_map<host::ObjectId, host::ObjectIdList> m_along;
     host::ObjectIdList m_alongCandidates;  // the candidates that are no route pieces
+    // Their insertion points, read at the first parts-along query.
+    std::vector<std::pair<host::Point3d, host::ObjectId>> m_alongPlaces;
+    bool m_alongPlacesRead = false;
 };
 
 // The range walk over one set of facts (DuctParts_CollectSwitchRange, DuctParts_WalkRoute).

@@ -266,6 +266,9 @@ int DuctParts_DrawPieceDouble(host::ObjectId piece, const host::Line& line,
         if (!reference)
             return 0;
         (void)reference->SetPosition(line.Start());
+        // The drawing writes world offsets from the start: a turned reference would turn them
+        // again (single-line pieces are placed turned along their line).
+        (void)reference->SetRotationRad(0.0);
         (void)DuctCore_ClearPieceBlock(reference.get());
         (void)DuctCore_AddPieceMarks(reference.get());
         DuctPieceRequest request;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 namespace tarvo::duct {
@@ -34,12 +35,6 @@ void AddOnce(host::ObjectIdList& ids, host::ObjectId id)
 {
     if (!id.IsNull() && !Holds(ids, id))
         ids.push_back(id);
-}
-
-void MoveToDone(host::ObjectIdList& active, host::ObjectIdList& done, host::ObjectId id)
-{
-    active.erase(std::remove(active.begin(), active.end(), id), active.end());
-    AddOnce(done, id);
 }
 
 // 31 for a tap tee "RBTH", 32 for "RBTD", else 0.
@@ -160,6 +155,8 @@ void SwitchFacts::Refresh(host::ObjectId id)
     found->second.read = false;
     Index(id, Read(id));
     m_along.clear();
+    m_alongPlaces.clear();
+    m_alongPlacesRead = false;
 }
 
 const std::vector<host::Point3d>& SwitchFacts::Points(host::ObjectId id)
@@ -234,9 +231,15 @@ const host::ObjectIdList& SwitchFacts::Along(host::ObjectId id)
     const bool piece = host::StartsWithCaseless(Name(id), L"RT");
     host::ObjectIdList near;
     if (piece) {
-        if (const auto extent = lsw::ExtentOf(Points(id)))
+        if (!m_alongPlacesRead) {
+            m_alongPlacesRead = true;
             for (const host::ObjectId c : m_alongCandidates)
-                if (c != id && Position(c) && extent->Contains(*Position(c), lsw::kAlongMargin))
+                if (const auto at = Position(c))
+                    m_alongPlaces.emplace_back(*at, c);
+        }
+        if (const auto extent = lsw::ExtentOf(Points(id)))
+            for (const auto& [at, c] : m_alongPlaces)
+                if (c != id && extent->Contains(at, lsw::kAlongMargin))
                     near.push_back(c);
     } else if (const auto at = Position(id)) {
         for (const host::ObjectId c : m_candidates) {
@@ -256,8 +259,35 @@ const host::ObjectIdList& SwitchFacts::Along(host::ObjectId id)
 
 namespace line_switch_walk {
 
+// An id list that answers "holds" without a scan.
+class OrderedIds {
+public:
+    OrderedIds() = default;
+    explicit OrderedIds(host::ObjectIdList ids) : m_ids(std::move(ids))
+    {
+        m_held.insert(m_ids.begin(), m_ids.end());
+    }
+    bool Has(host::ObjectId id) const { return m_held.count(id) != 0; }
+    void Add(host::ObjectId id)
+    {
+        if (!id.IsNull() && m_held.insert(id).second)
+            m_ids.push_back(id);
+    }
+    void Remove(host::ObjectId id)
+    {
+        if (m_held.erase(id) != 0)
+            m_ids.erase(std::find(m_ids.begin(), m_ids.end(), id));
+    }
+    const host::ObjectIdList& Ids() const { return m_ids; }
+    host::ObjectIdList Take() { return std::move(m_ids); }
+
+private:
+    host::ObjectIdList m_ids;
+    std::unordered_set<host::ObjectId> m_held;
+};
+
 struct WalkLists {
-    host::ObjectIdList done, visited, active, path;
+    OrderedIds done, visited, active, path;
 };
 
 struct FollowedPiece {
@@ -312,18 +342,20 @@ int Walk(SwitchFacts& facts, host::ObjectId part, host::ObjectId target, WalkLis
 void WalkAndSettle(SwitchFacts& facts, host::ObjectId part, host::ObjectId target,
                    WalkLists& lists)
 {
-    if (Walk(facts, part, target, lists) == 1)
-        MoveToDone(lists.active, lists.done, part);
+    if (Walk(facts, part, target, lists) == 1) {
+        lists.active.Remove(part);
+        lists.done.Add(part);
+    }
 }
 
 int Walk(SwitchFacts& facts, host::ObjectId part, host::ObjectId target, WalkLists& lists)
 {
-    if (Holds(lists.done, part))
+    if (lists.done.Has(part))
         return -1;
-    if (Holds(lists.active, part))
+    if (lists.active.Has(part))
         return -2;
     if (!target.IsNull() && part == target) {
-        AddOnce(lists.path, part);
+        lists.path.Add(part);
         return 0;
     }
     host::ObjectIdList pieces = facts.AtAnyPoint(part, L"RT", 2);
@@ -335,40 +367,40 @@ int Walk(SwitchFacts& facts, host::ObjectId part, host::ObjectId target, WalkLis
         if (!along.empty())
             carrier = along.front();
     }
-    std::erase_if(pieces, [&](host::ObjectId id) { return Holds(lists.visited, id); });
+    std::erase_if(pieces, [&](host::ObjectId id) { return lists.visited.Has(id); });
 
     host::ObjectIdList direct = facts.AtAnyPoint(part, L"RB", 2);
     for (const host::ObjectId id : facts.AtAnyPoint(part, L"KK", 2))
         AddOnce(direct, id);
     if (!direct.empty()) {
-        AddOnce(lists.done, part);
+        lists.done.Add(part);
         for (const host::ObjectId id : direct)
             WalkAndSettle(facts, id, target, lists);
     }
-    AddOnce(lists.active, part);
+    lists.active.Add(part);
 
     for (const host::ObjectId piece : pieces) {
-        if (Holds(lists.visited, piece))
+        if (lists.visited.Has(piece))
             continue;
         const FollowedPiece followed = FollowPiece(facts, part, piece);
         if (!followed.along.empty()) {
-            AddOnce(lists.visited, piece);
+            lists.visited.Add(piece);
             for (const host::ObjectId x : followed.along) {
-                AddOnce(lists.visited, x);
+                lists.visited.Add(x);
                 WalkAndSettle(facts, x, target, lists);
             }
         }
         if (!followed.next.IsNull()) {
-            AddOnce(lists.visited, piece);
-            AddOnce(lists.visited, followed.next);
+            lists.visited.Add(piece);
+            lists.visited.Add(followed.next);
             WalkAndSettle(facts, followed.next, target, lists);
             if (!carrier.IsNull() && !followed.near.IsNull()) {
-                AddOnce(lists.visited, carrier);
-                AddOnce(lists.visited, followed.near);
+                lists.visited.Add(carrier);
+                lists.visited.Add(followed.near);
                 WalkAndSettle(facts, followed.near, target, lists);
             }
         } else {
-            AddOnce(lists.visited, piece);
+            lists.visited.Add(piece);
         }
     }
     return 1;
@@ -383,11 +415,11 @@ host::ObjectId WalkStartAt(SwitchFacts& facts, host::ObjectId part, const host::
     return found.empty() ? host::ObjectId() : found.front();
 }
 
-void AppendLists(const WalkLists& lists, host::ObjectIdList& out)
+void AppendLists(const WalkLists& lists, OrderedIds& out)
 {
-    for (const host::ObjectIdList* list : {&lists.visited, &lists.done, &lists.path})
-        for (const host::ObjectId id : *list)
-            AddOnce(out, id);
+    for (const OrderedIds* list : {&lists.visited, &lists.done, &lists.path})
+        for (const host::ObjectId id : list->Ids())
+            out.Add(id);
 }
 
 void CollectRange(SwitchFacts& facts, host::ObjectId start, const host::Point3d& point,
@@ -397,24 +429,25 @@ void CollectRange(SwitchFacts& facts, host::ObjectId start, const host::Point3d&
     const int kind = DuctCore_GetPartKind(start);
     if (kind <= 0)
         return;
+    OrderedIds result;
     WalkLists lists;
     host::ObjectIdList along;
     if (kind == 1) {
-        AddOnce(lists.visited, start);
-        AddOnce(out, start);
+        lists.visited.Add(start);
+        result.Add(start);
         along = facts.Along(start);
         const host::ObjectId from = WalkStartAt(facts, start, point);
-        AddOnce(out, from);
+        result.Add(from);
         if (!from.IsNull())
             WalkAndSettle(facts, from, {}, lists);
     } else {
-        AddOnce(out, start);
+        result.Add(start);
         const host::ObjectIdList pieces = facts.At(point, start, L"RT", 0);
         host::ObjectId from;
         if (!pieces.empty()) {
             const host::ObjectId piece = pieces.front();
-            AddOnce(lists.done, start);
-            AddOnce(lists.visited, piece);
+            lists.done.Add(start);
+            lists.visited.Add(piece);
             // The piece's connection point farthest from the point, the later one on a tie.
             host::Point3d far = point;
             double farthest = -1.0;
@@ -425,20 +458,21 @@ void CollectRange(SwitchFacts& facts, host::ObjectId start, const host::Point3d&
                 }
             }
             from = WalkStartAt(facts, piece, far);
-            AddOnce(out, from);
+            result.Add(from);
         } else {
-            AddOnce(lists.done, start);
+            lists.done.Add(start);
             from = WalkStartAt(facts, start, point);
         }
         if (!from.IsNull())
             WalkAndSettle(facts, from, {}, lists);
     }
-    AppendLists(lists, out);
+    AppendLists(lists, result);
     for (const host::ObjectId x : along) {
         WalkAndSettle(facts, x, {}, lists);
-        AddOnce(out, x);
-        AppendLists(lists, out);
+        result.Add(x);
+        AppendLists(lists, result);
     }
+    out = result.Take();
 }
 
 }  // namespace line_switch_walk
@@ -465,12 +499,15 @@ int DuctParts_WalkRoute(host::ObjectId part, host::ObjectId target,
                         host::ObjectIdList& path)
 {
     tarvo::duct::SwitchFacts facts(candidates);
-    tarvo::duct::line_switch_walk::WalkLists lists{std::move(done), std::move(visited), std::move(active),
-                                 std::move(path)};
+    tarvo::duct::line_switch_walk::WalkLists lists{
+        tarvo::duct::line_switch_walk::OrderedIds(std::move(done)),
+        tarvo::duct::line_switch_walk::OrderedIds(std::move(visited)),
+        tarvo::duct::line_switch_walk::OrderedIds(std::move(active)),
+        tarvo::duct::line_switch_walk::OrderedIds(std::move(path))};
     const int result = tarvo::duct::line_switch_walk::Walk(facts, part, target, lists);
-    done = std::move(lists.done);
-    visited = std::move(lists.visited);
-    active = std::move(lists.active);
-    path = std::move(lists.path);
+    done = lists.done.Take();
+    visited = lists.visited.Take();
+    active = lists.active.Take();
+    path = lists.path.Take();
     return result;
 }

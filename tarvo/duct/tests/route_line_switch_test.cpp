@@ -5,6 +5,7 @@
 
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/route_line_switch.h"
@@ -41,7 +42,12 @@ struct SwitchMemberState {
     std::size_t entities = 0;
     host::Point3d position;
     host::Point3d start, end;  // the route-line ends of a piece
-    bool operator==(const SwitchMemberState&) const = default;
+    bool operator==(const SwitchMemberState& other) const
+    {
+        return name == other.name && link == other.link && entities == other.entities &&
+               position.IsEqualTo(other.position) && start.IsEqualTo(other.start) &&
+               end.IsEqualTo(other.end);
+    }
 };
 
 SwitchMemberState SwitchStateOf(host::ObjectId id)
@@ -109,11 +115,14 @@ struct SwitchPartReshape {
 };
 std::map<host::ObjectId, std::vector<SwitchPartReshape>>* g_reshapes = nullptr;
 std::vector<std::wstring>* g_asked = nullptr;
+std::vector<int>* g_busDuct = nullptr;  // the engine's bus-duct mode at each part switch
 
 int ReshapingSwitchOfPart(host::ObjectId part, const std::wstring& nameAttribute, double)
 {
     if (g_asked != nullptr)
         g_asked->push_back(nameAttribute);
+    if (g_busDuct != nullptr)
+        g_busDuct->push_back(tarvo::duct::DuctEngine().busDuctRoute);
     if (g_reshapes == nullptr)
         return 0;
     auto found = g_reshapes->find(part);
@@ -136,6 +145,7 @@ protected:
         tarvo::duct::RegisterFittingRebuilders(tarvo::duct::FittingFamily::Duct, rebuilders);
         g_reshapes = &reshapes;
         g_asked = &asked;
+        g_busDuct = &busDuct;
         host::InputQueue::Get().Clear();
         host::Transcript::Get().Clear();
     }
@@ -143,6 +153,7 @@ protected:
     {
         g_reshapes = nullptr;
         g_asked = nullptr;
+        g_busDuct = nullptr;
         tarvo::duct::RegisterFittingRebuilders(tarvo::duct::FittingFamily::Duct, m_saved);
         host::InputQueue::Get().Clear();
         duct.reset();
@@ -157,6 +168,7 @@ protected:
     std::unique_ptr<tarvo_test::DuctRouteBuilder> duct;
     std::map<host::ObjectId, std::vector<SwitchPartReshape>> reshapes;
     std::vector<std::wstring> asked;
+    std::vector<int> busDuct;
 
 private:
     tarvo::duct::FittingRebuilders m_saved;
@@ -283,9 +295,43 @@ TEST_F(RouteLineSwitchTest, PiecesAreRefittedToTheNewConnectionPointsAndFlagged)
             EXPECT_TRUE(tarvo::ElementNameOf(piece).starts_with(c.prefix));
             EXPECT_EQ(DuctParts_IsDoublePiece(piece, -1), c.flag);
         }
+        // The pieces take the line weight of their drawing from the link record (18 single,
+        // 35 double).
+        auto reference = host::OpenForRead<host::BlockReference>(route.p4);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(static_cast<int>(reference->GetLineWeight()), c.flag == 1 ? 35 : 18);
         // Mode 1 leaves the equipment alone.
         EXPECT_EQ(asked.size(), route.Parts().size());
     }
+}
+
+TEST_F(RouteLineSwitchTest, ABusDuctRouteIsDrawnInBusDuctModeOnlyWhileItSwitchesToDouble)
+{
+    const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct, {.busDuct = true});
+    tarvo::duct::DuctEngine().busDuctRoute = 0;
+    ChgeComn_SwitchToDouble({route.p1}, 1.0, kSwitchWholeGroup);
+    EXPECT_EQ(busDuct, std::vector<int>(route.Parts().size(), 1));
+    EXPECT_EQ(tarvo::duct::DuctEngine().busDuctRoute, 0);
+    busDuct.clear();
+    ChgeComn_SwitchToSingle({route.p1}, 1.0, kSwitchWholeGroup);
+    EXPECT_EQ(busDuct, std::vector<int>(route.Parts().size(), 0));
+}
+
+TEST_F(RouteLineSwitchTest, ReplacedDuctsAreLeftOutOfTheDoubleLineSwitchUnlessGiven)
+{
+    const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct);
+    EXPECT_EQ(hostutil::WriteXDataStrings(route.p7, L"KX_DUCTPARA_MARU", {L"D1:300"}),
+              hostutil::XDataWrite::Written);
+    ChgeComn_SwitchToDouble({route.p1}, 1.0, kSwitchWholeGroup);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"角丸置換したダクトは対応していません。"),
+              std::wstring::npos);
+    // Redrawn at the riser it keeps its single-line drawing and flag.
+    EXPECT_TRUE(tarvo::ElementNameOf(route.p7).starts_with(L"RT-"));
+    EXPECT_EQ(DuctParts_IsDoublePiece(route.p7, -1), 0);
+    EXPECT_TRUE(tarvo::ElementNameOf(route.p6).starts_with(L"RTM-"));
+    ChgeComn_SwitchToDouble({route.p7}, 1.0, kSwitchGivenIds);
+    EXPECT_TRUE(tarvo::ElementNameOf(route.p7).starts_with(L"RTM-"));
+    EXPECT_EQ(DuctParts_IsDoublePiece(route.p7, -1), 1);
 }
 
 TEST_F(RouteLineSwitchTest, AStraightOnlyRouteRedrawsEveryPieceWithoutAMeter)
@@ -342,11 +388,11 @@ TEST_F(RouteLineSwitchTest, ALevelChangeSymbolKeepsPiecesWithinTwoOfItsEnds)
         EXPECT_EQ(pieces, c.kept ? (host::ObjectIdList{route.p6, route.p7})
                                  : (host::ObjectIdList{route.p6}));
     }
-    // Without a route group the model space is searched, point by point.
-    host::ObjectIdList pieces;
+    // A symbol whose group holds no piece: none found.
     const host::ObjectId lone = duct->Fitting(L"RBS-S99", {9000, 0, 0}, {{9000, 0, 0}},
                                               {L"角ダクト", L"VsNo:1"}, 300, 300, 2500);
-    EXPECT_EQ(DuctParts_GetConnectedPieces(lone, pieces, L"RT", 2, nullptr), -1);
+    host::ObjectIdList pieces{route.p1};
+    EXPECT_EQ(DuctParts_GetConnectedPieces(lone, pieces, L"RT", 2, &route.group), 1);
     EXPECT_TRUE(pieces.empty());
 }
 
