@@ -25,11 +25,6 @@ namespace {
 
 namespace annotation = tarvo::annotation;
 
-bool Near(const host::Point3d& p, double x, double y)
-{
-    return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6;
-}
-
 TEST_F(LineSwitchPartsTest, TheLineStateFlagIsTheSecondToLastField)
 {
     struct Row {
