@@ -51,6 +51,23 @@ TEST_F(LineSwitchPartsTest, TheLineStateFlagIsTheSecondToLastField)
     EXPECT_EQ(LinkText(bare), L"(none)");
 }
 
+TEST_F(LineSwitchPartsTest, TheRouteSymbolTextIsField3OfTheLinkRecord)
+{
+    std::wstring text = L"stale";
+    const host::ObjectId bare = PlacePart(L"RT-bare", {0, 0, 0});
+    EXPECT_EQ(GetRouteSymbolText(bare, text), -1);
+    EXPECT_TRUE(text.empty());
+    const host::ObjectId shortRecord = PlacePart(L"RT-short", {0, 0, 0});
+    SetLinkText(shortRecord, L"1|配管|給水|");
+    EXPECT_EQ(GetRouteSymbolText(shortRecord, text), 0);
+    EXPECT_TRUE(text.empty());
+    const host::ObjectId piece = PlacePart(L"RT-full", {0, 0, 0});
+    SetLinkText(piece, L"1|配管|給水|%2||ByLayer|13|ByLayer|35|0|");
+    EXPECT_EQ(GetRouteSymbolText(piece, text), 0);
+    EXPECT_EQ(text, L"%2");
+    EXPECT_EQ(RouteSymbolPresence(piece), -1);
+}
+
 TEST_F(LineSwitchPartsTest, RouteSymbolKindsComeFromTheFirstTwoCharacters)
 {
     struct Row {
@@ -112,6 +129,7 @@ TEST_F(SinglePieceTest, AMarkIsLeftOutOfAPieceTooShortForItsGap)
         EXPECT_DOUBLE_EQ(length, row.length);
         const auto marks = LinesOf(piece, KXRTSIGN_LAYER);
         const auto pieceLines = LinesOf(piece, L"0");
+        EXPECT_EQ(RouteSymbolPresence(piece), row.drawn ? 0 : -1);
         if (!row.drawn) {
             EXPECT_TRUE(marks.empty());
             ASSERT_EQ(pieceLines.size(), 1u);
