@@ -1,10 +1,9 @@
 // The add-in interface's route switches: firewalls over the duct route switch.
 #include "tarvo/addin/route_line_switch_exports.h"
 
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/parts/route_line_switch.h"
-
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/result.h"
 

@@ -4,6 +4,14 @@
 // without parts redrawn piece by piece.
 #include "tarvo/duct/parts/flex_line_switch.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_replacement.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -15,15 +23,6 @@
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/pipe/pipe_common.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_replacement.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -51,7 +50,7 @@ using PieceCallback = int (*)(host::ObjectId, host::Line*, host::Point3d, host::
                               host::ObjectId*, double*);
 
 struct FlexTarget {
-    int flag;                 // 1 double-line, 0 single-line
+    int flag;  // 1 double-line, 0 single-line
     const wchar_t* nameAttribute;
     unsigned progress;  // text id
     PieceCallback callback;
@@ -106,7 +105,8 @@ host::ObjectIdList PiecesOfPart(host::ObjectId part, host::ObjectId group, int k
         if (rectangular) {
             host::Point3d start, end;
             if (RuleComn_rootPoint(pieces[i], start, end, false) == 0) {
-                host::Point3d far = start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
+                host::Point3d far =
+                    start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
                 host::Point3d near;
                 int number = 0;
                 host::ObjectId self = part;
@@ -149,9 +149,8 @@ void RefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool firstP
     const PieceCallback callback = takesTarget ? target.callback : KeepDrawingCallback(piece);
     if (kind != kEquipmentKind) {
         host::ObjectIdList made;
-        const int result =
-            RuleComn_rootReplace(callback, piece, part, made, nullptr, kDuctRouteKind, false,
-                                 false, false);
+        const int result = RuleComn_rootReplace(callback, piece, part, made, nullptr,
+                                                kDuctRouteKind, false, false, false);
         if (result != -1 && result != -2) {
             KDuctParts_SetSingleDoubleFlag(piece, target.flag);
             for (const host::ObjectId id : made)
@@ -208,6 +207,7 @@ void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::Obje
             (void)RootComn_AddGroupMember(group, part, groupName);
         firstPart = false;
     }
+    DuctParts_UpdateHiddenLinesAfterSwitch(target.flag, switchList);
     (void)meter.Restore();
 }
 

@@ -1,8 +1,11 @@
 // The flexible-duct line switch: equipment reloaded from its standard-parts drawing in every
 // mode, the drawing path of equipment, records without their fields, the piece drawings, the
 // connection heights and the part switch's case-blind view item.
+#include "tarvo/duct/parts/flex_line_switch.h"
+
 #include "duct_hatch_patterns.h"
 #include "duct_route_builder.h"
+#include "hostutil/xdata_core.h"
 #include "line_switch_parts_fixture.h"
 #include "tarvo/addin/route_line_switch_exports.h"
 #include "tarvo/duct/core/para_record.h"
@@ -10,9 +13,6 @@
 #include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
@@ -114,12 +114,12 @@ TEST_F(FlexSwitchTest, TheRouteSwitchReloadsEquipmentInTheWholeGroupAndGivenIdsM
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         tarvo_test::DuctRouteBuilder b(Db());
-        const host::ObjectId fan = b.Equipment(L"KK-FAN" + std::to_wstring(mode), {0, 0, 0},
-                                               {{500, 0, 0}},
-                                               {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
+        const host::ObjectId fan =
+            b.Equipment(L"KK-FAN" + std::to_wstring(mode), {0, 0, 0}, {{500, 0, 0}},
+                        {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
         b.SetLink(fan, L"0|x|0|01|機器|0|");
-        const host::ObjectId piece = b.DuctPiece(L"RT-000" + std::to_wstring(mode),
-                                                 {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+        const host::ObjectId piece = b.DuctPiece(L"RT-000" + std::to_wstring(mode), {500, 0, 0},
+                                                 {2000, 0, 0}, 400, 300, 2500);
         (void)b.Group(L"RTGR0003" + std::to_wstring(mode), {piece, fan});
         const host::ObjectIdList ids =
             mode == 1 ? host::ObjectIdList{piece} : host::ObjectIdList{piece, fan};
@@ -131,11 +131,10 @@ TEST_F(FlexSwitchTest, TheRouteSwitchReloadsEquipmentInTheWholeGroupAndGivenIdsM
 TEST_F(FlexSwitchTest, AMemberOnALockedLayerStopsTheWholeSwitch)
 {
     tarvo_test::DuctRouteBuilder b(Db());
-    const host::ObjectId fan = b.Equipment(L"KK-FAN9", {0, 0, 0}, {{500, 0, 0}},
-                                           {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
+    const host::ObjectId fan =
+        b.Equipment(L"KK-FAN9", {0, 0, 0}, {{500, 0, 0}}, {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
     b.SetLink(fan, L"0|x|0|01|機器|0|");
-    const host::ObjectId piece =
-        b.DuctPiece(L"RT-0009", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+    const host::ObjectId piece = b.DuctPiece(L"RT-0009", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
     (void)b.Group(L"RTGR00039", {piece, fan});
     host::ObjectId layerId;
     {
@@ -166,11 +165,10 @@ TEST_F(FlexSwitchTest, TheAddinSwitchHandsAFlexibleDuctRouteToItsTwin)
     EXPECT_EQ(KXAddinRootDouble(host::ObjectId()), -1);
     EXPECT_EQ(KXAddinRootSingle(host::ObjectId()), -1);
     tarvo_test::DuctRouteBuilder b(Db());
-    const host::ObjectId fan = b.Equipment(L"KK-FAN7", {0, 0, 0}, {{500, 0, 0}},
-                                           {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
+    const host::ObjectId fan =
+        b.Equipment(L"KK-FAN7", {0, 0, 0}, {{500, 0, 0}}, {{L"SDNM", L"FAN"}, {L"SSNM", L"FAN-S"}});
     b.SetLink(fan, L"0|x|0|01|機器|0|");
-    const host::ObjectId piece =
-        b.DuctPiece(L"RT-0007", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+    const host::ObjectId piece = b.DuctPiece(L"RT-0007", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
     SetAttributes(piece, {L"$P0K", L"1"});
     (void)b.Group(L"RTGR00037", {piece, fan});
     // No answer to the direction prompt: the whole group.
@@ -198,8 +196,7 @@ TEST_F(FlexSwitchTest, PieceLengthsAreRoundedToWholeNumbers)
         const host::ObjectId piece = PlacePart(L"RT-" + std::to_wstring(++m_count), {0, 0, 0});
         host::Line line({0, 0, 0}, {row.length, 0, 0});
         double length = 0.0;
-        ASSERT_EQ(KDuctParts_DrawPieceSingle(piece, &line, {0, 0, 0}, {row.length, 0, 0},
-                                             &length),
+        ASSERT_EQ(KDuctParts_DrawPieceSingle(piece, &line, {0, 0, 0}, {row.length, 0, 0}, &length),
                   0);
         EXPECT_DOUBLE_EQ(length, row.reported);
         const auto lines = LinesOf(piece);
@@ -227,11 +224,14 @@ TEST_F(FlexSwitchTest, ConnectionHeightsReadOnlyTheCapitalKeys)
         host::StringList heights;
     };
     const std::vector<Row> rows = {
-        {"view 1 adds", {L"VsNo:1", L"Z1:100", L"Z2:", L"Z3:-50", L"Z4:0"},
+        {"view 1 adds",
+         {L"VsNo:1", L"Z1:100", L"Z2:", L"Z3:-50", L"Z4:0"},
          {L"2600.0", L"2500.0", L"2450.0", L"2500.0"}},
-        {"view 2 subtracts", {L"VsNo:2", L"Z1:100", L"Z3:50"},
+        {"view 2 subtracts",
+         {L"VsNo:2", L"Z1:100", L"Z3:50"},
          {L"2400.0", L"2500.0", L"2450.0", L"2500.0"}},
-        {"lower-case keys are not read", {L"VsNo:1", L"z1:100", L"z2:100", L"z3:100", L"z4:100"},
+        {"lower-case keys are not read",
+         {L"VsNo:1", L"z1:100", L"z2:100", L"z3:100", L"z4:100"},
          {L"2500.0", L"2500.0", L"2500.0", L"2500.0"}},
         {"another view has none", {L"VsNo:3", L"Z1:100"}, {}},
     };
@@ -253,7 +253,8 @@ int CountFlexRedraw(host::ObjectId, double, const host::StringList&)
 
 TEST_F(FlexSwitchTest, ThePartSwitchFindsTheViewItemWhateverItsCase)
 {
-    WriteBytes(Installation() / "Parts" / "経路部品" / "ダクト継手" / "elbow-s.dxf", LineDxf(50, 0));
+    WriteBytes(Installation() / "Parts" / "経路部品" / "ダクト継手" / "elbow-s.dxf",
+               LineDxf(50, 0));
     duct::FittingRebuilders rebuilders =
         duct::FittingRebuildersOf(duct::FittingFamily::FlexibleDuct);
     const duct::FittingRebuilders saved = rebuilders;
@@ -267,7 +268,8 @@ TEST_F(FlexSwitchTest, ThePartSwitchFindsTheViewItemWhateverItsCase)
         SCOPED_TRACE(host::ToUtf8(row.item));
         const host::ObjectId part = PlacePart(L"RBL-" + std::to_wstring(++m_count), {0, 0, 0});
         SetLink(part, L'0');
-        SetAttributes(part, {L"SSNM", L"ダクト継手\\elbow-s", L"SDNM", L"LJD120", L"S016", L"KAKU"});
+        SetAttributes(part,
+                      {L"SSNM", L"ダクト継手\\elbow-s", L"SDNM", L"LJD120", L"S016", L"KAKU"});
         SetPara(part, {L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", row.item});
         KDuctParts_SwitchPartDrawing(part, L"SDNM", 1.0);
         EXPECT_NEAR(RotationDeg(part), row.rotationDeg, 1e-6);

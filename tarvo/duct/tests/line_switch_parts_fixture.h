@@ -2,11 +2,10 @@
 // switch: attributes, link records, drawing files in the libraries and readings of a part's block.
 #pragma once
 
-#include "parts_rebuild_fixture.h"
-
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "parts_rebuild_fixture.h"
 
 #include "host/base/encoding.h"
 #include "host/db/block_record.h"
@@ -34,8 +33,8 @@ inline std::string LineDxf(double x, double y)
 // A one-circle drawing file: a CIRCLE on layer 0 about the origin.
 inline std::string CircleDxf(double radius)
 {
-    return "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n" +
-           std::to_string(radius) + "\n0\nENDSEC\n0\nEOF\n";
+    return "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n" + std::to_string(radius) +
+           "\n0\nENDSEC\n0\nEOF\n";
 }
 
 class LineSwitchPartsTest : public PlacedPartTest {

@@ -1,12 +1,12 @@
 // The route piece makers and part symbols of the single/double-line switch: the line-state flag,
 // the single-line piece with its route symbol, the fitting symbol switch of a reducer and the
 // parametric equipment redraw.
-#include "line_switch_parts_fixture.h"
-#include "tarvo/annotation/route_symbols.h"
-#include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "line_switch_parts_fixture.h"
+#include "tarvo/annotation/route_symbols.h"
+#include "tarvo/app/progparts/param_part_draw.h"
 
 #include "host/db/color.h"
 #include "host/db/entities/block_reference.h"
@@ -156,12 +156,9 @@ TEST_F(SinglePieceTest, TextSymbolsReadFromLeftToRight)
         double angleDeg;
     };
     const std::vector<Row> rows = {
-        {"left to right", {100, 0, 0}, 0.0},
-        {"right to left", {-100, 0, 0}, 0.0},
-        {"upwards", {0, 100, 0}, 90.0},
-        {"downwards", {0, -100, 0}, 90.0},
-        {"rising at 45", {100, 100, 0}, 45.0},
-        {"falling back at 225", {-100, -100, 0}, 45.0},
+        {"left to right", {100, 0, 0}, 0.0},   {"right to left", {-100, 0, 0}, 0.0},
+        {"upwards", {0, 100, 0}, 90.0},        {"downwards", {0, -100, 0}, 90.0},
+        {"rising at 45", {100, 100, 0}, 45.0}, {"falling back at 225", {-100, -100, 0}, 45.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -201,7 +198,8 @@ TEST_F(SinglePieceTest, APieceWithoutALinkRecordKeepsItsLinetypeAndWeight)
             SetLinkText(piece, L"1|配管|給水|||ByLayer|13|ByLayer|35|0|");
         host::Line line({0, 0, 0}, {500, 0, 0});
         host::ObjectId made;
-        ASSERT_EQ(ChgeComn_DrawSinglePiece(piece, &line, {0, 0, 0}, {500, 0, 0}, &made, nullptr), 0);
+        ASSERT_EQ(ChgeComn_DrawSinglePiece(piece, &line, {0, 0, 0}, {500, 0, 0}, &made, nullptr),
+                  0);
         auto entity = host::OpenForRead<host::Entity>(piece);
         ASSERT_TRUE(entity);
         EXPECT_EQ(host::ToUpperWide(entity->Linetype()), host::ToUpperWide(row.linetype));
@@ -295,8 +293,8 @@ int RecordParamDraw(const wchar_t* code, host::ObjectId block, const double* val
     auto record = host::OpenForWrite<host::BlockRecord>(block);
     if (!record)
         return -1;
-    (void)record->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                            host::Point3d(0, 33, 0)));
+    (void)record->AppendEntity(
+        std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(0, 33, 0)));
     return 0;
 }
 
