@@ -1,10 +1,9 @@
 // Route symbols of single-line pieces: kinds, weights, marks and the symbol text of a piece.
 #include "tarvo/annotation/route_symbols.h"
 
-#include "tarvo/app/settings_access.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/settings_access.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -43,35 +42,35 @@ RouteSymbolShape MakeRouteSymbolShape(int kind, const host::Point3d& middle,
     };
     RouteSymbolShape shape;
     switch (kind) {
-    case 1:
-        shape.marks = {line(-0.65, 0.0, 0.65, 0.0)};
-        shape.halfGap = 1.5 * scale;
-        break;
-    case 2:
-        shape.marks = {line(1.7, 0.0, 0.4, 0.0), line(-1.7, 0.0, -0.4, 0.0)};
-        shape.halfGap = 2.5 * scale;
-        break;
-    case 3:
-        shape.marks = {line(0.0, 1.0, 0.0, -1.0)};
-        shape.halfGap = 1.5 * scale;
-        break;
-    case 4:
-        shape.marks = {line(0.5, 1.0, 0.5, -1.0), line(-0.5, 1.0, -0.5, -1.0)};
-        shape.halfGap = 1.5 * scale;
-        break;
-    case 5: {
-        RouteSymbolMark arc;
-        arc.arc = true;
-        arc.a = middle;
-        arc.radius = scale;
-        arc.startDeg = std::atan2(n.y, n.x) * 180.0 / std::numbers::pi;
-        arc.endDeg = arc.startDeg + 180.0;
-        shape.marks = {arc};
-        shape.halfGap = scale;
-        break;
-    }
-    default:
-        break;
+        case 1:
+            shape.marks = {line(-0.65, 0.0, 0.65, 0.0)};
+            shape.halfGap = 1.5 * scale;
+            break;
+        case 2:
+            shape.marks = {line(1.7, 0.0, 0.4, 0.0), line(-1.7, 0.0, -0.4, 0.0)};
+            shape.halfGap = 2.5 * scale;
+            break;
+        case 3:
+            shape.marks = {line(0.0, 1.0, 0.0, -1.0)};
+            shape.halfGap = 1.5 * scale;
+            break;
+        case 4:
+            shape.marks = {line(0.5, 1.0, 0.5, -1.0), line(-0.5, 1.0, -0.5, -1.0)};
+            shape.halfGap = 1.5 * scale;
+            break;
+        case 5: {
+            RouteSymbolMark arc;
+            arc.arc = true;
+            arc.a = middle;
+            arc.radius = scale;
+            arc.startDeg = std::atan2(n.y, n.x) * 180.0 / std::numbers::pi;
+            arc.endDeg = arc.startDeg + 180.0;
+            shape.marks = {arc};
+            shape.halfGap = scale;
+            break;
+        }
+        default:
+            break;
     }
     return shape;
 }

@@ -448,6 +448,13 @@ inline constexpr unsigned kConnectShapeForked = 1778;     // 二又
 inline constexpr unsigned kSingleElbowLeft = 1779;        // 単線ｴﾙﾎﾞ L
 inline constexpr unsigned kSingleElbowRight = 1780;       // 単線ｴﾙﾎﾞ R
 inline constexpr unsigned kConnectShapeDirectFork = 2258; // 直二
+// The line change commands: the bore prompts, the pipe switch's progress texts and the refusal
+// of a duct replaced between rectangular and round.
+inline constexpr unsigned kBoreDoublePrompt = 3610;       // 口径（以上を複線にする）：
+inline constexpr unsigned kBoreSinglePrompt = 3611;       // 口径（以下を単線にする）：
+inline constexpr unsigned kPipeDoubleProgress = 3612;     // 配管複線化...
+inline constexpr unsigned kPipeSingleProgress = 3613;     // 配管単線化...
+inline constexpr unsigned kShapeReplacedNoDouble = 3614;  // 角丸置換したダクトは、複線化に対応していません。
 // The single/double-line switch of duct routes.
 inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch runs from
 inline constexpr unsigned kSingleLineProgress = 1274;

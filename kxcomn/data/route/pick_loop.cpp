@@ -57,39 +57,43 @@ std::optional<int> LinkKind(host::ObjectId id)
 }
 
 }  // namespace
+
+int SelectFirstPlacedPart(host::ObjectIdList& ids, std::wstring& partName)
+{
+    ActivateDrawingWindow();
+    host::SelectionSetName set;
+    if (host::SelectionGet(L"", nullptr, nullptr, nullptr, set) != host::Status::Normal)
+        return -1;
+    ids.clear();
+    std::int32_t length = 0;
+    host::SelectionLength(set, length);
+    int result = 0;
+    for (std::int32_t i = 0; i < length; ++i) {
+        host::ObjectId id;
+        if (host::SelectionMember(set, i, id) != host::Status::Normal || id.IsNull())
+            continue;
+        // Anything that is no part reference has no name and leaves the last one read.
+        std::wstring name = PartNameOf(id);
+        if (name.empty())
+            continue;
+        partName = std::move(name);
+        if (IsPlacedPartName(partName)) {
+            ids.push_back(id);
+            result = 1;
+            break;
+        }
+    }
+    host::SelectionFree(set);
+    return result;
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
 
 int KxComn_GetSelectOidFromRootEdit(host::ObjectIdList& ids, std::wstring& partName) noexcept
 {
-    return host::Guarded(-1, [&] {
-        ActivateDrawingWindow();
-        host::SelectionSetName set;
-        if (host::SelectionGet(L"", nullptr, nullptr, nullptr, set) != host::Status::Normal)
-            return -1;
-        ids.clear();
-        std::int32_t length = 0;
-        host::SelectionLength(set, length);
-        int result = 0;
-        for (std::int32_t i = 0; i < length; ++i) {
-            host::ObjectId id;
-            if (host::SelectionMember(set, i, id) != host::Status::Normal || id.IsNull())
-                continue;
-            // Anything that is no part reference has no name and leaves the last one read.
-            std::wstring name = PartNameOf(id);
-            if (name.empty())
-                continue;
-            partName = std::move(name);
-            if (IsPlacedPartName(partName)) {
-                ids.push_back(id);
-                result = 1;
-                break;
-            }
-        }
-        host::SelectionFree(set);
-        return result;
-    });
+    return host::Guarded(-1, [&] { return SelectFirstPlacedPart(ids, partName); });
 }
 
 int KxComn_locate(const wchar_t* prompt, host::ObjectIdList& ids, std::vector<int> kinds,

@@ -41,3 +41,12 @@ KXCOMN_API int KxComn_getPntfromlocEnt(int wanted, host::ObjectId entity, host::
 // three vertices. z values are ignored; the last vertex joins the first.
 KXCOMN_API int KxComn_checkInsidePnt(host::Point3d point,
                                      std::vector<host::Point3d> polygon) noexcept;
+
+namespace kxcomn::route {
+
+// What KxComn_GetSelectOidFromRootEdit runs: the host's object selection, ids getting the first
+// placed part ("KK", "RT" or "RB" part names, any case) and partName its name: 1. 0 when none
+// qualifies (partName then holds the last examined name); -1 when nothing was selected.
+KXCOMN_API int SelectFirstPlacedPart(host::ObjectIdList& ids, std::wstring& partName);
+
+}  // namespace kxcomn::route

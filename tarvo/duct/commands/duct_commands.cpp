@@ -4,6 +4,7 @@
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
+#include "tarvo/duct/commands/line_change_commands.h"
 
 namespace tarvo::duct {
 namespace {
@@ -24,6 +25,8 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_DUCTHOPPER_INCLINE", &DuctView_HopperIncline},
     {L"KX_DUCT_SLOPE_REFRESH3D", &DuctView_SlopeRefresh3D},
     {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
+    {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
+    {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
 };
 
 }  // namespace

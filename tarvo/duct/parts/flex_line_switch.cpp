@@ -4,16 +4,6 @@
 // without parts redrawn piece by piece.
 #include "tarvo/duct/parts/flex_line_switch.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/parts/fitting_redraw.h"
-#include "tarvo/duct/parts/part_hatch_explode.h"
-#include "tarvo/duct/parts/route_piece_makers.h"
-#include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -22,6 +12,17 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/parts/fitting_redraw.h"
+#include "tarvo/duct/parts/part_hatch_explode.h"
+#include "tarvo/duct/parts/route_line_switch.h"
+#include "tarvo/duct/parts/route_piece_makers.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -44,19 +45,15 @@ constexpr int kPieceKind = 1;
 constexpr int kEquipmentKind = 0;
 constexpr int kStandKind = 8;
 constexpr int kRtClass = 1;  // RootComn_GetConnectBlock3 class filter: "RT" pieces
-constexpr wchar_t kDirectionPrompt[] = L"\n単複切換方向(接続付近)を指示:";  // 1273
-constexpr wchar_t kDoubleProgress[] = L"ダクト複線化...";                    // 1275
-constexpr wchar_t kSingleProgress[] = L"ダクト単線化...";                    // 1274
 
 using PieceCallback = int (*)(host::ObjectId, host::Line*, host::Point3d, host::Point3d,
                               host::ObjectId*, double*);
 
 struct FlexTarget {
-    int flag;                 // 1 double-line, 0 single-line
+    int flag;  // 1 double-line, 0 single-line
     const wchar_t* nameAttribute;
-    const wchar_t* progress;
+    unsigned progress;  // text id
     PieceCallback callback;
-    PieceCallback other;
 };
 
 bool Contains(const host::ObjectIdList& list, host::ObjectId id)
@@ -108,7 +105,8 @@ host::ObjectIdList PiecesOfPart(host::ObjectId part, host::ObjectId group, int k
         if (rectangular) {
             host::Point3d start, end;
             if (RuleComn_rootPoint(pieces[i], start, end, false) == 0) {
-                host::Point3d far = start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
+                host::Point3d far =
+                    start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
                 host::Point3d near;
                 int number = 0;
                 host::ObjectId self = part;
@@ -151,9 +149,8 @@ void RefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool firstP
     const PieceCallback callback = takesTarget ? target.callback : KeepDrawingCallback(piece);
     if (kind != kEquipmentKind) {
         host::ObjectIdList made;
-        const int result =
-            RuleComn_rootReplace(callback, piece, part, made, nullptr, kDuctRouteKind, false,
-                                 false, false);
+        const int result = RuleComn_rootReplace(callback, piece, part, made, nullptr,
+                                                kDuctRouteKind, false, false, false);
         if (result != -1 && result != -2) {
             KDuctParts_SetSingleDoubleFlag(piece, target.flag);
             for (const host::ObjectId id : made)
@@ -189,7 +186,7 @@ void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::Obje
                           host::ObjectId group, double scale, const FlexTarget& target)
 {
     host::ProgressMeter& meter = host::StatusProgress();
-    (void)meter.Start(target.progress, 0, static_cast<int>(parts.size()));
+    (void)meter.Start(tarvo::LoadText(target.progress), 0, static_cast<int>(parts.size()));
     bool firstPart = true;
     for (std::size_t index = 0; index < parts.size(); ++index) {
         (void)meter.SetPosition(static_cast<int>(index));
@@ -210,6 +207,7 @@ void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::Obje
             (void)RootComn_AddGroupMember(group, part, groupName);
         firstPart = false;
     }
+    DuctParts_UpdateHiddenLinesAfterSwitch(target.flag, switchList);
     (void)meter.Restore();
 }
 
@@ -243,9 +241,20 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
     if (mode == 0) {
         const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(ids.front());
         if (fields && !fields->empty() && host::WtoI((*fields)[0]) == kDuctRouteKind) {
-            // The direction walk of flexible-duct routes is not built: a picked direction, like a
-            // cancelled prompt, switches the whole group.
-            (void)host::PromptPoint({.prompt = kDirectionPrompt});
+            const host::Answer<host::Point3d> answer =
+                host::PromptPoint({.prompt = tarvo::LoadText(tarvo::res::kSwitchDirectionPrompt)});
+            host::ObjectId first = ids.front();
+            host::Point3d picked = answer.value;
+            host::Point3d nearest;
+            // A cancelled prompt, or a walk that finds nothing, switches the whole group. The
+            // flexible-duct route shares the duct route's direction walk.
+            if (answer.status == host::Status::Normal &&
+                KxComn_GetNearConnectPoint(first, picked, nearest, nullptr) == 0) {
+                host::ObjectIdList range;
+                DuctParts_CollectSwitchRange(ids.front(), nearest, switchList, range);
+                if (!range.empty())
+                    switchList = std::move(range);
+            }
         }
     } else if (mode == 2) {
         switchList = ids;
@@ -274,13 +283,11 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
 void KChgeComn_SwitchToDouble(host::ObjectIdList ids, double scale, int mode)
 {
     RunFlexSwitch(std::move(ids), scale, mode,
-                  {1, L"SDNM", kDoubleProgress, &KDuctParts_RedrawPieceDouble,
-                   &KDuctParts_RedrawPieceSingle});
+                  {1, L"SDNM", tarvo::res::kDoubleLineProgress, &KDuctParts_RedrawPieceDouble});
 }
 
 void KChgeComn_SwitchToSingle(host::ObjectIdList ids, double scale, int mode)
 {
     RunFlexSwitch(std::move(ids), scale, mode,
-                  {0, L"SSNM", kSingleProgress, &KDuctParts_RedrawPieceSingle,
-                   &KDuctParts_RedrawPieceDouble});
+                  {0, L"SSNM", tarvo::res::kSingleLineProgress, &KDuctParts_RedrawPieceSingle});
 }

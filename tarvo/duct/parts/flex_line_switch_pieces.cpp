@@ -1,24 +1,22 @@
 // The flexible-duct line switch's piece drawings and redraw callbacks, the connection heights of
 // a fitting and the switch of one fitting or symbol part.
-#include "tarvo/duct/parts/flex_line_switch.h"
-
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_entities.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_records.h"
+#include "tarvo/duct/parts/flex_line_switch.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/part_style.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/size_text.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/part_properties.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -114,8 +112,8 @@ int KDuctParts_DrawPieceDouble(host::ObjectId piece, host::Line* line, host::Poi
         const double slope = values.slope;
         // The flexible-duct piece is hatched with one pattern whatever its list says.
         (void)DuctCore_HatchDuctPiece(
-            line, centreA, centreB, reference, planWidth, 0, shape, material, 1, layer.c_str(),
-            0.0, values.diameter.c_str(), values.width.c_str(), values.depth.c_str(),
+            line, centreA, centreB, reference, planWidth, 0, shape, material, 1, layer.c_str(), 0.0,
+            values.diameter.c_str(), values.width.c_str(), values.depth.c_str(),
             values.level.c_str(), values.use.c_str(), values.jointPitch.c_str(), 0,
             kFlexHatchPattern, &slope, 0, 0.0, 0.0);
     }

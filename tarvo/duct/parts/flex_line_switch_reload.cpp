@@ -1,20 +1,18 @@
 // The reload of an equipment part's block from its standard-parts drawing, which the
 // flexible-duct line switch uses for parts of kind 0.
-#include "tarvo/duct/parts/flex_line_switch.h"
-
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/part_line_switch_style.h"
-#include "tarvo/duct/parts/part_style.h"
-#include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/part_line_switch_style.h"
+#include "tarvo/duct/parts/part_style.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"

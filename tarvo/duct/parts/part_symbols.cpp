@@ -1,19 +1,5 @@
 // The symbol switches of equipment parts and of fitting and riser symbols between their single-
 // and double-line drawings.
-#include "tarvo/duct/parts/route_piece_makers.h"
-
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/progparts/param_part_draw.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
-#include "tarvo/duct/parts/part_line_switch.h"
-#include "tarvo/duct/parts/part_line_switch_style.h"
-#include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_block_edits.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/dxf/part_drawing.h"
@@ -22,6 +8,18 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/part_line_switch.h"
+#include "tarvo/duct/parts/part_line_switch_style.h"
+#include "tarvo/duct/parts/route_piece_makers.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
+#include "tarvo/pipe/pipe_block_edits.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -170,6 +168,20 @@ host::ObjectId BlockIdOf(host::ObjectId part)
     return reference ? reference->ReferencedBlockId() : host::ObjectId();
 }
 
+bool HasStandpipeMember(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = reference ? host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId())
+                           : host::Opened<host::BlockRecord>();
+    if (!block)
+        return false;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto entity = host::OpenForRead<host::Entity>(id);
+            entity && SameTextNoCase(entity->Layer(), STANDPIPE_LAYER))
+            return true;
+    return false;
+}
+
 bool DrawingFileExists(const std::wstring& drawing)
 {
     if (drawing.empty())
@@ -189,8 +201,7 @@ std::wstring LibraryFile(const std::wstring& folder, const std::wstring& relativ
 
 }  // namespace
 
-void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key,
-                                    std::wstring& out)
+void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key, std::wstring& out)
 {
     out.clear();
     if (!HasSetting(res::kEnvironmentSection, res::kStandardPartsKey))
@@ -229,8 +240,8 @@ void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key
         return;
     }
 
-    const std::wstring drawing = KDuctParts_EquipmentDrawingPath(WithoutTrailingSeparator(folder),
-                                                                 partFolder, symbol, view);
+    const std::wstring drawing =
+        KDuctParts_EquipmentDrawingPath(WithoutTrailingSeparator(folder), partFolder, symbol, view);
     if (!DrawingFileExists(drawing))
         return;
     FillSymbolBlock(part, drawing, doubleLine);
@@ -298,14 +309,14 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
         }
     }
     const bool plain = (!doubleLine && !usePP) || x == std::wstring::npos;
-    const std::wstring drawing =
-        LibraryFile(folder, plain ? symbol + L"-" + view + L".dxf"
-                                  : symbol + sizeText + L"-" + view + L".dxf");
+    const std::wstring drawing = LibraryFile(
+        folder, plain ? symbol + L"-" + view + L".dxf" : symbol + sizeText + L"-" + view + L".dxf");
     if (drawing.empty())
         return;
     if (!DrawingFileExists(drawing) && attributes.GetValueAttID(part, L"PROG") != L"1")
         return;
 
+    const bool hadStandpipe = type == kRiserType && HasStandpipeMember(part);
     FillSymbolBlock(part, drawing, doubleLine);
     if (turn)
         (void)PipeComn_RedrawBlockRotated(part);
@@ -317,15 +328,21 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
     std::wstring layer, linetype;
     int lineWeight = 0, colour = 0;
     (void)RootComn_GetRootLineInfo(part, nullptr, layer, linetype, lineWeight, colour);
-    if (x == std::wstring::npos && doubleLine) {
+    // Outside the pipe change a riser drawn without a standpipe takes no further style.
+    const bool styled = type != kRiserType || hadStandpipe;
+    if (styled && x == std::wstring::npos && doubleLine) {
         if (type == kRiserType)
-            (void)PipeComn_ScaleBlockEntities(part, host::WtoF(attributes.GetValueAttID(part, L"S120")));
+            (void)PipeComn_ScaleBlockEntities(part,
+                                              host::WtoF(attributes.GetValueAttID(part, L"S120")));
         else if (type == kSleeveType)
             (void)PipeComn_ScaleBlockEntities(part, host::WtoF(sizes));
     }
-    if (type == kSleeveType) {
-        KxComn_ExChangeProperties(part, layer.c_str(), doubleLine ? L"CONTINUOUS" : linetype.c_str(),
-                                  lineWeight, kSleeveColour, 0, 0);
+    if (!styled) {
+        // the drawing's own style stays
+    } else if (type == kSleeveType) {
+        KxComn_ExChangeProperties(part, layer.c_str(),
+                                  doubleLine ? L"CONTINUOUS" : linetype.c_str(), lineWeight,
+                                  kSleeveColour, 0, 0);
     } else if (type == kRiserType) {
         if (auto reference = host::OpenForWrite<host::Entity>(part))
             (void)RootComn_SetRootPartsElement(reference.ReleaseToCaller(), STANDPIPE_LAYER.c_str(),

@@ -2,13 +2,6 @@
 // the writer of the line-state flag.
 #include "tarvo/duct/parts/route_piece_makers.h"
 
-#include "tarvo/app/shared/attribute_routines.h"
-#include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/part_line_switch_style.h"
-#include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_replace.h"
-
 #include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -18,6 +11,12 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/parts/part_line_switch_style.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/pipe_replace.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

@@ -1,18 +1,16 @@
 // The route symbol of a single-line pipe piece: the mark or text of its KX_LINK field 3 at the
 // middle of the piece line, and the piece line broken around it.
-#include "tarvo/duct/parts/route_piece_makers.h"
-
-#include "tarvo/annotation/route_symbols.h"
-#include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/annotation/route_symbols.h"
+#include "tarvo/annotation/text_entities.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/parts/route_piece_makers.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -86,8 +84,7 @@ std::optional<PieceLine> FindPieceLine(host::ObjectId piece, host::ObjectId& blo
         return std::nullopt;
     for (const host::ObjectId id : record->EntityIds()) {
         auto line = host::OpenForRead<host::Line>(id);
-        if (line && (SameTextNoCase(line->Layer(), reference->Layer()) ||
-                     line->Layer() == L"0"))
+        if (line && (SameTextNoCase(line->Layer(), reference->Layer()) || line->Layer() == L"0"))
             return PieceLine{id, line->Start(), line->End(), reference->Layer()};
     }
     return std::nullopt;
@@ -153,10 +150,10 @@ void ChgeComn_DrawRouteSymbol(host::ObjectId piece)
         halfGap = shape.halfGap;
         for (const annotation::RouteSymbolMark& mark : shape.marks) {
             if (mark.arc)
-                symbol.push_back(std::make_unique<host::Arc>(
-                    mark.a, host::Vector3d(0, 0, 1), mark.radius,
-                    mark.startDeg * std::numbers::pi / 180.0,
-                    mark.endDeg * std::numbers::pi / 180.0));
+                symbol.push_back(
+                    std::make_unique<host::Arc>(mark.a, host::Vector3d(0, 0, 1), mark.radius,
+                                                mark.startDeg * std::numbers::pi / 180.0,
+                                                mark.endDeg * std::numbers::pi / 180.0));
             else
                 symbol.push_back(std::make_unique<host::Line>(mark.a, mark.b));
         }
@@ -179,7 +176,8 @@ void ChgeComn_DrawRouteSymbol(host::ObjectId piece)
             if (auto id = block->AppendEntity(std::move(entity)))
                 symbolIds.push_back(*id);
         }
-        for (const auto& [from, to] : {std::pair{line->start, nearGap}, std::pair{farGap, line->end}}) {
+        for (const auto& [from, to] :
+             {std::pair{line->start, nearGap}, std::pair{farGap, line->end}}) {
             auto piecePart = std::make_unique<host::Line>(from, to);
             (void)piecePart->SetLayer(line->layer);
             (void)piecePart->SetColorIndex(0);
