@@ -102,22 +102,23 @@ host::ObjectIdList FlexPiecesOfPart(host::ObjectId part, host::ObjectId group, i
             origin = block->Position();
     }
     for (std::size_t i = pieces.size(); i-- > 0;) {
-        double height = FlexPieceLevel(pieces[i]);
+        const double height = FlexPieceLevel(pieces[i]);
+        double expected = level;
         if (rectangular) {
             host::Point3d start, end;
             if (RuleComn_rootPoint(pieces[i], start, end, false) == 0) {
-                host::Point3d far =
-                    start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
+                host::Point3d far = end.DistanceTo(origin) > start.DistanceTo(origin) ? end : start;
                 host::Point3d near;
                 int number = 0;
                 host::ObjectId self = part;
-                if (KxComn_GetNearConnectPoint(self, far, near, &number) == 0 && number >= 0 &&
-                    static_cast<std::size_t>(number) < heights.size() &&
-                    !heights[static_cast<std::size_t>(number)].empty())
-                    height = host::WtoF(heights[static_cast<std::size_t>(number)]);
+                // Connection point n (numbered from 1) takes Zn, as in the duct route switch.
+                if (KxComn_GetNearConnectPoint(self, far, near, &number) == 0 && number >= 1 &&
+                    static_cast<std::size_t>(number) <= heights.size() &&
+                    !heights[static_cast<std::size_t>(number) - 1].empty())
+                    expected = host::WtoF(heights[static_cast<std::size_t>(number) - 1]);
             }
         }
-        if (height != level)
+        if (height != expected)
             pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return pieces;
