@@ -40,33 +40,33 @@ namespace {
 
 using namespace tarvo::duct;
 
-constexpr int kDuctRouteKind = 2;
-constexpr int kPieceKind = 1;
-constexpr int kEquipmentKind = 0;
-constexpr int kStandKind = 8;
-constexpr int kRtClass = 1;  // RootComn_GetConnectBlock3 class filter: "RT" pieces
+constexpr int kFlexDuctRouteKind = 2;
+constexpr int kFlexPieceKind = 1;
+constexpr int kFlexEquipmentKind = 0;
+constexpr int kFlexStandKind = 8;
+constexpr int kFlexPieceClass = 1;  // RootComn_GetConnectBlock3 class filter: "RT" pieces
 
-using PieceCallback = int (*)(host::ObjectId, host::Line*, host::Point3d, host::Point3d,
-                              host::ObjectId*, double*);
+using FlexPieceCallback = int (*)(host::ObjectId, host::Line*, host::Point3d, host::Point3d,
+                                  host::ObjectId*, double*);
 
 struct FlexTarget {
     int flag;  // 1 double-line, 0 single-line
     const wchar_t* nameAttribute;
     unsigned progress;  // text id
-    PieceCallback callback;
+    FlexPieceCallback callback;
 };
 
-bool Contains(const host::ObjectIdList& list, host::ObjectId id)
+bool FlexListHas(const host::ObjectIdList& list, host::ObjectId id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool IsSwitchedKind(int kind)
+bool IsFlexSwitchedKind(int kind)
 {
     return kind == 0 || (kind >= 2 && kind <= 11) || (kind >= 13 && kind <= 15);
 }
 
-std::optional<host::ObjectIdList> GroupMembers(host::ObjectId group)
+std::optional<host::ObjectIdList> FlexGroupMembers(host::ObjectId group)
 {
     auto opened = host::OpenForRead<host::Group>(group);
     if (!opened)
@@ -74,19 +74,20 @@ std::optional<host::ObjectIdList> GroupMembers(host::ObjectId group)
     return opened->AllEntityIds();
 }
 
-double PieceLevel(host::ObjectId id)
+double FlexPieceLevel(host::ObjectId id)
 {
     return host::WtoF(CAttributeData().GetValueAttID(id, L"S401"));
 }
 
 // The pieces of the part within the group whose level matches the part's (not for equipment and
 // stands); for a rectangular part a piece at a connection with its own height there.
-host::ObjectIdList PiecesOfPart(host::ObjectId part, host::ObjectId group, int kind)
+host::ObjectIdList FlexPiecesOfPart(host::ObjectId part, host::ObjectId group, int kind)
 {
     host::ObjectIdList pieces;
     int count = 0;
-    (void)RootComn_GetConnectBlock3(group, part, pieces, &count, kRtClass, kDuctRouteKind);
-    if (kind == kEquipmentKind || kind == kStandKind)
+    (void)RootComn_GetConnectBlock3(group, part, pieces, &count, kFlexPieceClass,
+                                    kFlexDuctRouteKind);
+    if (kind == kFlexEquipmentKind || kind == kFlexStandKind)
         return pieces;
     host::StringList heights;
     const double level = KDuctParts_GetConnectionHeights(part, heights);
@@ -101,28 +102,29 @@ host::ObjectIdList PiecesOfPart(host::ObjectId part, host::ObjectId group, int k
             origin = block->Position();
     }
     for (std::size_t i = pieces.size(); i-- > 0;) {
-        double height = PieceLevel(pieces[i]);
+        const double height = FlexPieceLevel(pieces[i]);
+        double expected = level;
         if (rectangular) {
             host::Point3d start, end;
             if (RuleComn_rootPoint(pieces[i], start, end, false) == 0) {
-                host::Point3d far =
-                    start.DistanceTo(origin) >= end.DistanceTo(origin) ? start : end;
+                host::Point3d far = end.DistanceTo(origin) > start.DistanceTo(origin) ? end : start;
                 host::Point3d near;
                 int number = 0;
                 host::ObjectId self = part;
-                if (KxComn_GetNearConnectPoint(self, far, near, &number) == 0 && number >= 0 &&
-                    static_cast<std::size_t>(number) < heights.size() &&
-                    !heights[static_cast<std::size_t>(number)].empty())
-                    height = host::WtoF(heights[static_cast<std::size_t>(number)]);
+                // Connection point n (numbered from 1) takes Zn, as in the duct route switch.
+                if (KxComn_GetNearConnectPoint(self, far, near, &number) == 0 && number >= 1 &&
+                    static_cast<std::size_t>(number) <= heights.size() &&
+                    !heights[static_cast<std::size_t>(number) - 1].empty())
+                    expected = host::WtoF(heights[static_cast<std::size_t>(number) - 1]);
             }
         }
-        if (height != level)
+        if (height != expected)
             pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return pieces;
 }
 
-PieceCallback KeepDrawingCallback(host::ObjectId piece)
+FlexPieceCallback FlexKeepDrawingCallback(host::ObjectId piece)
 {
     int flag = 0;
     if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece);
@@ -131,8 +133,8 @@ PieceCallback KeepDrawingCallback(host::ObjectId piece)
     return flag != 0 ? &KDuctParts_RedrawPieceDouble : &KDuctParts_RedrawPieceSingle;
 }
 
-void RedrawBetween(host::ObjectId piece, PieceCallback callback, const host::Point3d& start,
-                   const host::Point3d& end)
+void FlexRedrawBetween(host::ObjectId piece, FlexPieceCallback callback, const host::Point3d& start,
+                       const host::Point3d& end)
 {
     host::Line line(start, end);
     host::ObjectId none;
@@ -140,17 +142,18 @@ void RedrawBetween(host::ObjectId piece, PieceCallback callback, const host::Poi
 }
 
 // Re-fits piece L to part P's new shape.
-void RefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool firstPart,
-                const host::ObjectIdList& switchList, const host::ObjectIdList& parts,
-                const FlexTarget& target)
+void FlexRefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool firstPart,
+                    const host::ObjectIdList& switchList, const host::ObjectIdList& parts,
+                    const FlexTarget& target)
 {
-    const bool inList = Contains(switchList, piece);
+    const bool inList = FlexListHas(switchList, piece);
     const bool takesTarget = target.flag == 1 ? inList : (inList || !firstPart);
-    const PieceCallback callback = takesTarget ? target.callback : KeepDrawingCallback(piece);
-    if (kind != kEquipmentKind) {
+    const FlexPieceCallback callback =
+        takesTarget ? target.callback : FlexKeepDrawingCallback(piece);
+    if (kind != kFlexEquipmentKind) {
         host::ObjectIdList made;
         const int result = RuleComn_rootReplace(callback, piece, part, made, nullptr,
-                                                kDuctRouteKind, false, false, false);
+                                                kFlexDuctRouteKind, false, false, false);
         if (result != -1 && result != -2) {
             KDuctParts_SetSingleDoubleFlag(piece, target.flag);
             for (const host::ObjectId id : made)
@@ -176,14 +179,14 @@ void RefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool firstP
             }
         }
     }
-    RedrawBetween(piece, callback, start, end);
+    FlexRedrawBetween(piece, callback, start, end);
     PipeComn_UpdateDisplay();
     if (takesTarget)
         KDuctParts_SetSingleDoubleFlag(piece, target.flag);
 }
 
-void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::ObjectIdList& parts,
-                          host::ObjectId group, double scale, const FlexTarget& target)
+void FlexSwitchRouteWithParts(const host::ObjectIdList& switchList, const host::ObjectIdList& parts,
+                              host::ObjectId group, double scale, const FlexTarget& target)
 {
     host::ProgressMeter& meter = host::StatusProgress();
     (void)meter.Start(tarvo::LoadText(target.progress), 0, static_cast<int>(parts.size()));
@@ -192,18 +195,18 @@ void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::Obje
         (void)meter.SetPosition(static_cast<int>(index));
         const host::ObjectId part = parts[index];
         const int kind = DuctCore_GetPartKind(part);
-        if (!IsSwitchedKind(kind))
+        if (!IsFlexSwitchedKind(kind))
             continue;
-        const host::ObjectIdList pieces = PiecesOfPart(part, group, kind);
-        if (kind == kEquipmentKind)
+        const host::ObjectIdList pieces = FlexPiecesOfPart(part, group, kind);
+        if (kind == kFlexEquipmentKind)
             KDuctParts_ReloadPartBlock(part, target.nameAttribute);
         else
             KDuctParts_SwitchPartDrawing(part, target.nameAttribute, scale);
         (void)ExplodePartHatches(part);
         for (const host::ObjectId piece : pieces)
-            RefitPiece(piece, part, kind, firstPart, switchList, parts, target);
+            FlexRefitPiece(piece, part, kind, firstPart, switchList, parts, target);
         std::wstring groupName;
-        if (auto members = GroupMembers(group); members && !Contains(*members, part))
+        if (auto members = FlexGroupMembers(group); members && !FlexListHas(*members, part))
             (void)RootComn_AddGroupMember(group, part, groupName);
         firstPart = false;
     }
@@ -211,13 +214,13 @@ void SwitchRouteWithParts(const host::ObjectIdList& switchList, const host::Obje
     (void)meter.Restore();
 }
 
-void SwitchRouteWithoutParts(const host::ObjectIdList& switchList, const FlexTarget& target)
+void FlexSwitchRouteWithoutParts(const host::ObjectIdList& switchList, const FlexTarget& target)
 {
     for (const host::ObjectId piece : switchList) {
         host::Point3d start, end;
         if (RuleComn_rootPoint(piece, start, end, false) != 0)
             continue;
-        RedrawBetween(piece, target.callback, start, end);
+        FlexRedrawBetween(piece, target.callback, start, end);
         KDuctParts_SetSingleDoubleFlag(piece, target.flag);
     }
 }
@@ -231,8 +234,9 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
         finish();
         return;
     }
-    const host::ObjectId group = RuleComn_getGroupID(ids.front(), kDuctRouteKind);
-    std::optional<host::ObjectIdList> members = group.IsNull() ? std::nullopt : GroupMembers(group);
+    const host::ObjectId group = RuleComn_getGroupID(ids.front(), kFlexDuctRouteKind);
+    std::optional<host::ObjectIdList> members =
+        group.IsNull() ? std::nullopt : FlexGroupMembers(group);
     if (!members) {
         finish();
         return;
@@ -240,7 +244,7 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
     host::ObjectIdList switchList = *members;
     if (mode == 0) {
         const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(ids.front());
-        if (fields && !fields->empty() && host::WtoI((*fields)[0]) == kDuctRouteKind) {
+        if (fields && !fields->empty() && host::WtoI((*fields)[0]) == kFlexDuctRouteKind) {
             const host::Answer<host::Point3d> answer =
                 host::PromptPoint({.prompt = tarvo::LoadText(tarvo::res::kSwitchDirectionPrompt)});
             host::ObjectId first = ids.front();
@@ -268,13 +272,13 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
             finish();
             return;
         }
-        if (DuctCore_GetPartKind(id) != kPieceKind)
+        if (DuctCore_GetPartKind(id) != kFlexPieceKind)
             parts.push_back(id);
     }
     if (!parts.empty())
-        SwitchRouteWithParts(switchList, parts, group, scale, target);
+        FlexSwitchRouteWithParts(switchList, parts, group, scale, target);
     else
-        SwitchRouteWithoutParts(switchList, target);
+        FlexSwitchRouteWithoutParts(switchList, target);
     finish();
 }
 

@@ -36,7 +36,7 @@ using namespace tarvo::duct;
 
 constexpr wchar_t kFlexHatchPattern[] = L"ANSI31";
 
-double RoundedLength(const host::Line& line)
+double FlexRoundedLength(const host::Line& line)
 {
     return std::floor(line.Length() + 0.5);
 }
@@ -64,7 +64,8 @@ FlexPieceValues ReadFlexPieceValues(host::ObjectId piece)
     return values;
 }
 
-void AppendPoint(host::BlockRecord& block, const host::Point3d& at, const std::wstring& layer)
+void AppendFlexMarkerPoint(host::BlockRecord& block, const host::Point3d& at,
+                           const std::wstring& layer)
 {
     auto point = std::make_unique<host::PointEntity>(at);
     (void)point->SetLayer(layer);
@@ -72,7 +73,7 @@ void AppendPoint(host::BlockRecord& block, const host::Point3d& at, const std::w
 }
 
 // Renames an "RT" piece to the target drawing's prefix with a fresh number.
-void RenameForDrawing(host::ObjectId piece, bool doubleLine)
+void RenameFlexPieceForDrawing(host::ObjectId piece, bool doubleLine)
 {
     const std::wstring name = host::ToUpperWide(PartNameOf(piece));
     if (doubleLine ? name.starts_with(L"RT") : name.starts_with(L"RTM"))
@@ -118,7 +119,7 @@ int KDuctParts_DrawPieceDouble(host::ObjectId piece, host::Line* line, host::Poi
             kFlexHatchPattern, &slope, 0, 0.0, 0.0);
     }
     if (outLen != nullptr)
-        *outLen = RoundedLength(*line);
+        *outLen = FlexRoundedLength(*line);
     if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
         ApplyLinkLineStyle(piece, *fields, 8);
     return 0;
@@ -151,16 +152,16 @@ int KDuctParts_DrawPieceSingle(host::ObjectId piece, host::Line* line, host::Poi
         auto copy = std::make_unique<host::Line>(host::Point3d(0, 0, 0), far);
         (void)copy->SetLayer(line->Layer());
         (void)record->AppendEntity(std::move(copy));
-        AppendPoint(*record, host::Point3d(0, 0, 0), KXCONECT_LAYER);
-        AppendPoint(*record, far, KXCONECT_LAYER);
-        AppendPoint(*record, local(start), KXLENGTH_LAYER);
-        AppendPoint(*record, local(end), KXLENGTH_LAYER);
+        AppendFlexMarkerPoint(*record, host::Point3d(0, 0, 0), KXCONECT_LAYER);
+        AppendFlexMarkerPoint(*record, far, KXCONECT_LAYER);
+        AppendFlexMarkerPoint(*record, local(start), KXLENGTH_LAYER);
+        AppendFlexMarkerPoint(*record, local(end), KXLENGTH_LAYER);
     }
     (void)MakeSizeText(piece, line->Start(), line->End(), SameTextNoCase(values.shape, L"KAKU"),
                        values.diameter, values.width, values.depth, values.level, values.use,
                        false);
     if (outLen != nullptr)
-        *outLen = RoundedLength(*line);
+        *outLen = FlexRoundedLength(*line);
     if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
         ApplyLinkLineStyle(piece, *fields, 6);
     KDuctParts_SetBlockEntitiesByBlock(piece, 0);
@@ -171,7 +172,7 @@ int KDuctParts_RedrawPieceDouble(host::ObjectId piece, host::Line* line, host::P
                                  host::Point3d end, host::ObjectId* outId, double* outLen)
 {
     (void)KDuctParts_DrawPieceDouble(piece, line, start, end, outLen);
-    RenameForDrawing(piece, true);
+    RenameFlexPieceForDrawing(piece, true);
     if (outId != nullptr)
         *outId = host::ObjectId();
     return 1;
@@ -181,7 +182,7 @@ int KDuctParts_RedrawPieceSingle(host::ObjectId piece, host::Line* line, host::P
                                  host::Point3d end, host::ObjectId* outId, double* outLen)
 {
     (void)KDuctParts_DrawPieceSingle(piece, line, start, end, outLen);
-    RenameForDrawing(piece, false);
+    RenameFlexPieceForDrawing(piece, false);
     if (outId != nullptr)
         *outId = host::ObjectId();
     return 1;

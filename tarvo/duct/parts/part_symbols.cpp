@@ -39,19 +39,19 @@ namespace {
 using namespace tarvo;
 using namespace tarvo::duct;
 
-constexpr std::size_t kParamValueCount = 20;
-constexpr int kRiserType = 7;
-constexpr int kSleeveType = 9;
+constexpr std::size_t kSymbolParamValueCount = 20;
+constexpr int kSymbolRiserType = 7;
+constexpr int kSymbolSleeveType = 9;
 // The colour index the colour list gives for 255.
-constexpr int kSleeveColour = 255;
+constexpr int kSymbolSleeveColour = 255;
 
-double SymbolDrawingScale()
+double SymbolSwitchDrawingScale()
 {
     double scale = 0.0;
     return KxComn_GetScale(&scale) == 0 && scale > 0.0 ? scale : 1.0;
 }
 
-std::wstring WithoutTrailingSeparator(std::wstring folder)
+std::wstring SymbolFolderWithoutSeparator(std::wstring folder)
 {
     while (folder.ends_with(L'\\'))
         folder.pop_back();
@@ -110,10 +110,10 @@ bool RedrawParametricPart(host::ObjectId part, const std::wstring& code,
         }
         fresh = *added;
     }
-    double drawn[kParamValueCount] = {};
-    for (std::size_t i = 0; i < values.size() && i < kParamValueCount; ++i)
+    double drawn[kSymbolParamValueCount] = {};
+    for (std::size_t i = 0; i < values.size() && i < kSymbolParamValueCount; ++i)
         drawn[i] = values[i];
-    if (ParamPart_DrawByCode(code.c_str(), fresh, drawn, SymbolDrawingScale(), view) != 0) {
+    if (ParamPart_DrawByCode(code.c_str(), fresh, drawn, SymbolSwitchDrawingScale(), view) != 0) {
         if (auto block = host::OpenForWrite<host::BlockRecord>(fresh))
             (void)block->Erase();
         restore();
@@ -147,7 +147,7 @@ bool RedrawParametricPart(host::ObjectId part, const std::wstring& code,
 }
 
 // Fills the part's block from a drawing file in the given line state.
-void FillSymbolBlock(host::ObjectId part, const std::wstring& drawing, bool doubleLine)
+void FillSwitchedSymbolBlock(host::ObjectId part, const std::wstring& drawing, bool doubleLine)
 {
     host::ObjectId block;
     {
@@ -162,13 +162,13 @@ void FillSymbolBlock(host::ObjectId part, const std::wstring& drawing, bool doub
     (void)dxf.MakeBlockDxf(name, doubleLine ? 1 : 0);
 }
 
-host::ObjectId BlockIdOf(host::ObjectId part)
+host::ObjectId SymbolBlockIdOf(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
     return reference ? reference->ReferencedBlockId() : host::ObjectId();
 }
 
-bool HasStandpipeMember(host::ObjectId part)
+bool SymbolHasStandpipeMember(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
     auto block = reference ? host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId())
@@ -182,7 +182,7 @@ bool HasStandpipeMember(host::ObjectId part)
     return false;
 }
 
-bool DrawingFileExists(const std::wstring& drawing)
+bool SymbolDrawingExists(const std::wstring& drawing)
 {
     if (drawing.empty())
         return false;
@@ -192,11 +192,11 @@ bool DrawingFileExists(const std::wstring& drawing)
     return kind == 1 || kind == 2;
 }
 
-std::wstring LibraryFile(const std::wstring& folder, const std::wstring& relative)
+std::wstring SymbolLibraryFile(const std::wstring& folder, const std::wstring& relative)
 {
     if (!IsPartNameInsideLibrary(relative))
         return {};
-    return WithoutTrailingSeparator(folder) + L"\\" + relative;
+    return SymbolFolderWithoutSeparator(folder) + L"\\" + relative;
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key
         return;
 
     if (partFolder.empty() && symbol.starts_with(L'P')) {
-        const std::wstring base = WithoutTrailingSeparator(folder);
+        const std::wstring base = SymbolFolderWithoutSeparator(folder);
         const std::wstring tableName = (*fields)[1];
         // The table named by the drawing must stay inside the standard-parts folder.
         for (const std::wstring& piece : host::Split(tableName, L"\\"))
@@ -232,7 +232,7 @@ void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key
             return;
         std::vector<double> values;
         for (const std::wstring& id : ids) {
-            if (values.size() == kParamValueCount)
+            if (values.size() == kSymbolParamValueCount)
                 break;
             values.push_back(host::WtoF(attributes.GetValueAttID(part, id)));
         }
@@ -240,11 +240,11 @@ void ChgeComn_SwitchEquipmentSymbol(host::ObjectId part, const std::wstring& key
         return;
     }
 
-    const std::wstring drawing =
-        KDuctParts_EquipmentDrawingPath(WithoutTrailingSeparator(folder), partFolder, symbol, view);
-    if (!DrawingFileExists(drawing))
+    const std::wstring drawing = KDuctParts_EquipmentDrawingPath(
+        SymbolFolderWithoutSeparator(folder), partFolder, symbol, view);
+    if (!SymbolDrawingExists(drawing))
         return;
-    FillSymbolBlock(part, drawing, doubleLine);
+    FillSwitchedSymbolBlock(part, drawing, doubleLine);
     if (auto reference = host::OpenForRead<host::Entity>(part)) {
         host::Entity* entity = reference.get();
         (void)KxComn_UpDateSingleDoubleEntity(entity, doubleLine ? 1 : 0);
@@ -274,7 +274,7 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
         multiplier = L"1";
 
     std::wstring view, symbol;
-    if (type != kRiserType) {
+    if (type != kSymbolRiserType) {
         view = (*fields)[5];
         symbol = attributes.GetValueAttID(part, usePP ? L"SDNM" : key);
     } else {
@@ -309,18 +309,18 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
         }
     }
     const bool plain = (!doubleLine && !usePP) || x == std::wstring::npos;
-    const std::wstring drawing = LibraryFile(
+    const std::wstring drawing = SymbolLibraryFile(
         folder, plain ? symbol + L"-" + view + L".dxf" : symbol + sizeText + L"-" + view + L".dxf");
     if (drawing.empty())
         return;
-    if (!DrawingFileExists(drawing) && attributes.GetValueAttID(part, L"PROG") != L"1")
+    if (!SymbolDrawingExists(drawing) && attributes.GetValueAttID(part, L"PROG") != L"1")
         return;
 
-    const bool hadStandpipe = type == kRiserType && HasStandpipeMember(part);
-    FillSymbolBlock(part, drawing, doubleLine);
+    const bool hadStandpipe = type == kSymbolRiserType && SymbolHasStandpipeMember(part);
+    FillSwitchedSymbolBlock(part, drawing, doubleLine);
     if (turn)
         (void)PipeComn_RedrawBlockRotated(part);
-    if (usePP && hostutil::HasXData(BlockIdOf(part), L"KX_SDETAIL")) {
+    if (usePP && hostutil::HasXData(SymbolBlockIdOf(part), L"KX_SDETAIL")) {
         ChgeComn_SetLinkLineFlag(part, L"1");
         doubleLine = true;
     }
@@ -329,21 +329,21 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
     int lineWeight = 0, colour = 0;
     (void)RootComn_GetRootLineInfo(part, nullptr, layer, linetype, lineWeight, colour);
     // Outside the pipe change a riser drawn without a standpipe takes no further style.
-    const bool styled = type != kRiserType || hadStandpipe;
+    const bool styled = type != kSymbolRiserType || hadStandpipe;
     if (styled && x == std::wstring::npos && doubleLine) {
-        if (type == kRiserType)
+        if (type == kSymbolRiserType)
             (void)PipeComn_ScaleBlockEntities(part,
                                               host::WtoF(attributes.GetValueAttID(part, L"S120")));
-        else if (type == kSleeveType)
+        else if (type == kSymbolSleeveType)
             (void)PipeComn_ScaleBlockEntities(part, host::WtoF(sizes));
     }
     if (!styled) {
         // the drawing's own style stays
-    } else if (type == kSleeveType) {
+    } else if (type == kSymbolSleeveType) {
         KxComn_ExChangeProperties(part, layer.c_str(),
                                   doubleLine ? L"CONTINUOUS" : linetype.c_str(), lineWeight,
-                                  kSleeveColour, 0, 0);
-    } else if (type == kRiserType) {
+                                  kSymbolSleeveColour, 0, 0);
+    } else if (type == kSymbolRiserType) {
         if (auto reference = host::OpenForWrite<host::Entity>(part))
             (void)RootComn_SetRootPartsElement(reference.ReleaseToCaller(), STANDPIPE_LAYER.c_str(),
                                                linetype.c_str(), 5, colour, 0);

@@ -103,7 +103,8 @@ bool ReadPieceLengthPoints(host::ObjectId piece, host::Point3d& first, host::Poi
     return true;
 }
 
-void AppendMarkerPoint(host::BlockRecord& block, const host::Point3d& at, const std::wstring& layer)
+void AppendMakerMarkerPoint(host::BlockRecord& block, const host::Point3d& at,
+                            const std::wstring& layer)
 {
     auto point = std::make_unique<host::PointEntity>(at);
     (void)point->SetLayer(layer);
@@ -135,10 +136,10 @@ bool DrawPlainSingleLine(host::ObjectId piece, const host::Line& line, const hos
     auto copy = std::make_unique<host::Line>(host::Point3d(0, 0, 0), local(line.End()));
     (void)copy->SetLayer(line.Layer());
     (void)block->AppendEntity(std::move(copy));
-    AppendMarkerPoint(*block, host::Point3d(0, 0, 0), KXCONECT_LAYER);
-    AppendMarkerPoint(*block, local(line.End()), KXCONECT_LAYER);
-    AppendMarkerPoint(*block, local(p1), KXLENGTH_LAYER);
-    AppendMarkerPoint(*block, local(p2), KXLENGTH_LAYER);
+    AppendMakerMarkerPoint(*block, host::Point3d(0, 0, 0), KXCONECT_LAYER);
+    AppendMakerMarkerPoint(*block, local(line.End()), KXCONECT_LAYER);
+    AppendMakerMarkerPoint(*block, local(p1), KXLENGTH_LAYER);
+    AppendMakerMarkerPoint(*block, local(p2), KXLENGTH_LAYER);
     return true;
 }
 

@@ -278,6 +278,40 @@ TEST_F(FlexSwitchTest, ThePartSwitchFindsTheViewItemWhateverItsCase)
     duct::RegisterFittingRebuilders(duct::FittingFamily::FlexibleDuct, saved);
 }
 
+TEST_F(FlexSwitchTest, APieceAtAnotherHeightThanItsConnectionIsNotRefitted)
+{
+    duct::FittingRebuilders rebuilders =
+        duct::FittingRebuildersOf(duct::FittingFamily::FlexibleDuct);
+    const duct::FittingRebuilders saved = rebuilders;
+    rebuilders.redraw = &CountFlexRedraw;  // the elbow keeps its connection points
+    duct::RegisterFittingRebuilders(duct::FittingFamily::FlexibleDuct, rebuilders);
+    struct Row {
+        int branchLevel;
+        const wchar_t* branchPrefix;
+    };
+    // Connection 1 stands at S401 + Z1 = 2500, connection 2 at S401 + Z2 = 2600.
+    for (const Row& row : {Row{2500, L"RT-"}, Row{2600, L"RTM-"}}) {
+        SCOPED_TRACE(row.branchLevel);
+        tarvo_test::DuctRouteBuilder b(Db());
+        const std::wstring n = std::to_wstring(row.branchLevel);
+        const host::ObjectId run =
+            b.DuctPiece(L"RT-A" + n, {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+        const host::ObjectId elbow =
+            b.Fitting(L"RBL-E" + n, {2200, 0, 0}, {{2000, 0, 0}, {2200, 200, 0}},
+                      {L"角エルボ", L"VsNo:1", L"Z1:0", L"Z2:100"}, 400, 300, 2500);
+        SetAttributes(elbow, {L"S016", L"KAKU", L"S401", L"2500"});
+        const host::ObjectId branch =
+            b.DuctPiece(L"RT-B" + n, {2200, 200, 0}, {2200, 2000, 0}, 400, 300, row.branchLevel);
+        (void)b.Group(L"RTGR0004" + n, {run, elbow, branch});
+        KChgeComn_SwitchToDouble({run}, 1.0, 1);
+        EXPECT_TRUE(duct::PartNameOf(run).starts_with(L"RTM-"))
+            << host::ToUtf8(duct::PartNameOf(run));
+        EXPECT_TRUE(duct::PartNameOf(branch).starts_with(row.branchPrefix))
+            << host::ToUtf8(duct::PartNameOf(branch));
+    }
+    duct::RegisterFittingRebuilders(duct::FittingFamily::FlexibleDuct, saved);
+}
+
 class FlexHatchTest : public FlexSwitchTest {
 protected:
     void SetUp() override
