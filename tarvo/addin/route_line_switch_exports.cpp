@@ -1,28 +1,17 @@
-// The add-in interface's route switches: firewalls over the duct route switch.
+// The add-in interface's route switches: firewalls over the group switches of the change
+// commands, so that duct, flexible-duct, pipe and equipment parts switch as the commands do.
 #include "tarvo/addin/route_line_switch_exports.h"
 
-#include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/crack_pipe.h"
-#include "tarvo/duct/parts/route_line_switch.h"
+#include "tarvo/duct/commands/line_change_commands.h"
 
 #include "host/base/result.h"
-
-namespace {
-
-// The display factor of the drawing scale, as the change commands hand it on.
-double AddinDisplayFactor()
-{
-    return tarvo::ConduitScale(KxComn_GetGlobalScale());
-}
-
-}  // namespace
 
 int KXAddinRootDouble(host::ObjectId part) noexcept
 {
     if (part.IsNull())
         return -1;
     return host::Guarded(-1, [&] {
-        ChgeComn_SwitchToDouble({part}, AddinDisplayFactor(), kSwitchAskDirection);
+        ChgeComn_RootDouble({part}, 0, nullptr);
         return 0;
     });
 }
@@ -32,7 +21,7 @@ int KXAddinRootSingle(host::ObjectId part) noexcept
     if (part.IsNull())
         return -1;
     return host::Guarded(-1, [&] {
-        ChgeComn_SwitchToSingle({part}, AddinDisplayFactor(), kSwitchAskDirection);
+        ChgeComn_RootSingle({part}, 0, nullptr, false);
         return 0;
     });
 }

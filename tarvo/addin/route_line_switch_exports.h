@@ -4,9 +4,9 @@
 #include "host/db/ids.h"
 
 extern "C" {
-// Switches the route of the part to its double-line (RootDouble) or single-line drawing at the
-// drawing scale's display factor, the whole route group. 0; -1 for a null id or when the switch
-// fails.
+// Switches the part's route group to its double-line (RootDouble) or single-line drawing as the
+// change commands do (a single-line switch keeps nothing double-line). 0; -1 for a null id or
+// when the switch fails.
 [[gnu::visibility("default")]] int KXAddinRootDouble(host::ObjectId part) noexcept;
 [[gnu::visibility("default")]] int KXAddinRootSingle(host::ObjectId part) noexcept;
 }
