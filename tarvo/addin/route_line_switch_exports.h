@@ -5,8 +5,8 @@
 
 extern "C" {
 // Switches the part's route group to its double-line (RootDouble) or single-line drawing as the
-// change commands do (a single-line switch keeps nothing double-line). 0; -1 for a null id or
-// when the switch fails.
+// change commands do (a single-line switch keeps nothing double-line). 0, also when the switch
+// refuses the group (the command line says why); -1 for a null id or when the switch throws.
 [[gnu::visibility("default")]] int KXAddinRootDouble(host::ObjectId part) noexcept;
 [[gnu::visibility("default")]] int KXAddinRootSingle(host::ObjectId part) noexcept;
 }

@@ -143,19 +143,16 @@ bool CarriesShapeReplacement(host::ObjectId id)
            hostutil::HasXData(id, L"KX_DUCTPARA_MARU");
 }
 
-// The run of a piece collected before its redraw, so that its route symbols can be rebuilt.
-struct CollectedRun {
-    bool collected = false;
-};
-
-CollectedRun CollectRunOf(host::ObjectId piece, bool wanted)
+// Collects the run of a piece before its redraw, so that its route symbols can be rebuilt: true
+// when it was collected.
+bool CollectRunOf(host::ObjectId piece, bool wanted)
 {
     if (!wanted)
-        return {};
+        return false;
     host::Point3d origin;
     host::ObjectIdList members;
     std::vector<host::Point3d> points;
-    return {CollectRouteRun(piece, origin, members, points) == 0};
+    return CollectRouteRun(piece, origin, members, points) == 0;
 }
 
 // Every member's layer is checked before anything changes: one locked member refuses the run.
@@ -194,14 +191,14 @@ void SwitchStraightPiece(host::ObjectId piece, const host::ObjectIdList& list,
                          const LineTarget& target)
 {
     const bool keep = KeepRouteSymbolsOn();
-    const CollectedRun run = CollectRunOf(piece, keep && IsPipeChangeRunning());
+    const bool collected = CollectRunOf(piece, keep && IsPipeChangeRunning());
     {
         const KeepOptionOff off;
         if (WalkRedrawsPiece(piece, list))
             ChgeComn_RenameAndRedrawPiece(piece, target.prefix);
         ChgeComn_SetLinkLineFlag(piece, target.flag);
     }
-    if (!run.collected)
+    if (!collected)
         return;
     (void)RebuildRoutePart(piece);
     if (target.toDouble || !IsDoubleLineNow(piece))
@@ -243,12 +240,12 @@ void SwitchPartMember(host::ObjectId part, int type, int mode, const host::Objec
     const bool keepRun = KeepRouteSymbolsOn() && IsPipeChangeRunning();
     for (const host::ObjectId piece : connected) {
         const RouteLineMaker maker = ChooseMaker(piece, pieces, target, keepDouble);
-        const CollectedRun run = CollectRunOf(piece, keepRun);
+        const bool collected = CollectRunOf(piece, keepRun);
         host::ObjectIdList made;
         const bool second = target.toDouble ? mode != 0 : false;
         (void)ChgeComn_ReplaceRootPiece(maker, piece, part, made, nullptr, kPipeRouteKind,
                                         mode != 0, second);
-        if (run.collected) {
+        if (collected) {
             (void)RebuildRoutePart(piece);
             (void)RuleComn_blockRefresh(piece);
             (void)RuleComn_blockRefresh(piece);

@@ -5,6 +5,7 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -32,7 +33,6 @@ namespace {
 
 using namespace tarvo::duct;
 
-constexpr const wchar_t* kPartParaApp = L"KX_DUCTPARA";
 constexpr const wchar_t* kRecordsRectDivision = L"角ダクト";  // 1066
 constexpr const wchar_t* kRecordsRoundDivision = L"丸ダクト";        // 1076
 constexpr const wchar_t* kFittingCodeKey = L"複線PG:";        // 318
@@ -137,11 +137,6 @@ void DuctCore_SetStartAtRiserFlag(int flag)
     DuctEngine().startAtRiser = flag != 0 ? 1 : 0;
 }
 
-double DuctCore_GetBandFactor()
-{
-    return DuctEngine().route.ScaleBandFactor;
-}
-
 void CDuctView::WritePartLink(host::ObjectId part, int routeKind, int continued, int second,
                               int doubleLine) const
 {
@@ -175,7 +170,7 @@ double CDuctView::WritePartAttributes(host::ObjectId part, const std::wstring& t
     if (templateFile.empty())
         return 0.0;
     // Before the engine's set-up the band factor is still 0; the records then take scale 1.
-    const double band = DuctCore_GetBandFactor();
+    const double band = DuctCore_GetScaleClassFactor();
     host::StringList list = FirstAttrTableRecord(templateFile, band > 0.0 ? band : 1.0);
     if (list.empty())
         return 0.0;
@@ -211,7 +206,7 @@ void CDuctView::WritePartParameters(host::ObjectId part) const
     const host::StringList& list = DuctCore_GetRouteAttrArray();
     if (list.empty())
         return;
-    (void)hostutil::WriteXDataStrings(part, kPartParaApp, list, true);
+    (void)tarvo::duct::StoreDuctParaRecord(part, list);
 }
 
 int DuctView_LoadFittingParaTable(host::ObjectId fitting, host::StringList& list)

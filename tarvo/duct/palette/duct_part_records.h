@@ -29,5 +29,3 @@ void DuctCore_SetHeldLinkText(const std::wstring& text);
 // The engine's start-at-riser flag (0 or 1).
 int DuctCore_GetStartAtRiserFlag();
 void DuctCore_SetStartAtRiserFlag(int flag);
-// The engine's band factor by drawing scale (1, 1.25 or 0.8).
-double DuctCore_GetBandFactor();

@@ -21,6 +21,8 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 
@@ -49,19 +51,11 @@ constexpr int kPickError = -5001;
 constexpr int kPickCancel = -5002;
 constexpr int kEmptyPickErrno = 52;
 constexpr std::wstring_view kViewBlockMark = L"_KX_3D";
-constexpr double kPickDegreesPerRadian = 180.0 / std::numbers::pi;
 
-double PickNormalised(double degrees)
-{
-    double result = std::fmod(degrees, 360.0);
-    if (result < 0.0)
-        result += 360.0;
-    return result;
-}
-
+// The direction from `from` to `to` in degrees, [0, 360).
 double PickDirectionDegrees(const host::Point3d& from, const host::Point3d& to)
 {
-    return PickNormalised(std::atan2(to.y - from.y, to.x - from.x) * kPickDegreesPerRadian);
+    return RootComn_Get2PointAngle(to, from);
 }
 
 void ShowPicked(host::ObjectId id, bool highlighted)
@@ -238,7 +232,7 @@ double DuctView_PickRouteAngle(host::Point3d& first, host::Point3d& second)
         std::vector<host::Point3d> connections;
         (void)KxComn_GetConnectPoint(part, connections, KXCONECT_LAYER.c_str(), nullptr);
         if (connections.size() >= 2) {
-            angle = PickNormalised(DuctCore_GetRouteAngle(part));
+            angle = KXComn_AngleAptitude(DuctCore_GetRouteAngle(part));
         } else {
             if (!host::OpenForRead<host::Entity>(part))
                 return -1.0;
@@ -300,11 +294,10 @@ int DuctView_ApplyAxisToBaseAngle(CDuctView* palette, std::wstring& text)
         palette != nullptr ? palette->Item(tarvo::duct::buttons::kAxisCheck) : host::WindowHandle();
     const int state = box.IsNull() ? 1 : tarvo::duct::controls::IsChecked(box) ? 1 : 0;
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
-    engine.cornerAxisOffsetDeg = box.IsNull() || state == 1 ? 0.0 : 90.0;
-    double reference = PickNormalised(engine.baseAngleDeg + engine.cornerAxisOffsetDeg);
+    engine.cornerAxisOffsetDeg = state == 1 ? 0.0 : 90.0;
+    double reference = KXComn_AngleAptitude(engine.baseAngleDeg + engine.cornerAxisOffsetDeg);
     if (reference >= 180.0)
         reference -= 180.0;
-    reference = PickNormalised(reference);
     text = host::Format(L"%f", reference);
     DuctCore_TrimDecimalText(text, false);
     engine.cornerReferenceAngleDeg = host::WtoF(text);
@@ -334,8 +327,8 @@ int DuctView_CollectLineOffsets(host::ObjectId reference, double, double angleDe
         if (!line || line->IsErased() || OnUncountedLayer(*line))
             continue;
         const double direction =
-            PickNormalised(DuctCore_Round3(PickDirectionDegrees(line->Start(), line->End())));
-        const double opposite = PickNormalised(direction + 180.0);
+            KXComn_AngleAptitude(DuctCore_Round3(PickDirectionDegrees(line->Start(), line->End())));
+        const double opposite = KXComn_AngleAptitude(direction + 180.0);
         if (direction != angleDeg && opposite != angleDeg)
             continue;
         const host::Point3d mid{(line->Start().x + line->End().x) / 2.0,
@@ -357,7 +350,7 @@ int DuctView_GetEndSegmentLength(host::ObjectId part, const host::Point3d& point
     int pointCount = 0;
     const int end = RootComn_GetConnectPointNo(part, point, pointCount);
     const double across =
-        PickNormalised(DuctCore_Round3(DuctCore_GetRouteAngle(part)) + 90.0);
+        KXComn_AngleAptitude(DuctCore_Round3(DuctCore_GetRouteAngle(part)) + 90.0);
     host::StringList positions;
     (void)DuctView_CollectLineOffsets(part, 0.0, across, positions);
     DuctView_SortNumericTexts(positions);

@@ -131,7 +131,7 @@ int DuctView_LowerElbowLengthKeys(host::ObjectId part)
         else if (item.starts_with(L"L2:"))
             item.replace(0, 3, L"l2:");
     }
-    (void)hostutil::WriteXDataStrings(part, L"KX_DUCTPARA", para);
+    (void)hostutil::WriteXDataStrings(part, tarvo::duct::kDuctParaRecordApp, para);
     return 0;
 }
 

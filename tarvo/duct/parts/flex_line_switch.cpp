@@ -126,11 +126,8 @@ host::ObjectIdList FlexPiecesOfPart(host::ObjectId part, host::ObjectId group, i
 
 FlexPieceCallback FlexKeepDrawingCallback(host::ObjectId piece)
 {
-    int flag = 0;
-    if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece);
-        fields && fields->size() > 10 && !(*fields)[10].empty())
-        flag = (*fields)[10].front() - L'0';
-    return flag != 0 ? &KDuctParts_RedrawPieceDouble : &KDuctParts_RedrawPieceSingle;
+    return DuctParts_IsDoublePiece(piece, 0) != 0 ? &KDuctParts_RedrawPieceDouble
+                                                  : &KDuctParts_RedrawPieceSingle;
 }
 
 void FlexRedrawBetween(host::ObjectId piece, FlexPieceCallback callback, const host::Point3d& start,
@@ -206,7 +203,10 @@ void FlexSwitchRouteWithParts(const host::ObjectIdList& switchList, const host::
         for (const host::ObjectId piece : pieces)
             FlexRefitPiece(piece, part, kind, firstPart, switchList, parts, target);
         std::wstring groupName;
-        if (auto members = FlexGroupMembers(group); members && !FlexListHas(*members, part))
+        bool member = true;
+        if (auto opened = host::OpenForRead<host::Group>(group))
+            member = opened->Has(part);
+        if (!member)
             (void)RootComn_AddGroupMember(group, part, groupName);
         firstPart = false;
     }

@@ -148,7 +148,7 @@ int KDuctParts_DrawPieceSingle(host::ObjectId piece, host::Line* line, host::Poi
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         if (!record)
             return -1;
-        const host::Point3d far(line->End().x - origin.x, line->End().y - origin.y, line->End().z);
+        const host::Point3d far = local(line->End());
         auto copy = std::make_unique<host::Line>(host::Point3d(0, 0, 0), far);
         (void)copy->SetLayer(line->Layer());
         (void)record->AppendEntity(std::move(copy));

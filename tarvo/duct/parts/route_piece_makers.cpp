@@ -225,13 +225,10 @@ int ChgeComn_DrawSinglePiece(host::ObjectId piece, host::Line* line, host::Point
     std::wstring elevation;
     (void)KxceComn_UpdateElevationText(piece, elevation);
     const std::wstring materialDrawing = attributes.GetValueAttID(piece, L"SDWG");
-    if (!materialDrawing.empty() && materialDrawing != L"-") {
-        // A material drawing must name a file inside the parts library; placing one along the
-        // piece is the pipe engine's, which does not place them yet.
-        if (!IsPartNameInsideLibrary(materialDrawing))
-            return -1;
+    // Placing a material drawing along the piece is the pipe engine's, which does not place them
+    // yet: such a piece keeps its block.
+    if (!materialDrawing.empty() && materialDrawing != L"-")
         return -1;
-    }
     if (!DrawPlainSingleLine(piece, *line, p1, p2))
         return -1;
     if (outLen != nullptr)

@@ -207,15 +207,21 @@ TEST_F(SinglePieceTest, APieceWithoutALinkRecordKeepsItsLinetypeAndWeight)
     }
 }
 
-TEST_F(SinglePieceTest, AMaterialDrawingOutsideTheLibraryIsRefused)
+TEST_F(SinglePieceTest, APieceWithAMaterialDrawingKeepsItsBlock)
 {
-    const host::ObjectId piece = PlacePart(L"RT-9", {0, 0, 0});
-    SetAttributes(piece, {L"SDWG", L"..\\..\\secret"});
-    host::Line line({0, 0, 0}, {500, 0, 0});
-    host::ObjectId made;
-    EXPECT_EQ(ChgeComn_DrawSinglePiece(piece, &line, {0, 0, 0}, {500, 0, 0}, &made, nullptr), -1);
-    ASSERT_EQ(LinesOf(piece).size(), 1u);  // the block as it was
-    EXPECT_TRUE(Near(LinesOf(piece)[0].second, 10.0, 0.0));
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"RT-9", L"SGP-50"},
+                                                               {L"RT-10", L"..\\..\\secret"}};
+    for (const auto& [name, drawing] : cases) {
+        SCOPED_TRACE(host::ToUtf8(drawing));
+        const host::ObjectId piece = PlacePart(name, {0, 0, 0});
+        SetAttributes(piece, {L"SDWG", drawing});
+        host::Line line({0, 0, 0}, {500, 0, 0});
+        host::ObjectId made;
+        EXPECT_EQ(ChgeComn_DrawSinglePiece(piece, &line, {0, 0, 0}, {500, 0, 0}, &made, nullptr),
+                  -1);
+        ASSERT_EQ(LinesOf(piece).size(), 1u);  // the block as it was
+        EXPECT_TRUE(Near(LinesOf(piece)[0].second, 10.0, 0.0));
+    }
 }
 
 class FittingSymbolTest : public LineSwitchPartsTest {
