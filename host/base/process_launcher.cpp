@@ -2,6 +2,7 @@
 // program, and a program that cannot be executed is reported by the spawn call itself.
 #include "host/base/process_launcher.h"
 
+#include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
 
@@ -29,7 +30,7 @@ constexpr std::chrono::milliseconds kLongestPollStep{25};
 ProcessOutcome FailedLaunch(const ProcessLaunch& launch, const std::string& cause)
 {
     ProcessOutcome outcome;
-    outcome.reason = FromUtf8(launch.program.string()) + L": " + FromUtf8(cause);
+    outcome.reason = PathToText(launch.program) + L": " + FromUtf8(cause);
     LogLine(L"process start: " + outcome.reason);
     return outcome;
 }
@@ -173,7 +174,7 @@ ProcessOutcome WaitWithin(const ProcessLaunch& launch, pid_t child)
             ProcessOutcome outcome;
             outcome.end = ProcessEnd::TimedOut;
             outcome.processId = child;
-            LogLine(L"process stopped at its time limit: " + FromUtf8(launch.program.string()));
+            LogLine(L"process stopped at its time limit: " + PathToText(launch.program));
             return outcome;
         }
         const auto remaining =

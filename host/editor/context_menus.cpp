@@ -156,6 +156,21 @@ bool Choose(ContextMenuSource& source, std::wstring_view itemText, unsigned comm
     return false;
 }
 
+// The menu of the innermost running command of the current document that has one; null when
+// there is no document or no such command.
+ContextMenuSource* InnermostCommandMenuSource()
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return nullptr;
+    const auto running = doc->ActiveCommands();
+    for (auto name = running.rbegin(); name != running.rend(); ++name)
+        if (const CommandSpec* spec = CommandStack::Get().Find(*name);
+            spec != nullptr && spec->menu != nullptr)
+            return spec->menu;
+    return nullptr;
+}
+
 }  // namespace
 
 Menu* HostShortcutMenu(ShortcutMenuMode mode)
@@ -222,40 +237,27 @@ Status InvokeContextMenu(ObjectId entityId, std::wstring_view itemText)
 
 Status InvokeCommandContextMenu(std::wstring_view itemText, unsigned commandId)
 {
-    Document* doc = DocumentManager::Get().Current();
-    if (doc == nullptr)
+    if (DocumentManager::Get().Current() == nullptr)
         return Status::NotApplicable;
-    const auto running = doc->ActiveCommands();
-    for (auto name = running.rbegin(); name != running.rend(); ++name) {
-        const CommandSpec* spec = CommandStack::Get().Find(*name);
-        if (spec == nullptr || spec->menu == nullptr)
-            continue;
-        return Choose(*spec->menu, itemText, commandId) ? Status::Ok : Status::KeyNotFound;
-    }
-    return Status::NotApplicable;
+    ContextMenuSource* source = InnermostCommandMenuSource();
+    if (source == nullptr)
+        return Status::NotApplicable;
+    return Choose(*source, itemText, commandId) ? Status::Ok : Status::KeyNotFound;
 }
 
 bool ShowCommandContextMenu()
 {
-    Document* doc = DocumentManager::Get().Current();
-    if (doc == nullptr)
+    ContextMenuSource* source = InnermostCommandMenuSource();
+    if (source == nullptr)
         return false;
-    const auto running = doc->ActiveCommands();
-    for (auto name = running.rbegin(); name != running.rend(); ++name) {
-        const CommandSpec* spec = CommandStack::Get().Find(*name);
-        if (spec == nullptr || spec->menu == nullptr)
-            continue;
-        ContextMenuSource* source = spec->menu;
-        const Menu* menu = source->GetMenu();
-        if (menu == nullptr || menu->Count() == 0)
-            return false;
-        const int id = TrackPopup(*menu, LastMessagePos(), WindowHandle{},
-                                  kTrackRightButton | kTrackReturnCommand);
-        if (id != 0)
-            source->OnCommand(static_cast<unsigned>(id));
-        return true;
-    }
-    return false;
+    const Menu* menu = source->GetMenu();
+    if (menu == nullptr || menu->Count() == 0)
+        return false;
+    const int id =
+        TrackPopup(*menu, LastMessagePos(), WindowHandle{}, kTrackRightButton | kTrackReturnCommand);
+    if (id != 0)
+        source->OnCommand(static_cast<unsigned>(id));
+    return true;
 }
 
 std::size_t RemoveContextMenusOf(ModuleHandle module, void* appId)

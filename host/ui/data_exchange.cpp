@@ -12,6 +12,7 @@
 #include "host/ui/list_box.h"
 #include "host/ui/message.h"
 
+#include <limits>
 #include <string>
 
 namespace host {
@@ -79,17 +80,7 @@ void DataExchange::Text(int id, std::wstring& value, int maxChars)
 
 void DataExchange::Int(int id, int& value)
 {
-    const WindowHandle control = Find(id);
-    if (control.IsNull())
-        return;
-    if (!m_saving) {
-        control.SetText(std::to_wstring(value));
-        return;
-    }
-    if (const auto parsed = ParseIntStrict(control.Text()))
-        value = *parsed;
-    else
-        Fail(control, kEnterInteger);
+    IntRange(id, value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void DataExchange::IntRange(int id, int& value, int minValue, int maxValue)
@@ -113,17 +104,8 @@ void DataExchange::IntRange(int id, int& value, int minValue, int maxValue)
 
 void DataExchange::Real(int id, double& value)
 {
-    const WindowHandle control = Find(id);
-    if (control.IsNull())
-        return;
-    if (!m_saving) {
-        control.SetText(RealText(value));
-        return;
-    }
-    if (const auto parsed = ParseRealStrict(control.Text()))
-        value = *parsed;
-    else
-        Fail(control, kEnterNumber);
+    // Strict parsing never gives an infinity or NaN, so the widest range refuses nothing more.
+    RealRange(id, value, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
 }
 
 void DataExchange::RealRange(int id, double& value, double minValue, double maxValue)

@@ -1,5 +1,7 @@
 #include "host/base/process_launcher.h"
 
+#include "host/base/paths.h"
+
 #include "host/base/tests/test_files.h"
 #include "host/base/text.h"
 
@@ -24,11 +26,6 @@ fs::path Probe()
     return fs::path(KX_TEST_CHILD_PROBE);
 }
 
-std::wstring Text(const fs::path& path)
-{
-    return host::FromUtf8(path.string());
-}
-
 // The report's lines that start with prefix, without it, in order.
 std::vector<std::string> Lines(const fs::path& report, const std::string& prefix)
 {
@@ -46,7 +43,8 @@ fs::path RunReport(const fs::path& folder, int fd, const std::vector<std::wstrin
                    const std::vector<std::wstring>& environment = {})
 {
     const fs::path report = folder / "report.txt";
-    ProcessLaunch launch{Probe(), {L"report", Text(report), std::to_wstring(fd)}, environment};
+    ProcessLaunch launch{
+        Probe(), {L"report", host::PathToText(report), std::to_wstring(fd)}, environment};
     launch.arguments.insert(launch.arguments.end(), extra.begin(), extra.end());
     const host::ProcessOutcome outcome = RunProcess(launch);
     EXPECT_EQ(outcome.end, ProcessEnd::Exited) << host::ToUtf8(outcome.reason);
@@ -143,7 +141,7 @@ TEST(RunProcess, KillsAHangingProgramAndWhatItStartedAtTheLimit)
     const fs::path pids = folder / "pids.txt";
     const std::chrono::milliseconds limit{2000};
     const auto started = std::chrono::steady_clock::now();
-    const auto outcome = RunProcess({Probe(), {L"hang", Text(pids)}, {}, limit});
+    const auto outcome = RunProcess({Probe(), {L"hang", host::PathToText(pids)}, {}, limit});
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(outcome.end, ProcessEnd::TimedOut);
     EXPECT_GE(waited, limit) << "not ended before its limit";
