@@ -2,6 +2,7 @@
 // hidden lines; and the level and parameter rules of the vertical ducts.
 #include "tarvo/duct/palette/duct_view_route_end_stand.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
@@ -25,11 +26,15 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/core/route_table_names.h"
+#include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/preview/route_preview_inputs.h"
 #include "tarvo/duct/preview/single_placement.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
@@ -174,21 +179,29 @@ constexpr int kChanged3D = 2;
 constexpr int kPartTypeWide = 2;  // its vertical ducts are 50 wider than the symbol
 constexpr double kWideExtra = 50.0;
 constexpr int kSymbolWhiskers = 1;
+constexpr int kStandDuctPart = 5;  // the route kind of a vertical duct's link
+// The legs a level-change elbow's table is chosen by.
+constexpr double kLevelElbowFirstDeg = 180.0;
+constexpr double kLevelElbowSecondDeg = 270.0;
 
-// Puts the engine's fitting sizes and the stand-symbol style back however the end goes, and
-// clears the stand kind.
+// For one stand end: the engine starts at a riser, so that the symbol's attribute writer gives
+// it its start height by the riser rules. Puts the start-at-riser flag, the engine's fitting
+// sizes and the stand-symbol style back however the end goes, and clears the stand kind.
 class StandEndScope {
 public:
     explicit StandEndScope(CDuctView& palette)
         : m_palette(palette),
           m_sizes(DuctEngine().fittingSizeSet),
-          m_style(DuctEngine().standSymbolStyle)
+          m_style(DuctEngine().standSymbolStyle),
+          m_startAtRiser(DuctCore_GetStartAtRiserFlag())
     {
+        DuctCore_SetStartAtRiserFlag(1);
     }
     ~StandEndScope()
     {
         DuctEngine().fittingSizeSet = m_sizes;
         DuctEngine().standSymbolStyle = m_style;
+        DuctCore_SetStartAtRiserFlag(m_startAtRiser);
         m_palette.m_nStandKind = 0;
     }
     StandEndScope(const StandEndScope&) = delete;
@@ -198,27 +211,8 @@ private:
     CDuctView& m_palette;
     tarvo::duct::FittingSizeSet m_sizes;
     int m_style;
+    int m_startAtRiser;
 };
-
-// The route piece's link fields division, use name and use code as a stand duct's link.
-host::StringList StandDuctLink(const host::StringList& pieceLink, const CDuctView& palette,
-                               int doubleLine)
-{
-    std::wstring division = palette.m_strDivision;
-    std::wstring use = palette.m_strUse;
-    std::wstring code = palette.m_strUseCode;
-    if (!pieceLink.empty()) {
-        host::StringList fields;
-        if (KxComn_GetSplitString(pieceLink.front().c_str(), fields, nullptr, L"|") == 0 &&
-            fields.size() > 3) {
-            division = fields[1];
-            use = fields[2];
-            code = fields[3];
-        }
-    }
-    return {host::Format(L"2|%s|%s|%s|%d|", division.c_str(), use.c_str(), code.c_str(),
-                         doubleLine != 0 ? 1 : 0)};
-}
 
 int ParaInt(const host::StringList& para, const wchar_t* key)
 {
@@ -250,6 +244,24 @@ host::ObjectId MakeEndSymbol(int kind, int rectangular, int connectIndex, double
         return {};
     para = DuctCore_GetRouteAttrArray();
     return preview::AddSymbolToModelSpace(std::move(symbol));
+}
+
+// The attribute template of the falling or rising symbol: the elbow table of a level change in
+// the fitting folder of the route's shape (for round routes the folder of the part type), as
+// the route preview names it for the commit.
+std::wstring EndSymbolTemplate(int rectangular, int material)
+{
+    tarvo::duct::RoutePreviewInputs in;
+    in.rectangular = rectangular;
+    in.typeNumber = material;
+    in.folders = tarvo::duct::MakeFittingFolders(
+        tarvo::duct::StandardPartsFolder(), tarvo::duct::DuctPaletteGlobals().busDuctMode == 1);
+    std::wstring table;
+    (void)DuctCore_GetElbowTableName(rectangular, kLevelElbowFirstDeg, kLevelElbowSecondDeg, &table,
+                                     material);
+    if (table.empty())
+        return {};
+    return (rectangular != 0 ? in.folders.rectangular : in.RoundKindFolder()) + table;
 }
 
 // The item's value replaced, or the item added when the record lacks it.
@@ -284,7 +296,6 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
     const int rectangular = DuctCore_IsRoundShape(piece) != 0 ? 0 : 1;
     const int doubleLine = palette->IsToolCheckOn();
     const host::ObjectId group = RuleComn_getGroupID(piece, kDuctRoute);
-    const host::StringList pieceLink = preview::ReadRecord(piece, kxcomn::kLinkApp);
     const host::StringList pieceAttrs = preview::ReadRecord(piece, kxcomn::kAttributeApp);
     const std::wstring useCode = AttrItemValue(pieceAttrs, kxcomn::kUseId);
     const int connectIndex = std::max(0, palette->GetConnectShapeIndex());
@@ -301,10 +312,11 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
     lengths.lower = askMode == 2 ? lowerResult : palette->m_dStandLower;
     lengths.upper = askMode == 2 ? upperResult : palette->m_dStandUpper;
 
-    // The symbol, at the route end, with the piece's link and attributes at its height.
+    // The symbol at the route end, its records from the palette's values; the ducts start at
+    // the height its attributes were given (the last piece's without a symbol or a template).
     const double symbolDeg =
         kind == kStandFalling ? KXComn_AngleAptitude(directionDeg + 180.0) : directionDeg;
-    const double startHeight = host::WtoF(AttrItemValue(pieceAttrs, kxcomn::kHeightId));
+    double startHeight = host::WtoF(AttrItemValue(pieceAttrs, kxcomn::kHeightId));
     host::StringList symbolPara;
     const host::ObjectId symbol = MakeEndSymbol(kind, rectangular, connectIndex, directionDeg, end,
                                                 doubleLine, material, symbolPara);
@@ -312,12 +324,12 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
                       host::WtoI(AttrItemValue(pieceAttrs, L"S122")),
                       host::WtoI(AttrItemValue(pieceAttrs, kxcomn::kDiameterId))};
     if (!symbol.IsNull()) {
-        host::StringList symbolAttrs = pieceAttrs;
-        SetAttr(symbolAttrs, kxcomn::kHeightId, preview::StandNumberText(startHeight));
-        // A piece's length is no symbol's.
-        const CAttributeData attributes;
-        (void)attributes.SetAtAtt(&symbolAttrs, kxcomn::kLengthId, L"");
-        (void)preview::WriteStandRecords(symbol, pieceLink, symbolAttrs, symbolPara);
+        palette->WritePartLink(symbol, kDuctRoute, 0, 0, doubleLine);
+        const double written =
+            palette->WritePartAttributes(symbol, EndSymbolTemplate(rectangular, material));
+        if (!preview::ReadRecord(symbol, kxcomn::kAttributeApp).empty())
+            startHeight = written;
+        palette->WritePartParameters(symbol);
         if (const int w = ParaInt(symbolPara, L"W1:"); w != 0)
             sizes.width = w;
         if (const int h = ParaInt(symbolPara, L"H1:"); h != 0)
@@ -372,11 +384,12 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
         const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(duct));
         if (id.IsNull())
             continue;
+        palette->WritePartLink(id, kStandDuctPart, 0, 0, doubleLine);
         host::StringList attrs = pieceAttrs;
         SetAttr(attrs, kxcomn::kHeightId, levels[i].startHeight);
         SetAttr(attrs, kxcomn::kLengthId, levels[i].length);
-        (void)preview::WriteStandRecords(id, StandDuctLink(pieceLink, *palette, doubleLine), attrs,
-                                         ductPara);
+        (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, attrs, true);
+        (void)hostutil::WriteXDataStrings(id, kDuctParaRecordApp, ductPara, true);
         if (kind == kStandFalling) {
             DuctCore_UpdateSinglePlacement(id, symbolDeg);
             DuctCore_SetSingleLineAngle(id, symbolDeg);

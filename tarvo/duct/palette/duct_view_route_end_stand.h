@@ -66,8 +66,12 @@ int DuctView_MakeStandEntity(std::unique_ptr<host::BlockReference>& out, int rec
                              double width, double diameter);
 
 // Ends the route of palette at the stand duct of m_nStandKind: the plan symbol (falling or
-// rising; a through end has no symbol of its own and places its ducts alone), the vertical
-// ducts with their KX_LINK, KX_ATTR and KX_DUCTPARA, the group, the last piece joined to the
-// symbol, hidden lines and the 3D record. Nothing unless m_nStandKind is set and the last part
-// of the route is a route piece; m_nStandKind is 0 afterwards in every case.
+// rising; a through end has no symbol of its own and places its ducts alone) with its records
+// from the palette's part-record writers, the vertical ducts starting at the symbol's start
+// height with their KX_LINK (route kind 5), KX_ATTR (the last piece's, levels set) and
+// KX_DUCTPARA (the stand-duct record), the group, the last piece joined to the symbol, hidden
+// lines and the 3D record. The engine starts at a riser for the run; its start-at-riser flag,
+// fitting sizes and stand-symbol style are put back afterwards. Nothing unless m_nStandKind is
+// set and the last part of the route is a route piece; m_nStandKind is 0 afterwards in every
+// case.
 void DuctView_FinishRouteWithStand(CDuctView* palette);

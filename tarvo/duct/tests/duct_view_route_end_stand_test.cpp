@@ -1,12 +1,13 @@
 // The route end at a stand duct: the levels and parameter record of the vertical ducts, and the
 // end itself as the palette's drag-cancel handler runs it after "下向" was chosen from the drag
-// menu: the falling symbol, one vertical duct falling from the route's height, the group and the
-// records.
+// menu: the falling symbol with its records from the palette's values, one vertical duct falling
+// from the symbol's height, the group and the records.
 #include "tarvo/duct/palette/duct_view_route_end_stand.h"
 
 #include "duct_route_builder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -14,9 +15,11 @@
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view_drag_menu.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 
+#include "host/base/encoding.h"
 #include "host/base/file_cache.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -194,8 +197,31 @@ TEST_F(StandEntityTest, ARoundDuctTakesHalfItsDiameterAsAWholeNumberOrTheFixedSy
     }
 }
 
+// The attribute template of the rectangular falling and rising symbols: the 90-degree elbow table
+// of the rectangular fitting folder, with an item (S301) that no route piece carries.
+fs::path ElbowTemplatePath(const fs::path& installation)
+{
+    return installation / "Parts" / "経路部品" / "ダクト継手" / "角ダクト継手" / "エルボ９０゜.csv";
+}
+
+void WriteElbowTemplate(const fs::path& path)
+{
+    const wchar_t* const items[] = {L"S016|KAKU|1", L"S301|90|0", L"S121|0|6",
+                                    L"S122|0|6",    L"S303|x|1",  L"S304|0|6",
+                                    L"S401|0|6",    L"S501||1",   L"SSP1||1"};
+    std::wstring text;
+    int number = 1;
+    for (const wchar_t* item : items)
+        text += std::wstring(L"エルボ９０゜|角ダクト用|") + item + L"|1|" +
+                std::to_wstring(number++) + L"|1|\n";
+    const auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+    ASSERT_TRUE(bytes);
+    WriteBytes(path, *bytes);
+}
+
 // A route of two rectangular pieces 400 x 300 at 2700 drawn along (0,0), (3000,0), (3000,2000)
-// and ended from the drag menu.
+// and ended from the drag menu. The palette shows the route's size and height (FL 3000 at the top
+// of the duct) with a use of its own, and the library holds the symbols' attribute template.
 class RouteEndStandTest : public DuctPaletteTest {
 protected:
     void SetUp() override
@@ -214,13 +240,30 @@ protected:
         AddRunTimeList(ids::kConnectShapeList, {L"Shape1", L"Shape3"});
         Choose(ids::kDivisionList, 0);
         Choose(ids::kConnectShapeList, 0);
-        Palette().m_strDivision = L"角ダクト";
+        Fill(ids::kHeightReferenceList, {L"上端", L"中心", L"下端"});
+        Choose(ids::kHeightReferenceList, 0);
+        CDuctView& p = Palette();
+        p.m_strDivision = L"角ダクト";
+        p.m_strUse = L"給気";
+        p.m_strUseCode = L"SA";
+        p.m_strSizeW = L"400";
+        p.m_strSizeH = L"300";
+        p.m_strFL = L"3000";
+        p.m_strType = L"低圧";
+        p.m_strDoubleLinetype = L"CONTINUOUS";
+        p.m_strDoubleLineWeight = L"50";
+        ASSERT_NO_FATAL_FAILURE(WriteElbowTemplate(ElbowTemplatePath(Installation())));
+        // The template reader finds the library through the common library's settings name.
+        m_savedSettingsFile = KXCE_INIFILE;
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
         Palette().m_routePieceIds = {piece1, piece2};
         Palette().m_pDrag = &drag;
     }
     void TearDown() override
     {
         SetCmdMenuHook(nullptr, nullptr, nullptr);
+        KXCE_INIFILE = m_savedSettingsFile;
+        host::ClearFileCache();
         builder.reset();
         host::SetWorkingDatabase(nullptr);
         DuctPaletteTest::TearDown();
@@ -271,6 +314,7 @@ protected:
     std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
     host::ObjectId piece1, piece2;
     CDrag drag;
+    std::wstring m_savedSettingsFile;
 };
 
 TEST_F(RouteEndStandTest, TheFallingEndPlacesAFallingSymbolAndOneFallingDuct)
@@ -301,8 +345,9 @@ TEST_F(RouteEndStandTest, TheFallingEndPlacesAFallingSymbolAndOneFallingDuct)
     EXPECT_NEAR(reference->Position().y, 2000.0, 1e-6);
     EXPECT_EQ(DuctCore_GetPartKindDetail(duct), 5);
 
-    // Records: the stand duct's link and parameter list; the symbol carries the route's link.
-    EXPECT_EQ(Record(duct, L"KX_LINK"), host::StringList{L"2|角ダクト|一般|x|0|"});
+    // Records: the stand duct's short link of the palette's division and use, and its
+    // parameter list.
+    EXPECT_EQ(Record(duct, L"KX_LINK"), host::StringList{L"2|角ダクト|給気|SA|0|"});
     // The stand-duct record, with the falling end's single-line opening after its angle.
     const host::StringList para = Record(duct, L"KX_DUCTPARA");
     ASSERT_EQ(para.size(), 16u);
@@ -310,7 +355,17 @@ TEST_F(RouteEndStandTest, TheFallingEndPlacesAFallingSymbolAndOneFallingDuct)
     EXPECT_EQ(para[3], L"単線角度:0.000000");
     EXPECT_TRUE(para[4].starts_with(L"単線空角度:")) << host::ToUtf8(para[4]);
     EXPECT_EQ(para[9], L"複線PG:立ﾀﾞｸﾄ");
-    EXPECT_EQ(Record(symbol, L"KX_LINK"), Record(piece1, L"KX_LINK"));
+    // The symbol's records come from the palette: the full link of a single-line route part,
+    // the attributes from the elbow template with the palette's sizes, use and type.
+    EXPECT_EQ(Record(symbol, L"KX_LINK"),
+              host::StringList{L"2|角ダクト|給気|SA||1|" + KxComn_GetCurCeltype() + L"|" +
+                               KxComn_GetCurLineWeight() + L"|CONTINUOUS|50|0|"});
+    EXPECT_EQ(Attribute(symbol, L"S301"), L"90");
+    EXPECT_EQ(Attribute(symbol, L"S121"), L"400");
+    EXPECT_EQ(Attribute(symbol, L"S122"), L"300");
+    EXPECT_EQ(Attribute(symbol, L"S303"), L"SA");
+    EXPECT_EQ(Attribute(symbol, L"S304"), L"0");
+    EXPECT_EQ(Attribute(symbol, L"STYP"), L"低圧");
     EXPECT_FALSE(Record(symbol, L"KX_DUCTPARA").empty());
 
     // One group holds the route, the symbol and the duct.
@@ -361,6 +416,64 @@ TEST_F(RouteEndStandTest, EachStandKindPlacesItsSymbolAndDucts)
         // Each end is drawn on its own pieces.
         piece2 = builder->DuctPiece(L"RT-002", {3000, 0, 0}, {3000, 2000, 0}, 400, 300, 2700);
     }
+}
+
+TEST_F(RouteEndStandTest, TheDuctsStartAtTheHeightTheSymbolsAttributesWereGiven)
+{
+    struct Case {
+        const char* what;
+        bool withTemplate;
+        const wchar_t* symbolHeight;  // the symbol's S401, "(none)" without attributes
+        const wchar_t* ductHeight;
+    };
+    // The palette's FL 3100 at the top of the 300 high duct puts the symbol's bottom at 2800;
+    // without a template the symbol has no attributes and the ducts keep the route's 2700.
+    const Case cases[] = {
+        {"the template's record", true, L"2800", L"2800"},
+        {"no template", false, L"(none)", L"2700"},
+    };
+    Palette().m_strFL = L"3100";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.withTemplate)
+            fs::remove(ElbowTemplatePath(Installation()));
+        host::ClearFileCache();
+        const host::ObjectIdList symbolsBefore = PartsNamed(L"RBSLD-");
+        const host::ObjectIdList ductsBefore = PartsNamed(L"RBS-");
+        Palette().m_routePieceIds = {piece1, piece2};
+        Palette().m_nStandKind = 1;
+        DuctView_FinishRouteWithStand(&Palette());
+        const auto added = [](const host::ObjectIdList& now, const host::ObjectIdList& before) {
+            host::ObjectIdList out;
+            for (const host::ObjectId id : now)
+                if (std::find(before.begin(), before.end(), id) == before.end())
+                    out.push_back(id);
+            return out;
+        };
+        const host::ObjectIdList symbols = added(PartsNamed(L"RBSLD-"), symbolsBefore);
+        const host::ObjectIdList ducts = added(PartsNamed(L"RBS-"), ductsBefore);
+        ASSERT_EQ(symbols.size(), 1u);
+        ASSERT_EQ(ducts.size(), 1u);
+        EXPECT_EQ(Attribute(symbols.front(), L"S401"), c.symbolHeight);
+        EXPECT_EQ(Attribute(ducts.front(), L"S401"), c.ductHeight);
+        piece2 = builder->DuctPiece(L"RT-002", {3000, 0, 0}, {3000, 2000, 0}, 400, 300, 2700);
+    }
+}
+
+TEST_F(RouteEndStandTest, TheStartAtRiserFlagIsPutBackAfterTheEnd)
+{
+    for (const int before : {0, 1}) {
+        SCOPED_TRACE(before);
+        DuctCore_SetStartAtRiserFlag(before);
+        Palette().m_routePieceIds = {piece1, piece2};
+        Palette().m_nStandKind = 2;
+        const std::size_t symbols = PartsNamed(L"RBSLU-").size();
+        DuctView_FinishRouteWithStand(&Palette());
+        EXPECT_EQ(PartsNamed(L"RBSLU-").size(), symbols + 1);
+        EXPECT_EQ(DuctCore_GetStartAtRiserFlag(), before);
+        piece2 = builder->DuctPiece(L"RT-002", {3000, 0, 0}, {3000, 2000, 0}, 400, 300, 2700);
+    }
+    DuctCore_SetStartAtRiserFlag(0);
 }
 
 TEST_F(RouteEndStandTest, NothingIsPlacedWithoutAStandKindOrAfterAFitting)
