@@ -15,6 +15,7 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/angle_routines.h"
@@ -81,17 +82,6 @@ StandDuctLevel RisingLevel(double e, const StandLengths& lengths)
             lengths.asked ? preview::StandNumberText(lengths.upper) : L"+"};
 }
 
-// "%f" with the trailing zeros (and a bare point) taken off.
-std::wstring TrimmedNumber(double value)
-{
-    std::wstring text = host::Format(L"%f", value);
-    while (!text.empty() && text.back() == L'0')
-        text.pop_back();
-    if (!text.empty() && text.back() == L'.')
-        text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 std::vector<StandDuctLevel> StandDuctLevels(int kind, bool oneThrough, double startHeight,
@@ -122,7 +112,7 @@ host::StringList MakeStandDuctRecord(const StandDuctRecordInput& input)
     record.push_back(LoadText(res::kSingleProgramStandEnd));
     record.push_back(LoadText(res::kStandSingleAngle));
     record.push_back(input.singleLineScaled
-                         ? LoadText(res::kSingleScaleKey) + TrimmedNumber(input.displayFactor)
+                         ? LoadText(res::kSingleScaleKey) + KxceComn_FormatReal(input.displayFactor, 6)
                          : LoadText(res::kStandSingleScale));
     record.push_back(
         LoadText(input.connectShapeIndex == 0 ? res::kBranchFormDirect : res::kBranchFormForked));
@@ -377,9 +367,8 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
         (void)duct->SetPosition(end);
         (void)duct->SetRotationRad(host::DegToRad(ductDeg));
         if (scaled && !second) {
-            const double factor = DuctCore_GetDisplayScale();
-            if (factor > 0.0)
-                (void)duct->SetScaleFactors(host::Scale3d(factor));
+            if (recordInput.displayFactor > 0.0)
+                (void)duct->SetScaleFactors(host::Scale3d(recordInput.displayFactor));
         }
         const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(duct));
         if (id.IsNull())
