@@ -6,6 +6,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
 
@@ -23,20 +25,9 @@ namespace {
 namespace option_ids = tarvo::duct::duct_option;
 namespace option_ctl = tarvo::duct::controls;
 
-// The palette controls the dialog mirrors (duct palette template 400).
-namespace option_palette_ids {
-constexpr int kFloorList = 443;
-constexpr int kEqualCheck = 498;
-constexpr int kEqualList = 407;
-constexpr int kRiserList = 403;
-constexpr int kShapeList = 404;
-constexpr int kElbowShapeCheck = 448;
-constexpr int kSingleDoubleCheck = 412;
-constexpr int kHatchList = 436;
-constexpr int kAxisCheck = 277;
-constexpr int kBaseIntervalEdit = 270;
-constexpr int kViewList = 265;
-}  // namespace option_palette_ids
+// The palette controls the dialog mirrors.
+namespace palette_ids = tarvo::duct::duct_view;
+namespace palette_buttons = tarvo::duct::buttons;
 
 // The view-list entry under which the axis controls of the RVM variant are usable.
 constexpr int kOptionAxisViewEntry = 4;
@@ -70,14 +61,16 @@ constexpr DuctOptionAction kOptionActions[] = {
 constexpr std::pair<int, int> kOptionMirroredButtons[] = {
     {option_ids::kUp90Button, 416},      {option_ids::kDown90Button, 417},
     {option_ids::kUp45Button, 418},      {option_ids::kDown45Button, 419},
-    {option_ids::kAttributeButton, 441},
+    {option_ids::kAttributeButton, palette_buttons::kAttributeChangeButton},
 };
 
 // The check states copied into the RVM section.
 constexpr std::pair<int, int> kOptionRvmChecks[] = {
-    {option_ids::kEnlargeRadio, 458},    {option_ids::kShrinkRadio, 459},
-    {option_ids::kTrapezoidSwitch, 449}, {option_ids::kReducerSwitch, 446},
-    {option_ids::kHopperSwitch, 421},
+    {option_ids::kEnlargeRadio, palette_buttons::kEnlargeRadio},
+    {option_ids::kShrinkRadio, palette_buttons::kReduceRadio},
+    {option_ids::kTrapezoidSwitch, palette_buttons::kTrapezoidCheck},
+    {option_ids::kReducerSwitch, palette_ids::kElbowKindCheck},
+    {option_ids::kHopperSwitch, palette_ids::kHopperElbowCheck},
 };
 
 bool OptionRvmVariant()
@@ -193,7 +186,7 @@ bool CDuctOption::OnInit()
             false);
     if (tarvo::duct::DuctPaletteGlobals().ductHatch != 0 && !OptionRvmVariant()) {
         OptionShowAll(*this, {option_ids::kHatchList, option_ids::kHatchLabel}, true);
-        OptionCopyList(from(option_palette_ids::kHatchList), Item(option_ids::kHatchList));
+        OptionCopyList(from(palette_ids::kHatchPatternList), Item(option_ids::kHatchList));
     }
     for (const auto& [own, paletteButton] : kOptionMirroredButtons) {
         const host::WindowHandle button = from(paletteButton);
@@ -213,24 +206,24 @@ bool CDuctOption::OnInit()
 void CDuctOption::CopyRouteOptions(host::WindowHandle palette)
 {
     const auto from = [&palette](int id) { return OptionPaletteControl(palette, id); };
-    OptionCopyList(from(option_palette_ids::kFloorList), Item(option_ids::kFloorList));
+    OptionCopyList(from(palette_ids::kFloorList), Item(option_ids::kFloorList));
     if (tarvo::CurrentProjectName().empty())
         OptionEnableAll(*this, {option_ids::kFloorList, option_ids::kFloorLabel}, false);
     OptionSetCheckState(Item(option_ids::kEqualCheck),
-                        OptionCheckState(from(option_palette_ids::kEqualCheck)));
-    OptionCopyList(from(option_palette_ids::kEqualList), Item(option_ids::kEqualList));
-    OptionCopyList(from(option_palette_ids::kRiserList), Item(option_ids::kRiserList));
+                        OptionCheckState(from(palette_ids::kEqualConnectCheck)));
+    OptionCopyList(from(palette_ids::kEqualWidthList), Item(option_ids::kEqualList));
+    OptionCopyList(from(palette_ids::kRiserList), Item(option_ids::kRiserList));
     if (OptionShownText(Item(option_ids::kRiserList)) != tarvo::LoadText(tarvo::res::kRiserNone)) {
         OptionSetCheckState(Item(option_ids::kEqualCheck), 0);
         OptionEnableAll(*this, {option_ids::kEqualCheck, option_ids::kEqualList}, false);
     }
-    if (const host::WindowHandle shapes = from(option_palette_ids::kShapeList); shapes.Exists())
+    if (const host::WindowHandle shapes = from(palette_ids::kConnectShapeList); shapes.Exists())
         CopyConnectShapes(shapes);
-    m_values.check448 = OptionCheckState(from(option_palette_ids::kElbowShapeCheck));
+    m_values.check448 = OptionCheckState(from(palette_buttons::kElbowSideCheck));
     OptionSetCheckState(Item(option_ids::kElbowShapeCheck), m_values.check448);
     ShowElbowShapeCaption();
     OptionSetCheckState(Item(option_ids::kSingleDoubleCheck),
-                        OptionCheckState(from(option_palette_ids::kSingleDoubleCheck)));
+                        OptionCheckState(from(palette_ids::kSingleDoubleCheck)));
 }
 
 void CDuctOption::CopyConnectShapes(host::WindowHandle paletteList)
@@ -258,13 +251,13 @@ void CDuctOption::SetUpRvmSection(host::WindowHandle palette)
                   {option_ids::kEqualCheck, option_ids::kEqualList, option_ids::kElbowShapeCheck,
                    option_ids::kHatchList, option_ids::kHatchLabel},
                   false);
-    m_values.check277 = OptionCheckState(from(option_palette_ids::kAxisCheck));
+    m_values.check277 = OptionCheckState(from(palette_buttons::kAxisCheck));
     OptionSetCheckState(Item(option_ids::kAxisCheck), m_values.check277);
-    m_values.text270 = from(option_palette_ids::kBaseIntervalEdit).Exists()
-                           ? from(option_palette_ids::kBaseIntervalEdit).Text()
+    m_values.text270 = from(palette_ids::kCornerAngleEdit).Exists()
+                           ? from(palette_ids::kCornerAngleEdit).Text()
                            : std::wstring();
     (void)Item(option_ids::kBaseIntervalEdit).SetText(m_values.text270);
-    if (option_ctl::Selection(from(option_palette_ids::kViewList)) != kOptionAxisViewEntry)
+    if (option_ctl::Selection(from(palette_ids::kViewDirectionList)) != kOptionAxisViewEntry)
         OptionEnableAll(
             *this,
             {option_ids::kAxisCheck, option_ids::kBaseIntervalEdit, option_ids::kCornerButton},
