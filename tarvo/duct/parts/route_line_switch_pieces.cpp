@@ -7,12 +7,14 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
+#include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
@@ -86,33 +88,6 @@ int ClassCode(std::wstring_view partClass)
     if (partClass == L"KK")
         return 5;
     return 0;
-}
-
-// The KX_LINK record's fields (every field kept); empty without a record.
-host::StringList LinkFields(host::ObjectId id)
-{
-    host::StringList link;
-    if (hostutil::ReadXDataStrings(id, L"KX_LINK", link) != hostutil::XDataRead::Found ||
-        link.empty())
-        return {};
-    return host::Split(link.front(), L"|");
-}
-
-// Gives the piece the part name prefix "-" plus a fresh four-digit number.
-void RenamePiece(host::ObjectId piece, const wchar_t* prefix)
-{
-    std::array<wchar_t, 256> name{};
-    std::wcsncpy(name.data(), prefix, name.size() - 1);
-    if (ApiComn_SpaceBlockName(name.data(), 4) != 0)
-        return;
-    // The rename finds the block by its own name (anonymous for most pieces).
-    std::wstring block;
-    if (auto reference = host::OpenForRead<host::BlockReference>(piece)) {
-        if (auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
-            block = record->Name();
-    }
-    if (!block.empty())
-        (void)KxComn_RenBlockName(block.c_str(), name.data());
 }
 
 }  // namespace line_switch_pieces
@@ -284,7 +259,7 @@ int DuctParts_DrawPieceDouble(host::ObjectId piece, const host::Line& line,
     }
     if (length != nullptr)
         *length = line.Start().DistanceTo(line.End());
-    const host::StringList fields = tlsp::LinkFields(piece);
+    const host::StringList fields = tarvo::LinkFieldsOf(piece).value_or(host::StringList());
     if (fields.size() >= 10)
         DuctCore_SetEntityLayer(piece, L"", fields[8], host::WtoI(fields[9].c_str()), -1);
     return 0;
@@ -309,7 +284,7 @@ int DuctParts_DrawPieceSingle(host::ObjectId piece, const host::Line& line,
     (void)MakeSizeText(piece, line.Start(), line.End(),
                        host::CompareCaseless(PieceShape(piece), L"KAKU") == 0, data.diameter,
                        data.width, data.depth, heightText, data.use, false);
-    const host::StringList fields = tlsp::LinkFields(piece);
+    const host::StringList fields = tarvo::LinkFieldsOf(piece).value_or(host::StringList());
     if (fields.size() >= 10)
         DuctCore_SetEntityLayer(piece, L"", fields[6], host::WtoI(fields[7].c_str()), -1);
     DuctParts_SetBlockEntitiesByBlock(piece, 0);
@@ -325,7 +300,7 @@ int DuctParts_RedrawPieceDouble(host::ObjectId piece, host::Line* line, host::Po
         return 1;
     (void)DuctParts_DrawPieceDouble(piece, *line, measureStart, measureEnd, length);
     if (tarvo::duct::PartNameOf(piece).starts_with(L"RT"))
-        tlsp::RenamePiece(piece, L"RTM");
+        tarvo::duct::RenamePart(piece, tarvo::duct::FreshPartName(L"RTM"));
     return 1;
 }
 
@@ -338,7 +313,7 @@ int DuctParts_RedrawPieceSingle(host::ObjectId piece, host::Line* line, host::Po
         return 1;
     (void)DuctParts_DrawPieceSingle(piece, *line, measureStart, measureEnd, length);
     if (tarvo::duct::PartNameOf(piece).starts_with(L"RTM"))
-        tlsp::RenamePiece(piece, L"RT");
+        tarvo::duct::RenamePart(piece, tarvo::duct::FreshPartName(L"RT"));
     return 1;
 }
 
