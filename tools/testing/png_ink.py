@@ -13,6 +13,7 @@ interlaced, which is what the host's renderer and the usual writers produce.
 import struct
 import sys
 import zlib
+from pathlib import Path
 
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # Samples per pixel of each colour type.
@@ -166,6 +167,18 @@ def box_within(box, expected, tolerance: float = 1.0) -> bool:
     """Whether each side of box is within tolerance pixels of the expected box's."""
     return box is not None and expected is not None and all(
         abs(a - b) <= tolerance for a, b in zip(box, expected))
+
+
+def picture_problems(folder, names, background=(255, 255, 255)) -> list:
+    """A problem line for each named picture in folder that is not saved or shows no ink."""
+    problems = []
+    for name in names:
+        path = Path(folder) / name
+        if not path.is_file():
+            problems.append(f"{name}: not saved")
+        elif ink_box(path, background) is None:
+            problems.append(f"{name}: blank")
+    return problems
 
 
 def main(argv) -> int:

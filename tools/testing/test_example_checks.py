@@ -132,6 +132,12 @@ class InkBox(unittest.TestCase):
                 self.assertEqual(png_ink.box_within(box, expected), within)
         self.assertTrue(png_ink.box_within((10, 20, 110, 80), (12, 20, 110, 80), tolerance=2))
 
+    def test_picture_problems_name_the_missing_and_the_blank(self):
+        write_png(self.dir / "inked.png", 3, 3, rgb_rows(3, 3, {(1, 1): (0, 0, 0)}))
+        write_png(self.dir / "blank.png", 3, 3, rgb_rows(3, 3, {}))
+        problems = png_ink.picture_problems(self.dir, ["inked.png", "blank.png", "gone.png"])
+        self.assertEqual(problems, ["blank.png: blank", "gone.png: not saved"])
+
     def test_command_line_prints_the_box_or_the_reason(self):
         png = write_png(self.dir / "cli.png", 5, 5, rgb_rows(5, 5, {(1, 2): (0, 0, 0)}))
         cases = [

@@ -132,14 +132,7 @@ def pair_parts(doc, ref_doc, problems):
 
 
 def check_pictures(out, problems):
-    for name in PICTURES:
-        png = out / name
-        if not png.is_file():
-            problems.append(f"{name}: not saved")
-            continue
-        _, _, rows = png_ink.read_png(png)
-        if png_ink.ink_box_of(rows, WHITE) is None:
-            problems.append(f"{name}: blank")
+    problems += png_ink.picture_problems(out, PICTURES, WHITE)
 
 
 def main(out_dir):

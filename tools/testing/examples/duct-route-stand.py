@@ -10,20 +10,32 @@ falling stand symbol and one vertical duct falling from the route's height (S401
 beginning with "-"), both in the route's group with the route's pieces. The pictures must show
 ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
+import importlib.util
 import math
 import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
 import png_ink  # noqa: E402
 
 try:
-    import ezdxf
-    from ezdxf import recover
+    import ezdxf  # noqa: F401
 except ImportError:
     print("duct-route-stand: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
+
+
+def load_route_check():
+    """The readers of the double-line route's own check (audit, records)."""
+    spec = importlib.util.spec_from_file_location("duct_route_check", HERE / "duct-route.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+route = load_route_check()
 
 NAME = "duct-route-stand"
 ROUTE_END = (6000.0, 4000.0)
@@ -36,41 +48,9 @@ PICTURES = ("palette.png", f"{NAME}.png")
 WHITE = (255, 255, 255)
 
 
-def xdata(entity, app):
-    try:
-        return [str(value) for _, value in entity.get_xdata(app)]
-    except Exception:
-        return None
-
-
-def element_name(doc, block_name):
-    block = doc.blocks.get(block_name)
-    if block is None:
-        return block_name
-    values = xdata(block.block_record, "KX_ELEMENT")
-    return values[0] if values else block_name
-
-
-def attributes(ref):
-    items = {}
-    for item in (xdata(ref, "KX_ATTR") or [])[1:]:
-        fields = item.split("|")
-        if len(fields) > 1:
-            items[fields[0]] = fields[1]
-    return items
-
-
-def audit(path):
-    try:
-        doc, recovered = recover.readfile(str(path))
-    except (IOError, ezdxf.DXFStructureError) as exc:
-        return None, [f"cannot read: {exc}"]
-    problems = [f"recover: {e.message}" for e in recovered.errors]
-    problems += [f"recover fixed: {f.message}" for f in recovered.fixes]
-    audited = doc.audit()
-    problems += [f"audit: {e.message}" for e in audited.errors]
-    problems += [f"audit fixed: {f.message}" for f in audited.fixes]
-    return doc, problems
+# The record readers and the audit are the double-line route check's own.
+xdata, element_name, attributes, audit = (route.xdata, route.element_name, route.attributes,
+                                          route.audit)
 
 
 def parts_named(doc, prefix):
@@ -124,14 +104,7 @@ def check_group(doc, parts, problems):
 
 
 def check_pictures(out, problems):
-    for picture in PICTURES:
-        path = out / picture
-        if not path.exists():
-            problems.append(f"{picture}: missing")
-            continue
-        _, _, rows = png_ink.read_png(path)
-        if png_ink.ink_box_of(rows, WHITE) is None:
-            problems.append(f"{picture}: blank")
+    problems += png_ink.picture_problems(out, PICTURES, WHITE)
 
 
 def main(argv):
