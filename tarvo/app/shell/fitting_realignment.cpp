@@ -89,8 +89,12 @@ FittingPose PoseOf(const host::BlockReference& fitting, const host::StringList& 
 
 bool IsTurned(const FittingPose& pose)
 {
-    const double expected = pose.lineKind != 0 ? Whole(pose.storedDeg) : 0.0;
-    return Whole(pose.rotationDeg) != expected;
+    const double turned = Whole(pose.rotationDeg);
+    if (pose.lineKind != 0)
+        return turned != Whole(pose.storedDeg);
+    // A single-line symbol stands unturned; a variable part placed into a single-line route
+    // takes the piece's record yet holds its outline turned by the stored angle.
+    return turned != 0.0 && turned != Whole(pose.storedDeg);
 }
 
 duct::FittingFamily FamilyOf(host::ObjectId id)

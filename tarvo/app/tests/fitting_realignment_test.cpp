@@ -447,7 +447,8 @@ TEST_F(FittingRealignmentTest, FittingsThatNeedNothingAreLeftAlone)
 
 // The duct route's own records: the flag is the last field before the closing "|", after the
 // single- and double-line linetypes and weights. A tee drawn single-line is an unturned symbol
-// whatever its stored double-line angle; drawn double-line it is turned by that angle.
+// whatever its stored double-line angle; drawn double-line it is turned by that angle, as is a
+// variable part's outline that a single-line route gave its record.
 TEST_F(FittingRealignmentTest, RouteTeesReadTheirFlagFromTheFullLinkRecord)
 {
     RegisterTestGenerator();
@@ -463,6 +464,8 @@ TEST_F(FittingRealignmentTest, RouteTeesReadTheirFlagFromTheFullLinkRecord)
         {"single-line, unturned", L"2|角ダクト|給気|SA||1|Continuous|35|CONTINUOUS|30|0|", 0, 0},
         {"double-line, at its stored angle", L"2|角ダクト|給気|SA||1|CONTINUOUS|35|ByLayer|-1|1|",
          180, 0},
+        {"an outline at its stored angle in a single-line route",
+         L"2|角ダクト|給気|SA||1|Continuous|35|CONTINUOUS|30|0|", 180, 0},
         {"single-line, turned", L"2|角ダクト|給気|SA||1|Continuous|35|CONTINUOUS|30|0|", 90, 1},
         {"double-line, turned", L"2|角ダクト|給気|SA||1|CONTINUOUS|35|ByLayer|-1|1|", 270, 1},
     };
