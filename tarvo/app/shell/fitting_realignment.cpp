@@ -6,6 +6,7 @@
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/flexduct/flex_duct_part.h"
@@ -13,6 +14,7 @@
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 
@@ -65,7 +67,8 @@ bool IsCandidate(const host::BlockReference& fitting, host::StringList& para)
            host::ToUpperWide(name.data()).starts_with(L"RB");
 }
 
-// The line kind k, the rotation r, the X scale sx and the stored angle B of a fitting.
+// The line kind k (the single/double flag: a double-line block turns with its stored angle, a
+// single-line symbol is drawn unturned), the rotation r, the X scale sx and the stored angle B.
 struct FittingPose {
     int lineKind = 0;
     double rotationDeg = 0;
@@ -76,8 +79,8 @@ struct FittingPose {
 FittingPose PoseOf(const host::BlockReference& fitting, const host::StringList& para)
 {
     FittingPose pose;
-    const auto fields = routeedit::LinkFields(fitting);
-    pose.lineKind = fields && fields->size() >= 2 ? host::WtoI((*fields)[fields->size() - 2]) : -1;
+    const auto link = hostutil::XDataStrings(fitting, kxcomn::kLinkApp);
+    pose.lineKind = link ? DuctCore_GetLinkRecordFlag(*link) : -1;
     pose.rotationDeg = fitting.RotationRad() / std::numbers::pi * 180.0;
     pose.xScale = fitting.ScaleFactors().sx;
     pose.storedDeg = host::WtoF(ItemOr(para, L"複線角度:"));
@@ -86,8 +89,12 @@ FittingPose PoseOf(const host::BlockReference& fitting, const host::StringList& 
 
 bool IsTurned(const FittingPose& pose)
 {
-    const double expected = pose.lineKind != 0 ? Whole(pose.storedDeg) : 0.0;
-    return Whole(pose.rotationDeg) != expected;
+    const double turned = Whole(pose.rotationDeg);
+    if (pose.lineKind != 0)
+        return turned != Whole(pose.storedDeg);
+    // A single-line symbol stands unturned; a variable part placed into a single-line route
+    // takes the piece's record yet holds its outline turned by the stored angle.
+    return turned != 0.0 && turned != Whole(pose.storedDeg);
 }
 
 duct::FittingFamily FamilyOf(host::ObjectId id)
@@ -123,8 +130,8 @@ FittingRepair RealignRotation(host::ObjectId id, const FittingPose& pose, host::
     const std::wstring code = ItemOr(para, L"複線PG:");
     const int alone = host::WtoI(ItemOr(para, L"単独配置:"));
     const bool standing = host::EqualCaseless(code, L"立ﾀﾞｸﾄ");
-    const bool doubleLine = pose.lineKind == 0;
-    const double turn = !doubleLine          ? Norm(pose.rotationDeg) - Norm(pose.storedDeg)
+    const bool singleLine = pose.lineKind == 0;
+    const double turn = !singleLine          ? Norm(pose.rotationDeg) - Norm(pose.storedDeg)
                         : pose.xScale < 0    ? Norm(pose.rotationDeg + 180)
                                              : pose.rotationDeg;
     for (const wchar_t* key : {L"ARM1:", L"ARM2:", L"ARM3:", L"ARM4:"}) {
@@ -141,7 +148,7 @@ FittingRepair RealignRotation(host::ObjectId id, const FittingPose& pose, host::
     const double stored = host::WtoF(ItemOr(para, L"複線角度:", &hasStored));
     if (hasStored) {
         double angle = Norm(stored);
-        if (!doubleLine)
+        if (!singleLine)
             angle = Norm(pose.rotationDeg);
         else if (alone == 0 || !standing)
             angle = Norm(stored + turn);
@@ -156,7 +163,7 @@ FittingRepair RealignRotation(host::ObjectId id, const FittingPose& pose, host::
     if (hasScale)
         FittingSingleLineScale() = host::WtoF(scale);
     FittingRepair result = FittingRepair::Done;
-    if (doubleLine) {
+    if (singleLine) {
         if (Regenerate(id, false, FittingSingleLineScale(), para)) {
             if (alone == 0 || !standing)
                 SetBlockRotationById(id, 0);

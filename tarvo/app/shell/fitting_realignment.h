@@ -23,7 +23,7 @@ int GetFittingAlignState(const host::BlockReference& fitting);
 
 // Repairs one fitting when the system folder holds "鏡像.csv": a rotation turns the stored
 // angles with the block, a mirror looks the version up in the table and rebuilds the arms and
-// offsets. True when the fitting's records were rewritten. Prints one line when a double-line
+// offsets. True when the fitting's records were rewritten. Prints one line when a single-line
 // fitting needed a regeneration that is not available.
 bool SyncMirroredFittingBlock(host::ObjectId id);
 

@@ -356,7 +356,7 @@ TEST_F(EditorReactorTest, DuctFittingTurnedAwayFromItsDataIsListedAsMirrored)
         kxcomn_test::PartSpec spec;
         spec.name = L"RBL-D1";
         spec.connectMarks = {{0, 0, 0}};
-        spec.linkRecord = L"2|P|1|0|";  // a single-line duct fitting
+        spec.linkRecord = L"2|P|0|1|";  // a double-line duct fitting
         const host::ObjectId fitting = builder->Place(spec);
         const host::StringList para{L"複線角度:90", L"部品配置:0"};
         ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_DUCTPARA", &para, false), 0);

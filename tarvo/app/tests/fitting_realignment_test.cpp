@@ -79,14 +79,15 @@ protected:
                                         {&TestRedraw, &TestRebuild, &TestArms});
     }
 
-    // A fitting of the line kind (1 single-line, 0 double-line) with its parameter list.
+    // A fitting of the line kind (the single/double flag, the record's last field before its
+    // closing "|": 1 double-line, 0 single-line) with its parameter list.
     host::ObjectId Fitting(int lineKind, const host::StringList& para, double rotationDeg,
                            double xScale = 1, const wchar_t* name = L"RBD-001")
     {
         kxcomn_test::PartSpec spec;
         spec.name = name;
         spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
-        spec.linkRecord = host::Format(L"2|P|%d|0|", lineKind);
+        spec.linkRecord = host::Format(L"2|P|0|%d|", lineKind);
         spec.rotationDeg = rotationDeg;
         spec.attributes = {{L"S401", L"2500"}};
         const host::ObjectId id = builder->Place(spec);
@@ -269,21 +270,21 @@ TEST_F(FittingRealignmentTest, RotatedFittingsTurnTheirRecords)
         int rebuilds;
     };
     const Case cases[] = {
-        {"single-line elbow turned by 90",
+        {"double-line elbow turned by 90",
          1,
          {L"複線PG:LJD120", L"複線角度:0", L"ARM1:0", L"ARM2:90", L"単線倍率:1"},
          90,
          {{L"ARM1:", L"90.000000"}, {L"ARM2:", L"180.000000"}, {L"複線角度:", L"90.000000"}},
          90,
          0},
-        {"single-line hopper keeps its arm 2",
+        {"double-line hopper keeps its arm 2",
          1,
          {L"複線PG:LJD110", L"複線角度:0", L"ARM1:0", L"ARM2:30"},
          90,
          {{L"ARM1:", L"90.000000"}, {L"ARM2:", L"30"}},
          90,
          0},
-        {"double-line elbow turned by 90",
+        {"single-line elbow turned by 90",
          0,
          {L"複線PG:LJD120", L"複線角度:0", L"ARM1:0", L"ARM2:90", L"単線倍率:2"},
          90,
@@ -313,7 +314,7 @@ TEST_F(FittingRealignmentTest, RotatedFittingsTurnTheirRecords)
             EXPECT_EQ(Calls()[0].fitting, fitting);
         }
     }
-    // The double-line elbow was rebuilt at its single-line scale from the turned list.
+    // The single-line elbow was rebuilt at its single-line scale from the turned list.
     const host::ObjectId elbow =
         Fitting(0, {L"複線角度:0", L"ARM1:0", L"単線倍率:2"}, 90);
     Calls().clear();
@@ -325,7 +326,7 @@ TEST_F(FittingRealignmentTest, RotatedFittingsTurnTheirRecords)
     EXPECT_EQ(GetFittingAlignState(elbow), 0);
 }
 
-TEST_F(FittingRealignmentTest, WithoutARebuildADoubleLineFittingKeepsItsGeometryAndRotation)
+TEST_F(FittingRealignmentTest, WithoutARebuildASingleLineFittingKeepsItsGeometryAndRotation)
 {
     // The plug-in's state comes with the single-line rebuild; this case is the one without it.
     duct::RegisterFittingRebuilders(duct::FittingFamily::Duct, {});
@@ -353,7 +354,7 @@ TEST_F(FittingRealignmentTest, WithoutARebuildADoubleLineFittingKeepsItsGeometry
 TEST_F(FittingRealignmentTest, MirroredFittingsTakeTheirTableRow)
 {
     RegisterTestGenerator();
-    // Mirrored double-line elbow LJD120 of version 01: row 01|02|90 gives version 2; the arms
+    // Mirrored single-line elbow LJD120 of version 01: row 01|02|90 gives version 2; the arms
     // are those of version 2 at norm(r + 180 - B) = 150 and the Z values change sign.
     const host::ObjectId elbow = Fitting(
         0,
@@ -396,17 +397,17 @@ TEST_F(FittingRealignmentTest, MirroredFittingsTakeTheirTableRow)
     EXPECT_EQ(Item(hopper, L"ARM2:"), L"330.000000");
     EXPECT_EQ(Item(hopper, L"Z2:"), L"5");
 
-    // A single-line fitting: the rotation plus the table's offset, redrawn, no Z or S change.
+    // A double-line fitting: the rotation plus the table's offset, redrawn, no Z or S change.
     Calls().clear();
-    const host::ObjectId single = Fitting(
+    const host::ObjectId doubleLine = Fitting(
         1, {L"単線倍率:1", L"複線PG:LJD120", L"複線角度:30", L"VsNo:1", L"ARM1:0", L"Z2:50", L"S2:20"},
         10, -1);
-    ASSERT_TRUE(SyncMirroredFittingBlock(single));
+    ASSERT_TRUE(SyncMirroredFittingBlock(doubleLine));
     ASSERT_EQ(Calls().size(), 2u);
     EXPECT_NEAR(Calls()[0].value, 100, 1e-9);
     EXPECT_EQ(Calls()[1].operation, L"redraw");
-    EXPECT_EQ(Item(single, L"Z2:"), L"50");
-    EXPECT_EQ(Item(single, L"S2:"), L"20");
+    EXPECT_EQ(Item(doubleLine, L"Z2:"), L"50");
+    EXPECT_EQ(Item(doubleLine, L"S2:"), L"20");
 }
 
 TEST_F(FittingRealignmentTest, FittingsThatNeedNothingAreLeftAlone)
@@ -442,6 +443,52 @@ TEST_F(FittingRealignmentTest, FittingsThatNeedNothingAreLeftAlone)
     const host::ObjectId turned = Fitting(1, {L"複線角度:0", L"ARM1:0"}, 90);
     EXPECT_FALSE(SyncMirroredFittingBlock(turned));
     EXPECT_EQ(Item(turned, L"ARM1:"), L"0");
+}
+
+// The duct route's own records: the flag is the last field before the closing "|", after the
+// single- and double-line linetypes and weights. A tee drawn single-line is an unturned symbol
+// whatever its stored double-line angle; drawn double-line it is turned by that angle, as is a
+// variable part's outline that a single-line route gave its record.
+TEST_F(FittingRealignmentTest, RouteTeesReadTheirFlagFromTheFullLinkRecord)
+{
+    RegisterTestGenerator();
+    const host::StringList tee{L"ARM1:180.000000", L"ARM2:0.000000", L"ARM3:270.000000",
+                               L"複線PG:LJD140", L"複線角度:180.000000"};
+    struct Case {
+        const char* what;
+        const wchar_t* link;
+        double rotation;
+        int state;
+    };
+    const Case cases[] = {
+        {"single-line, unturned", L"2|角ダクト|給気|SA||1|Continuous|35|CONTINUOUS|30|0|", 0, 0},
+        {"double-line, at its stored angle", L"2|角ダクト|給気|SA||1|CONTINUOUS|35|ByLayer|-1|1|",
+         180, 0},
+        {"an outline at its stored angle in a single-line route",
+         L"2|角ダクト|給気|SA||1|Continuous|35|CONTINUOUS|30|0|", 180, 0},
+        {"single-line, turned", L"2|角ダクト|給気|SA||1|Continuous|35|CONTINUOUS|30|0|", 90, 1},
+        {"double-line, turned", L"2|角ダクト|給気|SA||1|CONTINUOUS|35|ByLayer|-1|1|", 270, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calls().clear();
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBT-001";
+        spec.connectMarks = {{-100, 0, 0}, {100, 0, 0}, {0, -100, 0}};
+        spec.linkRecord = c.link;
+        spec.rotationDeg = c.rotation;
+        const host::ObjectId fitting = builder->Place(spec);
+        ASSERT_EQ(hostutil::WriteXDataStrings(fitting, L"KX_DUCTPARA", tee),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(GetFittingAlignState(fitting), c.state);
+        EXPECT_EQ(SyncMirroredFittingBlock(fitting), c.state != 0);
+        if (c.state == 0) {
+            host::StringList after;
+            (void)hostutil::ReadXDataStrings(fitting, L"KX_DUCTPARA", after);
+            EXPECT_EQ(after, tee) << "a fitting in agreement keeps its list";
+            EXPECT_TRUE(Calls().empty());
+        }
+    }
 }
 
 TEST_F(FittingRealignmentTest, RotateReviseReportsProgressAndStopsOnEscape)

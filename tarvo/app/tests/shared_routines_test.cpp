@@ -205,20 +205,21 @@ TEST_F(SharedRoutinesTest, FittingAngleCheckComparesTheRotationWithTheDuctData)
     struct Case {
         const char* what;
         const wchar_t* name;
-        const wchar_t* link;  // KX_LINK first element; its second-last field is the line kind
+        const wchar_t* link;  // KX_LINK first element; the field before the closing "|": line kind
         std::vector<std::wstring> para;  // KX_DUCTPARA, none when empty
         double rotationDeg;
         double sx;
         bool mismatch;
     };
     const Case cases[] = {
-        {"single-line at its stored angle", L"RBL-1", L"2|P|1|0|", {L"複線角度:90"}, 90, 1, false},
-        {"single-line turned away", L"RBL-1", L"2|P|1|0|", {L"複線角度:90"}, 0, 1, true},
-        {"single-line within half a degree", L"RBL-1", L"2|P|1|0|", {L"複線角度:90.4"}, 90, 1,
+        {"double-line at its stored angle", L"RBL-1", L"2|P|0|1|", {L"複線角度:90"}, 90, 1, false},
+        {"double-line turned away", L"RBL-1", L"2|P|0|1|", {L"複線角度:90"}, 0, 1, true},
+        {"double-line within half a degree", L"RBL-1", L"2|P|0|1|", {L"複線角度:90.4"}, 90, 1,
          false},
-        {"single-line a whole turn apart", L"RBL-1", L"2|P|1|0|", {L"複線角度:450"}, 90, 1, false},
-        {"double-line at 0", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 0, 1, false},
-        {"double-line turned", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 90, 1, true},
+        {"double-line a whole turn apart", L"RBL-1", L"2|P|0|1|", {L"複線角度:450"}, 90, 1, false},
+        {"single-line at 0", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 0, 1, false},
+        {"single-line turned", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 45, 1, true},
+        {"single-line at its stored angle", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 90, 1, false},
         {"mirrored", L"RBL-1", L"2|P|0|0|", {L"複線角度:0"}, 0, -1, true},
         {"placed as a part", L"RBL-1", L"2|P|0|0|", {L"部品配置:1"}, 0, -1, false},
         {"no duct data", L"RBL-1", L"2|P|0|0|", {}, 0, -1, false},

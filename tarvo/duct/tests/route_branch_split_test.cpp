@@ -4,6 +4,9 @@
 #include "route_drag_harness.h"
 #include "drag_update_fixture.h"
 
+#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/app/shell/fitting_realignment.h"
+
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,44 @@ protected:
         return branch;
     }
 
+    // The sample run again in a new drawing of its own, the route engine and the drag started
+    // afresh, drawn single- or double-line from here on.
+    void StartOnAFreshDrawing(bool doubleLine)
+    {
+        routeObjects.clear();
+        drag = std::make_unique<CDrag>();
+        doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        ASSERT_NE(doc, nullptr);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        duct = std::make_unique<tarvo_test::DuctRouteBuilder>(doc->GetDatabase());
+        ASSERT_TRUE(tarvo_test::AddRouteDragLayers(Db()));
+        run = tarvo_test::BuildSampleDuctRun(*duct);
+        DuctCore_PrepareRouteEngine();
+        UseDoubleLine(doubleLine);
+        (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &Palette());
+        drag->Data().drag = drag.get();
+    }
+    // The single- and double-line linetypes and weights the palette takes from the duct's product
+    // file; the link record of a part drawn holds them before its single/double flag.
+    void UseProductLinetypes()
+    {
+        Palette().m_strSingleLinetype = L"CONTINUOUS";
+        Palette().m_strSingleLineWeight = L"35";
+        Palette().m_strDoubleLinetype = L"CONTINUOUS";
+        Palette().m_strDoubleLineWeight = L"30";
+    }
+    // The tee's arm directions and its double-line angle as its list records them.
+    static std::vector<std::wstring> ArmRecord(host::ObjectId tee)
+    {
+        std::vector<std::wstring> items;
+        for (const wchar_t* key : {L"ARM1:", L"ARM2:", L"ARM3:", L"複線角度:"}) {
+            std::wstring value = L"(absent)";
+            (void)GetDuctParaValueById(tee, key, value);
+            items.push_back(key + value);
+        }
+        return items;
+    }
+
     host::ObjectIdList routeObjects;
 };
 
@@ -132,6 +174,39 @@ TEST_F(RouteBranchSplitTest, ADirectTapKeepsTheRunWholeThroughIt)
     EXPECT_TRUE(duct::PartNameOf(branch.tee).starts_with(L"RBTH")) << Utf8(duct::PartNameOf(branch.tee));
     EXPECT_EQ(branch.met, 0);
     EXPECT_TRUE(host::OpenForRead<host::Entity>(run.piece2)) << "the run through the tap is kept";
+}
+
+// The fork tee of a branch drawn single-line records the same outward arms and double-line
+// angle as the one drawn double-line, and the re-alignment the end of a command runs on the
+// fittings it changed finds both in agreement with their blocks and leaves their lists alone:
+// the switch to double-line later turns the block by that angle.
+TEST_F(RouteBranchSplitTest, ASingleLineForkTeeRecordsTheArmsOfTheDoubleLineOne)
+{
+    std::filesystem::copy_file(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "System" /
+                                   "鏡像.csv",
+                               SystemDir() / "鏡像.csv",
+                               std::filesystem::copy_options::overwrite_existing);
+    UseProductLinetypes();
+    const Branch twin = DrawBranch(1);
+    ASSERT_FALSE(twin.tee.IsNull()) << "no double-line tee committed";
+    EXPECT_EQ(DuctCore_GetLinkKind(twin.tee), 1);
+    const std::vector<std::wstring> reference = ArmRecord(twin.tee);
+    EXPECT_EQ(GetFittingAlignState(twin.tee), 0);
+    EXPECT_FALSE(SyncMirroredFittingBlock(twin.tee));
+    EXPECT_EQ(ArmRecord(twin.tee), reference);
+
+    ASSERT_NO_FATAL_FAILURE(StartOnAFreshDrawing(false));
+    UseProductLinetypes();
+    const Branch single = DrawBranch(1);
+    ASSERT_FALSE(single.tee.IsNull()) << "no single-line tee committed";
+    EXPECT_EQ(DuctCore_GetLinkKind(single.tee), 0);
+    EXPECT_TRUE(duct::PartNameOf(single.tee).starts_with(L"RBT-"))
+        << Utf8(duct::PartNameOf(single.tee));
+    EXPECT_EQ(ArmRecord(single.tee), reference);
+    EXPECT_EQ(GetFittingAlignState(single.tee), 0) << "a single-line symbol stands unturned";
+    EXPECT_FALSE(SyncMirroredFittingBlock(single.tee));
+    EXPECT_EQ(ArmRecord(single.tee), reference) << "the command's end keeps the list";
+    EXPECT_EQ(single.met, 2) << "each run port meets one half";
 }
 
 }  // namespace
