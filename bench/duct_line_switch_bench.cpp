@@ -3,10 +3,14 @@
 // 2500) in one route group, switched to double-line and back to single-line, each way timed on
 // its own (the other way runs untimed in between, so every timed switch starts from the other
 // drawing); and the direction walk that collects the switch range from the first piece over the
-// whole group. A run fails when the switch left a piece without the target's flag. Targets:
-// 1.5 s each way, 50 ms for the walk and range collection.
+// whole group. The fittings switch as the plug-in switches them: the settings name the route
+// parts index and library, a small library written into the temporary root holds their symbol
+// drawings and size tables, and the plug-in's own fitting rebuilders are installed. A run fails
+// when the switch left a piece or a fitting without the target's flag. Targets: 1.5 s each way,
+// 50 ms for the walk and range collection.
 #include "bench_targets.h"
 #include "duct_route_builder.h"
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/commands/line_change_commands.h"
@@ -24,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -31,6 +36,62 @@ namespace {
 
 constexpr int kPieceCount = 1'000;
 constexpr double kSpacing = 1'000.0;  // one piece and one fitting along x
+
+// The library's two fittings: the symbol drawing a single-line switch fills the block from (the
+// shipped square-duct symbols), the double-line code and the size table the double-line list is
+// built from.
+struct LibraryFitting {
+    const wchar_t* blockPrefix;
+    const wchar_t* symbol;       // SSNM, below the library
+    const char* shippedSymbol;   // the shipped drawing copied to it
+    const wchar_t* code;         // SDNM
+    const wchar_t* sizeTable;    // SDSZ, below the library
+    const wchar_t* sizeRows;
+};
+const LibraryFitting kElbow{L"RBL-", L"ダクト継手\\elbow-s", "エルボ単線.dxf", L"LJD120",
+                            L"ダクト継手\\elbow",
+                            L"|P120|角ｴﾙﾎﾞｰ\nW1|400|1\nH1|300|1\nW2|400|1\nH2|300|1\nl1|100|1\n"
+                            L"l2|100|1\nR2|200|1\nA2|90|1\n"};
+const LibraryFitting kReducer{L"RBH-", L"ダクト継手\\reducer-s", "レジューサ50x80.dxf", L"LJD110",
+                              L"ダクト継手\\reducer",
+                              L"|P110|角ﾚｼﾞｭｰｻ\nW1|400|1\nH1|300|1\nW2|400|1\nH2|300|1\n"
+                              L"S2|0|1\nL2|200|1\nSL1|50|0\nSL2|50|0\nZ2|0|0\n"};
+
+// The settings keys of the route parts (the switch of a fitting needs the index key) and the
+// library written under the root's C:\kx\Parts.
+void WriteRoutePartsLibrary(const std::filesystem::path& root)
+{
+    kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
+                         L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n"
+                         L"経路部品索引=C:\\kx\\Parts\\索引\r\n"
+                         L"経路部品=C:\\kx\\Parts\\経路部品\r\n");
+    const std::filesystem::path library = root / "drive-c" / "kx" / "Parts" / "経路部品";
+    const std::filesystem::path shipped = std::filesystem::path(KX_BENCH_SOURCE_ROOT) / "data" /
+                                          "Parts" / "経路部品" / "ダクト継手" / "角ダクト継手";
+    std::filesystem::create_directories(library / "ダクト継手");
+    for (const LibraryFitting* fitting : {&kElbow, &kReducer}) {
+        std::wstring stem = fitting->symbol;
+        stem = stem.substr(stem.find(L'\\') + 1);
+        std::filesystem::copy_file(shipped / fitting->shippedSymbol,
+                                   library / "ダクト継手" / (stem + L".dxf"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::wstring table = fitting->sizeTable;
+        table = table.substr(table.find(L'\\') + 1);
+        kx_bench::WriteCp932(library / "ダクト継手" / (table + L".siz"), fitting->sizeRows);
+    }
+}
+
+// The fitting's library attributes, after the sizes the builder gave it (the write replaces the
+// whole record).
+void AddLibraryAttributes(host::ObjectId fitting, const LibraryFitting& kind)
+{
+    host::StringList items;
+    (void)hostutil::ReadXDataStrings(fitting, L"KX_ATTR", items);
+    for (const auto& [name, value] : {std::pair{L"SSNM", kind.symbol}, std::pair{L"SDNM", kind.code},
+                                      std::pair{L"SDSZ", kind.sizeTable}})
+        items.push_back(std::wstring(name) + L"|" + value + L"|1|0|1|1|");
+    (void)ApiComn_appendAttributesArray(fitting, L"KX_ATTR", &items, false);
+}
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_GroupToDouble", 1'500.0),
@@ -44,14 +105,19 @@ struct SwitchChain {
     std::filesystem::path root;
     host::Document* document = nullptr;
     std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
-    host::ObjectIdList pieces, members;
+    host::ObjectIdList pieces, fittings, members;
     host::ObjectId group;
 
     SwitchChain()
     {
         root = kx_bench::MakeSettingsRoot("duct_line_switch");
+        WriteRoutePartsLibrary(root);
         host::ClearFileCache();
+        // Installs the fitting rebuilders and the part switch the plug-in installs at load.
         tarvo::ResetProcessState();
+        // The reset forgets the settings file the root named.
+        tarvo::Settings().settingsFile = L"BENCH.ini";
+        KxComn_SetIniFile(L"BENCH.ini");
         document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         if (document == nullptr)
             return;
@@ -63,13 +129,15 @@ struct SwitchChain {
             const host::ObjectId piece = builder->DuctPiece(L"RT-" + std::to_wstring(i), {x, 0, 0},
                                                             {x + 800, 0, 0}, 400, 300, 2500);
             builder->SetLink(piece, link);
-            const bool elbow = i % 2 == 0;
-            const host::ObjectId fitting = builder->Fitting(
-                (elbow ? L"RBL-" : L"RBH-") + std::to_wstring(i), {x + 900, 0, 0},
-                {{x + 800, 0, 0}, {x + 1000, 0, 0}},
-                {elbow ? L"複線PG:LJD120" : L"複線PG:LJD110", L"VsNo:1"}, 400, 300, 2500);
+            // Placed as single-line symbols: no list yet, the first double-line switch builds it.
+            const LibraryFitting& kind = i % 2 == 0 ? kElbow : kReducer;
+            const host::ObjectId fitting =
+                builder->Fitting(kind.blockPrefix + std::to_wstring(i), {x + 900, 0, 0},
+                                 {{x + 800, 0, 0}, {x + 1000, 0, 0}}, {}, 400, 300, 2500);
             builder->SetLink(fitting, link);
+            AddLibraryAttributes(fitting, kind);
             pieces.push_back(piece);
+            fittings.push_back(fitting);
             members.push_back(piece);
             members.push_back(fitting);
         }
@@ -131,21 +199,14 @@ void RunSwitch(benchmark::State& state, bool toDouble)
     }
     if (!AllFlagged(Chain().pieces, toDouble ? L"1" : L"0"))
         state.SkipWithError("a piece lacks the target's flag");
+    else if (!AllFlagged(Chain().fittings, toDouble ? L"1" : L"0"))
+        state.SkipWithError("a fitting was left unswitched");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Chain().members.size()));
 }
 
-void BM_GroupToDouble(benchmark::State& state)
-{
-    RunSwitch(state, true);
-}
-BENCHMARK(BM_GroupToDouble)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_GroupToSingle(benchmark::State& state)
-{
-    RunSwitch(state, false);
-}
-BENCHMARK(BM_GroupToSingle)->Unit(benchmark::kMillisecond)->Iterations(3);
-
+// Registered first: it walks the chain as drawn. After a switch the fittings show no connection
+// marks (the library's symbol drawings carry none, nor does the double-line drawing), so the walk
+// would stop at the first fitting.
 void BM_CollectSwitchRange(benchmark::State& state)
 {
     if (Chain().document == nullptr) {
@@ -165,5 +226,17 @@ void BM_CollectSwitchRange(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Chain().members.size()));
 }
 BENCHMARK(BM_CollectSwitchRange)->Unit(benchmark::kMillisecond);
+
+void BM_GroupToDouble(benchmark::State& state)
+{
+    RunSwitch(state, true);
+}
+BENCHMARK(BM_GroupToDouble)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GroupToSingle(benchmark::State& state)
+{
+    RunSwitch(state, false);
+}
+BENCHMARK(BM_GroupToSingle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

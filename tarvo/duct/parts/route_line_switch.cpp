@@ -49,6 +49,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace tarvo::duct {
@@ -99,7 +101,46 @@ struct Run {
     host::ObjectIdList parts;
     SwitchFacts* facts = nullptr;
     bool keepSymbols = false;
+    // Each part's first place in parts; set when every part is among the facts' candidates, so
+    // that "the part at a piece's end" is found through the facts' grid.
+    std::unordered_map<host::ObjectId, std::size_t> partOrder;
+    bool partsAmongFacts = false;
 };
+
+// The first part of run.parts (in its order) other than the piece with a connection point at the
+// point, as RootComn_GetConnectBlock7 over run.parts with the "RB" class lists it first.
+std::optional<host::ObjectId> PartAtPieceEnd(Run& run, host::ObjectId piece,
+                                             const host::Point3d& point)
+{
+    if (!run.partsAmongFacts) {
+        host::ObjectIdList at;
+        (void)RootComn_GetConnectBlock7(run.parts, piece, point, at, nullptr, 2, 0);
+        return at.empty() ? std::nullopt : std::optional<host::ObjectId>(at.front());
+    }
+    std::optional<host::ObjectId> first;
+    std::size_t firstOrder = SIZE_MAX;
+    for (const host::ObjectId id : run.facts->At(point, piece, L"RB", 0)) {
+        const auto order = run.partOrder.find(id);
+        if (order != run.partOrder.end() && order->second < firstOrder) {
+            firstOrder = order->second;
+            first = id;
+        }
+    }
+    return first;
+}
+
+// Fills run.partOrder and run.partsAmongFacts once the facts are made.
+void OrderParts(Run& run)
+{
+    run.partOrder.clear();
+    for (std::size_t i = 0; i < run.parts.size(); ++i)
+        run.partOrder.emplace(run.parts[i], i);
+    const std::unordered_set<host::ObjectId> candidates(run.facts->Candidates().begin(),
+                                                        run.facts->Candidates().end());
+    run.partsAmongFacts = std::all_of(run.parts.begin(), run.parts.end(), [&](host::ObjectId id) {
+        return candidates.contains(id);
+    });
+}
 
 // Whether the piece is drawn with the double-line callback: the target's for a piece in the
 // list (single-line: also any piece of a part after the first), else by its own flag.
@@ -227,11 +268,10 @@ void RefitPiece(Run& run, host::ObjectId piece, host::ObjectId part, int kind, b
     // that the piece stays joined to it (its insertion point would pull the piece into the part,
     // where the part's own re-fit no longer finds it).
     for (host::Point3d* endPoint : {&start, &end}) {
-        host::ObjectIdList at;
-        (void)RootComn_GetConnectBlock7(run.parts, piece, *endPoint, at, nullptr, 2, 0);
-        if (at.empty())
+        const std::optional<host::ObjectId> at = PartAtPieceEnd(run, piece, *endPoint);
+        if (!at)
             continue;
-        host::ObjectId joined = at.front();
+        host::ObjectId joined = *at;
         host::Point3d nearest;
         if (KxComn_GetNearConnectPoint(joined, *endPoint, nearest, nullptr) == 0)
             *endPoint = nearest;
@@ -478,6 +518,7 @@ void Switch(const Target& target, host::ObjectIdList ids, double scale, int mode
         return members;
     }());
     run.facts = &facts;
+    OrderParts(run);
     const SharedListKept shared;
     if (!run.parts.empty()) {
         PartSwitchList() = run.parts;
