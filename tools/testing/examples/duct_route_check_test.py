@@ -10,6 +10,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import unittest
 import zlib
 from pathlib import Path
@@ -17,7 +18,8 @@ from pathlib import Path
 import ezdxf
 
 CHECK = Path(__file__).resolve().parent / "duct-route.py"
-WORK = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path("duct-route-check")
+WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
+        else Path(tempfile.mkdtemp(prefix="duct-route-check-")))
 
 # The route: (name, connection points, length points, parameter items), all at rotation 0 with
 # the block's points given in world coordinates about the insertion point (the first length

@@ -9,6 +9,7 @@ import importlib.util
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -16,7 +17,8 @@ import ezdxf
 
 HERE = Path(__file__).resolve().parent
 CHECK = HERE / "duct-route-single.py"
-WORK = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path("duct-route-single-check")
+WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
+        else Path(tempfile.mkdtemp(prefix="duct-route-single-check-")))
 
 
 def load_route_fixtures():
