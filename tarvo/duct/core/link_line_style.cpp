@@ -12,7 +12,9 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
+#include "host/db/entity.h"
 #include "host/db/linetype_file.h"
+#include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -100,4 +102,24 @@ int DuctCore_ApplyLinkLineStyle(host::ObjectId id)
     KxComn_SetCurLineWeight(lineWeight.c_str(), 1);
     KxComn_SetCurCeltype(linetype.c_str(), 1);
     return 0;
+}
+
+int DuctCore_ShowLinkLineStyle(host::ObjectId id)
+{
+    const auto fields = tarvo::LinkFieldsOf(id);
+    if (!fields || fields->size() < 11)
+        return -1;
+    const std::wstring& flag = (*fields)[10];
+    if (flag != L"0" && flag != L"1")
+        return -1;
+    const bool doubleLine = flag == L"1";
+    const std::wstring& linetype = (*fields)[doubleLine ? 8 : 6];
+    const std::wstring& lineWeight = (*fields)[doubleLine ? 9 : 7];
+    const std::optional<int> weight = tarvo::duct::KnownLineWeight(lineWeight);
+    auto entity = host::OpenForWrite<host::Entity>(id);
+    if (!entity || !weight)
+        return -1;
+    const bool weightTaken =
+        entity->SetLineWeight(static_cast<host::LineWeight>(*weight)) == host::Status::Ok;
+    return entity->SetLinetype(linetype) == host::Status::Ok && weightTaken ? 0 : -1;
 }

@@ -15,6 +15,13 @@
 // refused.
 int DuctCore_ApplyLinkLineStyle(host::ObjectId id);
 
+// Gives the part itself the linetype and line weight its KX_LINK record keeps for the drawing
+// the part is in (fields 6 and 7 when its double-line flag, field 10, is 0, else 8 and 9), so
+// that a route started on the part later takes the same pair as current. 0; -1 when the record
+// has no flag "0" or "1" in field 10 (nothing changes) or the part refuses a value (a linetype
+// the drawing lacks, a line weight it does not take), which leaves that value as it was.
+int DuctCore_ShowLinkLineStyle(host::ObjectId id);
+
 namespace tarvo::duct {
 
 // Whether the linetype can be made current in every open drawing without loading anything but

@@ -15,6 +15,7 @@
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/last_straight_piece.h"
+#include "tarvo/duct/core/link_line_style.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -108,6 +109,10 @@ void WriteLink(RouteCommitRun& run, const CommittedObject& object)
     const std::wstring record =
         RouteLinkRecord(LinkFieldsOf(*run.palette), run.summary, state.lastRouteRecord);
     (void)hostutil::WriteXDataStrings(object.id, kxcomn::kLinkApp, {record});
+    // The part shows the pair its record keeps for its drawing: a route started on it later
+    // takes that pair as current, so a branch from a single-line piece records the palette's
+    // single-line linetype and weight as one from a double-line piece does.
+    (void)DuctCore_ShowLinkLineStyle(object.id);
     state.lastRouteRecord = record;
     if (object.piece) {
         state.lastPieceLinks = {record};

@@ -9,6 +9,8 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
@@ -123,6 +125,49 @@ TEST_F(LinkLineStyleTest, RefusedRecordsChangeNothing)
     const host::ObjectId noLink = builder->PartAt(L"RT-X", {0, 0, 0}, {}, std::nullopt);
     EXPECT_EQ(DuctCore_ApplyLinkLineStyle(noLink), -1);
     EXPECT_EQ(Current(), before);
+}
+
+// The part itself takes the pair its record keeps for the drawing its flag names, whatever the
+// palette draws; a value the drawing refuses leaves that value of the part as it was.
+TEST_F(LinkLineStyleTest, ThePartShowsThePairOfItsOwnDrawing)
+{
+    struct Case {
+        const wchar_t* why;
+        const wchar_t* record;
+        int result;
+        const wchar_t* linetype;  // the part's afterwards; it stood ByLayer, -1 before
+        int lineWeight;
+    };
+    const Case cases[] = {
+        {L"a single-line part", L"2|角ダクト|一般|x||1|Continuous|35|ByBlock|30|0|", 0,
+         L"Continuous", 35},
+        {L"a double-line part", L"2|角ダクト|一般|x||1|Continuous|35|ByBlock|30|1|", 0, L"ByBlock",
+         30},
+        {L"an unknown linetype", L"2|角ダクト|一般|x||1|NOSUCHTYPE|35|x|x|0|", -1, L"ByLayer", 35},
+        {L"a line weight no drawing takes", L"2|角ダクト|一般|x||1|Continuous|51|x|x|0|", -1,
+         L"ByLayer", -1},
+        {L"no flag", L"2|角ダクト|一般|x||1|Continuous|35|ByBlock|30|", -1, L"ByLayer", -1},
+        {L"nine fields", L"2|角ダクト|一般|x||1|Continuous|35|", -1, L"ByLayer", -1},
+    };
+    SetChecked(tarvo::testing::ids::kSingleDoubleCheck, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.why));
+        {
+            auto entity = host::OpenForWrite<host::Entity>(part);
+            ASSERT_TRUE(entity);
+            ASSERT_EQ(entity->SetLinetype(L"ByLayer"), host::Status::Ok);
+            ASSERT_EQ(entity->SetLineWeight(static_cast<host::LineWeight>(-1)), host::Status::Ok);
+        }
+        builder->SetLink(part, c.record);
+        const std::vector<Style> before = Current();
+        EXPECT_EQ(DuctCore_ShowLinkLineStyle(part), c.result);
+        EXPECT_EQ(Current(), before) << "the current style is left alone";
+        auto entity = host::OpenForRead<host::Entity>(part);
+        ASSERT_TRUE(entity);
+        EXPECT_TRUE(host::EqualCaseless(entity->Linetype(), c.linetype))
+            << host::ToUtf8(entity->Linetype());
+        EXPECT_EQ(static_cast<int>(entity->GetLineWeight()), c.lineWeight);
+    }
 }
 
 }  // namespace

@@ -14,11 +14,14 @@
 #include "tarvo/duct/route/route_start.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/encoding.h"
+#include "host/base/text.h"
 #include "host/db/open.h"
 #include "host/ui/key_state.h"
 #include "host/ui/windows.h"
@@ -28,6 +31,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tarvo::testing {
@@ -154,6 +158,105 @@ protected:
         return items;
     }
 
+    // The linetype and line weight pairs of a part's link record: the single-line pair, the
+    // double-line pair and the single/double flag.
+    static std::wstring LinePairs(host::ObjectId part)
+    {
+        host::StringList link;
+        if (hostutil::ReadXDataStrings(part, L"KX_LINK", link) != hostutil::XDataRead::Found ||
+            link.empty())
+            return L"(no link)";
+        const host::StringList fields = host::Split(link.front(), L"|");
+        if (fields.size() < 11)
+            return link.front();
+        return fields[6] + L"|" + fields[7] + L"|" + fields[8] + L"|" + fields[9] + L"|" +
+               fields[10];
+    }
+    // The straight pieces' attribute template with the shape and size items, so that a drawn
+    // piece reads back as rectangular.
+    void UseStraightPieceTable()
+    {
+        const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+        std::filesystem::create_directories(folder);
+        std::wstring table;
+        int number = 1;
+        for (const wchar_t* item : {L"S016|KAKU|1", L"S121|0|6", L"S122|0|6", L"S401|0|6"})
+            table += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) +
+                     L"|1|\n";
+        const auto bytes = host::Encode(table, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(folder / "直管.csv", *bytes);
+        Palette().m_strPartsTable = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+    }
+    // The drawn run's first piece as it stood before the branch split it, and the branch's parts.
+    struct DrawnBranch {
+        host::ObjectId run;
+        std::wstring runPairs;
+        std::wstring runLinetype;
+        int runWeight = 0;
+        host::ObjectId tee;
+        host::ObjectId branch;
+    };
+    // A run drawn from free points through the callbacks along (0,5000)-(4000,5000)-(4000,7000)
+    // with the palette's pair of the drawing made current as the palette makes it, then a new
+    // route started with Shift held on the middle of its first piece, down to (2000,6000).
+    DrawnBranch DrawBranchFromDrawnRun(bool doubleLine)
+    {
+        DrawnBranch drawn;
+        ChooseConnectShape(1);
+        UseStraightPieceTable();
+        const std::wstring& linetype =
+            doubleLine ? Palette().m_strDoubleLinetype : Palette().m_strSingleLinetype;
+        const std::wstring& weight =
+            doubleLine ? Palette().m_strDoubleLineWeight : Palette().m_strSingleLineWeight;
+        KxComn_SetCurCeltype(linetype.c_str(), 0);
+        KxComn_SetCurLineWeight(weight.c_str(), 0);
+        {
+            RouteDragHarness harness(*drag, Palette(), routeObjects);
+            (void)harness.RunAll({AcceptAt({0, 5000, 0}), MoveTo({4000, 5000, 0}),
+                                  AcceptAt({4000, 5000, 0}), MoveTo({4000, 7000, 0}),
+                                  AcceptAt({4000, 7000, 0})});
+        }
+        for (const host::ObjectId id : routeObjects) {
+            host::Point3d a;
+            host::Point3d b;
+            if (DuctCore_GetPartKind(id) == 1 && RuleComn_rootPoint(id, a, b, false) == 0 &&
+                std::abs(a.y - 5000.0) < 0.5 && std::abs(b.y - 5000.0) < 0.5)
+                drawn.run = id;
+        }
+        if (drawn.run.IsNull())
+            return drawn;
+        drawn.runPairs = LinePairs(drawn.run);
+        if (auto piece = host::OpenForRead<host::Entity>(drawn.run)) {
+            drawn.runLinetype = piece->Linetype();
+            drawn.runWeight = static_cast<int>(piece->GetLineWeight());
+        }
+        // The next route: the engine and the drag afresh, as the palette's draw button starts it.
+        routeObjects.clear();
+        DuctCore_PrepareRouteEngine();
+        drag = std::make_unique<CDrag>();
+        (void)DuctCore_MakeDragLine({}, {}, &drag->Data(), &Palette());
+        drag->Data().drag = drag.get();
+        host::KeyModifiers shift;
+        shift.shift = true;
+        host::SetHeldModifiers(shift);
+        RouteDragHarness harness(*drag, Palette(), routeObjects);
+        (void)harness.Run(PickAt(drawn.run, {2000, 5000, 0}));
+        host::SetHeldModifiers({});
+        (void)harness.Run(MoveTo({2000, 6000, 0}));
+        (void)harness.Run(AcceptAt({2000, 6000, 0}));
+        for (const host::ObjectId id : routeObjects) {
+            host::Point3d a;
+            host::Point3d b;
+            if (duct::PartNameOf(id).starts_with(L"RBT"))
+                drawn.tee = id;
+            else if (DuctCore_GetPartKind(id) == 1 && RuleComn_rootPoint(id, a, b, false) == 0 &&
+                     std::abs(a.x - 2000.0) < 0.5 && std::abs(b.x - 2000.0) < 0.5)
+                drawn.branch = id;
+        }
+        return drawn;
+    }
+
     host::ObjectIdList routeObjects;
 };
 
@@ -207,6 +310,45 @@ TEST_F(RouteBranchSplitTest, ASingleLineForkTeeRecordsTheArmsOfTheDoubleLineOne)
     EXPECT_FALSE(SyncMirroredFittingBlock(single.tee));
     EXPECT_EQ(ArmRecord(single.tee), reference) << "the command's end keeps the list";
     EXPECT_EQ(single.met, 2) << "each run port meets one half";
+}
+
+// A branch started on a piece the palette drew records in its link the palette's single-line
+// linetype and weight whichever drawing it is drawn in: the committed piece shows the pair its
+// record keeps for its drawing, which the pick makes current. Drawn single-line, the branch piece
+// and its tee record the pairs of the same branch drawn double-line, only the flag differing.
+TEST_F(RouteBranchSplitTest, ABranchFromADrawnPieceRecordsThePalettesLinePairs)
+{
+    UseProductLinetypes();
+    const DrawnBranch twin = DrawBranchFromDrawnRun(true);
+    ASSERT_FALSE(twin.run.IsNull()) << "no double-line run drawn";
+    ASSERT_FALSE(twin.tee.IsNull()) << "no double-line tee committed";
+    ASSERT_FALSE(twin.branch.IsNull()) << "no double-line branch piece committed";
+    EXPECT_EQ(host::ToUpperWide(twin.runPairs), L"CONTINUOUS|35|CONTINUOUS|30|1")
+        << Utf8(twin.runPairs);
+
+    ASSERT_NO_FATAL_FAILURE(StartOnAFreshDrawing(false));
+    UseProductLinetypes();
+    const DrawnBranch single = DrawBranchFromDrawnRun(false);
+    ASSERT_FALSE(single.run.IsNull()) << "no single-line run drawn";
+    ASSERT_FALSE(single.tee.IsNull()) << "no single-line tee committed";
+    ASSERT_FALSE(single.branch.IsNull()) << "no single-line branch piece committed";
+    EXPECT_TRUE(host::EqualCaseless(single.runLinetype, L"CONTINUOUS"))
+        << Utf8(single.runLinetype);
+    EXPECT_EQ(single.runWeight, 35) << "the single-line piece shows its link's single-line weight";
+    const auto withoutFlag = [](const std::wstring& pairs) {
+        return host::ToUpperWide(pairs.substr(0, pairs.rfind(L'|')));
+    };
+    for (const auto& [what, singlePart, twinPart] :
+         {std::tuple{"the run", single.runPairs, twin.runPairs},
+          std::tuple{"the tee", LinePairs(single.tee), LinePairs(twin.tee)},
+          std::tuple{"the branch piece", LinePairs(single.branch), LinePairs(twin.branch)}}) {
+        SCOPED_TRACE(what);
+        const std::wstring& got = singlePart;
+        const std::wstring& wanted = twinPart;
+        EXPECT_EQ(withoutFlag(got), withoutFlag(wanted)) << Utf8(got) << " vs " << Utf8(wanted);
+        EXPECT_TRUE(got.ends_with(L"|0")) << Utf8(got);
+        EXPECT_TRUE(wanted.ends_with(L"|1")) << Utf8(wanted);
+    }
 }
 
 }  // namespace
