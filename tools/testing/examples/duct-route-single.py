@@ -10,7 +10,6 @@ of the route drawn double-line at once, out/duct-route/duct-route.dxf (run
 examples/duct-route.scr first), within 0.5. The pictures before and after the switch must show
 ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
-import importlib.util
 import math
 import sys
 from pathlib import Path
@@ -18,6 +17,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
+import example_checks  # noqa: E402
 import png_ink  # noqa: E402
 
 try:
@@ -27,15 +27,8 @@ except ImportError:
     sys.exit(1)
 
 
-def load_route_check():
-    """The readers of the double-line route's own check (audit, records, points)."""
-    spec = importlib.util.spec_from_file_location("duct_route_check", HERE / "duct-route.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-route = load_route_check()
+# The readers of the double-line route's own check (audit, records, points).
+route = example_checks.load_example_check("duct-route")
 
 NAME = "duct-route-single"
 REFERENCE = Path("duct-route") / "duct-route.dxf"

@@ -10,7 +10,6 @@ falling stand symbol and one vertical duct falling from the route's height (S401
 beginning with "-"), both in the route's group with the route's pieces. The pictures must show
 ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
-import importlib.util
 import math
 import sys
 from pathlib import Path
@@ -18,6 +17,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
+import example_checks  # noqa: E402
 import png_ink  # noqa: E402
 
 try:
@@ -27,15 +27,8 @@ except ImportError:
     sys.exit(1)
 
 
-def load_route_check():
-    """The readers of the double-line route's own check (audit, records)."""
-    spec = importlib.util.spec_from_file_location("duct_route_check", HERE / "duct-route.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-route = load_route_check()
+# The readers of the double-line route's own check (audit, records).
+route = example_checks.load_example_check("duct-route")
 
 NAME = "duct-route-stand"
 ROUTE_END = (6000.0, 4000.0)
