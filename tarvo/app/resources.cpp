@@ -361,7 +361,6 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSectionRebuildBusy,
      L"\n図面がコマンド実行中のため断面再構築を中止しました。コマンド終了後に再度実行してください。\n"},
     {res::kAutoAnnotationMissing, L"\n自動注記設定はこのバージョンでは使用できません。\n"},
-    {res::kPickReferenceLine, L"\n基準線を選択："},
     // Duct palette window.
     {res::kTipDivision, L"区分"},
     {res::kTipUse, L"用途"},

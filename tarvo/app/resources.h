@@ -241,7 +241,6 @@ inline constexpr unsigned kRiserDirectFolder = 1143;        // riser connections
 inline constexpr unsigned kRiserForkFolder = 1144;          // riser connections, rectangular forked
 inline constexpr unsigned kSectionRebuildBusy = 3500;       // the section drawing stayed busy
 inline constexpr unsigned kAutoAnnotationMissing = 3501;    // automatic annotation not available
-inline constexpr unsigned kPickReferenceLine = 3503;        // reference line prompt
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
 inline constexpr unsigned kGeneratorFault = 1463;        // 不正な処理が発生しました。…（%s）
