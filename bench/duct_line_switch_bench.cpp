@@ -42,29 +42,34 @@ constexpr double kSpacing = 1'000.0;  // one piece and one fitting along x
 // built from.
 struct LibraryFitting {
     const wchar_t* blockPrefix;
-    const wchar_t* symbol;       // SSNM, below the library
-    const char* shippedSymbol;   // the shipped drawing copied to it
-    const wchar_t* code;         // SDNM
-    const wchar_t* sizeTable;    // SDSZ, below the library
+    const wchar_t* symbol;      // SSNM, below the library
+    const char* shippedSymbol;  // the shipped drawing copied to it
+    const wchar_t* code;        // SDNM
+    const wchar_t* sizeTable;   // SDSZ, below the library
     const wchar_t* sizeRows;
 };
-const LibraryFitting kElbow{L"RBL-", L"ダクト継手\\elbow-s", "エルボ単線.dxf", L"LJD120",
+const LibraryFitting kElbow{L"RBL-",
+                            L"ダクト継手\\elbow-s",
+                            "エルボ単線.dxf",
+                            L"LJD120",
                             L"ダクト継手\\elbow",
                             L"|P120|角ｴﾙﾎﾞｰ\nW1|400|1\nH1|300|1\nW2|400|1\nH2|300|1\nl1|100|1\n"
                             L"l2|100|1\nR2|200|1\nA2|90|1\n"};
-const LibraryFitting kReducer{L"RBH-", L"ダクト継手\\reducer-s", "レジューサ50x80.dxf", L"LJD110",
+const LibraryFitting kReducer{L"RBH-",
+                              L"ダクト継手\\reducer-s",
+                              "レジューサ50x80.dxf",
+                              L"LJD110",
                               L"ダクト継手\\reducer",
                               L"|P110|角ﾚｼﾞｭｰｻ\nW1|400|1\nH1|300|1\nW2|400|1\nH2|300|1\n"
                               L"S2|0|1\nL2|200|1\nSL1|50|0\nSL2|50|0\nZ2|0|0\n"};
 
-// The settings keys of the route parts (the switch of a fitting needs the index key) and the
-// library written under the root's C:\kx\Parts.
+// The settings keys of the route parts: the switch of a fitting needs the index key.
+constexpr const wchar_t* kRoutePartsSettings =
+    L"経路部品索引=C:\\kx\\Parts\\索引\r\n経路部品=C:\\kx\\Parts\\経路部品\r\n";
+
+// The library written under the root's C:\kx\Parts.
 void WriteRoutePartsLibrary(const std::filesystem::path& root)
 {
-    kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
-                         L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n"
-                         L"経路部品索引=C:\\kx\\Parts\\索引\r\n"
-                         L"経路部品=C:\\kx\\Parts\\経路部品\r\n");
     const std::filesystem::path library = root / "drive-c" / "kx" / "Parts" / "経路部品";
     const std::filesystem::path shipped = std::filesystem::path(KX_BENCH_SOURCE_ROOT) / "data" /
                                           "Parts" / "経路部品" / "ダクト継手" / "角ダクト継手";
@@ -87,8 +92,9 @@ void AddLibraryAttributes(host::ObjectId fitting, const LibraryFitting& kind)
 {
     host::StringList items;
     (void)hostutil::ReadXDataStrings(fitting, L"KX_ATTR", items);
-    for (const auto& [name, value] : {std::pair{L"SSNM", kind.symbol}, std::pair{L"SDNM", kind.code},
-                                      std::pair{L"SDSZ", kind.sizeTable}})
+    for (const auto& [name, value] :
+         {std::pair{L"SSNM", kind.symbol}, std::pair{L"SDNM", kind.code},
+          std::pair{L"SDSZ", kind.sizeTable}})
         items.push_back(std::wstring(name) + L"|" + value + L"|1|0|1|1|");
     (void)ApiComn_appendAttributesArray(fitting, L"KX_ATTR", &items, false);
 }
@@ -110,14 +116,12 @@ struct SwitchChain {
 
     SwitchChain()
     {
-        root = kx_bench::MakeSettingsRoot("duct_line_switch");
+        // Installs the fitting rebuilders and the part switch the plug-in installs at load; it
+        // also forgets the settings file, so the root is named after it.
+        tarvo::ResetProcessState();
+        root = kx_bench::MakeSettingsRoot("duct_line_switch", kRoutePartsSettings);
         WriteRoutePartsLibrary(root);
         host::ClearFileCache();
-        // Installs the fitting rebuilders and the part switch the plug-in installs at load.
-        tarvo::ResetProcessState();
-        // The reset forgets the settings file the root named.
-        tarvo::Settings().settingsFile = L"BENCH.ini";
-        KxComn_SetIniFile(L"BENCH.ini");
         document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         if (document == nullptr)
             return;

@@ -30,15 +30,17 @@ inline void WriteCp932(const std::filesystem::path& file, const std::wstring& te
 
 // A fresh host root "<temporary folder>/<name>_<process id>" whose main settings file BENCH.ini
 // (system folder C:\kx\System, standard parts C:\kx\Parts) the plug-in and the common
-// library read. The caller removes the folder.
-inline std::filesystem::path MakeSettingsRoot(const std::string& name)
+// library read, with extraSettings (lines of the same section, each ending "\r\n") after those
+// two. The caller removes the folder.
+inline std::filesystem::path MakeSettingsRoot(const std::string& name,
+                                              const std::wstring& extraSettings = {})
 {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     host::SetHostRoot(root);
     WriteCp932(root / "Windows" / "BENCH.ini",
-               L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
+               L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n" + extraSettings);
     tarvo::Settings().settingsFile = L"BENCH.ini";
     KxComn_SetIniFile(L"BENCH.ini");
     return root;
