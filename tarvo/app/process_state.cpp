@@ -56,6 +56,7 @@
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/routeedit/route_edit_start.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
@@ -120,6 +121,7 @@ void ResetProcessState()
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
     routeedit::ResetRouteEditPreset();
+    routeedit::ResetRouteEditFlags();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();

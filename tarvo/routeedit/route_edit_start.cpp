@@ -1,0 +1,25 @@
+// The process-wide values of the route-edit loops.
+#include "tarvo/routeedit/route_edit_start.h"
+
+#include "tarvo/duct/palette/duct_palette_state.h"
+
+// The palette's option loader already keeps this value; route editing reads it under its name.
+int& RouteEditStartValue()
+{
+    return tarvo::duct::DuctOptions().routeEditValue;
+}
+
+namespace tarvo::routeedit {
+
+RouteEditFlags& RouteEditFlagValues()
+{
+    static RouteEditFlags flags;
+    return flags;
+}
+
+void ResetRouteEditFlags()
+{
+    RouteEditFlagValues() = {};
+}
+
+}  // namespace tarvo::routeedit
