@@ -1,26 +1,29 @@
 // The connected-parts walk: a depth-first walk from one part through the parts touching its
 // connection points, run with an explicit stack so that a long chain does not exhaust the stack,
-// and with a grid over the candidates so that each step tests only the candidates near the part.
-// The touching tests themselves stay the route library's, given the near candidates in list
-// order, so the answers are those of the plain searches over the whole list.
+// and with a grid over the candidates so that each step tests only the candidates near the part,
+// in list order, so the answers are those of the plain searches over the whole list.
 #include "tarvo/duct/parts/connected_parts.h"
 
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/pipe/pipe_common.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
-#include "kxcomn/data/route/part_properties.h"
 
 #include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -44,17 +47,34 @@ struct ConnectedPartFacts {
     bool boxed = false;
 };
 
+// The route kind of a KX_LINK record's first field: "0" to "6", else -1.
+int LinkKindOfRecord(const host::StringList& link)
+{
+    if (link.empty())
+        return -1;
+    const std::wstring_view first = std::wstring_view(link.front()).substr(0, link.front().find(L'|'));
+    return first.size() == 1 && first[0] >= L'0' && first[0] <= L'6' ? first[0] - L'0' : -1;
+}
+
+// One opening of the part for its kind, connection points and insertion point.
 ConnectedPartFacts ReadConnectedPartFacts(host::ObjectId id, double tolerance)
 {
     ConnectedPartFacts facts;
-    (void)RootComn_GetBlockRootKind(id, facts.linkKind);
     facts.blockClass = PipeComn_PgetPartsType(id);
-    host::ObjectId part = id;
-    (void)KxComn_GetConnectPoint(part, facts.points, KXCONECT_LAYER.c_str(), nullptr);
+    std::optional<host::Point3d> origin;
+    if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
+        host::StringList link;
+        if (hostutil::ReadXDataStrings(*reference, L"KX_LINK", link))
+            facts.linkKind = LinkKindOfRecord(link);
+        (void)KxComn_GetConnectPoint(reference.get(), facts.points, KXCONECT_LAYER.c_str(),
+                                     nullptr);
+        origin = reference->Position();
+    } else {
+        (void)RootComn_GetBlockRootKind(id, facts.linkKind);
+    }
     std::vector<host::Point3d> extent = facts.points;
-    host::Point3d origin;
-    if (RootComn_GetOriginPoint(id, origin) == 0)
-        extent.push_back(origin);
+    if (origin)
+        extent.push_back(*origin);
     if (extent.empty())
         return facts;
     facts.boxed = true;
@@ -159,6 +179,7 @@ private:
     std::vector<std::size_t> m_everywhere;
 };
 
+// The widest connection tolerance: the grid's margin.
 double SearchTolerance()
 {
     double aboveOne = 0, otherwise = 0;
@@ -166,11 +187,21 @@ double SearchTolerance()
     return std::max({aboveOne, otherwise, 0.001});
 }
 
+// The connection tolerance in force: the first above a drawing scale of 1, else the second.
+double ConnectToleranceInForce()
+{
+    double aboveOne = 0, otherwise = 0, scale = 0;
+    KxComn_getTolerance(&aboveOne, &otherwise);
+    (void)KxComn_GetScale(&scale);
+    return scale > 1.0 ? aboveOne : otherwise;
+}
+
 class ConnectedWalk {
 public:
     ConnectedWalk(const host::ObjectIdList& candidates, host::ObjectIdList& inProgress,
                   host::ObjectIdList& finished)
-        : m_candidates(candidates, SearchTolerance()), m_inProgress(inProgress),
+        : m_candidates(candidates, SearchTolerance()), m_tolerance(ConnectToleranceInForce()),
+          m_inProgress(inProgress),
           m_finished(finished),
           m_stopVariant(ReadSetting(L"CUSTOM", L"CUSTOMNAME") == kStopVariant)
     {
@@ -239,34 +270,53 @@ private:
     }
 
     // The parts touching each connection point in turn, then (route parts) those sitting on it.
+    // The point test is RootComn_GetConnectBlock7's (nearest connection point within the
+    // connection tolerance, route kind or 0, list order) on the facts read once.
     host::ObjectIdList Found(host::ObjectId part, const ConnectedPartFacts& facts)
     {
         const int searchKind = facts.linkKind >= 5 ? 1 : facts.linkKind;
         host::ObjectIdList found;
-        const double tolerance = SearchTolerance();
+        const auto listed = [&](host::ObjectId id) {
+            return std::find(found.begin(), found.end(), id) != found.end();
+        };
         for (const host::Point3d& point : facts.points) {
             const host::ObjectIdList near =
-                m_candidates.Near(point.x - tolerance, point.y - tolerance, point.x + tolerance,
-                                  point.y + tolerance);
-            host::ObjectIdList atPoint;
-            (void)RootComn_GetConnectBlock7(near, part, point, atPoint, nullptr, 0, searchKind);
-            for (const host::ObjectId id : atPoint)
-                if (std::find(found.begin(), found.end(), id) == found.end())
+                m_candidates.Near(point.x - m_tolerance, point.y - m_tolerance,
+                                  point.x + m_tolerance, point.y + m_tolerance);
+            for (const host::ObjectId id : near) {
+                if (id == part || listed(id))
+                    continue;
+                const ConnectedPartFacts& other = m_candidates.Facts(id);
+                if (searchKind != 0 && other.linkKind != searchKind && other.linkKind != 0)
+                    continue;
+                const bool touches = std::any_of(
+                    other.points.begin(), other.points.end(),
+                    [&](const host::Point3d& p) { return p.DistanceTo(point) <= m_tolerance; });
+                if (touches)
                     found.push_back(id);
+            }
         }
         if (facts.linkKind == 2 && facts.boxed) {
             const host::ObjectIdList near =
                 m_candidates.Near(facts.minX, facts.minY, facts.maxX, facts.maxY);
-            host::ObjectIdList onPiece;
-            (void)RootComn_GetConnectBlock4EX(0, near, part, onPiece, nullptr, nullptr);
-            for (const host::ObjectId id : onPiece)
-                if (std::find(found.begin(), found.end(), id) == found.end())
-                    found.push_back(id);
+            // Only a near candidate can sit on the part; when all are found already the test
+            // cannot add any.
+            const bool anyNew = std::any_of(near.begin(), near.end(), [&](host::ObjectId id) {
+                return id != part && !listed(id);
+            });
+            if (anyNew) {
+                host::ObjectIdList onPiece;
+                (void)RootComn_GetConnectBlock4EX(0, near, part, onPiece, nullptr, nullptr);
+                for (const host::ObjectId id : onPiece)
+                    if (!listed(id))
+                        found.push_back(id);
+            }
         }
         return found;
     }
 
     ConnectedCandidates m_candidates;
+    double m_tolerance;
     host::ObjectIdList& m_inProgress;
     host::ObjectIdList& m_finished;
     std::unordered_set<host::ObjectId> m_inProgressSet;
