@@ -3,7 +3,6 @@
 // part at the given point only. The path is kept as the walk's stack, so it comes out in order.
 #include "tarvo/routeedit/route_search.h"
 
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"

@@ -2,6 +2,9 @@
 // attributes that swaps its run and branch sides, and the regeneration of its block.
 #include "tarvo/duct/commands/tee_direction_command.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -15,17 +18,13 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/string_utils.h"
-
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
-#include "host/editor/command_line.h"
 #include "host/geom/point_vector.h"
 
 #include <cmath>
@@ -52,8 +51,8 @@ bool IsTurnable(host::ObjectId id)
     double arm1 = 0, arm2 = 0, arm3 = 0, fourth = 0;
     int extraLines = 0;
     host::Point3d p1, p2, p3;
-    const int layout =
-        DuctCore_ReadFittingConnectGeometry(id, arm1, arm2, arm3, fourth, extraLines, p1, p2, p3, 0);
+    const int layout = DuctCore_ReadFittingConnectGeometry(id, arm1, arm2, arm3, fourth, extraLines,
+                                                           p1, p2, p3, 0);
     std::wstring shape;
     (void)DuctCore_GetPartParaValue(id, LoadText(res::kSingleShapeKey), shape);
     // The flag is the record's last field (the field before it holds the double-line weight).
@@ -155,7 +154,8 @@ int DuctView_SelectTurnableTees(host::ObjectIdList& ids)
             continue;
         }
         if (!reported) {
-            host::Print(LoadText(picked.size() == 1 ? res::kTeeNotTurnable : res::kTeesNotTurnable));
+            host::Print(
+                LoadText(picked.size() == 1 ? res::kTeeNotTurnable : res::kTeesNotTurnable));
             reported = true;
         }
     }

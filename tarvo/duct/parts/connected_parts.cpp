@@ -4,16 +4,15 @@
 // in list order, so the answers are those of the plain searches over the whole list.
 #include "tarvo/duct/parts/connected_parts.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -52,7 +51,8 @@ int LinkKindOfRecord(const host::StringList& link)
 {
     if (link.empty())
         return -1;
-    const std::wstring_view first = std::wstring_view(link.front()).substr(0, link.front().find(L'|'));
+    const std::wstring_view first =
+        std::wstring_view(link.front()).substr(0, link.front().find(L'|'));
     return first.size() == 1 && first[0] >= L'0' && first[0] <= L'6' ? first[0] - L'0' : -1;
 }
 
@@ -97,7 +97,8 @@ ConnectedPartFacts ReadConnectedPartFacts(host::ObjectId id, double tolerance)
 class ConnectedCandidates {
 public:
     ConnectedCandidates(const host::ObjectIdList& candidates, double tolerance)
-        : m_candidates(candidates), m_tolerance(tolerance),
+        : m_candidates(candidates),
+          m_tolerance(tolerance),
           m_cellSize(std::max(500.0, 4.0 * tolerance))
     {
         for (std::size_t i = 0; i < m_candidates.size(); ++i) {
@@ -139,8 +140,7 @@ public:
                 for (std::int64_t y = y0; y <= y1; ++y) {
                     const auto cell = m_grid.find(Key(x, y));
                     if (cell != m_grid.end())
-                        positions.insert(positions.end(), cell->second.begin(),
-                                         cell->second.end());
+                        positions.insert(positions.end(), cell->second.begin(), cell->second.end());
                 }
             }
         }
@@ -200,7 +200,8 @@ class ConnectedWalk {
 public:
     ConnectedWalk(const host::ObjectIdList& candidates, host::ObjectIdList& inProgress,
                   host::ObjectIdList& finished)
-        : m_candidates(candidates, SearchTolerance()), m_tolerance(ConnectToleranceInForce()),
+        : m_candidates(candidates, SearchTolerance()),
+          m_tolerance(ConnectToleranceInForce()),
           m_inProgress(inProgress),
           m_finished(finished),
           m_stopVariant(ReadSetting(L"CUSTOM", L"CUSTOMNAME") == kStopVariant)

@@ -2,15 +2,14 @@
 // tables of part names and size blocks by kind and code, applied to the KX_DUCTPARA list.
 #include "tarvo/duct/parts/fitting_shape_change.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -39,30 +38,28 @@ struct SizeItem {
 };
 
 constexpr SizeItem kLJD110[] = {
-    {L"W1:", L"0.0"},  {L"H1:", L"0.0"},  {L"W2:", L"0.0"},   {L"H2:", L"0.0"},
-    {L"S2:", L"0.0"},  {L"L2:", L"450.0"}, {L"SL1:", L"25.0"}, {L"SL2:", L"25.0"},
-    {L"Z2:", L"0.0"},  {L"F1:", L"25.0"}, {L"F2:", L"25.0"},  {L"OR:", L"0.0"},
-    {L"LS:", L"0.0"},  {L"AS:", L"0.0"}};
-constexpr SizeItem kLJD120[] = {
-    {L"W1:", L"0.0"}, {L"H1:", L"0.0"},  {L"W2:", L"0.0"}, {L"H2:", L"0.0"},
-    {L"L1:", L"25.0"}, {L"L2:", L"25.0"}, {L"R2:", L"200.0"}, {L"A2:", nullptr},
-    {L"Z2:", L"0.0"}, {L"-9:", L"-99999.000000"}, {L"F1:", L"25.0"}, {L"F2:", L"25.0"}};
-constexpr SizeItem kLJD140[] = {
-    {L"W1:", L"0.0"},  {L"H1:", L"0.0"},  {L"W2:", L"0.0"},  {L"H2:", L"0.0"},
-    {L"W3:", L"0.0"},  {L"H3:", L"0.0"},  {L"-9:", L"-99999.000000"}, {L"S3:", L"0.0"},
-    {L"L3:", L"0.0"},  {L"Z2:", L"0.0"},  {L"Z3:", L"0.0"},  {L"A2:", nullptr},
-    {L"R2:", L"175.0"}, {L"l1:", L"25.0"}, {L"l2:", L"25.0"}, {L"l3:", L"25.0"},
-    {L"f1:", L"25.0"}, {L"f2:", L"25.0"}, {L"f3:", L"25.0"}, {L"QW2:", L"0.0"},
-    {L"QW3:", L"0.0"}};
+    {L"W1:", L"0.0"},   {L"H1:", L"0.0"},   {L"W2:", L"0.0"},   {L"H2:", L"0.0"}, {L"S2:", L"0.0"},
+    {L"L2:", L"450.0"}, {L"SL1:", L"25.0"}, {L"SL2:", L"25.0"}, {L"Z2:", L"0.0"}, {L"F1:", L"25.0"},
+    {L"F2:", L"25.0"},  {L"OR:", L"0.0"},   {L"LS:", L"0.0"},   {L"AS:", L"0.0"}};
+constexpr SizeItem kLJD120[] = {{L"W1:", L"0.0"},           {L"H1:", L"0.0"},  {L"W2:", L"0.0"},
+                                {L"H2:", L"0.0"},           {L"L1:", L"25.0"}, {L"L2:", L"25.0"},
+                                {L"R2:", L"200.0"},         {L"A2:", nullptr}, {L"Z2:", L"0.0"},
+                                {L"-9:", L"-99999.000000"}, {L"F1:", L"25.0"}, {L"F2:", L"25.0"}};
+constexpr SizeItem kLJD140[] = {{L"W1:", L"0.0"},           {L"H1:", L"0.0"},  {L"W2:", L"0.0"},
+                                {L"H2:", L"0.0"},           {L"W3:", L"0.0"},  {L"H3:", L"0.0"},
+                                {L"-9:", L"-99999.000000"}, {L"S3:", L"0.0"},  {L"L3:", L"0.0"},
+                                {L"Z2:", L"0.0"},           {L"Z3:", L"0.0"},  {L"A2:", nullptr},
+                                {L"R2:", L"175.0"},         {L"l1:", L"25.0"}, {L"l2:", L"25.0"},
+                                {L"l3:", L"25.0"},          {L"f1:", L"25.0"}, {L"f2:", L"25.0"},
+                                {L"f3:", L"25.0"},          {L"QW2:", L"0.0"}, {L"QW3:", L"0.0"}};
 constexpr SizeItem kLJD170[] = {
-    {L"W1:", L"0.0"},  {L"H1:", L"0.0"},  {L"W2:", L"0.0"},  {L"H2:", L"0.0"},
-    {L"W3:", L"0.0"},  {L"H3:", L"0.0"},  {L"W4:", L"0.0"},  {L"H4:", L"0.0"},
-    {L"-9:", L"-99999.000000"}, {L"-9:", L"-99999.000000"}, {L"A2:", nullptr},
-    {L"A4:", nullptr}, {L"S3:", L"0.0"},  {L"S4:", L"0.0"},  {L"R2:", L"200.0"},
-    {L"R4:", L"200.0"}, {L"Z2:", L"0.0"}, {L"Z3:", L"0.0"},  {L"Z4:", L"0.0"},
-    {L"L3:", L"0.0"},  {L"LL1:", L"50.0"}, {L"LL2:", L"50.0"}, {L"LL3:", L"50.0"},
-    {L"LL4:", L"50.0"}, {L"F1:", L"25.0"}, {L"F2:", L"25.0"}, {L"F3:", L"25.0"},
-    {L"F4:", L"25.0"}};
+    {L"W1:", L"0.0"},           {L"H1:", L"0.0"},           {L"W2:", L"0.0"},   {L"H2:", L"0.0"},
+    {L"W3:", L"0.0"},           {L"H3:", L"0.0"},           {L"W4:", L"0.0"},   {L"H4:", L"0.0"},
+    {L"-9:", L"-99999.000000"}, {L"-9:", L"-99999.000000"}, {L"A2:", nullptr},  {L"A4:", nullptr},
+    {L"S3:", L"0.0"},           {L"S4:", L"0.0"},           {L"R2:", L"200.0"}, {L"R4:", L"200.0"},
+    {L"Z2:", L"0.0"},           {L"Z3:", L"0.0"},           {L"Z4:", L"0.0"},   {L"L3:", L"0.0"},
+    {L"LL1:", L"50.0"},         {L"LL2:", L"50.0"},         {L"LL3:", L"50.0"}, {L"LL4:", L"50.0"},
+    {L"F1:", L"25.0"},          {L"F2:", L"25.0"},          {L"F3:", L"25.0"},  {L"F4:", L"25.0"}};
 constexpr SizeItem kLJD410[] = {
     {L"D1:", L"0.0"}, {L"D2:", L"0.0"}, {L"l1:", L"75.0"}, {L"l2:", L"0.0"}, {L"F1:", L"0.0"},
     {L"F2:", L"0.0"}, {L"B:", L"0.0"},  {L"L2:", L"75.0"}, {L"LS:", L"0.0"}, {L"AS:", L"0.0"}};
@@ -72,10 +69,9 @@ constexpr SizeItem kLJD420[] = {{L"D1:", L"0.0"}, {L"D2:", L"0.0"}, {L"L1:", L"0
 constexpr SizeItem kLJD440[] = {{L"D1:", L"0.0"},  {L"D2:", L"0.0"},  {L"LL1:", L"0.0"},
                                 {L"LL2:", L"0.0"}, {L"LL3:", L"0.0"}, {L"L1:", L"25.0"},
                                 {L"L2:", L"25.0"}, {L"A2:", nullptr}, {L"D3:", L"0.0"}};
-constexpr SizeItem kLJD470[] = {{L"D1:", L"0.0"},  {L"D2:", L"0.0"},  {L"L1:", L"0.0"},
-                                {L"L2:", L"0.0"},  {L"LL1:", L"0.0"}, {L"LL2:", L"0.0"},
-                                {L"LL3:", L"0.0"}, {L"LL4:", L"0.0"}, {L"D3:", L"0.0"},
-                                {L"D4:", L"0.0"}};
+constexpr SizeItem kLJD470[] = {
+    {L"D1:", L"0.0"},  {L"D2:", L"0.0"},  {L"L1:", L"0.0"},  {L"L2:", L"0.0"}, {L"LL1:", L"0.0"},
+    {L"LL2:", L"0.0"}, {L"LL3:", L"0.0"}, {L"LL4:", L"0.0"}, {L"D3:", L"0.0"}, {L"D4:", L"0.0"}};
 
 struct SizeBlock {
     const wchar_t* code;
@@ -222,33 +218,47 @@ std::wstring ReplacedAll(std::wstring text, std::wstring_view what, std::wstring
 }
 
 // The counterpart file name of a kind in the other shape's folder; empty when it has none.
-std::wstring CounterpartFileName(int kind, int shapeBeingLeft, bool at45, const std::wstring& folder)
+std::wstring CounterpartFileName(int kind, int shapeBeingLeft, bool at45,
+                                 const std::wstring& folder)
 {
     if (shapeBeingLeft == 1) {
         switch (kind) {
-        case kElbow: return at45 ? L"エルボ４５゜.csv" : L"エルボ９０゜.csv";
-        case kTee:
-        case kRiserTee:
-            if (at45)
-                return L"Y字管.csv";
-            return KxComn_findFile((folder + L"T字管.csv").c_str()) == 1 ? L"T字管.csv"
-                                                                         : L"Ｔ字管.csv";
-        case kCross: return L"クロス管.csv";
-        case kElbow45: return L"エルボ４５゜.csv";
-        case kHopper: return L"レジューサ.csv";
-        case kRiserElbow: return L"エルボ９０゜.csv";
-        default: return {};
+            case kElbow:
+                return at45 ? L"エルボ４５゜.csv" : L"エルボ９０゜.csv";
+            case kTee:
+            case kRiserTee:
+                if (at45)
+                    return L"Y字管.csv";
+                return KxComn_findFile((folder + L"T字管.csv").c_str()) == 1 ? L"T字管.csv"
+                                                                             : L"Ｔ字管.csv";
+            case kCross:
+                return L"クロス管.csv";
+            case kElbow45:
+                return L"エルボ４５゜.csv";
+            case kHopper:
+                return L"レジューサ.csv";
+            case kRiserElbow:
+                return L"エルボ９０゜.csv";
+            default:
+                return {};
         }
     }
     switch (kind) {
-    case kElbow: return at45 ? L"エルボ４５゜.csv" : L"エルボ９０゜.csv";
-    case kTee:
-    case kRiserTee: return L"片側分岐.csv";
-    case kCross: return L"３方分岐.csv";
-    case kElbow45: return L"エルボ４５゜.csv";
-    case kHopper: return L"拡大縮小.csv";
-    case kRiserElbow: return L"エルボ９０゜.csv";
-    default: return {};
+        case kElbow:
+            return at45 ? L"エルボ４５゜.csv" : L"エルボ９０゜.csv";
+        case kTee:
+        case kRiserTee:
+            return L"片側分岐.csv";
+        case kCross:
+            return L"３方分岐.csv";
+        case kElbow45:
+            return L"エルボ４５゜.csv";
+        case kHopper:
+            return L"拡大縮小.csv";
+        case kRiserElbow:
+            return L"エルボ９０゜.csv";
+        default:
+            return {};
     }
 }
 
@@ -256,8 +266,7 @@ std::wstring CounterpartFileName(int kind, int shapeBeingLeft, bool at45, const 
 
 namespace tarvo::duct {
 
-bool ConvertParaListShape(host::StringList& list, int partKind, int shapeBeingLeft,
-                          bool directTee)
+bool ConvertParaListShape(host::StringList& list, int partKind, int shapeBeingLeft, bool directTee)
 {
     using namespace shape_change;
     const ShapeRow* row = ShapeRowOf(partKind, shapeBeingLeft);
@@ -266,10 +275,17 @@ bool ConvertParaListShape(host::StringList& list, int partKind, int shapeBeingLe
     const host::StringList untouched = list;
     list[0] = row->partName;
     switch (row->branch) {
-    case BranchValue::Keep: break;
-    case BranchValue::Direct: SetValue(list, kBranchKey, kDirect); break;
-    case BranchValue::Split: SetValue(list, kBranchKey, kSplit); break;
-    case BranchValue::ByTee: SetValue(list, kBranchKey, directTee ? kDirect : kSplit); break;
+        case BranchValue::Keep:
+            break;
+        case BranchValue::Direct:
+            SetValue(list, kBranchKey, kDirect);
+            break;
+        case BranchValue::Split:
+            SetValue(list, kBranchKey, kSplit);
+            break;
+        case BranchValue::ByTee:
+            SetValue(list, kBranchKey, directTee ? kDirect : kSplit);
+            break;
     }
     if (partKind == kTee && shapeBeingLeft == 1)
         SetValue(list, L"単線形状:", L"0");

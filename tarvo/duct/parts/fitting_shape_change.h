@@ -56,7 +56,6 @@ namespace tarvo::duct {
 // The list rewrite of DuctView_ConvertFittingShape for a part of the kind (the part kinds of
 // DuctCore_GetPartKindDetail) and shape being left; directTee picks 直付 for a tee turned
 // rectangular. False, list unchanged, for a kind outside the tables or shape 0.
-bool ConvertParaListShape(host::StringList& list, int partKind, int shapeBeingLeft,
-                          bool directTee);
+bool ConvertParaListShape(host::StringList& list, int partKind, int shapeBeingLeft, bool directTee);
 
 }  // namespace tarvo::duct

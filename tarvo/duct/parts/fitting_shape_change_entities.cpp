@@ -1,8 +1,7 @@
 // The per-part routines of the duct change command that walk a part's own block definition: the
 // stand-pipe test, the hide-mark colour and the line weight of the entities on the part's layer.
-#include "tarvo/duct/parts/fitting_shape_change.h"
-
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/parts/fitting_shape_change.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -38,11 +37,11 @@ std::optional<host::ObjectIdList> DefinitionEntities(host::ObjectId part)
 bool IsFixedProgramLayer(const std::wstring& layer)
 {
     const std::wstring* fixed[] = {
-        &KXCONECT_LAYER,   &KXLENGTH_LAYER,      &KXHIDE_LAYER,     &KXPRIMARY_LAYER,
-        &STANDPIPE_LAYER,  &KXSHELTER_LAYER,     &KXBASIS_LAYER,    &KXSERVICESPACE_LAYER,
-        &KXSNAP_LAYER,     &KXARRANGE_LAYER,     &KXSUBHIDE_LAYER,  &KXCENTERLINE_LAYER,
-        &KXANNO_LAYER,     &KXANNOSIZE_LAYER,    &KXANNOFL_LAYER,   &KXANNOVARIOUS_LAYER,
-        &KXUNDRAW_LAYER,   &KXSLENDER_LAYER,     &KXSLOPE_LAYER};
+        &KXCONECT_LAYER,  &KXLENGTH_LAYER,   &KXHIDE_LAYER,    &KXPRIMARY_LAYER,
+        &STANDPIPE_LAYER, &KXSHELTER_LAYER,  &KXBASIS_LAYER,   &KXSERVICESPACE_LAYER,
+        &KXSNAP_LAYER,    &KXARRANGE_LAYER,  &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
+        &KXANNO_LAYER,    &KXANNOSIZE_LAYER, &KXANNOFL_LAYER,  &KXANNOVARIOUS_LAYER,
+        &KXUNDRAW_LAYER,  &KXSLENDER_LAYER,  &KXSLOPE_LAYER};
     for (const std::wstring* name : fixed)
         if (host::EqualCaseless(layer, *name))
             return true;

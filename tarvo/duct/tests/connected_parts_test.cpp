@@ -59,13 +59,13 @@ TEST_F(ConnectedPartsTest, FollowsFittingsAndEndsAtEquipment)
 
 TEST_F(ConnectedPartsTest, PiecesTouchingWithoutAFittingAreNotJoined)
 {
-    const host::ObjectId beyond = duct->DuctPiece(L"RT-D09", {500, 2200, 0}, {0, 2200, 0}, 400,
-                                                  300, 2500);
+    const host::ObjectId beyond =
+        duct->DuctPiece(L"RT-D09", {500, 2200, 0}, {0, 2200, 0}, 400, 300, 2500);
     EXPECT_EQ(Collect(run.branch, {run.branch, beyond}), (host::ObjectIdList{run.branch}));
     // Through a fitting the same piece is reached.
-    const host::ObjectId joint = duct->Fitting(L"RBH-J01", {250, 2200, 0},
-                                               {{500, 2200, 0}, {0, 2200, 0}},
-                                               {L"角ﾚｼﾞｭｰｻ", L"複線PG:LJD110"}, 400, 300, 2500);
+    const host::ObjectId joint =
+        duct->Fitting(L"RBH-J01", {250, 2200, 0}, {{500, 2200, 0}, {0, 2200, 0}},
+                      {L"角ﾚｼﾞｭｰｻ", L"複線PG:LJD110"}, 400, 300, 2500);
     const host::ObjectIdList found = Collect(run.branch, {run.branch, beyond, joint});
     EXPECT_EQ(found, (host::ObjectIdList{beyond, joint, run.branch}));
 }
@@ -73,8 +73,8 @@ TEST_F(ConnectedPartsTest, PiecesTouchingWithoutAFittingAreNotJoined)
 TEST_F(ConnectedPartsTest, AClosedLoopEndsWithEveryPartOnce)
 {
     // A square of four pieces joined by four elbows at its corners.
-    const host::Point3d corner[] = {{10000, 0, 0}, {12000, 0, 0}, {12000, 2000, 0},
-                                    {10000, 2000, 0}};
+    const host::Point3d corner[] = {
+        {10000, 0, 0}, {12000, 0, 0}, {12000, 2000, 0}, {10000, 2000, 0}};
     host::ObjectIdList loop;
     for (int i = 0; i < 4; ++i) {
         const host::Point3d& at = corner[i];
@@ -82,8 +82,13 @@ TEST_F(ConnectedPartsTest, AClosedLoopEndsWithEveryPartOnce)
         const host::Point3d& previous = corner[(i + 3) % 4];
         const auto toward = [&](const host::Point3d& to) {
             const double dx = to.x - at.x, dy = to.y - at.y;
-            return host::Point3d(at.x + (dx > 0 ? 200 : dx < 0 ? -200 : 0),
-                                 at.y + (dy > 0 ? 200 : dy < 0 ? -200 : 0), 0);
+            return host::Point3d(at.x + (dx > 0   ? 200
+                                         : dx < 0 ? -200
+                                                  : 0),
+                                 at.y + (dy > 0   ? 200
+                                         : dy < 0 ? -200
+                                                  : 0),
+                                 0);
         };
         loop.push_back(duct->Fitting(L"RBL-Q0" + std::to_wstring(i), at,
                                      {toward(previous), toward(next)},
@@ -130,8 +135,7 @@ TEST_F(ConnectedPartsTest, TheMorvanVariantStopsAtPartsMarkedSHDR)
 {
     ASSERT_EQ(DuctCore_SetEntityAttr(run.elbow, L"SHDR", L"1"), 0);
     UseSettingsText("", "\n[CUSTOM]\nCUSTOMNAME=モルヴァン");
-    EXPECT_EQ(Collect(run.piece2, All()),
-              (host::ObjectIdList{run.branch, run.tee, run.piece2}));
+    EXPECT_EQ(Collect(run.piece2, All()), (host::ObjectIdList{run.branch, run.tee, run.piece2}));
     UseSettingsText("");
     EXPECT_EQ(Collect(run.piece2, All()),
               (host::ObjectIdList{run.piece1, run.elbow, run.branch, run.tee, run.piece2}));

@@ -4,11 +4,10 @@
 #include "tarvo/duct/parts/fitting_shape_change.h"
 
 #include "duct_run_fixture.h"
-#include "tarvo/duct/commands/duct_tool_commands.h"
-#include "tarvo/duct/core/para_record.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/commands/duct_tool_commands.h"
+#include "tarvo/duct/core/para_record.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -38,9 +37,10 @@ std::wstring Item(const host::StringList& list, const wchar_t* key)
 }
 
 const host::StringList kRectangularElbow = {
-    L"角ｴﾙﾎﾞｰ", L"直付二又:二又", L"複線PG:LJD120", L"複線倍率:1.0", L"W1:400.0",
-    L"H1:300.0", L"W2:400.0", L"H2:300.0", L"L1:25.0", L"L2:25.0", L"R2:200.0",
-    L"A2:90.000000", L"Z2:0.0", L"-9:-99999.000000", L"F1:25.0", L"F2:25.0"};
+    L"角ｴﾙﾎﾞｰ",  L"直付二又:二又",    L"複線PG:LJD120", L"複線倍率:1.0",
+    L"W1:400.0", L"H1:300.0",         L"W2:400.0",      L"H2:300.0",
+    L"L1:25.0",  L"L2:25.0",          L"R2:200.0",      L"A2:90.000000",
+    L"Z2:0.0",   L"-9:-99999.000000", L"F1:25.0",       L"F2:25.0"};
 
 TEST(FittingShapeChange, RewritesTheListByKindAndShape)
 {
@@ -53,19 +53,31 @@ TEST(FittingShapeChange, RewritesTheListByKindAndShape)
         host::StringList expected;
     };
     const Case cases[] = {
-        {"a 90-degree elbow turned round keeps its angle in the seven items of LJD420", 2, 1,
-         false, kRectangularElbow,
+        {"a 90-degree elbow turned round keeps its angle in the seven items of LJD420",
+         2,
+         1,
+         false,
+         kRectangularElbow,
          {L"丸ｴﾙﾎﾞｰ", L"直付二又:直付", L"複線PG:LJD420", L"複線倍率:1.0", L"D1:0.0", L"D2:0.0",
           L"L1:0.0", L"L2:0.0", L"B:0.0", L"R2:0.0", L"A2:90.000000"}},
-        {"a round hopper at 270 turned rectangular faces 90 with the slopes of LJD110", 10, 2,
+        {"a round hopper at 270 turned rectangular faces 90 with the slopes of LJD110",
+         10,
+         2,
          false,
          {L"丸ﾎｯﾊﾟｰ", L"直付二又:直付", L"複線角度:270.000000", L"HLE1:0.0", L"HLE2:0.0",
           L"HLE3:0.0", L"複線PG:LJD410", L"複線倍率:1.0", L"D1:300.0", L"D2:200.0"},
-         {L"角ﾎｯﾊﾟｰ", L"直付二又:直付", L"複線角度:90.000000", L"HLE1:138.564065",
-          L"HLE2:138.564065", L"HLE3:0.0", L"複線PG:LJD110", L"複線倍率:1.0", L"W1:0.0",
-          L"H1:0.0", L"W2:0.0", L"H2:0.0", L"S2:0.0", L"L2:450.0", L"SL1:25.0", L"SL2:25.0",
-          L"Z2:0.0", L"F1:25.0", L"F2:25.0", L"OR:0.0", L"LS:0.0", L"AS:0.0"}},
-        {"a stand duct keeps its code and block and zeroes its sizes", 5, 1, false,
+         {L"角ﾎｯﾊﾟｰ",         L"直付二又:直付",   L"複線角度:90.000000",
+          L"HLE1:138.564065", L"HLE2:138.564065", L"HLE3:0.0",
+          L"複線PG:LJD110",   L"複線倍率:1.0",    L"W1:0.0",
+          L"H1:0.0",          L"W2:0.0",          L"H2:0.0",
+          L"S2:0.0",          L"L2:450.0",        L"SL1:25.0",
+          L"SL2:25.0",        L"Z2:0.0",          L"F1:25.0",
+          L"F2:25.0",         L"OR:0.0",          L"LS:0.0",
+          L"AS:0.0"}},
+        {"a stand duct keeps its code and block and zeroes its sizes",
+         5,
+         1,
+         false,
          {L"角立ﾀﾞｸﾄ", L"W1:400.0", L"H1:300.0", L"D1:", L"複線PG:LJD990", L"複線倍率:1.0",
           L"X1:7"},
          {L"丸立ﾀﾞｸﾄ", L"W1:0.0", L"H1:0.0", L"D1:0.0", L"複線PG:LJD990", L"複線倍率:1.0",
@@ -82,17 +94,17 @@ TEST(FittingShapeChange, RewritesTheListByKindAndShape)
 TEST(FittingShapeChange, TeesTakeTheirBranchAndAngleDefaults)
 {
     const host::StringList roundTee = {
-        L"丸ﾁｰｽﾞ", L"直付二又:直付", L"単線形状:0", L"複線PG:LJD440", L"複線倍率:1.0",
-        L"D1:200.0", L"D2:200.0", L"LL1:0.0", L"LL2:0.0", L"LL3:0.0", L"L1:25.0", L"L2:25.0",
-        L"A2:", L"D3:150.0"};
+        L"丸ﾁｰｽﾞ",   L"直付二又:直付", L"単線形状:0", L"複線PG:LJD440", L"複線倍率:1.0",
+        L"D1:200.0", L"D2:200.0",      L"LL1:0.0",    L"LL2:0.0",       L"LL3:0.0",
+        L"L1:25.0",  L"L2:25.0",       L"A2:",        L"D3:150.0"};
     struct Case {
         const char* what;
         bool directTee;
         const wchar_t* branch;
         const wchar_t* shape;
     };
-    for (const Case& c : {Case{"split branch", false, L"二又", L"1"},
-                          Case{"direct branch", true, L"直付", L"2"}}) {
+    for (const Case& c :
+         {Case{"split branch", false, L"二又", L"1"}, Case{"direct branch", true, L"直付", L"2"}}) {
         SCOPED_TRACE(c.what);
         host::StringList list = roundTee;
         ASSERT_TRUE(tarvo::duct::ConvertParaListShape(list, 3, 2, c.directTee));
@@ -118,8 +130,9 @@ TEST(FittingShapeChange, TeesTakeTheirBranchAndAngleDefaults)
 
 TEST(FittingShapeChange, ACrossSwapsItsArmsEachWay)
 {
-    host::StringList list = {L"角ｸﾛｽ", L"直付二又:二又", L"ARM2:90.000000", L"ARM3:270.000000",
-                             L"複線PG:LJD170", L"複線倍率:1.0", L"W1:400.0"};
+    host::StringList list = {L"角ｸﾛｽ",           L"直付二又:二又", L"ARM2:90.000000",
+                             L"ARM3:270.000000", L"複線PG:LJD170", L"複線倍率:1.0",
+                             L"W1:400.0"};
     ASSERT_TRUE(tarvo::duct::ConvertParaListShape(list, 4, 1, false));
     EXPECT_EQ(list[0], L"丸ｸﾛｽ");
     EXPECT_EQ(Item(list, L"ARM2:"), L"270.000000");
@@ -263,7 +276,8 @@ TEST_F(FittingShapeDrawingTest, CounterpartTablesComeFromTheOtherShapesFolder)
         EXPECT_EQ(DuctView_GetCounterpartFittingTable(c.part, c.current), c.expected);
     }
     // With T字管 in the round folder, it is taken.
-    fs::copy_file(fittings / "丸ダクト継手" / "Ｔ字管.csv", fittings / "丸ダクト継手" / "T字管.csv");
+    fs::copy_file(fittings / "丸ダクト継手" / "Ｔ字管.csv",
+                  fittings / "丸ダクト継手" / "T字管.csv");
     duct->SetDuctPara(tee, {L"x", L"A2:90.000000"});
     ShapeBeingLeft() = 1;
     EXPECT_EQ(DuctView_GetCounterpartFittingTable(tee, rectangular + L"T字管.csv"),
@@ -276,8 +290,8 @@ TEST_F(FittingShapeDrawingTest, SmallItemRoutines)
         double scale;
         const wchar_t* expected;
     };
-    for (const ScaleCase& c : {ScaleCase{0.0, L"1.0"}, ScaleCase{1.25, L"1.25"},
-                               ScaleCase{2.0, L"2.0"}}) {
+    for (const ScaleCase& c :
+         {ScaleCase{0.0, L"1.0"}, ScaleCase{1.25, L"1.25"}, ScaleCase{2.0, L"2.0"}}) {
         SCOPED_TRACE(c.scale);
         duct->SetDuctPara(run.elbow, {L"x", L"単線倍率:9"});
         DuctView_SetSingleLineScale(c.scale, run.elbow);

@@ -33,12 +33,24 @@ TEST_F(RouteSearchTest, FindsThePathInOrderLeavingAtTheGivenPoint)
         host::ObjectIdList path;
     };
     const Case cases[] = {
-        {"piece1 to the branch through the elbow and the tee", run.piece1, run.branch,
-         {2000, 0, 0}, 0, {run.piece1, run.elbow, run.piece2, run.tee, run.branch}},
-        {"the other way", run.branch, run.piece1, {2000, 2200, 0}, 0,
+        {"piece1 to the branch through the elbow and the tee",
+         run.piece1,
+         run.branch,
+         {2000, 0, 0},
+         0,
+         {run.piece1, run.elbow, run.piece2, run.tee, run.branch}},
+        {"the other way",
+         run.branch,
+         run.piece1,
+         {2000, 2200, 0},
+         0,
          {run.branch, run.tee, run.piece2, run.elbow, run.piece1}},
-        {"leaving at the fan's end the branch is never reached", run.piece1, run.branch,
-         {500, 0, 0}, -1, {}},
+        {"leaving at the fan's end the branch is never reached",
+         run.piece1,
+         run.branch,
+         {500, 0, 0},
+         -1,
+         {}},
         {"a point where nothing joins", run.tee, run.branch, {2200, 2400, 0}, -1, {}},
     };
     for (const Case& c : cases) {

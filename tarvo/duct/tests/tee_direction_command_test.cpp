@@ -3,17 +3,16 @@
 #include "tarvo/duct/commands/tee_direction_command.h"
 
 #include "duct_run_fixture.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-
-#include "host/editor/document.h"
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
@@ -152,8 +151,7 @@ TEST_F(TeeDirectionTest, ABranchHeightMovesTheStartHeight)
 
 TEST_F(TeeDirectionTest, TeesThatCannotBeTurnedSaySoOrKeepTheirLists)
 {
-    const host::StringList badVsNo = {L"角T管", L"VsNo:3", L"複線PG:LJD140", L"W1:400",
-                                      L"W3:300"};
+    const host::StringList badVsNo = {L"角T管", L"VsNo:3", L"複線PG:LJD140", L"W1:400", L"W3:300"};
     duct->SetDuctPara(run.tee, badVsNo);
     EXPECT_EQ(DuctView_TurnTee(run.tee), 254);
     EXPECT_EQ(Para(run.tee), badVsNo);
@@ -188,9 +186,15 @@ TEST_F(TeeDirectionTest, TheSelectionKeepsTurnableTeesAndReportsOthersOnce)
     const Case cases[] = {
         {"an elbow alone: no tee, no message", {run.elbow}, {}, {}, nullptr},
         {"one tee that cannot be turned", {run.tee}, {run.tee}, {}, kNotTurnable},
-        {"two such tees: the other message, once", {run.tee, route.tee}, {run.tee, route.tee},
-         {}, kSomeNotTurnable},
-        {"a turnable tee among others", {run.elbow, route.tee, run.tee}, {run.tee}, {route.tee},
+        {"two such tees: the other message, once",
+         {run.tee, route.tee},
+         {run.tee, route.tee},
+         {},
+         kSomeNotTurnable},
+        {"a turnable tee among others",
+         {run.elbow, route.tee, run.tee},
+         {run.tee},
+         {route.tee},
          kSomeNotTurnable},
     };
     for (const Case& c : cases) {
@@ -206,8 +210,7 @@ TEST_F(TeeDirectionTest, TheSelectionKeepsTurnableTeesAndReportsOthersOnce)
         EXPECT_EQ(tees, c.expected);
         const std::wstring printed = Printed();
         EXPECT_EQ(Occurrences(printed, kNotTurnable), c.message == kNotTurnable ? 1u : 0u);
-        EXPECT_EQ(Occurrences(printed, kSomeNotTurnable),
-                  c.message == kSomeNotTurnable ? 1u : 0u);
+        EXPECT_EQ(Occurrences(printed, kSomeNotTurnable), c.message == kSomeNotTurnable ? 1u : 0u);
     }
     host::InputQueue::Get().Clear();
     host::ObjectIdList tees;
@@ -234,10 +237,9 @@ TEST_F(TeeDirectionTest, TheCommandTurnsTheSelectedTees)
 
 TEST_F(TeeDirectionTest, ALockedTeeRefusesTheRunBeforeAnyChange)
 {
-    const tarvo_test::SwitchRoute route =
-        tarvo_test::BuildSwitchRoute(*duct, {.lockedTee = true});
-    const host::StringList para = {L"角T管", L"VsNo:1", L"複線角度:90.000000", L"複線PG:LJD140",
-                                   L"W1:400", L"W3:250"};
+    const tarvo_test::SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct, {.lockedTee = true});
+    const host::StringList para = {L"角T管",         L"VsNo:1", L"複線角度:90.000000",
+                                   L"複線PG:LJD140", L"W1:400", L"W3:250"};
     SetLayerLocked(tarvo_test::kLockedDuctLayer, false);
     MakeTurnable(route.tee, para);
     SetLayerLocked(tarvo_test::kLockedDuctLayer, true);
