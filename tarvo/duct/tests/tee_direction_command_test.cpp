@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
 
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
@@ -233,6 +234,55 @@ TEST_F(TeeDirectionTest, TheCommandTurnsTheSelectedTees)
     EXPECT_EQ(Item(route.tee, L"W1:"), L"250");
     EXPECT_EQ(Item(route.tee, L"W3:"), L"400");
     EXPECT_EQ(Item(route.tee, L"複線角度:"), L"270.000000");
+}
+
+// What the regeneration handed to the registered fitting operations.
+struct RegenerationCall {
+    std::string operation;
+    double scale;
+    host::StringList para;
+};
+std::vector<RegenerationCall>& RegenerationCalls()
+{
+    static std::vector<RegenerationCall> calls;
+    return calls;
+}
+int RecordRedraw(host::ObjectId, double scale, const host::StringList& para)
+{
+    RegenerationCalls().push_back({"redraw", scale, para});
+    return 0;
+}
+int RecordRebuild(host::ObjectId, double scale, const host::StringList& para)
+{
+    RegenerationCalls().push_back({"rebuild", scale, para});
+    return 0;
+}
+
+TEST_F(TeeDirectionTest, ADoubleLineTeeIsRedrawnAndASingleLineOneRebuiltByKind)
+{
+    using tarvo::duct::FittingFamily;
+    tarvo::duct::FittingRebuilders recorders;
+    recorders.redraw = &RecordRedraw;
+    recorders.rebuildByKind = &RecordRebuild;
+    tarvo::duct::RegisterFittingRebuilders(FittingFamily::Duct, recorders);
+    const host::StringList para = {L"角T管", L"VsNo:1", L"複線PG:LJD140", L"単線倍率:1.5"};
+    duct->SetDuctPara(run.tee, para);
+    struct Case {
+        const wchar_t* link;
+        const char* operation;
+    };
+    for (const Case& c : {Case{L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|1|", "redraw"},
+                          Case{L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|", "rebuild"}}) {
+        SCOPED_TRACE(c.operation);
+        RegenerationCalls().clear();
+        duct->SetLink(run.tee, c.link);
+        DuctView_RegenerateFitting(run.tee);
+        ASSERT_EQ(RegenerationCalls().size(), 1u);
+        EXPECT_EQ(RegenerationCalls()[0].operation, c.operation);
+        EXPECT_EQ(RegenerationCalls()[0].scale, 1.5);
+        EXPECT_EQ(RegenerationCalls()[0].para, para);
+    }
+    tarvo::duct::RegisterFittingRebuilders(FittingFamily::Duct, {});
 }
 
 TEST_F(TeeDirectionTest, ALockedTeeRefusesTheRunBeforeAnyChange)
