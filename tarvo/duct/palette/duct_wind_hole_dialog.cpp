@@ -73,7 +73,6 @@ host::DialogTemplate DuctWindHoleTemplate()
     const unsigned edit = kBorder | kTabStop;
     const unsigned radio = kButtonAutoRadio | kTabStop;
     t.items = {
-        {-1, L"Button", L"制気口継ぎ手", {5, 4, 250, 112}, kButtonGroupBox},
         {hole_ids::kUseLabel, L"Static", L"給気ダクト", {12, 16, 80, 25}},
         {hole_ids::kDivisionLabel, L"Static", L"角丸ダクト", {84, 16, 150, 25}},
         {hole_ids::kTypeLabel, L"Static", L"亜鉛鉄板", {12, 28, 80, 37}},
@@ -95,6 +94,7 @@ host::DialogTemplate DuctWindHoleTemplate()
         {hole_ids::kJointAngleEdit, L"Edit", L"", {52, 92, 102, 104}, edit},
         {hole_ids::kRotationLabel, L"Static", L"配置回転角", {120, 94, 166, 103}},
         {hole_ids::kRotationEdit, L"Edit", L"", {168, 92, 218, 104}, edit},
+        {-1, L"Button", L"制気口継ぎ手", {5, 4, 250, 112}, kButtonGroupBox},
         {host::kIdOk, L"Button", L"OK", {140, 117, 190, 132}, kButtonDefaultPush | kTabStop},
         {host::kIdCancel, L"Button", L"キャンセル", {196, 117, 250, 132}, kTabStop},
     };
