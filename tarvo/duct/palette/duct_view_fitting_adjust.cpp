@@ -56,7 +56,7 @@ double AdjustRadians(double angleDeg)
 
 // Adds x to the value of the item beginning with key, written as a whole number; false when the
 // list has no such item.
-bool LengthenParaItem(host::StringList& para, const wchar_t* key, double x)
+bool AdjustLengthenParaItem(host::StringList& para, const wchar_t* key, double x)
 {
     std::wstring value;
     if (DuctCore_GetParaValue(para, key, value) != 0)
@@ -65,7 +65,7 @@ bool LengthenParaItem(host::StringList& para, const wchar_t* key, double x)
                                  KxComn_RealFormat(host::WtoF(value) + x, 0, 1).c_str()) == 0;
 }
 
-bool IsConnectPointOf(host::ObjectId part, const host::Point3d& point)
+bool AdjustIsConnectPointOf(host::ObjectId part, const host::Point3d& point)
 {
     int count = 0;
     return !part.IsNull() && RootComn_GetConnectPointNo(part, point, count) >= 0;
@@ -168,20 +168,20 @@ int DuctView_AdjustFittingLength(int keep, int kind, double x, host::ObjectId fi
 {
     std::wstring pitch;
     DuctCore_GetAttrValue(neighbour, L"S403", pitch);
-    int sideFlag = IsConnectPointOf(neighbour, point) ? 1 : 0;
+    int sideFlag = AdjustIsConnectPointOf(neighbour, point) ? 1 : 0;
     if (x == host::WtoF(pitch))
         sideFlag = sideFlag != 0 ? 0 : 1;
-    const bool atFittingEnd = IsConnectPointOf(fitting, point);
+    const bool atFittingEnd = AdjustIsConnectPointOf(fitting, point);
     if (kind == kAdjustReducerKind || kind == kAdjustElbowKind) {
         host::StringList para;
         if (!tarvo::duct::ReadDuctParaRecord(fitting, para))
             return -1;
         const bool reducer = kind == kAdjustReducerKind;
         if (reducer) {
-            (void)LengthenParaItem(para, L"L2:", x);
-            (void)LengthenParaItem(para, atFittingEnd ? L"SL2:" : L"SL1:", x);
+            (void)AdjustLengthenParaItem(para, L"L2:", x);
+            (void)AdjustLengthenParaItem(para, atFittingEnd ? L"SL2:" : L"SL1:", x);
         } else {
-            (void)LengthenParaItem(para, atFittingEnd ? L"l2:" : L"l1:", x);
+            (void)AdjustLengthenParaItem(para, atFittingEnd ? L"l2:" : L"l1:", x);
         }
         (void)hostutil::WriteXDataStrings(fitting, tarvo::duct::kDuctParaRecordApp, para);
         // The reducer moves half the added length toward the far end of the merged piece; the
@@ -261,9 +261,8 @@ int DuctView_MakeSectionLegFitting(host::ObjectId& out, int rectangular, int con
             secondDeg = KXComn_AngleAptitude(directionDeg + 90.0 - jointAngleDeg);
             blockDeg = KXComn_AngleAptitude(directionDeg + 90.0);
         }
-        status =
-            DuctCore_MakeElbowSymbol(made, rectangular, junction, kWhiskers, position, firstDeg,
-                                     secondDeg, arm1, arm2, drawingMode, material);
+        status = DuctCore_MakeElbowSymbol(made, rectangular, junction, kWhiskers, position,
+                                          firstDeg, secondDeg, arm1, arm2, drawingMode, material);
     }
     if (status != 0 || !made)
         return -1;

@@ -12,7 +12,7 @@
 namespace tarvo::duct {
 
 namespace {
-HopperInclineKept& KeptStore()
+HopperInclineKept& HopperKeptStore()
 {
     static HopperInclineKept kept;
     return kept;
@@ -21,12 +21,12 @@ HopperInclineKept& KeptStore()
 
 HopperInclineKept& HopperInclineKeptSizes()
 {
-    return KeptStore();
+    return HopperKeptStore();
 }
 
 void ResetHopperInclineKeptSizes()
 {
-    KeptStore() = {};
+    HopperKeptStore() = {};
 }
 
 }  // namespace tarvo::duct
@@ -35,7 +35,7 @@ namespace {
 
 using tarvo::duct::HopperInclineKeptSizes;
 
-enum class SlopeVariant { Centred, TopFlush, BottomFlush };
+enum class HopperSlopeVariant { Centred, TopFlush, BottomFlush };
 
 int InclineHopperKind()
 {
@@ -43,12 +43,13 @@ int InclineHopperKind()
 }
 
 // True when the variant's side rule moves the slope line to m - 90.
-bool SideIsMinus(SlopeVariant variant, int kind, double w2, double d2, double c, double u, double v)
+bool HopperSideIsMinus(HopperSlopeVariant variant, int kind, double w2, double d2, double c,
+                       double u, double v)
 {
     switch (variant) {
-        case SlopeVariant::Centred:
+        case HopperSlopeVariant::Centred:
             return (kind == 0 && w2 > c) || (kind == 2 && d2 > c);
-        case SlopeVariant::BottomFlush:
+        case HopperSlopeVariant::BottomFlush:
             switch (kind) {
                 case 0:
                     return w2 < c;
@@ -60,7 +61,7 @@ bool SideIsMinus(SlopeVariant variant, int kind, double w2, double d2, double c,
                 default:
                     return false;
             }
-        case SlopeVariant::TopFlush:
+        case HopperSlopeVariant::TopFlush:
             if (kind == 0 || kind == 1) {
                 if (w2 > c)
                     return kind == 0 ? w2 == u : w2 != u;
@@ -74,33 +75,33 @@ bool SideIsMinus(SlopeVariant variant, int kind, double w2, double d2, double c,
 }
 
 // Whether the variant moves the slope line by |off| instead of off.
-bool MovesByAbsoluteOffset(SlopeVariant variant, int kind)
+bool HopperMovesByAbsoluteOffset(HopperSlopeVariant variant, int kind)
 {
     if (kind != 0)
         return false;
-    if (variant == SlopeVariant::BottomFlush)
+    if (variant == HopperSlopeVariant::BottomFlush)
         return true;
-    if (variant != SlopeVariant::TopFlush)
+    if (variant != HopperSlopeVariant::TopFlush)
         return false;
     const tarvo::duct::HopperInclineKept& kept = HopperInclineKeptSizes();
     return kept.w1 == kept.w2 && kept.w2 == kept.h1 && kept.h1 == kept.h2;
 }
 
-double HopperSlopeRunIn(SlopeVariant variant, const host::Point3d& p0, double w2, double d2,
+double HopperSlopeRunIn(HopperSlopeVariant variant, const host::Point3d& p0, double w2, double d2,
                         double c, double off, double slopeDeg, double dh, bool falling,
                         double& shift, double u, double v)
 {
     shift = 0.0;
     const int kind = InclineHopperKind();
     const double m = KXComn_AngleAptitude(falling ? 360.0 - slopeDeg : slopeDeg);
-    const bool minus = SideIsMinus(variant, kind, w2, d2, c, u, v);
+    const bool minus = HopperSideIsMinus(variant, kind, w2, d2, c, u, v);
     const double p = KXComn_AngleAptitude(minus ? m - 90.0 : m + 90.0);
     const host::Point3d origin{p0.x, p0.y, 0.0};
     host::Point3d a = origin;
     host::Point3d b;
     RootComn_PointRotation2(origin, 100.0, m, b);
     if (off != 0.0) {
-        const double move = MovesByAbsoluteOffset(variant, kind) ? std::fabs(off) : off;
+        const double move = HopperMovesByAbsoluteOffset(variant, kind) ? std::fabs(off) : off;
         RootComn_PointRotation2(host::Point3d(a), move, p, a);
         RootComn_PointRotation2(host::Point3d(b), move, p, b);
         shift = a.x - origin.x;
@@ -123,15 +124,15 @@ double HopperSlopeRunIn(SlopeVariant variant, const host::Point3d& p0, double w2
 double DuctView_CalcSlopeRun(const host::Point3d& p0, double w2, double d2, double c, double off,
                              double slopeDeg, double dh, bool falling, double& shift)
 {
-    return HopperSlopeRunIn(SlopeVariant::Centred, p0, w2, d2, c, off, slopeDeg, dh, falling, shift,
-                            0.0, 0.0);
+    return HopperSlopeRunIn(HopperSlopeVariant::Centred, p0, w2, d2, c, off, slopeDeg, dh, falling,
+                            shift, 0.0, 0.0);
 }
 
 double DuctView_CalcSlopeRunTopFlush(const host::Point3d& p0, double w2, double d2, double c,
                                      double off, double slopeDeg, double dh, bool falling,
                                      double& shift, double u, double v)
 {
-    return HopperSlopeRunIn(SlopeVariant::TopFlush, p0, w2, d2, c, off, slopeDeg, dh, falling,
+    return HopperSlopeRunIn(HopperSlopeVariant::TopFlush, p0, w2, d2, c, off, slopeDeg, dh, falling,
                             shift, u, v);
 }
 
@@ -139,8 +140,8 @@ double DuctView_CalcSlopeRunBottomFlush(const host::Point3d& p0, double w2, doub
                                         double off, double slopeDeg, double dh, bool falling,
                                         double& shift)
 {
-    return HopperSlopeRunIn(SlopeVariant::BottomFlush, p0, w2, d2, c, off, slopeDeg, dh, falling,
-                            shift, 0.0, 0.0);
+    return HopperSlopeRunIn(HopperSlopeVariant::BottomFlush, p0, w2, d2, c, off, slopeDeg, dh,
+                            falling, shift, 0.0, 0.0);
 }
 
 void DuctView_CalcHopperLevels(double g, bool falling, double o2, double& level, double w,

@@ -23,13 +23,13 @@ protected:
     }
 };
 
-enum class SlopeRunKind { Plain, Top, Bottom };
+enum class HopperSlopeRunKind { Plain, Top, Bottom };
 
 TEST_F(HopperLevelsTest, SlopeRunsMeetTheFootLevelOnTheSideTheirRuleGives)
 {
     struct Case {
         const char* what;
-        SlopeRunKind variant;
+        HopperSlopeRunKind variant;
         int kind;
         double w2, d2, c, off;
         bool falling;
@@ -40,40 +40,40 @@ TEST_F(HopperLevelsTest, SlopeRunsMeetTheFootLevelOnTheSideTheirRuleGives)
     // Slope 45 degrees, dh 1000, p0 at the origin: the run equals the foot level's distance
     // from the slope line, so each answer is the level r of the foot plus the shift's share.
     const Case cases[] = {
-        {"no offset: r = -200 + 1000 + 150", SlopeRunKind::Plain, 0, 400, 0, 300, 0, false, 0, 0,
-         false, 950, 0},
-        {"falling: r = -200 - 1000 + 150 along 315", SlopeRunKind::Plain, 0, 400, 0, 300, 0, true,
-         0, 0, false, 1050, 0},
-        {"kind 0, W2 > c: moved to m - 90", SlopeRunKind::Plain, 0, 400, 0, 300, 50, false, 0, 0,
-         false, 950 + 2 * kHopperSideStep, kHopperSideStep},
-        {"kind 0, W2 < c: moved to m + 90", SlopeRunKind::Plain, 0, 300, 0, 400, 50, false, 0, 0,
-         false, 1050 - 2 * kHopperSideStep, -kHopperSideStep},
-        {"kind 1 never minus; r = -200 + 1000", SlopeRunKind::Plain, 1, 400, 0, 300, 50, false, 0,
-         0, false, 800 - 2 * kHopperSideStep, -kHopperSideStep},
-        {"kind 2, D2 > c: minus; r = dh", SlopeRunKind::Plain, 2, 0, 300, 200, 50, false, 0, 0,
-         false, 1000 + 2 * kHopperSideStep, kHopperSideStep},
-        {"kind 3: r = 1000 + c/2", SlopeRunKind::Plain, 3, 0, 300, 200, 0, false, 0, 0, false, 1100,
-         0},
-        {"bottom, kind 0, W2 < c: minus", SlopeRunKind::Bottom, 0, 300, 0, 400, 50, false, 0, 0,
-         false, 1050 + 2 * kHopperSideStep, kHopperSideStep},
-        {"bottom, kind 0 moves by |off|", SlopeRunKind::Bottom, 0, 300, 0, 400, -50, false, 0, 0,
-         false, 1050 + 2 * kHopperSideStep, kHopperSideStep},
-        {"bottom, kind 2, W2 > c and D2 <= c: minus", SlopeRunKind::Bottom, 2, 300, 100, 200, 50,
-         false, 0, 0, false, 1000 + 2 * kHopperSideStep, kHopperSideStep},
-        {"bottom, kind 2, both larger: plus", SlopeRunKind::Bottom, 2, 300, 300, 200, 50, false, 0,
-         0, false, 1000 - 2 * kHopperSideStep, -kHopperSideStep},
-        {"top, kind 0, W2 > c and W2 = u: minus", SlopeRunKind::Top, 0, 400, 0, 300, 50, false, 400,
+        {"no offset: r = -200 + 1000 + 150", HopperSlopeRunKind::Plain, 0, 400, 0, 300, 0, false, 0,
+         0, false, 950, 0},
+        {"falling: r = -200 - 1000 + 150 along 315", HopperSlopeRunKind::Plain, 0, 400, 0, 300, 0,
+         true, 0, 0, false, 1050, 0},
+        {"kind 0, W2 > c: moved to m - 90", HopperSlopeRunKind::Plain, 0, 400, 0, 300, 50, false, 0,
          0, false, 950 + 2 * kHopperSideStep, kHopperSideStep},
-        {"top, kind 0, W2 > c and W2 != u: plus", SlopeRunKind::Top, 0, 400, 0, 300, 50, false, 500,
-         0, false, 950 - 2 * kHopperSideStep, -kHopperSideStep},
-        {"top, kind 0, W2 < c, W2 != u, u >= v: minus", SlopeRunKind::Top, 0, 300, 0, 400, 50,
+        {"kind 0, W2 < c: moved to m + 90", HopperSlopeRunKind::Plain, 0, 300, 0, 400, 50, false, 0,
+         0, false, 1050 - 2 * kHopperSideStep, -kHopperSideStep},
+        {"kind 1 never minus; r = -200 + 1000", HopperSlopeRunKind::Plain, 1, 400, 0, 300, 50,
+         false, 0, 0, false, 800 - 2 * kHopperSideStep, -kHopperSideStep},
+        {"kind 2, D2 > c: minus; r = dh", HopperSlopeRunKind::Plain, 2, 0, 300, 200, 50, false, 0,
+         0, false, 1000 + 2 * kHopperSideStep, kHopperSideStep},
+        {"kind 3: r = 1000 + c/2", HopperSlopeRunKind::Plain, 3, 0, 300, 200, 0, false, 0, 0, false,
+         1100, 0},
+        {"bottom, kind 0, W2 < c: minus", HopperSlopeRunKind::Bottom, 0, 300, 0, 400, 50, false, 0,
+         0, false, 1050 + 2 * kHopperSideStep, kHopperSideStep},
+        {"bottom, kind 0 moves by |off|", HopperSlopeRunKind::Bottom, 0, 300, 0, 400, -50, false, 0,
+         0, false, 1050 + 2 * kHopperSideStep, kHopperSideStep},
+        {"bottom, kind 2, W2 > c and D2 <= c: minus", HopperSlopeRunKind::Bottom, 2, 300, 100, 200,
+         50, false, 0, 0, false, 1000 + 2 * kHopperSideStep, kHopperSideStep},
+        {"bottom, kind 2, both larger: plus", HopperSlopeRunKind::Bottom, 2, 300, 300, 200, 50,
+         false, 0, 0, false, 1000 - 2 * kHopperSideStep, -kHopperSideStep},
+        {"top, kind 0, W2 > c and W2 = u: minus", HopperSlopeRunKind::Top, 0, 400, 0, 300, 50,
+         false, 400, 0, false, 950 + 2 * kHopperSideStep, kHopperSideStep},
+        {"top, kind 0, W2 > c and W2 != u: plus", HopperSlopeRunKind::Top, 0, 400, 0, 300, 50,
+         false, 500, 0, false, 950 - 2 * kHopperSideStep, -kHopperSideStep},
+        {"top, kind 0, W2 < c, W2 != u, u >= v: minus", HopperSlopeRunKind::Top, 0, 300, 0, 400, 50,
          false, 350, 300, false, 1050 + 2 * kHopperSideStep, kHopperSideStep},
-        {"top, kind 0, W2 < c, u < v: plus", SlopeRunKind::Top, 0, 300, 0, 400, 50, false, 350, 400,
-         false, 1050 - 2 * kHopperSideStep, -kHopperSideStep},
-        {"top, kind 0, square elbow kept: moved by |off|", SlopeRunKind::Top, 0, 400, 0, 300, -50,
-         false, 400, 0, true, 950 + 2 * kHopperSideStep, kHopperSideStep},
-        {"top, kind 0, other elbow: moved by off", SlopeRunKind::Top, 0, 400, 0, 300, -50, false,
-         400, 0, false, 950 - 2 * kHopperSideStep, -kHopperSideStep},
+        {"top, kind 0, W2 < c, u < v: plus", HopperSlopeRunKind::Top, 0, 300, 0, 400, 50, false,
+         350, 400, false, 1050 - 2 * kHopperSideStep, -kHopperSideStep},
+        {"top, kind 0, square elbow kept: moved by |off|", HopperSlopeRunKind::Top, 0, 400, 0, 300,
+         -50, false, 400, 0, true, 950 + 2 * kHopperSideStep, kHopperSideStep},
+        {"top, kind 0, other elbow: moved by off", HopperSlopeRunKind::Top, 0, 400, 0, 300, -50,
+         false, 400, 0, false, 950 - 2 * kHopperSideStep, -kHopperSideStep},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,14 +85,14 @@ TEST_F(HopperLevelsTest, SlopeRunsMeetTheFootLevelOnTheSideTheirRuleGives)
         const host::Point3d p0{0, 0, 0};
         double run = 0;
         switch (c.variant) {
-            case SlopeRunKind::Plain:
+            case HopperSlopeRunKind::Plain:
                 run = DuctView_CalcSlopeRun(p0, c.w2, c.d2, c.c, c.off, 45, 1000, c.falling, shift);
                 break;
-            case SlopeRunKind::Top:
+            case HopperSlopeRunKind::Top:
                 run = DuctView_CalcSlopeRunTopFlush(p0, c.w2, c.d2, c.c, c.off, 45, 1000, c.falling,
                                                     shift, c.u, c.v);
                 break;
-            case SlopeRunKind::Bottom:
+            case HopperSlopeRunKind::Bottom:
                 run = DuctView_CalcSlopeRunBottomFlush(p0, c.w2, c.d2, c.c, c.off, 45, 1000,
                                                        c.falling, shift);
                 break;

@@ -15,7 +15,7 @@
 namespace tarvo::testing {
 namespace {
 
-namespace hole = duct::wind_hole;
+namespace hole605 = duct::wind_hole;
 
 class WindHoleDialogTest : public DuctPaletteDrawingTest {
 protected:
@@ -70,12 +70,12 @@ TEST_F(WindHoleDialogTest, ItShowsThePalettesDuctAndTheFieldsOfItsDivision)
     const Case cases[] = {
         {"rectangular: W and H",
          L"角ダクト",
-         {hole::kWidthLabel, hole::kHeightLabel, hole::kWidthEdit, hole::kHeightEdit},
-         {hole::kDiameterLabel, hole::kDiameterEdit}},
+         {hole605::kWidthLabel, hole605::kHeightLabel, hole605::kWidthEdit, hole605::kHeightEdit},
+         {hole605::kDiameterLabel, hole605::kDiameterEdit}},
         {"round: D only",
          L"丸ダクト",
-         {hole::kDiameterLabel, hole::kDiameterEdit},
-         {hole::kWidthLabel, hole::kHeightLabel, hole::kWidthEdit, hole::kHeightEdit}},
+         {hole605::kDiameterLabel, hole605::kDiameterEdit},
+         {hole605::kWidthLabel, hole605::kHeightLabel, hole605::kWidthEdit, hole605::kHeightEdit}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,23 +85,23 @@ TEST_F(WindHoleDialogTest, ItShowsThePalettesDuctAndTheFieldsOfItsDivision)
             EXPECT_TRUE(opened.Shown(id)) << id;
         for (const int id : c.hidden)
             EXPECT_FALSE(opened.dialog.Item(id).IsVisible()) << id;
-        EXPECT_EQ(opened.Text(hole::kUseLabel), L"排気");
-        EXPECT_EQ(opened.Text(hole::kDivisionLabel), c.division);
-        EXPECT_EQ(opened.Text(hole::kTypeLabel), L"ステンレス");
-        EXPECT_EQ(opened.Text(hole::kMaterialLabel), L"共板");
-        EXPECT_FALSE(opened.dialog.Item(hole::kSystemLabel).IsVisible()) << "RVM only";
-        EXPECT_EQ(opened.Text(hole::kWidthEdit),
+        EXPECT_EQ(opened.Text(hole605::kUseLabel), L"排気");
+        EXPECT_EQ(opened.Text(hole605::kDivisionLabel), c.division);
+        EXPECT_EQ(opened.Text(hole605::kTypeLabel), L"ステンレス");
+        EXPECT_EQ(opened.Text(hole605::kMaterialLabel), L"共板");
+        EXPECT_FALSE(opened.dialog.Item(hole605::kSystemLabel).IsVisible()) << "RVM only";
+        EXPECT_EQ(opened.Text(hole605::kWidthEdit),
                   std::wstring(c.division) == L"丸ダクト" ? L"" : L"500");
-        EXPECT_EQ(opened.Text(hole::kDiameterEdit),
+        EXPECT_EQ(opened.Text(hole605::kDiameterEdit),
                   std::wstring(c.division) == L"丸ダクト" ? L"200" : L"");
         // Decimals setting 0: whole numbers; the rotation brought into one turn.
-        EXPECT_EQ(opened.Text(hole::kOffsetEdit), L"13");
-        EXPECT_EQ(opened.Text(hole::kJointAngleEdit), L"45");
-        EXPECT_EQ(opened.Text(hole::kRotationEdit), L"270");
+        EXPECT_EQ(opened.Text(hole605::kOffsetEdit), L"13");
+        EXPECT_EQ(opened.Text(hole605::kJointAngleEdit), L"45");
+        EXPECT_EQ(opened.Text(hole605::kRotationEdit), L"270");
         EXPECT_EQ(opened.dialog.m_face, 0) << "the face starts at the side";
-        EXPECT_EQ(host::Send(opened.dialog.Item(hole::kSideRadio), host::msg::kButtonGetCheck),
+        EXPECT_EQ(host::Send(opened.dialog.Item(hole605::kSideRadio), host::msg::kButtonGetCheck),
                   host::kChecked);
-        EXPECT_NE(host::Send(opened.dialog.Item(hole::kTopRadio), host::msg::kButtonGetCheck),
+        EXPECT_NE(host::Send(opened.dialog.Item(hole605::kTopRadio), host::msg::kButtonGetCheck),
                   host::kChecked);
     }
 }
@@ -116,14 +116,14 @@ TEST_F(WindHoleDialogTest, EachEditIsCleanedUpWhenItLosesTheFocus)
         const wchar_t* shown;
     };
     const Case cases[] = {
-        {"joint angle 0 becomes 1", hole::kJointAngleEdit, L"0", L"1"},
-        {"a negative joint angle becomes 1", hole::kJointAngleEdit, L"-30", L"1"},
-        {"joint angle 120 becomes 90", hole::kJointAngleEdit, L"120", L"90"},
-        {"joint angle rounded to three decimals", hole::kJointAngleEdit, L"30.12345", L"30.123"},
-        {"rotation -90 shows 270", hole::kRotationEdit, L"-90", L"270"},
-        {"rotation 450 shows 90", hole::kRotationEdit, L"450", L"90"},
-        {"offset by the decimals setting", hole::kOffsetEdit, L"12.34567", L"12.346"},
-        {"width by the decimals setting", hole::kWidthEdit, L"650.0", L"650"},
+        {"joint angle 0 becomes 1", hole605::kJointAngleEdit, L"0", L"1"},
+        {"a negative joint angle becomes 1", hole605::kJointAngleEdit, L"-30", L"1"},
+        {"joint angle 120 becomes 90", hole605::kJointAngleEdit, L"120", L"90"},
+        {"joint angle rounded to three decimals", hole605::kJointAngleEdit, L"30.12345", L"30.123"},
+        {"rotation -90 shows 270", hole605::kRotationEdit, L"-90", L"270"},
+        {"rotation 450 shows 90", hole605::kRotationEdit, L"450", L"90"},
+        {"offset by the decimals setting", hole605::kOffsetEdit, L"12.34567", L"12.346"},
+        {"width by the decimals setting", hole605::kWidthEdit, L"650.0", L"650"},
     };
     OpenedWindHole opened(0, 90, 0);
     for (const Case& c : cases) {
@@ -142,8 +142,8 @@ TEST_F(WindHoleDialogTest, EachEditIsCleanedUpWhenItLosesTheFocus)
 TEST_F(WindHoleDialogTest, OkHandsBackTheFaceAndTheValues)
 {
     for (host::UiAction action :
-         {Typed(hole::kJointAngleEdit, L"120"),
-          host::UiAction{.controlId = hole::kTopRadio, .verb = host::UiVerb::Click},
+         {Typed(hole605::kJointAngleEdit, L"120"),
+          host::UiAction{.controlId = hole605::kTopRadio, .verb = host::UiVerb::Click},
           host::UiAction{.controlId = host::kIdOk, .verb = host::UiVerb::Click}}) {
         action.windowCaption = L"ダクト制気口継手配置";
         host::InputQueue::Get().Push(std::move(action));
@@ -165,8 +165,8 @@ TEST_F(WindHoleDialogTest, WithoutThePaletteTheTemplateTextsStay)
     duct::SetDuctPalette(nullptr);
     CDuctWindHoleDlg dialog;
     ASSERT_TRUE(dialog.CreateModeless());
-    EXPECT_EQ(dialog.Item(hole::kUseLabel).Text(), L"給気ダクト");
-    EXPECT_EQ(dialog.Item(hole::kDivisionLabel).Text(), L"角丸ダクト");
+    EXPECT_EQ(dialog.Item(hole605::kUseLabel).Text(), L"給気ダクト");
+    EXPECT_EQ(dialog.Item(hole605::kDivisionLabel).Text(), L"角丸ダクト");
     EXPECT_EQ(dialog.m_face, 0);
     dialog.End(host::kIdCancel);
 }
