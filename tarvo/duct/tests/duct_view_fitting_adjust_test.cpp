@@ -4,14 +4,13 @@
 #include "tarvo/duct/palette/duct_view_fitting_adjust.h"
 
 #include "duct_palette_drawing_fixture.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
-
-#include "hostutil/xdata_core.h"
-
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -255,6 +254,25 @@ TEST_F(FittingAdjustTest, ASectionLegFittingIsBuiltOnItsFaceAndLinkedFromThePale
         ASSERT_TRUE(link && !link->empty());
         EXPECT_TRUE(link->front().starts_with(L"2|角ダクト|")) << host::ToUtf8(link->front());
     }
+}
+
+TEST_F(FittingAdjustTest, TheReducerMergeTakesTheNeighboursEndSegment)
+{
+    const host::ObjectId reducer = duct->Fitting(
+        L"RBR-R01", {0, 0, 0}, {{-250, 0, 0}, {250, 0, 0}},
+        {L"角継手", L"複線PG:LJD110", L"VsNo:1", L"L2:500", L"SL1:0", L"SL2:0"}, 400, 300, 2500);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-D01", {-2070, 0, 0}, {-250, 0, 0}, 400, 300, 2500);
+    for (const double x : {0.0, 1820.0})
+        duct->AddBlockLine(piece, {x, -200, 0}, {x, 200, 0});
+    (void)duct->Group(L"*", {reducer, piece});
+    (void)DuctView_MergeReducerIntoRoute(reducer, {-300, 0, 0});
+    EXPECT_EQ(ParaValue(reducer, L"L2:"), L"2320");
+    EXPECT_EQ(ParaValue(reducer, L"SL2:"), L"1820");
+    const auto block = host::OpenForRead<host::BlockReference>(reducer);
+    ASSERT_TRUE(block);
+    EXPECT_NEAR(block->Position().x, -910, 1e-9);
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(piece)) << "a piece of one segment is merged";
 }
 
 }  // namespace
