@@ -34,6 +34,7 @@ public:
     std::wstring m_strSizeD;            // box 11026
     std::wstring m_strSizeW;            // box 11029
     std::wstring m_strSizeH;            // box 11030
+    std::wstring m_strFL;               // box 11027: the height above the floor level
     std::wstring m_strRadius;           // box 11045 (R：)
     // The plan end a route drawn in a linked section drawing starts from.
     host::ObjectId m_planEndId;
