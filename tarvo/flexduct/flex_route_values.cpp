@@ -4,6 +4,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 
@@ -25,9 +26,13 @@ namespace {
 constexpr wchar_t kFlexParaApp[] = L"KX_DUCTPARA";
 constexpr int kRoutePieceKind = 1;
 
+// The part name of a placed part: its block's recorded name (placed blocks are anonymous), else
+// the block name; nullopt for anything that is no block reference.
 std::optional<std::wstring> FlexBlockName(host::ObjectId id)
 {
-    return hostutil::BlockNameOf(id);
+    if (!hostutil::BlockNameOf(id))
+        return std::nullopt;
+    return tarvo::duct::PartNameOf(id);
 }
 
 // The kind of an "RB" symbol by its third letter.
