@@ -4,6 +4,9 @@
 
 #include "tarvo/app/section/size_anno_text.h"
 
+#include "tarvo/duct/flex/kduct_view.h"
+
+#include "host/db/entities/hatch.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +328,55 @@ TEST_F(KDuctPieceTest, ABlockShortOfItsFixedContentIsRefusedUnchanged)
                                        nullptr, nullptr, 0, L"ANSI31", nullptr),
               -1)
         << "no block reference";
+}
+
+TEST_F(KDuctPieceTest, FineLinesTakeTheSettingsColourOnlyWithTheRecolouringOn)
+{
+    struct Case {
+        const char* options;
+        int colour;  // of the ribs after the call
+    };
+    const Case cases[] = {
+        {"HIGE_KPIPE=ON\nHIGE_LAYER=3,5,ByBlock", 3},
+        {"HIGE_KPIPE=OFF\nHIGE_LAYER=3,5,ByBlock", 0},
+        {"HIGE_KPIPE=ON\nHIGE_LAYER=,5", 0},
+        {"HIGE_KPIPE=ON", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseSettingsText("", c.options);
+        KDuctCore_LoadWhiskerFlag();
+        const host::ObjectId piece =
+            PlacePiece(Round(150.0, 2, Point3d(0, 0, 0), Point3d(500, 0, 0)));
+        KDuctCore_ColourFineLines(piece);
+        const PieceContent content = ContentOf(piece);
+        ASSERT_EQ(content.LinesOn(KXSLENDER_LAYER).size(), 4u);
+        for (const LineSeen& rib : content.LinesOn(KXSLENDER_LAYER))
+            EXPECT_EQ(rib.colour, c.colour);
+        EXPECT_EQ(content.lines[0].colour, 0) << "other lines keep theirs";
+    }
+}
+
+TEST_F(KDuctPieceTest, TheHatchWriterAppendsOneEvaluatedHatch)
+{
+    std::unique_ptr<host::BlockReference> reference;
+    ASSERT_EQ(KDuctCore_CreatePieceBlock(reference), 0);
+    auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    const std::vector<host::Point2d> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+    const std::vector<double> flat(square.size(), 0.0);
+    EXPECT_EQ(KDuctCore_AddHatchToBlock(*block, square, flat, {}, {}, L"ANSI31", 1.0, 0.0), 0);
+    EXPECT_EQ(KDuctCore_AddHatchToBlock(*block, square, flat, {}, {}, L"ANSI31", -1.0, 0.0), -1)
+        << "a refused scale appends nothing";
+    std::size_t hatches = 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto hatch = host::OpenForRead<host::Hatch>(id)) {
+            ++hatches;
+            EXPECT_EQ(hatch->PatternName(), L"ANSI31");
+            EXPECT_EQ(hatch->NumLoops(), 1);
+            EXPECT_EQ(hatch->GetLineWeight(), host::LineWeight::W000);
+        }
+    EXPECT_EQ(hatches, 1u);
 }
 
 TEST(KDuctOffsetSegment, LiesBesideTheFoldedWholeDegreeDirection)
