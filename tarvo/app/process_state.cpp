@@ -42,6 +42,8 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
@@ -124,6 +126,9 @@ void ResetProcessState()
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
+    duct::flex::ResetKDuctDragSetupState();
+    duct::flex::SetKDuctPalette(nullptr);
+    flexduct::ResetFlexDragForms();
     duct::ResetLinkedDrawingState();
     duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();
