@@ -44,6 +44,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
@@ -129,6 +130,7 @@ void ResetProcessState()
     duct::flex::ResetKDuctDragSetupState();
     duct::flex::SetKDuctPalette(nullptr);
     flexduct::ResetFlexDragForms();
+    duct::flex::ResetKDuctPieceState();
     duct::ResetLinkedDrawingState();
     duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();

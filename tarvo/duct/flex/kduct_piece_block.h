@@ -57,6 +57,9 @@ struct KDuctPieceLayout {
     const wchar_t* useText = nullptr;       // S303
     std::wstring hatchPattern = L"ANSI31";
     const double* secondHeight = nullptr;  // S402; non-zero suppresses end caps
+    // A piece of no known shape (neither "MARU" nor "KAKU") has no size: only its centre line
+    // is drawn, the side lines stay at the origin and nothing else is added.
+    bool centreLineOnly = false;
 };
 
 // Lays the piece out in the block of reference and moves the reference to S; lengthA and lengthB
