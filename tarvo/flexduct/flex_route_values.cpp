@@ -4,6 +4,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 
@@ -25,9 +26,14 @@ namespace {
 constexpr wchar_t kFlexParaApp[] = L"KX_DUCTPARA";
 constexpr int kRoutePieceKind = 1;
 
+// The part name (KX_ELEMENT of the block, else the block's name): placed parts live in anonymous
+// blocks that keep their former name only as the part name.
 std::optional<std::wstring> FlexBlockName(host::ObjectId id)
 {
-    return hostutil::BlockNameOf(id);
+    std::wstring name = tarvo::duct::PartNameOf(id);
+    if (name.empty())
+        return std::nullopt;
+    return name;
 }
 
 // The kind of an "RB" symbol by its third letter.

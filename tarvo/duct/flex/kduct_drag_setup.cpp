@@ -146,8 +146,7 @@ int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector)
     auto reference = host::OpenForWrite<host::BlockReference>(id);
     if (!reference)
         return -1;
-    return reference->TransformBy(host::Matrix3d::Translation(vector)) == host::Status::Normal ? 0
-                                                                                               : -1;
+    return reference->TransformBy(host::Matrix3d::Translation(vector)) == host::Status::Ok ? 0 : -1;
 }
 
 int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata* drag)
