@@ -5,6 +5,7 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/commands/line_change_commands.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
 
 namespace tarvo::duct {
 namespace {
@@ -27,6 +28,7 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
     {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
     {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
+    {L"KX_MAKE_KATOU", &KDuctView_MakeFlexRoute},
 };
 
 }  // namespace
