@@ -12,6 +12,7 @@
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 
 #include "kxcomn/data/numeric_helpers.h"
@@ -108,6 +109,8 @@ host::ObjectId MakeSingleLine(const KDuctPieceRecords& records, host::Line& line
         return {};
     if (length != nullptr)
         *length = made;
+    KDuctCore_DrawSizeNote(id, &line, records.shape == PieceShape::Rectangular ? 1 : 0,
+                           records.diameter, records.width, records.depth, records.height);
     (void)KDuctCore_SetMaterialNo(id, records.material);
     if (records.lineRead)
         DuctParts_SetPartEntitiesStyle(id, records.lineLayer, records.lineLinetype,

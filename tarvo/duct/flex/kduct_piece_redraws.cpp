@@ -9,6 +9,7 @@
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -137,12 +138,16 @@ void KDuctCore_ReplacePieceBlock(host::ObjectId piece, host::Line* line, host::P
     }
     if (line == nullptr)
         return;
+    using namespace tarvo::duct::flex;
+    const KDuctPieceRecords records = ReadPieceRecords(piece);
     {
         auto reference = host::OpenForWrite<host::BlockReference>(piece);
         if (!reference)
             return;
         (void)KDuctCore_LayoutSingleLinePiece(*reference, *line, a, b, unused, length);
     }
+    KDuctCore_DrawSizeNote(piece, line, records.shape == PieceShape::Rectangular ? 1 : 0,
+                           records.diameter, records.width, records.depth, records.height);
     DuctParts_SetBlockEntitiesByBlock(piece, 0);
 }
 
