@@ -14,7 +14,10 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
+#include "tarvo/routeedit/section_control.h"
+
 #include "host/db/database.h"
+#include "host/editor/document_manager.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
@@ -189,6 +192,41 @@ TEST_F(KDuctPieceMakers, ARectangularPieceShowsTheSideTheDrawingSees)
         const host::ObjectId redrawn = makePiece();
         KDuctCore_ReplaceRouteMarkBlock(redrawn, &line, line.Start(), line.End(), 0, nullptr);
         EXPECT_NEAR(DrawnWidth(ContentOf(redrawn)), c.redrawn, 1e-9) << "redrawn in place";
+    }
+}
+
+TEST_F(KDuctPieceMakers, AnInPlaceRedrawInALinkedSectionDrawingShowsTheHeight)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection section{L"A", doc, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    struct Case {
+        const char* what;
+        int plan, orientation;
+        const wchar_t* view;
+        double width;
+    };
+    const Case cases[] = {
+        {"section drawing", 0, 0, L"A", 300},
+        {"drawn as plan", 1, 0, L"A", 500},
+        {"vertical, view A, alone, flat", 0, 1, L"A", 500},
+        {"vertical, view B, alone, flat", 0, 1, L"B", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KDuctPieceState().planSwitch = c.plan;
+        KDuctPieceState().sectionOrientation = c.orientation;
+        const host::ObjectId piece = DoubleLine(FlexRectItems(true), {L"単独配置:1", L"複線角度:0.0"},
+                                                Point3d(0, 0, 0), Point3d(0, 1000, 0));
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", {L"1A2", c.view}),
+                  hostutil::XDataWrite::Written);
+        host::Line line(Point3d(0, 0, 0), Point3d(0, 800, 0));
+        KDuctCore_ReplaceRouteMarkBlock(piece, &line, line.Start(), line.End(), 0, nullptr);
+        EXPECT_NEAR(DrawnWidth(ContentOf(piece)), c.width, 1e-9);
     }
 }
 
