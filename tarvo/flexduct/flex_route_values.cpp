@@ -1,17 +1,15 @@
 // Readers and writers of flexible-duct parts shared by the flexible-duct drag, makers and commit.
 #include "tarvo/flexduct/flex_route_values.h"
 
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
-
-#include "kxcomn/data/attribute_data.h"
-
-#include "hostutil/blocks_core.h"
-#include "hostutil/xdata.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -39,16 +37,26 @@ std::optional<std::wstring> FlexBlockName(host::ObjectId id)
 int FlexSymbolKind(wchar_t letter)
 {
     switch (letter) {
-    case L'4': return 10;
-    case L'C': return 4;
-    case L'E': return 9;
-    case L'H': return 10;
-    case L'L': return 2;
-    case L'R': return 8;
-    case L'S': return 5;
-    case L'T': return 3;
-    case L'9': return 11;
-    default: return 12;
+        case L'4':
+            return 10;
+        case L'C':
+            return 4;
+        case L'E':
+            return 9;
+        case L'H':
+            return 10;
+        case L'L':
+            return 2;
+        case L'R':
+            return 8;
+        case L'S':
+            return 5;
+        case L'T':
+            return 3;
+        case L'9':
+            return 11;
+        default:
+            return 12;
     }
 }
 

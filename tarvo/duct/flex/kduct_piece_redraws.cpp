@@ -1,5 +1,8 @@
 // The in-place redraws of flexible-duct pieces for a new route line, and the writers of a
 // piece's double-line angle and material items.
+#include "hostutil/xdata.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 #include "tarvo/duct/flex/kduct_entities.h"
@@ -12,9 +15,6 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
-
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -22,8 +22,6 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
-
-#include "hostutil/xdata.h"
 
 #include <memory>
 #include <string>
