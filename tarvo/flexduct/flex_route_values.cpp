@@ -22,7 +22,7 @@
 namespace {
 
 constexpr wchar_t kFlexParaApp[] = L"KX_DUCTPARA";
-constexpr int kRoutePieceKind = 1;
+constexpr int kFlexRoutePieceKind = 1;
 
 // The part name of a placed part: its block's recorded name (placed blocks are anonymous), else
 // the block name; nullopt for anything that is no block reference.
@@ -129,7 +129,7 @@ int KDuctCore_GetPartKind(host::ObjectId id)
     if (name->starts_with(L"KK"))
         return 0;
     if (name->starts_with(L"RT"))
-        return kRoutePieceKind;
+        return kFlexRoutePieceKind;
     if (name->starts_with(L"RB") && name->size() > 2)
         return FlexSymbolKind((*name)[2]);
     return -1;
@@ -158,7 +158,7 @@ int KDuctCore_IsNotRectangular(host::ObjectId id)
 
 int KDuctCore_IsRectangularRoutePiece(host::ObjectId id)
 {
-    if (KDuctCore_GetPartKind(id) != kRoutePieceKind)
+    if (KDuctCore_GetPartKind(id) != kFlexRoutePieceKind)
         return 0;
     CAttributeData attributes;
     return attributes.GetValueAttID(id, L"S016") == L"KAKU" ? 1 : 0;
