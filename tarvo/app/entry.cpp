@@ -11,6 +11,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
@@ -73,6 +74,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallPlaneCounterpartRefresh();
     // The main dialog bar's option dialog of the duct pages.
     duct::InstallDuctOptionDialog();
+    // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.
+    duct::flex::RegisterKDuctPieceMakers();
     RegisterPlugInCommands();
     // One line says what the load made available; the registration itself reports nothing.
     host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,

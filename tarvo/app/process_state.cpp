@@ -42,6 +42,9 @@
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
@@ -126,6 +129,10 @@ void ResetProcessState()
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
+    duct::flex::ResetKDuctDragSetupState();
+    duct::flex::SetKDuctPalette(nullptr);
+    flexduct::ResetFlexDragForms();
+    duct::flex::ResetKDuctPieceState();
     duct::ResetLinkedDrawingState();
     duct::InstallPlaneCounterpartRefresh();
     duct::ResetEvenConnectMode();

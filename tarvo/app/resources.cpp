@@ -328,6 +328,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPipeDoubleProgress, L"配管複線化..."},
     {res::kPipeSingleProgress, L"配管単線化..."},
     {res::kShapeReplacedNoDouble, L"\n角丸置換したダクトは、複線化に対応していません。"},
+    {res::kFlexPaletteMissing, L"\n可とう配管経路作図パレットが開いていません。"},
+    {res::kFlexRouteDragPrompt, L"可とう配管経路配置"},
     {res::kSectionHopperElbowLabel, L"エ"},
     {res::kSectionElbowKindLabel, L"異"},
     {res::kBranchFrom3DRiseRefused, L"3D特殊振上げ経路からは分岐を作図できません。"},

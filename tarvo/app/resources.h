@@ -453,6 +453,9 @@ inline constexpr unsigned kBoreSinglePrompt = 3611;       // 口径（以下を�
 inline constexpr unsigned kPipeDoubleProgress = 3612;     // 配管複線化...
 inline constexpr unsigned kPipeSingleProgress = 3613;     // 配管単線化...
 inline constexpr unsigned kShapeReplacedNoDouble = 3614;  // 角丸置換したダクトは、複線化に対応していません。
+// The flexible-duct route command: its refusal without a palette and its drag prompt.
+inline constexpr unsigned kFlexPaletteMissing = 3680;
+inline constexpr unsigned kFlexRouteDragPrompt = 3681;    // 可とう配管経路配置
 // The single/double-line switch of duct routes.
 inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch runs from
 inline constexpr unsigned kSingleLineProgress = 1274;

@@ -6,6 +6,7 @@
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/commands/tee_direction_command.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
 
 namespace tarvo::duct {
 namespace {
@@ -29,6 +30,7 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
     {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
     {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
+    {L"KX_MAKE_KATOU", &KDuctView_MakeFlexRoute},
 };
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+namespace host {
+struct DialogTemplate;
+}
+class CDrag;
+struct dragdata;
+
 // A drop-down box: its entries and the selected one (-1 none).
 struct KDuctChoiceBox {
     host::StringList items;
@@ -34,15 +40,66 @@ public:
     std::wstring m_strSizeD;            // box 11026
     std::wstring m_strSizeW;            // box 11029
     std::wstring m_strSizeH;            // box 11030
+    std::wstring m_strFL;               // box 11027: the height above the floor level
     std::wstring m_strRadius;           // box 11045 (R：)
     // The plan end a route drawn in a linked section drawing starts from.
     host::ObjectId m_planEndId;
     host::Point3d m_planEndPoint;
     std::wstring m_sizeTablePath;  // read by the route start
 
+    // What the flexible-duct route drag reads and leaves.
+    KDuctChoiceBox m_equipmentRiser;  // box 11024 (機器竪管): 無, 有, ...
+    KDuctChoiceBox m_direction;       // list 265: the arrows ↑ ← ↓ → of the section direction
+    KDuctChoiceBox m_flList;          // list 11027 (FL)
+    KDuctChoiceBox m_diameterList;    // the entries of list 11026 (D)
+    std::wstring m_previewTag;        // the text after "RT " of the rubber band's previews
+    int m_sideAlignMode = 2;          // 1 left, 2 centre, 3 right
+    int m_lastSideAlign = -1;
+    int m_sideAlignCounter = 0;       // button 11009
+    int m_branchVariantCounter = 0;   // button 11015
+    int m_levelChangeRequest = 0;     // 0 none, 1 to 4
+    std::wstring m_levelChangeBaseText;
+    double m_levelChangeBaseValue = 0.0;
+    host::Point3d m_dragBasePoint;    // the drag base point the route code recorded
+    host::ObjectIdList m_routePartIds;
+    host::ObjectIdList m_routeGroupIds;
+    host::ObjectIdList m_undoIds;     // parts made since the route's first piece
+    // The last control states asked for: EnableControls (mode, flag), EnableShapeList (mode),
+    // the level buttons 11005 to 11008 and the size lists 11029, 11030, 11026.
+    int m_controlMode = -1;
+    int m_controlFlag = -1;
+    int m_shapeListMode = -1;
+    bool m_levelButtonsEnabled = true;
+    bool m_sizeListsEnabled = true;
+    // The drag the palette relays notifications for; null outside KX_MAKE_KATOU.
+    CDrag* m_pDrag = nullptr;
+
     // Column 1 of the selected use row; empty when none is selected or the row has no column 1.
     std::wstring UseFolder() const;
 };
+
+// Template 11000 "可とう配管経路作図": the lists the route drag reads (11021, 11024, 11026,
+// 11029 to 11033, 11045, 265), positions in dialog units.
+host::DialogTemplate KDuctViewTemplate();
+
+// The palette's relay of the drag notifications to the route callback list: on 0x1400 (a pointer
+// move) the callbacks are asked with accepted 0 until one returns 0; on 0x1402 (an accepted point)
+// with accepted 1: 0 keeps the drag going, 1 finishes the route (the route-started flag is
+// cleared and, with [ｵﾌﾟｼｮﾝ] 経路継続 "ON", KX_MAKE_KATOU is sent again), other results pass on;
+// on 0x1405 (the undo keyword) the last segment is undone. Returns the result the drag reads: 1
+// after an undo, the deciding callback's result, -1 when no callback decided or for other
+// messages and a null record.
+int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata* drag);
+
+// The control states the route drag asks for; the palette applies them to its window.
+void CKDuctView_EnableControls(CKDuctView& palette, int mode, int flag);
+void CKDuctView_EnableShapeList(CKDuctView& palette, int mode);
+void CKDuctView_EnableLevelButtons(CKDuctView& palette, int flag);
+void CKDuctView_GetTypeText(const CKDuctView& palette, std::wstring& text);
+void CKDuctView_GetRiserText(const CKDuctView& palette, std::wstring& text);
+// Flag 0: the D text rewritten as a whole number (half away from zero) when it is not one, and
+// selected in list 11026, added there when missing. Flag 1 does nothing.
+void CKDuctView_SelectDiameterText(CKDuctView& palette, int flag);
 
 // Whether the single/double-line toggle (11021) is checked.
 bool CKDuctView_IsToggleChecked(const CKDuctView& palette);

@@ -1,0 +1,72 @@
+// The flexible-duct route drag of KX_MAKE_KATOU: the set-up run before the drag (route folder,
+// data root, scale factors, the route callback list with the start callback), the start
+// callback that fixes where the route begins, and the hand-over to the segment callback. The
+// callbacks have the shape KDuctRouteCallback (kduct_drag_setup_state.h) and the palette runs
+// them through CKDuctView_RelayDragMessage. Main thread only.
+#pragma once
+
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+// The set-up: the route folder from string 1581 (kept when empty), the callback list emptied;
+// without key 標準部品 of [環境設定] the list stays empty and the data root keeps its value;
+// otherwise the start callback is entered, the band factor of the drawing scale gives the display
+// factor (band x scale / 100) and the drag scale (display factor x detail factor), which the
+// route rules get too, and the data root becomes "<standard parts><route folder>\".
+void KDuctCore_PrepareRouteDrag();
+
+// The route start: fixes the route's start at a located part or an accepted point, primes the
+// drag state from the part and the palette and replaces itself by the segment callback. 1 when
+// nothing was taken (a pointer move before the first point, a locked layer, no rubber band);
+// 0 when the start was taken, or refused with a message while the drag goes on.
+int KDuctCore_RouteStartCallback(dragdata* drag, host::ObjectIdList& routeParts,
+                                 CKDuctView* palette, int accepted);
+
+// Every drag notification after the start: on a pointer move the rubber band follows the drag
+// point and the piece and fitting previews are updated (KDuctCore_UpdateRubberBandPiece). The
+// commit of accepted segments belongs to the route commit, which is not built yet: an accepted
+// point keeps the drag going and changes nothing but the located-start flag. 0.
+int KDuctCore_RouteSegmentCallback(dragdata* drag, host::ObjectIdList& routeParts,
+                                   CKDuctView* palette, int accepted);
+
+// The one-shot callback a start fitted to a located part arms: the list gets the segment
+// callback back and the call is passed on to it.
+int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routeParts,
+                                    CKDuctView* palette, int accepted);
+
+// The undo keyword of the drag. Undoing the last segment needs the route commit's undo list,
+// which is not built yet: nothing is changed.
+void KDuctCore_UndoLastSegment(dragdata* drag);
+
+// 0 when the object is a block reference and was moved by vector; -1 when it cannot be opened
+// for write or is no block reference.
+int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector);
+
+// The body of KX_MAKE_KATOU: the set-up, a drag with its first rubber band, run with the
+// palette relaying its notifications to the route callbacks; the command returns when the drag
+// ends. Without a flexible-duct palette it prints why and draws nothing.
+void KDuctView_MakeFlexRoute();
+
+namespace tarvo::duct::flex {
+
+// The flexible-duct palette the route command draws from: set by the palette while it is shown,
+// null otherwise. Not owned.
+CKDuctView* KDuctPalette();
+void SetKDuctPalette(CKDuctView* palette);
+
+// The band factor of a drawing scale: 1 from 1 to below 30, 1.25 from 30 to below 100, 1 from
+// 100 to below 200, 0.8 otherwise (below 1 too).
+double BandFactorForScale(double scale);
+
+// The route callback list's operations.
+void ClearKDuctRouteCallbacks();
+void AppendKDuctRouteCallback(KDuctRouteCallback callback);
+// Replaces the first entry (appends when the list is empty).
+void ReplaceFirstKDuctRouteCallback(KDuctRouteCallback callback);
+// Empties the list and enters callback as its only entry.
+void ReplaceKDuctRouteCallbacks(KDuctRouteCallback callback);
+const std::vector<KDuctRouteCallback>& KDuctRouteCallbacks();
+
+}  // namespace tarvo::duct::flex

@@ -1,0 +1,449 @@
+// The start callback of the flexible-duct route drag: the drag state reset from the palette, the
+// restart of KX_MAKE_KATOU when the palette's choice changed before the first point, the refusals
+// (locked layers, a free start in a linked section drawing, a sloped route there), and the start
+// at a located part by its kind.
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/flex/kduct_drag_preview.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/library/view_numbers.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_preview_builders.h"
+#include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/editor/command_line.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/geom/angles.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tarvo::duct::flex::route_start {
+namespace {
+
+constexpr int kStartTaken = 0;
+constexpr int kStartNotTaken = 1;
+constexpr int kEquipmentKind = 0;
+constexpr int kPieceKind = 1;
+constexpr int kElbowKind = 2;
+constexpr int kTeeKind = 3;
+constexpr int kSymbolArmKind = 4;
+constexpr int kRiserKind = 5;
+constexpr int kRouteGroupKind = 2;
+constexpr int kEquipmentPreviewKind = 16;
+constexpr int kRiserPreviewKind = 18;
+constexpr int kSlopeUpPreviewKind = 13;
+constexpr int kSlopeDownPreviewKind = 12;
+
+double TextNumber(const std::wstring& text)
+{
+    return host::WtoF(text.c_str());
+}
+
+double AttrNumber(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring text;
+    DuctCore_GetAttrValue(id, item, text);
+    return host::WtoF(text.c_str());
+}
+
+bool InLinkedSection()
+{
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+           CSecCtrl::kSectionDrawingRole;
+}
+
+// Half away from zero, as heights and section coordinates are rounded.
+double RoundHalfAway(double value)
+{
+    return value < 0.0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5);
+}
+
+int WholeDegrees(double angleRad)
+{
+    return static_cast<int>(std::lround(host::RadToDeg(host::NormalizeAngle(angleRad)))) % 360;
+}
+
+std::vector<host::Point3d> ConnectPointsOf(host::ObjectId id)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+host::Point3d NearestConnectPoint(host::ObjectId id, const host::Point3d& pick)
+{
+    host::ObjectId part = id;
+    host::Point3d at = pick;
+    host::Point3d result = pick;
+    (void)KxComn_GetNearConnectPoint(part, at, result, nullptr);
+    return result;
+}
+
+// Step 3: the drag state from the palette at every call of the start callback.
+void ResetFromPalette(KDuctDragState& state, CKDuctView& palette)
+{
+    state.routeStarted = false;
+    state.locatedStart = false;
+    state.locatedTarget = {};
+    state.routeGroup = {};
+    state.referenceSelection = palette.m_heightReference.selection;
+    state.reducerOffset = 0.0;
+    state.reducerNarrows = false;
+    state.lastPartKind = -1;
+    state.startHeight = state.previousHeight = TextNumber(KDuctCore_GetCenterHeightText(palette));
+    state.startWidth = TextNumber(palette.m_strSizeW);
+    state.startDepth = TextNumber(palette.m_strSizeH);
+    state.startDiameter = TextNumber(palette.m_strSizeD);
+    state.levelOffset = state.heightDifference = 0.0;
+    state.startTopHeight = state.startTopHeight2 = 0.0;
+    state.equipmentStart = state.endRiser = false;
+    KDuctCore_ClearPartTables();
+    state.previousMaterialNumber = state.currentMaterialNumber;
+    (void)KDuctCore_ResetSymbolLength();
+    state.refreshCount = -1;
+    state.shapeKind = 0;
+    state.sectionMode = state.sectionDirectionFlip = false;
+    state.singlePlacement = 0;
+    CKDuctView_EnableControls(palette, 1, 2);
+    state.riserSelection = palette.m_equipmentRiser.selection;
+    state.kindNumber = state.kindNumber2 = 2;
+    state.typeName = palette.UseFolder();
+    state.typeText = palette.m_type.SelectedText();
+    state.riserText = palette.m_material.SelectedText();
+    if (state.lastTypeName.empty())
+        state.lastTypeName = state.typeName;
+    if (state.lastTypeText.empty())
+        state.lastTypeText = state.typeText;
+    if (state.lastRiserText.empty())
+        state.lastRiserText = state.riserText;
+    if (state.rememberedShapeKind == -1) {
+        (void)DuctCore_LoadViewDirTable();
+        state.rememberedShapeKind = state.shapeKind;
+    }
+}
+
+// Step 4: a pointer move before the first point. A changed shape or type restarts the command
+// once, so that its drag is made anew for the new choice.
+int BeforeFirstPoint(KDuctDragState& state, CKDuctView& palette)
+{
+    palette.m_sideAlignMode = 2;
+    state.rememberedSideMode = 2;
+    if (state.rememberedShapeKind != state.shapeKind || state.typeName != state.lastTypeName ||
+        state.typeText != state.lastTypeText) {
+        (void)ApiComn_sendCommand(L"KX_MAKE_KATOU", true, false, true);
+        state.rememberedShapeKind = state.shapeKind;
+        state.lastTypeName = state.typeName;
+        state.lastTypeText = state.typeText;
+        state.lastRiserText = state.riserText;
+    }
+    return kStartNotTaken;
+}
+
+// The rubber band from a point: a new piece block and line from point to point.
+void RubberBandFrom(dragdata& data, CKDuctView& palette, const host::Point3d& point)
+{
+    (void)KDuctCore_AppendRubberBand(point, point, &data, palette);
+}
+
+// Start on a route piece, steps 1 to 7 (the linked-document pending point is read by the section
+// code once linked plan records are kept).
+void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId piece,
+                  const host::Point3d& pick, host::Point3d& start)
+{
+    const std::vector<host::Point3d> connect = ConnectPointsOf(piece);
+    if (state.sectionMode && connect.size() >= 2) {
+        const int direction = WholeDegrees(host::AngleOf(connect[0], connect[1]));
+        if (direction == 90 || direction == 270) {
+            const std::wstring arrow = palette.m_direction.SelectedText();
+            state.sectionLetter = arrow == L"←"   ? 'B'
+                                  : arrow == L"↓" ? 'C'
+                                  : arrow == L"→" ? 'D'
+                                                  : 'A';
+            std::wstring single;
+            KDuctCore_GetPartParaValue(piece, tarvo::LoadText(tarvo::res::kSinglePlacedKey),
+                                       single);
+            state.singlePlacement = host::WtoI(single.c_str());
+            double angle = 0.0;
+            (void)KDuctCore_GetDoubleLineAngle(piece, angle);
+            angle += 90.0 * (state.sectionLetter - 'A');
+            const int normal = static_cast<int>(std::lround(angle)) % 360;
+            const bool upright = normal == 90 || normal == 270;
+            state.sectionDirectionFlip = state.singlePlacement != 0 ? !upright : upright;
+        }
+    }
+    host::Point3d nearEnd = pick;
+    const bool freeEnd = KxceComn_GetRoutePartEnds(piece, &nearEnd, nullptr, &pick, 0) > 0;
+    if (freeEnd)
+        state.locatedStart = false;
+    start = freeEnd ? nearEnd : NearestConnectPoint(piece, pick);
+    state.sideCentre = state.sideLeft = state.sideRight = start;
+    const double slope = AttrNumber(piece, L"S402");
+    if (slope != 0.0 && connect.size() >= 2) {
+        double length = AttrNumber(piece, L"S304");
+        host::Point3d a;
+        host::Point3d b;
+        if (length == 0.0 && RuleComn_rootPoint(piece, a, b, false) == 0)
+            length = a.DistanceTo(b);
+        // O: the connection point farther from the start end.
+        const bool farIsSecond = connect[1].DistanceTo(start) >= connect[0].DistanceTo(start);
+        const bool rising = (farIsSecond && slope > 0.0) || (!farIsSecond && slope <= 0.0);
+        state.pendingPreviewKind = rising ? kSlopeUpPreviewKind : kSlopeDownPreviewKind;
+        state.levelChangeDirection = rising ? 2 : 1;
+        palette.m_levelChangeRequest = rising ? 2 : 1;
+        const int height = static_cast<int>(length * 0.5 * slope + AttrNumber(piece, L"S401"));
+        state.startHeight = height;
+        state.levelChangeCountdown = 1;
+        const std::wstring text = host::Format(L"%d", height);
+        palette.m_strFL = text;
+        palette.m_levelChangeBaseText = text;
+        palette.m_levelChangeBaseValue = height;
+    }
+    RubberBandFrom(data, palette, start);
+    if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && data.drag != nullptr) {
+        host::Point3d a;
+        host::Point3d b;
+        if (RuleComn_rootPoint(piece, a, b, false) == 0)
+            data.drag->SetBaseAngle(host::RadToDeg(host::AngleOf(a, b)));
+    }
+}
+
+// Start at a riser symbol (the palette's sizes from the symbol).
+void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId symbol,
+                  const host::Point3d& pick, host::Point3d& start)
+{
+    palette.m_sideAlignCounter = 0;
+    palette.m_lastSideAlign = -1;
+    state.riserSymbolStart = true;
+    std::wstring text;
+    DuctCore_GetAttrValue(symbol, L"S120", text);
+    const int diameter = host::WtoI(text.c_str());
+    DuctCore_GetAttrValue(symbol, L"S121", text);
+    const int width = host::WtoI(text.c_str());
+    DuctCore_GetAttrValue(symbol, L"S122", text);
+    const int depth = host::WtoI(text.c_str());
+    state.currentDiameter = diameter;
+    state.currentWidth = width;
+    state.currentDepth = depth;
+    if (diameter != 0) {
+        palette.m_strSizeD = host::Format(L"%d", diameter);
+        CKDuctView_SelectDiameterText(palette, 0);
+    }
+    if (width != 0)
+        palette.m_strSizeW = host::Format(L"%d", width);
+    if (depth != 0)
+        palette.m_strSizeH = host::Format(L"%d", depth);
+    state.startTopHeight = state.startTopHeight2 = depth;
+    if (auto reference = host::OpenForRead<host::BlockReference>(symbol))
+        state.symbolRotationDeg = WholeDegrees(reference->RotationRad());
+    start = NearestConnectPoint(symbol, pick);
+    state.startPartCount = static_cast<int>(palette.m_routePartIds.size());
+    if (state.sectionMode) {
+        (void)KDuctCore_ReadRiserSectionData(symbol, palette);
+        palette.m_sizeListsEnabled = false;
+    } else {
+        KDuctCore_ReadRiserPlanData(symbol, palette);
+    }
+    const host::Point3d points[] = {pick, start};
+    (void)KDuctCore_DrawRoutePreview(kRiserPreviewKind, &data, points, 2, palette);
+    RubberBandFrom(data, palette, start);
+}
+
+// Step 6: the start at a located part. kStartTaken with start set, or the refusal's result.
+int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId part,
+                const host::Point3d& pick, host::Point3d& start)
+{
+    CDrag& drag = *data.drag;
+    palette.m_planEndId = {};
+    const int detail = KDuctCore_GetPartKindDetail(part);
+    if (state.sectionMode) {
+        double snapDeg = 45.0;
+        int controlMode = 2;
+        if (detail == kPieceKind) {
+            const std::vector<host::Point3d> connect = ConnectPointsOf(part);
+            if (connect.size() < 2) {
+                drag.locateClear();
+                return kStartTaken;
+            }
+            const int direction = WholeDegrees(host::AngleOf(connect[0], connect[1]));
+            const bool freeEnd = KxceComn_GetRoutePartEnds(part, nullptr, nullptr, &pick, 0) > 0;
+            if (direction == 90 || direction == 270 || direction == 0 || direction == 180) {
+                const bool vertical = direction == 90 || direction == 270;
+                CKDuctView_EnableShapeList(palette, vertical ? 1 : 2);
+                snapDeg = freeEnd ? 45.0 : 90.0;
+                controlMode = freeEnd ? 2 : 1;
+            } else if (!freeEnd) {
+                host::Print(tarvo::LoadText(tarvo::res::kLocateVerticalRoute));
+                drag.locateClear();
+                return kStartTaken;
+            }
+        }
+        if (detail == kEquipmentKind) {
+            palette.m_equipmentRiser.selection = 0;  // "無"
+            state.riserSelection = 0;
+        }
+        CKDuctView_EnableControls(palette, 0, controlMode);
+        drag.DistEnabled(1, snapDeg, 1, 0.0, 0.0, 0, nullptr, 1);
+    } else {
+        CKDuctView_EnableShapeList(palette, 0);
+        drag.DistEnabled(1, 45.0, 1, 0.0, 0.0, 0, nullptr, 1);
+        CKDuctView_EnableControls(palette, 0, 0);
+    }
+    if (palette.m_levelChangeRequest != 0) {
+        palette.m_levelChangeRequest = 0;
+        state.levelChangeCountdown = state.levelChangeDirection = 0;
+    }
+    drag.RemoveAll(1);
+    state.routeGroup = RuleComn_getGroupID(part, kRouteGroupKind);
+    if (!state.sectionMode)
+        state.sectionStartPoint = pick;
+    state.lastPartKind = KDuctCore_GetPartKind(part);
+    if (detail != kEquipmentKind) {
+        state.shapeKind = KDuctCore_IsNotRectangular(part) == 0 ? 1 : 0;
+        KxceComn_SetCurrentFromRoute(part);
+    }
+    if (state.sectionMode)
+        palette.m_strFL = host::Format(L"%d", static_cast<int>(AttrNumber(part, L"S401")));
+    switch (detail) {
+        case kEquipmentKind: {
+            state.riserMode = 0;
+            state.riserFlag = palette.m_equipmentRiser.selection == 1 ? 1 : 0;
+            if (palette.m_equipmentRiser.selection == 2)
+                palette.m_equipmentRiser.selection = 0;
+            start = NearestConnectPoint(part, pick);
+            state.pendingPreviewKind = kEquipmentPreviewKind;
+            state.equipmentStart = true;
+            state.equipmentHeight = AttrNumber(part, L"S401");
+            const host::Point3d points[] = {start, pick};
+            (void)KDuctCore_DrawRoutePreview(kEquipmentPreviewKind, &data, points, 2, palette);
+            RubberBandFrom(data, palette, start);
+            break;
+        }
+        case kPieceKind:
+            StartOnPiece(data, palette, state, part, pick, start);
+            break;
+        case kRiserKind:
+            StartOnRiser(data, palette, state, part, pick, start);
+            break;
+        case kElbowKind:
+        case kTeeKind:
+        case kSymbolArmKind:
+        default:
+            // The symbols' arm previews are drawn by the fitting previews of flexible ducts, which
+            // are not built yet: the route starts at the connection point nearest the pick.
+            start = NearestConnectPoint(part, pick);
+            RubberBandFrom(data, palette, start);
+            break;
+    }
+    if (detail != kPieceKind)
+        state.sideCentre = state.sideLeft = state.sideRight = start;
+    palette.m_routePartIds.push_back(part);
+    drag.locateClear();
+    if (const host::ObjectId group =
+            RuleComn_getGroupID(palette.m_routePartIds.back(), kRouteGroupKind);
+        !group.IsNull())
+        palette.m_routeGroupIds.push_back(group);
+    return kStartTaken;
+}
+
+// Step 7: the hand-over to the segment callback.
+int CompleteStart(dragdata& data, CKDuctView& palette, KDuctDragState& state,
+                  const host::Point3d& start)
+{
+    state.previousDiameter = state.startDiameter = TextNumber(palette.m_strSizeD);
+    state.previousWidth = state.startWidth = TextNumber(palette.m_strSizeW);
+    state.previousDepth = state.startDepth = TextNumber(palette.m_strSizeH);
+    ReplaceFirstKDuctRouteCallback(&KDuctCore_RouteSegmentCallback);
+    palette.m_dragBasePoint = start;
+    data.drag->SetBasePoint(start);
+    return kStartTaken;
+}
+
+}  // namespace
+
+int KDuctCore_RouteStartCallbackIn(dragdata* drag, host::ObjectIdList& /*routeParts*/,
+                                   CKDuctView* palette, int accepted)
+{
+    if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
+        return kStartNotTaken;
+    KDuctDragState& state = KDuctDragSetupState().drag;
+    state.colourIndex = host::GetVarInt(L"CECOLOR");
+    CDrag& dragObject = *drag->drag;
+    const int last = dragObject.Length() - 1;
+    if (last < 0 || dynamic_cast<host::Line*>(dragObject.At(last)) == nullptr)
+        return kStartNotTaken;
+    ResetFromPalette(state, *palette);
+    const bool located = !drag->locate.ids.empty();
+    if (!located && accepted == 0)
+        return BeforeFirstPoint(state, *palette);
+
+    state.routeStarted = true;
+    const bool section = InLinkedSection();
+    host::Point3d point = drag->point;
+    if (section && point.y != std::floor(point.y)) {
+        point.y = RoundHalfAway(point.y);
+        drag->point.y = point.y;
+    }
+    host::Point3d start = point;
+    if (located) {
+        state.locatedStart = true;
+        const host::ObjectId part = drag->locate.ids.front();
+        if (KxceComn_CheckEntityLayerLock(part, false) == 1 ||
+            (KDuctCore_GetPartKind(part) == kEquipmentKind &&
+             KxceComn_CheckLayerLock(nullptr, false) == 1)) {
+            dragObject.locateClear();
+            return kStartNotTaken;
+        }
+        state.sectionMode = section;
+        if (StartAtPart(*drag, *palette, state, part, point, start) != kStartTaken ||
+            palette->m_routePartIds.empty() || palette->m_routePartIds.back() != part)
+            return kStartTaken;
+    } else {
+        if (KxceComn_CheckLayerLock(nullptr, false) == 1)
+            return kStartNotTaken;
+        palette->m_planEndId = {};
+        if (section) {
+            host::Print(tarvo::LoadText(tarvo::res::kNoNewRouteInSection));
+            return kStartTaken;
+        }
+        CKDuctView_EnableControls(*palette, 0, 0);
+        if (auto* band = dynamic_cast<host::Line*>(dragObject.At(last)); band != nullptr) {
+            (void)band->SetStart(point);
+            (void)band->SetEnd(point);
+        }
+        state.currentHeight = TextNumber(KDuctCore_GetCenterHeightText(*palette));
+        state.sideCentre = state.sideLeft = state.sideRight = point;
+    }
+    return CompleteStart(*drag, *palette, state, start);
+}
+
+}  // namespace tarvo::duct::flex::route_start
+
+int KDuctCore_RouteStartCallback(dragdata* drag, host::ObjectIdList& routeParts,
+                                 CKDuctView* palette, int accepted)
+{
+    return tarvo::duct::flex::route_start::KDuctCore_RouteStartCallbackIn(drag, routeParts, palette,
+                                                                          accepted);
+}

@@ -1,0 +1,109 @@
+// What the flexible-duct route drag keeps between its notifications: the route callback list the
+// palette runs, the data root of the set-up and the drag state the route start primes and the
+// segment and preview code read and change. Module-wide, main thread only; reset with the
+// plug-in's process state.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
+
+class CKDuctView;
+struct dragdata;
+
+// One route callback: the drag record, the palette's route part list, the palette and the
+// accepted flag (0 a pointer move, 1 an accepted point). 0 handled (no later callback asked; the
+// drag goes on at an accepted point), 1 at an accepted point the route is finished (on a move:
+// pass on), any other value not handled.
+using KDuctRouteCallback = int (*)(dragdata* drag, host::ObjectIdList& routeParts,
+                                   CKDuctView* palette, int accepted);
+
+namespace tarvo::duct::flex {
+
+struct KDuctDragState {
+    int colourIndex = 0;  // CECOLOR's index, read on every start call
+    host::ObjectId locatedTarget;
+    host::ObjectId routeGroup;
+    int lastPartKind = -1;
+    int referenceSelection = -1;  // the palette's height-reference choice at the start
+    double startHeight = 0.0;
+    double previousHeight = 0.0;
+    double currentHeight = 0.0;
+    double startWidth = 0.0;
+    double startDepth = 0.0;
+    double startDiameter = 0.0;
+    double previousWidth = 0.0;
+    double previousDepth = 0.0;
+    double previousDiameter = 0.0;
+    double currentWidth = 0.0;
+    double currentDepth = 0.0;
+    double currentDiameter = 0.0;
+    int shapeKind = 0;  // 1 rectangular (KAKU), 0 round
+    double levelOffset = 0.0;
+    double heightDifference = 0.0;
+    double firstJointOffset = 0.0;
+    double secondJointOffset = 0.0;
+    double startTopHeight = 0.0;  // S122 of a riser symbol the route starts at, twice
+    double startTopHeight2 = 0.0;
+    double reducerOffset = 0.0;
+    bool reducerNarrows = false;
+    int levelChangeCountdown = 0;
+    int levelChangeDirection = 0;
+    int pendingPreviewKind = -1;  // the preview kind drawn at the route start
+    bool sectionMode = false;
+    bool sectionDirectionFlip = false;
+    int singlePlacement = 0;
+    int riserSelection = 0;  // list 11024: 0 "無", 1 "有"
+    int riserFlag = 0;
+    int riserMode = 0;
+    bool equipmentStart = false;
+    bool endRiser = false;
+    double equipmentHeight = 0.0;
+    int kindNumber = 2;
+    int kindNumber2 = 2;
+    int previousMaterialNumber = 0;
+    int currentMaterialNumber = 0;
+    std::wstring typeText;
+    std::wstring riserText;
+    std::wstring typeName;
+    std::wstring lastTypeText;
+    std::wstring lastRiserText;
+    std::wstring lastTypeName;
+    // -1 until the first route start after the plug-in was loaded.
+    int rememberedShapeKind = -1;
+    int refreshCount = -1;
+    host::Point3d sectionStartPoint;
+    bool routeStarted = false;
+    bool locatedStart = false;
+    char sectionLetter = 'A';
+    int symbolRotationDeg = 0;
+    int startPartCount = 0;
+    bool riserSymbolStart = false;
+    // What the rubber band and the fitting preview keep between moves.
+    int rememberedSideMode = 2;
+    int fittingPreviewMode = 2;
+    double fittingAngleDeg = 0.0;
+    double symbolAngleDeg = 0.0;
+    bool rbhprrFollowUp = false;  // an "RBHPRR" reducer was just passed
+    bool sectionPart = false;
+    // The end points of the last piece at the route's end: left edge, centre, right edge.
+    host::Point3d sideLeft;
+    host::Point3d sideCentre;
+    host::Point3d sideRight;
+    // The point the one-shot end-point callback moves the route's end to.
+    host::Point3d endPointTarget;
+};
+
+struct KDuctDragSetup {
+    std::vector<KDuctRouteCallback> callbacks;
+    std::wstring dataRoot;  // "<standard parts><route folder>\"
+    double dragScale = 0.0;
+    KDuctDragState drag;
+};
+
+KDuctDragSetup& KDuctDragSetupState();
+void ResetKDuctDragSetupState();
+
+}  // namespace tarvo::duct::flex

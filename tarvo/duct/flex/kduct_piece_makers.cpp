@@ -1,0 +1,226 @@
+// The flexible-duct piece makers the route rules call, and their registration as the duct
+// engine's flexible twins.
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/duct/flex/detail/kduct_piece_records.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_records.h"
+#include "tarvo/duct/piece/flexible_twins.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_duct_part.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/geom/extents.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tarvo::duct::flex {
+
+namespace kpm_makers {
+
+// The maker's result when no new piece could be made: the route rules then keep the old piece.
+constexpr int kNoPieceMade = -1;
+
+enum class Maker { AlongLine, Rebuild };
+
+// The drawn side and flag of a piece for a maker: round pieces their diameter, rectangular ones
+// the side the current drawing shows.
+struct DrawnSide {
+    double size = 0.0;
+    bool rectangular = false;
+    bool centreLineOnly = false;
+};
+
+DrawnSide SideFor(Maker maker, const KDuctPieceRecords& records, const host::Point3d& a,
+                  const host::Point3d& b)
+{
+    const KDuctPieceSwitches& switches = KDuctPieceState();
+    switch (records.shape) {
+        case PieceShape::Round:
+            return {host::WtoF(records.diameter), false, false};
+        case PieceShape::Unknown:
+            return {0.0, false, true};
+        case PieceShape::Rectangular:
+            break;
+    }
+    const bool section = switches.sectionSwitch != 0;
+    const bool plan = switches.planSwitch != 0;
+    if (maker == Maker::AlongLine)
+        return {SideOf(records, section && !plan), true, false};
+    if (plan || !section)
+        return {SideOf(records, false), true, false};
+    const bool height =
+        switches.sectionOrientation != 0 ? OrientationTakesHeight(records, a, b) : true;
+    return {SideOf(records, height), true, false};
+}
+
+double RoundedLength(const host::Point3d& a, const host::Point3d& b)
+{
+    return KxComn_C4O5I(a.DistanceTo(b));
+}
+
+const wchar_t* TextOrNull(const std::wstring& text)
+{
+    return text.c_str();
+}
+
+// The hidden-line breaks of the parts within the old piece's extents are redone against its
+// line, outside linked section drawings.
+void BreakAroundOldPiece(host::ObjectId oldPiece)
+{
+    if (InSectionDrawing())
+        return;
+    std::optional<host::Extents3d> box;
+    if (auto reference = host::OpenForRead<host::BlockReference>(oldPiece))
+        if (auto extents = reference->GeomExtents())
+            box = *extents;
+    host::Point3d start;
+    host::Point3d end;
+    if (!box || RuleComn_rootPoint(oldPiece, start, end, false) != 0)
+        return;
+    host::ObjectIdList ids;
+    if (!KxceComn_SelectKxEntitiesInBox(box->Min(), box->Max(), ids))
+        return;
+    for (const host::ObjectId id : ids)
+        if (id != oldPiece)
+            (void)KxceComn_BreakByLine(id, start, end, {}, {}, 3, 0);
+}
+
+host::ObjectId MakeSingleLine(const KDuctPieceRecords& records, host::Line& line,
+                              const host::Point3d& a, const host::Point3d& b, double* length)
+{
+    host::ObjectId id;
+    double made = 0.0;
+    if (RuleComn_rootBlock(&line, a, b, &id, &made) != 0 || id.IsNull())
+        return {};
+    if (length != nullptr)
+        *length = made;
+    KDuctCore_DrawSizeNote(id, &line, records.shape == PieceShape::Rectangular ? 1 : 0,
+                           records.diameter, records.width, records.depth, records.height);
+    (void)KDuctCore_SetMaterialNo(id, records.material);
+    if (records.lineRead)
+        DuctParts_SetPartEntitiesStyle(id, records.lineLayer, records.lineLinetype,
+                                       records.lineWeight, records.lineColour);
+    return id;
+}
+
+// A new piece block laid out along the line and added to the drawing; null when the block or
+// the reference could not be made (nothing is left in the drawing then).
+host::ObjectId MakeDoubleLine(Maker maker, host::ObjectId oldPiece,
+                              const KDuctPieceRecords& records, const host::Line& line,
+                              host::Point3d a, host::Point3d b, double* length)
+{
+    std::unique_ptr<host::BlockReference> reference;
+    if (KDuctCore_CreatePieceBlock(reference) != 0 || !reference)
+        return {};
+    std::wstring oldLayer;
+    int oldColour = -1;
+    const bool keepStyle =
+        maker == Maker::Rebuild && KDuctCore_GetBlockLayerColor(oldPiece, oldLayer, oldColour) == 0;
+    const DrawnSide side = SideFor(maker, records, a, b);
+    KDuctPieceLayout layout;
+    layout.start = line.Start();
+    layout.end = line.End();
+    layout.lengthA = a;
+    layout.lengthB = b;
+    layout.size = side.size;
+    layout.rectangular = side.rectangular;
+    layout.centreLineOnly = side.centreLineOnly;
+    layout.material = records.material;
+    layout.ownLayer = keepStyle;
+    layout.layer = oldLayer;
+    layout.diameterText = TextOrNull(records.diameter);
+    layout.widthText = TextOrNull(records.width);
+    layout.depthText = TextOrNull(records.depth);
+    layout.heightText = TextOrNull(records.height);
+    layout.useText = TextOrNull(records.use);
+    const double secondHeight = records.secondHeight;
+    layout.secondHeight = maker == Maker::Rebuild ? &secondHeight : nullptr;
+    if (LayoutPieceBlock(*reference, layout) != 0)
+        return {};
+    if (keepStyle) {
+        (void)reference->SetLayer(oldLayer);
+        (void)reference->SetColorIndex(oldColour);
+    }
+    const host::ObjectId id = tarvo::AppendThroughRouteRules(std::move(reference));
+    if (id.IsNull())
+        return {};
+    (void)KDuctCore_SetMaterialNo(id, records.material);
+    if (maker == Maker::Rebuild && records.doubleLineAngle)
+        (void)KDuctCore_SetDoubleLineAngle(id, *records.doubleLineAngle);
+    if (length != nullptr)
+        *length = RoundedLength(layout.lengthA, layout.lengthB);
+    if (maker == Maker::Rebuild && records.lineRead)
+        DuctParts_SetPartEntitiesStyle(id, records.lineLayer, records.lineLinetype,
+                                       records.lineWeight, keepStyle ? oldColour : -1);
+    return id;
+}
+
+int MakePiece(Maker maker, host::ObjectId oldPiece, host::Line* line, host::Point3d a,
+              host::Point3d b, host::ObjectId* newId, double* length)
+{
+    if (newId != nullptr)
+        *newId = host::ObjectId();
+    if (line == nullptr)
+        return kNoPieceMade;
+    const KDuctPieceRecords records = ReadPieceRecords(oldPiece);
+    const bool doubleLine = records.blockName.starts_with(L"RTM");
+    const host::ObjectId id = doubleLine
+                                  ? MakeDoubleLine(maker, oldPiece, records, *line, a, b, length)
+                                  : MakeSingleLine(records, *line, a, b, length);
+    // Returning 0 without a piece would have the route rules erase the old one and the route
+    // lose a piece: a failed creation is reported, and the old piece stays.
+    if (id.IsNull())
+        return kNoPieceMade;
+    if (newId != nullptr)
+        *newId = id;
+    if (maker == Maker::AlongLine)
+        BreakAroundOldPiece(oldPiece);
+    (void)KxceComn_AutoHideEntity(id, records.height.c_str(), maker == Maker::Rebuild);
+    return 0;
+}
+
+}  // namespace kpm_makers
+
+void RegisterKDuctPieceMakers()
+{
+    FlexibleTwins twins;
+    twins.rebuildPieceAlongLine = &KDuctCore_RebuildPieceAlongLine;
+    twins.rebuildPieceFromLine = &KDuctCore_MakePieceAlongLine;
+    twins.replacePieceBlock = &KDuctCore_ReplacePieceBlock;
+    twins.replaceRouteMarkBlock = &KDuctCore_ReplaceRouteMarkBlock;
+    RegisterFlexibleTwins(twins);
+}
+
+}  // namespace tarvo::duct::flex
+
+int KDuctCore_MakePieceAlongLine(host::ObjectId oldPiece, host::Line* line, host::Point3d a,
+                                 host::Point3d b, host::ObjectId* newId, double* length)
+{
+    using namespace tarvo::duct::flex::kpm_makers;
+    if (IsFlexibleDuctPart(oldPiece) == 0)
+        return tarvo::duct::RebuildPieceFromLine(oldPiece, line, a, b, newId, length);
+    return MakePiece(Maker::AlongLine, oldPiece, line, a, b, newId, length);
+}
+
+int KDuctCore_RebuildPieceAlongLine(host::ObjectId oldPiece, host::Line* line, host::Point3d a,
+                                    host::Point3d b, host::ObjectId* newId, double* length)
+{
+    using namespace tarvo::duct::flex::kpm_makers;
+    if (IsFlexibleDuctPart(oldPiece) == 0)
+        return tarvo::duct::RebuildPieceAlongLine(oldPiece, line, a, b, newId, length);
+    return MakePiece(Maker::Rebuild, oldPiece, line, a, b, newId, length);
+}

@@ -1,0 +1,83 @@
+// A flexible-duct route drag test: the engine fixture's drawing, library and palette record,
+// the palette registered for KX_MAKE_KATOU, the drag set up as the command sets it up (its first
+// rubber band appended), and steps that run the palette's relay as the drag would.
+#pragma once
+
+#include "hostutil/drag/drag.h"
+#include "kduct_fixture.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+
+#include "host/db/entities/line.h"
+
+namespace tarvo::testing {
+
+class KDuctDragTest : public KDuctTest {
+protected:
+    void SetUp() override
+    {
+        KDuctTest::SetUp();
+        palette.m_strSizeD = L"150";
+        palette.m_strSizeW = L"300";
+        palette.m_strSizeH = L"200";
+        palette.m_strFL = L"2500";
+        palette.m_equipmentRiser = {{L"無", L"有", L"上"}, 0};
+        palette.m_direction = {{L"↑", L"←", L"↓", L"→"}, 0};
+        duct::flex::SetKDuctPalette(&palette);
+        drag = std::make_unique<CDrag>();
+        drag->Data().drag = drag.get();
+    }
+    void TearDown() override
+    {
+        drag.reset();
+        KDuctTest::TearDown();
+    }
+
+    // The command's set-up: the engine prepared and the first rubber band appended.
+    void PrepareDrag()
+    {
+        KDuctCore_PrepareRouteDrag();
+        ASSERT_NE(KDuctCore_AppendRubberBand({}, {}, &drag->Data(), palette), nullptr);
+    }
+    // One notification as the drag sends it: the point, and for a pick the located parts.
+    int Relay(unsigned message, const host::Point3d& point, host::ObjectIdList located = {})
+    {
+        dragdata& data = drag->Data();
+        data.point = data.samplePoint = point;
+        if (!located.empty()) {
+            data.locate.ids = located;
+            data.locate.points.assign(located.size(), point);
+            data.locate.id = located.back();
+        }
+        return CKDuctView_RelayDragMessage(palette, message, &data);
+    }
+    int MoveTo(const host::Point3d& point) { return Relay(DRAGMSG_MOVE, point); }
+    int AcceptAt(const host::Point3d& point) { return Relay(DRAGMSG_ACCEPT, point); }
+    int PickAt(host::ObjectId part, const host::Point3d& point)
+    {
+        return Relay(DRAGMSG_MOVE, point, {part});
+    }
+
+    host::Line* RubberBand() const
+    {
+        return drag->Length() > 0 ? dynamic_cast<host::Line*>(drag->At(drag->Length() - 1))
+                                  : nullptr;
+    }
+    bool StartCallbackWaits() const
+    {
+        const auto& list = duct::flex::KDuctRouteCallbacks();
+        return list.size() == 1 && list.front() == &KDuctCore_RouteStartCallback;
+    }
+    bool SegmentCallbackRuns() const
+    {
+        const auto& list = duct::flex::KDuctRouteCallbacks();
+        return list.size() == 1 && list.front() == &KDuctCore_RouteSegmentCallback;
+    }
+    static bool Same(const host::Point3d& a, const host::Point3d& b) { return a.IsEqualTo(b); }
+    duct::flex::KDuctDragState& State() { return duct::flex::KDuctDragSetupState().drag; }
+
+    std::unique_ptr<CDrag> drag;
+};
+
+}  // namespace tarvo::testing

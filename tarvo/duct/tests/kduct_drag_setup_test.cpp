@@ -1,0 +1,311 @@
+// The flexible-duct route drag's set-up and route start, and the palette's relay.
+#include "kduct_drag_fixture.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/file_cache.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/transcript.h"
+
+#include <algorithm>
+
+namespace tarvo::testing {
+namespace {
+
+namespace flex = tarvo::duct::flex;
+
+class KDuctDragSetupTest : public KDuctDragTest {
+protected:
+    // Makes the test's drawing the linked section drawing "A" of a new plan drawing, and current.
+    void MakeLinkedSection()
+    {
+        auto& manager = host::DocumentManager::Get();
+        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection section{L"A", doc, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+    }
+    void LockLayer(const std::wstring& name, host::ObjectId part = {})
+    {
+        host::ObjectId layerId;
+        {
+            auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
+            ASSERT_TRUE(layers);
+            auto added = layers->Add(std::make_unique<host::LayerRecord>(name));
+            ASSERT_TRUE(added);
+            layerId = *added;
+        }
+        if (!part.IsNull()) {
+            auto entity = host::OpenForWrite<host::Entity>(part);
+            ASSERT_TRUE(entity);
+            ASSERT_EQ(entity->SetLayer(name), host::Status::Ok);
+        }
+        auto layer = Db().OpenForWrite<host::LayerRecord>(layerId);
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
+    }
+    int Restarts()
+    {
+        const std::vector<std::wstring> sent = TakeSentCommands();
+        return static_cast<int>(std::count_if(sent.begin(), sent.end(), [](const std::wstring& s) {
+            return s.find(L"KX_MAKE_KATOU") != std::wstring::npos;
+        }));
+    }
+    // Whether the string was printed (the command line drops a leading line break).
+    static bool WasPrinted(unsigned id)
+    {
+        std::wstring text = LoadText(id);
+        while (!text.empty() && (text.front() == L'\n' || text.front() == L'\r'))
+            text.erase(text.begin());
+        return host::Transcript::Get().Text().find(text) != std::wstring::npos;
+    }
+};
+
+TEST_F(KDuctDragSetupTest, TheScaleBandGivesTheDisplayFactorAndTheDragScale)
+{
+    struct Case {
+        double scale;
+        double detail;
+        double band;
+        double dragScale;
+    };
+    const Case cases[] = {
+        {30, 1, 1.25, 0.375}, {100, 1, 1.0, 1.0},  {200, 1, 0.8, 1.6}, {0.5, 1, 0.8, 0.004},
+        {50, 1, 1.25, 0.625}, {50, 2, 1.25, 1.25}, {1, 1, 1.0, 0.01},  {99.9, 1, 1.25, 1.24875},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        KxComn_SetScale(c.scale);
+        duct::DuctPaletteGlobals().detailFactor = c.detail;
+        KDuctCore_PrepareRouteDrag();
+        const flex::KDuctEngineState& engine = flex::KDuctEngine();
+        EXPECT_DOUBLE_EQ(engine.bandFactor, c.band);
+        EXPECT_DOUBLE_EQ(engine.scaleFactor, c.band * c.scale / 100.0);
+        EXPECT_DOUBLE_EQ(engine.displayFactor, c.dragScale);
+        EXPECT_DOUBLE_EQ(engine.lastDisplayFactor, c.dragScale);
+        EXPECT_TRUE(StartCallbackWaits());
+        EXPECT_EQ(flex::KDuctDragSetupState().dataRoot, L"C:\\kx\\Parts\\経路\\vez配管\\");
+    }
+    KxComn_SetScale(1.0);
+}
+
+TEST_F(KDuctDragSetupTest, WithoutTheStandardPartsKeyTheCallbackListStaysEmpty)
+{
+    KDuctCore_PrepareRouteDrag();
+    ASSERT_TRUE(StartCallbackWaits());
+    WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini", "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n");
+    host::ClearFileCache();
+    flex::KDuctDragSetupState().dataRoot = L"kept";
+    KDuctCore_PrepareRouteDrag();
+    EXPECT_TRUE(flex::KDuctRouteCallbacks().empty());
+    EXPECT_EQ(flex::KDuctDragSetupState().dataRoot, L"kept");
+    // The drag then changes nothing at an accepted point.
+    ASSERT_NE(KDuctCore_AppendRubberBand({}, {}, &drag->Data(), palette), nullptr);
+    EXPECT_EQ(AcceptAt({100, 100, 0}), -1);
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+}
+
+TEST_F(KDuctDragSetupTest, AFreeStartTakesThePointAndHandsOverToTheSegments)
+{
+    PrepareDrag();
+    EXPECT_EQ(AcceptAt({100, 200, 0}), 0);
+    EXPECT_TRUE(SegmentCallbackRuns());
+    EXPECT_TRUE(State().routeStarted);
+    EXPECT_TRUE(Same(palette.m_dragBasePoint, host::Point3d(100, 200, 0)));
+    ASSERT_NE(RubberBand(), nullptr);
+    EXPECT_TRUE(Same(RubberBand()->Start(), host::Point3d(100, 200, 0)));
+    EXPECT_DOUBLE_EQ(State().currentHeight, 2500);
+    EXPECT_DOUBLE_EQ(State().previousDiameter, 150);
+    EXPECT_DOUBLE_EQ(State().previousWidth, 300);
+    EXPECT_EQ(palette.m_controlMode, 0);
+    EXPECT_EQ(palette.m_controlFlag, 0);
+    // The next move goes to the segment callback: the band follows the pointer.
+    EXPECT_EQ(MoveTo({900, 200, 0}), 0);
+    EXPECT_TRUE(Same(RubberBand()->End(), host::Point3d(900, 200, 0)));
+}
+
+TEST_F(KDuctDragSetupTest, AChangedTypeBeforeTheFirstPointRestartsTheCommandOnce)
+{
+    PrepareDrag();
+    EXPECT_EQ(MoveTo({0, 0, 0}), -1);  // the first run remembers the choice
+    EXPECT_EQ(Restarts(), 0);
+    palette.m_type.selection = 2;
+    EXPECT_EQ(MoveTo({10, 0, 0}), -1);
+    EXPECT_EQ(Restarts(), 1);
+    EXPECT_EQ(MoveTo({20, 0, 0}), -1);
+    EXPECT_EQ(MoveTo({30, 0, 0}), -1);
+    EXPECT_EQ(Restarts(), 0);
+    EXPECT_TRUE(StartCallbackWaits());
+    EXPECT_EQ(palette.m_sideAlignMode, 2);
+}
+
+TEST_F(KDuctDragSetupTest, ASectionDrawingRoundsTheDragPointAndRefusesAFreeStart)
+{
+    MakeLinkedSection();
+    struct Case {
+        double y;
+        double rounded;
+    };
+    for (const Case c : {Case{12.5, 13}, Case{-12.5, -13}, Case{12.4, 12}, Case{7, 7}}) {
+        SCOPED_TRACE(c.y);
+        PrepareDrag();
+        host::Transcript::Get().Clear();
+        EXPECT_EQ(AcceptAt({5, c.y, 0}), 0);
+        EXPECT_DOUBLE_EQ(drag->Data().point.y, c.rounded);
+        EXPECT_TRUE(WasPrinted(res::kNoNewRouteInSection));
+        EXPECT_TRUE(StartCallbackWaits());  // refused: the drag goes on waiting for a start
+    }
+}
+
+TEST_F(KDuctDragSetupTest, ASlopedPieceStartsAtTheHeightOfItsMiddle)
+{
+    struct Case {
+        const wchar_t* slope;
+        host::Point3d pick;
+        int previewKind;
+        int request;
+    };
+    const Case cases[] = {
+        {L"0.1", {0, 0, 0}, 13, 2},     // leaves by the first end, rising to the second
+        {L"0.1", {1000, 0, 0}, 12, 1},  // leaves by the second end
+        {L"-0.1", {0, 0, 0}, 12, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.slope));
+        const host::ObjectId piece = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2,
+                                                    {{L"S016", L"MARU"},
+                                                     {L"S120", L"150"},
+                                                     {L"S401", L"2500"},
+                                                     {L"S304", L"1000"},
+                                                     {L"S402", c.slope}});
+        PrepareDrag();
+        palette.m_routePartIds.clear();
+        EXPECT_EQ(PickAt(piece, c.pick), 0);
+        const int expected = c.slope[0] == L'-' ? 2450 : 2550;
+        EXPECT_DOUBLE_EQ(State().startHeight, expected);
+        EXPECT_EQ(palette.m_strFL, std::to_wstring(expected));
+        EXPECT_EQ(palette.m_levelChangeBaseText, std::to_wstring(expected));
+        EXPECT_EQ(State().pendingPreviewKind, c.previewKind);
+        EXPECT_EQ(palette.m_levelChangeRequest, c.request);
+        EXPECT_EQ(State().levelChangeCountdown, 1);
+        EXPECT_EQ(palette.m_routePartIds, host::ObjectIdList{piece});
+        EXPECT_TRUE(SegmentCallbackRuns());
+    }
+}
+
+TEST_F(KDuctDragSetupTest, LockedLayersAndAMissingRubberBandRefuseTheStart)
+{
+    const host::ObjectId locked = builder->Piece(L"RT-0002", {0, 0, 0}, {1000, 0, 0}, 2,
+                                                 {{L"S016", L"MARU"}, {L"S120", L"150"}});
+    LockLayer(L"FLEX-LOCKED", locked);
+    PrepareDrag();
+    EXPECT_EQ(PickAt(locked, {0, 0, 0}), -1);  // 1 from the start: passed on, not taken
+    EXPECT_TRUE(drag->Data().locate.ids.empty());
+    EXPECT_TRUE(StartCallbackWaits());
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+
+    // The current layer locked: a free start and an equipment start are refused.
+    const host::ObjectId fan = builder->PartAt(L"KK-FAN1", {0, 500, 0}, {{200, 500, 0}}, 0);
+    LockLayer(L"CURRENT-LOCKED");
+    ASSERT_EQ(host::SetVarString(L"CLAYER", L"CURRENT-LOCKED"), host::Status::Normal);
+    // An accepted point the start does not take ends the drawing (1), as the palette reads it.
+    EXPECT_EQ(AcceptAt({50, 50, 0}), 1);
+    PrepareDrag();
+    EXPECT_EQ(PickAt(fan, {200, 500, 0}), -1);
+    EXPECT_TRUE(StartCallbackWaits());
+
+    // The last preview must be the rubber band line.
+    CDrag empty;
+    empty.Data().drag = &empty;
+    host::ObjectIdList parts;
+    EXPECT_EQ(KDuctCore_RouteStartCallback(&empty.Data(), parts, &palette, 1), 1);
+}
+
+TEST_F(KDuctDragSetupTest, AnEquipmentStartBeginsAtTheNearestPort)
+{
+    const host::ObjectId fan =
+        builder->PartAt(L"KK-FAN1", {0, 0, 0}, {{500, 0, 0}, {0, 300, 0}}, 0, {{L"S401", L"2000"}});
+    palette.m_equipmentRiser.selection = 1;
+    PrepareDrag();
+    EXPECT_EQ(PickAt(fan, {480, 20, 0}), 0);
+    EXPECT_TRUE(Same(palette.m_dragBasePoint, host::Point3d(500, 0, 0)));
+    EXPECT_TRUE(State().equipmentStart);
+    EXPECT_EQ(State().pendingPreviewKind, 16);
+    EXPECT_EQ(State().riserFlag, 1);
+    EXPECT_DOUBLE_EQ(State().equipmentHeight, 2000);
+    ASSERT_NE(RubberBand(), nullptr);
+    EXPECT_TRUE(Same(RubberBand()->Start(), host::Point3d(500, 0, 0)));
+}
+
+// Callbacks of a scripted route for the relay's rules.
+int FinishesAtAccept(dragdata*, host::ObjectIdList&, CKDuctView*, int accepted)
+{
+    return accepted != 0 ? 1 : -1;
+}
+int PassesOn(dragdata*, host::ObjectIdList&, CKDuctView*, int)
+{
+    return -1;
+}
+
+TEST_F(KDuctDragSetupTest, TheRelayEndsARouteAndContinuesWithTheContinuationOption)
+{
+    UseSettingsText("", "経路継続=ON");
+    PrepareDrag();
+    flex::ClearKDuctRouteCallbacks();
+    flex::AppendKDuctRouteCallback(&PassesOn);
+    flex::AppendKDuctRouteCallback(&FinishesAtAccept);
+    State().routeStarted = true;
+    EXPECT_EQ(MoveTo({1, 1, 0}), -1);  // a move: 1 passes on, nobody decides
+    EXPECT_TRUE(State().routeStarted);
+    EXPECT_EQ(AcceptAt({1, 1, 0}), 1);
+    EXPECT_FALSE(State().routeStarted);
+    EXPECT_EQ(Restarts(), 1);
+    EXPECT_EQ(CKDuctView_RelayDragMessage(palette, DRAGMSG_UNDO, &drag->Data()), 1);
+    EXPECT_EQ(CKDuctView_RelayDragMessage(palette, DRAGMSG_CANCEL, &drag->Data()), -1);
+    EXPECT_EQ(CKDuctView_RelayDragMessage(palette, DRAGMSG_MOVE, nullptr), -1);
+
+    UseSettingsText("", "経路継続=on");  // only "ON" continues
+    host::ClearFileCache();
+    EXPECT_EQ(AcceptAt({1, 1, 0}), 1);
+    EXPECT_EQ(Restarts(), 0);
+}
+
+TEST_F(KDuctDragSetupTest, TheCommandWithoutAPaletteDrawsNothing)
+{
+    flex::SetKDuctPalette(nullptr);
+    host::Transcript::Get().Clear();
+    KDuctView_MakeFlexRoute();
+    EXPECT_TRUE(WasPrinted(res::kFlexPaletteMissing));
+    EXPECT_TRUE(flex::KDuctRouteCallbacks().empty());
+}
+
+TEST_F(KDuctDragSetupTest, MoveBlockByVectorMovesOnlyBlockReferences)
+{
+    const host::ObjectId symbol = builder->PartAt(L"RBL-1", {100, 0, 0}, {{100, 0, 0}}, 2);
+    EXPECT_EQ(KDuctCore_MoveBlockByVector(symbol, {10, -5, 0}), 0);
+    auto moved = host::OpenForRead<host::BlockReference>(symbol);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(Same(moved->Position(), host::Point3d(110, -5, 0)));
+    moved = {};
+    host::ObjectId lineId;
+    {
+        auto model = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(model);
+        auto added = model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+        ASSERT_TRUE(added);
+        lineId = *added;
+    }
+    EXPECT_EQ(KDuctCore_MoveBlockByVector(lineId, {10, 0, 0}), -1);
+    EXPECT_EQ(KDuctCore_MoveBlockByVector({}, {10, 0, 0}), -1);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

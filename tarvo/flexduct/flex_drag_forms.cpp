@@ -1,0 +1,353 @@
+// The flexible-duct route core's services for the route drag: preview census, last-piece
+// comparison, rubber band, palette height, and the steps whose subsystems are still to come.
+#include "tarvo/flexduct/flex_drag_forms.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace tarvo::flexduct {
+namespace {
+
+struct FlexDragFormsState {
+    host::ObjectIdList queued3DModels;
+};
+
+// Main thread only; reset with the process state.
+FlexDragFormsState& FormsState()
+{
+    static FlexDragFormsState state;
+    return state;
+}
+
+bool NameBeginsCaseless(const std::wstring& name, std::wstring_view prefix)
+{
+    return name.size() >= prefix.size() &&
+           host::EqualCaseless(std::wstring_view(name).substr(0, prefix.size()), prefix);
+}
+
+wchar_t UpperLetterAt(const std::wstring& name, std::size_t index)
+{
+    if (index >= name.size())
+        return L'\0';
+    const wchar_t c = name[index];
+    return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+std::wstring PreviewBlockName(const host::Entity* entity)
+{
+    wchar_t name[260] = {};
+    if (entity == nullptr || KxComn_GetEntityByBlockName(entity, name) != 0)
+        return {};
+    return name;
+}
+
+double AttrNumber(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring text;
+    DuctCore_GetAttrValue(id, item, text);
+    return host::WtoF(text.c_str());
+}
+
+std::wstring AttrText(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring text;
+    DuctCore_GetAttrValue(id, item, text);
+    return text;
+}
+
+bool InLinkedSectionDrawing()
+{
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+           CSecCtrl::kSectionDrawingRole;
+}
+
+}  // namespace
+
+void ResetFlexDragForms()
+{
+    FormsState() = FlexDragFormsState{};
+}
+
+}  // namespace tarvo::flexduct
+
+using tarvo::flexduct::NameBeginsCaseless;
+
+int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
+{
+    if (drag == nullptr)
+        return -1;
+    census = KDuctPreviewCensus{};
+    bool anyVisible = false;
+    bool rbhp = false;
+    bool riser = false;
+    for (int i = 0; i < drag->Length(); ++i) {
+        int enabled = 0;
+        const std::wstring name = tarvo::flexduct::PreviewBlockName(drag->At(i, &enabled));
+        const bool visible = enabled != 0;
+        if (NameBeginsCaseless(name, L"RBHP")) {
+            census.rbhpState = visible ? 1 : 2;
+            rbhp = true;
+        } else if (NameBeginsCaseless(name, L"RBV")) {
+            census.rbvPending = census.rbvPending || visible;
+            census.rbvFirst = census.rbvFirst || !anyVisible;
+        } else if (NameBeginsCaseless(name, L"RBTD")) {
+            census.rbtdPresent = true;
+            census.rbtdVisible = census.rbtdVisible || visible;
+        } else if (NameBeginsCaseless(name, L"RBTH")) {
+            census.rbthVisible = census.rbthVisible || visible;
+        } else if (NameBeginsCaseless(name, L"RB45L")) {
+            census.elbows45 += visible ? 1 : 0;
+        } else if (NameBeginsCaseless(name, L"RBMS")) {
+            census.rbmsPending = census.rbmsPending || visible;
+        } else if (NameBeginsCaseless(name, L"RBS")) {
+            riser = true;
+            if (NameBeginsCaseless(name, L"RBSTU") || NameBeginsCaseless(name, L"RBSTD"))
+                census.rbstUpDownPresent = true;
+            if (!visible)
+                continue;
+            if (NameBeginsCaseless(name, L"RBSTH"))
+                ++census.rbsthCount;
+            else if (NameBeginsCaseless(name, L"RBSTN"))
+                ++census.rbstnCount;
+            else
+                ++census.otherRisers;
+        }
+        anyVisible = anyVisible || visible;
+    }
+    census.hopperWithRiser = rbhp && riser;
+    return 0;
+}
+
+void KDuctCore_ConsumePreviewKind(const std::wstring& blockName, int /*visible*/,
+                                  KDuctPreviewCensus& census)
+{
+    if (NameBeginsCaseless(blockName, L"RBHP"))
+        census.rbhpState = 0;
+    else if (NameBeginsCaseless(blockName, L"RBV"))
+        census.rbvPending = false;
+    else if (NameBeginsCaseless(blockName, L"RBTD"))
+        census.rbtdUsed = true;
+    else if (NameBeginsCaseless(blockName, L"RBSTN"))
+        census.rbstnCount = 0;
+    if (NameBeginsCaseless(blockName, L"RBS") && census.otherRisers > 0)
+        --census.otherRisers;
+}
+
+void KDuctCore_CountPendingSymbol(const std::wstring& blockName, KDuctPendingSymbols& counts)
+{
+    using tarvo::flexduct::UpperLetterAt;
+    if (!NameBeginsCaseless(blockName, L"RB"))
+        return;
+    if (NameBeginsCaseless(blockName, L"RBMS"))
+        ++counts.rbms;
+    if (NameBeginsCaseless(blockName, L"RBSL"))
+        ++counts.rbsl;
+    if (NameBeginsCaseless(blockName, L"RBST"))
+        ++counts.rbst;
+    switch (UpperLetterAt(blockName, 2)) {
+        case L'4':
+            ++counts.rb4;
+            break;
+        case L'9':
+            ++counts.rb9;
+            break;
+        case L'C':
+            ++counts.rbc;
+            break;
+        case L'L':
+            ++counts.rbl;
+            break;
+        case L'T':
+            ++counts.rbt;
+            break;
+        case L'V':
+            ++counts.rbv;
+            break;
+        case L'H': {
+            // Fifth letters "R" and "W" mark reducers and whiskers, which no rule reads.
+            const wchar_t fifth = UpperLetterAt(blockName, 4);
+            if (fifth == L'H')
+                ++counts.rbhh;
+            else if (fifth != L'R' && fifth != L'W')
+                ++counts.rbh;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+KDuctPendingSymbols KDuctCore_CountPendingSymbols(const CDrag* drag)
+{
+    KDuctPendingSymbols counts;
+    if (drag == nullptr)
+        return counts;
+    for (int i = 0; i < drag->Length(); ++i) {
+        const host::Entity* entity = drag->At(i);
+        if (dynamic_cast<const host::BlockReference*>(entity) != nullptr)
+            KDuctCore_CountPendingSymbol(tarvo::flexduct::PreviewBlockName(entity), counts);
+    }
+    return counts;
+}
+
+int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdList& routeParts,
+                               const CKDuctView& palette, KDuctLastPieceChange& change)
+{
+    using tarvo::flexduct::AttrNumber;
+    if (routeParts.empty())
+        return -1;
+    const host::ObjectId piece = routeParts.back();
+    const std::wstring shape = tarvo::flexduct::AttrText(piece, L"S016");
+    if (shape.empty())
+        return -1;
+    const tarvo::duct::flex::KDuctDragState& state = tarvo::duct::flex::KDuctDragSetupState().drag;
+    KDuctLastPieceChange result;
+    const bool rectangular = shape == L"KAKU";
+    result.shapeChanged = (rectangular ? 1 : 0) != state.shapeKind;
+    const double paletteW = host::WtoF(palette.m_strSizeW.c_str());
+    const double paletteH = host::WtoF(palette.m_strSizeH.c_str());
+    const double paletteD = host::WtoF(palette.m_strSizeD.c_str());
+    const double width = AttrNumber(piece, L"S121");
+    const double depth = AttrNumber(piece, L"S122");
+    if (rectangular)
+        result.sizeChanged =
+            width != paletteW || depth != paletteH || width * depth != paletteW * paletteH;
+    else
+        result.sizeChanged = AttrNumber(piece, L"S120") != paletteD;
+    const double slope = AttrNumber(piece, L"S402");
+    const double pieceHeight = AttrNumber(piece, L"S401");
+    const double currentHeight = state.currentHeight;
+    double difference = 0.0;
+    if (slope != 0.0) {
+        result.slopeSign = slope > 0.0 ? 1 : -1;
+    } else {
+        const int kind = CKDuctView_GetKindNumber(palette);
+        if (rectangular && kind == 1)
+            difference = (currentHeight + paletteH) - (pieceHeight + depth);
+        else if (rectangular && kind == 2)
+            difference = (currentHeight + paletteH / 2.0) - (pieceHeight + depth / 2.0);
+        else
+            difference = currentHeight - pieceHeight;
+        result.heightChanged = difference != 0.0;
+    }
+    if (rectangular && result.heightChanged) {
+        const double step = std::fabs(difference);
+        result.smallStep = step < paletteH;
+        result.offsetStep = step < 2.0 * (std::max(200.0, paletteH / 2.0) + paletteH / 2.0);
+    }
+    change = result;
+    return 0;
+}
+
+int KDuctCore_IsOffAxis(host::ObjectId /*lastPart*/, host::ObjectId /*locatedPiece*/, int& out)
+{
+    out = 0;
+    return 0;
+}
+
+void KDuctCore_ReadRiserPlanData(host::ObjectId /*symbol*/, CKDuctView& /*palette*/) {}
+
+int KDuctCore_ReadRiserSectionData(host::ObjectId /*symbol*/, CKDuctView& /*palette*/)
+{
+    return 0;
+}
+
+host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start, const host::Point3d& end,
+                                         dragdata* drag, CKDuctView& palette)
+{
+    if (drag == nullptr || drag->drag == nullptr)
+        return nullptr;
+    std::unique_ptr<host::BlockReference> piece;
+    if (KDuctCore_CreatePieceBlock(piece) != 0 || piece == nullptr)
+        return nullptr;
+    const std::wstring tag = L"RT " + palette.m_previewTag;
+    (void)drag->drag->Append(piece.release(), tag.c_str());
+    auto line = std::make_unique<host::Line>(start, end);
+    host::Line* band = line.get();
+    (void)drag->drag->Append(line.release(), tag.c_str());
+    return band;
+}
+
+void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette)
+{
+    using tarvo::flexduct::AttrNumber;
+    if (tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind != 1 || routeParts.empty())
+        return;
+    const host::ObjectId last = routeParts.back();
+    const std::wstring shape = tarvo::flexduct::AttrText(last, L"S016");
+    const double height = AttrNumber(last, L"S401");
+    const double halfH = host::WtoF(palette.m_strSizeH.c_str()) / 2.0;
+    double level = 0.0;
+    if (shape == L"KAKU") {
+        level = height + AttrNumber(last, L"S122") / 2.0;
+    } else if (shape == L"MARU") {
+        const int kind = CKDuctView_GetKindNumber(palette);
+        level = kind == 1 ? height + halfH : kind == 2 ? height : height - halfH;
+    } else {
+        return;
+    }
+    palette.m_strFL = host::Format(L"%d", static_cast<int>(level));
+}
+
+void KDuctCore_ClearPartTables()
+{
+    tarvo::duct::flex::KDuctEngineState& engine = tarvo::duct::flex::KDuctEngine();
+    for (host::StringList& list : engine.paraLists)
+        list.clear();
+    engine.routeAttrKind = 0;
+}
+
+int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId /*lastPiece*/,
+                                   host::ObjectId /*target*/)
+{
+    out = {};
+    return -1;
+}
+
+void KDuctCore_DrawSizeNote(host::ObjectId /*piece*/, const host::Entity* /*line*/,
+                            int /*rectangular*/, const std::wstring& /*diameter*/,
+                            const std::wstring& /*width*/, const std::wstring& /*depth*/,
+                            const std::wstring& /*height*/)
+{
+}
+
+void KDuctCore_Make3DModel(host::ObjectId part, int /*flag1*/, int /*flag2*/)
+{
+    if (part.IsNull() || tarvo::flexduct::InLinkedSectionDrawing())
+        return;
+    tarvo::flexduct::FormsState().queued3DModels.push_back(part);
+}
+
+void KDuctCore_Make3DModels(const host::ObjectIdList& parts, int /*mode*/, int /*flag*/)
+{
+    for (const host::ObjectId part : parts)
+        KDuctCore_Make3DModel(part, 0, 0);
+}
+
+host::ObjectIdList KDuctCore_Take3DModelQueue()
+{
+    host::ObjectIdList taken;
+    taken.swap(tarvo::flexduct::FormsState().queued3DModels);
+    return taken;
+}
+
+void KDuctCore_EraseSectionCounterpart(host::ObjectId /*part*/) {}
+
+void KDuctCore_RebuildFirstPartTo(int /*index*/, host::ObjectIdList& /*routeParts*/) {}

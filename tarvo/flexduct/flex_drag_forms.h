@@ -1,0 +1,135 @@
+// What the flexible-duct route drag asks of the flexible-duct route core: the census of the
+// drag's previews, the comparison of the route's last piece with the palette, the rubber band,
+// the palette height taken from the route, and the steps that belong to subsystems still to come
+// (section counterparts, 3D models, size notes, riser symbols linked to plan records), which
+// here do the least their callers can rely on. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+class CDrag;
+class CKDuctView;
+struct dragdata;
+namespace host {
+class Entity;
+}
+
+// The census of the commit (first letters of the previews' block names; "visible" is the
+// preview's enabled flag).
+struct KDuctPreviewCensus {
+    int rbhpState = 0;        // "RBHP": 1 visible, 2 not (the last one decides); 0 none
+    bool rbvPending = false;  // a visible "RBV"
+    bool rbvFirst = false;    // an "RBV" before any visible preview
+    bool rbtdVisible = false;
+    bool rbtdPresent = false;
+    bool rbtdUsed = false;  // set when the "RBTD" preview was consumed
+    bool rbthVisible = false;
+    int elbows45 = 0;                // visible "RB45L"
+    bool rbmsPending = false;        // a visible "RBMS"
+    int rbsthCount = 0;              // visible "RBSTH"
+    int rbstnCount = 0;              // visible "RBSTN"
+    int otherRisers = 0;             // other visible "RBS" previews
+    bool rbstUpDownPresent = false;  // an "RBSTU" or "RBSTD"
+    bool hopperWithRiser = false;    // an "RBHP" and an "RBS" preview both present
+};
+
+// The census of the drag's previews. 0; -1 for a null drag (census as it was).
+int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census);
+// Removes one processed preview's entry: "RBHP" clears the RBHP state, "RBV" the pending RBV,
+// "RBTD" marks the RBTD entry used, "RBSTN" clears the RBSTN count; every "RBS" preview lowers
+// the other risers by one while above 0. visible is the preview's enabled flag; the entry is
+// consumed either way. Names are compared ignoring case.
+void KDuctCore_ConsumePreviewKind(const std::wstring& blockName, int visible,
+                                  KDuctPreviewCensus& census);
+
+// The symbol previews pending in a drag, counted by the letters after "RB" of their block names.
+struct KDuctPendingSymbols {
+    int rb4 = 0;
+    int rb9 = 0;
+    int rbc = 0;
+    int rbh = 0;   // third letter "H", fifth letter none of "H", "R", "W"
+    int rbhh = 0;  // third letter "H", fifth letter "H"
+    int rbl = 0;
+    int rbms = 0;
+    int rbsl = 0;
+    int rbst = 0;
+    int rbt = 0;
+    int rbv = 0;
+};
+// Counts one block name into counts (ignoring case); names not beginning "RB" count nothing.
+void KDuctCore_CountPendingSymbol(const std::wstring& blockName, KDuctPendingSymbols& counts);
+// The counts of every preview of the drag that is a block reference; all 0 for a null drag.
+KDuctPendingSymbols KDuctCore_CountPendingSymbols(const CDrag* drag);
+
+// What the route's last piece and the palette differ in.
+struct KDuctLastPieceChange {
+    bool shapeChanged = false;
+    bool sizeChanged = false;
+    bool heightChanged = false;
+    bool smallStep = false;   // rectangular: the height changes by less than H
+    bool offsetStep = false;  // rectangular: by less than 2 x (max(200, H / 2) + H / 2)
+    int slopeSign = 0;        // a sloped piece gives the sign of its S402 instead of a height
+};
+// Compares the route's last part (the list's last id) with the palette: the shape (S016 "KAKU")
+// against the drag's shape kind, the sizes (W, H and area; D for round), the height by the
+// palette's kind number (1: S401 + S122 against FL + H, 2: with halves of H, else the heights).
+// 0; -1 with change untouched for an empty list or a part that cannot be read.
+int KDuctCore_CompareLastPiece(const dragdata* drag, const host::ObjectIdList& routeParts,
+                               const CKDuctView& palette, KDuctLastPieceChange& change);
+
+// Whether the plan objects linked to two parts of a section drawing lie on one axis: the plan
+// link records are not kept yet, so out is 0 (on one axis) and the result 0.
+int KDuctCore_IsOffAxis(host::ObjectId lastPart, host::ObjectId locatedPiece, int& out);
+
+// The starts at a riser symbol in drawings with linked sections. Without a plan record of the
+// current document nothing is read; the linked plan data these need is not recorded yet, so they
+// change nothing. The section reader returns 0 (the remembered section point does not apply).
+void KDuctCore_ReadRiserPlanData(host::ObjectId symbol, CKDuctView& palette);
+int KDuctCore_ReadRiserSectionData(host::ObjectId symbol, CKDuctView& palette);
+
+// A new piece block and a line from start to end appended to the drag's previews, both with the
+// text "RT <preview tag>". The line, owned by the drag; null (nothing appended) for a null drag
+// record or when the piece block cannot be made.
+host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start, const host::Point3d& end,
+                                         dragdata* drag, CKDuctView& palette);
+
+// With the drag's shape kind rectangular and a route part, the palette's FL text ("%d") from the
+// last part: "KAKU" S401 + S122 / 2; "MARU" S401 + H / 2 (kind number 1), S401 (2), S401 - H / 2
+// (otherwise); other shapes leave it.
+void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette);
+
+// Empties the lists the fitting builders collect their parameter items in and resets the list
+// kind to 0.
+void KDuctCore_ClearPartTables();
+
+// Merging two collinear route pieces needs the piece makers' merge rule, which the route
+// commit owns: no merge is made, out stays null and the result is -1.
+int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece,
+                                   host::ObjectId target);
+
+// Automatic size notes of flexible-duct pieces are not drawn: nothing is written.
+void KDuctCore_DrawSizeNote(host::ObjectId piece, const host::Entity* line, int rectangular,
+                            const std::wstring& diameter, const std::wstring& width,
+                            const std::wstring& depth, const std::wstring& height);
+
+// The 3D models of parts are made by the 3D view: these only queue the part ids (outside linked
+// section drawings) for it to take.
+void KDuctCore_Make3DModel(host::ObjectId part, int flag1, int flag2);
+void KDuctCore_Make3DModels(const host::ObjectIdList& parts, int mode, int flag);
+// The queued ids, in order; the queue is emptied.
+host::ObjectIdList KDuctCore_Take3DModelQueue();
+
+// Section counterparts and the rebuild of a route's first part along the last one belong to the
+// section and commit code: nothing is changed.
+void KDuctCore_EraseSectionCounterpart(host::ObjectId part);
+void KDuctCore_RebuildFirstPartTo(int index, host::ObjectIdList& routeParts);
+
+namespace tarvo::flexduct {
+
+// Forgets the queued 3D models; for the process reset.
+void ResetFlexDragForms();
+
+}  // namespace tarvo::flexduct
