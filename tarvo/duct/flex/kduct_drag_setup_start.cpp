@@ -30,6 +30,7 @@
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"

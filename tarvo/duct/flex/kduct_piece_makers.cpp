@@ -17,6 +17,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 
+#include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
