@@ -5,6 +5,8 @@
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/commands/line_change_commands.h"
+#include "tarvo/duct/commands/route_height_step.h"
+#include "tarvo/duct/commands/route_length_fix.h"
 
 namespace tarvo::duct {
 namespace {
@@ -27,6 +29,8 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
     {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
     {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
+    {L"KX_DUCT_RTFIX", &ChgeComn_FixStandardLength},
+    {L"KX_DUCT_HIGHT", &ChgeComn_DuctHeightDifference},
 };
 
 }  // namespace
