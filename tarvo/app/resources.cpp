@@ -454,6 +454,11 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSingleLineProgress, L"ダクト単線化..."},
     {res::kDoubleLineProgress, L"ダクト複線化..."},
     {res::kReplacedDuctsLeftOut, L"\n角丸置換したダクトは対応していません。"},
+    // Tee direction change.
+    {res::kTeeNotTurnable, L"\n\n部品方向変更対象のチーズではありません。\n\n"},
+    {res::kTeesNotTurnable, L"\n\n部品方向変更対象外のチーズを含んでいます。\n\n"},
+    {res::kTwoSidedTeeNotTurned, L"\n\n両側分岐の部品方向変更はできません。\n\n"},
+    {res::kRadiusTeeNotTurned, L"\n\nＴ管（内R付）の部品方向変更はできません。\n\n"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

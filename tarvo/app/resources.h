@@ -475,6 +475,11 @@ inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch ru
 inline constexpr unsigned kSingleLineProgress = 1274;
 inline constexpr unsigned kDoubleLineProgress = 1275;
 inline constexpr unsigned kReplacedDuctsLeftOut = 1828;  // rectangular/round replaced ducts
+// Tee direction change (KX_DUCT_DIRCHG).
+inline constexpr unsigned kTeeNotTurnable = 1080;        // 部品方向変更対象のチーズではありません。
+inline constexpr unsigned kTeesNotTurnable = 1081;       // 部品方向変更対象外のチーズを含んでいます。
+inline constexpr unsigned kTwoSidedTeeNotTurned = 1084;  // 両側分岐の部品方向変更はできません。
+inline constexpr unsigned kRadiusTeeNotTurned = 1085;    // Ｔ管（内R付）の部品方向変更はできません。
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

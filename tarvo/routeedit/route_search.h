@@ -11,7 +11,8 @@
 // order, first to second; others (emptied first) the parts reached off the path. mode, the two
 // spare values and the last flag are the callers' and not read. 0 when second was reached; -1
 // when it was not (path then empty), when first has no connection point at startPoint or no
-// route group of that kind.
+// route group of that kind. The search stops at second whether or not the two-part flag of
+// RouteEditFlagValues() is set.
 int RouteEdit_SearchRoute(int mode, int routeKind, int groupKind, host::ObjectId first,
                           host::ObjectId second, const host::Point3d& startPoint, int spare1,
                           host::ObjectIdList& path, host::ObjectIdList& others, int spare2,

@@ -7,6 +7,7 @@
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/commands/route_height_step.h"
 #include "tarvo/duct/commands/route_length_fix.h"
+#include "tarvo/duct/commands/tee_direction_command.h"
 
 namespace tarvo::duct {
 namespace {
@@ -31,6 +32,7 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
     {L"KX_DUCT_RTFIX", &ChgeComn_FixStandardLength},
     {L"KX_DUCT_HIGHT", &ChgeComn_DuctHeightDifference},
+    {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
 };
 
 }  // namespace

@@ -30,8 +30,8 @@ void DuctView_SetSingleLineScale(double scale, host::ObjectId part);
 // 1 for a fitting drawn without duct hatching (by its "複線PG:" and "単線PG:" codes), else 0.
 int DuctView_IsNoHatchFitting(host::ObjectId part);
 
-// For an LJD120 elbow renames the items "L1:"/"L2:" to "l1:"/"l2:"; other codes are not written.
-void DuctView_LowerElbowLengthKeys(host::ObjectId part);
+// The elbow length keys (DuctView_LowerElbowLengthKeys) live with the merge commands that
+// first needed them (tarvo/duct/commands/duct_tool_commands.h).
 
 // 0 when the part's block holds an entity on the stand-pipe layer; -1 when none does or the id is
 // no readable block reference.
