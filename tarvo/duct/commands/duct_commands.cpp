@@ -1,6 +1,7 @@
 // The duct commands by name.
 #include "tarvo/duct/commands/duct_commands.h"
 
+#include "tarvo/duct/commands/duct_batch_change.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
@@ -33,6 +34,7 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_DUCT_RTFIX", &ChgeComn_FixStandardLength},
     {L"KX_DUCT_HIGHT", &ChgeComn_DuctHeightDifference},
     {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
+    {L"KX_DUCT_CHANGE", &DuctView_ChangeRoute},
 };
 
 }  // namespace
