@@ -396,17 +396,7 @@ void RenameRecord(host::StringList& list, const std::wstring& name)
 // The first list of the template table; empty when the table yields none.
 host::StringList TemplateList(const std::wstring& table)
 {
-    CAttributeData attributes;
-    attributes.m_dScale = 1.0;
-    if (table.empty() || attributes.ReadData(table, 0) != 0)
-        return {};
-    kxcomn::StringListArray lists;
-    (void)attributes.WriteData(attributes.m_attTable, lists);
-    host::StringList list;
-    if (!lists.empty() && lists.front() != nullptr)
-        list = *lists.front();
-    attributes.WriteDataFree(lists);
-    return list;
+    return table.empty() ? host::StringList() : FirstAttrTableRecord(table, 1.0);
 }
 
 bool ResultIsRectangular(const OldPartValues& old)

@@ -135,9 +135,26 @@ TEST_F(DuctBatchChangeTest, OnePickChangesTheWholeRouteButAPartOfAnotherUse)
     // The reducer belongs to another use: it keeps its records.
     duct->SetLink(route.reducer, L"2|角ダクト|還気|RA||1|ByLayer|18|ByLayer|35|0|");
     const PartRecords reducerBefore = RecordsOfPart(route.reducer);
-    (void)Palette(L"角ダクト", L"排気", L"EA");
+    // The pieces' template: a small attribute table of three items.
+    const std::filesystem::path table = Root() / "rt.csv";
+    WriteBytes(table, "排気|排気|S016|KAKU|1|0|1|1|\n排気|排気|S401|0|6|1|2|1|\n"
+                      "排気|排気|STYP|x|1|1|3|1|\n");
+    CDuctView& palette = Palette(L"角ダクト", L"排気", L"EA");
+    palette.m_strPartsTable = host::FromUtf8(table.string());
+    palette.m_strType = L"低圧";
+    palette.m_strMaterial = L"GI";
     QueuePicks({route.p2}, false);
     DuctView_ChangeRoute();
+    // The piece's new attributes: its part name the use, the palette's type and material, and
+    // its height kept.
+    host::StringList attrs;
+    (void)hostutil::ReadXDataStrings(route.p1, L"KX_ATTR", attrs);
+    ASSERT_FALSE(attrs.empty());
+    EXPECT_EQ(host::Split(attrs.front(), L"|")[1], L"排気");
+    CAttributeData reader;
+    EXPECT_EQ(reader.GetValueAttID(route.p1, L"STYP"), L"低圧");
+    EXPECT_EQ(reader.GetValueAttID(route.p1, L"SZAI"), L"GI");
+    EXPECT_EQ(reader.GetValueAttID(route.p1, L"S401"), L"2500");
     for (const host::ObjectId id : route.Members()) {
         if (id == route.fan || id == route.reducer)
             continue;
