@@ -349,23 +349,29 @@ struct OldPartValues {
 
 OldPartValues ReadOldValues(ObjectId part)
 {
+    // One read of the record for all sixteen items.
+    host::StringList record;
+    (void)hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, record);
+    const auto item = [&](const wchar_t* key) { return AttrItemValue(record, key); };
     OldPartValues old;
-    old.s401 = ChangeAttr(part, L"S401");
-    old.selv = ChangeAttr(part, L"SELV");
-    old.sfln = ChangeAttr(part, L"SFLN");
-    old.seld = ChangeAttr(part, L"SELD");
-    old.s120 = ChangeAttr(part, L"S120");
-    old.s121 = ChangeAttr(part, L"S121");
-    old.s122 = ChangeAttr(part, L"S122");
-    old.s304 = ChangeAttr(part, L"S304");
-    old.s403 = ChangeAttr(part, L"S403");
-    old.shape = ShapeOfPart(part);
-    old.s402 = ChangeAttr(part, L"S402");
-    old.p01 = ChangeAttr(part, L"$P01");
-    old.s100 = ChangeAttr(part, L"S100");
-    old.s117 = ChangeAttr(part, L"S117");
-    old.s008 = ChangeAttr(part, L"S008");
-    old.ssp1 = ChangeAttr(part, L"SSP1");
+    old.s401 = item(L"S401");
+    old.selv = item(L"SELV");
+    old.sfln = item(L"SFLN");
+    old.seld = item(L"SELD");
+    old.s120 = item(L"S120");
+    old.s121 = item(L"S121");
+    old.s122 = item(L"S122");
+    old.s304 = item(L"S304");
+    old.s403 = item(L"S403");
+    old.shape = item(L"S016");
+    if (old.shape.empty())
+        old.shape = item(L"S041");
+    old.s402 = item(L"S402");
+    old.p01 = item(L"$P01");
+    old.s100 = item(L"S100");
+    old.s117 = item(L"S117");
+    old.s008 = item(L"S008");
+    old.ssp1 = item(L"SSP1");
     return old;
 }
 
