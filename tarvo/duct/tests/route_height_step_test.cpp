@@ -187,6 +187,27 @@ TEST_F(RouteHeightStepTest, AStepOnAGroupedPieceMakesTwoFittingsAndRaisesTheStre
     EXPECT_EQ(Attr(pieces[2], L"S401"), L"2500");
 }
 
+TEST_F(RouteHeightStepTest, CarriedElevationsFollowTheNewHeights)
+{
+    duct::DuctOptions().elRoute = true;
+    ReworkItems items = PieceItems();  // S401 2500, SELV 3500: floor level 1000
+    items.push_back({L"SFLN", L"2F"});
+    const host::ObjectId piece = GroupedPiece(items);
+    QueueStep(piece, {L"1000,0", L"3000,0", L"150"});
+    ChgeComn_DuctHeightDifference();
+    duct::DuctOptions().elRoute = false;
+    const host::ObjectIdList fittings = PartsNamed(L"RBHP");
+    ASSERT_EQ(fittings.size(), 2u);
+    EXPECT_EQ(Attr(fittings[0], L"SELV"), L"3500");
+    EXPECT_EQ(Attr(fittings[1], L"SELV"), L"3650");
+    EXPECT_EQ(Attr(fittings[1], L"SFLN"), L"2F");
+    EXPECT_EQ(Attr(fittings[1], L"SELD"), L"1000");
+    const host::ObjectIdList pieces = PartsNamed(L"RT");
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(Attr(pieces[1], L"SELV"), L"3650");
+    EXPECT_EQ(Attr(pieces[1], L"SFLN"), L"2F");
+}
+
 TEST_F(RouteHeightStepTest, EachRefusalPrintsItsMessageAndPicksAgain)
 {
     struct Case {
