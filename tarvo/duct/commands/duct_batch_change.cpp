@@ -9,6 +9,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/entity_colours.h"
@@ -644,7 +645,7 @@ void RebuildRoute(const ChangeRun& run, const ObjectIdList& stretch, ObjectId fi
     ObjectIdList copy = stretch;
     if (auto at = std::find(copy.begin(), copy.end(), firstPicked); at != copy.end())
         std::rotate(copy.begin(), at, at + 1);
-    bool& running = DuctChangeRunning();
+    bool& running = DuctCommands().ductChangeRunning;
     running = true;
     if (run.multiLine)
         ChgeComn_SwitchToDouble(copy, factor, pickCount);
@@ -688,11 +689,6 @@ ObjectId FirstLockedPart(const ObjectIdList& parts)
     return {};
 }
 
-bool& DuctChangeRunning()
-{
-    static bool running = false;  // main thread only
-    return running;
-}
 
 void RunBatchChange(const BatchChangeValues& values)
 {

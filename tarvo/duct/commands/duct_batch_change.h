@@ -49,9 +49,6 @@ double BatchChangeDisplayFactor(double scale);
 // for the whole stretch before any record changes, so a refused run leaves every part as it was.
 host::ObjectId FirstLockedPart(const host::ObjectIdList& parts);
 
-// Set only while the run's rebuild runs.
-bool& DuctChangeRunning();
-
 }  // namespace tarvo::duct
 
 // KX_DUCT_CHANGE: picks one route piece (the whole route changes) or, with [ｵﾌﾟｼｮﾝ] CHDUCT on, a
