@@ -456,6 +456,22 @@ inline constexpr unsigned kShapeReplacedNoDouble = 3614;  // 角丸置換した�
 // The flexible-duct route command: its refusal without a palette and its drag prompt.
 inline constexpr unsigned kFlexPaletteMissing = 3680;
 inline constexpr unsigned kFlexRouteDragPrompt = 3681;    // 可とう配管経路配置
+// The standard-length fix and the height difference of straight rectangular duct pieces.
+inline constexpr unsigned kJointDirectionPrompt = 3630;   // \n方向を指示:
+inline constexpr unsigned kStandardLengthPrompt = 3631;   // \n定尺長さを入力 <%s>:
+inline constexpr unsigned kHeightStepPrompt = 3632;       // \n高さ差分を入力 <%s>:
+inline constexpr unsigned kInvalidInput = 3633;           // \n入力値が不正です。
+inline constexpr unsigned kFirstPointNoCrossing = 3634;   // \n１点目に対して交点が見つかりません。
+inline constexpr unsigned kSecondPointNoCrossing = 3635;  // \n２点目に対して交点が見つかりません。
+inline constexpr unsigned kPointsTooClose = 3636;         // \n２点間の距離が足りません
+// The batch change of a drawn duct route.
+inline constexpr unsigned kSelectRouteOrEnds = 862;      // ﾀﾞｸﾄ経路を選択 または 開始と終了経路を選択:
+inline constexpr unsigned kSelectChangeRoute = 1075;     // \nﾀﾞｸﾄ経路を選択:
+inline constexpr unsigned kRoutePartsFolderKey = 1077;   // 経路部品
+inline constexpr unsigned kRectDivisionName = 275;       // 角ダクト
+inline constexpr unsigned kRoundDivisionName = 276;      // 丸ダクト
+inline constexpr unsigned kRectFittingPartName = 277;    // 角ダクト継手
+inline constexpr unsigned kRoundFittingPartName = 278;   // 丸ダクト継手
 // The single/double-line switch of duct routes.
 inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch runs from
 inline constexpr unsigned kSingleLineProgress = 1274;

@@ -23,6 +23,8 @@ struct DuctCommandValues {
     std::vector<std::wstring> pendingPartFolders;
     // The parts the hopper incline made or changed (null slots are skipped by the 3D refresh).
     host::ObjectId hopperParts[4]{};
+    // Set only while the batch change rebuilds the route it changed.
+    bool ductChangeRunning = false;
 };
 
 DuctCommandValues& DuctCommands();

@@ -1,10 +1,13 @@
 // The duct commands by name.
 #include "tarvo/duct/commands/duct_commands.h"
 
+#include "tarvo/duct/commands/duct_batch_change.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/commands/line_change_commands.h"
+#include "tarvo/duct/commands/route_height_step.h"
+#include "tarvo/duct/commands/route_length_fix.h"
 #include "tarvo/duct/commands/tee_direction_command.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 
@@ -29,8 +32,11 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
     {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
     {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
+    {L"KX_DUCT_RTFIX", &ChgeComn_FixStandardLength},
+    {L"KX_DUCT_HIGHT", &ChgeComn_DuctHeightDifference},
     {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
     {L"KX_MAKE_KATOU", &KDuctView_MakeFlexRoute},
+    {L"KX_DUCT_CHANGE", &DuctView_ChangeRoute},
 };
 
 }  // namespace
