@@ -23,6 +23,12 @@ struct DuctCommandValues {
     std::vector<std::wstring> pendingPartFolders;
     // The parts the hopper incline made or changed (null slots are skipped by the 3D refresh).
     host::ObjectId hopperParts[4]{};
+    // The direction code the section refreshes use: empty until the first refresh fills it.
+    std::wstring keptSectionDirection;
+    // Checks the wait for the plan document has made; 0 when no wait runs.
+    int planWaitChecks = 0;
+    // The air-outlet fitting command runs: a nested start is refused.
+    bool outletRunning = false;
 };
 
 DuctCommandValues& DuctCommands();
