@@ -2,6 +2,7 @@
 #include "tarvo/duct/commands/duct_commands.h"
 
 #include "tarvo/duct/commands/duct_make_route.h"
+#include "tarvo/duct/commands/duct_outlet_fittings.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
@@ -31,6 +32,7 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_DUCT_CONST", &DuctView_MakeLinkedSections},
     {L"KX_DUCT_RECONST", &DuctView_RebuildLinkedSections},
     {L"KX_DUCT_CURSEC", &DuctView_SectionOfLastRoute},
+    {L"KX_DUCT_SEIKIKOUPARTS", &DuctView_PlaceAirOutletFittings},
 };
 
 }  // namespace
