@@ -13,11 +13,11 @@ struct DialogTemplate;
 
 namespace tarvo::routeedit::slope_disposition {
 inline constexpr int kTemplateId = 585;
-inline constexpr int kWidthLabel = 5850;    // "直ダクト W", "直ダクト D" for a round straight duct
+inline constexpr int kWidthLabel = 5850;  // "直ダクト W", "直ダクト D" for a round straight duct
 inline constexpr int kWidthEdit = 5851;
-inline constexpr int kHeightLabel = 5852;   // "直ダクト H", hidden for a round straight duct
+inline constexpr int kHeightLabel = 5852;  // "直ダクト H", hidden for a round straight duct
 inline constexpr int kHeightEdit = 5853;
-inline constexpr int kLengthLabel = 5854;   // "拡大縮小 L寸"
+inline constexpr int kLengthLabel = 5854;  // "拡大縮小 L寸"
 inline constexpr int kLengthEdit = 5855;
 inline constexpr int kDistanceLabel = 5856;  // "部品間距離"
 inline constexpr int kDistanceEdit = 5857;
@@ -30,7 +30,7 @@ inline constexpr int kPlanCentre = 5863;       // three radios: centred, one sid
 inline constexpr int kSectionLabel = 5866;     // "断面"
 inline constexpr int kSectionCentre = 5867;    // three radios: centred, tops flush, bottoms flush
 inline constexpr int kHopperKindLabel = 5870;  // "ホッパー"
-inline constexpr int kHopperKindList = 5871;   // 角ホッパー, 角丸ホッパー, 丸ホッパー, 丸角ホッパー
+inline constexpr int kHopperKindList = 5871;  // 角ホッパー, 角丸ホッパー, 丸ホッパー, 丸角ホッパー
 }  // namespace tarvo::routeedit::slope_disposition
 
 namespace tarvo::routeedit {
@@ -63,7 +63,7 @@ public:
     int m_nVertical = 0;           // 垂直方向
     int m_nPlanAlign = 0;          // 0 centred, 1 one side, 2 the other side
     int m_nSectionAlign = 0;       // 0 centred, 1 tops flush, 2 bottoms flush
-    int m_nHopperKind = 0;         // 0 角ホッパー, 1 角丸ホッパー, 2 丸ホッパー, 3 丸角ホッパー
+    int m_nHopperKind = 0;  // 0 角ホッパー, 1 角丸ホッパー, 2 丸ホッパー, 3 丸角ホッパー
     bool m_bRound = false;
     int m_nKind = 0;
 

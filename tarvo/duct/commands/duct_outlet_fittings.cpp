@@ -1,8 +1,12 @@
 // The air-outlet fitting command and its one placement.
 #include "tarvo/duct/commands/duct_outlet_fittings.h"
 
+#include "hostutil/commands.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_outlet_records.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -14,14 +18,8 @@
 #include "tarvo/duct/palette/duct_view_fitting_adjust.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
-#include "tarvo/app/section/plan_links.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/string_utils.h"
-
-#include "hostutil/commands.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entity.h"
@@ -40,12 +38,12 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kPickNormal = 5100;
-constexpr int kFaceSide = 0;
-constexpr int kFaceTop = 1;
-constexpr int kFaceBottom = 2;
+constexpr int kOutletPickNormal = 5100;
+constexpr int kOutletFaceSide = 0;
+constexpr int kOutletFaceTop = 1;
+constexpr int kOutletFaceBottom = 2;
 
-double Radians(double degrees)
+double OutletRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
@@ -71,7 +69,7 @@ private:
     std::array<double, 6> m_saved{};
 };
 
-double AttrNumber(host::ObjectId part, const wchar_t* id)
+double OutletDuctAttr(host::ObjectId part, const wchar_t* id)
 {
     std::wstring value;
     DuctCore_GetAttrValue(part, id, value);
@@ -84,14 +82,12 @@ std::wstring OutletLinkKind(host::ObjectId part)
     return entity ? GetLinkField(*entity, 0) : std::wstring();
 }
 
-// A rectangular duct of the plan: route part, no bus duct, not round.
+// A rectangular duct of the plan: route part, no bus duct ($BD1 1), not round.
 bool IsOutletDuct(host::ObjectId part)
 {
-    return OutletLinkKind(part) == L"2" && host::WtoI([&] {
-               std::wstring busDuct;
-               DuctCore_GetAttrValue(part, L"$BD1", busDuct);
-               return busDuct;
-           }()) != 1 &&
+    std::wstring busDuct;
+    DuctCore_GetAttrValue(part, L"$BD1", busDuct);
+    return OutletLinkKind(part) == L"2" && host::WtoI(busDuct) != 1 &&
            DuctCore_IsRoundShape(part) == 0;
 }
 
@@ -100,7 +96,7 @@ bool IsOutletDuct(host::ObjectId part)
 double OutletArmLength(bool rectangular, int face, double jointAngleDeg, double d, double w,
                        double h)
 {
-    if (rectangular && face == kFaceSide)
+    if (rectangular && face == kOutletFaceSide)
         DuctCore_SetCurrentSizes(d, d, h, h, w, w);
     double arm = 0.0;
     (void)DuctCore_CalcElbowLength(rectangular ? 1 : 0, 0, jointAngleDeg, arm, 1);
@@ -119,13 +115,13 @@ void ShowPaletteFL(CDuctView* palette, double height)
 
 }  // namespace
 
-double OutletFittingHeight(int face, double ductLevel, double ductHeight, double offset,
-                           double arm, bool rectangular, double outletHeight)
+double OutletFittingHeight(int face, double ductLevel, double ductHeight, double offset, double arm,
+                           bool rectangular, double outletHeight)
 {
     double height = ductLevel + ductHeight / 2.0 + offset;
-    if (face == kFaceTop)
+    if (face == kOutletFaceTop)
         height = ductLevel + ductHeight + arm;
-    else if (face == kFaceBottom)
+    else if (face == kOutletFaceBottom)
         height = ductLevel - arm;
     return rectangular ? height - outletHeight / 2.0 : height;
 }
@@ -133,8 +129,8 @@ double OutletFittingHeight(int face, double ductLevel, double ductHeight, double
 host::Point3d OutletFittingPosition(int face, const host::Point3d& foot, double axisDeg, int side,
                                     double ductWidth, double arm, double offset)
 {
-    const double direction = Radians(axisDeg + (side == 2 ? 90.0 : 270.0));
-    const double distance = face == kFaceSide ? ductWidth / 2.0 + arm : offset;
+    const double direction = OutletRadians(axisDeg + (side == 2 ? 90.0 : 270.0));
+    const double distance = face == kOutletFaceSide ? ductWidth / 2.0 + arm : offset;
     return {foot.x + distance * std::cos(direction), foot.y + distance * std::sin(direction),
             foot.z};
 }
@@ -181,14 +177,14 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
     const OutletSizeSlots saved;
     DuctCore_SetCurrentSizes(d, d, w, w, h, h);
     CDuctView* palette = DuctPalette();
-    const bool rectangular =
-        palette == nullptr || !host::EqualCaseless(palette->m_strDivision, LoadText(res::kRoundDuct));
+    const bool rectangular = palette == nullptr || !host::EqualCaseless(palette->m_strDivision,
+                                                                        LoadText(res::kRoundDuct));
 
     const std::wstring pickPrompt = LoadText(res::kOutletDuctPrompt);
     for (;;) {
         host::ObjectIdList picked;
         if (DuctView_PickLinkedEntities(pickPrompt, picked, 1, true, 1, nullptr, nullptr, nullptr,
-                                        nullptr, true) != kPickNormal ||
+                                        nullptr, true) != kOutletPickNormal ||
             picked.empty())
             return 0;
         const host::ObjectId duct = picked.front();
@@ -200,9 +196,9 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
         const std::vector<host::Point3d> ends = PartConnectPoints(duct);
         if (ends.size() < 2)
             continue;
-        const double ductWidth = AttrNumber(duct, L"S121");
-        const double ductHeight = AttrNumber(duct, L"S122");
-        const double ductLevel = AttrNumber(duct, L"S401");
+        const double ductWidth = OutletDuctAttr(duct, L"S121");
+        const double ductHeight = OutletDuctAttr(duct, L"S122");
+        const double ductLevel = OutletDuctAttr(duct, L"S401");
 
         host::Point3d foot = ends[0];
         (void)PerpendicularDistance(ends[0], ends[1], point.value, foot, 3);
@@ -211,8 +207,8 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
         const int side = RuleComn_isSide(ends[0], ends[1], point.value);
 
         const double arm = OutletArmLength(rectangular, face, jointAngleDeg, d, w, h);
-        ShowPaletteFL(palette, OutletFittingHeight(face, ductLevel, ductHeight, offset, arm,
-                                                   rectangular, h));
+        ShowPaletteFL(
+            palette, OutletFittingHeight(face, ductLevel, ductHeight, offset, arm, rectangular, h));
         const host::Point3d position =
             OutletFittingPosition(face, foot, axis, side, ductWidth, arm, offset);
         host::ObjectId fitting;
@@ -221,8 +217,13 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
                                            jointAngleDeg, rotationDeg, foot, position, face, side,
                                            axis) == 0 &&
             !fitting.IsNull()) {
-            const OutletPlacement placement{KxceComn_GetHandleStringById(duct), offset,
-                                            jointAngleDeg, rotationDeg, face, side, axis};
+            const OutletPlacement placement{KxceComn_GetHandleStringById(duct),
+                                            offset,
+                                            jointAngleDeg,
+                                            rotationDeg,
+                                            face,
+                                            side,
+                                            axis};
             (void)WriteOutletRecords(fitting, duct, placement);
         }
         host::Print(LoadText(res::kOutletPlaced));

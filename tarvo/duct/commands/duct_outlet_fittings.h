@@ -9,8 +9,8 @@ namespace tarvo::duct {
 
 // The outlet's height: side face S401 + duct height / 2 + offset, top face S401 + duct height +
 // arm, bottom face S401 - arm; half the outlet height H less for a rectangular outlet.
-double OutletFittingHeight(int face, double ductLevel, double ductHeight, double offset,
-                           double arm, bool rectangular, double outletHeight);
+double OutletFittingHeight(int face, double ductLevel, double ductHeight, double offset, double arm,
+                           bool rectangular, double outletHeight);
 // Where the fitting stands: from the foot point, in the direction axis + 90 degrees (side 2) or
 // axis + 270 (side 1), by half the duct width plus the arm on the side face and by the offset on
 // the top and bottom faces.

@@ -1,13 +1,11 @@
 // The air-outlet fitting's 3D-view records.
 #include "tarvo/duct/commands/duct_outlet_records.h"
 
-#include "tarvo/app/section/section_objects.h"
-
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-
-#include "hostutil/xdata_core.h"
+#include "tarvo/app/section/section_objects.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -19,28 +17,29 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kRecordDigits = 15;
-constexpr double kFlatTolerance = 0.01;
+constexpr int kOutletRecordDigits = 15;
+constexpr double kOutletFlatTolerance = 0.01;
 
-std::wstring Number(double value)
+std::wstring OutletRecordNumber(double value)
 {
-    return host::Format(L"%.*g", kRecordDigits, value);
+    return host::Format(L"%.*g", kOutletRecordDigits, value);
 }
 
-std::wstring Tagged(const wchar_t* tag, double value)
+std::wstring OutletRecordTagged(const wchar_t* tag, double value)
 {
-    return host::Format(L"%s:%.*g", tag, kRecordDigits, value);
+    return host::Format(L"%s:%.*g", tag, kOutletRecordDigits, value);
 }
 
-double AttributeNumber(const host::StringList& attributes, const wchar_t* key)
+double OutletRecordAttribute(const host::StringList& attributes, const wchar_t* key)
 {
     return host::WtoF(KxceComn_FindAttrValue(attributes, key));
 }
 
-bool CopyRecord(host::ObjectId from, host::ObjectId to, const wchar_t* app)
+bool CopyOutletRecord(host::ObjectId from, host::ObjectId to, const wchar_t* app)
 {
     const auto strings = hostutil::XDataStrings(from, app);
-    return !strings || hostutil::WriteXDataStrings(to, app, *strings) == hostutil::XDataWrite::Written;
+    return !strings ||
+           hostutil::WriteXDataStrings(to, app, *strings) == hostutil::XDataWrite::Written;
 }
 
 }  // namespace
@@ -58,22 +57,22 @@ double OutletAxisAngle(double angleDeg)
 host::StringList PlanConnectDuctRecord(const OutletPlacement& placement)
 {
     return {placement.ductHandle,
-            Tagged(L"ADJ", placement.offset),
-            Tagged(L"A2", placement.jointAngleDeg),
-            Tagged(L"ROT", placement.rotationDeg),
+            OutletRecordTagged(L"ADJ", placement.offset),
+            OutletRecordTagged(L"A2", placement.jointAngleDeg),
+            OutletRecordTagged(L"ROT", placement.rotationDeg),
             host::Format(L"PSID:%d", placement.face),
             host::Format(L"SIDE:%d", placement.side),
-            Tagged(L"LRA", OutletAxisAngle(placement.axisAngleDeg))};
+            OutletRecordTagged(L"LRA", OutletAxisAngle(placement.axisAngleDeg))};
 }
 
 OutletAxis OutletAxisDirection(const host::Point3d& first, const host::Point3d& second)
 {
     const double dx = second.x - first.x;
     const double dy = second.y - first.y;
-    if (std::fabs(dx) < kFlatTolerance)
-        return {dy < kFlatTolerance ? -1.0 : 1.0, 0.0};
-    if (std::fabs(dy) < kFlatTolerance)
-        return {0.0, dx < kFlatTolerance ? 1.0 : -1.0};
+    if (std::fabs(dx) < kOutletFlatTolerance)
+        return {dy < kOutletFlatTolerance ? -1.0 : 1.0, 0.0};
+    if (std::fabs(dy) < kOutletFlatTolerance)
+        return {0.0, dx < kOutletFlatTolerance ? 1.0 : -1.0};
     const double a = std::atan(dy / dx);
     OutletAxis axis{std::sin(a), std::cos(a)};
     if (dx > 0.0)
@@ -93,16 +92,17 @@ host::StringList OutletRotationFrom3d(const host::StringList& rotate3d, bool has
 host::StringList OutletRotationFromPlan(const host::Point3d& first, const host::Point3d& second,
                                         double s401, double s402, double s304)
 {
-    const double slope = std::fabs(s402) > kFlatTolerance ? std::atan(s402) : 0.0;
+    const double slope = std::fabs(s402) > kOutletFlatTolerance ? std::atan(s402) : 0.0;
     double level = s401;
-    if (std::fabs(slope) > kFlatTolerance) {
+    if (std::fabs(slope) > kOutletFlatTolerance) {
         level -= std::tan(slope) * s304 / 2.0;
-        if (std::fabs(level) < kFlatTolerance)
+        if (std::fabs(level) < kOutletFlatTolerance)
             level = 0.0;
     }
     const OutletAxis axis = OutletAxisDirection(first, second);
-    return {Number(slope), Number(axis.p), Number(axis.q), Number(0.0),
-            Number(first.x), Number(first.y), Number(level)};
+    return {OutletRecordNumber(slope), OutletRecordNumber(axis.p),  OutletRecordNumber(axis.q),
+            OutletRecordNumber(0.0),   OutletRecordNumber(first.x), OutletRecordNumber(first.y),
+            OutletRecordNumber(level)};
 }
 
 bool WriteOutletRecords(host::ObjectId fitting, host::ObjectId duct,
@@ -118,7 +118,7 @@ bool WriteOutletRecords(host::ObjectId fitting, host::ObjectId duct,
                                                    OutletRotationFrom3d(*rotate3d, sloped)) ==
                        hostutil::XDataWrite::Written;
         for (const wchar_t* app : {kZDirection3dApp, kRotate2dApp, kConnect3dApp})
-            written = CopyRecord(duct, fitting, app) && written;
+            written = CopyOutletRecord(duct, fitting, app) && written;
         return written;
     }
     std::vector<host::Point3d> points;
@@ -129,10 +129,9 @@ bool WriteOutletRecords(host::ObjectId fitting, host::ObjectId duct,
         return true;
     const host::StringList attributes =
         hostutil::XDataStrings(duct, kxcomn::kAttributeApp).value_or(host::StringList{});
-    const host::StringList record =
-        OutletRotationFromPlan(points[0], points[1], AttributeNumber(attributes, L"S401"),
-                               AttributeNumber(attributes, L"S402"),
-                               AttributeNumber(attributes, L"S304"));
+    const host::StringList record = OutletRotationFromPlan(
+        points[0], points[1], OutletRecordAttribute(attributes, L"S401"),
+        OutletRecordAttribute(attributes, L"S402"), OutletRecordAttribute(attributes, L"S304"));
     return hostutil::WriteXDataStrings(fitting, kOutletRotationApp, record) ==
            hostutil::XDataWrite::Written;
 }

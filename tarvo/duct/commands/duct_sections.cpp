@@ -1,6 +1,15 @@
 // The duct linked-section commands and the drawing step they share.
 #include "tarvo/duct/commands/duct_sections.h"
 
+#include "hostutil/annotation.h"
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/linked_sections.h"
@@ -21,17 +30,6 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-
-#include "hostutil/annotation.h"
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -58,21 +56,21 @@ namespace {
 
 namespace ids = duct_view;
 
-constexpr int kDuctSectionKind = 2;
-constexpr double kFrameMarginStyles = 7.0;  // the frame's margin in text-style heights
-constexpr int kRoutePieceKind = 1;
+constexpr int kDuctSectionRouteKind = 2;
+constexpr double kSectionFrameMarginStyles = 7.0;  // the frame's margin in text-style heights
+constexpr int kSectionRoutePieceKind = 1;
 
-host::Document* CurrentDoc()
+host::Document* SectionCmdCurrentDoc()
 {
     return host::DocumentManager::Get().Current();
 }
 
-bool SharedSectionRoutines()
+bool UseSharedSectionRoutines()
 {
     return ReadOption(L"SECTION_ALL_CREATE") != L"NO";
 }
 
-bool SeparateSectionDocs()
+bool SectionsInSeparateDocs()
 {
     return ReadOption(L"断面連動") == L"MDI";
 }
@@ -80,7 +78,7 @@ bool SeparateSectionDocs()
 // The linked-route list of the current document; null when it has no selection-data record.
 host::StringList* CurrentLinkedRoutes()
 {
-    const int index = KxceComn_FindDocSelData(CurrentDoc());
+    const int index = KxceComn_FindDocSelData(SectionCmdCurrentDoc());
     if (index < 0)
         return nullptr;
     return &SelectionDataList()[static_cast<std::size_t>(index)]->sectionHandles;
@@ -93,13 +91,13 @@ std::wstring LinkKindText(host::ObjectId id)
     return entity ? GetLinkField(*entity, 0) : std::wstring();
 }
 
-host::WindowHandle PaletteHandle()
+host::WindowHandle SectionPaletteHandle()
 {
     CDuctView* palette = DuctPalette();
     return palette != nullptr ? palette->Handle() : host::WindowHandle();
 }
 
-std::wstring PaletteText(int id)
+std::wstring SectionPaletteText(int id)
 {
     CDuctView* palette = DuctPalette();
     if (palette == nullptr)
@@ -112,25 +110,25 @@ std::wstring PaletteText(int id)
 void TakeSectionRequest(bool refresh)
 {
     SectionState& request = Sections();
-    const host::WindowHandle palette = PaletteHandle();
+    const host::WindowHandle palette = SectionPaletteHandle();
     std::wstring spacing;
     std::wstring code;
     if (refresh) {
         std::wstring& kept = DuctCommands().keptSectionDirection;
         if (kept.empty() && !palette.IsNull()) {
             (void)KxceComn_GetDirectionCode(palette, ids::kViewDirectionList, kept);
-            spacing = PaletteText(buttons::kSectionSpacingEdit);
+            spacing = SectionPaletteText(buttons::kSectionSpacingEdit);
         }
         code = kept;
     } else if (!palette.IsNull()) {
         (void)KxceComn_GetDirectionCode(palette, ids::kViewDirectionList, code);
-        spacing = PaletteText(buttons::kSectionSpacingEdit);
+        spacing = SectionPaletteText(buttons::kSectionSpacingEdit);
     }
     request.directionCode = code;
     request.intervalMm = host::WtoF(spacing);
 }
 
-void AppendToModelSpace(host::Database& db, std::unique_ptr<host::Entity> entity)
+void AppendSectionFrameEntity(host::Database& db, std::unique_ptr<host::Entity> entity)
 {
     auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     if (space)
@@ -144,7 +142,7 @@ void DrawSectionFrame(host::Database& db, host::Extents3d& extents, double planR
     double styleHeight = 0.0;
     (void)ApiComn_GetTextStyle(&styleHeight, nullptr);
     const double scale = KxComn_GetGlobalScale();
-    const double margin = styleHeight * scale * kFrameMarginStyles;
+    const double margin = styleHeight * scale * kSectionFrameMarginStyles;
     const host::Point3d corner = extents.IsValid() ? extents.Min() : host::Point3d();
     extents.AddPoint(host::Point3d(corner.x - margin, corner.y, corner.z));
     const double left = extents.Min().x;
@@ -160,16 +158,16 @@ void DrawSectionFrame(host::Database& db, host::Extents3d& extents, double planR
     (void)text->SetVerticalMode(host::TextVertMode::Bottom);
     (void)text->SetAlignmentPoint(textAt);
     (void)text->SetLayer(kSectionTextLayer);
-    for (host::Entity* entity : {static_cast<host::Entity*>(line.get()),
-                                 static_cast<host::Entity*>(text.get())}) {
+    for (host::Entity* entity :
+         {static_cast<host::Entity*>(line.get()), static_cast<host::Entity*>(text.get())}) {
         (void)entity->SetColorIndex(1);
         (void)entity->SetLineWeight(host::LineWeight::W000);
     }
-    AppendToModelSpace(db, std::move(line));
-    AppendToModelSpace(db, std::move(text));
+    AppendSectionFrameEntity(db, std::move(line));
+    AppendSectionFrameEntity(db, std::move(text));
 }
 
-void FrameView(const host::Extents3d& extents)
+void FrameSectionView(const host::Extents3d& extents)
 {
     host::ViewParams view = host::CurrentView();
     KxceComn_SetViewFromSysVars(view, extents);
@@ -186,7 +184,7 @@ host::Extents3d DrawPartsSection(const host::ObjectIdList& parts, host::Database
     drawing.objects = parts;
     drawing.base = RuleComn_getInsertPos(parts.front());
     const double corner =
-        request.directionCode == L"F" ? host::WtoF(PaletteText(ids::kCornerAngleEdit)) : 0.0;
+        request.directionCode == L"F" ? host::WtoF(SectionPaletteText(ids::kCornerAngleEdit)) : 0.0;
     const int angle = SectionDirectionAngle(request.directionCode, corner);
     drawing.angleDeg = angle;
     drawing.origin = host::Point3d(SectionReferenceCoordinate(drawing.base, angle), 0, 0);
@@ -224,7 +222,7 @@ void AddLinkedRoutes(host::StringList& handles, const host::ObjectIdList& parts)
 
 host::ObjectIdList SelectLinkedObjects(bool& cancelled)
 {
-    if (host::Document* doc = CurrentDoc())
+    if (host::Document* doc = SectionCmdCurrentDoc())
         doc->SetPickFirst({});
     const host::CodedList filter = {
         {-3, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp}};
@@ -258,11 +256,16 @@ int SectionDirectionAngle(const std::wstring& code, double cornerAngleDeg)
 double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg)
 {
     switch (angleDeg) {
-        case 0: return insertPoint.x;
-        case 270: return insertPoint.y;
-        case 180: return -insertPoint.x;
-        case 90: return -insertPoint.y;
-        default: break;
+        case 0:
+            return insertPoint.x;
+        case 270:
+            return insertPoint.y;
+        case 180:
+            return -insertPoint.x;
+        case 90:
+            return -insertPoint.y;
+        default:
+            break;
     }
     const double radians = angleDeg * std::numbers::pi / 180.0;
     return insertPoint.x * std::cos(radians) - insertPoint.y * std::sin(radians);
@@ -270,11 +273,11 @@ double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg
 
 bool DuctView_OnPlanWaitTimer(unsigned timerId)
 {
-    const host::WindowHandle palette = PaletteHandle();
+    const host::WindowHandle palette = SectionPaletteHandle();
     if (timerId == kPlanWaitTimer) {
         int& checks = DuctCommands().planWaitChecks;
         ++checks;
-        if (CSecCtrl::GetDocumentRole(CurrentDoc()) == CSecCtrl::kPlanWithSectionsRole) {
+        if (CSecCtrl::GetDocumentRole(SectionCmdCurrentDoc()) == CSecCtrl::kPlanWithSectionsRole) {
             StopPlanWait(palette);
             (void)host::StartTimer(palette, kPlanSettleTimer, kPlanSettleMs);
         } else if (checks >= kPlanWaitChecks) {
@@ -286,7 +289,7 @@ bool DuctView_OnPlanWaitTimer(unsigned timerId)
     if (timerId == kPlanSettleTimer) {
         (void)host::StopTimer(palette, kPlanSettleTimer);
         (void)ApiComn_sendCommand(L"CANCELCMD", false, true, false);
-        if (host::Document* doc = CurrentDoc())
+        if (host::Document* doc = SectionCmdCurrentDoc())
             (void)doc->SendString(L"KX_DUCT_CONST ",
                                   {.activate = true, .wrapUpInactive = false, .echo = true});
         return true;
@@ -306,7 +309,7 @@ void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, boo
         return;
     (void)DuctView_EnsureDuctPalette();
     host::Document* linked = nullptr;
-    if (!CSecCtrl::GetPlanRecord(CurrentDoc(), linked) || linked == nullptr)
+    if (!CSecCtrl::GetPlanRecord(SectionCmdCurrentDoc(), linked) || linked == nullptr)
         return;
     TakeSectionRequest(refresh);
 
@@ -322,7 +325,7 @@ void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, boo
         else
             DrawSectionFrame(linked->GetDatabase(), extents, planRightX);
         if (setView && extents.IsValid())
-            FrameView(extents);
+            FrameSectionView(extents);
         host::UpdateDisplay();
     }
     Sections().work.Clear();
@@ -339,8 +342,8 @@ void DuctView_MakeLinkedSections()
 {
     using namespace tarvo;
     using namespace tarvo::duct;
-    if (SharedSectionRoutines()) {
-        RunSectionCommand(L"KX_DUCT_CONST", kDuctSectionKind, false);
+    if (UseSharedSectionRoutines()) {
+        RunSectionCommand(L"KX_DUCT_CONST", kDuctSectionRouteKind, false);
         return;
     }
     PostActivateToDocument();
@@ -354,7 +357,7 @@ void DuctView_MakeLinkedSections()
         if (kind == L"0" || kind == L"2")
             kept.push_back(id);
     }
-    if (!kept.empty() && !SeparateSectionDocs()) {
+    if (!kept.empty() && !SectionsInSeparateDocs()) {
         DuctView_DrawSections(kept, true, false);
         if (host::StringList* handles = CurrentLinkedRoutes())
             AddLinkedRoutes(*handles, kept);
@@ -366,8 +369,8 @@ void DuctView_RebuildLinkedSections()
 {
     using namespace tarvo;
     using namespace tarvo::duct;
-    if (SharedSectionRoutines()) {
-        RunSectionCommand(L"KX_DUCT_RECONST", kDuctSectionKind, true);
+    if (UseSharedSectionRoutines()) {
+        RunSectionCommand(L"KX_DUCT_RECONST", kDuctSectionRouteKind, true);
         return;
     }
     host::StringList* handles = CurrentLinkedRoutes();
@@ -400,12 +403,12 @@ void DuctView_SectionOfLastRoute()
         return;
     // The drawing below empties the palette's list: the piece is taken first.
     const host::ObjectId piece = palette->m_routePieceIds.back();
-    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctSectionKind);
+    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctSectionRouteKind);
     host::ObjectIdList members;
     (void)RootComn_GetGroupMember(group, members);
     if (!members.empty())
         DuctView_DrawSections(members, true, false);
-    if (DuctCore_GetPartKind(piece) != kRoutePieceKind)
+    if (DuctCore_GetPartKind(piece) != kSectionRoutePieceKind)
         return;
     host::Point3d start;
     host::Point3d end;
@@ -420,7 +423,7 @@ void DuctView_SectionOfLastRoute()
 void DuctView_WaitForPlanThenConst()
 {
     using namespace tarvo::duct;
-    const host::WindowHandle palette = PaletteHandle();
+    const host::WindowHandle palette = SectionPaletteHandle();
     if (palette.IsNull())
         return;
     DuctCommands().planWaitChecks = 0;

@@ -2,6 +2,9 @@
 // size slots put back on every way out, the fitting's height, position and records.
 #include "tarvo/duct/commands/duct_outlet_fittings.h"
 
+#include "duct_palette_drawing_fixture.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_outlet_records.h"
@@ -9,12 +12,6 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
-
-#include "duct_palette_drawing_fixture.h"
-
-#include "kxcomn/data/string_utils.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/block_record.h"
@@ -52,9 +49,9 @@ TEST(DuctOutletPlacement, HeightByFace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(OutletFittingHeight(c.face, 2500, 400, c.offset, c.arm, c.rectangular,
-                                             c.outletHeight),
-                         c.expected);
+        EXPECT_DOUBLE_EQ(
+            OutletFittingHeight(c.face, 2500, 400, c.offset, c.arm, c.rectangular, c.outletHeight),
+            c.expected);
     }
 }
 
@@ -197,7 +194,8 @@ TEST_F(DuctOutletFittingsTest, NestedStartIsRefused)
 
 TEST_F(DuctOutletFittingsTest, WrongPartsArePassedOverAndEveryEndPutsTheSlotsBack)
 {
-    const host::ObjectId rect = duct->DuctPiece(L"RT-0001", {0, 0, 0}, {2000, 0, 0}, 400, 400, 2500);
+    const host::ObjectId rect =
+        duct->DuctPiece(L"RT-0001", {0, 0, 0}, {2000, 0, 0}, 400, 400, 2500);
     const host::ObjectId round = duct->Piece(L"RT-0002", {0, 1000, 0}, {2000, 1000, 0}, 2,
                                              {{L"S016", L"MARU"}, {L"S401", L"2500"}});
     const host::ObjectId bus = duct->Piece(L"RT-0003", {0, 2000, 0}, {2000, 2000, 0}, 2,
@@ -209,10 +207,19 @@ TEST_F(DuctOutletFittingsTest, WrongPartsArePassedOverAndEveryEndPutsTheSlotsBac
     };
     const Case cases[] = {
         {"a round duct, a bus duct and equipment, then Escape",
-         [&] { PickPart(round); PickPart(bus); PickPart(pump); Esc(); }},
+         [&] {
+             PickPart(round);
+             PickPart(bus);
+             PickPart(pump);
+             Esc();
+         }},
         {"Escape at the pick", [&] { Esc(); }},
         {"nothing more to answer", [] {}},
-        {"the side point cancelled", [&] { PickPart(rect); Esc(); }},
+        {"the side point cancelled",
+         [&] {
+             PickPart(rect);
+             Esc();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +237,8 @@ TEST_F(DuctOutletFittingsTest, TopFacePlacementWritesTheRecordsAndTheFL)
 {
     Show(1, 1, L"300");  // 丸ダクト: a round outlet
     Palette().m_strDivision = L"丸ダクト";
-    const host::ObjectId rect = duct->DuctPiece(L"RT-0001", {0, 0, 0}, {2000, 0, 0}, 400, 400, 2500);
+    const host::ObjectId rect =
+        duct->DuctPiece(L"RT-0001", {0, 0, 0}, {2000, 0, 0}, 400, 400, 2500);
     // The arm of a round elbow of 90 degrees at D 150.
     DuctCore_SetCurrentSizes(150, 150, 300, 300, 200, 200);
     double arm = 0.0;
@@ -263,8 +271,8 @@ TEST_F(DuctOutletFittingsTest, TopFacePlacementWritesTheRecordsAndTheFL)
     ASSERT_EQ(made.size(), 1u);
     // Side 2 (the point lies left of the eastward axis), the foot at (1000, 0).
     EXPECT_EQ(hostutil::XDataStrings(made.front(), duct::kPlanConnectDuctApp),
-              (host::StringList{rect.GetHandle().ToText(), L"ADJ:0", L"A2:90", L"ROT:0",
-                                L"PSID:1", L"SIDE:2", L"LRA:0"}));
+              (host::StringList{rect.GetHandle().ToText(), L"ADJ:0", L"A2:90", L"ROT:0", L"PSID:1",
+                                L"SIDE:2", L"LRA:0"}));
     // The duct was drawn in 3D (three zero angles, no slope record).
     EXPECT_EQ(hostutil::XDataStrings(made.front(), duct::kOutletRotationApp),
               (host::StringList{L"0", L"0", L"0", L"1"}));

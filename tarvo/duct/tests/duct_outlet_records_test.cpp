@@ -2,11 +2,9 @@
 // rotation record of plan ducts and of ducts drawn in 3D.
 #include "tarvo/duct/commands/duct_outlet_records.h"
 
-#include "tarvo/app/tests/tarvo_fixture.h"
-
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/numbers.h"
 
@@ -33,8 +31,8 @@ TEST(DuctOutletRecords, PlacementRecordInItsOrderWithFifteenDigits)
 
 TEST(DuctOutletRecords, AxisAngleIsRoundedToThreeDecimalsInZeroToBelow360)
 {
-    const std::pair<double, double> cases[] = {
-        {0, 0}, {359.9996, 0}, {-0.0004, 0}, {-90, 270}, {450.1234, 90.123}, {12.3456, 12.346}};
+    const std::pair<double, double> cases[] = {{0, 0},     {359.9996, 0},      {-0.0004, 0},
+                                               {-90, 270}, {450.1234, 90.123}, {12.3456, 12.346}};
     for (const auto& [angle, expected] : cases) {
         SCOPED_TRACE(angle);
         EXPECT_NEAR(OutletAxisAngle(angle), expected, 1e-9);
@@ -72,8 +70,8 @@ TEST(DuctOutletRecords, RotationRecordOfAPlanDuct)
     EXPECT_EQ(OutletRotationFromPlan({0, 0, 0}, {1000, 0, 0}, 2500, 0, 400),
               (host::StringList{L"0", L"0", L"-1", L"0", L"0", L"0", L"2500"}));
     // Sloped by 0.1: the height is taken at the duct's centre line.
-    const host::StringList sloped = OutletRotationFromPlan({10, 20, 0}, {10, 1020, 0}, 2500, 0.1,
-                                                           400);
+    const host::StringList sloped =
+        OutletRotationFromPlan({10, 20, 0}, {10, 1020, 0}, 2500, 0.1, 400);
     ASSERT_EQ(sloped.size(), 7u);
     EXPECT_EQ(sloped[0], L"0.099668652491162");
     EXPECT_EQ(sloped[1], L"1");
@@ -88,10 +86,8 @@ TEST(DuctOutletRecords, RotationRecordOfAPlanDuct)
 TEST(DuctOutletRecords, RotationRecordOfADuctDrawnIn3dEndsWithItsSlopeMark)
 {
     const host::StringList rotate3d{L"1.5", L"0", L"90"};
-    EXPECT_EQ(OutletRotationFrom3d(rotate3d, true),
-              (host::StringList{L"1.5", L"0", L"90", L"0"}));
-    EXPECT_EQ(OutletRotationFrom3d(rotate3d, false),
-              (host::StringList{L"1.5", L"0", L"90", L"1"}));
+    EXPECT_EQ(OutletRotationFrom3d(rotate3d, true), (host::StringList{L"1.5", L"0", L"90", L"0"}));
+    EXPECT_EQ(OutletRotationFrom3d(rotate3d, false), (host::StringList{L"1.5", L"0", L"90", L"1"}));
 }
 
 class DuctOutletRecordsWriteTest : public TarvoTest {

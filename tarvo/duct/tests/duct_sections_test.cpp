@@ -1,11 +1,11 @@
 // The duct linked-section commands: the shared routines or the plan's own list, the rebuild that
 // drops erased routes, the section of the route being drawn, and the wait for the plan document.
-#include "tarvo/duct/commands/duct_commands.h"
-#include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_sections.h"
 
 #include "tarvo/app/section/section_levels.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
+#include "tarvo/duct/commands/duct_command_state.h"
+#include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 
@@ -35,9 +35,9 @@ TEST(DuctSectionDirection, AngleAndReferenceCoordinateByCode)
         double reference;  // for the insert point (300, 700)
     };
     const Case cases[] = {
-        {L"A", 0, 0, 300},     {L"B", 0, 270, 700},  {L"C", 0, 180, -300},
-        {L"D", 0, 90, -700},   {L"F", 0, 0, 300},    {L"", 0, 0, 300},
-        {L"A", 30, 0, 300},    // the corner angle counts only for "F"
+        {L"A", 0, 0, 300},      {L"B", 0, 270, 700}, {L"C", 0, 180, -300}, {L"D", 0, 90, -700},
+        {L"F", 0, 0, 300},      {L"", 0, 0, 300},    {L"A", 30, 0, 300},  // the corner angle counts
+                                                                          // only for "F"
         {L"F", 90.7, -90, 700},  // subtracted as an integer; the point turned with it
     };
     for (const Case& c : cases) {
@@ -55,8 +55,8 @@ protected:
     void SetUp() override
     {
         LinkedSectionTest::SetUp();
-        ASSERT_TRUE(m_host.Create({.style = host::style::kPopup | host::style::kVisible,
-                                   .rect = {0, 0, 600, 300}}));
+        ASSERT_TRUE(m_host.Create(
+            {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 600, 300}}));
         m_palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
         ASSERT_TRUE(m_palette->CreateModeless(&m_host));
         SectionMakerRegistry().ductDrawer = [this](SectionDrawing& d, SectionWork&) {
@@ -65,7 +65,10 @@ protected:
             d.extents[0].AddPoint({900, 4000, 0});
         };
     }
-    void UseOwnList(const std::string& more = "") { UseSettingsText("", "SECTION_ALL_CREATE=NO\n" + more); }
+    void UseOwnList(const std::string& more = "")
+    {
+        UseSettingsText("", "SECTION_ALL_CREATE=NO\n" + more);
+    }
 
     static void RunCommand(const wchar_t* name)
     {
@@ -184,15 +187,15 @@ TEST_F(DuctSectionsTest, RebuildDropsErasedNeighboursInOneRunAndDrawsTheRest)
 {
     UseOwnList();
     const std::wstring unknown = L"FFFFF";
-    PlanRecord().sectionHandles = {HandleOf(duct), HandleOf(fan), HandleOf(pump),
-                                   HandleOf(flexDuct), unknown, HandleOf(pipe)};
+    PlanRecord().sectionHandles = {HandleOf(duct),     HandleOf(fan), HandleOf(pump),
+                                   HandleOf(flexDuct), unknown,       HandleOf(pipe)};
     Erase(fan);
     Erase(pump);
     RunCommand(L"KX_DUCT_RECONST");
     // A handle without an object stays; the pipe (link kind 1) stays but is not drawn.
-    EXPECT_EQ(PlanRecord().sectionHandles,
-              (std::vector<std::wstring>{HandleOf(duct), HandleOf(flexDuct), unknown,
-                                         HandleOf(pipe)}));
+    EXPECT_EQ(
+        PlanRecord().sectionHandles,
+        (std::vector<std::wstring>{HandleOf(duct), HandleOf(flexDuct), unknown, HandleOf(pipe)}));
     EXPECT_EQ(drawn, (std::vector<host::ObjectIdList>{{duct, flexDuct}}));
 }
 
@@ -240,8 +243,8 @@ TEST_F(DuctSectionsTest, SectionOfTheLastRouteContinuesTheDrawingFromItsEnd)
     RunCommand(L"KX_DUCT_CURSEC");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn.front(), (host::ObjectIdList{duct, fan}));
-    EXPECT_EQ(Sent(*plan), (std::vector<std::wstring>{L"KX_MAKE_DUCT ",
-                                                     L"2000.000000,3000.000000 "}));
+    EXPECT_EQ(Sent(*plan),
+              (std::vector<std::wstring>{L"KX_MAKE_DUCT ", L"2000.000000,3000.000000 "}));
 }
 
 // The wait runs on the palette's timer: each pass of the pump after the clock moved one second is

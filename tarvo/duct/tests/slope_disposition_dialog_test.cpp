@@ -23,10 +23,13 @@ constexpr wchar_t kSlopeCaption[] = L"ダクト勾配配置";
 
 class SlopeDispositionDialogTest : public TarvoTest {
 protected:
-    static void Queue(int id, host::UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
+    static void Queue(int id, host::UiVerb verb,
+                      std::variant<std::monostate, int, std::wstring> value = {})
     {
-        host::InputQueue::Get().Push(host::UiAction{
-            .windowCaption = kSlopeCaption, .controlId = id, .verb = verb, .value = std::move(value)});
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = kSlopeCaption,
+                                                    .controlId = id,
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
     }
 };
 
@@ -77,8 +80,10 @@ TEST_F(SlopeDispositionDialogTest, TheStraightDuctFieldsFollowTheHopperKind)
         const wchar_t* widthLabel;
         bool heightShown;
     };
-    const Case cases[] = {{0, L"直ダクト W", true}, {1, L"直ダクト D", false},
-                          {2, L"直ダクト D", false}, {3, L"直ダクト W", true}};
+    const Case cases[] = {{0, L"直ダクト W", true},
+                          {1, L"直ダクト D", false},
+                          {2, L"直ダクト D", false},
+                          {3, L"直ダクト W", true}};
     CSlopeDispositionDlg dialog;
     ASSERT_TRUE(dialog.CreateModeless());
     (void)dialog.Handle().Show(host::ShowCommand::Normal);
