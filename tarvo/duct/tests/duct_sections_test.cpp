@@ -133,6 +133,24 @@ TEST_F(DuctSectionsTest, WithoutTheSwitchOffTheSharedRoutinesMakeTheSection)
     }
 }
 
+TEST_F(DuctSectionsTest, TheSharedRebuildDrawsDuctsThroughTheRefreshOnceRegistered)
+{
+    UseSettingsText("", "");
+    PlanRecord().sectionHandles = {HandleOf(duct)};
+    RunCommand(L"KX_DUCT_RECONST");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), (MakerCall{L"duct", {HandleOf(duct)}}));
+    EXPECT_TRUE(drawn.empty());
+
+    // The plug-in's own duct maker, as registered at load.
+    DuctView_RegisterSectionMaker();
+    log.clear();
+    RunCommand(L"KX_DUCT_RECONST");
+    EXPECT_EQ(drawn, (std::vector<host::ObjectIdList>{{duct}}));
+    ASSERT_TRUE(Sections().extents.IsValid());
+    EXPECT_DOUBLE_EQ(Sections().extents.Max().x, 900.0);
+}
+
 TEST_F(DuctSectionsTest, OwnListKeepsEquipmentAndRoutePartsAndDrawsThemWithTheirFrame)
 {
     UseOwnList();
