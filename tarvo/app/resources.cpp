@@ -460,6 +460,10 @@ constexpr host::StringEntry kStrings[] = {
     {res::kTeesNotTurnable, L"\n\n部品方向変更対象外のチーズを含んでいます。\n\n"},
     {res::kTwoSidedTeeNotTurned, L"\n\n両側分岐の部品方向変更はできません。\n\n"},
     {res::kRadiusTeeNotTurned, L"\n\nＴ管（内R付）の部品方向変更はできません。\n\n"},
+    {res::kOutletDuctPrompt, L"\n角ダクト(2D要素)をロケート:"},
+    {res::kOutletSidePrompt, L"\n配置方向を指示:"},
+    {res::kOutletPlaced, L"\n角ダクトをロケートしました。"},
+    {res::kOutletInSectionRefused, L"\n断面からは、この操作は出来ません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

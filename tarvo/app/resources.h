@@ -482,6 +482,11 @@ inline constexpr unsigned kTeeNotTurnable = 1080;        // 部品方向変更�
 inline constexpr unsigned kTeesNotTurnable = 1081;       // 部品方向変更対象外のチーズを含んでいます。
 inline constexpr unsigned kTwoSidedTeeNotTurned = 1084;  // 両側分岐の部品方向変更はできません。
 inline constexpr unsigned kRadiusTeeNotTurned = 1085;    // Ｔ管（内R付）の部品方向変更はできません。
+// The air-outlet fitting command.
+inline constexpr unsigned kOutletDuctPrompt = 1792;        // 角ダクト(2D要素)をロケート:
+inline constexpr unsigned kOutletSidePrompt = 1793;        // 配置方向を指示:
+inline constexpr unsigned kOutletPlaced = 1794;            // 角ダクトをロケートしました。
+inline constexpr unsigned kOutletInSectionRefused = 1795;  // not from a section drawing
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

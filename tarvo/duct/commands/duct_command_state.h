@@ -25,6 +25,12 @@ struct DuctCommandValues {
     host::ObjectId hopperParts[4]{};
     // Set only while the batch change rebuilds the route it changed.
     bool ductChangeRunning = false;
+    // The direction code the section refreshes use: empty until the first refresh fills it.
+    std::wstring keptSectionDirection;
+    // Checks the wait for the plan document has made; 0 when no wait runs.
+    int planWaitChecks = 0;
+    // The air-outlet fitting command runs: a nested start is refused.
+    bool outletRunning = false;
 };
 
 DuctCommandValues& DuctCommands();

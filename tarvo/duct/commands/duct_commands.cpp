@@ -3,7 +3,9 @@
 
 #include "tarvo/duct/commands/duct_batch_change.h"
 #include "tarvo/duct/commands/duct_make_route.h"
+#include "tarvo/duct/commands/duct_outlet_fittings.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
+#include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/commands/route_height_step.h"
@@ -37,6 +39,10 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_DUCT_DIRCHG", &DuctView_ChangeTeeDirection},
     {L"KX_MAKE_KATOU", &KDuctView_MakeFlexRoute},
     {L"KX_DUCT_CHANGE", &DuctView_ChangeRoute},
+    {L"KX_DUCT_CONST", &DuctView_MakeLinkedSections},
+    {L"KX_DUCT_RECONST", &DuctView_RebuildLinkedSections},
+    {L"KX_DUCT_CURSEC", &DuctView_SectionOfLastRoute},
+    {L"KX_DUCT_SEIKIKOUPARTS", &DuctView_PlaceAirOutletFittings},
 };
 
 }  // namespace
