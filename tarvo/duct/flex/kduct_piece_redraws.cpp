@@ -16,6 +16,7 @@
 #include "tarvo/flexduct/flex_duct_part.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -6,7 +6,10 @@
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/file_cache.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
+#include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
