@@ -1,6 +1,7 @@
 // The flexible-duct route drag's set-up and route start, and the palette's relay.
 #include "kduct_drag_fixture.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
@@ -10,6 +11,8 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <algorithm>
@@ -18,6 +21,7 @@ namespace tarvo::testing {
 namespace {
 
 namespace flex = tarvo::duct::flex;
+using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
 
 class KDuctDragSetupTest : public KDuctDragTest {
 protected:
@@ -164,6 +168,36 @@ TEST_F(KDuctDragSetupTest, ASectionDrawingRoundsTheDragPointAndRefusesAFreeStart
     }
 }
 
+TEST_F(KDuctDragSetupTest, ASectionDrawingRefusesASlopedRouteWithoutAFreeEnd)
+{
+    const Attrs round = {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}};
+    const host::ObjectId sloped = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 1000, 0}, 2, round);
+    const host::ObjectId before = builder->Piece(L"RT-0002", {-1000, 0, 0}, {0, 0, 0}, 2, round);
+    const host::ObjectId after =
+        builder->Piece(L"RT-0003", {1000, 1000, 0}, {2000, 1000, 0}, 2, round);
+    (void)builder->Group(L"RTGR00001", {before, sloped, after});
+    ASSERT_EQ(KxceComn_GetRoutePartEnds(sloped, nullptr, nullptr, nullptr, 0), 0);
+    const host::ObjectId vertical =
+        builder->Piece(L"RT-0004", {5000, 0, 0}, {5000, 1000, 0}, 2, round);
+    MakeLinkedSection();
+    PrepareDrag();
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(PickAt(sloped, {500, 500, 0}), 0);
+    EXPECT_TRUE(WasPrinted(res::kLocateVerticalRoute));
+    EXPECT_TRUE(drag->Data().locate.ids.empty());
+    EXPECT_TRUE(StartCallbackWaits());
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+
+    // A vertical piece with a free end starts, snapping at 45 degrees with control mode 2.
+    EXPECT_EQ(PickAt(vertical, {5000, 1000, 0}), 0);
+    EXPECT_TRUE(SegmentCallbackRuns());
+    EXPECT_TRUE(State().sectionMode);
+    EXPECT_EQ(palette.m_shapeListMode, 1);
+    EXPECT_EQ(palette.m_controlMode, 0);
+    EXPECT_EQ(palette.m_controlFlag, 2);
+    EXPECT_EQ(palette.m_strFL, L"2500");
+}
+
 TEST_F(KDuctDragSetupTest, ASlopedPieceStartsAtTheHeightOfItsMiddle)
 {
     struct Case {
@@ -284,6 +318,21 @@ TEST_F(KDuctDragSetupTest, TheCommandWithoutAPaletteDrawsNothing)
     KDuctView_MakeFlexRoute();
     EXPECT_TRUE(WasPrinted(res::kFlexPaletteMissing));
     EXPECT_TRUE(flex::KDuctRouteCallbacks().empty());
+}
+
+TEST_F(KDuctDragSetupTest, TheCommandRunsTheDragThroughThePalettesRelay)
+{
+    host::InputQueue& input = host::InputQueue::Get();
+    input.Push(host::CursorMove{{3000, 100, 0}});  // before the first point: nothing taken
+    input.Push(host::PickAtPoint{{100, 200, 0}});  // the start
+    input.Push(host::CursorMove{{900, 200, 0}});   // a segment move
+    input.Push(host::EscapeKey{});
+    KDuctView_MakeFlexRoute();
+    EXPECT_TRUE(SegmentCallbackRuns());
+    EXPECT_TRUE(Same(palette.m_dragBasePoint, host::Point3d(100, 200, 0)));
+    EXPECT_FALSE(State().routeStarted);
+    EXPECT_EQ(palette.m_pDrag, nullptr);
+    EXPECT_EQ(Restarts(), 0);
 }
 
 TEST_F(KDuctDragSetupTest, MoveBlockByVectorMovesOnlyBlockReferences)
