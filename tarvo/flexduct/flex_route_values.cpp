@@ -26,14 +26,13 @@ namespace {
 constexpr wchar_t kFlexParaApp[] = L"KX_DUCTPARA";
 constexpr int kRoutePieceKind = 1;
 
-// The part name (KX_ELEMENT of the block, else the block's name): placed parts live in anonymous
-// blocks that keep their former name only as the part name.
+// The part name of a placed part: its block's recorded name (placed blocks are anonymous), else
+// the block name; nullopt for anything that is no block reference.
 std::optional<std::wstring> FlexBlockName(host::ObjectId id)
 {
-    std::wstring name = tarvo::duct::PartNameOf(id);
-    if (name.empty())
+    if (!hostutil::BlockNameOf(id))
         return std::nullopt;
-    return name;
+    return tarvo::duct::PartNameOf(id);
 }
 
 // The kind of an "RB" symbol by its third letter.

@@ -3,6 +3,7 @@
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/flexduct/flex_route_values.h"
@@ -62,8 +63,8 @@ KDuctPieceRecords ReadPieceRecords(host::ObjectId piece)
     KDuctCore_GetPartParaValue(piece, tarvo::LoadText(tarvo::res::kSinglePlacedKey), alone);
     records.singlePlaced = host::WtoI(alone);
     KDuctCore_GetPlaneDirection(piece, records.viewCode);
-    if (auto reference = host::OpenForRead<host::BlockReference>(piece))
-        records.blockName = reference->BlockName();
+    // Placed parts keep their block name as the part name of an anonymous block.
+    records.blockName = tarvo::duct::PartNameOf(piece);
     records.lineRead = RootComn_GetRootLineInfo(piece, nullptr, records.lineLayer,
                                                 records.lineLinetype, records.lineWeight,
                                                 records.lineColour) == 0;
