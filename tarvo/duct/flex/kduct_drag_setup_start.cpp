@@ -321,7 +321,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
         state.sectionStartPoint = pick;
     state.lastPartKind = KDuctCore_GetPartKind(part);
     if (detail != kEquipmentKind) {
-        state.shapeKind = KDuctCore_IsNotRectangular(part) == 0 ? 1 : 0;
+        KDuctCore_FillPaletteFromPart(part, palette, 0, pick);
         KxceComn_SetCurrentFromRoute(part);
     }
     if (state.sectionMode)

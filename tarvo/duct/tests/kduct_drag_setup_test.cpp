@@ -7,6 +7,7 @@
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/file_cache.h"
+#include "host/base/numbers.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
@@ -231,6 +232,53 @@ TEST_F(KDuctDragSetupTest, ASlopedPieceStartsAtTheHeightOfItsMiddle)
         EXPECT_EQ(State().levelChangeCountdown, 1);
         EXPECT_EQ(palette.m_routePartIds, host::ObjectIdList{piece});
         EXPECT_TRUE(SegmentCallbackRuns());
+    }
+}
+
+TEST_F(KDuctDragSetupTest, APieceStartTakesThePiecesSizesAndShape)
+{
+    struct Case {
+        const char* why;
+        Attrs attributes;
+        const wchar_t* d;
+        const wchar_t* w;
+        const wchar_t* h;
+        const wchar_t* fl;
+        int shapeKind;
+    };
+    const Case cases[] = {
+        {"round",
+         {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2700.6"}},
+         L"200",
+         L"300",
+         L"200",
+         L"2700",
+         0},
+        {"rectangular by S041",
+         {{L"S041", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"250"}, {L"S401", L"3000"}},
+         L"150",
+         L"500",
+         L"250",
+         L"3000",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        palette.m_strSizeD = L"150";
+        palette.m_strSizeW = L"300";
+        palette.m_strSizeH = L"200";
+        palette.m_routePartIds.clear();
+        const host::ObjectId piece =
+            builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, c.attributes);
+        PrepareDrag();
+        ASSERT_EQ(PickAt(piece, {0, 0, 0}), 0);
+        EXPECT_EQ(palette.m_strSizeD, c.d);
+        EXPECT_EQ(palette.m_strSizeW, c.w);
+        EXPECT_EQ(palette.m_strSizeH, c.h);
+        EXPECT_EQ(palette.m_strFL, c.fl);
+        EXPECT_EQ(State().shapeKind, c.shapeKind);
+        EXPECT_DOUBLE_EQ(State().previousDiameter, host::WtoF(c.d));
+        EXPECT_DOUBLE_EQ(State().previousWidth, host::WtoF(c.w));
     }
 }
 
