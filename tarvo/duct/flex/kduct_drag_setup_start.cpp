@@ -4,6 +4,7 @@
 // at a located part by its kind.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -35,6 +36,7 @@
 #include "host/editor/sysvars.h"
 #include "host/geom/angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -271,6 +273,26 @@ void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
     RubberBandFrom(data, palette, start);
 }
 
+// In a linked section drawing the part's S401 is the palette height, and the direction text of
+// its KX_PLANE record (second item) is chosen in list 265, added when missing; its position gives
+// the section letter (1 B, 2 C, 3 D, otherwise A).
+void TakeSectionLevelAndDirection(CKDuctView& palette, KDuctDragState& state, host::ObjectId part)
+{
+    palette.m_strFL = host::Format(L"%d", static_cast<int>(AttrNumber(part, L"S401")));
+    host::StringList plane;
+    if (hostutil::ReadXDataStrings(part, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2)
+        return;
+    host::StringList& items = palette.m_direction.items;
+    auto found = std::find(items.begin(), items.end(), plane[1]);
+    if (found == items.end())
+        found = items.insert(items.end(), plane[1]);
+    palette.m_direction.selection = static_cast<int>(found - items.begin());
+    constexpr char kLetters[] = {'A', 'B', 'C', 'D'};
+    const int position = palette.m_direction.selection;
+    state.sectionLetter = position >= 1 && position <= 3 ? kLetters[position] : 'A';
+}
+
 // Step 6: the start at a located part. kStartTaken with start set, or the refusal's result.
 int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId part,
                 const host::Point3d& pick, host::Point3d& start)
@@ -325,7 +347,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
         KxceComn_SetCurrentFromRoute(part);
     }
     if (state.sectionMode)
-        palette.m_strFL = host::Format(L"%d", static_cast<int>(AttrNumber(part, L"S401")));
+        TakeSectionLevelAndDirection(palette, state, part);
     switch (detail) {
         case kEquipmentKind: {
             state.riserMode = 0;

@@ -1,4 +1,5 @@
 // The flexible-duct route drag's set-up and route start, and the palette's relay.
+#include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
@@ -197,6 +198,38 @@ TEST_F(KDuctDragSetupTest, ASectionDrawingRefusesASlopedRouteWithoutAFreeEnd)
     EXPECT_EQ(palette.m_controlMode, 0);
     EXPECT_EQ(palette.m_controlFlag, 2);
     EXPECT_EQ(palette.m_strFL, L"2500");
+}
+
+TEST_F(KDuctDragSetupTest, ASectionStartChoosesThePiecesPlaneDirection)
+{
+    struct Case {
+        host::StringList plane;
+        int selection;
+        char letter;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {{L"A", L"↓"}, 2, 'C', 4},
+        {{L"A", L"→"}, 3, 'D', 4},
+        {{L"A", L"↗"}, 4, 'A', 5},  // added at the end: a position beyond D gives A
+        {{L"A"}, 0, 'A', 4},        // one item: the list keeps its choice
+    };
+    MakeLinkedSection();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        palette.m_direction = {{L"↑", L"←", L"↓", L"→"}, 0};
+        palette.m_routePartIds.clear();
+        const host::ObjectId piece = builder->Piece(L"RT-0001", {0, 0, 0}, {0, 1000, 0}, 2,
+                                                    {{L"S016", L"MARU"}, {L"S401", L"1800"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", c.plane),
+                  hostutil::XDataWrite::Written);
+        PrepareDrag();
+        ASSERT_EQ(PickAt(piece, {0, 1000, 0}), 0);
+        EXPECT_EQ(palette.m_direction.selection, c.selection);
+        EXPECT_EQ(palette.m_direction.items.size(), c.items);
+        EXPECT_EQ(State().sectionLetter, c.letter);
+        EXPECT_EQ(palette.m_strFL, L"1800");
+    }
 }
 
 TEST_F(KDuctDragSetupTest, ASlopedPieceStartsAtTheHeightOfItsMiddle)
