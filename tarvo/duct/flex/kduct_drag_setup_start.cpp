@@ -7,6 +7,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
@@ -236,6 +237,19 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
 void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId symbol,
                   const host::Point3d& pick, host::Point3d& start)
 {
+    // A symbol no route member joins yet has no height of its own and no length.
+    host::ObjectIdList joined;
+    int joinedCount = 0;
+    const host::ObjectId group = RuleComn_getGroupID(symbol, kRouteGroupKind);
+    if (group.IsNull() ||
+        RootComn_GetConnectBlock3(group, symbol, joined, &joinedCount, 0, 0) != 0 ||
+        joined.empty()) {
+        std::wstring height;
+        DuctCore_GetAttrValue(symbol, L"S401", height);
+        if (!height.empty())
+            DuctCore_SetAttrValue(symbol, L"S401", L"");
+        DuctCore_SetAttrValue(symbol, L"S304", L"-");
+    }
     palette.m_sideAlignCounter = 0;
     palette.m_lastSideAlign = -1;
     state.riserSymbolStart = true;

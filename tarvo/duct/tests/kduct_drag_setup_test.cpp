@@ -3,6 +3,7 @@
 #include "kduct_drag_fixture.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
@@ -313,6 +314,54 @@ TEST_F(KDuctDragSetupTest, APieceStartTakesThePiecesSizesAndShape)
         EXPECT_DOUBLE_EQ(State().previousDiameter, host::WtoF(c.d));
         EXPECT_DOUBLE_EQ(State().previousWidth, host::WtoF(c.w));
     }
+}
+
+TEST_F(KDuctDragSetupTest, ARiserSymbolStartTakesItsSizesAndClearsALoneSymbolsRecords)
+{
+    const Attrs records = {{L"S120", L"175"},
+                           {L"S121", L"400"},
+                           {L"S122", L"300"},
+                           {L"S401", L"2000"},
+                           {L"S304", L"500"}};
+    kxcomn_test::PartSpec lone;
+    lone.name = L"RBS-0001";
+    lone.connectMarks = {{0, 0, 0}, {0, 100, 0}};
+    lone.at = {1000, 0, 0};
+    lone.rotationDeg = 30;
+    lone.linkKind = 2;
+    lone.attributes = records;
+    const host::ObjectId alone = builder->Place(lone);
+    palette.m_diameterList = {{L"150", L"200"}, 0};
+    PrepareDrag();
+    ASSERT_EQ(PickAt(alone, {1000, 10, 0}), 0);
+    std::wstring value;
+    DuctCore_GetAttrValue(alone, L"S401", value);
+    EXPECT_EQ(value, L"");
+    DuctCore_GetAttrValue(alone, L"S304", value);
+    EXPECT_EQ(value, L"-");
+    EXPECT_EQ(palette.m_strSizeD, L"175");
+    EXPECT_EQ(palette.m_diameterList.items, (host::StringList{L"150", L"175", L"200"}));
+    EXPECT_EQ(palette.m_diameterList.selection, 1);
+    EXPECT_EQ(palette.m_strSizeW, L"400");
+    EXPECT_DOUBLE_EQ(State().startTopHeight, 300);
+    EXPECT_DOUBLE_EQ(State().startTopHeight2, 300);
+    EXPECT_EQ(State().symbolRotationDeg, 30);
+    EXPECT_TRUE(State().riserSymbolStart);
+    EXPECT_TRUE(Same(palette.m_dragBasePoint, host::Point3d(1000, 0, 0)));
+
+    // A symbol a route piece joins keeps its records.
+    lone.at = {5000, 0, 0};
+    const host::ObjectId joined = builder->Place(lone);
+    const host::ObjectId piece = builder->Piece(L"RT-0001", {4000, 0, 0}, {5000, 0, 0}, 2,
+                                                {{L"S016", L"MARU"}, {L"S120", L"175"}});
+    (void)builder->Group(L"RTGR00002", {piece, joined});
+    palette.m_routePartIds.clear();
+    PrepareDrag();
+    ASSERT_EQ(PickAt(joined, {5000, 10, 0}), 0);
+    DuctCore_GetAttrValue(joined, L"S401", value);
+    EXPECT_EQ(value, L"2000");
+    DuctCore_GetAttrValue(joined, L"S304", value);
+    EXPECT_EQ(value, L"500");
 }
 
 TEST_F(KDuctDragSetupTest, LockedLayersAndAMissingRubberBandRefuseTheStart)
