@@ -1,17 +1,15 @@
 // Readers and writers of flexible-duct parts shared by the flexible-duct drag, makers and commit.
 #include "tarvo/flexduct/flex_route_values.h"
 
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
-
-#include "kxcomn/data/attribute_data.h"
-
-#include "hostutil/blocks_core.h"
-#include "hostutil/xdata.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -24,7 +22,7 @@
 namespace {
 
 constexpr wchar_t kFlexParaApp[] = L"KX_DUCTPARA";
-constexpr int kRoutePieceKind = 1;
+constexpr int kFlexRoutePieceKind = 1;
 
 // The part name of a placed part: its block's recorded name (placed blocks are anonymous), else
 // the block name; nullopt for anything that is no block reference.
@@ -39,16 +37,26 @@ std::optional<std::wstring> FlexBlockName(host::ObjectId id)
 int FlexSymbolKind(wchar_t letter)
 {
     switch (letter) {
-    case L'4': return 10;
-    case L'C': return 4;
-    case L'E': return 9;
-    case L'H': return 10;
-    case L'L': return 2;
-    case L'R': return 8;
-    case L'S': return 5;
-    case L'T': return 3;
-    case L'9': return 11;
-    default: return 12;
+        case L'4':
+            return 10;
+        case L'C':
+            return 4;
+        case L'E':
+            return 9;
+        case L'H':
+            return 10;
+        case L'L':
+            return 2;
+        case L'R':
+            return 8;
+        case L'S':
+            return 5;
+        case L'T':
+            return 3;
+        case L'9':
+            return 11;
+        default:
+            return 12;
     }
 }
 
@@ -121,7 +129,7 @@ int KDuctCore_GetPartKind(host::ObjectId id)
     if (name->starts_with(L"KK"))
         return 0;
     if (name->starts_with(L"RT"))
-        return kRoutePieceKind;
+        return kFlexRoutePieceKind;
     if (name->starts_with(L"RB") && name->size() > 2)
         return FlexSymbolKind((*name)[2]);
     return -1;
@@ -150,7 +158,7 @@ int KDuctCore_IsNotRectangular(host::ObjectId id)
 
 int KDuctCore_IsRectangularRoutePiece(host::ObjectId id)
 {
-    if (KDuctCore_GetPartKind(id) != kRoutePieceKind)
+    if (KDuctCore_GetPartKind(id) != kFlexRoutePieceKind)
         return 0;
     CAttributeData attributes;
     return attributes.GetValueAttID(id, L"S016") == L"KAKU" ? 1 : 0;

@@ -50,15 +50,15 @@ int KDuctCore_AddPieceMarks(host::Entity* entity)
     return DuctCore_AddPieceMarks(entity);
 }
 
-int KDuctCore_DrawPieceBlock(const host::Line* line, host::Point3d& lengthA,
-                             host::Point3d& lengthB, host::Entity* reference, double size,
-                             bool preview, bool rectangular, int material, bool ownLayer,
-                             const wchar_t* layer, int /*colour*/, double sideOffset,
-                             const wchar_t* diameterText, const wchar_t* widthText,
-                             const wchar_t* depthText, const wchar_t* heightText,
-                             const wchar_t* useText, const wchar_t* /*materialText*/,
-                             const void* /*unusedPitch*/, int /*unusedFlag*/,
-                             const wchar_t* hatchPattern, const double* secondHeight)
+int KDuctCore_DrawPieceBlock(const host::Line* line, host::Point3d& lengthA, host::Point3d& lengthB,
+                             host::Entity* reference, double size, bool preview, bool rectangular,
+                             int material, bool ownLayer, const wchar_t* layer, int /*colour*/,
+                             double sideOffset, const wchar_t* diameterText,
+                             const wchar_t* widthText, const wchar_t* depthText,
+                             const wchar_t* heightText, const wchar_t* useText,
+                             const wchar_t* /*materialText*/, const void* /*unusedPitch*/,
+                             int /*unusedFlag*/, const wchar_t* hatchPattern,
+                             const double* secondHeight)
 {
     auto* piece = host::Cast<host::BlockReference>(reference);
     if (line == nullptr || piece == nullptr)
@@ -122,8 +122,8 @@ int KDuctCore_AddHatchToBlock(host::BlockRecord& block, const std::vector<host::
                               const std::vector<double>& bulges2, const std::wstring& pattern,
                               double scale, double angleRad)
 {
-    auto hatch = tarvo::duct::MakeDuctHatch({loop1, bulges1}, {loop2, bulges2}, pattern, scale,
-                                            angleRad);
+    auto hatch =
+        tarvo::duct::MakeDuctHatch({loop1, bulges1}, {loop2, bulges2}, pattern, scale, angleRad);
     if (hatch == nullptr)
         return -1;
     (void)hatch->SetLineWeight(host::LineWeight::W000);

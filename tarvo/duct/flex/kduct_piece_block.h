@@ -49,7 +49,7 @@ struct KDuctPieceLayout {
     int material = 0;
     bool ownLayer = false;  // entities on layer, else on the drawing's current layer
     std::wstring layer;
-    double sideOffset = 0.0;  // moves the sides of a rectangular preview
+    double sideOffset = 0.0;                // moves the sides of a rectangular preview
     const wchar_t* diameterText = nullptr;  // S120
     const wchar_t* widthText = nullptr;     // S121
     const wchar_t* depthText = nullptr;     // S122
@@ -89,15 +89,14 @@ int KDuctCore_AddPieceMarks(host::Entity* entity);
 // used), two arguments without effect, the hatch pattern and the second height (null: none).
 // 0; -1 for a null line or reference, an entity that is no block reference, or as
 // LayoutPieceBlock.
-int KDuctCore_DrawPieceBlock(const host::Line* line, host::Point3d& lengthA,
-                             host::Point3d& lengthB, host::Entity* reference, double size,
-                             bool preview, bool rectangular, int material, bool ownLayer,
-                             const wchar_t* layer, int colour, double sideOffset,
-                             const wchar_t* diameterText, const wchar_t* widthText,
-                             const wchar_t* depthText, const wchar_t* heightText,
-                             const wchar_t* useText, const wchar_t* materialText,
-                             const void* unusedPitch, int unusedFlag, const wchar_t* hatchPattern,
-                             const double* secondHeight);
+int KDuctCore_DrawPieceBlock(const host::Line* line, host::Point3d& lengthA, host::Point3d& lengthB,
+                             host::Entity* reference, double size, bool preview, bool rectangular,
+                             int material, bool ownLayer, const wchar_t* layer, int colour,
+                             double sideOffset, const wchar_t* diameterText,
+                             const wchar_t* widthText, const wchar_t* depthText,
+                             const wchar_t* heightText, const wchar_t* useText,
+                             const wchar_t* materialText, const void* unusedPitch, int unusedFlag,
+                             const wchar_t* hatchPattern, const double* secondHeight);
 
 // The segment from the origin to V = q - p (x, y; z of V from q) shifted by distance along
 // sideAngleDeg + f, f the whole-degree direction of V folded below 180: out1 = the shift,

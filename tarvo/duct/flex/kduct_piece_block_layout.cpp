@@ -1,18 +1,16 @@
 // The layout of a flexible-duct piece block between the ends of its route line: the fixed
 // content moved into place (also in preview) and, when drawn for good, the end caps of
 // rectangular pieces, the ribs of round ones, the hidden outline and the hatching by material.
-#include "tarvo/duct/flex/detail/kduct_piece_layout_steps.h"
-#include "tarvo/duct/flex/kduct_entities.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/flex/detail/kduct_piece_layout_steps.h"
+#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
-
-#include "hostutil/entities_core.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -127,8 +125,7 @@ void DrawRibs(host::BlockRecord& block, const PieceFrameGeometry& frame,
     const double spacing = frame.length / count;
     for (int k = 1; k < count; ++k) {
         const double x = spacing * k;
-        AppendLine(block, frame.AtStart(x, frame.half), frame.AtStart(x, -frame.half),
-                   styles.fine);
+        AppendLine(block, frame.AtStart(x, frame.half), frame.AtStart(x, -frame.half), styles.fine);
     }
 }
 
@@ -147,13 +144,13 @@ void DrawHatch(host::BlockRecord& block, const PieceFrameGeometry& frame,
 {
     const double w = frame.half;
     tarvo::duct::HatchLoopPoints loop;
-    for (const host::Point3d& corner : {frame.AtStart(0.0, -w), frame.AtStart(0.0, w),
-                                        frame.AtEnd(0.0, w), frame.AtEnd(0.0, -w),
-                                        frame.AtStart(0.0, -w)})
+    for (const host::Point3d& corner :
+         {frame.AtStart(0.0, -w), frame.AtStart(0.0, w), frame.AtEnd(0.0, w), frame.AtEnd(0.0, -w),
+          frame.AtStart(0.0, -w)})
         loop.vertices.emplace_back(corner.x, corner.y);
     loop.bulges.assign(loop.vertices.size(), 0.0);
-    const auto hatch = tarvo::duct::MakeDuctHatch(
-        loop, {}, layout.hatchPattern, KxComn_GetGlobalScale() * kHatchScaleFactor, 0.0);
+    const auto hatch = tarvo::duct::MakeDuctHatch(loop, {}, layout.hatchPattern,
+                                                  KxComn_GetGlobalScale() * kHatchScaleFactor, 0.0);
     if (hatch == nullptr)
         return;
     std::vector<std::unique_ptr<host::Entity>> parts;

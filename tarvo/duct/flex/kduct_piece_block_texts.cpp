@@ -1,6 +1,9 @@
 // The height and size texts of a flexible-duct piece: beside a round piece on the side that is up
 // when read, on the axis of a rectangular one, never upside down, only when the piece is long
 // enough for them. The pipe annotation settings govern them.
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/scale_change.h"
@@ -8,10 +11,6 @@
 #include "tarvo/duct/flex/detail/kduct_piece_layout_steps.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -104,9 +103,9 @@ struct TextPlacement {
     host::TextVertMode vertical = host::TextVertMode::Base;
 };
 
-void AppendText(host::BlockRecord& block, const std::wstring& contents,
-                const std::wstring& layer, const TextPlacement& placement, double height,
-                double widthFactor, double rotationRad)
+void AppendText(host::BlockRecord& block, const std::wstring& contents, const std::wstring& layer,
+                const TextPlacement& placement, double height, double widthFactor,
+                double rotationRad)
 {
     SavedNote note;
     note.text = contents;
@@ -158,8 +157,8 @@ void AppendPieceTexts(host::BlockRecord& block, const PieceFrameGeometry& frame,
     if (!(frame.length > wf * h * (m + 2.0 * M)))
         return;
 
-    const double directionDeg = KxComn_C4O5I(std::fmod(
-        std::atan2(frame.sine, frame.cosine) * 180.0 / host::kPi + 360.0, 360.0));
+    const double directionDeg = KxComn_C4O5I(
+        std::fmod(std::atan2(frame.sine, frame.cosine) * 180.0 / host::kPi + 360.0, 360.0));
     const bool readable = InReadingRange(directionDeg);
     double readingDeg = readable ? directionDeg : directionDeg + 180.0;
     if (readingDeg >= 360.0)
@@ -189,8 +188,8 @@ void AppendPieceTexts(host::BlockRecord& block, const PieceFrameGeometry& frame,
                    {base - u * (wf * h), host::TextHorzMode::Right, host::TextVertMode::Base}, h,
                    wf, readingRad);
         AppendText(block, heightText, KXANNOFL_LAYER,
-                   {base + u * (wf * h), host::TextHorzMode::Left, host::TextVertMode::Base}, h,
-                   wf, readingRad);
+                   {base + u * (wf * h), host::TextHorzMode::Left, host::TextVertMode::Base}, h, wf,
+                   readingRad);
     } else if (!sizeText.empty()) {
         AppendText(block, sizeText, KXANNOSIZE_LAYER, {base}, h, wf, readingRad);
     } else if (!heightText.empty()) {

@@ -2,6 +2,8 @@
 // engine's flexible twins.
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/shared/route_rule_append.h"
@@ -12,10 +14,8 @@
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -49,12 +49,12 @@ DrawnSide SideFor(Maker maker, const KDuctPieceRecords& records, const host::Poi
 {
     const KDuctPieceSwitches& switches = KDuctPieceState();
     switch (records.shape) {
-    case PieceShape::Round:
-        return {host::WtoF(records.diameter), false, false};
-    case PieceShape::Unknown:
-        return {0.0, false, true};
-    case PieceShape::Rectangular:
-        break;
+        case PieceShape::Round:
+            return {host::WtoF(records.diameter), false, false};
+        case PieceShape::Unknown:
+            return {0.0, false, true};
+        case PieceShape::Rectangular:
+            break;
     }
     const bool section = switches.sectionSwitch != 0;
     const bool plan = switches.planSwitch != 0;
@@ -108,6 +108,8 @@ host::ObjectId MakeSingleLine(const KDuctPieceRecords& records, host::Line& line
         return {};
     if (length != nullptr)
         *length = made;
+    KDuctCore_DrawSizeNote(id, &line, records.shape == PieceShape::Rectangular ? 1 : 0,
+                           records.diameter, records.width, records.depth, records.height);
     (void)KDuctCore_SetMaterialNo(id, records.material);
     if (records.lineRead)
         DuctParts_SetPartEntitiesStyle(id, records.lineLayer, records.lineLinetype,
@@ -126,8 +128,8 @@ host::ObjectId MakeDoubleLine(Maker maker, host::ObjectId oldPiece,
         return {};
     std::wstring oldLayer;
     int oldColour = -1;
-    const bool keepStyle = maker == Maker::Rebuild &&
-                           KDuctCore_GetBlockLayerColor(oldPiece, oldLayer, oldColour) == 0;
+    const bool keepStyle =
+        maker == Maker::Rebuild && KDuctCore_GetBlockLayerColor(oldPiece, oldLayer, oldColour) == 0;
     const DrawnSide side = SideFor(maker, records, a, b);
     KDuctPieceLayout layout;
     layout.start = line.Start();

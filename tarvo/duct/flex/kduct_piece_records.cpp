@@ -2,16 +2,15 @@
 // rectangular pieces seen in a section.
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/part_properties.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -65,9 +64,9 @@ KDuctPieceRecords ReadPieceRecords(host::ObjectId piece)
     KDuctCore_GetPlaneDirection(piece, records.viewCode);
     // Placed parts keep their block name as the part name of an anonymous block.
     records.blockName = tarvo::duct::PartNameOf(piece);
-    records.lineRead = RootComn_GetRootLineInfo(piece, nullptr, records.lineLayer,
-                                                records.lineLinetype, records.lineWeight,
-                                                records.lineColour) == 0;
+    records.lineRead =
+        RootComn_GetRootLineInfo(piece, nullptr, records.lineLayer, records.lineLinetype,
+                                 records.lineWeight, records.lineColour) == 0;
     return records;
 }
 

@@ -1,5 +1,8 @@
 // The in-place redraws of flexible-duct pieces for a new route line, and the writers of a
 // piece's double-line angle and material items.
+#include "hostutil/xdata.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 #include "tarvo/duct/flex/kduct_entities.h"
@@ -9,10 +12,8 @@
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -21,8 +22,6 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
-
-#include "hostutil/xdata.h"
 
 #include <memory>
 #include <string>
@@ -137,12 +136,16 @@ void KDuctCore_ReplacePieceBlock(host::ObjectId piece, host::Line* line, host::P
     }
     if (line == nullptr)
         return;
+    using namespace tarvo::duct::flex;
+    const KDuctPieceRecords records = ReadPieceRecords(piece);
     {
         auto reference = host::OpenForWrite<host::BlockReference>(piece);
         if (!reference)
             return;
         (void)KDuctCore_LayoutSingleLinePiece(*reference, *line, a, b, unused, length);
     }
+    KDuctCore_DrawSizeNote(piece, line, records.shape == PieceShape::Rectangular ? 1 : 0,
+                           records.diameter, records.width, records.depth, records.height);
     DuctParts_SetBlockEntitiesByBlock(piece, 0);
 }
 

@@ -1,12 +1,11 @@
 // The small readers and writers of flexible-duct parts: parameter-list look-ups, the midpoint,
 // part kinds by part name, the shape tests, the template text split, the palette's centre
 // height, the attribute-record setters and the take-over of a piece's values.
-#include "kduct_fixture.h"
-
-#include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "hostutil/xdata_core.h"
+#include "kduct_fixture.h"
+#include "tarvo/duct/flex/kduct_state.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +70,11 @@ TEST(KDuctCenterHeight, RoundsHalfAwayFromZero)
         const wchar_t* fl;
         const wchar_t* text;
     };
-    const Case cases[] = {{L"2700", L"2700"}, {L"2700.5", L"2701"}, {L"-150.5", L"-151"},
-                          {L"-150.4", L"-150"}, {L"", L"0"}};
+    const Case cases[] = {{L"2700", L"2700"},
+                          {L"2700.5", L"2701"},
+                          {L"-150.5", L"-151"},
+                          {L"-150.4", L"-150"},
+                          {L"", L"0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.fl));
         CKDuctView palette;
@@ -89,16 +91,16 @@ TEST(KDuctAttrSetters, ReplaceTheValueOrAppendTheirItem)
     KDuctCore_SetAttrP0K(L"1", record);
     KDuctCore_SetAttrSZAI(L"アルミ", record);
     KDuctCore_SetAttrP01(L"1.5", record);
-    const host::StringList expected{L"2|RT-001|1.00|",       L"STYP|フレキシブルダクト|1|1|99|1|",
-                                    L"S402|2550|6|1|99|1|",  L"$P0K|1|1|0|99|0|",
+    const host::StringList expected{L"2|RT-001|1.00|",        L"STYP|フレキシブルダクト|1|1|99|1|",
+                                    L"S402|2550|6|1|99|1|",   L"$P0K|1|1|0|99|0|",
                                     L"SZAI|アルミ|1|1|99|1|", L"$P01|1.5|6|0|99|0|"};
     EXPECT_EQ(record, expected);
 }
 
 class FlexRouteValues : public KDuctTest {
 protected:
-    host::ObjectId Part(const std::wstring& name, std::vector<std::pair<std::wstring, std::wstring>>
-                                                      attributes = {})
+    host::ObjectId Part(const std::wstring& name,
+                        std::vector<std::pair<std::wstring, std::wstring>> attributes = {})
     {
         return builder->Place({.name = name, .at = {0, 0, 0}, .attributes = std::move(attributes)});
     }
@@ -123,10 +125,10 @@ TEST_F(FlexRouteValues, PartKindsComeFromThePartName)
         int detail;
     };
     const Case cases[] = {
-        {L"KK-001", 0, 0},    {L"RT-001", 1, 1},    {L"RTM-0001", 1, 1},  {L"RBL-1", 2, 2},
-        {L"RBT-1", 3, 3},     {L"RBC-1", 4, 4},     {L"RBS-1", 5, 5},     {L"RBS1", 5, 5},
-        {L"RBSL-1", 5, 51},   {L"RBST-1", 5, 52},   {L"RBSU-1", 5, 53},   {L"RBE-1", 9, 9},
-        {L"RBH-1", 10, 10},   {L"RB4-1", 10, 10},   {L"RB9-1", 11, 11},   {L"RBV-1", 12, 12},
+        {L"KK-001", 0, 0},   {L"RT-001", 1, 1},  {L"RTM-0001", 1, 1}, {L"RBL-1", 2, 2},
+        {L"RBT-1", 3, 3},    {L"RBC-1", 4, 4},   {L"RBS-1", 5, 5},    {L"RBS1", 5, 5},
+        {L"RBSL-1", 5, 51},  {L"RBST-1", 5, 52}, {L"RBSU-1", 5, 53},  {L"RBE-1", 9, 9},
+        {L"RBH-1", 10, 10},  {L"RB4-1", 10, 10}, {L"RB9-1", 11, 11},  {L"RBV-1", 12, 12},
         {L"LJD120", -1, -1},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,7 @@
 // The flexible-duct piece block: its name and fixed content, the layout by shape and material
 // (ribs, widening, hatch, end caps), the preview re-layout, the texts and the refusals.
 #include "kduct_piece_fixture.h"
-
 #include "tarvo/app/section/size_anno_text.h"
-
 #include "tarvo/duct/flex/kduct_view.h"
 
 #include "host/db/entities/hatch.h"
@@ -85,9 +83,13 @@ TEST_F(KDuctPieceTest, ANewPieceBlockIsNamedRtmAndHoldsItsFixedContentInOrder)
             EXPECT_TRUE(SamePoint(line->End(), Point3d()));
         }
     }
-    const std::vector<std::wstring> expected{
-        L"point " + KXCONECT_LAYER, L"point " + KXCONECT_LAYER, L"point " + KXLENGTH_LAYER,
-        L"point " + KXLENGTH_LAYER, L"line", L"line", L"line"};
+    const std::vector<std::wstring> expected{L"point " + KXCONECT_LAYER,
+                                             L"point " + KXCONECT_LAYER,
+                                             L"point " + KXLENGTH_LAYER,
+                                             L"point " + KXLENGTH_LAYER,
+                                             L"line",
+                                             L"line",
+                                             L"line"};
     EXPECT_EQ(order, expected);
 }
 
@@ -102,10 +104,18 @@ TEST_F(KDuctPieceTest, RoundPiecesAreDrawnByTheirMaterial)
         bool hatched;
     };
     const Case cases[] = {
-        {"material 2 is 50 wider, ribs 100 apart", 2, 1000.0, 200.0,
-         {100, 200, 300, 400, 500, 600, 700, 800, 900}, false},
-        {"ribs evenly spaced, never more than 100 apart", 2, 250.0, 200.0,
-         {250.0 / 3.0, 500.0 / 3.0}, false},
+        {"material 2 is 50 wider, ribs 100 apart",
+         2,
+         1000.0,
+         200.0,
+         {100, 200, 300, 400, 500, 600, 700, 800, 900},
+         false},
+        {"ribs evenly spaced, never more than 100 apart",
+         2,
+         250.0,
+         200.0,
+         {250.0 / 3.0, 500.0 / 3.0},
+         false},
         {"material 1 keeps its diameter; 100 or less has no rib", 1, 100.0, 150.0, {}, false},
         {"material 0 is plain", 0, 1000.0, 150.0, {}, false},
         {"material 3 is hatched and has no ribs", 3, 1000.0, 150.0, {}, true},
@@ -186,12 +196,11 @@ TEST_F(KDuctPieceTest, EndCapsFollowTheSequenceAndASlopeSuppressesThem)
             }
     }
     KDuctPieceState().endCapSequence = 0;
-    const PieceContent both =
-        ContentOf(PlacePiece([] {
-            KDuctPieceLayout layout = Round(400.0, 0, Point3d(0, 0, 0), Point3d(1000, 0, 0));
-            layout.rectangular = true;
-            return layout;
-        }()));
+    const PieceContent both = ContentOf(PlacePiece([] {
+        KDuctPieceLayout layout = Round(400.0, 0, Point3d(0, 0, 0), Point3d(1000, 0, 0));
+        layout.rectangular = true;
+        return layout;
+    }()));
     EXPECT_EQ(CrossingsOn(both, L"0"), (std::vector<double>{0.0, 1000.0}));
     EXPECT_EQ(KDuctPieceState().endCapSequence, 0);
 }
@@ -214,7 +223,8 @@ TEST_F(KDuctPieceTest, APreviewReLayoutOnlyMovesTheFixedContent)
     const PieceContent content = ContentOf(piece);
     EXPECT_EQ(content.count, 7u) << "nothing appended";
     ASSERT_EQ(content.connectPoints.size(), 2u);
-    EXPECT_TRUE(SamePoint(content.connectPoints[1], Point3d(-400, 700, 0))) << "D = E - S of the last layout";
+    EXPECT_TRUE(SamePoint(content.connectPoints[1], Point3d(-400, 700, 0)))
+        << "D = E - S of the last layout";
     EXPECT_TRUE(SamePoint(content.otherPoints[1], Point3d(-400, 700, 0)));
     EXPECT_NEAR(content.lines[2].end.x, -400.0, 1e-9) << "the centre line follows";
 }
@@ -315,8 +325,7 @@ TEST_F(KDuctPieceTest, ABlockShortOfItsFixedContentIsRefusedUnchanged)
         Point3d b(1000, 0, 0);
         EXPECT_EQ(KDuctCore_DrawPieceBlock(&line, a, b, reference.get(), 150.0, false, false, 3,
                                            false, nullptr, 0, 0.0, L"150", nullptr, nullptr,
-                                           L"2700", L"SA", nullptr, nullptr, 0, L"ANSI31",
-                                           nullptr),
+                                           L"2700", L"SA", nullptr, nullptr, 0, L"ANSI31", nullptr),
                   -1);
         const PieceContent content = ContentOf(AppendThroughRouteRules(std::move(reference)));
         EXPECT_EQ(content.count, 6u);
@@ -324,8 +333,8 @@ TEST_F(KDuctPieceTest, ABlockShortOfItsFixedContentIsRefusedUnchanged)
     host::Line line(Point3d(0, 0, 0), Point3d(1000, 0, 0));
     Point3d a, b;
     EXPECT_EQ(KDuctCore_DrawPieceBlock(&line, a, b, &line, 150.0, false, false, 0, false, nullptr,
-                                       0, 0.0, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, nullptr, 0, L"ANSI31", nullptr),
+                                       0, 0.0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, 0, L"ANSI31", nullptr),
               -1)
         << "no block reference";
 }

@@ -5,13 +5,11 @@
 
 #include "duct_hatch_patterns.h"
 #include "kduct_fixture.h"
-
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -145,8 +143,8 @@ protected:
                                                                      : content.otherPoints)
                     .push_back(point->Position());
             else if (const auto* text = host::Cast<host::Text>(entity.get()))
-                content.texts.push_back({text->Layer(), text->TextString(),
-                                         text->AlignmentPoint(), text->RotationRad() * 180.0 / 3.14159265358979323846,
+                content.texts.push_back({text->Layer(), text->TextString(), text->AlignmentPoint(),
+                                         text->RotationRad() * 180.0 / 3.14159265358979323846,
                                          text->HorizontalMode(), text->VerticalMode()});
         }
         return content;

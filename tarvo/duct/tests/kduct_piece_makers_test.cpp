@@ -1,28 +1,27 @@
 // The flexible-duct piece makers: the hand-over between the duct engine and this one, the side
 // drawn by section, plan and view code, the records carried over, the rounded length, the
 // in-place redraws, the parameter writers, and a failed block creation that keeps the old piece.
-#include "kduct_piece_fixture.h"
-
-#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/piece/flexible_twins.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "hostutil/xdata_core.h"
+#include "kduct_piece_fixture.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/piece/flexible_twins.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-
-#include <optional>
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,8 +35,11 @@ using Items = std::vector<std::pair<std::wstring, std::wstring>>;
 
 Items FlexRectItems(bool flexible)
 {
-    Items items{{L"S016", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"300"},
-                {L"S401", L"2700"}, {L"S303", L"SA"}};
+    Items items{{L"S016", L"KAKU"},
+                {L"S121", L"500"},
+                {L"S122", L"300"},
+                {L"S401", L"2700"},
+                {L"S303", L"SA"}};
     if (flexible)
         items.emplace_back(L"$P0K", L"1");
     return items;
@@ -119,15 +121,14 @@ TEST_F(KDuctPieceMakers, EachEngineHandsTheOtherItsPieces)
         {"duct piece, merge", false, &KDuctCore_MakePieceAlongLine, &duct::RebuildPieceFromLine},
         {"flexible piece, rebuild", true, &KDuctCore_RebuildPieceAlongLine,
          &duct::RebuildPieceAlongLine},
-        {"flexible piece, merge", true, &KDuctCore_MakePieceAlongLine,
-         &duct::RebuildPieceFromLine},
+        {"flexible piece, merge", true, &KDuctCore_MakePieceAlongLine, &duct::RebuildPieceFromLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<PieceContent> made;
         for (auto maker : {c.flexMaker, c.ductMaker}) {
-            const host::ObjectId piece =
-                DoubleLine(FlexRoundItems(c.flexible), {L"材質:2"}, Point3d(0, 0, 0), Point3d(2000, 0, 0));
+            const host::ObjectId piece = DoubleLine(FlexRoundItems(c.flexible), {L"材質:2"},
+                                                    Point3d(0, 0, 0), Point3d(2000, 0, 0));
             host::Line line(Point3d(0, 0, 0), Point3d(1500, 0, 0));
             host::ObjectId id;
             double length = 0.0;
@@ -170,8 +171,8 @@ TEST_F(KDuctPieceMakers, ARectangularPieceShowsTheSideTheDrawingSees)
         KDuctPieceState().planSwitch = c.plan;
         KDuctPieceState().sectionOrientation = c.orientation;
         const auto makePiece = [&] {
-            const host::ObjectId piece = DoubleLine(FlexRectItems(true), {L"単独配置:1", L"複線角度:0.0"},
-                                                    Point3d(0, 0, 0), c.end);
+            const host::ObjectId piece = DoubleLine(
+                FlexRectItems(true), {L"単独配置:1", L"複線角度:0.0"}, Point3d(0, 0, 0), c.end);
             EXPECT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", {L"1A2", c.view}),
                       hostutil::XDataWrite::Written);
             return piece;
@@ -189,6 +190,42 @@ TEST_F(KDuctPieceMakers, ARectangularPieceShowsTheSideTheDrawingSees)
         const host::ObjectId redrawn = makePiece();
         KDuctCore_ReplaceRouteMarkBlock(redrawn, &line, line.Start(), line.End(), 0, nullptr);
         EXPECT_NEAR(DrawnWidth(ContentOf(redrawn)), c.redrawn, 1e-9) << "redrawn in place";
+    }
+}
+
+TEST_F(KDuctPieceMakers, AnInPlaceRedrawInALinkedSectionDrawingShowsTheHeight)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection section{L"A", doc, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+    ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    struct Case {
+        const char* what;
+        int plan, orientation;
+        const wchar_t* view;
+        double width;
+    };
+    const Case cases[] = {
+        {"section drawing", 0, 0, L"A", 300},
+        {"drawn as plan", 1, 0, L"A", 500},
+        {"vertical, view A, alone, flat", 0, 1, L"A", 500},
+        {"vertical, view B, alone, flat", 0, 1, L"B", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KDuctPieceState().planSwitch = c.plan;
+        KDuctPieceState().sectionOrientation = c.orientation;
+        const host::ObjectId piece =
+            DoubleLine(FlexRectItems(true), {L"単独配置:1", L"複線角度:0.0"}, Point3d(0, 0, 0),
+                       Point3d(0, 1000, 0));
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", {L"1A2", c.view}),
+                  hostutil::XDataWrite::Written);
+        host::Line line(Point3d(0, 0, 0), Point3d(0, 800, 0));
+        KDuctCore_ReplaceRouteMarkBlock(piece, &line, line.Start(), line.End(), 0, nullptr);
+        EXPECT_NEAR(DrawnWidth(ContentOf(piece)), c.width, 1e-9);
     }
 }
 
@@ -245,7 +282,8 @@ TEST_F(KDuctPieceMakers, LengthsAreRoundedToWholeNumbers)
         ASSERT_EQ(maker(piece, &line, line.Start(), line.End(), &id, &length), 0);
         EXPECT_DOUBLE_EQ(length, 1235.0);
     }
-    const host::ObjectId piece = DoubleLine(FlexRoundItems(true), {}, Point3d(0, 0, 0), Point3d(2000, 0, 0));
+    const host::ObjectId piece =
+        DoubleLine(FlexRoundItems(true), {}, Point3d(0, 0, 0), Point3d(2000, 0, 0));
     double length = 0.0;
     KDuctCore_ReplaceRouteMarkBlock(piece, &line, line.Start(), line.End(), 0, &length);
     EXPECT_DOUBLE_EQ(length, 1235.0);
@@ -284,9 +322,8 @@ TEST_F(KDuctPieceMakers, AFailedBlockCreationKeepsTheOldPiece)
         } else {
             EXPECT_EQ(result, 0);
             EXPECT_FALSE(direct.IsNull());
-            const host::ObjectId again = RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece,
-                                                            Point3d(0, 0, 0), Point3d(1500, 0, 0),
-                                                            0, 2);
+            const host::ObjectId again = RuleComn_rootMerge(
+                &KDuctCore_MakePieceAlongLine, piece, Point3d(0, 0, 0), Point3d(1500, 0, 0), 0, 2);
             EXPECT_FALSE(again.IsNull());
             EXPECT_TRUE(Erased(piece)) << "a made piece replaces the old one";
         }
@@ -301,8 +338,8 @@ TEST_F(KDuctPieceMakers, APieceOfNoKnownShapeIsItsCentreLineOnly)
         DoubleLine(items, {L"材質:3"}, Point3d(0, 0, 0), Point3d(2000, 0, 0));
     host::Line line(Point3d(0, 0, 0), Point3d(1500, 0, 0));
     host::ObjectId id;
-    ASSERT_EQ(KDuctCore_RebuildPieceAlongLine(piece, &line, Point3d(100, 0, 0),
-                                              Point3d(1400, 0, 0), &id, nullptr),
+    ASSERT_EQ(KDuctCore_RebuildPieceAlongLine(piece, &line, Point3d(100, 0, 0), Point3d(1400, 0, 0),
+                                              &id, nullptr),
               0);
     const PieceContent content = ContentOf(id);
     EXPECT_EQ(content.count, 7u) << "no outline, caps, ribs, hatch or texts";

@@ -13,12 +13,13 @@ enum class PieceShape { Round, Rectangular, Unknown };
 
 struct KDuctPieceRecords {
     PieceShape shape = PieceShape::Unknown;
-    std::wstring diameter, width, depth, height, use, materialText;  // S120 S121 S122 S401 S303 S040
+    std::wstring diameter, width, depth, height, use,
+        materialText;  // S120 S121 S122 S401 S303 S040
     int material = 0;
-    double secondHeight = 0.0;                   // S402
-    std::optional<double> doubleLineAngle;       // 複線角度:
-    int singlePlaced = 0;                        // 単独配置:
-    std::wstring viewCode;                       // second KX_PLANE item
+    double secondHeight = 0.0;              // S402
+    std::optional<double> doubleLineAngle;  // 複線角度:
+    int singlePlaced = 0;                   // 単独配置:
+    std::wstring viewCode;                  // second KX_PLANE item
     std::wstring blockName;
     // The route line settings of the piece.
     bool lineRead = false;
