@@ -306,6 +306,28 @@ void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctVie
     palette.m_strFL = host::Format(L"%d", static_cast<int>(level));
 }
 
+void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int /*flag*/,
+                                   const host::Point3d& /*point*/)
+{
+    using tarvo::flexduct::AttrText;
+    const struct {
+        const wchar_t* item;
+        std::wstring* text;
+    } rows[] = {{L"S120", &palette.m_strSizeD},
+                {L"S121", &palette.m_strSizeW},
+                {L"S122", &palette.m_strSizeH},
+                {L"S401", &palette.m_strFL}};
+    for (const auto& row : rows) {
+        const std::wstring value = AttrText(part, row.item);
+        if (!value.empty())
+            *row.text = host::Format(L"%d", static_cast<int>(host::WtoF(value.c_str())));
+    }
+    std::wstring shape = AttrText(part, L"S016");
+    if (shape.empty())
+        shape = AttrText(part, L"S041");
+    tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind = shape == L"KAKU" ? 1 : 0;
+}
+
 void KDuctCore_ClearPartTables()
 {
     tarvo::duct::flex::KDuctEngineState& engine = tarvo::duct::flex::KDuctEngine();

@@ -101,6 +101,13 @@ host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start, const host:
 // (otherwise); other shapes leave it.
 void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette);
 
+// The palette's D, W and H texts from the part's S120, S121 and S122 and its FL text from S401
+// (each "%d", cut toward zero, where the part has the item), and the drag's shape kind (1 when
+// the part's S016, else S041, is "KAKU"). The part's type is not taken over: the flexible-duct
+// type lists are the palette's own. flag and point are not read.
+void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int flag,
+                                   const host::Point3d& point);
+
 // Empties the lists the fitting builders collect their parameter items in and resets the list
 // kind to 0.
 void KDuctCore_ClearPartTables();

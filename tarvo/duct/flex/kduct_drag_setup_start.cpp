@@ -4,8 +4,10 @@
 // at a located part by its kind.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
@@ -36,6 +38,7 @@
 #include "host/editor/sysvars.h"
 #include "host/geom/angles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -235,6 +238,19 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
 void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId symbol,
                   const host::Point3d& pick, host::Point3d& start)
 {
+    // A symbol no route member joins yet has no height of its own and no length.
+    host::ObjectIdList joined;
+    int joinedCount = 0;
+    const host::ObjectId group = RuleComn_getGroupID(symbol, kRouteGroupKind);
+    if (group.IsNull() ||
+        RootComn_GetConnectBlock3(group, symbol, joined, &joinedCount, 0, 0) != 0 ||
+        joined.empty()) {
+        std::wstring height;
+        DuctCore_GetAttrValue(symbol, L"S401", height);
+        if (!height.empty())
+            DuctCore_SetAttrValue(symbol, L"S401", L"");
+        DuctCore_SetAttrValue(symbol, L"S304", L"-");
+    }
     palette.m_sideAlignCounter = 0;
     palette.m_lastSideAlign = -1;
     state.riserSymbolStart = true;
@@ -270,6 +286,26 @@ void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
     const host::Point3d points[] = {pick, start};
     (void)KDuctCore_DrawRoutePreview(kRiserPreviewKind, &data, points, 2, palette);
     RubberBandFrom(data, palette, start);
+}
+
+// In a linked section drawing the part's S401 is the palette height, and the direction text of
+// its KX_PLANE record (second item) is chosen in list 265, added when missing; its position gives
+// the section letter (1 B, 2 C, 3 D, otherwise A).
+void TakeSectionLevelAndDirection(CKDuctView& palette, KDuctDragState& state, host::ObjectId part)
+{
+    palette.m_strFL = host::Format(L"%d", static_cast<int>(AttrNumber(part, L"S401")));
+    host::StringList plane;
+    if (hostutil::ReadXDataStrings(part, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2)
+        return;
+    host::StringList& items = palette.m_direction.items;
+    auto found = std::find(items.begin(), items.end(), plane[1]);
+    if (found == items.end())
+        found = items.insert(items.end(), plane[1]);
+    palette.m_direction.selection = static_cast<int>(found - items.begin());
+    constexpr char kLetters[] = {'A', 'B', 'C', 'D'};
+    const int position = palette.m_direction.selection;
+    state.sectionLetter = position >= 1 && position <= 3 ? kLetters[position] : 'A';
 }
 
 // Step 6: the start at a located part. kStartTaken with start set, or the refusal's result.
@@ -322,11 +358,11 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
         state.sectionStartPoint = pick;
     state.lastPartKind = KDuctCore_GetPartKind(part);
     if (detail != kEquipmentKind) {
-        state.shapeKind = KDuctCore_IsNotRectangular(part) == 0 ? 1 : 0;
+        KDuctCore_FillPaletteFromPart(part, palette, 0, pick);
         KxceComn_SetCurrentFromRoute(part);
     }
     if (state.sectionMode)
-        palette.m_strFL = host::Format(L"%d", static_cast<int>(AttrNumber(part, L"S401")));
+        TakeSectionLevelAndDirection(palette, state, part);
     switch (detail) {
         case kEquipmentKind: {
             state.riserMode = 0;

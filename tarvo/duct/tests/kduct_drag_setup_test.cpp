@@ -1,11 +1,15 @@
 // The flexible-duct route drag's set-up and route start, and the palette's relay.
+#include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/file_cache.h"
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/layer_record.h"
@@ -13,6 +17,8 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <algorithm>
@@ -21,6 +27,7 @@ namespace tarvo::testing {
 namespace {
 
 namespace flex = tarvo::duct::flex;
+using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
 
 class KDuctDragSetupTest : public KDuctDragTest {
 protected:
@@ -167,6 +174,68 @@ TEST_F(KDuctDragSetupTest, ASectionDrawingRoundsTheDragPointAndRefusesAFreeStart
     }
 }
 
+TEST_F(KDuctDragSetupTest, ASectionDrawingRefusesASlopedRouteWithoutAFreeEnd)
+{
+    const Attrs round = {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}};
+    const host::ObjectId sloped = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 1000, 0}, 2, round);
+    const host::ObjectId before = builder->Piece(L"RT-0002", {-1000, 0, 0}, {0, 0, 0}, 2, round);
+    const host::ObjectId after =
+        builder->Piece(L"RT-0003", {1000, 1000, 0}, {2000, 1000, 0}, 2, round);
+    (void)builder->Group(L"RTGR00001", {before, sloped, after});
+    ASSERT_EQ(KxceComn_GetRoutePartEnds(sloped, nullptr, nullptr, nullptr, 0), 0);
+    const host::ObjectId vertical =
+        builder->Piece(L"RT-0004", {5000, 0, 0}, {5000, 1000, 0}, 2, round);
+    MakeLinkedSection();
+    PrepareDrag();
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(PickAt(sloped, {500, 500, 0}), 0);
+    EXPECT_TRUE(WasPrinted(res::kLocateVerticalRoute));
+    EXPECT_TRUE(drag->Data().locate.ids.empty());
+    EXPECT_TRUE(StartCallbackWaits());
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+
+    // A vertical piece with a free end starts, snapping at 45 degrees with control mode 2.
+    EXPECT_EQ(PickAt(vertical, {5000, 1000, 0}), 0);
+    EXPECT_TRUE(SegmentCallbackRuns());
+    EXPECT_TRUE(State().sectionMode);
+    EXPECT_EQ(palette.m_shapeListMode, 1);
+    EXPECT_EQ(palette.m_controlMode, 0);
+    EXPECT_EQ(palette.m_controlFlag, 2);
+    EXPECT_EQ(palette.m_strFL, L"2500");
+}
+
+TEST_F(KDuctDragSetupTest, ASectionStartChoosesThePiecesPlaneDirection)
+{
+    struct Case {
+        host::StringList plane;
+        int selection;
+        char letter;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {{L"A", L"↓"}, 2, 'C', 4},
+        {{L"A", L"→"}, 3, 'D', 4},
+        {{L"A", L"↗"}, 4, 'A', 5},  // added at the end: a position beyond D gives A
+        {{L"A"}, 0, 'A', 4},        // one item: the list keeps its choice
+    };
+    MakeLinkedSection();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        palette.m_direction = {{L"↑", L"←", L"↓", L"→"}, 0};
+        palette.m_routePartIds.clear();
+        const host::ObjectId piece = builder->Piece(L"RT-0001", {0, 0, 0}, {0, 1000, 0}, 2,
+                                                    {{L"S016", L"MARU"}, {L"S401", L"1800"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_PLANE", c.plane),
+                  hostutil::XDataWrite::Written);
+        PrepareDrag();
+        ASSERT_EQ(PickAt(piece, {0, 1000, 0}), 0);
+        EXPECT_EQ(palette.m_direction.selection, c.selection);
+        EXPECT_EQ(palette.m_direction.items.size(), c.items);
+        EXPECT_EQ(State().sectionLetter, c.letter);
+        EXPECT_EQ(palette.m_strFL, L"1800");
+    }
+}
+
 TEST_F(KDuctDragSetupTest, ASlopedPieceStartsAtTheHeightOfItsMiddle)
 {
     struct Case {
@@ -201,6 +270,101 @@ TEST_F(KDuctDragSetupTest, ASlopedPieceStartsAtTheHeightOfItsMiddle)
         EXPECT_EQ(palette.m_routePartIds, host::ObjectIdList{piece});
         EXPECT_TRUE(SegmentCallbackRuns());
     }
+}
+
+TEST_F(KDuctDragSetupTest, APieceStartTakesThePiecesSizesAndShape)
+{
+    struct Case {
+        const char* why;
+        Attrs attributes;
+        const wchar_t* d;
+        const wchar_t* w;
+        const wchar_t* h;
+        const wchar_t* fl;
+        int shapeKind;
+    };
+    const Case cases[] = {
+        {"round",
+         {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2700.6"}},
+         L"200",
+         L"300",
+         L"200",
+         L"2700",
+         0},
+        {"rectangular by S041",
+         {{L"S041", L"KAKU"}, {L"S121", L"500"}, {L"S122", L"250"}, {L"S401", L"3000"}},
+         L"150",
+         L"500",
+         L"250",
+         L"3000",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        palette.m_strSizeD = L"150";
+        palette.m_strSizeW = L"300";
+        palette.m_strSizeH = L"200";
+        palette.m_routePartIds.clear();
+        const host::ObjectId piece =
+            builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, c.attributes);
+        PrepareDrag();
+        ASSERT_EQ(PickAt(piece, {0, 0, 0}), 0);
+        EXPECT_EQ(palette.m_strSizeD, c.d);
+        EXPECT_EQ(palette.m_strSizeW, c.w);
+        EXPECT_EQ(palette.m_strSizeH, c.h);
+        EXPECT_EQ(palette.m_strFL, c.fl);
+        EXPECT_EQ(State().shapeKind, c.shapeKind);
+        EXPECT_DOUBLE_EQ(State().previousDiameter, host::WtoF(c.d));
+        EXPECT_DOUBLE_EQ(State().previousWidth, host::WtoF(c.w));
+    }
+}
+
+TEST_F(KDuctDragSetupTest, ARiserSymbolStartTakesItsSizesAndClearsALoneSymbolsRecords)
+{
+    const Attrs records = {{L"S120", L"175"},
+                           {L"S121", L"400"},
+                           {L"S122", L"300"},
+                           {L"S401", L"2000"},
+                           {L"S304", L"500"}};
+    kxcomn_test::PartSpec lone;
+    lone.name = L"RBS-0001";
+    lone.connectMarks = {{0, 0, 0}, {0, 100, 0}};
+    lone.at = {1000, 0, 0};
+    lone.rotationDeg = 30;
+    lone.linkKind = 2;
+    lone.attributes = records;
+    const host::ObjectId alone = builder->Place(lone);
+    palette.m_diameterList = {{L"150", L"200"}, 0};
+    PrepareDrag();
+    ASSERT_EQ(PickAt(alone, {1000, 10, 0}), 0);
+    std::wstring value;
+    DuctCore_GetAttrValue(alone, L"S401", value);
+    EXPECT_EQ(value, L"");
+    DuctCore_GetAttrValue(alone, L"S304", value);
+    EXPECT_EQ(value, L"-");
+    EXPECT_EQ(palette.m_strSizeD, L"175");
+    EXPECT_EQ(palette.m_diameterList.items, (host::StringList{L"150", L"175", L"200"}));
+    EXPECT_EQ(palette.m_diameterList.selection, 1);
+    EXPECT_EQ(palette.m_strSizeW, L"400");
+    EXPECT_DOUBLE_EQ(State().startTopHeight, 300);
+    EXPECT_DOUBLE_EQ(State().startTopHeight2, 300);
+    EXPECT_EQ(State().symbolRotationDeg, 30);
+    EXPECT_TRUE(State().riserSymbolStart);
+    EXPECT_TRUE(Same(palette.m_dragBasePoint, host::Point3d(1000, 0, 0)));
+
+    // A symbol a route piece joins keeps its records.
+    lone.at = {5000, 0, 0};
+    const host::ObjectId joined = builder->Place(lone);
+    const host::ObjectId piece = builder->Piece(L"RT-0001", {4000, 0, 0}, {5000, 0, 0}, 2,
+                                                {{L"S016", L"MARU"}, {L"S120", L"175"}});
+    (void)builder->Group(L"RTGR00002", {piece, joined});
+    palette.m_routePartIds.clear();
+    PrepareDrag();
+    ASSERT_EQ(PickAt(joined, {5000, 10, 0}), 0);
+    DuctCore_GetAttrValue(joined, L"S401", value);
+    EXPECT_EQ(value, L"2000");
+    DuctCore_GetAttrValue(joined, L"S304", value);
+    EXPECT_EQ(value, L"500");
 }
 
 TEST_F(KDuctDragSetupTest, LockedLayersAndAMissingRubberBandRefuseTheStart)
@@ -287,6 +451,21 @@ TEST_F(KDuctDragSetupTest, TheCommandWithoutAPaletteDrawsNothing)
     KDuctView_MakeFlexRoute();
     EXPECT_TRUE(WasPrinted(res::kFlexPaletteMissing));
     EXPECT_TRUE(flex::KDuctRouteCallbacks().empty());
+}
+
+TEST_F(KDuctDragSetupTest, TheCommandRunsTheDragThroughThePalettesRelay)
+{
+    host::InputQueue& input = host::InputQueue::Get();
+    input.Push(host::CursorMove{{3000, 100, 0}});  // before the first point: nothing taken
+    input.Push(host::PickAtPoint{{100, 200, 0}});  // the start
+    input.Push(host::CursorMove{{900, 200, 0}});   // a segment move
+    input.Push(host::EscapeKey{});
+    KDuctView_MakeFlexRoute();
+    EXPECT_TRUE(SegmentCallbackRuns());
+    EXPECT_TRUE(Same(palette.m_dragBasePoint, host::Point3d(100, 200, 0)));
+    EXPECT_FALSE(State().routeStarted);
+    EXPECT_EQ(palette.m_pDrag, nullptr);
+    EXPECT_EQ(Restarts(), 0);
 }
 
 TEST_F(KDuctDragSetupTest, MoveBlockByVectorMovesOnlyBlockReferences)
