@@ -23,6 +23,10 @@ struct DuctCommandValues {
     std::vector<std::wstring> pendingPartFolders;
     // The parts the hopper incline made or changed (null slots are skipped by the 3D refresh).
     host::ObjectId hopperParts[4]{};
+    // The incline settings the hopper incline command stores for the placement: the section
+    // alignment (0 centred, 1 top faces flush, 2 bottom faces flush) and the flag set around it.
+    int hopperSectionAlign = 0;
+    bool hopperInclineRunning = false;
 };
 
 DuctCommandValues& DuctCommands();

@@ -104,7 +104,8 @@ TEST_F(DuctToolsTest, TheHopperInclineCommandShowsItsRefusalsAsErrors)
               std::vector<std::wstring>{LoadText(res::kHopperElbowDirection)});
     EXPECT_FALSE(Printed(res::kHopperPlacementMissing));
 
-    // An elbow that passes goes on to the placement, which this module does not have yet.
+    // An elbow that passes goes on to the slope-disposition dialog, which this module does not
+    // have yet.
     host::Transcript::Get().Clear();
     QueuePick(Fitting({.angle = L"89.800000"}));
     DuctView_HopperIncline();
