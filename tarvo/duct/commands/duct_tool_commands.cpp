@@ -220,10 +220,3 @@ void DuctView_MergeRouteParts()
         return;
     }
 }
-
-int DuctView_AdjustFittingLength(int, int, double, host::ObjectId, host::ObjectId,
-                                 const host::Point3d&)
-{
-    host::Print(tarvo::LoadText(tarvo::res::kMergeMissing));
-    return -1;
-}

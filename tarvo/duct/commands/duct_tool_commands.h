@@ -53,8 +53,3 @@ int DuctView_MergeReducerIntoRoute(host::ObjectId reducer, const host::Point3d& 
 // For an LJD120 elbow, its length items "L1:" and "L2:" renamed "l1:" and "l2:" and written back;
 // other codes write nothing. 0, or -1 without a record.
 int DuctView_LowerElbowLengthKeys(host::ObjectId part);
-// Lengthens the fitting (kind 110 reducer, 120 elbow; any other only the neighbour step) by x at
-// point, the neighbouring piece erased with keep 0. Not part of this module yet: it says so and
-// changes nothing (-1).
-int DuctView_AdjustFittingLength(int keep, int kind, double x, host::ObjectId fitting,
-                                 host::ObjectId neighbour, const host::Point3d& point);

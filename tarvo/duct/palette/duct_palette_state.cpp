@@ -2,6 +2,7 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_hopper_levels.h"
 
 #include "ductform/model/entity_model.h"
 
@@ -59,6 +60,7 @@ void ResetDuctPaletteState()
     process.options = {};
     process.symbols = {};
     process.values = {};
+    ResetHopperInclineKeptSizes();
     // The shape library draws under the customer variant the options last loaded; it goes back
     // with them.
     SetRVMFlag(0);

@@ -29,8 +29,8 @@ void DuctView_CorrectHopperLength(double off, double o1, bool falling, double w2
                                   double h, double w, double& lp);
 // As DuctView_CorrectHopperLength; for hopper kind 0 its rule also weighs the elbow width the
 // incline keeps (HopperInclineKeptSizes().elbowWidth).
-void DuctView_CorrectHopperLengthByWidth(double off, double o1, bool falling, double w2,
-                                         double d2, double h, double w, double& lp);
+void DuctView_CorrectHopperLengthByWidth(double off, double o1, bool falling, double w2, double d2,
+                                         double h, double w, double& lp);
 
 // Fixes the sign of the incline's second offset component o2 by the hopper kind (kind 2 turns
 // it into off - o2 when D2 differs from W); nothing when off is 0. angleDeg and reserved are

@@ -3,6 +3,7 @@
 // points face the picked piece, the neighbours there are measured by their end segments and the
 // fitting is lengthened by them.
 #include "tarvo/duct/commands/duct_tool_commands.h"
+#include "tarvo/duct/palette/duct_view_fitting_adjust.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
 
 #include "tarvo/duct/core/para_record.h"

@@ -15,9 +15,8 @@
 // caller's values (side 0 leaves both offsets and their angles alone); angles in [0, 360).
 void DuctView_CalcInclineOffsets(int side, double lengthA, double lengthB, double directionDeg,
                                  double s0, double s1, double s2, const host::Point3d& base,
-                                 double& halfB, double& offsetQ, double& angleQDeg,
-                                 double& offsetR, double& angleRDeg, host::Point3d& point,
-                                 host::Point3d& pointCopy);
+                                 double& halfB, double& offsetQ, double& angleQDeg, double& offsetR,
+                                 double& angleRDeg, host::Point3d& point, host::Point3d& pointCopy);
 
 // The world positions of the point entities of the part's block on KXLENGTH_LAYER (lengthLayer)
 // or KXCONECT_LAYER: the first two go to first and second. 0 without a point, 1 with one, 3 with
