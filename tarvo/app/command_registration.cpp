@@ -7,6 +7,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 
@@ -217,6 +218,7 @@ void RegisterPlugInCommands()
     ReadCustomerSettings(settings);
     RegisterStage(Stage::Customer, settings);
     DuctView_LoadOptions();
+    DuctView_RegisterSectionMaker();
     duct::DuctPaletteGlobals().ormundVariant = settings.ormundCustomer;
     DuctView_SetSymbolSizes();
     RegisterStage(Stage::Insulation, settings);

@@ -440,6 +440,10 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSingleLineProgress, L"ダクト単線化..."},
     {res::kDoubleLineProgress, L"ダクト複線化..."},
     {res::kReplacedDuctsLeftOut, L"\n角丸置換したダクトは対応していません。"},
+    {res::kOutletDuctPrompt, L"\n角ダクト(2D要素)をロケート:"},
+    {res::kOutletSidePrompt, L"\n配置方向を指示:"},
+    {res::kOutletPlaced, L"\n角ダクトをロケートしました。"},
+    {res::kOutletInSectionRefused, L"\n断面からは、この操作は出来ません。"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

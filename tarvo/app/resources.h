@@ -459,6 +459,11 @@ inline constexpr unsigned kSwitchDirectionPrompt = 1273;  // where the switch ru
 inline constexpr unsigned kSingleLineProgress = 1274;
 inline constexpr unsigned kDoubleLineProgress = 1275;
 inline constexpr unsigned kReplacedDuctsLeftOut = 1828;  // rectangular/round replaced ducts
+// The air-outlet fitting command.
+inline constexpr unsigned kOutletDuctPrompt = 1792;        // 角ダクト(2D要素)をロケート:
+inline constexpr unsigned kOutletSidePrompt = 1793;        // 配置方向を指示:
+inline constexpr unsigned kOutletPlaced = 1794;            // 角ダクトをロケートしました。
+inline constexpr unsigned kOutletInSectionRefused = 1795;  // not from a section drawing
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -11,6 +11,19 @@ std::vector<SecPlanRecord>& Plans()
     return plans;
 }
 
+// The requests, the remembered point and the pending entity: one record, main thread only.
+struct SecPendingState {
+    std::vector<SecPendingSection> requests;
+    host::Point3d rememberedPoint;
+    host::ObjectId pendingId;
+};
+
+SecPendingState& Pending()
+{
+    static SecPendingState state;
+    return state;
+}
+
 SecPlanRecord* PlanOf(const host::Document* document)
 {
     for (SecPlanRecord& record : Plans())
@@ -152,6 +165,8 @@ bool CSecCtrl::GetPlanRecord(const host::Document* document, host::Document*& li
 int CSecCtrl::RemoveDocument(const host::Document* document)
 {
     const int role = GetDocumentRole(document);
+    std::erase_if(Pending().requests,
+                  [&](const SecPendingSection& r) { return r.plan == document; });
     auto& plans = Plans();
     std::erase_if(plans, [&](const SecPlanRecord& record) { return record.plan == document; });
     for (SecPlanRecord& record : plans) {
@@ -170,7 +185,50 @@ int CSecCtrl::RemoveDocument(const host::Document* document)
     return role;
 }
 
+void CSecCtrl::SetPendingSection(host::Document* plan, int kind, const std::wstring& command)
+{
+    if (plan == nullptr)
+        return;
+    std::vector<SecPendingSection>& requests = Pending().requests;
+    std::erase_if(requests, [plan](const SecPendingSection& r) { return r.plan == plan; });
+    requests.push_back({plan, kind, command});
+}
+
+const SecPendingSection* CSecCtrl::PendingSection(const host::Document* plan)
+{
+    for (const SecPendingSection& request : Pending().requests)
+        if (plan != nullptr && request.plan == plan)
+            return &request;
+    return nullptr;
+}
+
+void CSecCtrl::RememberSectionPoint(const host::Point3d& point)
+{
+    Pending().rememberedPoint = point;
+}
+
+host::Point3d CSecCtrl::RememberedSectionPoint()
+{
+    return Pending().rememberedPoint;
+}
+
 void CSecCtrl::Clear()
 {
     Plans().clear();
+    Pending() = {};
+}
+
+host::ObjectId PendingSectionId()
+{
+    return Pending().pendingId;
+}
+
+void SetPendingSectionId(host::ObjectId id)
+{
+    Pending().pendingId = id;
+}
+
+void ClearPendingSectionId()
+{
+    Pending().pendingId = host::ObjectId();
 }

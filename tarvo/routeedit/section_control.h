@@ -41,6 +41,14 @@ struct SecPlanRecord {
     void AppendSection(const SecSection& section);
 };
 
+// A plan's pending section request: the route kind and the command that runs in the plan once
+// its new section drawing is set up.
+struct SecPendingSection {
+    host::Document* plan = nullptr;
+    int kind = 0;
+    std::wstring command;
+};
+
 class CSecCtrl {
 public:
     // Records a plan with its section documents; replaces what was recorded for that plan.
@@ -72,6 +80,21 @@ public:
     // Forgets the document (a plan with its record, or a section of its plan) and returns the
     // role it had.
     static int RemoveDocument(const host::Document* document);
+    // Stores the plan's pending section request, replacing an earlier one of that plan; nothing
+    // for a null plan.
+    static void SetPendingSection(host::Document* plan, int kind, const std::wstring& command);
+    // The plan's pending request; null when it has none.
+    static const SecPendingSection* PendingSection(const host::Document* plan);
+    // The point the section code remembers for a linked section start, and reading it back
+    // (the origin until one is stored).
+    static void RememberSectionPoint(const host::Point3d& point);
+    static host::Point3d RememberedSectionPoint();
     // Forgets everything; for the unload and for tests.
     static void Clear();
 };
+
+// The plug-in-wide id of the pending section entity; null when none is pending.
+host::ObjectId PendingSectionId();
+void SetPendingSectionId(host::ObjectId id);
+// Sets the pending section entity's id to null.
+void ClearPendingSectionId();

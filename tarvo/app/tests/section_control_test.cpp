@@ -103,5 +103,37 @@ TEST_F(SectionControlTest, TheProcessResetForgetsThePlans)
     EXPECT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, plan), 0);
 }
 
+TEST_F(SectionControlTest, PendingRequestsPointAndEntityAreKeptUntilClearedOrTheDocumentGoes)
+{
+    CSecCtrl::SetPendingSection(plan, 2, L"KX_DUCT_CONST");
+    CSecCtrl::SetPendingSection(other, 1, L"KX_PIPE_CONST");
+    CSecCtrl::SetPendingSection(plan, 2, L"KX_DUCT_CURSEC");  // replaces the plan's first
+    CSecCtrl::SetPendingSection(nullptr, 2, L"KX_DUCT_CONST");
+    const SecPendingSection* request = CSecCtrl::PendingSection(plan);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->kind, 2);
+    EXPECT_EQ(request->command, L"KX_DUCT_CURSEC");
+    EXPECT_EQ(CSecCtrl::PendingSection(first), nullptr);
+    EXPECT_EQ(CSecCtrl::PendingSection(nullptr), nullptr);
+
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(other));
+    (void)CSecCtrl::RemoveDocument(other);
+    EXPECT_EQ(CSecCtrl::PendingSection(other), nullptr) << "a closed plan leaves no request";
+    ASSERT_NE(CSecCtrl::PendingSection(plan), nullptr);
+
+    CSecCtrl::RememberSectionPoint({12.5, -3, 7});
+    EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({12.5, -3, 7}));
+    SetPendingSectionId(host::ObjectId::Make(1, 9));
+    EXPECT_EQ(PendingSectionId(), host::ObjectId::Make(1, 9));
+    ClearPendingSectionId();
+    EXPECT_TRUE(PendingSectionId().IsNull());
+
+    SetPendingSectionId(host::ObjectId::Make(1, 9));
+    CSecCtrl::Clear();
+    EXPECT_EQ(CSecCtrl::PendingSection(plan), nullptr);
+    EXPECT_TRUE(CSecCtrl::RememberedSectionPoint().IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(PendingSectionId().IsNull());
+}
+
 }  // namespace
 }  // namespace tarvo::testing

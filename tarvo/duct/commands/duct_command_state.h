@@ -27,6 +27,12 @@ struct DuctCommandValues {
     // alignment (0 centred, 1 top faces flush, 2 bottom faces flush) and the flag set around it.
     int hopperSectionAlign = 0;
     bool hopperInclineRunning = false;
+    // The direction code the section refreshes use: empty until the first refresh fills it.
+    std::wstring keptSectionDirection;
+    // Checks the wait for the plan document has made; 0 when no wait runs.
+    int planWaitChecks = 0;
+    // The air-outlet fitting command runs: a nested start is refused.
+    bool outletRunning = false;
 };
 
 DuctCommandValues& DuctCommands();

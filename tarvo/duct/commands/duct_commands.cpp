@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
+#include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 
@@ -27,6 +28,9 @@ constexpr DuctCommand kDuctCommands[] = {
     {L"KX_MERGE_ROUTE_PARTS", &DuctView_MergeRouteParts},
     {L"KX_CHGE_MULTI", &ChangeToDoubleLineCommand},
     {L"KX_CHGE_SINGLE", &ChangeToSingleLineCommand},
+    {L"KX_DUCT_CONST", &DuctView_MakeLinkedSections},
+    {L"KX_DUCT_RECONST", &DuctView_RebuildLinkedSections},
+    {L"KX_DUCT_CURSEC", &DuctView_SectionOfLastRoute},
 };
 
 }  // namespace

@@ -39,13 +39,13 @@
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
+#include "tarvo/routeedit/slope_disposition_dialog.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
-#include "host/editor/command_line.h"
 #include "host/geom/angles.h"
 
 #include <algorithm>
@@ -769,11 +769,21 @@ void DuctView_PlaceHopperInclineBottomFlush(host::ObjectId elbow, int planAlign,
 
 namespace tarvo::duct {
 
-bool AskHopperInclineChoice(bool, HopperInclineChoice&)
+bool AskHopperInclineChoice(bool round, HopperInclineChoice& choice)
 {
-    // The slope-disposition dialog is not in this module yet: nothing can be chosen.
-    host::Print(LoadText(res::kHopperPlacementMissing));
-    return false;
+    CSlopeDispositionDlg dialog;
+    if (dialog.DoModal(round, 0) != 1)
+        return false;
+    choice.w = dialog.m_dW;
+    choice.h = dialog.m_dH;
+    choice.gap = dialog.m_dDistance;
+    choice.length = dialog.m_dLSize;
+    choice.heightStep = dialog.m_dHeightDiff;
+    choice.vertical = dialog.m_nVertical;
+    choice.planAlign = dialog.m_nPlanAlign;
+    choice.sectionAlign = dialog.m_nSectionAlign;
+    choice.hopperKind = dialog.m_nHopperKind;
+    return true;
 }
 
 void PlaceHopperInclineFromChoice(host::ObjectId elbow, const HopperInclineChoice& choice)

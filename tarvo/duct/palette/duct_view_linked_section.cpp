@@ -6,6 +6,7 @@
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/section_making.h"
+#include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -57,8 +58,8 @@ void MakeSectionDocument(CDuctView& palette, host::Document* plan)
                                                    .echo = false});
     const SecSection record{direction, section, host::WtoF(spacing), {}, {}};
     (void)CSecCtrl::AddSectionDocument(plan, &record);
-    // Waiting for the plan to be current again and running KX_DUCT_CONST there belongs to the
-    // linked cross-sections; the section drawing's own set-up returns to the plan meanwhile.
+    // The section drawing's own set-up returns to the plan; KX_DUCT_CONST runs there then.
+    DuctView_WaitForPlanThenConst();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/route_attr_records.h"
+#include "tarvo/duct/commands/duct_sections.h"
 
 #include "host/base/format.h"
 #include "host/db/color.h"
@@ -120,6 +121,9 @@ bool CDuctView::OnPaletteMessage(host::Message& m, host::LResult& result)
         case host::msg::kKeepFocus:
             result = 1;
             return true;
+        case host::msg::kTimer:
+            result = 0;
+            return tarvo::duct::DuctView_OnPlanWaitTimer(static_cast<unsigned>(m.wParam));
         default:
             return false;
     }

@@ -8,19 +8,25 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
+#include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/routeedit/slope_disposition_dialog.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <variant>
 
 namespace tarvo::testing {
 namespace {
@@ -80,8 +86,47 @@ protected:
         return members;
     }
 
+    // A dialog answer queued for the slope-disposition dialog.
+    static void QueueDialog(int id, host::UiVerb verb,
+                            std::variant<std::monostate, int, std::wstring> value = {})
+    {
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"ダクト勾配配置",
+                                                    .controlId = id,
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
+    }
+
     std::unique_ptr<tarvo_test::DuctRouteBuilder> ductBuilder;
 };
+
+TEST_F(HopperInclineTest, TheCommandPlacesWhatTheDialogSays)
+{
+    namespace ids = tarvo::routeedit::slope_disposition;
+    const tarvo_test::InclineElbowRun run = Run();
+    host::InputQueue::Get().Push(host::PickByHandle{{run.elbow.GetHandle().ToText()}});
+    QueueDialog(ids::kDistanceEdit, host::UiVerb::Set, std::wstring(L"0"));
+    QueueDialog(ids::kHeightDiffEdit, host::UiVerb::Set, std::wstring(L"800"));
+    QueueDialog(ids::kSectionCentre + 2, host::UiVerb::Click);
+    QueueDialog(host::kIdOk, host::UiVerb::Click);
+    DuctView_HopperIncline();
+    // Bottom faces flush on a rectangular hopper: the flush routine places the run and leaves
+    // the refresh list empty; no gap, no connecting piece.
+    EXPECT_EQ(duct::DuctCommands().hopperSectionAlign, 2);
+    EXPECT_FALSE(duct::DuctCommands().hopperInclineRunning);
+    EXPECT_GE(Members(run.group).size(), 4u);
+    bool footAt3300 = false;
+    for (const host::ObjectId member : Members(run.group))
+        footAt3300 = footAt3300 || AttrOf(member, L"S401") == L"3300";
+    EXPECT_TRUE(footAt3300);
+    const std::vector<std::wstring> sent = TakeSentCommands();
+    const auto has = [&sent](const std::wstring& name) {
+        return std::any_of(sent.begin(), sent.end(), [&name](const std::wstring& text) {
+            return text.find(name) != std::wstring::npos;
+        });
+    };
+    EXPECT_TRUE(has(L"KX_DUCT_SLOPE_REFRESH3D"));
+    EXPECT_TRUE(has(L"KX_DUCT_RECONST"));
+}
 
 TEST_F(HopperInclineTest, TheRunAfterTheElbowIsPlacedInItsGroup)
 {

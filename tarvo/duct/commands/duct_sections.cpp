@@ -1,0 +1,433 @@
+// The duct linked-section commands and the drawing step they share.
+#include "tarvo/duct/commands/duct_sections.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/app/section/direction_code.h"
+#include "tarvo/app/section/linked_sections.h"
+#include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/section/section_levels.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/section/section_state.h"
+#include "tarvo/app/selection_data.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/duct/commands/duct_command_state.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "hostutil/annotation.h"
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/drawing_extents.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/selection.h"
+#include "host/editor/view.h"
+#include "host/ui/pump.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace tarvo::duct {
+namespace {
+
+namespace ids = duct_view;
+
+constexpr int kDuctSectionKind = 2;
+constexpr double kFrameMarginStyles = 7.0;  // the frame's margin in text-style heights
+constexpr int kRoutePieceKind = 1;
+
+host::Document* CurrentDoc()
+{
+    return host::DocumentManager::Get().Current();
+}
+
+bool SharedSectionRoutines()
+{
+    return ReadOption(L"SECTION_ALL_CREATE") != L"NO";
+}
+
+bool SeparateSectionDocs()
+{
+    return ReadOption(L"断面連動") == L"MDI";
+}
+
+// The linked-route list of the current document; null when it has no selection-data record.
+host::StringList* CurrentLinkedRoutes()
+{
+    const int index = KxceComn_FindDocSelData(CurrentDoc());
+    if (index < 0)
+        return nullptr;
+    return &SelectionDataList()[static_cast<std::size_t>(index)]->sectionHandles;
+}
+
+// The first field of the object's KX_LINK record; empty without one.
+std::wstring LinkKindText(host::ObjectId id)
+{
+    const auto entity = host::OpenForRead<host::Entity>(id);
+    return entity ? GetLinkField(*entity, 0) : std::wstring();
+}
+
+host::WindowHandle PaletteHandle()
+{
+    CDuctView* palette = DuctPalette();
+    return palette != nullptr ? palette->Handle() : host::WindowHandle();
+}
+
+std::wstring PaletteText(int id)
+{
+    CDuctView* palette = DuctPalette();
+    if (palette == nullptr)
+        return {};
+    const host::WindowHandle control = palette->Item(id);
+    return control.IsNull() ? std::wstring() : control.Text();
+}
+
+// Step 4 of the drawing: the direction code and spacing of the section request.
+void TakeSectionRequest(bool refresh)
+{
+    SectionState& request = Sections();
+    const host::WindowHandle palette = PaletteHandle();
+    std::wstring spacing;
+    std::wstring code;
+    if (refresh) {
+        std::wstring& kept = DuctCommands().keptSectionDirection;
+        if (kept.empty() && !palette.IsNull()) {
+            (void)KxceComn_GetDirectionCode(palette, ids::kViewDirectionList, kept);
+            spacing = PaletteText(buttons::kSectionSpacingEdit);
+        }
+        code = kept;
+    } else if (!palette.IsNull()) {
+        (void)KxceComn_GetDirectionCode(palette, ids::kViewDirectionList, code);
+        spacing = PaletteText(buttons::kSectionSpacingEdit);
+    }
+    request.directionCode = code;
+    request.intervalMm = host::WtoF(spacing);
+}
+
+void AppendToModelSpace(host::Database& db, std::unique_ptr<host::Entity> entity)
+{
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    if (space)
+        (void)space->AppendEntity(std::move(entity));
+}
+
+// The base line from -planRightX to planRightX and "FL±0" ending where the section begins; the
+// extents are widened by the margin to the left first.
+void DrawSectionFrame(host::Database& db, host::Extents3d& extents, double planRightX)
+{
+    double styleHeight = 0.0;
+    (void)ApiComn_GetTextStyle(&styleHeight, nullptr);
+    const double scale = KxComn_GetGlobalScale();
+    const double margin = styleHeight * scale * kFrameMarginStyles;
+    const host::Point3d corner = extents.IsValid() ? extents.Min() : host::Point3d();
+    extents.AddPoint(host::Point3d(corner.x - margin, corner.y, corner.z));
+    const double left = extents.Min().x;
+
+    auto line = std::make_unique<host::Line>(host::Point3d(-planRightX, 0, 0),
+                                             host::Point3d(planRightX, 0, 0));
+    (void)line->SetLinetype(L"CONTINUOUS");
+    (void)line->SetLayer(kSectionLineLayer);
+    const host::Point3d textAt(left + margin, 0, 0);
+    auto text = std::make_unique<host::Text>(textAt, LoadText(res::kSectionLevelZero),
+                                             scale > 0 ? scale : 1.0);
+    (void)text->SetHorizontalMode(host::TextHorzMode::Right);
+    (void)text->SetVerticalMode(host::TextVertMode::Bottom);
+    (void)text->SetAlignmentPoint(textAt);
+    (void)text->SetLayer(kSectionTextLayer);
+    for (host::Entity* entity : {static_cast<host::Entity*>(line.get()),
+                                 static_cast<host::Entity*>(text.get())}) {
+        (void)entity->SetColorIndex(1);
+        (void)entity->SetLineWeight(host::LineWeight::W000);
+    }
+    AppendToModelSpace(db, std::move(line));
+    AppendToModelSpace(db, std::move(text));
+}
+
+void FrameView(const host::Extents3d& extents)
+{
+    host::ViewParams view = host::CurrentView();
+    KxceComn_SetViewFromSysVars(view, extents);
+    (void)host::SetCurrentView(view);
+}
+
+// The section of the parts drawn in the current (target) document from the plan's database.
+host::Extents3d DrawPartsSection(const host::ObjectIdList& parts, host::Database& planDb)
+{
+    CDuctView* palette = DuctPalette();
+    SectionState& request = Sections();
+    KxComn_workDatabase(&planDb);
+    SectionDrawing drawing;
+    drawing.objects = parts;
+    drawing.base = RuleComn_getInsertPos(parts.front());
+    const double corner =
+        request.directionCode == L"F" ? host::WtoF(PaletteText(ids::kCornerAngleEdit)) : 0.0;
+    const int angle = SectionDirectionAngle(request.directionCode, corner);
+    drawing.angleDeg = angle;
+    drawing.origin = host::Point3d(SectionReferenceCoordinate(drawing.base, angle), 0, 0);
+    request.work.sources.clear();
+    request.work.elements.clear();
+    if (palette != nullptr)
+        palette->m_routePieceIds.clear();
+    DrawDuctSection(drawing, request.work);
+    KxComn_workDatabase(nullptr);
+    host::Extents3d extents;
+    for (const host::Extents3d& part : drawing.extents)
+        if (part.IsValid())
+            extents.AddExtents(part);
+    return extents;
+}
+
+// The parts of the list whose KX_LINK first field reads as 0 (equipment) or 2 (route part).
+bool IsSectionSource(host::ObjectId id)
+{
+    const std::wstring kind = LinkKindText(id);
+    if (kind.empty())
+        return false;
+    const int value = host::WtoI(kind);
+    return value == 0 || value == 2;
+}
+
+void AddLinkedRoutes(host::StringList& handles, const host::ObjectIdList& parts)
+{
+    for (host::ObjectId id : parts) {
+        const std::wstring handle = KxceComn_GetHandleStringById(id);
+        if (!handle.empty() && std::find(handles.begin(), handles.end(), handle) == handles.end())
+            handles.push_back(handle);
+    }
+}
+
+host::ObjectIdList SelectLinkedObjects(bool& cancelled)
+{
+    if (host::Document* doc = CurrentDoc())
+        doc->SetPickFirst({});
+    const host::CodedList filter = {
+        {-3, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp}};
+    const auto set = host::SelectionSet::Select(L"", &filter);
+    cancelled = !set;
+    return set ? set->Ids() : host::ObjectIdList();
+}
+
+void StopPlanWait(const host::WindowHandle& palette)
+{
+    (void)host::StopTimer(palette, kPlanWaitTimer);
+    DuctCommands().planWaitChecks = 0;
+}
+
+}  // namespace
+
+int SectionDirectionAngle(const std::wstring& code, double cornerAngleDeg)
+{
+    int angle = 0;
+    if (code == L"B")
+        angle = 270;
+    else if (code == L"C")
+        angle = 180;
+    else if (code == L"D")
+        angle = 90;
+    else if (code == L"F" && cornerAngleDeg != 0.0)
+        angle -= static_cast<int>(cornerAngleDeg);
+    return angle;
+}
+
+double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg)
+{
+    switch (angleDeg) {
+        case 0: return insertPoint.x;
+        case 270: return insertPoint.y;
+        case 180: return -insertPoint.x;
+        case 90: return -insertPoint.y;
+        default: break;
+    }
+    const double radians = angleDeg * std::numbers::pi / 180.0;
+    return insertPoint.x * std::cos(radians) - insertPoint.y * std::sin(radians);
+}
+
+bool DuctView_OnPlanWaitTimer(unsigned timerId)
+{
+    const host::WindowHandle palette = PaletteHandle();
+    if (timerId == kPlanWaitTimer) {
+        int& checks = DuctCommands().planWaitChecks;
+        ++checks;
+        if (CSecCtrl::GetDocumentRole(CurrentDoc()) == CSecCtrl::kPlanWithSectionsRole) {
+            StopPlanWait(palette);
+            (void)host::StartTimer(palette, kPlanSettleTimer, kPlanSettleMs);
+        } else if (checks >= kPlanWaitChecks) {
+            // Given up silently: the user can press the button again.
+            StopPlanWait(palette);
+        }
+        return true;
+    }
+    if (timerId == kPlanSettleTimer) {
+        (void)host::StopTimer(palette, kPlanSettleTimer);
+        (void)ApiComn_sendCommand(L"CANCELCMD", false, true, false);
+        if (host::Document* doc = CurrentDoc())
+            (void)doc->SendString(L"KX_DUCT_CONST ",
+                                  {.activate = true, .wrapUpInactive = false, .echo = true});
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tarvo::duct
+
+void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, bool refresh)
+{
+    using namespace tarvo;
+    using namespace tarvo::duct;
+    host::Database* planDb = host::WorkingDatabase();
+    const double planRightX = planDb != nullptr ? host::DrawingExtentsMax(*planDb).x : 0.0;
+    if (routeIds.empty() || planDb == nullptr)
+        return;
+    (void)DuctView_EnsureDuctPalette();
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(CurrentDoc(), linked) || linked == nullptr)
+        return;
+    TakeSectionRequest(refresh);
+
+    auto& manager = host::DocumentManager::Get();
+    host::Extents3d extents;
+    {
+        PartnerDocumentScope target(*linked);
+        if (!target.IsOpen())
+            return;
+        extents = DrawPartsSection(routeIds, *planDb);
+        if (refresh)
+            Sections().extents.AddExtents(extents);
+        else
+            DrawSectionFrame(linked->GetDatabase(), extents, planRightX);
+        if (setView && extents.IsValid())
+            FrameView(extents);
+        host::UpdateDisplay();
+    }
+    Sections().work.Clear();
+    (void)manager.EnableActivation();
+}
+
+void DuctView_RefreshSections(host::ObjectIdList& routeIds)
+{
+    DuctView_DrawSections(routeIds, false, true);
+    routeIds.clear();
+}
+
+void DuctView_MakeLinkedSections()
+{
+    using namespace tarvo;
+    using namespace tarvo::duct;
+    if (SharedSectionRoutines()) {
+        RunSectionCommand(L"KX_DUCT_CONST", kDuctSectionKind, false);
+        return;
+    }
+    PostActivateToDocument();
+    bool cancelled = false;
+    const host::ObjectIdList selected = SelectLinkedObjects(cancelled);
+    if (cancelled || selected.empty())
+        return;
+    host::ObjectIdList kept;
+    for (host::ObjectId id : selected) {
+        const std::wstring kind = LinkKindText(id);
+        if (kind == L"0" || kind == L"2")
+            kept.push_back(id);
+    }
+    if (!kept.empty() && !SeparateSectionDocs()) {
+        DuctView_DrawSections(kept, true, false);
+        if (host::StringList* handles = CurrentLinkedRoutes())
+            AddLinkedRoutes(*handles, kept);
+    }
+    DuctView_RebuildLinkedSections();
+}
+
+void DuctView_RebuildLinkedSections()
+{
+    using namespace tarvo;
+    using namespace tarvo::duct;
+    if (SharedSectionRoutines()) {
+        RunSectionCommand(L"KX_DUCT_RECONST", kDuctSectionKind, true);
+        return;
+    }
+    host::StringList* handles = CurrentLinkedRoutes();
+    const host::Database* db = host::WorkingDatabase();
+    if (handles == nullptr || db == nullptr)
+        return;
+    // One pass that keeps or drops each entry: erased neighbours are all dropped, and the entry
+    // after them is still visited.
+    host::ObjectIdList kept;
+    const auto gone = [&](const std::wstring& handle) {
+        const host::ObjectId id = IdOfHandleText(*db, handle);
+        if (id.IsNull())
+            return false;
+        if (!host::OpenForRead(id))
+            return true;
+        if (IsSectionSource(id))
+            kept.push_back(id);
+        return false;
+    };
+    handles->erase(std::remove_if(handles->begin(), handles->end(), gone), handles->end());
+    if (!kept.empty())
+        DuctView_DrawSections(kept, false, false);
+}
+
+void DuctView_SectionOfLastRoute()
+{
+    using namespace tarvo::duct;
+    CDuctView* palette = DuctPalette();
+    if (palette == nullptr || palette->m_routePieceIds.empty())
+        return;
+    // The drawing below empties the palette's list: the piece is taken first.
+    const host::ObjectId piece = palette->m_routePieceIds.back();
+    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctSectionKind);
+    host::ObjectIdList members;
+    (void)RootComn_GetGroupMember(group, members);
+    if (!members.empty())
+        DuctView_DrawSections(members, true, false);
+    if (DuctCore_GetPartKind(piece) != kRoutePieceKind)
+        return;
+    host::Point3d start;
+    host::Point3d end;
+    if (RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    (void)ApiComn_sendCommand(L"KX_MAKE_DUCT", false, true, false);
+    CDrag::InitObjID(piece, end, 1);
+    const std::wstring point = host::Format(L"%lf,%lf", end.x, end.y);
+    (void)ApiComn_sendCommand(point.c_str(), false, true, false);
+}
+
+void DuctView_WaitForPlanThenConst()
+{
+    using namespace tarvo::duct;
+    const host::WindowHandle palette = PaletteHandle();
+    if (palette.IsNull())
+        return;
+    DuctCommands().planWaitChecks = 0;
+    (void)host::StartTimer(palette, kPlanWaitTimer, kPlanWaitIntervalMs);
+}
+
+void DuctView_RegisterSectionMaker()
+{
+    tarvo::SectionMakerRegistry().duct = &DuctView_RefreshSections;
+}

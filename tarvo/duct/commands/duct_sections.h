@@ -1,0 +1,55 @@
+// The duct side of the linked cross-sections: KX_DUCT_CONST, KX_DUCT_RECONST and KX_DUCT_CURSEC,
+// the one drawing step every duct section path goes through, and the wait for the plan after the
+// palette made a new section document. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+namespace tarvo::duct {
+
+// The direction of a section by its code: "A" 0, "B" 270, "C" 180, "D" 90 degrees, any other 0;
+// for "F" a corner angle other than 0 is subtracted (as an integer).
+int SectionDirectionAngle(const std::wstring& code, double cornerAngleDeg);
+
+// The section's reference coordinate: the x of the insert point turned by the direction angle
+// (x for "A", y for "B", -x for "C", -y for "D").
+double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg);
+
+// The timer ids the duct palette gives the plan wait: the 1000 ms checks and the 500 ms settle.
+inline constexpr unsigned kPlanWaitTimer = 0x4601;
+inline constexpr unsigned kPlanSettleTimer = 0x4602;
+inline constexpr unsigned kPlanWaitIntervalMs = 1000;
+inline constexpr unsigned kPlanSettleMs = 500;
+inline constexpr int kPlanWaitChecks = 20;
+
+// The duct palette's timer message: one check of the wait or the end of its settle time. True
+// when the timer was one of the wait's.
+bool DuctView_OnPlanWaitTimer(unsigned timerId);
+
+}  // namespace tarvo::duct
+
+// Draws the duct sections of the listed parts into the plan's linked section document: the
+// direction and spacing from the palette (refresh: the kept direction), the section drawn from
+// the first part's insert point, then (not for a refresh) the base line and "FL±0", or (refresh)
+// its extents added to the shared section extents; setView frames the view on it. Nothing for an
+// empty list or a document without a linked one. The plan document is current again at the end.
+void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, bool refresh);
+// The duct maker of the shared section routines: a refresh of the listed parts; the list is
+// emptied.
+void DuctView_RefreshSections(host::ObjectIdList& routeIds);
+// KX_DUCT_CONST.
+void DuctView_MakeLinkedSections();
+// KX_DUCT_RECONST.
+void DuctView_RebuildLinkedSections();
+// KX_DUCT_CURSEC: the section of the route being drawn, then the drawing continues from its last
+// piece.
+void DuctView_SectionOfLastRoute();
+// Starts the wait for the plan document on the duct palette's timer: every 1000 ms one check
+// whether the current document is a plan with sections, at most 20; on success 500 ms later
+// "CANCELCMD" and then "KX_DUCT_CONST" are sent. Nothing without a palette window.
+void DuctView_WaitForPlanThenConst();
+// Puts the duct maker into the shared section routines' registry.
+void DuctView_RegisterSectionMaker();
