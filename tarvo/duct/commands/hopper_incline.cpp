@@ -26,6 +26,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/engine_presets.h"
+#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
@@ -321,7 +322,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     }
 
     // The round-to-round hopper's own length.
-    engine.ductParaLists = {};
+    DuctCore_ClearParaLists();
     if (!rectangular && kind == 2) {
         length = RoundHopperLength(call.d, sizes.d2, bend, length);
         DuctCore_SetSlopeL2(length);
@@ -517,7 +518,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     DuctCore_SetAttrSELD(hopperAttr, elevationText);
     WriteInclineRecord(hopper, kInclineLinkApp, hopperLink);
     WriteInclineRecord(hopper, kInclineAttrApp, hopperAttr);
-    WriteInclineRecord(hopper, kInclineParaApp, engine.ductParaLists[0]);
+    WriteInclineRecord(hopper, kInclineParaApp, DuctCore_GetRouteAttrArray());
 
     // The shape-changing hoppers turn the rest of the run into the other shape.
     const bool shapeChange = kind == 1 || kind == 3;
@@ -647,7 +648,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     }
     WriteInclineRecord(footElbow, kInclineLinkApp, footLink);
     WriteInclineRecord(footElbow, kInclineAttrApp, footAttr);
-    WriteInclineRecord(footElbow, kInclineParaApp, engine.ductParaLists[0]);
+    WriteInclineRecord(footElbow, kInclineParaApp, DuctCore_GetRouteAttrArray());
     SetInclineSizeEnd(0, call.d, call.w, call.h);
     RebuildMeetingLine(slopePiece, footElbow, kHopperSlopePieceSlot, main);
 
