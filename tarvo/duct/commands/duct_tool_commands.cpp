@@ -14,7 +14,10 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_part_checks.h"
+#include "tarvo/duct/commands/hopper_incline.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/routeedit/section_control.h"
@@ -38,6 +41,8 @@ namespace tarvo::duct {
 namespace {
 
 constexpr int kLocateNormal = 5100;
+// The duct route attribute settings (DuctRootAttr.Ini).
+constexpr int kHopperRouteAttributes = 2;
 
 bool IsLibraryPathSeparator(wchar_t c)
 {
@@ -168,17 +173,15 @@ void DuctView_HopperIncline()
         ShowToolRefusal(refusal, host::MessageBoxIcon::Error);
         return;
     }
-    if (DuctView_PlaceHopperIncline(elbow) != 1)
+    HopperInclineChoice choice;
+    if (!AskHopperInclineChoice(DuctCore_IsRoundShape(elbow) != 0, choice))
         return;
+    if (DuctOptions().rvmVariant || ReadOption(L"ATTRTRANSFER") == L"ON")
+        DuctCore_LoadRouteAttrIni(kHopperRouteAttributes);
+    PlaceHopperInclineFromChoice(elbow, choice);
     (void)DuctView_EnsureDuctPalette();
     (void)ApiComn_sendCommand(L"KX_DUCT_SLOPE_REFRESH3D", false, true, false);
     (void)ApiComn_sendCommand(L"KX_DUCT_RECONST", false, true, false);
-}
-
-int DuctView_PlaceHopperIncline(host::ObjectId)
-{
-    host::Print(tarvo::LoadText(tarvo::res::kHopperPlacementMissing));
-    return 0;
 }
 
 void DuctView_SlopeRefresh3D()

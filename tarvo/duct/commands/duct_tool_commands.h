@@ -33,7 +33,8 @@ void QueueAfterMerge();
 void DuctView_ApplyHandedOverPart();
 // KX_DUCT_HEIGHT: the palette's height pick outside a drag; nothing without a palette window.
 void DuctView_PickHeight();
-// KX_DUCTHOPPER_INCLINE: one elbow picked and checked (section drawings refused), then placed.
+// KX_DUCTHOPPER_INCLINE: one elbow picked and checked (section drawings refused), the slope-
+// disposition dialog, then the incline placed and the 3D refresh and the section rebuild queued.
 void DuctView_HopperIncline();
 // KX_DUCT_SLOPE_REFRESH3D: the parts the hopper incline left recorded for the 3D view.
 void DuctView_SlopeRefresh3D();
@@ -42,9 +43,6 @@ void DuctView_SlopeRefresh3D();
 // queues itself again.
 void DuctView_MergeRouteParts();
 
-// The hopper incline's dialog and placement for a checked elbow; 1 when parts were placed. Not
-// part of this module yet: it says so and places nothing.
-int DuctView_PlaceHopperIncline(host::ObjectId elbow);
 // The merges of the straight pieces next to a reducer or an elbow into the fitting
 // (duct_view_picks_merge.cpp): the variant (VsNo) picks the fitting's ends facing the pick, the
 // neighbours there are measured and the fitting lengthened by them. The result of the last

@@ -102,14 +102,18 @@ TEST_F(DuctToolsTest, TheHopperInclineCommandShowsItsRefusalsAsErrors)
     DuctView_HopperIncline();
     EXPECT_EQ(BoxTexts(host::MessageBoxIcon::Error),
               std::vector<std::wstring>{LoadText(res::kHopperElbowDirection)});
-    EXPECT_FALSE(Printed(res::kHopperPlacementMissing));
+    EXPECT_TRUE(duct::DuctCommands().hopperParts[1].IsNull());
 
-    // An elbow that passes goes on to the placement, which this module does not have yet.
+    // An elbow that passes goes on to the slope-disposition dialog; its Cancel places nothing.
     host::Transcript::Get().Clear();
     QueuePick(Fitting({.angle = L"89.800000"}));
+    host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"ダクト勾配配置",
+                                                .controlId = host::kIdCancel,
+                                                .verb = host::UiVerb::Click});
     DuctView_HopperIncline();
     EXPECT_TRUE(BoxTexts(host::MessageBoxIcon::Error).empty());
-    EXPECT_TRUE(Printed(res::kHopperPlacementMissing));
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u);
+    EXPECT_TRUE(duct::DuctCommands().hopperParts[1].IsNull());
     EXPECT_TRUE(TakeSentCommands().empty());
 }
 

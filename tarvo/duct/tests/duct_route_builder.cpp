@@ -341,3 +341,49 @@ SwitchRoute BuildSwitchRoute(DuctRouteBuilder& b, const SwitchRouteOptions& opti
 }
 
 }  // namespace tarvo_test
+
+namespace tarvo_test {
+
+InclineElbowRun BuildInclineElbowRun(DuctRouteBuilder& b, const InclineElbowOptions& options)
+{
+    const double runX = options.direction == 6 ? -1.0 : 1.0;
+    const host::Point3d p0{2000, 0, 0};
+    const host::Point3d inlet{2000 - 200 * runX, 0, 0};
+    const host::Point3d outlet{2000 + 200 * runX, 0, 0};
+    const host::Point3d pieceStart{2000 - 2000 * runX, 0, 0};
+    std::vector<std::pair<std::wstring, std::wstring>> attributes{
+        {L"S016", options.round ? L"MARU" : L"KAKU"},
+        {L"S401", L"2500"},
+        {L"SELV", L"2600"},
+        {L"SFLN", L"1FL"},
+        {L"SELD", L"FL+2500"},
+        {L"S304", L"1800"},
+        {L"STYP", L"一般"},
+        {L"SZAI", L"亜鉛鉄板"}};
+    if (options.round)
+        attributes.emplace_back(L"S120", L"300");
+    else {
+        attributes.emplace_back(L"S121", L"400");
+        attributes.emplace_back(L"S122", L"300");
+    }
+    InclineElbowRun run;
+    const std::wstring link = options.link.empty() ? SupplyDuctLink(true) : options.link;
+    run.piece = b.Piece(L"RTM-0021", pieceStart, inlet, 2, attributes);
+    b.SetLink(run.piece, SupplyDuctLink(true));
+    b.SetDuctPara(run.piece, {options.round ? L"丸ダクト" : L"角ダクト", L"VsNo:1"});
+    run.elbow = b.PartAt(L"RBL-E21", p0, {inlet, outlet}, 2, attributes);
+    b.SetLink(run.elbow, link);
+    host::StringList para{options.round ? L"丸エルボ" : L"角エルボ",
+                          L"VsNo:" + std::to_wstring(options.direction), L"複線角度:0",
+                          L"A2:" + Number(options.angleDeg), L"複線PG:LJD120"};
+    if (options.round) {
+        para.insert(para.end(), {L"D1:300", L"D2:300"});
+    } else {
+        para.insert(para.end(), {L"W1:400", L"H1:300", L"W2:400", L"H2:300"});
+    }
+    b.SetDuctPara(run.elbow, para);
+    run.group = b.Group(L"RTGR00020", {run.piece, run.elbow});
+    return run;
+}
+
+}  // namespace tarvo_test

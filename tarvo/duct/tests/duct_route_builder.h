@@ -145,3 +145,24 @@ SwitchRoute BuildSwitchRoute(DuctRouteBuilder& builder, const SwitchRouteOptions
 std::vector<std::pair<std::wstring, std::wstring>> FcuPortRecords();
 
 }  // namespace tarvo_test
+
+namespace tarvo_test {
+
+// What varies in the inclined-elbow run.
+struct InclineElbowOptions {
+    bool round = false;       // 丸エルボ D 300 (S016 "MARU"), else 角エルボ 400 x 300
+    double angleDeg = 45.0;   // A2
+    int direction = 5;        // VsNo: 5 rises along 複線角度 0, 6 falls back along 180
+    std::wstring link;        // the elbow's KX_LINK when not empty, else SupplyDuctLink(true)
+};
+// A level double-line piece "RTM-0021" that ends at the inclined elbow "RBL-E21" at (2000,0)
+// (ports 200 either side along the run; the run leaves along +x for VsNo 5, along -x for 6),
+// both with S401 2500, SELV 2600, SFLN "1FL" and SELD "FL+2500", in route group "RTGR00020".
+struct InclineElbowRun {
+    host::ObjectId piece, elbow;
+    host::ObjectId group;
+};
+InclineElbowRun BuildInclineElbowRun(DuctRouteBuilder& builder,
+                                     const InclineElbowOptions& options = {});
+
+}  // namespace tarvo_test
