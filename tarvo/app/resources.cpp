@@ -319,7 +319,6 @@ constexpr host::StringEntry kStrings[] = {
     {res::kDuctPaletteMissing, L"\nダクトパレットが開いていません。"},
     {res::kDuctDragNotMade, L"\nダクト経路の作図を開始できません。"},
     {res::kPartPathRefused, L"\n部品ライブラリの外のパスは使用できません: %s"},
-    {res::kHopperPlacementMissing, L"\nホッパー勾配の配置はまだ使用できません。"},
     {res::kMergePartPrompt, L"\n部品を選択:"},
     {res::kFirstPointPrompt, L"\n１点目を指示: "},
     {res::kSecondPointPrompt, L"\n２点目を指示: "},

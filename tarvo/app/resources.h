@@ -344,7 +344,6 @@ inline constexpr unsigned kDuctPaletteNotMade = 3520;        // the palette wind
 inline constexpr unsigned kDuctPaletteMissing = 3521;        // KX_MAKE_DUCT without a palette
 inline constexpr unsigned kDuctDragNotMade = 3522;           // the route drag cannot be made
 inline constexpr unsigned kPartPathRefused = 3523;           // a handed-over path outside the library
-inline constexpr unsigned kHopperPlacementMissing = 3524;    // the hopper placement is not built
 inline constexpr unsigned kMergePartPrompt = 3526;           // \n部品を選択:
 // Palette picks: the two points of a direction.
 inline constexpr unsigned kFirstPointPrompt = 1284;   // \n１点目を指示:

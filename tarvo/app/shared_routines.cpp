@@ -145,10 +145,18 @@ bool KxceComn_SelectKxEntitiesInBox(const host::Point3d& corner1, const host::Po
 
 int GetLinkKindById(host::ObjectId id)
 {
-    const auto fields = tarvo::routeedit::LinkFields(id);
-    if (!fields || fields->size() < 2)
+    // Split as written, keeping the empty field the closing "|" leaves: the display mode is the
+    // record's last field, the second-last element of that split.
+    const auto object = host::OpenForRead(id);
+    if (!object)
         return -1;
-    return host::WtoI((*fields)[fields->size() - 2]);
+    const auto strings = hostutil::XDataStrings(*object, kxcomn::kLinkApp);
+    if (!strings || strings->empty())
+        return -1;
+    const host::StringList fields = host::Split(strings->front(), L"|");
+    if (fields.size() < 2)
+        return -1;
+    return host::WtoI(fields[fields.size() - 2]);
 }
 
 void StepProgressMeter()

@@ -42,8 +42,8 @@ int KxceComn_GetOutlinePoints(host::ObjectId id, std::vector<std::unique_ptr<hos
 bool KxceComn_SelectKxEntitiesInBox(const host::Point3d& corner1, const host::Point3d& corner2,
                                     host::ObjectIdList& ids);
 
-// The integer in the second-last field of the first string of the object's KX_LINK record; -1
-// when it has no record or cannot be opened.
+// The integer in the last field of the first string of the object's KX_LINK record (the display
+// mode: 0 single-line); -1 when it has no record or cannot be opened.
 int GetLinkKindById(host::ObjectId id);
 
 // Advances the host's status-bar progress meter by one step; nothing when none is shown.

@@ -96,7 +96,7 @@ TEST_F(SharedRoutinesTest, RouteKindComesFromTheLinkRecord)
     twoPoints.connectMarks = {{0, 0, 0}, {5, 0, 0}};
     kxcomn_test::PartSpec linked;
     linked.name = L"RBL-001";
-    linked.linkRecord = L"3|7|x|";
+    linked.linkRecord = L"3|7|x|1|";
     struct Case {
         const char* what;
         host::ObjectId id;
@@ -114,7 +114,8 @@ TEST_F(SharedRoutinesTest, RouteKindComesFromTheLinkRecord)
         EXPECT_EQ(KxceComn_GetRouteKind(c.id, kind, second), c.result);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(second, c.second);
-        EXPECT_EQ(GetLinkKindById(c.id), c.what == std::string("linked") ? 7 : -1);
+        // The display mode is the last field before the closing "|".
+        EXPECT_EQ(GetLinkKindById(c.id), c.what == std::string("linked") ? 1 : -1);
     }
 }
 
