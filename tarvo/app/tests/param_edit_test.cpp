@@ -54,13 +54,13 @@ TEST_F(ParamEditTest, FillsTheGlobalsFromTheLinkRecordAndAttributes)
     };
     const Case cases[] = {
         {"symbol name from SSNM for kind 0",
-         L"1|\\Pattern\\ABC.pat|x|02|0|9|",
+         L"1|\\Pattern\\ABC.pat|x|02|9|0|",
          {{L"SSNM", L"P-100"}, {L"SPNM", L"SPNM.dxf"}},
          L"C:\\kx\\Parts\\Pattern\\ABC.csv",
          L"C:\\kx\\Parts\\Pattern\\SPNM-02.dxf",
          2},
         {"symbol name from SDNM for kind 1, no SPNM",
-         L"1|\\Deep\\Pattern\\XYZ.PAT|x|15|1|9|",
+         L"1|\\Deep\\Pattern\\XYZ.PAT|x|15|9|1|",
          {{L"SSNM", L"K-1"}, {L"SDNM", L"PQ"}},
          L"C:\\kx\\Parts\\Deep\\Pattern\\XYZ.csv",
          L"C:\\kx\\Parts\\Deep\\Pattern\\-15.dxf",
@@ -88,9 +88,9 @@ TEST_F(ParamEditTest, RefusedBlocksLeaveTheGlobalsAlone)
         std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes;
     };
     const Case cases[] = {
-        {"symbol name beginning with K", L"1|\\Pattern\\ABC.pat|x|02|0|9|", {{L"SSNM", L"K-100"}}},
+        {"symbol name beginning with K", L"1|\\Pattern\\ABC.pat|x|02|9|0|", {{L"SSNM", L"K-100"}}},
         {"three fields", L"\\Pattern\\ABC.pat|0|9", {{L"SSNM", L"P-100"}}},
-        {"no symbol name", L"1|\\Pattern\\ABC.pat|x|02|0|9|", {{L"SDNM", L"P-100"}}},
+        {"no symbol name", L"1|\\Pattern\\ABC.pat|x|02|9|0|", {{L"SDNM", L"P-100"}}},
         {"link kind 2", L"1|\\Pattern\\ABC.pat|x|02|2|9|", {{L"SSNM", L"P-100"}}},
     };
     int n = 0;
@@ -108,9 +108,9 @@ TEST_F(ParamEditTest, RefusedBlocksLeaveTheGlobalsAlone)
 
 TEST_F(ParamEditTest, TowerLinkedObjectIsPreparedInstead)
 {
-    const host::ObjectId target = Equipment(L"EQ-T", L"1|\\Pattern\\ABC.pat|x|03|0|9|",
+    const host::ObjectId target = Equipment(L"EQ-T", L"1|\\Pattern\\ABC.pat|x|03|9|0|",
                                             {{L"SSNM", L"P-9"}, {L"SPNM", L"T.DXF"}});
-    const host::ObjectId tower = Equipment(L"EQ-U", L"1|\\Other\\Q.pat|x|04|0|9|",
+    const host::ObjectId tower = Equipment(L"EQ-U", L"1|\\Other\\Q.pat|x|04|9|0|",
                                            {{L"SSNM", L"P-8"}});
     const std::wstring handle = target.GetHandle().ToText();
     ASSERT_EQ(hostutil::WriteXDataStrings(tower, L"KX_TOWER", {handle, L"", L"ZZZZ"}),

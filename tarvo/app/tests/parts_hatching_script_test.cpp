@@ -46,7 +46,7 @@ protected:
         const PlacedPart fitting = PlacePart(drawing, L"RBL-1", 30.0, HiddenRectangle());
         const PlacedPart unlinked = PlacePart(drawing, L"RBL-2", 0.0, HiddenRectangle());
         for (const auto& [part, record] :
-             {std::pair{fitting, L"1|||01|5|1|"}, std::pair{unlinked, L"1|||01|0|1|"}}) {
+             {std::pair{fitting, L"1|||01|5|1|"}, std::pair{unlinked, L"1|||01|1|0|"}}) {
             ASSERT_EQ(hostutil::WriteXDataStrings(part.reference, L"KX_LINK", {record}),
                       hostutil::XDataWrite::Written);
             DuctCore_HatchFittingBlock(part.reference, L"ANSI31");

@@ -36,7 +36,7 @@ protected:
         ASSERT_FALSE(HatchMarkers(m_fitting.block).empty());
         Link(m_fitting.reference, L"1|||01|5|1|");
         m_unlinked = PlacePart(Db(), L"RBL-2", 0.0, HiddenRectangle());
-        Link(m_unlinked.reference, L"1|||01|0|1|");
+        Link(m_unlinked.reference, L"1|||01|1|0|");
         host::Transcript::Get().Clear();
     }
     void TearDown() override
