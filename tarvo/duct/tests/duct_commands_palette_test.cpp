@@ -169,7 +169,7 @@ TEST_F(DuctCommandsTest, RootDuctRunsExactlyOneDrag)
     ASSERT_EQ(DuctView_EnsureDuctPalette(), 1);
     WatchPalette();
     DispatchPalettePosts();
-    PaletteLog() = {.next = PaletteLog().next};
+    PaletteLog() = {{}, {}, PaletteLog().next};
     host::Transcript::Get().Clear();
 
     DuctView_RootDuct();
@@ -240,8 +240,9 @@ TEST_F(DuctCommandsTest, TheRightAngleSwitchIsReadAfterTheDrag)
         UseOptions(c.options);
         WriteConfig(c.config);
         host::ClearFileCache();
-        if (duct::DuctPalette() == nullptr)
+        if (duct::DuctPalette() == nullptr) {
             ASSERT_EQ(DuctView_EnsureDuctPalette(), 1);
+        }
         CDuctView* palette = duct::DuctPalette();
         palette->m_bRightAngle = 1 - c.expected;
         palette->m_nStandKind = 2;

@@ -212,7 +212,7 @@ TEST_F(DuctToolsTest, AHandedOverPartIsAppliedOnlyFromInsideTheLibrary)
     ASSERT_EQ(DuctView_EnsureDuctPalette(), 1);
     WatchPalette();
     DispatchPalettePosts();
-    PaletteLog() = {.next = PaletteLog().next};
+    PaletteLog() = {{}, {}, PaletteLog().next};
 
     duct::DuctCommands().pendingPartPath = L"\\経路\\..\\..\\System\\KxConfig.ini";
     duct::DuctCommands().pendingPartFolders = {L"経路", L"..", L"System"};
