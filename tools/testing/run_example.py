@@ -9,8 +9,7 @@ The job must exit 0 and leave NAME.dxf, which an independent reader loads and au
 NAME.png, a picture that is not empty; every other drawing or picture the job saves in OUT_DIR
 (palettes, dialogs) is checked the same way. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
-non-zero exit is a problem. Exit 0 when all holds, 1 otherwise. Opening comment lines
-"; option KEY=VALUE" of the script set those [ｵﾌﾟｼｮﾝ] keys in the copy's main settings file.
+non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
 """
 import os
 import shutil
@@ -41,41 +40,6 @@ def write_handover(root: Path) -> None:
     fd = os.open(handover, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
     with os.fdopen(fd, "wb") as f:
         f.write(f"{SETTINGS_FILE}\r\n".encode("ascii"))
-
-
-OPTION_PREFIX = "; option "
-OPTION_SECTION = "[ｵﾌﾟｼｮﾝ]"
-
-
-def script_options(script: str) -> list:
-    """The settings an example asks for in its opening comment lines: "; option KEY=VALUE"."""
-    options = []
-    with open(script, encoding="utf-8") as f:
-        for line in f:
-            if not line.startswith(";"):
-                break
-            if line.startswith(OPTION_PREFIX) and "=" in line:
-                key, value = line[len(OPTION_PREFIX):].strip().split("=", 1)
-                options.append((key.strip(), value.strip()))
-    return options
-
-
-def apply_options(root: Path, options: list) -> None:
-    """Sets the [ｵﾌﾟｼｮﾝ] keys in the job's copy of the main settings file (CP932, CRLF)."""
-    if not options:
-        return
-    settings = root / "Windows" / SETTINGS_FILE
-    lines = settings.read_bytes().decode("cp932").split("\r\n")
-    start = lines.index(OPTION_SECTION) + 1
-    end = next((i for i in range(start, len(lines)) if lines[i].startswith("[")), len(lines))
-    for key, value in options:
-        at = next((i for i in range(start, end) if lines[i].split("=", 1)[0] == key), None)
-        if at is None:
-            lines.insert(start, f"{key}={value}")
-            end += 1
-        else:
-            lines[at] = f"{key}={value}"
-    settings.write_bytes("\r\n".join(lines).encode("cp932"))
 
 
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,
@@ -115,7 +79,6 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
         root = Path(scratch) / "data"
         shutil.copytree(data_root, root)
-        apply_options(root, script_options(script))
         returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir)
     problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
     for needed in (drawing, picture):

@@ -173,28 +173,5 @@ class ExampleCheck(unittest.TestCase):
                              "an example without a check of its own")
 
 
-class ExampleOptions(unittest.TestCase):
-    """A script's opening "; option" lines set [ｵﾌﾟｼｮﾝ] keys in the job's settings copy."""
-
-    def test_options_replace_or_add_keys_of_the_option_section_only(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            root = Path(scratch)
-            script = root / "job.scr"
-            script.write_text("; option DUCT_SEIKIKOPARTS=ON\n; option NEWKEY = 7\n;\n"
-                              "; option LATE=1\nKX_VIEW_DUCT\n; option AFTER=1\n",
-                              encoding="utf-8")
-            options = run_example.script_options(str(script))
-            self.assertEqual(options, [("DUCT_SEIKIKOPARTS", "ON"), ("NEWKEY", "7"),
-                                       ("LATE", "1")])
-            settings = root / "Windows" / run_example.SETTINGS_FILE
-            settings.parent.mkdir()
-            settings.write_bytes("[環境設定]\r\nDUCT_SEIKIKOPARTS=KEEP\r\n[ｵﾌﾟｼｮﾝ]\r\n"
-                                 "DUCT_SEIKIKOPARTS=OFF\r\nOTHER=1\r\n".encode("cp932"))
-            run_example.apply_options(root, options)
-            self.assertEqual(settings.read_bytes().decode("cp932").split("\r\n"),
-                             ["[環境設定]", "DUCT_SEIKIKOPARTS=KEEP", "[ｵﾌﾟｼｮﾝ]", "LATE=1",
-                              "NEWKEY=7", "DUCT_SEIKIKOPARTS=ON", "OTHER=1", ""])
-
-
 if __name__ == "__main__":
     unittest.main()

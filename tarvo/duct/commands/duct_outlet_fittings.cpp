@@ -2,7 +2,9 @@
 #include "tarvo/duct/commands/duct_outlet_fittings.h"
 
 #include "hostutil/commands.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
@@ -39,6 +41,7 @@ namespace tarvo::duct {
 namespace {
 
 constexpr int kOutletPickNormal = 5100;
+constexpr int kOutletRouteKind = 2;  // duct routes
 constexpr int kOutletFaceSide = 0;
 constexpr int kOutletFaceTop = 1;
 constexpr int kOutletFaceBottom = 2;
@@ -102,6 +105,15 @@ double OutletArmLength(bool rectangular, int face, double jointAngleDeg, double 
     (void)DuctCore_CalcElbowLength(rectangular ? 1 : 0, 0, jointAngleDeg, arm, 1);
     DuctCore_SetCurrentSizes(d, d, w, w, h, h);
     return arm;
+}
+
+void JoinOutletDuctGroup(host::ObjectId duct, host::ObjectId fitting)
+{
+    const host::ObjectId group = RuleComn_getGroupID(duct, kOutletRouteKind);
+    if (group.IsNull())
+        return;
+    std::wstring name;
+    (void)RootComn_AddGroupMember(group, fitting, name);
 }
 
 void ShowPaletteFL(CDuctView* palette, double height)
@@ -217,6 +229,9 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
                                            jointAngleDeg, rotationDeg, foot, position, face, side,
                                            axis) == 0 &&
             !fitting.IsNull()) {
+            // The fitting belongs to the route of the duct it stands on: the leg builder adds it
+            // to the drawing only, and the route's later walks must find it.
+            JoinOutletDuctGroup(duct, fitting);
             const OutletPlacement placement{KxceComn_GetHandleStringById(duct),
                                             offset,
                                             jointAngleDeg,

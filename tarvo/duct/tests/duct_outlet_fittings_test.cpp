@@ -4,6 +4,7 @@
 
 #include "duct_palette_drawing_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
@@ -239,6 +240,8 @@ TEST_F(DuctOutletFittingsTest, TopFacePlacementWritesTheRecordsAndTheFL)
     Palette().m_strDivision = L"丸ダクト";
     const host::ObjectId rect =
         duct->DuctPiece(L"RT-0001", {0, 0, 0}, {2000, 0, 0}, 400, 400, 2500);
+    const host::ObjectId route = duct->Group(L"*", {rect});
+    ASSERT_FALSE(route.IsNull());
     // The arm of a round elbow of 90 degrees at D 150.
     DuctCore_SetCurrentSizes(150, 150, 300, 300, 200, 200);
     double arm = 0.0;
@@ -269,6 +272,7 @@ TEST_F(DuctOutletFittingsTest, TopFacePlacementWritesTheRecordsAndTheFL)
         return std::find(before.begin(), before.end(), id) != before.end();
     });
     ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(RuleComn_getGroupID(made.front(), 2), route) << "the fitting joins the duct's route";
     // Side 2 (the point lies left of the eastward axis), the foot at (1000, 0).
     EXPECT_EQ(hostutil::XDataStrings(made.front(), duct::kPlanConnectDuctApp),
               (host::StringList{rect.GetHandle().ToText(), L"ADJ:0", L"A2:90", L"ROT:0", L"PSID:1",

@@ -7,8 +7,9 @@ The job draws the route of examples/duct-route.scr and places an air-outlet fitt
 face of its first run, picked at (1500,0), on the side of (1500,500). duct-outlet.dxf must audit
 clean and hold exactly one part with KX_S3D_PLANCONNECTDUCT: the handle of the straight piece
 under (1500,0), "ADJ:0", "A2:90", "ROT:0", "PSID:1" (top face), "SIDE:2" (left of the run drawn
-eastwards) and "LRA:0"; its KX_ROTATE3D_SEIKIKO must be that of a level plan duct along +x (P 0, Q -1), and
-it must stand on the run's axis (y 0) at x 1500. The pictures must show ink. One line per problem; exit 0 when there is none, 1
+eastwards) and "LRA:0"; its KX_ROTATE3D_SEIKIKO must be that of a level plan duct along +x (P 0, Q -1),
+it must stand on the run's axis (y 0) at x 1500, and it must be in the route group of that piece.
+The pictures, the outlet dialog's among them, must show ink. One line per problem; exit 0 when there is none, 1
 otherwise.
 """
 import sys
@@ -37,7 +38,7 @@ EXPECTED_TAIL = ["ADJ:0", "A2:90", "ROT:0", "PSID:1", "SIDE:2", "LRA:0"]
 # The run is a plan duct (no KX_ROTATE3D): level slope, P 0, Q -1 along +x, its first length
 # point (0,0) and its start height 2700.
 EXPECTED_ROTATION = ["0", "0", "-1", "0", "0", "0", "2700"]
-PICTURES = ("palette.png", "palette-after.png", f"{NAME}.png")
+PICTURES = ("palette.png", "palette-after.png", "outlet-dialog.png", f"{NAME}.png")
 WHITE = (255, 255, 255)
 
 
@@ -72,6 +73,13 @@ def check_outlet(doc, problems):
     rotation = xdata(outlet, "KX_ROTATE3D_SEIKIKO")
     if rotation != EXPECTED_ROTATION:
         problems.append(f"KX_ROTATE3D_SEIKIKO {rotation}, not {EXPECTED_ROTATION}")
+    if duct is not None:
+        holding = [{e.dxf.handle for e in group} for _, group in doc.groups]
+        holding = [members for members in holding if duct.dxf.handle in members]
+        if not holding:
+            problems.append(f"the piece {duct.dxf.handle} is in no group")
+        elif not any(outlet.dxf.handle in members for members in holding):
+            problems.append(f"the outlet {outlet.dxf.handle} is not in the piece's group")
     at = outlet.dxf.insert
     if abs(at.x - PICKED[0]) > MEET or abs(at.y - PICKED[1]) > MEET:
         problems.append(f"the outlet stands at ({at.x:g},{at.y:g}), not on {PICKED}")
