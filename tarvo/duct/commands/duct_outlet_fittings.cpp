@@ -29,12 +29,12 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
+#include "host/geom/angles.h"
 #include "host/ui/dialog.h"
 #include "host/ui/messages.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace tarvo::duct {
@@ -45,11 +45,6 @@ constexpr int kOutletRouteKind = 2;  // duct routes
 constexpr int kOutletFaceSide = 0;
 constexpr int kOutletFaceTop = 1;
 constexpr int kOutletFaceBottom = 2;
-
-double OutletRadians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 // The six fitting size slots (D1, D2, W1, W2, H1, H2) saved at the start and put back on every
 // way out.
@@ -141,7 +136,7 @@ double OutletFittingHeight(int face, double ductLevel, double ductHeight, double
 host::Point3d OutletFittingPosition(int face, const host::Point3d& foot, double axisDeg, int side,
                                     double ductWidth, double arm, double offset)
 {
-    const double direction = OutletRadians(axisDeg + (side == 2 ? 90.0 : 270.0));
+    const double direction = host::DegToRad(axisDeg + (side == 2 ? 90.0 : 270.0));
     const double distance = face == kOutletFaceSide ? ductWidth / 2.0 + arm : offset;
     return {foot.x + distance * std::cos(direction), foot.y + distance * std::sin(direction),
             foot.z};
@@ -215,7 +210,7 @@ int DuctView_PlaceOutletFitting(double offset, double jointAngleDeg, double rota
         host::Point3d foot = ends[0];
         (void)PerpendicularDistance(ends[0], ends[1], point.value, foot, 3);
         const double axis = OutletAxisAngle(
-            std::atan2(ends[1].y - ends[0].y, ends[1].x - ends[0].x) * 180.0 / std::numbers::pi);
+            host::RadToDeg(std::atan2(ends[1].y - ends[0].y, ends[1].x - ends[0].x)));
         const int side = RuleComn_isSide(ends[0], ends[1], point.value);
 
         const double arm = OutletArmLength(rectangular, face, jointAngleDeg, d, w, h);

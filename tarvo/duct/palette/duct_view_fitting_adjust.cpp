@@ -32,10 +32,10 @@
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace {
 
@@ -47,11 +47,6 @@ constexpr int kAdjustPieceClass = 1;
 int AdjustHopperKind()
 {
     return static_cast<int>(tarvo::duct::DuctPaletteGlobals().hopperKind);
-}
-
-double AdjustRadians(double angleDeg)
-{
-    return angleDeg * std::numbers::pi / 180.0;
 }
 
 // Adds x to the value of the item beginning with key, written as a whole number; false when the
@@ -90,8 +85,8 @@ void DuctView_OffsetComponents(double off, double angleDeg, double& s, double& c
         s = c = 0.0;
         return;
     }
-    s = std::sin(AdjustRadians(angleDeg)) * off;
-    c = std::cos(AdjustRadians(angleDeg)) * off;
+    s = std::sin(host::DegToRad(angleDeg)) * off;
+    c = std::cos(host::DegToRad(angleDeg)) * off;
 }
 
 void DuctView_AbsOffsetComponents(double off, double angleDeg, double& s, double& c)
@@ -189,8 +184,6 @@ int DuctView_AdjustFittingLength(int keep, int kind, double x, host::ObjectId fi
         host::Point3d farEnd = point;
         if (reducer && !neighbour.IsNull())
             (void)KxComn_GetFarConnectPoint(neighbour, point, farEnd);
-        host::StringList table;
-        (void)DuctView_LoadFittingParaTable(fitting, table);
         if (keep == 0 && !neighbour.IsNull())
             (void)RuleComn_eraseAll(neighbour);
         if (reducer) {
@@ -202,7 +195,6 @@ int DuctView_AdjustFittingLength(int keep, int kind, double x, host::ObjectId fi
             }
         }
         (void)tarvo::duct::RedrawFittingDoubleLine(fitting, 1.0, para);
-        DuctView_FreeFittingParaTable();
         DuctCore_RefreshFittingBlock(fitting);
     }
     if (keep != 0) {
@@ -266,7 +258,7 @@ int DuctView_MakeSectionLegFitting(host::ObjectId& out, int rectangular, int con
     }
     if (status != 0 || !made)
         return -1;
-    (void)made->SetRotationRad(AdjustRadians(DuctCore_Round3(blockDeg)));
+    (void)made->SetRotationRad(host::DegToRad(DuctCore_Round3(blockDeg)));
     const host::ObjectId id = tarvo::duct::preview::AddSymbolToModelSpace(std::move(made));
     if (id.IsNull())
         return -1;
