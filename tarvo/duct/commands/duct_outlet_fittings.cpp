@@ -9,6 +9,7 @@
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_outlet_records.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -74,18 +75,12 @@ double OutletDuctAttr(host::ObjectId part, const wchar_t* id)
     return host::WtoF(value);
 }
 
-std::wstring OutletLinkKind(host::ObjectId part)
-{
-    const auto entity = host::OpenForRead<host::Entity>(part);
-    return entity ? GetLinkField(*entity, 0) : std::wstring();
-}
-
 // A rectangular duct of the plan: route part, no bus duct ($BD1 1), not round.
 bool IsOutletDuct(host::ObjectId part)
 {
     std::wstring busDuct;
     DuctCore_GetAttrValue(part, L"$BD1", busDuct);
-    return OutletLinkKind(part) == L"2" && host::WtoI(busDuct) != 1 &&
+    return CheckLinkType2ById(part) == 0 && host::WtoI(busDuct) != 1 &&
            DuctCore_IsRoundShape(part) == 0;
 }
 
