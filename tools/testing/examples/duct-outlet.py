@@ -19,7 +19,6 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 import example_checks  # noqa: E402
-import png_ink  # noqa: E402
 
 try:
     import ezdxf  # noqa: F401
@@ -86,17 +85,8 @@ def check_outlet(doc, problems):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip().splitlines()[2])
-        return 2
-    out = Path(argv[1])
-    doc, problems = audit(out / f"{NAME}.dxf")
-    if doc is not None:
-        check_outlet(doc, problems)
-    problems += png_ink.picture_problems(out, PICTURES, WHITE)
-    for problem in problems:
-        print(f"{NAME}: {problem}")
-    return 1 if problems else 0
+    return example_checks.run_check(argv, __doc__.strip().splitlines()[2], NAME, audit, check_outlet,
+                                    PICTURES, WHITE)
 
 
 if __name__ == "__main__":
