@@ -1,0 +1,136 @@
+// The flexible-duct route core's reads at a route start.
+#include "tarvo/flexduct/flex_start_forms.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/library/table_memo.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/text.h"
+#include "host/editor/document_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarvo::flexduct {
+namespace {
+
+constexpr int kStartRouteGroupKind = 2;
+
+// The part's connection points on the connection layer; empty when they cannot be read.
+std::vector<host::Point3d> PointsOnConnectLayer(host::ObjectId id)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+// The first letter of the second item of the part's KX_PLANE record; 'A' when it has none.
+wchar_t PlaneLetterOf(host::ObjectId id)
+{
+    host::StringList plane;
+    if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2 || plane[1].empty())
+        return L'A';
+    return plane[1].front();
+}
+
+host::Document* LinkedDocument()
+{
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked))
+        return nullptr;
+    return linked;
+}
+
+}  // namespace
+}  // namespace tarvo::flexduct
+
+int KDuctCore_GetSymbolArms(host::ObjectId id, const host::Point3d& point,
+                            std::vector<host::Point3d>& arms, bool& joined,
+                            host::Point3d& freePoint)
+{
+    arms = tarvo::flexduct::PointsOnConnectLayer(id);
+    joined = false;
+    freePoint = point;
+    if (arms.empty())
+        return -1;
+    host::Point3d nearestFree = point;
+    host::Point3d reference = point;
+    const int freeCount = RuleComn_isRootParts(id, 0, &nearestFree, nullptr,
+                                               tarvo::flexduct::kStartRouteGroupKind, nullptr,
+                                               &reference, nullptr);
+    joined = freeCount >= 0 && freeCount < static_cast<int>(arms.size());
+    if (freeCount > 0) {
+        freePoint = nearestFree;
+        return 0;
+    }
+    freePoint = *std::min_element(arms.begin(), arms.end(), [&](const auto& a, const auto& b) {
+        return a.DistanceTo(point) < b.DistanceTo(point);
+    });
+    return 0;
+}
+
+void KDuctCore_FillPaletteFromSymbol(host::ObjectId id, CKDuctView& palette,
+                                     const host::Point3d& point)
+{
+    KDuctCore_FillPaletteFromPart(id, palette, 0, point);
+}
+
+int KDuctCore_ReloadPaletteSizeLists(CKDuctView& palette, int /*flags*/)
+{
+    if (KDuctCore_BuildSizeTablePath(palette) != 0)
+        return -1;
+    host::StringList sizes;
+    for (const host::StringList& row : tarvo::duct::ReadRowTable(palette.m_sizeTablePath)) {
+        if (row.empty() || row.front().empty() || row.front().front() == L'#')
+            continue;
+        sizes.push_back(row.front());
+    }
+    if (sizes.empty())
+        return -1;
+    KDuctChoiceBox& list = palette.m_diameterList;
+    list.items = std::move(sizes);
+    const auto found = std::find(list.items.begin(), list.items.end(), palette.m_strSizeD);
+    list.selection = found != list.items.end() ? static_cast<int>(found - list.items.begin()) : -1;
+    return 0;
+}
+
+int KDuctCore_GetPartner(host::ObjectId id, host::ObjectId& partner)
+{
+    partner = {};
+    host::Document* linked = tarvo::flexduct::LinkedDocument();
+    if (linked == nullptr)
+        return -1;
+    const host::DocumentLock lock(*linked);
+    (void)KxceComn_GetPlaneLink(id, *linked, nullptr, &partner);
+    return 0;
+}
+
+host::Point3d KDuctCore_PreparePartnerConnection(host::ObjectId id, const host::Point3d& point)
+{
+    host::Document* linked = tarvo::flexduct::LinkedDocument();
+    if (linked == nullptr)
+        return {};
+    const host::DocumentLock lock(*linked);
+    const wchar_t letter = tarvo::flexduct::PlaneLetterOf(id);
+    const double wanted = letter == L'B'   ? point.y
+                          : letter == L'C' ? -point.x
+                          : letter == L'D' ? -point.y
+                                           : point.x;
+    const std::vector<host::Point3d> points = tarvo::flexduct::PointsOnConnectLayer(id);
+    if (points.empty())
+        return {};
+    return *std::min_element(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+        return std::abs(a.x - wanted) < std::abs(b.x - wanted);
+    });
+}
