@@ -5,7 +5,11 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "hostutil/drag/drag_data.h"
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/para_list_services.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/library/table_memo.h"
@@ -42,6 +46,19 @@ wchar_t PlaneLetterOf(host::ObjectId id)
         plane.size() < 2 || plane[1].empty())
         return L'A';
     return plane[1].front();
+}
+
+// Empty or beginning "-": the record leaves the palette's value.
+bool PortFieldGiven(const std::wstring& field)
+{
+    return !field.empty() && field.front() != L'-';
+}
+
+void ChooseInBox(KDuctChoiceBox& box, const std::wstring& text)
+{
+    const auto found = std::find(box.items.begin(), box.items.end(), text);
+    if (found != box.items.end())
+        box.selection = static_cast<int>(found - box.items.begin());
 }
 
 host::Document* LinkedDocument()
@@ -84,6 +101,35 @@ void KDuctCore_FillPaletteFromSymbol(host::ObjectId id, CKDuctView& palette,
                                      const host::Point3d& point)
 {
     KDuctCore_FillPaletteFromPart(id, palette, 0, point);
+}
+
+int KDuctCore_FillPaletteFromEquipment(host::ObjectId id, CKDuctView& palette,
+                                       const dragdata& drag)
+{
+    const host::StringList attributes = tarvo::AttributesOf(id);
+    const auto port = tarvo::NearestConnection(id, drag.point);
+    std::wstring text =
+        tarvo::AttributeValue(attributes, L"SPP" + std::to_wstring(port ? port->number : 0))
+            .value_or(L"");
+    if (text.empty())
+        text = tarvo::AttributeValue(attributes, L"SPPX").value_or(L"");
+    if (text.empty() || text.front() != L'D' || text.find(L',') == std::wstring::npos)
+        return -1;
+    host::StringList fields;
+    (void)DuctCore_SplitCommaList(text, fields);
+    if (fields.size() != 6 && fields.size() != 7)
+        return -1;
+    if (fields.size() == 7) {
+        if (tarvo::flexduct::PortFieldGiven(fields[2]))
+            tarvo::flexduct::ChooseInBox(palette.m_type, fields[2]);
+        if (tarvo::flexduct::PortFieldGiven(fields[3]))
+            tarvo::flexduct::ChooseInBox(palette.m_material, fields[3]);
+    }
+    const std::wstring& size = fields[fields.size() - 3];
+    if (tarvo::flexduct::PortFieldGiven(size) &&
+        std::all_of(size.begin(), size.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        palette.m_strSizeD = size;
+    return 0;
 }
 
 int KDuctCore_ReloadPaletteSizeLists(CKDuctView& palette, int /*flags*/)

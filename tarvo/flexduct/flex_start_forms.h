@@ -9,6 +9,7 @@
 #include <vector>
 
 class CKDuctView;
+struct dragdata;
 
 // The symbol's connection points (world points) as its arms, whether a route member joins it
 // (fewer free connection points than connection points), and its free connection point nearest
@@ -21,6 +22,15 @@ int KDuctCore_GetSymbolArms(host::ObjectId id, const host::Point3d& point,
 // The palette's sizes and FL from the symbol, as from a route part (KDuctCore_FillPaletteFromPart).
 void KDuctCore_FillPaletteFromSymbol(host::ObjectId id, CKDuctView& palette,
                                      const host::Point3d& point);
+
+// The palette from the duct port record of the equipment's connection nearest the drag point
+// ("SPP<n>" of KX_ATTR for its number, else "SPPX": "D," then 7 fields division, kind, type,
+// material, size, offset, code, or 6 without type and material): the type (list 11031) and the
+// material (list 11033) chosen where the lists hold them, and a whole-number size as the D text.
+// Fields empty or beginning "-" leave the palette's value. 0; -1 with the palette untouched
+// without a record of that form.
+int KDuctCore_FillPaletteFromEquipment(host::ObjectId id, CKDuctView& palette,
+                                       const dragdata& drag);
 
 // Refills the D list (11026) from the first column of the palette's size table
 // (KDuctCore_BuildSizeTablePath; rows beginning "#" are headers), keeping the D text selected

@@ -496,7 +496,9 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
     if (!state.sectionMode)
         state.sectionStartPoint = pick;
     state.lastPartKind = KDuctCore_GetPartKind(part);
-    if (detail != kEquipmentKind) {
+    if (detail == kEquipmentKind) {
+        (void)KDuctCore_FillPaletteFromEquipment(part, palette, data);
+    } else {
         KDuctCore_FillPaletteFromPart(part, palette, 0, pick);
         KxceComn_SetCurrentFromRoute(part);
         if (detail == kRiserKind)

@@ -230,5 +230,68 @@ TEST_F(KDuctSymbolStartTest, TheSectionJoinHandsThePiecesDrawnWidth)
     }
 }
 
+TEST_F(KDuctSymbolStartTest, AnEquipmentStartFillsThePaletteFromThePortRecord)
+{
+    struct Case {
+        Attrs records;
+        int type;             // selection of list 11031 afterwards
+        int material;         // of list 11033
+        const wchar_t* diameter;
+    };
+    palette.m_material = {{L"アルミ", L"布"}, 0};
+    const Case cases[] = {
+        // The nearest port is the second: its record, not the first port's.
+        {{{L"SPP1", L"D,丸ダクト,フレキ,,布,125,0,X"},
+          {L"SPP2", L"D,丸ダクト,フレキ,消音フレキシブルダクト,布,200,0,X"}},
+         2, 1, L"200"},
+        {{{L"SPPX", L"D,丸ダクト,フレキ,消音フレキシブルダクト,布,-,0,X"}}, 2, 1, L"150"},
+        {{{L"SPPX", L"D,丸ダクト,フレキ,一般,250,0,X"}}, 1, 0, L"250"},  // six fields
+        {{{L"SPPX", L"D,丸ダクト,フレキ,未知,布,300x200,0,X"}}, 1, 1, L"150"},
+        {{{L"SPPX", L"P,丸ダクト,フレキ,消音フレキシブルダクト,布,200,0,X"}}, 1, 0, L"150"},
+        {{{L"SPPX", L"D,丸ダクト,フレキ,200"}}, 1, 0, L"150"},  // too short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.records.back().second));
+        palette.m_type.selection = 1;
+        palette.m_material.selection = 0;
+        palette.m_strSizeD = L"150";
+        palette.m_routePartIds.clear();
+        Attrs records = c.records;
+        records.emplace_back(L"S401", L"2000");
+        const host::ObjectId fan = builder->PartAt(L"KK-FAN1", {0, 0, 0},
+                                                   {{-500, 0, 0}, {500, 0, 0}}, 0, records);
+        PrepareDrag();
+        ASSERT_EQ(PickAt(fan, {480, 20, 0}), 0);
+        EXPECT_EQ(palette.m_type.selection, c.type);
+        EXPECT_EQ(palette.m_material.selection, c.material);
+        EXPECT_EQ(palette.m_strSizeD, c.diameter);
+        EXPECT_TRUE(State().equipmentStart);
+    }
+}
+
+TEST_F(KDuctSymbolStartTest, ASlopedPlanPieceRemembersThePartnersSectionPoint)
+{
+    LinkOtherDocument(false);
+    const Attrs round = {{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"},
+                         {L"S304", L"1000"}, {L"S402", L"0.1"}};
+    const host::ObjectId sloped = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, round);
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-0001", {1000, 0, 0}, {{1000, 0, 0}, {1000, 500, 0}}, 2, round);
+    (void)builder->Group(L"RTGR00001", {sloped, elbow});
+    host::ObjectId partner;
+    {
+        const host::DocumentLock lock(*other);
+        partner = otherBuilder->PartAt(L"RBL-0002", {0, 0, 0},
+                                       {{300, 2550, 0}, {900, 2550, 0}, {1200, 2600, 0}}, 2);
+        Link(partner, elbow, L"A");
+    }
+    Link(elbow, partner, L"A");
+    CSecCtrl::RememberSectionPoint({});
+    PrepareDrag();
+    ASSERT_EQ(PickAt(sloped, {10, 0, 0}), 0);
+    // The far end is 1000,0: the partner's connection point whose x is nearest 1000.
+    EXPECT_TRUE(Same(CSecCtrl::RememberedSectionPoint(), host::Point3d(900, 2550, 0)));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
