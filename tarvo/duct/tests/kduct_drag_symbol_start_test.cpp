@@ -67,6 +67,10 @@ TEST_F(KDuctSymbolStartTest, SymbolsStartAtTheirPositionOrTheirFreePoint)
         {L"RBL-0002", true, {1020, 20, 0}, {1500, 500, 0}},    // joined: the free port
         {L"RBC-0003", false, {1020, 20, 0}, {1000, 0, 0}},     // crossing: the nearest free port
         {L"RBC-0004", true, {1020, 20, 0}, {1500, 500, 0}},    // the joined port is passed
+        // A tee's arms come from the arm lines of its block, which these blocks lack: its free
+        // point, as for a symbol without arms.
+        {L"RBT-0005", false, {1480, 500, 0}, {1500, 500, 0}},
+        {L"RBT-0006", true, {1020, 20, 0}, {1500, 500, 0}},    // joined tee: the free port
     };
     int group = 0;
     for (const Case& c : cases) {

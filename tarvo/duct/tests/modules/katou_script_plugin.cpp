@@ -2,10 +2,10 @@
 // three test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
 // command draws from (丸ダクト フレキ アルミ, D 150, FL 2500), as the palette window does when it
 // opens. While KX_MAKE_KATOU drags, the transparent 'KXTEST_KATOU_SET asks for the palette's
-// side-alignment mode and counter, the reducer follow-up flag and whether a reducer symbol
-// "RBHP-0001" (placed in the drawing at 20000,20000) is put in front of the rubber band's piece, as the palette's
-// buttons and the fitting preview would; the transparent 'KXTEST_KATOU_PEEK prints the rubber band
-// and the reducer offset:
+// side-alignment mode and counter, the reducer follow-up flag and whether the reducer symbol
+// "RBHP-0001" (placed in the drawing at 20000,20000) is put in front of the rubber band's piece,
+// as the palette's buttons and the fitting preview would; the transparent 'KXTEST_KATOU_PEEK
+// prints the rubber band, the reducer offset and the number of previews:
 //   KXTEST_KATOU: band x,y -> x,y offset o previews n
 #include "tarvo/app/entry.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
