@@ -297,5 +297,38 @@ TEST_F(KDuctSymbolStartTest, ASlopedPlanPieceRemembersThePartnersSectionPoint)
     EXPECT_TRUE(Same(CSecCtrl::RememberedSectionPoint(), host::Point3d(900, 2550, 0)));
 }
 
+TEST_F(KDuctSymbolStartTest, ARiserLinkedToAPieceContinuesItInTheLinkedDocument)
+{
+    LinkOtherDocument(false);
+    const Attrs round = {{L"S016", L"MARU"}, {L"S120", L"150"}};
+    const host::ObjectId riser =
+        builder->PartAt(L"RBS-0001", {300, 0, 0}, {{300, 0, 0}, {300, 100, 0}}, 2, round);
+    const host::ObjectId symbol =
+        builder->PartAt(L"RBS-0002", {900, 0, 0}, {{900, 0, 0}, {900, 100, 0}}, 2, round);
+    host::ObjectId piece;
+    host::ObjectId elbow;
+    {
+        const host::DocumentLock lock(*other);
+        piece = otherBuilder->Piece(L"RT-0002", {6000, 300, 0}, {7000, 300, 0}, 2, round);
+        const host::ObjectId before =
+            otherBuilder->Piece(L"RT-0003", {5000, 300, 0}, {6000, 300, 0}, 2, round);
+        (void)otherBuilder->Group(L"RTGR00001", {before, piece});
+        elbow = otherBuilder->PartAt(L"RBL-0001", {0, 0, 0}, {{0, 0, 0}, {0, 100, 0}}, 2);
+    }
+    Link(riser, piece, L"A");
+    Link(symbol, elbow, L"A");
+    PrepareDrag();
+    ASSERT_EQ(PickAt(riser, {300, 10, 0}), 0);
+    EXPECT_EQ(palette.m_planEndId, piece);
+    // The piece's free end 7000,300 with its first coordinate from the start point 300,0.
+    EXPECT_TRUE(Same(palette.m_planEndPoint, host::Point3d(300, 300, 0)));
+
+    // A riser linked to anything but a route piece leaves no pending object.
+    palette.m_routePartIds.clear();
+    PrepareDrag();
+    ASSERT_EQ(PickAt(symbol, {900, 10, 0}), 0);
+    EXPECT_TRUE(palette.m_planEndId.IsNull());
+}
+
 }  // namespace
 }  // namespace tarvo::testing
