@@ -4,6 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/route_watch.h"
@@ -12,6 +13,7 @@
 #include "tarvo/duct/core/para_list_services.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/routeedit/section_control.h"
@@ -129,6 +131,38 @@ int KDuctCore_FillPaletteFromEquipment(host::ObjectId id, CKDuctView& palette,
     if (tarvo::flexduct::PortFieldGiven(size) &&
         std::all_of(size.begin(), size.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
         palette.m_strSizeD = size;
+    return 0;
+}
+
+int KDuctCore_ReloadPaletteLists(CKDuctView& palette)
+{
+    using namespace tarvo::duct;
+    const std::wstring route = flex::ReloadFlexRouteFolder();
+    const std::wstring category = palette.m_category.SelectedText();
+    const std::wstring use = palette.UseFolder();
+    const std::wstring type = palette.m_type.SelectedText();
+    if (category.empty() || use.empty() || !IsSafeRouteFolder(route) ||
+        !IsSafePathComponent(category) || !IsSafePathComponent(use) || !IsSafePathComponent(type))
+        return -1;
+    std::wstring folder = MemoStandardPartsFolder() + route + L"\\" + category + L"\\" + use;
+    if (!type.empty())
+        folder += L"\\" + type;
+    host::StringList names;
+    host::StringList paths;
+    int count = 0;
+    RootComn_DirectoryFind((folder + L"\\*").c_str(), names, paths, count);
+    host::StringList materials;
+    for (std::size_t i = 0; i < names.size() && i < paths.size(); ++i) {
+        if (!ReadRowTable(paths[i] + L"\\" + names[i] + L".csv").empty())
+            materials.push_back(names[i]);
+    }
+    if (materials.empty())
+        return -1;
+    const std::wstring chosen = palette.m_material.SelectedText();
+    palette.m_material.items = std::move(materials);
+    const auto& items = palette.m_material.items;
+    const auto found = std::find(items.begin(), items.end(), chosen);
+    palette.m_material.selection = found != items.end() ? static_cast<int>(found - items.begin()) : 0;
     return 0;
 }
 

@@ -32,6 +32,13 @@ void KDuctCore_FillPaletteFromSymbol(host::ObjectId id, CKDuctView& palette,
 int KDuctCore_FillPaletteFromEquipment(host::ObjectId id, CKDuctView& palette,
                                        const dragdata& drag);
 
+// After an equipment start: the material list (11033) refilled with the folders below
+// "<parts><route folder>\<category>\<use folder>[\<type>]" that hold their size table
+// "<name>\<name>.csv", keeping the chosen material when it is among them (else the first). The
+// type list (11031) holds the palette's own fixed entries and is kept. 0; -1 with both lists as
+// they were when no such folder is found or a choice would lead out of the library.
+int KDuctCore_ReloadPaletteLists(CKDuctView& palette);
+
 // Refills the D list (11026) from the first column of the palette's size table
 // (KDuctCore_BuildSizeTablePath; rows beginning "#" are headers), keeping the D text selected
 // when the new list holds it, else selecting nothing. flags is not read. 0; -1 with the list as it

@@ -498,6 +498,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
     state.lastPartKind = KDuctCore_GetPartKind(part);
     if (detail == kEquipmentKind) {
         (void)KDuctCore_FillPaletteFromEquipment(part, palette, data);
+        (void)KDuctCore_ReloadPaletteLists(palette);
     } else {
         KDuctCore_FillPaletteFromPart(part, palette, 0, pick);
         KxceComn_SetCurrentFromRoute(part);

@@ -9,6 +9,7 @@
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvo::testing {
@@ -250,7 +251,8 @@ TEST_F(KDuctSymbolStartTest, AnEquipmentStartFillsThePaletteFromThePortRecord)
          2, 1, L"200"},
         {{{L"SPPX", L"D,丸ダクト,フレキ,消音フレキシブルダクト,布,-,0,X"}}, 2, 1, L"150"},
         {{{L"SPPX", L"D,丸ダクト,フレキ,一般,250,0,X"}}, 1, 0, L"250"},  // six fields
-        {{{L"SPPX", L"D,丸ダクト,フレキ,未知,布,300x200,0,X"}}, 1, 1, L"150"},
+        // 布 is no material of フレキシブルダクト: the reloaded list's first is chosen.
+        {{{L"SPPX", L"D,丸ダクト,フレキ,未知,布,300x200,0,X"}}, 1, 0, L"150"},
         {{{L"SPPX", L"P,丸ダクト,フレキ,消音フレキシブルダクト,布,200,0,X"}}, 1, 0, L"150"},
         {{{L"SPPX", L"D,丸ダクト,フレキ,200"}}, 1, 0, L"150"},  // too short
     };
@@ -328,6 +330,44 @@ TEST_F(KDuctSymbolStartTest, ARiserLinkedToAPieceContinuesItInTheLinkedDocument)
     PrepareDrag();
     ASSERT_EQ(PickAt(symbol, {900, 10, 0}), 0);
     EXPECT_TRUE(palette.m_planEndId.IsNull());
+}
+
+TEST_F(KDuctSymbolStartTest, AnEquipmentStartReloadsTheMaterialsOfTheChosenType)
+{
+    WriteTable("丸ダクト/フレキ/布/布.csv", L"# diameter|thickness\r\n100|0.5\r\n");
+    WriteTable("丸ダクト/フレキ/空/説明.txt", L"no size table\r\n");
+    struct Case {
+        int type;  // 0 none (materials below the use), 1 フレキシブルダクト
+        const wchar_t* chosen;
+        host::StringList materials;
+        int selection;
+    };
+    const Case cases[] = {
+        {0, L"布", {L"アルミ", L"布"}, 1},
+        {1, L"布", {L"アルミ"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        palette.m_type.selection = c.type;
+        palette.m_material = {{L"アルミ", L"布"}, 1};
+        palette.m_routePartIds.clear();
+        const host::ObjectId fan =
+            builder->PartAt(L"KK-FAN1", {0, 0, 0}, {{500, 0, 0}}, 0, {{L"S401", L"2000"}});
+        PrepareDrag();
+        ASSERT_EQ(PickAt(fan, {480, 0, 0}), 0);
+        host::StringList items = palette.m_material.items;
+        std::sort(items.begin(), items.end());
+        host::StringList expected = c.materials;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(items, expected);
+        EXPECT_EQ(palette.m_material.SelectedText(), c.materials[c.selection]);
+    }
+    // A type without a folder leaves the lists.
+    palette.m_type.selection = 2;
+    palette.m_material = {{L"アルミ", L"布"}, 1};
+    EXPECT_EQ(KDuctCore_ReloadPaletteLists(palette), -1);
+    EXPECT_EQ(palette.m_material.items, (host::StringList{L"アルミ", L"布"}));
+    EXPECT_EQ(palette.m_material.selection, 1);
 }
 
 }  // namespace
