@@ -162,7 +162,8 @@ int KDuctCore_ReloadPaletteLists(CKDuctView& palette)
     palette.m_material.items = std::move(materials);
     const auto& items = palette.m_material.items;
     const auto found = std::find(items.begin(), items.end(), chosen);
-    palette.m_material.selection = found != items.end() ? static_cast<int>(found - items.begin()) : 0;
+    palette.m_material.selection =
+        found != items.end() ? static_cast<int>(found - items.begin()) : 0;
     return 0;
 }
 

@@ -262,7 +262,8 @@ double SectionJoinWidth(host::ObjectId piece)
     const std::vector<host::Point3d> points = PointsOnConnectLayer(piece);
     int direction = 0;
     if (points.size() >= 2) {
-        const double deg = host::RadToDeg(host::NormalizeAngle(host::AngleOf(points[0], points[1])));
+        const double deg =
+            host::RadToDeg(host::NormalizeAngle(host::AngleOf(points[0], points[1])));
         direction = static_cast<int>(std::floor(deg + 0.5)) % 360;
     }
     if (direction != 90 && direction != 270)
