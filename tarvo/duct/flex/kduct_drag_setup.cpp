@@ -158,6 +158,12 @@ int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata*
         KDuctCore_UndoLastSegment(drag);
         return 1;
     }
+    if (message == kKDuctRiserListReset) {
+        KDuctDragState& state = KDuctDragSetupState().drag;
+        state.riserSelection = palette.m_equipmentRiser.selection;
+        state.riserFlag = state.riserMode = 0;
+        return kKDuctHandled;
+    }
     if (message != DRAGMSG_MOVE && message != DRAGMSG_ACCEPT)
         return kKDuctUndecided;
     const int accepted = message == DRAGMSG_ACCEPT ? 1 : 0;

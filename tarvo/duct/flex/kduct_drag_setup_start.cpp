@@ -16,6 +16,8 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/flex/kduct_connect_geometry.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
@@ -25,6 +27,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/flexduct/flex_start_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -58,6 +61,8 @@ constexpr int kEquipmentPreviewKind = 16;
 constexpr int kRiserPreviewKind = 18;
 constexpr int kSlopeUpPreviewKind = 13;
 constexpr int kSlopeDownPreviewKind = 12;
+constexpr int kElbowPreviewKind = 2;
+constexpr int kTeePreviewKind = 3;
 
 double TextNumber(const std::wstring& text)
 {
@@ -172,8 +177,82 @@ void RubberBandFrom(dragdata& data, CKDuctView& palette, const host::Point3d& po
     (void)KDuctCore_AppendRubberBand(point, point, &data, palette);
 }
 
-// Start on a route piece, steps 1 to 7 (the linked-document pending point is read by the section
-// code once linked plan records are kept).
+// The first letter of the second item of the part's KX_PLANE record; 'A' when it has none.
+wchar_t PlaneLetter(host::ObjectId id)
+{
+    host::StringList plane;
+    if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2 || plane[1].empty())
+        return L'A';
+    return plane[1].front();
+}
+
+// The document linked to the current one (a plan's first section, a section's plan); null when
+// there is none.
+host::Document* LinkedDocumentOfCurrent()
+{
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked))
+        return nullptr;
+    return linked;
+}
+
+// A route piece started from in a drawing with a linked document: its linked object there and
+// that object's point become the palette's pending linked-plan object and point, one coordinate
+// of the point taken from the start point by the direction letter - the linked object's letter
+// on a plan (first coordinate x, y, -x, -y for A to D), the piece's own in a section (x into the
+// first coordinate, the second, negated into the first, negated into the second).
+void TakeLinkedPendingPoint(CKDuctView& palette, host::ObjectId piece, const host::Point3d& start)
+{
+    host::Document* linked = LinkedDocumentOfCurrent();
+    if (linked == nullptr)
+        return;
+    const bool onPlan =
+        CSecCtrl::FindPlanOfDocument(nullptr, host::DocumentManager::Get().Current()) == 1;
+    const host::DocumentLock lock(*linked);
+    host::Point3d point;
+    host::ObjectId object;
+    if (KxceComn_GetPlaneLink(piece, *linked, &point, &object) != 0 || object.IsNull())
+        return;
+    const wchar_t letter = PlaneLetter(onPlan ? object : piece);
+    if (onPlan) {
+        point.x = letter == L'B'   ? start.y
+                  : letter == L'C' ? -start.x
+                  : letter == L'D' ? -start.y
+                                   : start.x;
+    } else if (letter == L'B') {
+        point.y = start.x;
+    } else if (letter == L'C') {
+        point.x = -start.x;
+    } else if (letter == L'D') {
+        point.y = -start.x;
+    } else {
+        point.x = start.x;
+    }
+    palette.m_planEndId = object;
+    palette.m_planEndPoint = point;
+}
+
+// A sloped piece started from in a plan drawing: the section start point is the connection
+// point, in the linked section, of the partner of the part joined at the piece's far end.
+void RememberPartnerSectionPoint(host::ObjectId piece, const host::Point3d& farEnd)
+{
+    host::ObjectIdList atFar;
+    int count = 0;
+    const host::ObjectId group = RuleComn_getGroupID(piece, kRouteGroupKind);
+    if (group.IsNull() ||
+        RootComn_GetConnectBlock5(group, piece, farEnd, atFar, &count, 2, 2) != 0)
+        return;
+    for (const host::ObjectId part : atFar) {
+        host::ObjectId partner;
+        if (part == piece || KDuctCore_GetPartner(part, partner) != 0 || partner.IsNull())
+            continue;
+        CSecCtrl::RememberSectionPoint(KDuctCore_PreparePartnerConnection(partner, farEnd));
+        return;
+    }
+}
+
+// Start on a route piece.
 void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId piece,
                   const host::Point3d& pick, host::Point3d& start)
 {
@@ -213,6 +292,8 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
             length = a.DistanceTo(b);
         // O: the connection point farther from the start end.
         const bool farIsSecond = connect[1].DistanceTo(start) >= connect[0].DistanceTo(start);
+        if (!state.sectionMode)
+            RememberPartnerSectionPoint(piece, farIsSecond ? connect[1] : connect[0]);
         const bool rising = (farIsSecond && slope > 0.0) || (!farIsSecond && slope <= 0.0);
         state.pendingPreviewKind = rising ? kSlopeUpPreviewKind : kSlopeDownPreviewKind;
         state.levelChangeDirection = rising ? 2 : 1;
@@ -226,6 +307,7 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
         palette.m_levelChangeBaseValue = height;
     }
     RubberBandFrom(data, palette, start);
+    TakeLinkedPendingPoint(palette, piece, start);
     if (tarvo::ReadOption(L"ROUTE_INITANGLE") == L"ON" && data.drag != nullptr) {
         host::Point3d a;
         host::Point3d b;
@@ -277,14 +359,71 @@ void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
         state.symbolRotationDeg = WholeDegrees(reference->RotationRad());
     start = NearestConnectPoint(symbol, pick);
     state.startPartCount = static_cast<int>(palette.m_routePartIds.size());
+    bool sectionPointApplies = false;
     if (state.sectionMode) {
-        (void)KDuctCore_ReadRiserSectionData(symbol, palette);
+        sectionPointApplies = KDuctCore_ReadRiserSectionData(symbol, palette) != 0;
         palette.m_sizeListsEnabled = false;
     } else {
         KDuctCore_ReadRiserPlanData(symbol, palette);
     }
     const host::Point3d points[] = {pick, start};
     (void)KDuctCore_DrawRoutePreview(kRiserPreviewKind, &data, points, 2, palette);
+    RubberBandFrom(data, palette, start);
+    // A riser linked to a route piece of the linked document continues that piece there.
+    if (host::Document* linked = LinkedDocumentOfCurrent()) {
+        const host::DocumentLock lock(*linked);
+        host::Point3d point;
+        host::ObjectId object;
+        if (KxceComn_GetPlaneLink(symbol, *linked, &point, &object) == 0 &&
+            KDuctCore_GetPartKind(object) == kPieceKind) {
+            palette.m_planEndId = object;
+            if (sectionPointApplies) {
+                palette.m_planEndPoint = CSecCtrl::RememberedSectionPoint();
+            } else {
+                point.x = start.x;
+                palette.m_planEndPoint = point;
+            }
+        }
+    }
+}
+
+// Start at an elbow or a tee symbol: a free symbol of a plan drawing gets the preview between
+// its arms and the route leaves from its position; a joined one, one without arms, or any in a
+// section drawing starts at its free point.
+void StartOnArmedSymbol(dragdata& data, CKDuctView& palette, const KDuctDragState& state,
+                        host::ObjectId symbol, int detail, const host::Point3d& pick,
+                        host::Point3d& start)
+{
+    std::vector<host::Point3d> arms;
+    bool joined = false;
+    host::Point3d freePoint = pick;
+    (void)KDuctCore_GetSymbolArms(symbol, pick, arms, joined, freePoint);
+    if (detail == kElbowKind)
+        KDuctCore_FillPaletteFromSymbol(symbol, palette, pick);
+    host::Point3d position = freePoint;
+    if (auto reference = host::OpenForRead<host::BlockReference>(symbol))
+        position = reference->Position();
+    if (detail == kTeeKind) {
+        // The tee's arms come from its block, in block coordinates: shifted to the symbol.
+        double a1 = 0.0, a2 = 0.0, a3 = 0.0, a4 = 0.0;
+        int otherLines = 0;
+        host::Point3d p1, p2, p3;
+        arms.clear();
+        if (KDuctCore_ReadFittingConnectGeometry(symbol, a1, a2, a3, a4, otherLines, p1, p2, p3,
+                                                 0) >= 0) {
+            for (const host::Point3d& p : {p1, p2})
+                arms.emplace_back(p.x + position.x, p.y + position.y, 0.0);
+        }
+    }
+    if (state.sectionMode || arms.size() < 2 || joined) {
+        start = freePoint;
+        RubberBandFrom(data, palette, start);
+        return;
+    }
+    const host::Point3d points[] = {arms[0], arms[1]};
+    (void)KDuctCore_DrawRoutePreview(detail == kTeeKind ? kTeePreviewKind : kElbowPreviewKind,
+                                     &data, points, 2, palette);
+    start = position;
     RubberBandFrom(data, palette, start);
 }
 
@@ -339,7 +478,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
         }
         if (detail == kEquipmentKind) {
             palette.m_equipmentRiser.selection = 0;  // "無"
-            state.riserSelection = 0;
+            (void)CKDuctView_RelayDragMessage(palette, kKDuctRiserListReset, &data);
         }
         CKDuctView_EnableControls(palette, 0, controlMode);
         drag.DistEnabled(1, snapDeg, 1, 0.0, 0.0, 0, nullptr, 1);
@@ -357,9 +496,14 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
     if (!state.sectionMode)
         state.sectionStartPoint = pick;
     state.lastPartKind = KDuctCore_GetPartKind(part);
-    if (detail != kEquipmentKind) {
+    if (detail == kEquipmentKind) {
+        (void)KDuctCore_FillPaletteFromEquipment(part, palette, data);
+        (void)KDuctCore_ReloadPaletteLists(palette);
+    } else {
         KDuctCore_FillPaletteFromPart(part, palette, 0, pick);
         KxceComn_SetCurrentFromRoute(part);
+        if (detail == kRiserKind)
+            (void)KDuctCore_ReloadPaletteSizeLists(palette, 3);
     }
     if (state.sectionMode)
         TakeSectionLevelAndDirection(palette, state, part);
@@ -386,10 +530,16 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
             break;
         case kElbowKind:
         case kTeeKind:
-        case kSymbolArmKind:
+            StartOnArmedSymbol(data, palette, state, part, detail, pick, start);
+            break;
+        case kSymbolArmKind: {
+            std::vector<host::Point3d> arms;
+            bool joined = false;
+            (void)KDuctCore_GetSymbolArms(part, pick, arms, joined, start);
+            RubberBandFrom(data, palette, start);
+            break;
+        }
         default:
-            // The symbols' arm previews are drawn by the fitting previews of flexible ducts, which
-            // are not built yet: the route starts at the connection point nearest the pick.
             start = NearestConnectPoint(part, pick);
             RubberBandFrom(data, palette, start);
             break;

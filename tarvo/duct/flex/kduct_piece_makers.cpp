@@ -2,12 +2,16 @@
 // engine's flexible twins.
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/app/shared_routines.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_records.h"
@@ -16,17 +20,22 @@
 #include "tarvo/duct/piece/piece_styles.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/flexduct/flex_route_values.h"
+#include "tarvo/routeedit/route_part_join.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 #include "host/geom/extents.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tarvo::duct::flex {
 
@@ -224,4 +233,57 @@ int KDuctCore_RebuildPieceAlongLine(host::ObjectId oldPiece, host::Line* line, h
     if (IsFlexibleDuctPart(oldPiece) == 0)
         return tarvo::duct::RebuildPieceAlongLine(oldPiece, line, a, b, newId, length);
     return MakePiece(Maker::Rebuild, oldPiece, line, a, b, newId, length);
+}
+
+namespace tarvo::duct::flex {
+namespace {
+
+// The part's connection points on the connection layer; empty when they cannot be read.
+std::vector<host::Point3d> PointsOnConnectLayer(host::ObjectId id)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+}  // namespace
+
+double SectionJoinWidth(host::ObjectId piece)
+{
+    const auto number = [piece](const wchar_t* item) {
+        std::wstring text;
+        DuctCore_GetAttrValue(piece, item, text);
+        return host::WtoF(text.c_str());
+    };
+    if (KDuctCore_IsNotRectangular(piece) != 0)
+        return number(L"S120");
+    const std::vector<host::Point3d> points = PointsOnConnectLayer(piece);
+    int direction = 0;
+    if (points.size() >= 2) {
+        const double deg =
+            host::RadToDeg(host::NormalizeAngle(host::AngleOf(points[0], points[1])));
+        direction = static_cast<int>(std::floor(deg + 0.5)) % 360;
+    }
+    if (direction != 90 && direction != 270)
+        return number(L"S122");
+    host::StringList plane;
+    const bool read =
+        hostutil::ReadXDataStrings(piece, L"KX_PLANE", plane) == hostutil::XDataRead::Found;
+    if (!read || plane.size() < 2)
+        return number(L"S121");
+    const wchar_t letter = plane[1].empty() ? L'\0' : plane[1].front();
+    return letter == L'B' || letter == L'D' ? number(L"S121") : number(L"S122");
+}
+
+}  // namespace tarvo::duct::flex
+
+int KDuctCore_JoinSectionPieceToPart(const void* /*maker*/, host::ObjectId piece,
+                                     host::ObjectId part, host::ObjectIdList& made,
+                                     host::ObjectIdList& second, int kind)
+{
+    (void)RoutePartJoin(piece, part, made, second, kind, 0,
+                        tarvo::duct::flex::SectionJoinWidth(piece), nullptr);
+    return 0;
 }

@@ -45,7 +45,20 @@ int KDuctCore_LayoutSingleLinePiece(host::BlockReference& reference, const host:
 int KDuctCore_SetDoubleLineAngle(host::ObjectId id, double angleDeg);
 int KDuctCore_SetMaterialNo(host::ObjectId id, int material);
 
+// A route piece of a section drawing re-joined to the part lying on it by the route cutter
+// (RoutePartJoin with flag 0), given the piece's drawn width: the diameter S120 of a round piece;
+// for a rectangular one S122 (its height), but S121 (its width) when the piece is vertical in the
+// section (90 or 270 degrees from its first to its second connection point) and its KX_PLANE
+// record has fewer than two items or a second item beginning "B" or "D". The maker is not read.
+// 0, whatever the cutter answers.
+int KDuctCore_JoinSectionPieceToPart(const void* maker, host::ObjectId piece, host::ObjectId part,
+                                     host::ObjectIdList& made, host::ObjectIdList& second,
+                                     int kind);
+
 namespace tarvo::duct::flex {
+
+// The drawn width KDuctCore_JoinSectionPieceToPart hands to the route cutter.
+double SectionJoinWidth(host::ObjectId piece);
 
 // The four makers as the duct engine's flexible twins (called when the flexible-duct engine is
 // loaded and after the process reset).

@@ -86,10 +86,12 @@ host::DialogTemplate KDuctViewTemplate();
 // move) the callbacks are asked with accepted 0 until one returns 0; on 0x1402 (an accepted point)
 // with accepted 1: 0 keeps the drag going, 1 finishes the route (the route-started flag is
 // cleared and, with [ｵﾌﾟｼｮﾝ] 経路継続 "ON", KX_MAKE_KATOU is sent again), other results pass on;
-// on 0x1405 (the undo keyword) the last segment is undone. Returns the result the drag reads: 1
-// after an undo, the deciding callback's result, -1 when no callback decided or for other
-// messages and a null record.
+// on 0x1405 (the undo keyword) the last segment is undone; on 0x2400, sent after the route start
+// set the riser list to "無", the drag state takes the list's selection and its riser flag and
+// riser mode are cleared (0). Returns the result the drag reads: 1 after an undo, the deciding
+// callback's result, -1 when no callback decided or for other messages and a null record.
 int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata* drag);
+inline constexpr unsigned kKDuctRiserListReset = 0x2400;
 
 // The control states the route drag asks for; the palette applies them to its window.
 void CKDuctView_EnableControls(CKDuctView& palette, int mode, int flag);

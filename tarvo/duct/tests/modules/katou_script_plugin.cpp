@@ -1,0 +1,131 @@
+// Tarvo.arx for the scripted flexible-duct route drag: the plug-in's own code and start-up with
+// three test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
+// command draws from (丸ダクト フレキ アルミ, D 150, FL 2500), as the palette window does when it
+// opens. While KX_MAKE_KATOU drags, the transparent 'KXTEST_KATOU_SET asks for the palette's
+// side-alignment mode and counter, the reducer follow-up flag and whether the reducer symbol
+// "RBHP-0001" (placed in the drawing at 20000,20000) is put in front of the rubber band's piece,
+// as the palette's buttons and the fitting preview would; the transparent 'KXTEST_KATOU_PEEK
+// prints the rubber band, the reducer offset and the number of previews:
+//   KXTEST_KATOU: band x,y -> x,y offset o previews n
+#include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_view.h"
+
+#include "hostutil/drag/drag.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/prompts.h"
+
+#include <memory>
+
+namespace {
+
+constexpr wchar_t kTestGroup[] = L"KXTEST_KATOU";
+
+CKDuctView& Palette()
+{
+    static CKDuctView palette;  // main thread only; lives with the module
+    return palette;
+}
+
+void OpenPalette()
+{
+    CKDuctView& palette = Palette();
+    palette = CKDuctView{};
+    palette.m_category = {{L"角ダクト", L"丸ダクト"}, 1};
+    palette.m_useRows = {{L"フレキシブル", L"フレキ"}};
+    palette.m_useSelection = 0;
+    palette.m_type = {{L"", L"フレキシブルダクト", L"消音フレキシブルダクト"}, 1};
+    palette.m_material = {{L"アルミ"}, 0};
+    palette.m_heightReference = {{L"上端", L"中心", L"下端"}, 1};
+    palette.m_equipmentRiser = {{L"無", L"有", L"上"}, 0};
+    palette.m_direction = {{L"↑", L"←", L"↓", L"→"}, 0};
+    palette.m_strSizeD = L"150";
+    palette.m_strSizeW = L"300";
+    palette.m_strSizeH = L"200";
+    palette.m_strFL = L"2500";
+    tarvo::duct::flex::SetKDuctPalette(&palette);
+}
+
+// A reference, at the origin, of the block of the drawing's reducer symbol placed at 20000,20000,
+// for the drag's preview list.
+std::unique_ptr<host::BlockReference> ReducerPreview()
+{
+    host::Document* document = host::DocumentManager::Get().Current();
+    if (document == nullptr)
+        return nullptr;
+    host::Database& db = document->GetDatabase();
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return nullptr;
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (reference && reference->Position().IsEqualTo(host::Point3d(20000, 20000, 0)))
+            return std::make_unique<host::BlockReference>(host::Point3d(),
+                                                          reference->BlockRecordId());
+    }
+    return nullptr;
+}
+
+void SetDuringDrag()
+{
+    const auto mode = host::PromptInt({.prompt = L"Side mode: "});
+    const auto counter = host::PromptInt({.prompt = L"Side counter: "});
+    const auto followUp = host::PromptInt({.prompt = L"Follow-up: "});
+    const auto reducer = host::PromptInt({.prompt = L"Reducer: "});
+    if (mode.status != host::Status::Normal || counter.status != host::Status::Normal ||
+        followUp.status != host::Status::Normal || reducer.status != host::Status::Normal)
+        return;
+    CKDuctView& palette = Palette();
+    palette.m_sideAlignMode = mode.value;
+    palette.m_sideAlignCounter = counter.value;
+    tarvo::duct::flex::KDuctDragSetupState().drag.rbhprrFollowUp = followUp.value != 0;
+    CDrag* drag = palette.m_pDrag;
+    if (reducer.value != 0 && drag != nullptr && drag->Length() >= 2) {
+        if (auto preview = ReducerPreview())
+            if (drag->Insert(drag->Length() - 2, preview.get()) == 1)
+                (void)preview.release();
+    }
+}
+
+void PeekDuringDrag()
+{
+    CDrag* drag = Palette().m_pDrag;
+    const host::Line* band =
+        drag != nullptr && drag->Length() > 0
+            ? dynamic_cast<const host::Line*>(drag->At(drag->Length() - 1))
+            : nullptr;
+    if (band == nullptr) {
+        host::Print(L"\nKXTEST_KATOU: no band\n");
+        return;
+    }
+    const host::Point3d a = band->Start();
+    const host::Point3d b = band->End();
+    host::Print(host::Format(
+        L"\nKXTEST_KATOU: band %.3f,%.3f -> %.3f,%.3f offset %.3f previews %d\n", a.x, a.y, b.x,
+        b.y, tarvo::duct::flex::KDuctDragSetupState().drag.reducerOffset, drag->Length()));
+}
+
+tarvo_test::TestCommandApp& App()
+{
+    static tarvo_test::TestCommandApp app(
+        kTestGroup,
+        {{L"KXTEST_KATOU_PALETTE", host::CommandFlags::Modal, OpenPalette},
+         {L"KXTEST_KATOU_SET", host::CommandFlags::Transparent, SetDuringDrag},
+         {L"KXTEST_KATOU_PEEK", host::CommandFlags::Transparent, PeekDuringDrag}},
+        [] { tarvo::duct::flex::SetKDuctPalette(nullptr); });
+    return app;
+}
+
+}  // namespace
+
+KX_TEST_COMMAND_MODULE(App)
