@@ -255,6 +255,8 @@ std::optional<ChangeSelection> SelectStretch(const BatchChangeValues& values)
     const std::wstring prompt =
         LoadText(twoPicks ? res::kSelectRouteOrEnds : res::kSelectChangeRoute);
     for (;;) {
+        // A refused try leaves no shape change behind for the next one.
+        ShapeBeingLeft() = 0;
         ChangeSelection selection;
         // Two pieces end the pick at once; one piece and Enter is a one-pick run.
         const int result = DuctView_PickLinkedEntities(prompt, selection.picked, twoPicks ? 2 : 1,
@@ -693,7 +695,6 @@ ObjectId FirstLockedPart(const ObjectIdList& parts)
 void RunBatchChange(const BatchChangeValues& values)
 {
     PostActivateToDocument();
-    ShapeBeingLeft() = 0;
     const std::optional<ChangeSelection> selection = SelectStretch(values);
     if (!selection)
         return;
