@@ -22,7 +22,6 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
-#include "tarvo/duct/parts/connected_parts.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/flexduct/flex_duct_part.h"
@@ -223,29 +222,22 @@ ObjectIdList StretchBetween(ObjectId first, ObjectId second)
     return path;
 }
 
-// The picked piece's route group without its flexible-duct parts, extended by every part
-// connected to the piece; group gets the group's ids before the extension.
-ObjectIdList WholeRouteOf(ObjectId piece, ObjectIdList& group)
+// The picked piece's route group without its flexible-duct parts.
+ObjectIdList WholeRouteOf(ObjectId piece)
 {
-    group.clear();
     const ObjectId groupId = RuleComn_getGroupID(piece, kChangeGroupKind);
     ObjectIdList members;
     if (auto opened = host::OpenForRead<host::Group>(groupId))
         members = opened->AllEntityIds();
+    ObjectIdList route;
     for (const ObjectId id : members)
         if (IsFlexibleDuctPart(id) == 0)
-            group.push_back(id);
-    ObjectIdList stretch = group;
-    ObjectIdList connected = group;
-    DuctView_CollectConnectedParts(piece, connected);
-    for (const ObjectId id : connected)
-        if (!OnPath(stretch, id))
-            stretch.push_back(id);
-    return stretch;
+            route.push_back(id);
+    return route;
 }
 
 struct ChangeSelection {
-    ObjectIdList picked, stretch, group;
+    ObjectIdList picked, stretch;
 };
 
 // The selection loop: nullopt when the user cancels.
@@ -281,7 +273,7 @@ std::optional<ChangeSelection> SelectStretch(const BatchChangeValues& values)
             if (selection.stretch.empty())
                 continue;
         } else {
-            selection.stretch = WholeRouteOf(selection.picked[0], selection.group);
+            selection.stretch = WholeRouteOf(selection.picked[0]);
         }
         return selection;
     }
@@ -708,12 +700,13 @@ void RunBatchChange(const BatchChangeValues& values)
     RebuildRoute(run, selection->stretch, selection->picked.front(),
                  static_cast<int>(selection->picked.size()));
     if (selection->picked.size() == 1) {
-        for (const ObjectId id : selection->group)
+        for (const ObjectId id : selection->stretch)
             if (DuctCore_GetPartKind(id) == kPieceKind)
                 (void)KxceComn_AutoHideEntity(id);
     }
+    // The 3D view gets the stretch the run changed, of one pick or of two.
     KxceComn_Suspend3D(1, false);
-    ObjectIdList changed = selection->group;
+    ObjectIdList changed = selection->stretch;
     KxceComn_Draw3DList(changed, 2, 1);
     KxceComn_Suspend3D(0, true);
 }

@@ -1,7 +1,8 @@
 // The batch change of a drawn duct route: the link record and display factor it writes with,
 // the template of each part, and whole runs on the switch route: one pick, two picks, a use of
 // its own left alone, the shape change allowed or not and not carried over from a refused try, and
-// the refusal of a route with a part on a locked layer before any record changes.
+// the refusal of a route with a part on a locked layer before any record changes, and the
+// changed stretch reported to the 3D view.
 #include "tarvo/duct/commands/duct_batch_change.h"
 
 #include "duct_commands_fixture.h"
@@ -15,6 +16,7 @@
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,52 @@ TEST_F(DuctBatchChangeTest, TwoPicksChangeOnlyTheStretchBetweenThem)
     for (const host::ObjectId id : {route.p1, route.elbow1, route.p2})
         EXPECT_EQ(LinkField(id, 2), L"排気");
     EXPECT_EQ(Snapshot({route.branch, route.p4, route.reducer, route.p5, route.p6}), beyond);
+}
+
+// The lines the 3D test add-in prints for the refreshes it is handed.
+std::vector<std::wstring> RefreshesHeard()
+{
+    std::vector<std::wstring> heard;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"TestRefresh3D") != std::wstring::npos)
+            heard.push_back(line);
+    return heard;
+}
+
+TEST_F(DuctBatchChangeTest, TheChangedStretchIsReportedToThe3DViewForOneOrTwoPicks)
+{
+    struct Case {
+        const char* what;
+        const char* options;
+        bool twoPicks;
+    };
+    const Case cases[] = {{"one pick", "", false}, {"two picks", "CHDUCT=ON", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseOptions(c.options, "ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program");
+        const std::filesystem::path addins = Installation() / "Program" / "Addin";
+        std::filesystem::create_directories(addins);
+        std::filesystem::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx",
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+        duct = std::make_unique<tarvo_test::DuctRouteBuilder>(Db());
+        const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct);
+        (void)Palette(L"角ダクト", L"排気", L"EA");
+        QueuePicks(c.twoPicks ? host::ObjectIdList{route.p1, route.p2}
+                              : host::ObjectIdList{route.p2},
+                   false);
+        host::Transcript::Get().Clear();
+        DuctView_ChangeRoute();
+        const std::vector<std::wstring> heard = RefreshesHeard();
+        ASSERT_FALSE(heard.empty());
+        const std::wstring& last = heard.back();
+        const auto reported = [&](host::ObjectId id) {
+            return last.find(L" " + id.GetHandle().ToText() + L"/") != std::wstring::npos;
+        };
+        for (const host::ObjectId id : {route.p1, route.elbow1, route.p2})
+            EXPECT_TRUE(reported(id)) << host::ToUtf8(last);
+        EXPECT_EQ(reported(route.p6), !c.twoPicks) << host::ToUtf8(last);
+    }
 }
 
 TEST_F(DuctBatchChangeTest, AnotherShapeIsTakenOnlyWithTheShapeChangeOption)
