@@ -482,33 +482,41 @@ void RememberPiece(const host::StringList& list, ChangeRun& run)
         run.remembered.values[i] = AttrItemValue(list, kRememberedKeys[i]);
 }
 
-// "部品配置:" not 0, or no parameter list: the part keeps its own line weight in its link.
-bool KeepsOwnLineWeight(ObjectId part)
+// The part's parameter list as the run finds it; none when the part has no list.
+using PartPara = std::optional<host::StringList>;
+
+PartPara ReadPartPara(ObjectId part)
 {
     host::StringList para;
     if (!ReadDuctParaRecord(part, para))
-        return true;
-    std::wstring placed;
-    return DuctCore_GetParaValue(para, L"部品配置:", placed) == 0 && host::WtoI(placed) != 0;
+        return std::nullopt;
+    return para;
 }
 
-std::wstring LinkField5(ObjectId part, int kind, const OldPartValues& old)
+// "部品配置:" not 0, or no parameter list: the part keeps its own line weight in its link.
+bool KeepsOwnLineWeight(const PartPara& para)
+{
+    if (!para)
+        return true;
+    std::wstring placed;
+    return DuctCore_GetParaValue(*para, L"部品配置:", placed) == 0 && host::WtoI(placed) != 0;
+}
+
+std::wstring LinkField5(int kind, const OldPartValues& old, const PartPara& para)
 {
     if (kind == kPieceKind)
         return ResultIsRectangular(old) ? L"1" : L"0";
     if (kind == kStandKind)
         return L"3";
     std::wstring view;
-    (void)DuctCore_GetPartParaValue(part, L"VsNo:", view);
+    if (para)
+        (void)DuctCore_GetParaValue(*para, L"VsNo:", view);
     return host::Format(L"%d", host::WtoI(view));
 }
 
-// The hatching item of the part's parameter list, written back; nothing without a list.
-void UpdateHatchItem(ObjectId part, const BatchChangeValues& values)
+// The hatching item of the part's parameter list, written back.
+void UpdateHatchItem(ObjectId part, host::StringList para, const BatchChangeValues& values)
 {
-    host::StringList para;
-    if (!ReadDuctParaRecord(part, para))
-        return;
     std::wstring hatch;
     if (DuctCore_GetParaValue(para, L"Hatch:", hatch) != 0 || hatch.empty()) {
         const std::wstring materialKey = LoadText(res::kMaterialKey);
@@ -532,7 +540,7 @@ void UpdateHatchItem(ObjectId part, const BatchChangeValues& values)
 }
 
 void ApplyLineProperties(ObjectId part, int kind, const host::StringList& fields,
-                         const ChangeRun& run)
+                         const PartPara& para, const ChangeRun& run)
 {
     std::wstring linetype = run.currentLinetype;
     int lineWeight = run.currentLineWeight;
@@ -540,24 +548,21 @@ void ApplyLineProperties(ObjectId part, int kind, const host::StringList& fields
         linetype = L"CONTINUOUS";
         lineWeight = static_cast<int>(gblComn_ductLineWeight);
     }
-    host::StringList para;
-    if (ReadDuctParaRecord(part, para)) {
-        UpdateHatchItem(part, run.values);
+    if (para) {
+        UpdateHatchItem(part, *para, run.values);
     } else {
         std::wstring layer, ownLinetype;
         int colour = 0;
         (void)RootComn_GetRootLineInfo(part, nullptr, layer, ownLinetype, lineWeight, colour);
     }
-    if (kind == kStandKind && DuctView_HasStandpipeEntity(part) == 0) {
-        DuctCore_SetEntityLayer(part, run.currentLayer, linetype, lineWeight, run.currentColour);
-    } else {
-        DuctCore_SetEntityLayer(part, run.currentLayer, linetype, lineWeight, run.currentColour);
+    DuctCore_SetEntityLayer(part, run.currentLayer, linetype, lineWeight, run.currentColour);
+    // A stand duct drawn without its standpipe keeps its own properties.
+    if (kind != kStandKind || DuctView_HasStandpipeEntity(part) != 0)
         KxComn_ExChangeProperties(part, 0);
-    }
     DuctView_SetHideMarkColor(part, 0);
 }
 
-// Steps b to n for one part; false when the part does not change.
+// The records of one part; false when the part does not change.
 bool ChangePart(ObjectId part, ChangeRun& run)
 {
     host::StringList fields = ChangeLinkFields(part);
@@ -580,17 +585,22 @@ bool ChangePart(ObjectId part, ChangeRun& run)
     const std::wstring table = PartTableOf(part, run);
     if (ShapeBeingLeft() != 0)
         DuctView_ConvertFittingShape(part);
+    const bool fitting = kind != kPieceKind && kind != kStandKind && kind != 0;
+    if (fitting)
+        DuctView_SetSingleLineScale(run.values.ductScale, part);
+    // The list after its own edits, read once for the rest of the part's change.
+    const PartPara para = ReadPartPara(part);
     const OldPartValues old = ReadOldValues(part);
 
     std::wstring singleWeight = run.values.singleLineWeight;
     std::wstring doubleWeight = run.values.doubleLineWeight;
-    if (KeepsOwnLineWeight(part)) {
+    if (KeepsOwnLineWeight(para)) {
         std::wstring layer, linetype;
         int lineWeight = 0, colour = 0;
         (void)RootComn_GetRootLineInfo(part, nullptr, layer, linetype, lineWeight, colour);
         singleWeight = doubleWeight = DuctCore_LineWeightToText(lineWeight);
     }
-    const host::StringList link{BatchChangeLinkRecord(run.values, LinkField5(part, kind, old),
+    const host::StringList link{BatchChangeLinkRecord(run.values, LinkField5(kind, old, para),
                                                       singleWeight, doubleWeight,
                                                       DoubleLineFlagOf(fields))};
     (void)ApiComn_appendAttributesArray(part, kxcomn::kLinkApp, &link, false);
@@ -601,9 +611,7 @@ bool ChangePart(ObjectId part, ChangeRun& run)
         if ((kind == kPieceKind || kind == kStandKind) && !run.remembered.set)
             RememberPiece(attrs, run);
     }
-    if (kind != kPieceKind && kind != kStandKind && kind != 0)
-        DuctView_SetSingleLineScale(run.values.ductScale, part);
-    ApplyLineProperties(part, kind, fields, run);
+    ApplyLineProperties(part, kind, fields, para, run);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
@@ -171,8 +172,7 @@ int DuctView_TurnTee(host::ObjectId part)
     host::StringList attributes, para;
     (void)hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, attributes);
     (void)tarvo::duct::ReadDuctParaRecord(part, para);
-    std::wstring level;
-    DuctCore_GetAttrValue(part, L"S401", level);
+    const std::wstring level = tarvo::duct::AttrItemValue(attributes, L"S401");
     const std::wstring code = ValueOf(para, LoadText(res::kDoubleLineProgramKey));
     if (host::EqualCaseless(code, L"LJD140") || host::EqualCaseless(code, L"LJD14A")) {
         if (!SwapTeeSides(para, attributes, host::WtoF(level)))
