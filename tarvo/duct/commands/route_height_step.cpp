@@ -33,6 +33,7 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -94,14 +95,6 @@ bool LiesBetween(const Point3d& point, const Point3d& a, const Point3d& b)
 {
     return std::fabs(a.DistanceTo(b) - (point.DistanceTo(a) + point.DistanceTo(b))) <=
            kBetweenToleranceMm;
-}
-
-double PlanAngleDeg(const Point3d& from, const Point3d& to)
-{
-    double angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / M_PI;
-    if (angle < 0.0)
-        angle += 360.0;
-    return angle;
 }
 
 std::wstring StepAttr(ObjectId id, const wchar_t* key)
@@ -412,7 +405,7 @@ unsigned LayOutHeightStep(const Point3d& start, const Point3d& end, const Point3
     layout.second = Along(*secondFoot, ux, uy, -half);
     if (!LiesBetween(layout.second, *firstFoot, *secondFoot))
         layout.second = Along(*secondFoot, ux, uy, half);
-    layout.angleDeg = PlanAngleDeg(layout.first, layout.second);
+    layout.angleDeg = RootComn_Get2PointAngle(layout.second, layout.first);
     return 0;
 }
 
