@@ -287,7 +287,8 @@ struct RememberedPiece {
 constexpr std::array<const wchar_t*, 10> kRememberedKeys = {
     L"S501", L"S303", L"S041", L"SC01", L"SC02", L"SC03", L"SC04", L"SC05", L"SC06", L"SC07"};
 
-// The common values of step 3 and what the parts share within the run.
+// The palette's values and the drawing's current settings every part of the run takes, and
+// what the parts share within the run.
 struct ChangeRun {
     BatchChangeValues values;
     host::StringList firstFields;
@@ -336,7 +337,7 @@ std::wstring BatchChangeTemplateOf(ObjectId part, const std::wstring& partsTable
 
 namespace {
 
-// The old values of step e.
+// The values of a part's attributes that its new list keeps, read before it is replaced.
 struct OldPartValues {
     std::wstring s401, selv, sfln, seld, s120, s121, s122, s304, s403, shape, s402, p01, s100,
         s117, s008, ssp1;

@@ -112,12 +112,12 @@ std::wstring HeightText(double heightMm)
 // What a pass reads of the picked piece before anything changes.
 struct StepPiece {
     ObjectId id, group;
-    std::wstring heightText;  // h0
+    std::wstring heightText;  // S401 as written
     double height = 0.0;
     int width = 0, depth = 0;
     std::wstring number;  // S501
     bool elevations = false;
-    double floorLevel = 0.0;  // t
+    double floorLevel = 0.0;  // of the piece's floor, when elevations are kept
     std::wstring floorLevelText, floorName;
     Point3d start, end;
     std::wstring layer, linetype;
@@ -235,8 +235,8 @@ void RecordFor3D(const ObjectIdList& parts)
     KxceComn_Draw3DList(copy, 0, 1);
 }
 
-// A's entry lying under the second point: A[0] when the perpendicular through it crosses A[0],
-// else the second entry (A[0] without one).
+// The piece of the first cut lying under the second point: the first piece when the
+// perpendicular through the point meets it, else the second (the first when there is no other).
 ObjectId PieceUnder(const ObjectIdList& pieces, const Point3d& point)
 {
     Point3d start;
