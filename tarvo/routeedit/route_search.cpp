@@ -3,13 +3,10 @@
 // part at the given point only. The path is kept as the walk's stack, so it comes out in order.
 #include "tarvo/routeedit/route_search.h"
 
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 
-#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -29,17 +26,13 @@ host::ObjectIdList TouchingAt(const host::ObjectIdList& members, host::ObjectId 
     return out;
 }
 
+// The members touching the part at any of its connection points, point by point. A part the
+// search reaches was found by its own connection points, so they read.
 host::ObjectIdList TouchingAnywhere(const host::ObjectIdList& members, host::ObjectId part,
                                     int routeKind)
 {
-    host::ObjectId id = part;
-    std::vector<host::Point3d> points;
-    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
     host::ObjectIdList out;
-    for (const host::Point3d& point : points)
-        for (const host::ObjectId found : TouchingAt(members, part, point, routeKind))
-            if (std::find(out.begin(), out.end(), found) == out.end())
-                out.push_back(found);
+    (void)RootComn_GetConnectBlock4(members, part, out, 0, routeKind);
     return out;
 }
 

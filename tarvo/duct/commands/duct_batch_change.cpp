@@ -22,7 +22,6 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
-#include "tarvo/duct/parts/connected_parts.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/flexduct/flex_duct_part.h"
@@ -223,29 +222,22 @@ ObjectIdList StretchBetween(ObjectId first, ObjectId second)
     return path;
 }
 
-// The picked piece's route group without its flexible-duct parts, extended by every part
-// connected to the piece; group gets the group's ids before the extension.
-ObjectIdList WholeRouteOf(ObjectId piece, ObjectIdList& group)
+// The picked piece's route group without its flexible-duct parts.
+ObjectIdList WholeRouteOf(ObjectId piece)
 {
-    group.clear();
     const ObjectId groupId = RuleComn_getGroupID(piece, kChangeGroupKind);
     ObjectIdList members;
     if (auto opened = host::OpenForRead<host::Group>(groupId))
         members = opened->AllEntityIds();
+    ObjectIdList route;
     for (const ObjectId id : members)
         if (IsFlexibleDuctPart(id) == 0)
-            group.push_back(id);
-    ObjectIdList stretch = group;
-    ObjectIdList connected = group;
-    DuctView_CollectConnectedParts(piece, connected);
-    for (const ObjectId id : connected)
-        if (!OnPath(stretch, id))
-            stretch.push_back(id);
-    return stretch;
+            route.push_back(id);
+    return route;
 }
 
 struct ChangeSelection {
-    ObjectIdList picked, stretch, group;
+    ObjectIdList picked, stretch;
 };
 
 // The selection loop: nullopt when the user cancels.
@@ -255,6 +247,8 @@ std::optional<ChangeSelection> SelectStretch(const BatchChangeValues& values)
     const std::wstring prompt =
         LoadText(twoPicks ? res::kSelectRouteOrEnds : res::kSelectChangeRoute);
     for (;;) {
+        // A refused try leaves no shape change behind for the next one.
+        ShapeBeingLeft() = 0;
         ChangeSelection selection;
         // Two pieces end the pick at once; one piece and Enter is a one-pick run.
         const int result = DuctView_PickLinkedEntities(prompt, selection.picked, twoPicks ? 2 : 1,
@@ -279,7 +273,7 @@ std::optional<ChangeSelection> SelectStretch(const BatchChangeValues& values)
             if (selection.stretch.empty())
                 continue;
         } else {
-            selection.stretch = WholeRouteOf(selection.picked[0], selection.group);
+            selection.stretch = WholeRouteOf(selection.picked[0]);
         }
         return selection;
     }
@@ -293,7 +287,8 @@ struct RememberedPiece {
 constexpr std::array<const wchar_t*, 10> kRememberedKeys = {
     L"S501", L"S303", L"S041", L"SC01", L"SC02", L"SC03", L"SC04", L"SC05", L"SC06", L"SC07"};
 
-// The common values of step 3 and what the parts share within the run.
+// The palette's values and the drawing's current settings every part of the run takes, and
+// what the parts share within the run.
 struct ChangeRun {
     BatchChangeValues values;
     host::StringList firstFields;
@@ -342,7 +337,7 @@ std::wstring BatchChangeTemplateOf(ObjectId part, const std::wstring& partsTable
 
 namespace {
 
-// The old values of step e.
+// The values of a part's attributes that its new list keeps, read before it is replaced.
 struct OldPartValues {
     std::wstring s401, selv, sfln, seld, s120, s121, s122, s304, s403, shape, s402, p01, s100,
         s117, s008, ssp1;
@@ -488,33 +483,41 @@ void RememberPiece(const host::StringList& list, ChangeRun& run)
         run.remembered.values[i] = AttrItemValue(list, kRememberedKeys[i]);
 }
 
-// "部品配置:" not 0, or no parameter list: the part keeps its own line weight in its link.
-bool KeepsOwnLineWeight(ObjectId part)
+// The part's parameter list as the run finds it; none when the part has no list.
+using PartPara = std::optional<host::StringList>;
+
+PartPara ReadPartPara(ObjectId part)
 {
     host::StringList para;
     if (!ReadDuctParaRecord(part, para))
-        return true;
-    std::wstring placed;
-    return DuctCore_GetParaValue(para, L"部品配置:", placed) == 0 && host::WtoI(placed) != 0;
+        return std::nullopt;
+    return para;
 }
 
-std::wstring LinkField5(ObjectId part, int kind, const OldPartValues& old)
+// "部品配置:" not 0, or no parameter list: the part keeps its own line weight in its link.
+bool KeepsOwnLineWeight(const PartPara& para)
+{
+    if (!para)
+        return true;
+    std::wstring placed;
+    return DuctCore_GetParaValue(*para, L"部品配置:", placed) == 0 && host::WtoI(placed) != 0;
+}
+
+std::wstring LinkField5(int kind, const OldPartValues& old, const PartPara& para)
 {
     if (kind == kPieceKind)
         return ResultIsRectangular(old) ? L"1" : L"0";
     if (kind == kStandKind)
         return L"3";
     std::wstring view;
-    (void)DuctCore_GetPartParaValue(part, L"VsNo:", view);
+    if (para)
+        (void)DuctCore_GetParaValue(*para, L"VsNo:", view);
     return host::Format(L"%d", host::WtoI(view));
 }
 
-// The hatching item of the part's parameter list, written back; nothing without a list.
-void UpdateHatchItem(ObjectId part, const BatchChangeValues& values)
+// The hatching item of the part's parameter list, written back.
+void UpdateHatchItem(ObjectId part, host::StringList para, const BatchChangeValues& values)
 {
-    host::StringList para;
-    if (!ReadDuctParaRecord(part, para))
-        return;
     std::wstring hatch;
     if (DuctCore_GetParaValue(para, L"Hatch:", hatch) != 0 || hatch.empty()) {
         const std::wstring materialKey = LoadText(res::kMaterialKey);
@@ -538,7 +541,7 @@ void UpdateHatchItem(ObjectId part, const BatchChangeValues& values)
 }
 
 void ApplyLineProperties(ObjectId part, int kind, const host::StringList& fields,
-                         const ChangeRun& run)
+                         const PartPara& para, const ChangeRun& run)
 {
     std::wstring linetype = run.currentLinetype;
     int lineWeight = run.currentLineWeight;
@@ -546,24 +549,21 @@ void ApplyLineProperties(ObjectId part, int kind, const host::StringList& fields
         linetype = L"CONTINUOUS";
         lineWeight = static_cast<int>(gblComn_ductLineWeight);
     }
-    host::StringList para;
-    if (ReadDuctParaRecord(part, para)) {
-        UpdateHatchItem(part, run.values);
+    if (para) {
+        UpdateHatchItem(part, *para, run.values);
     } else {
         std::wstring layer, ownLinetype;
         int colour = 0;
         (void)RootComn_GetRootLineInfo(part, nullptr, layer, ownLinetype, lineWeight, colour);
     }
-    if (kind == kStandKind && DuctView_HasStandpipeEntity(part) == 0) {
-        DuctCore_SetEntityLayer(part, run.currentLayer, linetype, lineWeight, run.currentColour);
-    } else {
-        DuctCore_SetEntityLayer(part, run.currentLayer, linetype, lineWeight, run.currentColour);
+    DuctCore_SetEntityLayer(part, run.currentLayer, linetype, lineWeight, run.currentColour);
+    // A stand duct drawn without its standpipe keeps its own properties.
+    if (kind != kStandKind || DuctView_HasStandpipeEntity(part) != 0)
         KxComn_ExChangeProperties(part, 0);
-    }
     DuctView_SetHideMarkColor(part, 0);
 }
 
-// Steps b to n for one part; false when the part does not change.
+// The records of one part; false when the part does not change.
 bool ChangePart(ObjectId part, ChangeRun& run)
 {
     host::StringList fields = ChangeLinkFields(part);
@@ -586,17 +586,22 @@ bool ChangePart(ObjectId part, ChangeRun& run)
     const std::wstring table = PartTableOf(part, run);
     if (ShapeBeingLeft() != 0)
         DuctView_ConvertFittingShape(part);
+    const bool fitting = kind != kPieceKind && kind != kStandKind && kind != 0;
+    if (fitting)
+        DuctView_SetSingleLineScale(run.values.ductScale, part);
+    // The list after its own edits, read once for the rest of the part's change.
+    const PartPara para = ReadPartPara(part);
     const OldPartValues old = ReadOldValues(part);
 
     std::wstring singleWeight = run.values.singleLineWeight;
     std::wstring doubleWeight = run.values.doubleLineWeight;
-    if (KeepsOwnLineWeight(part)) {
+    if (KeepsOwnLineWeight(para)) {
         std::wstring layer, linetype;
         int lineWeight = 0, colour = 0;
         (void)RootComn_GetRootLineInfo(part, nullptr, layer, linetype, lineWeight, colour);
         singleWeight = doubleWeight = DuctCore_LineWeightToText(lineWeight);
     }
-    const host::StringList link{BatchChangeLinkRecord(run.values, LinkField5(part, kind, old),
+    const host::StringList link{BatchChangeLinkRecord(run.values, LinkField5(kind, old, para),
                                                       singleWeight, doubleWeight,
                                                       DoubleLineFlagOf(fields))};
     (void)ApiComn_appendAttributesArray(part, kxcomn::kLinkApp, &link, false);
@@ -607,9 +612,7 @@ bool ChangePart(ObjectId part, ChangeRun& run)
         if ((kind == kPieceKind || kind == kStandKind) && !run.remembered.set)
             RememberPiece(attrs, run);
     }
-    if (kind != kPieceKind && kind != kStandKind && kind != 0)
-        DuctView_SetSingleLineScale(run.values.ductScale, part);
-    ApplyLineProperties(part, kind, fields, run);
+    ApplyLineProperties(part, kind, fields, para, run);
     return true;
 }
 
@@ -693,7 +696,6 @@ ObjectId FirstLockedPart(const ObjectIdList& parts)
 void RunBatchChange(const BatchChangeValues& values)
 {
     PostActivateToDocument();
-    ShapeBeingLeft() = 0;
     const std::optional<ChangeSelection> selection = SelectStretch(values);
     if (!selection)
         return;
@@ -707,12 +709,13 @@ void RunBatchChange(const BatchChangeValues& values)
     RebuildRoute(run, selection->stretch, selection->picked.front(),
                  static_cast<int>(selection->picked.size()));
     if (selection->picked.size() == 1) {
-        for (const ObjectId id : selection->group)
+        for (const ObjectId id : selection->stretch)
             if (DuctCore_GetPartKind(id) == kPieceKind)
                 (void)KxceComn_AutoHideEntity(id);
     }
+    // The 3D view gets the stretch the run changed, of one pick or of two.
     KxceComn_Suspend3D(1, false);
-    ObjectIdList changed = selection->group;
+    ObjectIdList changed = selection->stretch;
     KxceComn_Draw3DList(changed, 2, 1);
     KxceComn_Suspend3D(0, true);
 }

@@ -33,6 +33,7 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -96,14 +97,6 @@ bool LiesBetween(const Point3d& point, const Point3d& a, const Point3d& b)
            kBetweenToleranceMm;
 }
 
-double PlanAngleDeg(const Point3d& from, const Point3d& to)
-{
-    double angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / M_PI;
-    if (angle < 0.0)
-        angle += 360.0;
-    return angle;
-}
-
 std::wstring StepAttr(ObjectId id, const wchar_t* key)
 {
     std::wstring value;
@@ -119,12 +112,12 @@ std::wstring HeightText(double heightMm)
 // What a pass reads of the picked piece before anything changes.
 struct StepPiece {
     ObjectId id, group;
-    std::wstring heightText;  // h0
+    std::wstring heightText;  // S401 as written
     double height = 0.0;
     int width = 0, depth = 0;
     std::wstring number;  // S501
     bool elevations = false;
-    double floorLevel = 0.0;  // t
+    double floorLevel = 0.0;  // of the piece's floor, when elevations are kept
     std::wstring floorLevelText, floorName;
     Point3d start, end;
     std::wstring layer, linetype;
@@ -242,8 +235,8 @@ void RecordFor3D(const ObjectIdList& parts)
     KxceComn_Draw3DList(copy, 0, 1);
 }
 
-// A's entry lying under the second point: A[0] when the perpendicular through it crosses A[0],
-// else the second entry (A[0] without one).
+// The piece of the first cut lying under the second point: the first piece when the
+// perpendicular through the point meets it, else the second (the first when there is no other).
 ObjectId PieceUnder(const ObjectIdList& pieces, const Point3d& point)
 {
     Point3d start;
@@ -412,7 +405,7 @@ unsigned LayOutHeightStep(const Point3d& start, const Point3d& end, const Point3
     layout.second = Along(*secondFoot, ux, uy, -half);
     if (!LiesBetween(layout.second, *firstFoot, *secondFoot))
         layout.second = Along(*secondFoot, ux, uy, half);
-    layout.angleDeg = PlanAngleDeg(layout.first, layout.second);
+    layout.angleDeg = RootComn_Get2PointAngle(layout.second, layout.first);
     return 0;
 }
 

@@ -9,13 +9,14 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/document_focus.h"
-#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/parts/half_turn.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/format.h"
@@ -27,7 +28,6 @@
 #include "host/editor/selection.h"
 #include "host/geom/point_vector.h"
 
-#include <cmath>
 
 namespace tarvo::duct::tee_direction {
 
@@ -74,16 +74,6 @@ std::wstring RealText(double value)
     return decimals != 0 ? KxComn_RealFormat(value, decimals, 1) : host::Format(L"%f", value);
 }
 
-std::wstring TurnedAngle(const std::wstring& angle)
-{
-    double turned = std::fmod(DuctCore_Round3(host::WtoF(angle) + 180.0), 360.0);
-    if (turned < 0.0)
-        turned += 360.0;
-    if (turned >= 360.0)
-        turned = 0.0;
-    return host::Format(L"%f", turned);
-}
-
 // The tee's list and attributes with run and branch swapped; false when its VsNo allows none.
 bool SwapTeeSides(host::StringList& para, host::StringList& attributes, double level)
 {
@@ -110,7 +100,7 @@ bool SwapTeeSides(host::StringList& para, host::StringList& attributes, double l
     (void)DuctCore_SetParaValue(para, L"W3:", w1);
     (void)DuctCore_SetParaValue(para, L"H3:", h1);
     (void)DuctCore_SetParaValue(para, L"VsNo:", vsNo == 1 ? L"2" : L"1");
-    (void)DuctCore_SetParaValue(para, angleKey, TurnedAngle(ValueOf(para, angleKey)));
+    (void)DuctCore_SetParaValue(para, angleKey, TurnedHalfAround(ValueOf(para, angleKey)));
     return true;
 }
 
@@ -171,8 +161,7 @@ int DuctView_TurnTee(host::ObjectId part)
     host::StringList attributes, para;
     (void)hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, attributes);
     (void)tarvo::duct::ReadDuctParaRecord(part, para);
-    std::wstring level;
-    DuctCore_GetAttrValue(part, L"S401", level);
+    const std::wstring level = tarvo::duct::AttrItemValue(attributes, L"S401");
     const std::wstring code = ValueOf(para, LoadText(res::kDoubleLineProgramKey));
     if (host::EqualCaseless(code, L"LJD140") || host::EqualCaseless(code, L"LJD14A")) {
         if (!SwapTeeSides(para, attributes, host::WtoF(level)))

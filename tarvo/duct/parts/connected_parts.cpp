@@ -4,7 +4,6 @@
 // in list order, so the answers are those of the plain searches over the whole list.
 #include "tarvo/duct/parts/connected_parts.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -22,7 +21,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -46,31 +44,17 @@ struct ConnectedPartFacts {
     bool boxed = false;
 };
 
-// The route kind of a KX_LINK record's first field: "0" to "6", else -1.
-int LinkKindOfRecord(const host::StringList& link)
-{
-    if (link.empty())
-        return -1;
-    const std::wstring_view first =
-        std::wstring_view(link.front()).substr(0, link.front().find(L'|'));
-    return first.size() == 1 && first[0] >= L'0' && first[0] <= L'6' ? first[0] - L'0' : -1;
-}
-
-// One opening of the part for its kind, connection points and insertion point.
+// The part's kind, and one opening of it for its connection points and insertion point.
 ConnectedPartFacts ReadConnectedPartFacts(host::ObjectId id, double tolerance)
 {
     ConnectedPartFacts facts;
     facts.blockClass = PipeComn_PgetPartsType(id);
+    (void)RootComn_GetBlockRootKind(id, facts.linkKind);
     std::optional<host::Point3d> origin;
     if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
-        host::StringList link;
-        if (hostutil::ReadXDataStrings(*reference, L"KX_LINK", link))
-            facts.linkKind = LinkKindOfRecord(link);
         (void)KxComn_GetConnectPoint(reference.get(), facts.points, KXCONECT_LAYER.c_str(),
                                      nullptr);
         origin = reference->Position();
-    } else {
-        (void)RootComn_GetBlockRootKind(id, facts.linkKind);
     }
     std::vector<host::Point3d> extent = facts.points;
     if (origin)

@@ -1,6 +1,6 @@
-// The parts of a route reachable from one part through connection points: the walk the duct
-// change command, the add-in queries and the erase routines run over a candidate list (as a
-// rule the members of the part's route group). Equipment and library parts end the walk in their
+// The parts of a route reachable from one part through connection points: the walk the add-in
+// queries and the erase routines run over a candidate list (as a rule the members of the part's
+// route group). Equipment and library parts end the walk in their
 // direction and are never part of the result. Main thread only; nothing is kept between calls.
 #pragma once
 

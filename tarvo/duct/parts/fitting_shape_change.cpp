@@ -4,18 +4,17 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/parts/half_turn.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 
-#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -150,18 +149,6 @@ std::wstring ValueOf(const host::StringList& list, const wchar_t* key)
 void SetValue(host::StringList& list, const wchar_t* key, const std::wstring& value)
 {
     (void)DuctCore_SetParaValue(list, key, value);
-}
-
-// The double-line angle turned by half a turn, rounded to 0.001 and brought into [0, 360).
-std::wstring TurnedHalfAround(const std::wstring& angle)
-{
-    double turned = DuctCore_Round3(host::WtoF(angle) + 180.0);
-    turned = std::fmod(turned, 360.0);
-    if (turned < 0.0)
-        turned += 360.0;
-    if (turned >= 360.0)
-        turned = 0.0;
-    return host::Format(L"%f", turned);
 }
 
 std::optional<std::size_t> SizeBlockItem(const host::StringList& list)

@@ -1,7 +1,8 @@
 // The batch change of a drawn duct route: the link record and display factor it writes with,
 // the template of each part, and whole runs on the switch route: one pick, two picks, a use of
-// its own left alone, the shape change allowed or not, and the refusal of a route with a part on
-// a locked layer before any record changes.
+// its own left alone, the shape change allowed or not and not carried over from a refused try, and
+// the refusal of a route with a part on a locked layer before any record changes, and the
+// changed stretch reported to the 3D view.
 #include "tarvo/duct/commands/duct_batch_change.h"
 
 #include "duct_commands_fixture.h"
@@ -15,6 +16,7 @@
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,52 @@ TEST_F(DuctBatchChangeTest, TwoPicksChangeOnlyTheStretchBetweenThem)
     EXPECT_EQ(Snapshot({route.branch, route.p4, route.reducer, route.p5, route.p6}), beyond);
 }
 
+// The lines the 3D test add-in prints for the refreshes it is handed.
+std::vector<std::wstring> RefreshesHeard()
+{
+    std::vector<std::wstring> heard;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"TestRefresh3D") != std::wstring::npos)
+            heard.push_back(line);
+    return heard;
+}
+
+TEST_F(DuctBatchChangeTest, TheChangedStretchIsReportedToThe3DViewForOneOrTwoPicks)
+{
+    struct Case {
+        const char* what;
+        const char* options;
+        bool twoPicks;
+    };
+    const Case cases[] = {{"one pick", "", false}, {"two picks", "CHDUCT=ON", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseOptions(c.options, "ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program");
+        const std::filesystem::path addins = Installation() / "Program" / "Addin";
+        std::filesystem::create_directories(addins);
+        std::filesystem::copy_file(KX_VIEW3D_ADDIN_PATH, addins / "View3dTest.arx",
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteBytes(addins / "QZMEAEEEE2017.ain", "View3dTest.arx|KX3D|TestRefresh3D\n");
+        duct = std::make_unique<tarvo_test::DuctRouteBuilder>(Db());
+        const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct);
+        (void)Palette(L"角ダクト", L"排気", L"EA");
+        QueuePicks(c.twoPicks ? host::ObjectIdList{route.p1, route.p2}
+                              : host::ObjectIdList{route.p2},
+                   false);
+        host::Transcript::Get().Clear();
+        DuctView_ChangeRoute();
+        const std::vector<std::wstring> heard = RefreshesHeard();
+        ASSERT_FALSE(heard.empty());
+        const std::wstring& last = heard.back();
+        const auto reported = [&](host::ObjectId id) {
+            return last.find(L" " + id.GetHandle().ToText() + L"/") != std::wstring::npos;
+        };
+        for (const host::ObjectId id : {route.p1, route.elbow1, route.p2})
+            EXPECT_TRUE(reported(id)) << host::ToUtf8(last);
+        EXPECT_EQ(reported(route.p6), !c.twoPicks) << host::ToUtf8(last);
+    }
+}
+
 TEST_F(DuctBatchChangeTest, AnotherShapeIsTakenOnlyWithTheShapeChangeOption)
 {
     for (const bool allowed : {false, true}) {
@@ -202,6 +250,38 @@ TEST_F(DuctBatchChangeTest, AnotherShapeIsTakenOnlyWithTheShapeChangeOption)
             EXPECT_EQ(Snapshot(route.Members()), before);
         }
     }
+}
+
+TEST_F(DuctBatchChangeTest, ARefusedTryLeavesNoShapeChangeForTheNextPick)
+{
+    UseOptions("CHDUCT=ON\nDUCT_KAKU_MARU=ON");
+    tarvo::duct::DuctOptions().roundRectangularChange = true;
+    const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct);
+    // A round piece on no route: picked first, it asks for a shape change, but no stretch joins
+    // it to p1, so the try is refused.
+    const host::ObjectId lone = duct->Piece(L"RT-0099", {0, 9000, 0}, {1500, 9000, 0}, 2,
+                                            {{L"S016", L"MARU"}, {L"S401", L"2500"}});
+    duct->SetLink(lone, tarvo_test::SupplyDuctLink(false));
+    // With a size block the elbow's list would take the round fitting's name on a shape change.
+    const host::StringList elbowPara{L"角エルボ", L"VsNo:1", L"複線PG:LJD120", L"複線倍率:1",
+                                     L"W1:400", L"H1:300", L"W2:400", L"H2:300"};
+    duct->SetDuctPara(route.elbow1, elbowPara);
+    (void)Palette(L"角ダクト", L"排気", L"EA");
+    QueuePicks({lone, route.p1, route.p1, route.p2}, false);
+    DuctView_ChangeRoute();
+    EXPECT_EQ(LinkField(route.p1, 2), L"排気");  // the second try ran
+    EXPECT_EQ(ShapeBeingLeft(), 0);
+    EXPECT_EQ(LinkField(route.p1, 5), L"1");  // the piece stays rectangular
+    // The elbow keeps its name and sizes, and no list of another shape is kept aside.
+    host::StringList para, keptRectangular, keptRound;
+    (void)hostutil::ReadXDataStrings(route.elbow1, L"KX_DUCTPARA", para);
+    (void)hostutil::ReadXDataStrings(route.elbow1, L"KX_DUCTPARA_KAKU", keptRectangular);
+    (void)hostutil::ReadXDataStrings(route.elbow1, L"KX_DUCTPARA_MARU", keptRound);
+    ASSERT_FALSE(para.empty());
+    EXPECT_EQ(para.front(), L"角エルボ");
+    EXPECT_NE(std::find(para.begin(), para.end(), L"W1:400"), para.end());
+    EXPECT_TRUE(keptRectangular.empty());
+    EXPECT_TRUE(keptRound.empty());
 }
 
 TEST_F(DuctBatchChangeTest, ALockedPartRefusesTheRunBeforeAnyRecordChanges)

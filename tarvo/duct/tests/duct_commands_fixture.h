@@ -59,11 +59,11 @@ protected:
         RouteDrawingTest::TearDown();
     }
 
-    // The main settings file with these [ｵﾌﾟｼｮﾝ] lines.
-    void UseOptions(const std::string& options)
+    // The main settings file with these [ｵﾌﾟｼｮﾝ] lines (and these [環境設定] lines).
+    void UseOptions(const std::string& options, const std::string& environment = "")
     {
         m_settingsName.reset();
-        UseSettingsText("", options);
+        UseSettingsText(environment, options);
         m_settingsName.emplace();
     }
     // Starts counting the palette window's messages.

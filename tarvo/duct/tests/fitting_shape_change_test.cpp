@@ -1,6 +1,6 @@
 // The shape change of duct fittings: the list rewrite by kind, the kept list, the counterpart
-// size tables, the single-line scale, the no-hatch test, the elbow length keys and the routines
-// that walk a part's own block.
+// size tables, the single-line scale, the no-hatch test, the elbow length keys, the routines
+// that walk a part's own block and the half turn of a double-line angle.
 #include "tarvo/duct/parts/fitting_shape_change.h"
 
 #include "duct_run_fixture.h"
@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/half_turn.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -41,6 +42,25 @@ const host::StringList kRectangularElbow = {
     L"W1:400.0", L"H1:300.0",         L"W2:400.0",      L"H2:300.0",
     L"L1:25.0",  L"L2:25.0",          L"R2:200.0",      L"A2:90.000000",
     L"Z2:0.0",   L"-9:-99999.000000", L"F1:25.0",       L"F2:25.0"};
+
+TEST(HalfTurnedAngle, StaysWithinOneTurnAfterRounding)
+{
+    struct Case {
+        const wchar_t* angle;
+        const wchar_t* turned;
+    };
+    const Case cases[] = {
+        {L"0", L"180.000000"},         {L"90.000000", L"270.000000"},
+        {L"180", L"0.000000"},         {L"270.5", L"90.500000"},
+        {L"-90", L"90.000000"},        {L"540", L"0.000000"},
+        {L"179.9996", L"0.000000"},    // rounds to a full turn
+        {L"12.34567", L"192.346000"},  {L"", L"180.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.angle));
+        EXPECT_EQ(tarvo::duct::TurnedHalfAround(c.angle), c.turned);
+    }
+}
 
 TEST(FittingShapeChange, RewritesTheListByKindAndShape)
 {

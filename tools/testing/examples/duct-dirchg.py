@@ -100,17 +100,6 @@ def compare(after, wanted, problems):
             problems.append(f"{NAME}.dxf: the tee's {key or 'part name'}:{actual}, not {value}")
 
 
-def check_pictures(out, problems):
-    for name in PICTURES:
-        png = out / name
-        if not png.is_file():
-            problems.append(f"{name}: missing")
-            continue
-        _, _, rows = png_ink.read_png(png)
-        if png_ink.ink_box_of(rows, WHITE) is None:
-            problems.append(f"{name}: blank")
-
-
 def main(out_dir):
     out = Path(out_dir)
     problems = []
@@ -126,7 +115,7 @@ def main(out_dir):
             wanted = expected_turn(before, problems)
             if wanted is not None:
                 compare(after, wanted, problems)
-    check_pictures(out, problems)
+    problems += png_ink.picture_problems(out, PICTURES, WHITE)
     for p in problems:
         print(f"{NAME}: {p}")
     print(f"{NAME}: {'ok' if not problems else f'{len(problems)} problem(s)'}")
