@@ -26,6 +26,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/engine_presets.h"
+#include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_table_names.h"
@@ -75,24 +76,6 @@ struct HopperInclineCall {
     int planAlign = 0;
     double w = 0.0, h = 0.0, d = 0.0, length = 0.0, gap = 0.0, heightStep = 0.0;
 };
-
-// The six engine size slots: 0 and 1 diameter, 2 and 3 plan width, 4 and 5 height, one of each
-// pair per reducer end.
-void SetInclineSizeSlot(int slot, double value)
-{
-    FittingSizeSet& s = DuctEngine().fittingSizeSet;
-    double* const slots[6] = {&s.diameterA, &s.diameterB, &s.widthA,
-                              &s.widthB,    &s.heightA,   &s.heightB};
-    if (slot >= 0 && slot < 6)
-        *slots[slot] = value;
-}
-
-void SetInclineSizeEnd(int first, double d, double w, double h)
-{
-    SetInclineSizeSlot(first, d);
-    SetInclineSizeSlot(first + 2, w);
-    SetInclineSizeSlot(first + 4, h);
-}
 
 void ClearHopperInclineValues()
 {
@@ -353,7 +336,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     host::Point3d ea = q;
     double j = main ? zc : z + rise;
     if (call.gap != 0.0) {
-        SetInclineSizeEnd(0, sizes.d2, sizes.h2, sizes.w2);
+        DuctCore_SetSizeSetA(sizes.h2, sizes.w2, sizes.d2);
         std::unique_ptr<host::Entity> piece;
         std::unique_ptr<host::Entity> line;
         double ex = 0.0, ey = 0.0;
@@ -423,11 +406,11 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
 
     // Size slots and the hopper's insertion point.
     if (kind == 0) {
-        SetInclineSizeEnd(1, sizes.d2, sizes.h2, sizes.w2);
-        SetInclineSizeEnd(0, call.d, call.w, call.h);
+        DuctCore_SetSizeSetB(sizes.h2, sizes.w2, sizes.d2);
+        DuctCore_SetSizeSetA(call.w, call.h, call.d);
     } else {
-        SetInclineSizeEnd(0, sizes.d2, sizes.h2, sizes.w2);
-        SetInclineSizeEnd(1, call.d, call.w, call.h);
+        DuctCore_SetSizeSetA(sizes.h2, sizes.w2, sizes.d2);
+        DuctCore_SetSizeSetB(call.w, call.h, call.d);
     }
     double halfB = 0.0, q1 = 0.0, q1Deg = 0.0, q2 = 0.0, q2Deg = 0.0;
     host::Point3d insertion = ea;
@@ -543,8 +526,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
                                           falling, shift);
     host::Point3d t0;
     RootComn_PointRotation2(p0, runLength, pa, t0);
-    SetInclineSizeEnd(0, call.d, call.w, call.h);
-    SetInclineSizeEnd(1, call.d, call.w, call.h);
+    DuctCore_SetSizeSetA(call.w, call.h, call.d);
+    DuctCore_SetSizeSetB(call.w, call.h, call.d);
     host::Point3d foot = t0;
     if (q1 != 0.0)
         RootComn_PointRotation2(t0, q1, q1Deg, foot);
@@ -585,13 +568,13 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
             SetPresentInclineAttr(slopeAttr, L"S120", InclineSizeText(call.d));
         }
     }
-    SetInclineSizeEnd(1, call.d, call.w, call.h);
+    DuctCore_SetSizeSetB(call.w, call.h, call.d);
     WriteInclineRecord(slopePiece, kInclineLinkApp, slopeLink);
     WriteInclineRecord(slopePiece, kInclineAttrApp, slopeAttr);
     WriteInclineRecord(slopePiece, kInclineParaApp, neighbourPara);
     RebuildMeetingLine(slopePiece, hopper, kHopperSlopePieceSlot, main);
-    SetInclineSizeEnd(0, call.d, call.w, call.h);
-    SetInclineSizeEnd(1, call.d, call.w, call.h);
+    DuctCore_SetSizeSetA(call.w, call.h, call.d);
+    DuctCore_SetSizeSetB(call.w, call.h, call.d);
     DuctCore_SetInclinePreset(bend);
 
     // Foot elbow.
@@ -649,7 +632,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     WriteInclineRecord(footElbow, kInclineLinkApp, footLink);
     WriteInclineRecord(footElbow, kInclineAttrApp, footAttr);
     WriteInclineRecord(footElbow, kInclineParaApp, DuctCore_GetRouteAttrArray());
-    SetInclineSizeEnd(0, call.d, call.w, call.h);
+    DuctCore_SetSizeSetA(call.w, call.h, call.d);
     RebuildMeetingLine(slopePiece, footElbow, kHopperSlopePieceSlot, main);
 
     // Slope piece levels again, or the piece erased when it would be too short.
