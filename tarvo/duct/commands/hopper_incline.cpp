@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
@@ -63,6 +64,9 @@ constexpr const wchar_t* kInclineLinkApp = L"KX_LINK";
 constexpr const wchar_t* kInclineAttrApp = L"KX_ATTR";
 constexpr const wchar_t* kInclineParaApp = L"KX_DUCTPARA";
 constexpr const wchar_t* kHopperSlopeApp = L"KX_HOPPER_SLOPE";
+// The row a missing number attribute is added with (the ids are four characters, so a look-up
+// by prefix finds only its own row).
+constexpr const wchar_t* kInclineAttrRow = L"%s|%s|6|1|99|1|";
 
 // The refresh list's entries.
 enum HopperRefreshSlot {
@@ -115,14 +119,6 @@ void WriteInclineRecord(host::ObjectId part, const wchar_t* app, const host::Str
         (void)ApiComn_appendAttributesArray(part, app, &list, false);
 }
 
-std::vector<host::Point3d> InclineConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (part.IsNull() || KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
-
 // The connection point whose plan direction from the insertion point is nearest the run's.
 host::Point3d InclineOutletTowards(double planDeg, const host::Point3d& p0,
                                    const std::vector<host::Point3d>& points)
@@ -147,19 +143,6 @@ double InclinePlanDistance(const host::Point3d& a, const host::Point3d& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// The attribute's value replaced when present; added with the row format when missing.
-void SetOrAddInclineAttr(host::StringList& list, const std::wstring& id, const std::wstring& value,
-                         const wchar_t* kind)
-{
-    for (std::wstring& row : list) {
-        if (row.starts_with(id + L"|")) {
-            DuctCore_SetArrayAttr(list, id, value);
-            return;
-        }
-    }
-    list.push_back(id + L"|" + value + L"|" + kind + L"|1|99|1|");
-}
-
 // The value set only when the attribute is in the list.
 void SetPresentInclineAttr(host::StringList& list, const std::wstring& id,
                            const std::wstring& value)
@@ -173,12 +156,7 @@ void SetPresentInclineAttr(host::StringList& list, const std::wstring& id,
 
 double InclineAttrNumber(const host::StringList& list, const std::wstring& id)
 {
-    for (const std::wstring& row : list)
-        if (row.starts_with(id + L"|")) {
-            const std::wstring rest = row.substr(id.size() + 1);
-            return host::WtoF(rest.substr(0, rest.find(L'|')));
-        }
-    return 0.0;
+    return host::WtoF(AttrItemValue(list, id));
 }
 
 // A part added to the drawing through the route rules, put in the group and the refresh list.
@@ -318,7 +296,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     const double slope = run.slope;
 
     // Outlet point, template records and the axis level at the outlet.
-    const std::vector<host::Point3d> elbowPoints = InclineConnectPoints(elbow);
+    const std::vector<host::Point3d> elbowPoints = PartConnectPoints(elbow);
     const host::Point3d q = InclineOutletTowards(pa, p0, elbowPoints);
     const host::StringList elbowAttr = InclineRecord(elbow, kInclineAttrApp);
     const host::ObjectId neighbour = InclineTemplateNeighbour(group, elbow);
@@ -557,8 +535,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
         const double s401 = zf + lc * slope / 2.0;
         SetPresentInclineAttr(slopeAttr, L"S401", fmt(s401));
         SetPresentInclineAttr(slopeAttr, L"S304", fmt(lc));
-        SetOrAddInclineAttr(slopeAttr, L"S402", fmt(slope), L"6");
-        SetOrAddInclineAttr(slopeAttr, L"SELV", fmt(s401 + dS), L"6");
+        SetOrAppendAttr(slopeAttr, L"S402", fmt(slope), kInclineAttrRow);
+        SetOrAppendAttr(slopeAttr, L"SELV", fmt(s401 + dS), kInclineAttrRow);
         DuctCore_SetAttrSFLN(slopeAttr, floorName);
         DuctCore_SetAttrSELD(slopeAttr, elevationText);
         if (rectangular) {
@@ -598,7 +576,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     if (shapeChange) {
         // The foot elbow takes the new shape's size pair and the slope piece's type and
         // material.
-        SetOrAddInclineAttr(footAttr, L"SSP1", host::Format(L"%0.fx%0.f", call.d, call.d), L"1");
+        SetOrAppendAttr(footAttr, L"SSP1", host::Format(L"%0.fx%0.f", call.d, call.d),
+                        L"%s|%s|1|1|99|1|");
         for (const wchar_t* id : {L"STYP", L"SZAI"}) {
             const std::wstring prefix = std::wstring(id) + L"|";
             for (const std::wstring& row : slopeAttr) {
@@ -619,12 +598,12 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     {
         const double zC = falling ? z - call.heightStep : z + call.heightStep;
         SetPresentInclineAttr(footAttr, L"S401", fmt(zC));
-        SetOrAddInclineAttr(footAttr, L"SELV", fmt(zC + dS), L"6");
+        SetOrAppendAttr(footAttr, L"SELV", fmt(zC + dS), kInclineAttrRow);
         if (rectangular) {
-            SetOrAddInclineAttr(footAttr, L"S121", InclineSizeText(call.w), L"6");
-            SetOrAddInclineAttr(footAttr, L"S122", InclineSizeText(call.h), L"6");
+            SetOrAppendAttr(footAttr, L"S121", InclineSizeText(call.w), kInclineAttrRow);
+            SetOrAppendAttr(footAttr, L"S122", InclineSizeText(call.h), kInclineAttrRow);
         } else {
-            SetOrAddInclineAttr(footAttr, L"S120", InclineSizeText(call.d), L"6");
+            SetOrAppendAttr(footAttr, L"S120", InclineSizeText(call.d), kInclineAttrRow);
         }
         DuctCore_SetAttrSFLN(footAttr, floorName);
         DuctCore_SetAttrSELD(footAttr, elevationText);
@@ -667,7 +646,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
 
     // The hopper's slope record, read by the NF export.
     if (!hopper.IsNull()) {
-        std::vector<host::Point3d> ends = InclineConnectPoints(hopper);
+        std::vector<host::Point3d> ends = PartConnectPoints(hopper);
         if (ends.size() == 2) {
             if (InclinePlanDistance(ends[1], p0) < InclinePlanDistance(ends[0], p0))
                 std::swap(ends[0], ends[1]);
@@ -675,13 +654,13 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
             const host::Point3d mid{(ends[0].x + ends[1].x) / 2.0, (ends[0].y + ends[1].y) / 2.0,
                                     0.0};
             double lower = 0.0;
-            const std::vector<host::Point3d> slopeEnds = InclineConnectPoints(slopePiece);
+            const std::vector<host::Point3d> slopeEnds = PartConnectPoints(slopePiece);
             if (slopeEnds.size() == 2 && std::cos(asRad) != 0.0) {
                 double footLevel =
                     InclineAttrNumber(InclineRecord(footElbow, kInclineAttrApp), L"S401");
                 if (kind == 0 || kind == 3)
                     footLevel += call.h / 2.0;
-                const std::vector<host::Point3d> footEnds = InclineConnectPoints(footElbow);
+                const std::vector<host::Point3d> footEnds = PartConnectPoints(footElbow);
                 const double toOutput =
                     footEnds.empty()
                         ? 0.0
