@@ -276,7 +276,11 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
         if (chosen != HopperInclineRoutine::Main) {
             HopperInclineKept& kept = HopperInclineKeptSizes();
             kept = {w1, sizes.w2, sizes.h1, sizes.h2, sizes.w2};
-            PlaceHopperInclineWith(elbow, call, chosen);
+            const auto flush = chosen == HopperInclineRoutine::TopFlush
+                                   ? &DuctView_PlaceHopperInclineTopFlush
+                                   : &DuctView_PlaceHopperInclineBottomFlush;
+            flush(elbow, call.planAlign, call.w, call.h, call.d, call.length, call.gap,
+                  call.heightStep, 0);
             finish();
             return;
         }
@@ -751,13 +755,10 @@ bool AskHopperInclineChoice(bool round, HopperInclineChoice& choice)
 
 void PlaceHopperInclineFromChoice(host::ObjectId elbow, const HopperInclineChoice& choice)
 {
-    DuctCommandValues& values = DuctCommands();
-    values.hopperInclineRunning = true;
     DuctPaletteGlobals().hopperKind = static_cast<HopperKind>(std::clamp(choice.hopperKind, 0, 3));
-    values.hopperSectionAlign = choice.sectionAlign;
+    DuctCommands().hopperSectionAlign = choice.sectionAlign;
     DuctView_PlaceHopperIncline(elbow, choice.planAlign, choice.w, choice.h, choice.w,
                                 choice.length, choice.gap, choice.heightStep, choice.vertical);
-    values.hopperInclineRunning = false;
 }
 
 }  // namespace tarvo::duct
