@@ -304,13 +304,15 @@ void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, boo
     using namespace tarvo;
     using namespace tarvo::duct;
     host::Database* planDb = host::WorkingDatabase();
-    const double planRightX = planDb != nullptr ? host::DrawingExtentsMax(*planDb).x : 0.0;
     if (routeIds.empty() || planDb == nullptr)
         return;
     (void)DuctView_EnsureDuctPalette();
     host::Document* linked = nullptr;
     if (!CSecCtrl::GetPlanRecord(SectionCmdCurrentDoc(), linked) || linked == nullptr)
         return;
+    // Only the frame uses the plan's extents, and a refresh draws none: the walk over the plan
+    // is left to the drawings that do.
+    const double planRightX = refresh ? 0.0 : host::DrawingExtentsMax(*planDb).x;
     TakeSectionRequest(refresh);
 
     auto& manager = host::DocumentManager::Get();
