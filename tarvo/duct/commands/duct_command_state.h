@@ -25,10 +25,9 @@ struct DuctCommandValues {
     host::ObjectId hopperParts[4]{};
     // Set only while the batch change rebuilds the route it changed.
     bool ductChangeRunning = false;
-    // The incline settings the hopper incline command stores for the placement: the section
-    // alignment (0 centred, 1 top faces flush, 2 bottom faces flush) and the flag set around it.
+    // The incline setting the hopper incline command stores for the placement: the section
+    // alignment (0 centred, 1 top faces flush, 2 bottom faces flush).
     int hopperSectionAlign = 0;
-    bool hopperInclineRunning = false;
     // The direction code the section refreshes use: empty until the first refresh fills it.
     std::wstring keptSectionDirection;
     // Checks the wait for the plan document has made; 0 when no wait runs.

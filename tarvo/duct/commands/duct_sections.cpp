@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/linked_sections.h"
@@ -28,7 +29,6 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -44,12 +44,12 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
 #include "host/editor/view.h"
+#include "host/geom/angles.h"
 #include "host/ui/pump.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace tarvo::duct {
 namespace {
@@ -84,13 +84,6 @@ host::StringList* CurrentLinkedRoutes()
     return &SelectionDataList()[static_cast<std::size_t>(index)]->sectionHandles;
 }
 
-// The first field of the object's KX_LINK record; empty without one.
-std::wstring LinkKindText(host::ObjectId id)
-{
-    const auto entity = host::OpenForRead<host::Entity>(id);
-    return entity ? GetLinkField(*entity, 0) : std::wstring();
-}
-
 host::WindowHandle SectionPaletteHandle()
 {
     CDuctView* palette = DuctPalette();
@@ -106,7 +99,9 @@ std::wstring SectionPaletteText(int id)
     return control.IsNull() ? std::wstring() : control.Text();
 }
 
-// Step 4 of the drawing: the direction code and spacing of the section request.
+// The direction code and spacing of the section request. A refresh uses the kept direction
+// code; the first refresh that finds it empty fills it from the palette and takes the palette's
+// spacing with it, later refreshes carry no spacing.
 void TakeSectionRequest(bool refresh)
 {
     SectionState& request = Sections();
@@ -204,11 +199,8 @@ host::Extents3d DrawPartsSection(const host::ObjectIdList& parts, host::Database
 // The parts of the list whose KX_LINK first field reads as 0 (equipment) or 2 (route part).
 bool IsSectionSource(host::ObjectId id)
 {
-    const std::wstring kind = LinkKindText(id);
-    if (kind.empty())
-        return false;
-    const int value = host::WtoI(kind);
-    return value == 0 || value == 2;
+    const int kind = LinkKindOf(id);
+    return kind == 0 || kind == 2;
 }
 
 void AddLinkedRoutes(host::StringList& handles, const host::ObjectIdList& parts)
@@ -267,7 +259,7 @@ double SectionReferenceCoordinate(const host::Point3d& insertPoint, int angleDeg
         default:
             break;
     }
-    const double radians = angleDeg * std::numbers::pi / 180.0;
+    const double radians = host::DegToRad(angleDeg);
     return insertPoint.x * std::cos(radians) - insertPoint.y * std::sin(radians);
 }
 
@@ -304,13 +296,15 @@ void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, boo
     using namespace tarvo;
     using namespace tarvo::duct;
     host::Database* planDb = host::WorkingDatabase();
-    const double planRightX = planDb != nullptr ? host::DrawingExtentsMax(*planDb).x : 0.0;
     if (routeIds.empty() || planDb == nullptr)
         return;
     (void)DuctView_EnsureDuctPalette();
     host::Document* linked = nullptr;
     if (!CSecCtrl::GetPlanRecord(SectionCmdCurrentDoc(), linked) || linked == nullptr)
         return;
+    // Only the frame uses the plan's extents, and a refresh draws none: the walk over the plan
+    // is left to the drawings that do.
+    const double planRightX = refresh ? 0.0 : host::DrawingExtentsMax(*planDb).x;
     TakeSectionRequest(refresh);
 
     auto& manager = host::DocumentManager::Get();
@@ -352,11 +346,9 @@ void DuctView_MakeLinkedSections()
     if (cancelled || selected.empty())
         return;
     host::ObjectIdList kept;
-    for (host::ObjectId id : selected) {
-        const std::wstring kind = LinkKindText(id);
-        if (kind == L"0" || kind == L"2")
+    for (host::ObjectId id : selected)
+        if (IsSectionSource(id))
             kept.push_back(id);
-    }
     if (!kept.empty() && !SectionsInSeparateDocs()) {
         DuctView_DrawSections(kept, true, false);
         if (host::StringList* handles = CurrentLinkedRoutes())

@@ -32,10 +32,12 @@ bool DuctView_OnPlanWaitTimer(unsigned timerId);
 }  // namespace tarvo::duct
 
 // Draws the duct sections of the listed parts into the plan's linked section document: the
-// direction and spacing from the palette (refresh: the kept direction), the section drawn from
-// the first part's insert point, then (not for a refresh) the base line and "FL±0", or (refresh)
-// its extents added to the shared section extents; setView frames the view on it. Nothing for an
-// empty list or a document without a linked one. The plan document is current again at the end.
+// direction and spacing from the palette (refresh: the kept direction code, which the first
+// refresh that finds it empty fills from the palette together with the spacing; later refreshes
+// carry no spacing), the section drawn from the first part's insert point, then (not for a
+// refresh) the base line and "FL±0", or (refresh) its extents added to the shared section
+// extents; setView frames the view on it. Nothing for an empty list or a document without a
+// linked one. The plan document is current again at the end.
 void DuctView_DrawSections(const host::ObjectIdList& routeIds, bool setView, bool refresh);
 // The duct maker of the shared section routines: a refresh of the listed parts; the list is
 // emptied.

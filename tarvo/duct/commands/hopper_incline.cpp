@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
@@ -26,6 +27,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/engine_presets.h"
+#include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_table_names.h"
@@ -62,6 +64,9 @@ constexpr const wchar_t* kInclineLinkApp = L"KX_LINK";
 constexpr const wchar_t* kInclineAttrApp = L"KX_ATTR";
 constexpr const wchar_t* kInclineParaApp = L"KX_DUCTPARA";
 constexpr const wchar_t* kHopperSlopeApp = L"KX_HOPPER_SLOPE";
+// The row a missing number attribute is added with (the ids are four characters, so a look-up
+// by prefix finds only its own row).
+constexpr const wchar_t* kInclineAttrRow = L"%s|%s|6|1|99|1|";
 
 // The refresh list's entries.
 enum HopperRefreshSlot {
@@ -75,24 +80,6 @@ struct HopperInclineCall {
     int planAlign = 0;
     double w = 0.0, h = 0.0, d = 0.0, length = 0.0, gap = 0.0, heightStep = 0.0;
 };
-
-// The six engine size slots: 0 and 1 diameter, 2 and 3 plan width, 4 and 5 height, one of each
-// pair per reducer end.
-void SetInclineSizeSlot(int slot, double value)
-{
-    FittingSizeSet& s = DuctEngine().fittingSizeSet;
-    double* const slots[6] = {&s.diameterA, &s.diameterB, &s.widthA,
-                              &s.widthB,    &s.heightA,   &s.heightB};
-    if (slot >= 0 && slot < 6)
-        *slots[slot] = value;
-}
-
-void SetInclineSizeEnd(int first, double d, double w, double h)
-{
-    SetInclineSizeSlot(first, d);
-    SetInclineSizeSlot(first + 2, w);
-    SetInclineSizeSlot(first + 4, h);
-}
 
 void ClearHopperInclineValues()
 {
@@ -132,14 +119,6 @@ void WriteInclineRecord(host::ObjectId part, const wchar_t* app, const host::Str
         (void)ApiComn_appendAttributesArray(part, app, &list, false);
 }
 
-std::vector<host::Point3d> InclineConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (part.IsNull() || KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
-
 // The connection point whose plan direction from the insertion point is nearest the run's.
 host::Point3d InclineOutletTowards(double planDeg, const host::Point3d& p0,
                                    const std::vector<host::Point3d>& points)
@@ -164,19 +143,6 @@ double InclinePlanDistance(const host::Point3d& a, const host::Point3d& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// The attribute's value replaced when present; added with the row format when missing.
-void SetOrAddInclineAttr(host::StringList& list, const std::wstring& id, const std::wstring& value,
-                         const wchar_t* kind)
-{
-    for (std::wstring& row : list) {
-        if (row.starts_with(id + L"|")) {
-            DuctCore_SetArrayAttr(list, id, value);
-            return;
-        }
-    }
-    list.push_back(id + L"|" + value + L"|" + kind + L"|1|99|1|");
-}
-
 // The value set only when the attribute is in the list.
 void SetPresentInclineAttr(host::StringList& list, const std::wstring& id,
                            const std::wstring& value)
@@ -190,12 +156,7 @@ void SetPresentInclineAttr(host::StringList& list, const std::wstring& id,
 
 double InclineAttrNumber(const host::StringList& list, const std::wstring& id)
 {
-    for (const std::wstring& row : list)
-        if (row.starts_with(id + L"|")) {
-            const std::wstring rest = row.substr(id.size() + 1);
-            return host::WtoF(rest.substr(0, rest.find(L'|')));
-        }
-    return 0.0;
+    return host::WtoF(AttrItemValue(list, id));
 }
 
 // A part added to the drawing through the route rules, put in the group and the refresh list.
@@ -315,7 +276,11 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
         if (chosen != HopperInclineRoutine::Main) {
             HopperInclineKept& kept = HopperInclineKeptSizes();
             kept = {w1, sizes.w2, sizes.h1, sizes.h2, sizes.w2};
-            PlaceHopperInclineWith(elbow, call, chosen);
+            const auto flush = chosen == HopperInclineRoutine::TopFlush
+                                   ? &DuctView_PlaceHopperInclineTopFlush
+                                   : &DuctView_PlaceHopperInclineBottomFlush;
+            flush(elbow, call.planAlign, call.w, call.h, call.d, call.length, call.gap,
+                  call.heightStep, 0);
             finish();
             return;
         }
@@ -335,7 +300,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     const double slope = run.slope;
 
     // Outlet point, template records and the axis level at the outlet.
-    const std::vector<host::Point3d> elbowPoints = InclineConnectPoints(elbow);
+    const std::vector<host::Point3d> elbowPoints = PartConnectPoints(elbow);
     const host::Point3d q = InclineOutletTowards(pa, p0, elbowPoints);
     const host::StringList elbowAttr = InclineRecord(elbow, kInclineAttrApp);
     const host::ObjectId neighbour = InclineTemplateNeighbour(group, elbow);
@@ -353,7 +318,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     host::Point3d ea = q;
     double j = main ? zc : z + rise;
     if (call.gap != 0.0) {
-        SetInclineSizeEnd(0, sizes.d2, sizes.h2, sizes.w2);
+        DuctCore_SetSizeSetA(sizes.h2, sizes.w2, sizes.d2);
         std::unique_ptr<host::Entity> piece;
         std::unique_ptr<host::Entity> line;
         double ex = 0.0, ey = 0.0;
@@ -423,11 +388,11 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
 
     // Size slots and the hopper's insertion point.
     if (kind == 0) {
-        SetInclineSizeEnd(1, sizes.d2, sizes.h2, sizes.w2);
-        SetInclineSizeEnd(0, call.d, call.w, call.h);
+        DuctCore_SetSizeSetB(sizes.h2, sizes.w2, sizes.d2);
+        DuctCore_SetSizeSetA(call.w, call.h, call.d);
     } else {
-        SetInclineSizeEnd(0, sizes.d2, sizes.h2, sizes.w2);
-        SetInclineSizeEnd(1, call.d, call.w, call.h);
+        DuctCore_SetSizeSetA(sizes.h2, sizes.w2, sizes.d2);
+        DuctCore_SetSizeSetB(call.w, call.h, call.d);
     }
     double halfB = 0.0, q1 = 0.0, q1Deg = 0.0, q2 = 0.0, q2Deg = 0.0;
     host::Point3d insertion = ea;
@@ -543,8 +508,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
                                           falling, shift);
     host::Point3d t0;
     RootComn_PointRotation2(p0, runLength, pa, t0);
-    SetInclineSizeEnd(0, call.d, call.w, call.h);
-    SetInclineSizeEnd(1, call.d, call.w, call.h);
+    DuctCore_SetSizeSetA(call.w, call.h, call.d);
+    DuctCore_SetSizeSetB(call.w, call.h, call.d);
     host::Point3d foot = t0;
     if (q1 != 0.0)
         RootComn_PointRotation2(t0, q1, q1Deg, foot);
@@ -574,8 +539,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
         const double s401 = zf + lc * slope / 2.0;
         SetPresentInclineAttr(slopeAttr, L"S401", fmt(s401));
         SetPresentInclineAttr(slopeAttr, L"S304", fmt(lc));
-        SetOrAddInclineAttr(slopeAttr, L"S402", fmt(slope), L"6");
-        SetOrAddInclineAttr(slopeAttr, L"SELV", fmt(s401 + dS), L"6");
+        SetOrAppendAttr(slopeAttr, L"S402", fmt(slope), kInclineAttrRow);
+        SetOrAppendAttr(slopeAttr, L"SELV", fmt(s401 + dS), kInclineAttrRow);
         DuctCore_SetAttrSFLN(slopeAttr, floorName);
         DuctCore_SetAttrSELD(slopeAttr, elevationText);
         if (rectangular) {
@@ -585,13 +550,13 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
             SetPresentInclineAttr(slopeAttr, L"S120", InclineSizeText(call.d));
         }
     }
-    SetInclineSizeEnd(1, call.d, call.w, call.h);
+    DuctCore_SetSizeSetB(call.w, call.h, call.d);
     WriteInclineRecord(slopePiece, kInclineLinkApp, slopeLink);
     WriteInclineRecord(slopePiece, kInclineAttrApp, slopeAttr);
     WriteInclineRecord(slopePiece, kInclineParaApp, neighbourPara);
     RebuildMeetingLine(slopePiece, hopper, kHopperSlopePieceSlot, main);
-    SetInclineSizeEnd(0, call.d, call.w, call.h);
-    SetInclineSizeEnd(1, call.d, call.w, call.h);
+    DuctCore_SetSizeSetA(call.w, call.h, call.d);
+    DuctCore_SetSizeSetB(call.w, call.h, call.d);
     DuctCore_SetInclinePreset(bend);
 
     // Foot elbow.
@@ -615,7 +580,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     if (shapeChange) {
         // The foot elbow takes the new shape's size pair and the slope piece's type and
         // material.
-        SetOrAddInclineAttr(footAttr, L"SSP1", host::Format(L"%0.fx%0.f", call.d, call.d), L"1");
+        SetOrAppendAttr(footAttr, L"SSP1", host::Format(L"%0.fx%0.f", call.d, call.d),
+                        L"%s|%s|1|1|99|1|");
         for (const wchar_t* id : {L"STYP", L"SZAI"}) {
             const std::wstring prefix = std::wstring(id) + L"|";
             for (const std::wstring& row : slopeAttr) {
@@ -636,12 +602,12 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     {
         const double zC = falling ? z - call.heightStep : z + call.heightStep;
         SetPresentInclineAttr(footAttr, L"S401", fmt(zC));
-        SetOrAddInclineAttr(footAttr, L"SELV", fmt(zC + dS), L"6");
+        SetOrAppendAttr(footAttr, L"SELV", fmt(zC + dS), kInclineAttrRow);
         if (rectangular) {
-            SetOrAddInclineAttr(footAttr, L"S121", InclineSizeText(call.w), L"6");
-            SetOrAddInclineAttr(footAttr, L"S122", InclineSizeText(call.h), L"6");
+            SetOrAppendAttr(footAttr, L"S121", InclineSizeText(call.w), kInclineAttrRow);
+            SetOrAppendAttr(footAttr, L"S122", InclineSizeText(call.h), kInclineAttrRow);
         } else {
-            SetOrAddInclineAttr(footAttr, L"S120", InclineSizeText(call.d), L"6");
+            SetOrAppendAttr(footAttr, L"S120", InclineSizeText(call.d), kInclineAttrRow);
         }
         DuctCore_SetAttrSFLN(footAttr, floorName);
         DuctCore_SetAttrSELD(footAttr, elevationText);
@@ -649,7 +615,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     WriteInclineRecord(footElbow, kInclineLinkApp, footLink);
     WriteInclineRecord(footElbow, kInclineAttrApp, footAttr);
     WriteInclineRecord(footElbow, kInclineParaApp, DuctCore_GetRouteAttrArray());
-    SetInclineSizeEnd(0, call.d, call.w, call.h);
+    DuctCore_SetSizeSetA(call.w, call.h, call.d);
     RebuildMeetingLine(slopePiece, footElbow, kHopperSlopePieceSlot, main);
 
     // Slope piece levels again, or the piece erased when it would be too short.
@@ -684,7 +650,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
 
     // The hopper's slope record, read by the NF export.
     if (!hopper.IsNull()) {
-        std::vector<host::Point3d> ends = InclineConnectPoints(hopper);
+        std::vector<host::Point3d> ends = PartConnectPoints(hopper);
         if (ends.size() == 2) {
             if (InclinePlanDistance(ends[1], p0) < InclinePlanDistance(ends[0], p0))
                 std::swap(ends[0], ends[1]);
@@ -692,13 +658,13 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
             const host::Point3d mid{(ends[0].x + ends[1].x) / 2.0, (ends[0].y + ends[1].y) / 2.0,
                                     0.0};
             double lower = 0.0;
-            const std::vector<host::Point3d> slopeEnds = InclineConnectPoints(slopePiece);
+            const std::vector<host::Point3d> slopeEnds = PartConnectPoints(slopePiece);
             if (slopeEnds.size() == 2 && std::cos(asRad) != 0.0) {
                 double footLevel =
                     InclineAttrNumber(InclineRecord(footElbow, kInclineAttrApp), L"S401");
                 if (kind == 0 || kind == 3)
                     footLevel += call.h / 2.0;
-                const std::vector<host::Point3d> footEnds = InclineConnectPoints(footElbow);
+                const std::vector<host::Point3d> footEnds = PartConnectPoints(footElbow);
                 const double toOutput =
                     footEnds.empty()
                         ? 0.0
@@ -789,13 +755,10 @@ bool AskHopperInclineChoice(bool round, HopperInclineChoice& choice)
 
 void PlaceHopperInclineFromChoice(host::ObjectId elbow, const HopperInclineChoice& choice)
 {
-    DuctCommandValues& values = DuctCommands();
-    values.hopperInclineRunning = true;
     DuctPaletteGlobals().hopperKind = static_cast<HopperKind>(std::clamp(choice.hopperKind, 0, 3));
-    values.hopperSectionAlign = choice.sectionAlign;
+    DuctCommands().hopperSectionAlign = choice.sectionAlign;
     DuctView_PlaceHopperIncline(elbow, choice.planAlign, choice.w, choice.h, choice.w,
                                 choice.length, choice.gap, choice.heightStep, choice.vertical);
-    values.hopperInclineRunning = false;
 }
 
 }  // namespace tarvo::duct

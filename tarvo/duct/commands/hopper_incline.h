@@ -12,7 +12,8 @@
 void DuctView_PlaceHopperIncline(host::ObjectId elbow, int planAlign, double w, double h, double d,
                                  double length, double gap, double heightStep, int vertical);
 // The same for a rectangular elbow with a rectangular hopper whose top or bottom faces stay
-// flush; called by DuctView_PlaceHopperIncline only.
+// flush; DuctView_PlaceHopperIncline hands those cases to them. They leave the refresh list
+// untouched.
 void DuctView_PlaceHopperInclineTopFlush(host::ObjectId elbow, int planAlign, double w, double h,
                                          double d, double length, double gap, double heightStep,
                                          int vertical);
@@ -41,8 +42,8 @@ struct HopperInclineChoice {
 // when it ends with OK.
 bool AskHopperInclineChoice(bool round, HopperInclineChoice& choice);
 
-// Stores the choice's hopper kind and section alignment as the incline settings, sets the
-// running flag around the placement and places the incline after the elbow.
+// Stores the choice's hopper kind and section alignment as the incline settings and places the
+// incline after the elbow.
 void PlaceHopperInclineFromChoice(host::ObjectId elbow, const HopperInclineChoice& choice);
 
 }  // namespace tarvo::duct

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -13,36 +14,6 @@
 #include <cmath>
 
 namespace tarvo::duct {
-namespace {
-
-// The fields of a route-segment record cut at "|"; the empty rest after the closing "|" is no
-// field.
-host::StringList HopperLinkFields(const std::wstring& link)
-{
-    host::StringList fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = link.find(L'|', start);
-        if (bar == std::wstring::npos) {
-            if (start < link.size())
-                fields.push_back(link.substr(start));
-            return fields;
-        }
-        fields.push_back(link.substr(start, bar - start));
-        start = bar + 1;
-    }
-}
-
-std::wstring JoinHopperLinkFields(const host::StringList& fields)
-{
-    std::wstring text;
-    for (const std::wstring& field : fields)
-        text += field + L"|";
-    return text;
-}
-
-}  // namespace
-
 InclineRun HopperInclineRun(double thetaDeg, int directionCode, double bendDeg)
 {
     InclineRun run;
@@ -72,10 +43,14 @@ InclineRun HopperInclineRun(double thetaDeg, int directionCode, double bendDeg)
     return run;
 }
 
+double RoundHopperStraightLength(double diameter)
+{
+    return diameter <= 125.0 ? 75.0 : diameter <= 300.0 ? 95.0 : 115.0;
+}
+
 double RoundHopperLength(double d, double d2, double bendDeg, double length)
 {
-    const double larger = std::max(d, d2);
-    const double w = larger <= 125.0 ? 75.0 : larger <= 300.0 ? 95.0 : 115.0;
+    const double w = RoundHopperStraightLength(std::max(d, d2));
     const double cosA = std::cos(host::DegToRad(bendDeg));
     if (std::abs(cosA) < 1e-12)
         return length;
@@ -170,28 +145,28 @@ std::wstring HopperSlopeNumberText(double value, int decimals)
 std::wstring HopperLinkFromElbow(const std::wstring& elbowLink)
 {
     // Counted as the record is cut at every "|", the empty rest after the last one included.
-    const host::StringList fields = HopperLinkFields(elbowLink);
+    const host::StringList fields = routeedit::SplitLinkRecord(elbowLink);
     const std::size_t pieces = fields.size() + (!elbowLink.empty() && elbowLink.back() == L'|');
     if (pieces < 12)
         return {};
     host::StringList hopper{L"2"};
     hopper.insert(hopper.end(), fields.begin() + 1, fields.begin() + 11);
-    return JoinHopperLinkFields(hopper);
+    return host::Join(hopper, L"|") + L"|";
 }
 
 bool ReplaceLinkField(std::wstring& link, std::size_t field, const std::wstring& value)
 {
-    host::StringList fields = HopperLinkFields(link);
+    host::StringList fields = routeedit::SplitLinkRecord(link);
     if (field >= fields.size())
         return false;
     fields[field] = value;
-    link = JoinHopperLinkFields(fields);
+    link = host::Join(fields, L"|") + L"|";
     return true;
 }
 
 int LinkDoubleLineField(const std::wstring& link)
 {
-    const host::StringList fields = HopperLinkFields(link);
+    const host::StringList fields = routeedit::SplitLinkRecord(link);
     return fields.size() > 10 ? host::WtoI(fields[10]) : -1;
 }
 

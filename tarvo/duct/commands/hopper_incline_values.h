@@ -20,6 +20,10 @@ struct InclineRun {
 };
 InclineRun HopperInclineRun(double thetaDeg, int directionCode, double bendDeg);
 
+// The straight length of a round hopper by its larger diameter: 75 up to 125, 95 up to 300, 115
+// above.
+double RoundHopperStraightLength(double diameter);
+
 // The round-to-round hopper's length along the slope: (w + 1.4 |D - D2|) / cos A, w 75, 95 or
 // 115 by the larger of the two diameters (up to 125, up to 300, above). L unchanged when the run
 // is vertical.

@@ -8,16 +8,24 @@
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
 #include "host/db/drawing_extents.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/ui/clock.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/message.h"
 #include "host/ui/pump.h"
 #include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
+
+#include <variant>
 
 namespace tarvo::testing {
 namespace {
@@ -246,6 +254,55 @@ TEST_F(DuctSectionsTest, RefreshAddsToTheSharedExtentsWithoutAFrameAndKeepsItsDi
     EXPECT_EQ(Sections().directionCode, L"C");
     EXPECT_EQ(DuctCommands().keptSectionDirection, L"C");
     EXPECT_TRUE(m_palette->m_routePieceIds.empty());
+}
+
+TEST_F(DuctSectionsTest, OnlyTheRefreshThatKeepsTheDirectionTakesTheSpacing)
+{
+    const host::WindowHandle list = m_palette->Item(duct::duct_view::kViewDirectionList);
+    const host::WindowHandle spacing = m_palette->Item(duct::buttons::kSectionSpacingEdit);
+    ASSERT_FALSE(list.IsNull());
+    ASSERT_FALSE(spacing.IsNull());
+    const auto showOnPalette = [&](const wchar_t* arrow, const wchar_t* text) {
+        (void)host::Send(list, host::msg::kComboResetContent);
+        (void)host::Send(list, host::msg::kComboAddString, 0, host::LParamFromPointer(arrow));
+        (void)host::Send(list, host::msg::kComboSetCurSel, 0);
+        spacing.SetText(text);
+    };
+    // A refresh leaves the plan's extents alone: only the frame needs them.
+    host::Database& planDb = plan->GetDatabase();
+    const host::Point3d marker{-7, -8, -9};
+    ASSERT_EQ(planDb.SetHeaderVar(L"EXTMAX", host::CodedValue{10, marker}), host::Status::Ok);
+    // Whether EXTMAX still holds the marker.
+    const auto markerKept = [&planDb, &marker]() {
+        const auto value = planDb.HeaderVar(L"EXTMAX");
+        const host::Point3d* point = value ? std::get_if<host::Point3d>(&value->value) : nullptr;
+        return point != nullptr && point->x == marker.x && point->y == marker.y &&
+               point->z == marker.z;
+    };
+
+    DuctCommands().keptSectionDirection.clear();
+    showOnPalette(L"↓", L"1500");
+    host::ObjectIdList ids{duct};
+    DuctView_RefreshSections(ids);
+    EXPECT_EQ(DuctCommands().keptSectionDirection, L"C");
+    EXPECT_EQ(Sections().directionCode, L"C");
+    EXPECT_DOUBLE_EQ(Sections().intervalMm, 1500.0);
+    EXPECT_TRUE(markerKept());
+
+    // Later refreshes keep the direction and carry no spacing, whatever the palette shows.
+    showOnPalette(L"↑", L"900");
+    ids = {duct};
+    DuctView_RefreshSections(ids);
+    EXPECT_EQ(Sections().directionCode, L"C");
+    EXPECT_DOUBLE_EQ(Sections().intervalMm, 0.0);
+    EXPECT_TRUE(markerKept());
+
+    // A drawing that is no refresh takes both from the palette and leaves the kept code alone.
+    DuctView_DrawSections({duct}, false, false);
+    EXPECT_EQ(Sections().directionCode, L"A");
+    EXPECT_DOUBLE_EQ(Sections().intervalMm, 900.0);
+    EXPECT_EQ(DuctCommands().keptSectionDirection, L"C");
+    EXPECT_FALSE(markerKept());
 }
 
 TEST_F(DuctSectionsTest, SectionOfTheLastRouteContinuesTheDrawingFromItsEnd)

@@ -112,7 +112,6 @@ TEST_F(HopperInclineTest, TheCommandPlacesWhatTheDialogSays)
     // Bottom faces flush on a rectangular hopper: the flush routine places the run and leaves
     // the refresh list empty; no gap, no connecting piece.
     EXPECT_EQ(duct::DuctCommands().hopperSectionAlign, 2);
-    EXPECT_FALSE(duct::DuctCommands().hopperInclineRunning);
     EXPECT_GE(Members(run.group).size(), 4u);
     bool footAt3300 = false;
     for (const host::ObjectId member : Members(run.group))
@@ -153,8 +152,7 @@ TEST_F(HopperInclineTest, TheRunAfterTheElbowIsPlacedInItsGroup)
     // The foot elbow turns back to level 1000 above the elbow (VsNo 5 rises).
     EXPECT_EQ(AttrOf(foot, L"S401"), L"3500");
     EXPECT_EQ(AttrOf(foot, L"SELV"), L"3600");
-    // The running flag is down again and the engine's incline values are cleared.
-    EXPECT_FALSE(duct::DuctCommands().hopperInclineRunning);
+    // The engine's incline values are cleared.
     EXPECT_EQ(duct::DuctEngine().slopeL2, 0.0);
     EXPECT_EQ(duct::DuctEngine().slopeLS, 0.0);
     EXPECT_EQ(duct::DuctEngine().slopeAS, 0.0);

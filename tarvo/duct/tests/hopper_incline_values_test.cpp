@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace tarvo::duct {
 namespace {
@@ -58,6 +59,13 @@ TEST(HopperInclineValues, TheRoundHopperTakesItsLengthFromTheDiameters)
     EXPECT_NEAR(std::cos(M_PI / 4) * RoundHopperLength(200, 300, 45, 0.0), 235.0, 1e-9);
     // A vertical run keeps the length it was given.
     EXPECT_EQ(RoundHopperLength(200, 300, 90, 150.0), 150.0);
+    // The straight length changes just past each limit.
+    const std::pair<double, double> straight[] = {
+        {125.0, 75.0}, {125.5, 95.0}, {300.0, 95.0}, {300.5, 115.0}};
+    for (const auto& [diameter, expected] : straight) {
+        SCOPED_TRACE(diameter);
+        EXPECT_EQ(RoundHopperStraightLength(diameter), expected);
+    }
 }
 
 TEST(HopperInclineValues, TheSectionOffsetFollowsKindAndAlignment)
