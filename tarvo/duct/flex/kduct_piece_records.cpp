@@ -5,7 +5,6 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_records.h"
@@ -58,9 +57,7 @@ KDuctPieceRecords ReadPieceRecords(host::ObjectId piece)
     double angle = 0.0;
     if (KDuctCore_GetDoubleLineAngle(piece, angle) == 0)
         records.doubleLineAngle = angle;
-    std::wstring alone;
-    KDuctCore_GetPartParaValue(piece, tarvo::LoadText(tarvo::res::kSinglePlacedKey), alone);
-    records.singlePlaced = host::WtoI(alone);
+    records.singlePlaced = KDuctCore_IsSinglePlaced(piece);
     KDuctCore_GetPlaneDirection(piece, records.viewCode);
     // Placed parts keep their block name as the part name of an anonymous block.
     records.blockName = tarvo::duct::PartNameOf(piece);
