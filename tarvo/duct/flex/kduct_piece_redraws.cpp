@@ -1,9 +1,9 @@
 // The in-place redraws of flexible-duct pieces for a new route line, and the writers of a
 // piece's double-line angle and material items.
-#include "hostutil/xdata.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 #include "tarvo/duct/flex/kduct_entities.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
@@ -30,8 +30,6 @@
 namespace tarvo::duct::flex {
 
 namespace kpm_redraws {
-
-constexpr wchar_t kParaApp[] = L"KX_DUCTPARA";
 
 // The drawn side of an in-place redraw of a double-line piece: the width unless the drawing is a
 // linked section drawing and the plan switch is off.
@@ -63,22 +61,17 @@ void AppendMarkPoint(host::BlockRecord& block, const std::wstring& layer, const 
     (void)block.AppendEntity(std::move(point));
 }
 
-// Replaces the first item that begins with key, or appends item; writes the list back.
+// Replaces the first item that begins with key, or appends item; writes the record back (a
+// new one for an object without it). 0; -1 when the object cannot be written.
 int WriteParaItem(host::ObjectId id, const std::wstring& key, const std::wstring& item)
 {
     host::StringList items;
-    (void)ApiComn_extractAttributesArrayID(id, kParaApp, &items, false);
-    bool replaced = false;
-    for (std::wstring& existing : items) {
-        if (existing.starts_with(key)) {
-            existing = item;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
+    (void)ReadDuctParaRecord(id, items);
+    if (const auto found = FindParaItem(items, key, KeyCase::Exact))
+        items[*found] = item;
+    else
         items.push_back(item);
-    return ApiComn_appendAttributesArray(id, kParaApp, &items, true) == 0 ? 0 : -1;
+    return StoreDuctParaRecord(id, items) ? 0 : -1;
 }
 
 }  // namespace kpm_redraws
@@ -177,12 +170,14 @@ int KDuctCore_LayoutSingleLinePiece(host::BlockReference& reference, const host:
     return 0;
 }
 
+// The item as the duct piece writes it (DuctCore_SetDoubleLineAngle), which returns nothing: the
+// flexible-duct makers need to know when the entity cannot be written.
 int KDuctCore_SetDoubleLineAngle(host::ObjectId id, double angleDeg)
 {
-    const std::wstring key = tarvo::LoadText(tarvo::res::kDoubleLineAngleKey);
-    std::wstring number = host::Format(L"%f", angleDeg);
-    KDuctCore_TrimDecimalText(number, false);
-    return tarvo::duct::flex::kpm_redraws::WriteParaItem(id, key, key + number);
+    std::wstring item = host::Format(tarvo::LoadText(tarvo::res::kDoubleAngleFormat), angleDeg);
+    KDuctCore_TrimDecimalText(item, false);
+    return tarvo::duct::flex::kpm_redraws::WriteParaItem(
+        id, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey), item);
 }
 
 int KDuctCore_SetMaterialNo(host::ObjectId id, int material)
