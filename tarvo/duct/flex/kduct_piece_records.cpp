@@ -1,5 +1,5 @@
-// The records of an old flexible-duct piece as its makers read them, and the drawn-side rule of
-// rectangular pieces seen in a section.
+// The records of an old flexible-duct piece as its makers read them, the drawn-side rules of
+// rectangular pieces and the layout drawn from the records.
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -95,6 +95,44 @@ bool InSectionDrawing()
 {
     return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
            CSecCtrl::kSectionDrawingRole;
+}
+
+DrawnSide SideFor(const KDuctPieceRecords& records, bool inSection, bool byOrientation,
+                  const host::Point3d& a, const host::Point3d& b)
+{
+    switch (records.shape) {
+        case PieceShape::Round:
+            return {host::WtoF(records.diameter), false, false};
+        case PieceShape::Unknown:
+            return {0.0, false, true};
+        case PieceShape::Rectangular:
+            break;
+    }
+    if (!inSection)
+        return {SideOf(records, false), true, false};
+    const bool height = byOrientation ? OrientationTakesHeight(records, a, b) : true;
+    return {SideOf(records, height), true, false};
+}
+
+KDuctPieceLayout LayoutFromRecords(const KDuctPieceRecords& records, const DrawnSide& side,
+                                   const host::Point3d& start, const host::Point3d& end,
+                                   const host::Point3d& a, const host::Point3d& b)
+{
+    KDuctPieceLayout layout;
+    layout.start = start;
+    layout.end = end;
+    layout.lengthA = a;
+    layout.lengthB = b;
+    layout.size = side.size;
+    layout.rectangular = side.rectangular;
+    layout.centreLineOnly = side.centreLineOnly;
+    layout.material = records.material;
+    layout.diameterText = records.diameter.c_str();
+    layout.widthText = records.width.c_str();
+    layout.depthText = records.depth.c_str();
+    layout.heightText = records.height.c_str();
+    layout.useText = records.use.c_str();
+    return layout;
 }
 
 }  // namespace tarvo::duct::flex

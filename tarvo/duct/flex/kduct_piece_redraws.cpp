@@ -16,7 +16,6 @@
 #include "tarvo/flexduct/flex_duct_part.h"
 
 #include "host/base/format.h"
-#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -30,29 +29,6 @@
 namespace tarvo::duct::flex {
 
 namespace kpm_redraws {
-
-// The drawn side of an in-place redraw of a double-line piece: the width unless the drawing is a
-// linked section drawing and the plan switch is off.
-struct MarkSide {
-    double size = 0.0;
-    bool rectangular = false;
-    bool centreLineOnly = false;
-};
-
-MarkSide RouteMarkSide(const KDuctPieceRecords& records, const host::Point3d& a,
-                       const host::Point3d& b)
-{
-    if (records.shape == PieceShape::Round)
-        return {host::WtoF(records.diameter), false, false};
-    if (records.shape == PieceShape::Unknown)
-        return {0.0, false, true};
-    const KDuctPieceSwitches& switches = KDuctPieceState();
-    if (switches.planSwitch != 0 || !InSectionDrawing())
-        return {SideOf(records, false), true, false};
-    const bool height =
-        switches.sectionOrientation != 0 ? OrientationTakesHeight(records, a, b) : true;
-    return {SideOf(records, height), true, false};
-}
 
 void AppendMarkPoint(host::BlockRecord& block, const std::wstring& layer, const host::Point3d& at)
 {
@@ -98,23 +74,14 @@ void KDuctCore_ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* line, hos
     (void)reference->SetPosition(line->Start());
     (void)DuctCore_ClearPieceBlock(reference.get());
     (void)KDuctCore_AddPieceMarks(reference.get());
-    const kpm_redraws::MarkSide side = kpm_redraws::RouteMarkSide(records, a, b);
-    KDuctPieceLayout layout;
-    layout.start = line->Start();
-    layout.end = line->End();
-    layout.lengthA = a;
-    layout.lengthB = b;
-    layout.size = side.size;
-    layout.rectangular = side.rectangular;
-    layout.centreLineOnly = side.centreLineOnly;
-    layout.material = records.material;
+    // The drawn side follows the document: the width unless it is a linked section drawing and
+    // the plan switch is off.
+    const KDuctPieceSwitches& switches = KDuctPieceState();
+    const DrawnSide side = SideFor(records, switches.planSwitch == 0 && InSectionDrawing(),
+                                   switches.sectionOrientation != 0, a, b);
+    KDuctPieceLayout layout = LayoutFromRecords(records, side, line->Start(), line->End(), a, b);
     layout.ownLayer = true;
     layout.layer = layer;
-    layout.diameterText = records.diameter.c_str();
-    layout.widthText = records.width.c_str();
-    layout.depthText = records.depth.c_str();
-    layout.heightText = records.height.c_str();
-    layout.useText = records.use.c_str();
     layout.secondHeight = &records.secondHeight;
     (void)LayoutPieceBlock(*reference, layout);
     if (length != nullptr)
