@@ -49,7 +49,7 @@ void AppendLine(host::BlockRecord& block, const host::Point3d& a, const host::Po
     (void)block.AppendEntity(std::move(line));
 }
 
-// Steps 5 to 8 of the final layout: caps, ribs, outline, hatch.
+// What only a final layout draws: end caps, ribs, the hidden outline and the hatch.
 void DrawEndCaps(host::BlockRecord& block, const PieceFrameGeometry& frame,
                  const KDuctPieceLayout& layout, const PieceStyleSet& styles)
 {
@@ -174,7 +174,7 @@ std::pair<double, double> SideDistances(const PieceFrameGeometry& frame,
     return {frame.half + o, -frame.half + o};
 }
 
-// Step 10: side lines, centre line and points, in preview as well.
+// The side lines, the centre line and the points moved into place, in preview as well.
 void PlaceMarks(const PieceMarkers& marks, const PieceFrameGeometry& frame,
                 const KDuctPieceLayout& layout, const PieceStyleSet& styles)
 {
