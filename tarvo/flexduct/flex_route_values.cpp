@@ -2,12 +2,13 @@
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "hostutil/blocks_core.h"
-#include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/para_readers.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr wchar_t kFlexParaApp[] = L"KX_DUCTPARA";
 constexpr int kFlexRoutePieceKind = 1;
 
 // The part name of a placed part: its block's recorded name (placed blocks are anonymous), else
@@ -74,51 +74,27 @@ std::wstring FlexShapeOf(host::ObjectId id)
 int KDuctCore_GetParaValue(const host::StringList& list, const std::wstring& key,
                            std::wstring& value)
 {
-    for (const std::wstring& item : list) {
-        if (host::StartsWithCaseless(item, key)) {
-            value = item.substr(key.size());
-            return 0;
-        }
-    }
-    return -1;
+    const auto index = tarvo::duct::FindParaItem(list, key, tarvo::duct::KeyCase::Ignored);
+    if (!index)
+        return -1;
+    value = list[*index].substr(key.size());
+    return 0;
 }
 
 double KDuctCore_MidValue(double a, double b)
 {
-    if (a == b)
-        return a;
-    const double smaller = a < b ? a : b;
-    const double larger = a < b ? b : a;
-    return smaller + (larger - smaller) / 2.0;
+    return DuctCore_MidValue(a, b);
 }
 
 void KDuctCore_GetPartParaValue(host::ObjectId id, const std::wstring& key, std::wstring& value)
 {
     value.clear();
-    host::StringList items;
-    if (ApiComn_extractAttributesArrayID(id, kFlexParaApp, &items, false) != 0)
-        return;
-    for (const std::wstring& item : items) {
-        if (item.starts_with(key)) {
-            value = item.substr(key.size());
-            return;
-        }
-    }
+    (void)DuctCore_GetPartParaValue(id, key, value);
 }
 
 int KDuctCore_GetDoubleLineAngle(host::ObjectId id, double& angleDeg)
 {
-    const std::wstring key = tarvo::LoadText(tarvo::res::kDoubleLineAngleKey);
-    host::StringList items;
-    if (ApiComn_extractAttributesArrayID(id, kFlexParaApp, &items, false) != 0)
-        return -1;
-    for (const std::wstring& item : items) {
-        if (item.starts_with(key)) {
-            angleDeg = host::WtoF(item.substr(key.size()));
-            return 0;
-        }
-    }
-    return -1;
+    return DuctCore_GetDoubleLineAngle(id, angleDeg);
 }
 
 int KDuctCore_GetPartKind(host::ObjectId id)

@@ -14,8 +14,7 @@ class CKDuctView;
 // -1 not found (value unchanged).
 int KDuctCore_GetParaValue(const host::StringList& list, const std::wstring& key,
                            std::wstring& value);
-// The midpoint of a and b: the larger minus the smaller, halved, added to the smaller; a when
-// they are equal.
+// Halfway between a and b; a when they are equal.
 double KDuctCore_MidValue(double a, double b);
 // value := the rest of the first item of the entity's KX_DUCTPARA list that begins with key
 // (exact case); empty when the list or the item is absent.

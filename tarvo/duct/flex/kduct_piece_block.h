@@ -5,6 +5,8 @@
 // in preview mode, which only moves the fixed content. Main thread only.
 #pragma once
 
+#include "tarvo/duct/piece/piece_block.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -67,8 +69,9 @@ struct KDuctPieceLayout {
 // (fewer than three lines, two connection points or two other points): nothing changed then.
 int LayoutPieceBlock(host::BlockReference& reference, KDuctPieceLayout& layout);
 
-// The number of fixed entities of a new piece block (four points, three lines).
-inline constexpr int kKDuctPieceMarkCount = 7;
+// The number of fixed entities of a new piece block (four points, three lines): the same
+// markers as a straight duct piece's.
+inline constexpr int kKDuctPieceMarkCount = tarvo::duct::kPieceMarkerCount;
 
 }  // namespace tarvo::duct::flex
 

@@ -1,7 +1,6 @@
 // The layout of a flexible-duct piece block between the ends of its route line: the fixed
 // content moved into place (also in preview) and, when drawn for good, the end caps of
 // rectangular pieces, the ribs of round ones, the hidden outline and the hatching by material.
-#include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -12,7 +11,6 @@
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
 
-#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/hatch.h"
@@ -43,55 +41,15 @@ constexpr double kHatchScaleFactor = 0.5;
 constexpr int kByBlockColour = 0;
 constexpr int kByLayerColour = 256;
 
-// The fixed content of a piece block in block order.
-struct PieceMarks {
-    std::vector<host::ObjectId> lines;
-    std::vector<host::ObjectId> connectPoints;
-    std::vector<host::ObjectId> lengthPoints;
-};
-
-PieceMarks SortMarks(const host::BlockRecord& block)
-{
-    PieceMarks marks;
-    for (const host::ObjectId id : block.EntityIds()) {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        if (!entity)
-            continue;
-        if (host::Cast<host::Line>(entity.get()) != nullptr)
-            marks.lines.push_back(id);
-        else if (host::Cast<host::PointEntity>(entity.get()) != nullptr)
-            (host::EqualCaseless(entity->Layer(), KXCONECT_LAYER) ? marks.connectPoints
-                                                                  : marks.lengthPoints)
-                .push_back(id);
-    }
-    return marks;
-}
-
-bool MarksComplete(const PieceMarks& marks)
-{
-    return marks.lines.size() >= 3 && marks.connectPoints.size() >= 2 &&
-           marks.lengthPoints.size() >= 2;
-}
-
-void StyleEntity(host::Entity& entity, const PieceLineStyle& style)
-{
-    if (!style.layer.empty())
-        hostutil::SetEntityLayer(entity, style.layer);
-    (void)entity.SetLineWeight(style.weight);
-    if (style.colour >= 0)
-        (void)entity.SetColorIndex(style.colour);
-    (void)entity.SetLinetype(style.linetype);
-}
-
 void AppendLine(host::BlockRecord& block, const host::Point3d& a, const host::Point3d& b,
-                const PieceLineStyle& style)
+                const LineStyle& style)
 {
     auto line = std::make_unique<host::Line>(a, b);
-    StyleEntity(*line, style);
+    ApplyLineStyle(*line, style);
     (void)block.AppendEntity(std::move(line));
 }
 
-// Steps 5 to 8 of the final layout: caps, ribs, outline, hatch.
+// What only a final layout draws: end caps, ribs, the hidden outline and the hatch.
 void DrawEndCaps(host::BlockRecord& block, const PieceFrameGeometry& frame,
                  const KDuctPieceLayout& layout, const PieceStyleSet& styles)
 {
@@ -157,7 +115,7 @@ void DrawHatch(host::BlockRecord& block, const PieceFrameGeometry& frame,
     if (hatch->Explode(parts) != host::Status::Ok)
         return;
     for (auto& part : parts) {
-        StyleEntity(*part, styles.piece);
+        ApplyLineStyle(*part, styles.piece);
         (void)block.AppendEntity(std::move(part));
     }
 }
@@ -175,18 +133,18 @@ void DrawFinalContent(host::BlockRecord& block, const PieceFrameGeometry& frame,
 }
 
 template <class T>
-void MoveMark(host::ObjectId id, const PieceLineStyle* style, T&& move)
+void MoveMark(host::ObjectId id, const LineStyle* style, T&& move)
 {
     auto entity = host::OpenForWrite<host::Entity>(id);
     if (!entity)
         return;  // a mark that cannot be opened is skipped
     move(*entity);
     if (style != nullptr)
-        StyleEntity(*entity, *style);
+        ApplyLineStyle(*entity, *style);
 }
 
 void SetLine(host::ObjectId id, const host::Point3d& a, const host::Point3d& b,
-             const PieceLineStyle& style)
+             const LineStyle& style)
 {
     MoveMark(id, &style, [&](host::Entity& entity) {
         if (auto* line = host::Cast<host::Line>(&entity)) {
@@ -216,8 +174,8 @@ std::pair<double, double> SideDistances(const PieceFrameGeometry& frame,
     return {frame.half + o, -frame.half + o};
 }
 
-// Step 10: side lines, centre line and points, in preview as well.
-void PlaceMarks(const PieceMarks& marks, const PieceFrameGeometry& frame,
+// The side lines, the centre line and the points moved into place, in preview as well.
+void PlaceMarks(const PieceMarkers& marks, const PieceFrameGeometry& frame,
                 const KDuctPieceLayout& layout, const PieceStyleSet& styles)
 {
     const auto [plus, minus] = SideDistances(frame, layout);
@@ -287,15 +245,12 @@ PieceStyleSet MakePieceStyleSet(const KDuctPieceLayout& layout)
 
 int LayoutPieceBlock(host::BlockReference& reference, KDuctPieceLayout& layout)
 {
-    kpb_layout::PieceMarks marks;
+    PieceMarkers marks;
     {
         auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
-        if (!block)
+        if (!block || !FindPieceMarkers(*block, marks))
             return -1;
-        marks = kpb_layout::SortMarks(*block);
     }
-    if (!kpb_layout::MarksComplete(marks))
-        return -1;
     const host::Line routeLine(layout.start, layout.end);
     (void)KDuctCore_ProjectPointsOnLine(routeLine, layout.lengthA, layout.lengthB);
 

@@ -23,7 +23,6 @@
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/route_part_join.h"
 
-#include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -46,45 +45,9 @@ constexpr int kNoPieceMade = -1;
 
 enum class Maker { AlongLine, Rebuild };
 
-// The drawn side and flag of a piece for a maker: round pieces their diameter, rectangular ones
-// the side the current drawing shows.
-struct DrawnSide {
-    double size = 0.0;
-    bool rectangular = false;
-    bool centreLineOnly = false;
-};
-
-DrawnSide SideFor(Maker maker, const KDuctPieceRecords& records, const host::Point3d& a,
-                  const host::Point3d& b)
-{
-    const KDuctPieceSwitches& switches = KDuctPieceState();
-    switch (records.shape) {
-        case PieceShape::Round:
-            return {host::WtoF(records.diameter), false, false};
-        case PieceShape::Unknown:
-            return {0.0, false, true};
-        case PieceShape::Rectangular:
-            break;
-    }
-    const bool section = switches.sectionSwitch != 0;
-    const bool plan = switches.planSwitch != 0;
-    if (maker == Maker::AlongLine)
-        return {SideOf(records, section && !plan), true, false};
-    if (plan || !section)
-        return {SideOf(records, false), true, false};
-    const bool height =
-        switches.sectionOrientation != 0 ? OrientationTakesHeight(records, a, b) : true;
-    return {SideOf(records, height), true, false};
-}
-
 double RoundedLength(const host::Point3d& a, const host::Point3d& b)
 {
     return KxComn_C4O5I(a.DistanceTo(b));
-}
-
-const wchar_t* TextOrNull(const std::wstring& text)
-{
-    return text.c_str();
 }
 
 // The hidden-line breaks of the parts within the old piece's extents are redone against its
@@ -140,25 +103,16 @@ host::ObjectId MakeDoubleLine(Maker maker, host::ObjectId oldPiece,
     int oldColour = -1;
     const bool keepStyle =
         maker == Maker::Rebuild && KDuctCore_GetBlockLayerColor(oldPiece, oldLayer, oldColour) == 0;
-    const DrawnSide side = SideFor(maker, records, a, b);
-    KDuctPieceLayout layout;
-    layout.start = line.Start();
-    layout.end = line.End();
-    layout.lengthA = a;
-    layout.lengthB = b;
-    layout.size = side.size;
-    layout.rectangular = side.rectangular;
-    layout.centreLineOnly = side.centreLineOnly;
-    layout.material = records.material;
+    // The drawn side follows the section switch; only the rebuild applies the orientation rule.
+    const KDuctPieceSwitches& switches = KDuctPieceState();
+    const bool rebuild = maker == Maker::Rebuild;
+    const DrawnSide side =
+        SideFor(records, switches.sectionSwitch != 0 && switches.planSwitch == 0,
+                rebuild && switches.sectionOrientation != 0, a, b);
+    KDuctPieceLayout layout = LayoutFromRecords(records, side, line.Start(), line.End(), a, b);
     layout.ownLayer = keepStyle;
     layout.layer = oldLayer;
-    layout.diameterText = TextOrNull(records.diameter);
-    layout.widthText = TextOrNull(records.width);
-    layout.depthText = TextOrNull(records.depth);
-    layout.heightText = TextOrNull(records.height);
-    layout.useText = TextOrNull(records.use);
-    const double secondHeight = records.secondHeight;
-    layout.secondHeight = maker == Maker::Rebuild ? &secondHeight : nullptr;
+    layout.secondHeight = rebuild ? &records.secondHeight : nullptr;
     if (LayoutPieceBlock(*reference, layout) != 0)
         return {};
     if (keepStyle) {

@@ -1,11 +1,10 @@
-// The records of an old flexible-duct piece as its makers read them, and the drawn-side rule of
-// rectangular pieces seen in a section.
+// The records of an old flexible-duct piece as its makers read them, the drawn-side rules of
+// rectangular pieces and the layout drawn from the records.
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_records.h"
@@ -58,9 +57,7 @@ KDuctPieceRecords ReadPieceRecords(host::ObjectId piece)
     double angle = 0.0;
     if (KDuctCore_GetDoubleLineAngle(piece, angle) == 0)
         records.doubleLineAngle = angle;
-    std::wstring alone;
-    KDuctCore_GetPartParaValue(piece, tarvo::LoadText(tarvo::res::kSinglePlacedKey), alone);
-    records.singlePlaced = host::WtoI(alone);
+    records.singlePlaced = KDuctCore_IsSinglePlaced(piece);
     KDuctCore_GetPlaneDirection(piece, records.viewCode);
     // Placed parts keep their block name as the part name of an anonymous block.
     records.blockName = tarvo::duct::PartNameOf(piece);
@@ -98,6 +95,44 @@ bool InSectionDrawing()
 {
     return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
            CSecCtrl::kSectionDrawingRole;
+}
+
+DrawnSide SideFor(const KDuctPieceRecords& records, bool inSection, bool byOrientation,
+                  const host::Point3d& a, const host::Point3d& b)
+{
+    switch (records.shape) {
+        case PieceShape::Round:
+            return {host::WtoF(records.diameter), false, false};
+        case PieceShape::Unknown:
+            return {0.0, false, true};
+        case PieceShape::Rectangular:
+            break;
+    }
+    if (!inSection)
+        return {SideOf(records, false), true, false};
+    const bool height = byOrientation ? OrientationTakesHeight(records, a, b) : true;
+    return {SideOf(records, height), true, false};
+}
+
+KDuctPieceLayout LayoutFromRecords(const KDuctPieceRecords& records, const DrawnSide& side,
+                                   const host::Point3d& start, const host::Point3d& end,
+                                   const host::Point3d& a, const host::Point3d& b)
+{
+    KDuctPieceLayout layout;
+    layout.start = start;
+    layout.end = end;
+    layout.lengthA = a;
+    layout.lengthB = b;
+    layout.size = side.size;
+    layout.rectangular = side.rectangular;
+    layout.centreLineOnly = side.centreLineOnly;
+    layout.material = records.material;
+    layout.diameterText = records.diameter.c_str();
+    layout.widthText = records.width.c_str();
+    layout.depthText = records.depth.c_str();
+    layout.heightText = records.height.c_str();
+    layout.useText = records.use.c_str();
+    return layout;
 }
 
 }  // namespace tarvo::duct::flex

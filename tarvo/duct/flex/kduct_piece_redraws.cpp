@@ -1,9 +1,9 @@
 // The in-place redraws of flexible-duct pieces for a new route line, and the writers of a
 // piece's double-line angle and material items.
-#include "hostutil/xdata.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 #include "tarvo/duct/flex/kduct_entities.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
@@ -16,7 +16,6 @@
 #include "tarvo/flexduct/flex_duct_part.h"
 
 #include "host/base/format.h"
-#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -31,31 +30,6 @@ namespace tarvo::duct::flex {
 
 namespace kpm_redraws {
 
-constexpr wchar_t kParaApp[] = L"KX_DUCTPARA";
-
-// The drawn side of an in-place redraw of a double-line piece: the width unless the drawing is a
-// linked section drawing and the plan switch is off.
-struct MarkSide {
-    double size = 0.0;
-    bool rectangular = false;
-    bool centreLineOnly = false;
-};
-
-MarkSide RouteMarkSide(const KDuctPieceRecords& records, const host::Point3d& a,
-                       const host::Point3d& b)
-{
-    if (records.shape == PieceShape::Round)
-        return {host::WtoF(records.diameter), false, false};
-    if (records.shape == PieceShape::Unknown)
-        return {0.0, false, true};
-    const KDuctPieceSwitches& switches = KDuctPieceState();
-    if (switches.planSwitch != 0 || !InSectionDrawing())
-        return {SideOf(records, false), true, false};
-    const bool height =
-        switches.sectionOrientation != 0 ? OrientationTakesHeight(records, a, b) : true;
-    return {SideOf(records, height), true, false};
-}
-
 void AppendMarkPoint(host::BlockRecord& block, const std::wstring& layer, const host::Point3d& at)
 {
     auto point = std::make_unique<host::PointEntity>(at);
@@ -63,22 +37,17 @@ void AppendMarkPoint(host::BlockRecord& block, const std::wstring& layer, const 
     (void)block.AppendEntity(std::move(point));
 }
 
-// Replaces the first item that begins with key, or appends item; writes the list back.
+// Replaces the first item that begins with key, or appends item; writes the record back (a
+// new one for an object without it). 0; -1 when the object cannot be written.
 int WriteParaItem(host::ObjectId id, const std::wstring& key, const std::wstring& item)
 {
     host::StringList items;
-    (void)ApiComn_extractAttributesArrayID(id, kParaApp, &items, false);
-    bool replaced = false;
-    for (std::wstring& existing : items) {
-        if (existing.starts_with(key)) {
-            existing = item;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
+    (void)ReadDuctParaRecord(id, items);
+    if (const auto found = FindParaItem(items, key, KeyCase::Exact))
+        items[*found] = item;
+    else
         items.push_back(item);
-    return ApiComn_appendAttributesArray(id, kParaApp, &items, true) == 0 ? 0 : -1;
+    return StoreDuctParaRecord(id, items) ? 0 : -1;
 }
 
 }  // namespace kpm_redraws
@@ -105,23 +74,14 @@ void KDuctCore_ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* line, hos
     (void)reference->SetPosition(line->Start());
     (void)DuctCore_ClearPieceBlock(reference.get());
     (void)KDuctCore_AddPieceMarks(reference.get());
-    const kpm_redraws::MarkSide side = kpm_redraws::RouteMarkSide(records, a, b);
-    KDuctPieceLayout layout;
-    layout.start = line->Start();
-    layout.end = line->End();
-    layout.lengthA = a;
-    layout.lengthB = b;
-    layout.size = side.size;
-    layout.rectangular = side.rectangular;
-    layout.centreLineOnly = side.centreLineOnly;
-    layout.material = records.material;
+    // The drawn side follows the document: the width unless it is a linked section drawing and
+    // the plan switch is off.
+    const KDuctPieceSwitches& switches = KDuctPieceState();
+    const DrawnSide side = SideFor(records, switches.planSwitch == 0 && InSectionDrawing(),
+                                   switches.sectionOrientation != 0, a, b);
+    KDuctPieceLayout layout = LayoutFromRecords(records, side, line->Start(), line->End(), a, b);
     layout.ownLayer = true;
     layout.layer = layer;
-    layout.diameterText = records.diameter.c_str();
-    layout.widthText = records.width.c_str();
-    layout.depthText = records.depth.c_str();
-    layout.heightText = records.height.c_str();
-    layout.useText = records.use.c_str();
     layout.secondHeight = &records.secondHeight;
     (void)LayoutPieceBlock(*reference, layout);
     if (length != nullptr)
@@ -177,12 +137,14 @@ int KDuctCore_LayoutSingleLinePiece(host::BlockReference& reference, const host:
     return 0;
 }
 
+// The item as the duct piece writes it (DuctCore_SetDoubleLineAngle), which returns nothing: the
+// flexible-duct makers need to know when the entity cannot be written.
 int KDuctCore_SetDoubleLineAngle(host::ObjectId id, double angleDeg)
 {
-    const std::wstring key = tarvo::LoadText(tarvo::res::kDoubleLineAngleKey);
-    std::wstring number = host::Format(L"%f", angleDeg);
-    KDuctCore_TrimDecimalText(number, false);
-    return tarvo::duct::flex::kpm_redraws::WriteParaItem(id, key, key + number);
+    std::wstring item = host::Format(tarvo::LoadText(tarvo::res::kDoubleAngleFormat), angleDeg);
+    KDuctCore_TrimDecimalText(item, false);
+    return tarvo::duct::flex::kpm_redraws::WriteParaItem(
+        id, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey), item);
 }
 
 int KDuctCore_SetMaterialNo(host::ObjectId id, int material)

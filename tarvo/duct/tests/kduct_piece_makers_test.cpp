@@ -269,6 +269,7 @@ TEST_F(KDuctPieceMakers, TheParameterWritersReplaceInPlaceOrAppend)
     ASSERT_EQ(KDuctCore_SetMaterialNo(bare, 2), 0);
     EXPECT_EQ(ParaOf(bare), (host::StringList{L"材質:2"}));
     EXPECT_EQ(KDuctCore_SetMaterialNo(host::ObjectId(), 2), -1);
+    EXPECT_EQ(KDuctCore_SetDoubleLineAngle(host::ObjectId(), 45.0), -1);
 }
 
 TEST_F(KDuctPieceMakers, LengthsAreRoundedToWholeNumbers)

@@ -2,10 +2,9 @@
 // coordinates: the origin is the route line's start S, the piece runs to D = E - S.
 #pragma once
 
-#include "host/db/color.h"
-#include "host/geom/point_vector.h"
+#include "tarvo/duct/piece/detail/piece_drawing_steps.h"
 
-#include <string>
+#include "host/geom/point_vector.h"
 
 namespace host {
 class BlockRecord;
@@ -27,15 +26,9 @@ struct PieceFrameGeometry {
     host::Point3d AtEnd(double x, double y) const;
 };
 
-struct PieceLineStyle {
-    std::wstring layer;
-    host::LineWeight weight = host::LineWeight::ByBlock;
-    int colour = -1;  // -1: not set
-    std::wstring linetype;
-};
-
+// The straight duct piece's line styles serve the flexible piece too.
 struct PieceStyleSet {
-    PieceLineStyle piece, fine, hide, centre, shelter;
+    LineStyle piece, fine, hide, centre, shelter;
 };
 
 PieceFrameGeometry MakePieceFrameGeometry(const KDuctPieceLayout& layout);

@@ -1,5 +1,8 @@
-// What the flexible-duct piece makers read from an old piece, and the drawn-side rules.
+// What the flexible-duct piece makers and redraws read from an old piece, the drawn-side rules
+// and the layout they draw the piece with.
 #pragma once
+
+#include "tarvo/duct/flex/kduct_piece_block.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -39,5 +42,23 @@ bool OrientationTakesHeight(const KDuctPieceRecords& records, const host::Point3
 double SideOf(const KDuctPieceRecords& records, bool takesHeight);
 
 bool InSectionDrawing();
+
+// The drawn side and flag of a piece: round pieces their diameter, rectangular ones their width
+// outside a section; in a section the height, or the side the orientation rule picks when
+// byOrientation is set. A piece of no known shape draws only its centre line.
+struct DrawnSide {
+    double size = 0.0;
+    bool rectangular = false;
+    bool centreLineOnly = false;
+};
+DrawnSide SideFor(const KDuctPieceRecords& records, bool inSection, bool byOrientation,
+                  const host::Point3d& a, const host::Point3d& b);
+
+// The layout of the piece along start-end with the length points a and b: the side drawn, the
+// material and the texts of records (which must outlive the layout). Layer, preview and second
+// height are left to the caller.
+KDuctPieceLayout LayoutFromRecords(const KDuctPieceRecords& records, const DrawnSide& side,
+                                   const host::Point3d& start, const host::Point3d& end,
+                                   const host::Point3d& a, const host::Point3d& b);
 
 }  // namespace tarvo::duct::flex
