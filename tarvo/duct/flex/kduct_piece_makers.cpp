@@ -23,6 +23,7 @@
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/route_part_join.h"
 
+#include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
