@@ -220,7 +220,7 @@ bool BeginsCaseless(const std::wstring& text, std::wstring_view prefix)
            host::EqualCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix);
 }
 
-// Step 4: the offset of an eccentric reducer two previews before the rubber band.
+// The offset of an eccentric reducer two previews before the rubber band.
 void SettleReducerOffset(const CDrag& drag, const host::Line& band, const CKDuctView& palette,
                          KDuctDragState& state)
 {
@@ -276,7 +276,7 @@ void SetBasePoint(dragdata& data, CKDuctView& palette, const host::Point3d& poin
         data.drag->SetBasePoint(point);
 }
 
-// What steps 2 and 3 read of the route's last part.
+// What the rubber band's update reads of the route's last part.
 struct LastPartView {
     host::ObjectId part;
     bool rectangular = false;
@@ -312,7 +312,7 @@ LastPartView ReadLastPart(const host::ObjectIdList& routeParts, const CKDuctView
     return view;
 }
 
-// Step 7: modes 1 (left) and 3 (right) move the band beside the route axis.
+// Modes 1 (left) and 3 (right) move the band beside the route axis.
 void AlignBeside(int mode, const LastPartView& last, const CKDuctView& palette,
                  KDuctDragState& state, host::Point3d& base, host::Point3d& point,
                  host::Point3d& bandStart, host::Point3d& bandEnd)

@@ -111,7 +111,7 @@ host::Point3d NearestConnectPoint(host::ObjectId id, const host::Point3d& pick)
     return result;
 }
 
-// Step 3: the drag state from the palette at every call of the start callback.
+// The drag state from the palette at every call of the start callback.
 void ResetFromPalette(KDuctDragState& state, CKDuctView& palette)
 {
     state.routeStarted = false;
@@ -154,7 +154,7 @@ void ResetFromPalette(KDuctDragState& state, CKDuctView& palette)
     }
 }
 
-// Step 4: a pointer move before the first point. A changed shape or type restarts the command
+// A pointer move before the first point. A changed shape or type restarts the command
 // once, so that its drag is made anew for the new choice.
 int BeforeFirstPoint(KDuctDragState& state, CKDuctView& palette)
 {
@@ -447,7 +447,7 @@ void TakeSectionLevelAndDirection(CKDuctView& palette, KDuctDragState& state, ho
     state.sectionLetter = position >= 1 && position <= 3 ? kLetters[position] : 'A';
 }
 
-// Step 6: the start at a located part. kStartTaken with start set, or the refusal's result.
+// The start at a located part. kStartTaken with start set, or the refusal's result.
 int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId part,
                 const host::Point3d& pick, host::Point3d& start)
 {
@@ -555,7 +555,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
     return kStartTaken;
 }
 
-// Step 7: the hand-over to the segment callback.
+// The hand-over to the segment callback.
 int CompleteStart(dragdata& data, CKDuctView& palette, KDuctDragState& state,
                   const host::Point3d& start)
 {
