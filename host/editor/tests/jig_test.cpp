@@ -8,7 +8,12 @@
 #include "host/editor/input_points.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/windows.h"
 #include "host/ui/message_filters.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +252,74 @@ TEST_F(JigTest, SentTextAnswersTheJigBeforeQueuedInput)
         }
     };
     EXPECT_EQ(second.Run(), static_cast<DragStatus>(2));
+}
+
+// A palette-like window shown beside the drawing; its button counts the clicks it gets.
+class PaletteWindow : public Dialog {
+public:
+    static constexpr int kButton = 1001;
+    explicit PaletteWindow(const wchar_t* caption)
+        : Dialog({.id = 310,
+                  .caption = caption,
+                  .style = style::kPopup | style::kCaption,
+                  .rectDlu = {0, 0, 120, 40},
+                  .items = {{kButton, L"Button", L"45", {8, 8, 60, 22}}}})
+    {
+    }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand && LowWord(m.wParam) == kButton)
+            ++clicks;
+        return Dialog::OnMessage(m);
+    }
+    int clicks = 0;
+};
+
+TEST_F(JigTest, AWindowActionOnAShownModelessWindowIsHandledAndTheDragWaitsOn)
+{
+    PaletteWindow palette(L"Palette");
+    ASSERT_TRUE(palette.CreateModeless());
+    PaletteWindow hidden(L"Hidden");
+    ASSERT_TRUE(hidden.CreateModeless());
+    hidden.Handle().Show(ShowCommand::Hide);
+    const auto click = [](const wchar_t* caption) {
+        return UiAction{.windowCaption = caption, .controlId = PaletteWindow::kButton,
+                        .verb = UiVerb::Click};
+    };
+    struct Case {
+        const char* name;
+        UiAction action;
+        DragStatus status;
+        int paletteClicks;
+    };
+    const Case cases[] = {
+        {"the shown palette", click(L"Palette"), DragStatus::Normal, 1},
+        {"a hidden window: foreign input ends the drag", click(L"Hidden"), DragStatus::Cancel, 0},
+        {"no such window", click(L"Layers"), DragStatus::Cancel, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputQueue::Get().Clear();
+        palette.clicks = 0;
+        Push(CursorMove{{1, 0, 0}});
+        Push(c.action);
+        Push(CursorMove{{2, 0, 0}});
+        PickAt({4, 0, 0});
+        LineJig jig({0, 0, 0});
+        EXPECT_EQ(jig.Run(), c.status);
+        EXPECT_EQ(palette.clicks, c.paletteClicks);
+        EXPECT_EQ(hidden.clicks, 0);
+        if (c.status == DragStatus::Normal) {
+            EXPECT_EQ(jig.samples, 3) << "the click is no sample";
+            EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), {4, 0, 0}));
+            EXPECT_TRUE(InputQueue::Get().IsEmpty());
+        } else {
+            EXPECT_EQ(InputQueue::Get().Size(), 3u) << "the action stays queued";
+        }
+    }
+    InputQueue::Get().Clear();
+    DestroyAllWindows();
+    PumpUntilIdle();
 }
 
 }  // namespace
