@@ -222,8 +222,17 @@ DragStatus Jig::Run()
         (void)DispatchPosted();
         FeedSentText();
         auto in = detail::PeekPromptInput();
-        if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag())
+        if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag()) {
+            // A palette button that starts a command types Esc first: the drag ends as
+            // cancelled and the text it sent is left for the command prompt.
+            const InputEvent* front = InputQueue::Get().Peek();
+            if (front != nullptr && std::holds_alternative<EscapeKey>(*front)) {
+                (void)InputQueue::Get().Take();
+                detail::EchoAnswer(m_prompt, L"*Cancel*");
+                break;
+            }
             continue;
+        }
         if (!in || in->kind == Kind::Foreign) {
             detail::EchoAnswer(m_prompt, L"*Cancel*");
             break;

@@ -4,7 +4,10 @@
 #include "prompts_test_fixture.h"
 
 #include "host/db/entities/line.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/tests/document_fixture.h"
@@ -268,11 +271,18 @@ public:
     }
     LResult OnMessage(Message& m) override
     {
-        if (m.id == msg::kCommand && LowWord(m.wParam) == kButton)
+        if (m.id == msg::kCommand && LowWord(m.wParam) == kButton) {
             ++clicks;
+            if (startsCommand) {
+                // As a palette's draw button does: Esc to the command line, then the command.
+                (void)Send(CommandLineWindow(CommandLineKind::Text), msg::kChar, 27, 0);
+                (void)DocumentManager::Get().Current()->SendString(L"KXNEXT ");
+            }
+        }
         return Dialog::OnMessage(m);
     }
     int clicks = 0;
+    bool startsCommand = false;
 };
 
 TEST_F(JigTest, AWindowActionOnAShownModelessWindowIsHandledAndTheDragWaitsOn)
@@ -289,18 +299,24 @@ TEST_F(JigTest, AWindowActionOnAShownModelessWindowIsHandledAndTheDragWaitsOn)
     struct Case {
         const char* name;
         UiAction action;
+        bool startsCommand;
         DragStatus status;
         int paletteClicks;
+        std::size_t leftQueued;
     };
     const Case cases[] = {
-        {"the shown palette", click(L"Palette"), DragStatus::Normal, 1},
-        {"a hidden window: foreign input ends the drag", click(L"Hidden"), DragStatus::Cancel, 0},
-        {"no such window", click(L"Layers"), DragStatus::Cancel, 0},
+        {"the shown palette", click(L"Palette"), false, DragStatus::Normal, 1, 0},
+        {"a button that starts a command ends the drag", click(L"Palette"), true,
+         DragStatus::Cancel, 1, 2},
+        {"a hidden window: foreign input ends the drag", click(L"Hidden"), false,
+         DragStatus::Cancel, 0, 3},
+        {"no such window", click(L"Layers"), false, DragStatus::Cancel, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InputQueue::Get().Clear();
         palette.clicks = 0;
+        palette.startsCommand = c.startsCommand;
         Push(CursorMove{{1, 0, 0}});
         Push(c.action);
         Push(CursorMove{{2, 0, 0}});
@@ -309,12 +325,14 @@ TEST_F(JigTest, AWindowActionOnAShownModelessWindowIsHandledAndTheDragWaitsOn)
         EXPECT_EQ(jig.Run(), c.status);
         EXPECT_EQ(palette.clicks, c.paletteClicks);
         EXPECT_EQ(hidden.clicks, 0);
+        EXPECT_EQ(InputQueue::Get().Size(), c.leftQueued);
+        EXPECT_EQ(Doc().HasPendingStrings(), c.startsCommand)
+            << "the command's text waits for the command prompt";
         if (c.status == DragStatus::Normal) {
             EXPECT_EQ(jig.samples, 3) << "the click is no sample";
             EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), {4, 0, 0}));
-            EXPECT_TRUE(InputQueue::Get().IsEmpty());
-        } else {
-            EXPECT_EQ(InputQueue::Get().Size(), 3u) << "the action stays queued";
+        }
+        while (TakeSentText(Doc())) {
         }
     }
     InputQueue::Get().Clear();
