@@ -1396,7 +1396,7 @@ TEST_F(RouteContinueTest, AFortyFiveDegreeButtonMidRouteMakesTheNextSegmentATwoS
             EXPECT_EQ(host::WtoF(bend), 45.0);
             views.push_back(host::WtoI(view));
         }
-        EXPECT_GE(elbows, 1) << "the offset's inclined elbow is committed";
+        EXPECT_EQ(elbows, 2) << "an inclined elbow at each end of the offset";
     }
     for (const int view : views)
         EXPECT_TRUE(view == 5 || view == 6) << view;
