@@ -41,7 +41,9 @@ struct ContextMenuRequest {
 // "@picture": a PNG of the shown dialog or palette named by caption (found as @ui finds it),
 // with the palette set or tool frame it shows in and the pop-up windows shown over it (an opened
 // drop-down list), and the pop-up menu being tracked when the script's input before the picture
-// opened one (its answer then follows the picture). The caption drawing, when no shown window has
+// opened one (its answer then follows the picture), or the modal dialog waiting for input when
+// the input before the picture opened one (the input after the picture then answers it). The
+// caption drawing, when no shown window has
 // it, pictures the current drawing as --render does. A relative file name is taken in the folder
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
 struct WindowPictureRequest {

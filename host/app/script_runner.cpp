@@ -13,6 +13,7 @@
 #include "host/editor/drawing_render.h"
 #include "host/editor/plugin.h"
 #include "host/ui/control_bar.h"
+#include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
@@ -153,11 +154,24 @@ WindowHandle FindShownFrameBar(std::wstring_view caption)
     return WindowHandle{};
 }
 
-std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
-                      const TrackedMenu& tracked = {})
+// The modal dialog waiting for input is the window the picture names, by template id or caption.
+bool NamesModalDialog(const WindowPictureRequest& request, const Dialog* waiting)
 {
-    const Dialog* dialog = FindModelessDialog(
-        UiAction{.windowCaption = request.caption, .windowId = request.windowId});
+    if (waiting == nullptr || waiting->Handle().IsNull())
+        return false;
+    if (request.windowId != 0)
+        return waiting->Template().id == request.windowId;
+    return EqualCaseless(waiting->Template().caption, request.caption) ||
+           EqualCaseless(waiting->Handle().Text(), request.caption);
+}
+
+std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
+                      const TrackedMenu& tracked = {}, const Dialog* waiting = nullptr)
+{
+    const Dialog* dialog = NamesModalDialog(request, waiting)
+                               ? waiting
+                               : FindModelessDialog(UiAction{.windowCaption = request.caption,
+                                                             .windowId = request.windowId});
     const std::filesystem::path file = ScriptOutputPath(request.file);
     // "drawing", when no shown window has that caption, is the current drawing as --render
     // pictures it: a job can picture the drawing before later steps change it.
@@ -174,9 +188,12 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         return {};
     }
     // A template id names dialogs only; a caption may also name a bar of the main frame.
-    const WindowHandle window = dialog != nullptr      ? HostingWindow(*dialog)
-                                : request.windowId != 0 ? WindowHandle{}
-                                                        : FindShownFrameBar(request.caption);
+    // The waiting modal dialog is a window of its own; others show in their hosting window.
+    WindowHandle window;
+    if (dialog != nullptr)
+        window = dialog == waiting ? dialog->Handle() : HostingWindow(*dialog);
+    else if (request.windowId == 0)
+        window = FindShownFrameBar(request.caption);
     if (window.IsNull())
         return At(where, L"@picture: no shown window " +
                              (request.windowId != 0 ? L"#" + std::to_wstring(request.windowId)
@@ -274,18 +291,27 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
     // A menu tracked when all input before the next request has been taken waits for what
     // follows it in the script: pictures standing there show the window with the menu open,
     // then the input after them is queued and answers the menu.
-    SetMenuTrackingHook([&](const Menu& menu, PointPx at) {
+    // A modal dialog that has taken all input before such pictures waits for them alike.
+    const auto pictureWhileWaiting = [&](const TrackedMenu& tracked, const Dialog* waiting) {
         while (trackingProblem.empty() && InputQueue::Get().IsEmpty() && stop < events.size()) {
             const auto* picture = std::get_if<WindowPictureRequest>(&events[stop].action);
             if (picture == nullptr)
                 return;
-            trackingProblem = CarryOut(*picture, events[stop].where, {&menu, at});
+            trackingProblem = CarryOut(*picture, events[stop].where, tracked, waiting);
             if (trackingProblem.empty())
                 stop = PushScript(events, stop + 1);
         }
+    };
+    SetMenuTrackingHook([&](const Menu& menu, PointPx at) {
+        pictureWhileWaiting({&menu, at}, nullptr);
     });
+    SetModalDialogWaitHook([&](Dialog& dialog) { pictureWhileWaiting({}, &dialog); });
     const struct HookRemoval {
-        ~HookRemoval() { SetMenuTrackingHook({}); }
+        ~HookRemoval()
+        {
+            SetMenuTrackingHook({});
+            SetModalDialogWaitHook({});
+        }
     } hookRemoval;
     for (;;) {
         stop = PushScript(events, next);

@@ -18,6 +18,7 @@
 #include "host/ui/transcript.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -96,9 +97,20 @@ bool DispatchDialogKey(KeyPress key)
     return true;
 }
 
+ModalDialogWaitHook& WaitHook()
+{
+    static ModalDialogWaitHook hook;
+    return hook;
+}
+
 bool DispatchFrontUiAction()
 {
     InputQueue& queue = InputQueue::Get();
+    if (queue.IsEmpty() && WaitHook() && !ModalDialogs().empty()) {
+        // A copy, so that the hook may replace itself while it runs.
+        const ModalDialogWaitHook hook = WaitHook();
+        hook(*ModalDialogs().back());
+    }
     const InputEvent* front = queue.Peek();
     if (front != nullptr && std::holds_alternative<KeyPress>(*front)) {
         if (DispatchDialogKey(std::get<KeyPress>(*front)))
@@ -251,6 +263,11 @@ bool Dialog::Make(WindowHandle parent, bool modal)
         }
     }
     return true;
+}
+
+void SetModalDialogWaitHook(ModalDialogWaitHook hook)
+{
+    WaitHook() = std::move(hook);
 }
 
 int Dialog::RunModal()

@@ -20,6 +20,7 @@
 #include "host/ui/framework.h"
 #include "host/ui/input_events.h"
 
+#include <functional>
 #include <string>
 
 namespace host {
@@ -84,5 +85,12 @@ private:
     int m_result = 0;
     FontObject m_font;  // the template's font, when it names one
 };
+
+// Called when a modal dialog waiting for input finds the input queue empty, with the innermost
+// modal dialog: whoever feeds the queue (a script runner) may act while the dialog is up (take a
+// picture of it) and queue the input that follows, which the dialog then takes. Nothing queued
+// ends the dialog with kIdCancel as before. An empty function removes the hook; none at first.
+using ModalDialogWaitHook = std::function<void(Dialog& dialog)>;
+HOST_API void SetModalDialogWaitHook(ModalDialogWaitHook hook);
 
 }  // namespace host

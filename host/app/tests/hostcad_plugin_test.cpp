@@ -194,5 +194,51 @@ TEST(HostcadPlugIn, ScriptPicturesAPaletteSetAndTypesIntoItsDialog)
     EXPECT_FALSE(fs::exists(out / "old.png"));
 }
 
+// A modal dialog that has taken all input before a picture waits for it: the script pictures
+// it by caption and by template id while it is up, then the input after the pictures answers it.
+// Without input after them the dialog still ends with cancel.
+TEST(HostcadPlugIn, ScriptPicturesAModalDialogWhileItWaits)
+{
+    const fs::path dir = PluginOutputDir("modal");
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    struct Case {
+        const char* script;
+        const char* printed;
+        std::vector<const char*> pictures;
+    };
+    const Case cases[] = {
+        {"KXTESTSIZES\n"
+         "@ui \"Modal sizes\" 101 set \"DN80\"\n"
+         "@picture \"Modal sizes\" by-caption.png\n"
+         "@picture #4102 by-id.png\n"
+         "@ui \"Modal sizes\" 1 click\n",
+         "KX_TEST: sizes OK DN80",
+         {"by-caption.png", "by-id.png"}},
+        {"KXTESTSIZES\n"
+         "@picture \"Modal sizes\" last.png\n",
+         "KX_TEST: sizes cancel",
+         {"last.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        const fs::path script = WriteScript(dir, c.script);
+        ::setenv("KX_OUT_DIR", out.string().c_str(), 1);
+        const HostcadRun run = test::RunHostcad(
+            {"--root", dir.string(), "--load", KX_TEST_PLUGIN_PATH, "--script", script.string()});
+        ::unsetenv("KX_OUT_DIR");
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_TRUE(Contains(run.out, c.printed)) << run.out;
+        for (const char* name : c.pictures) {
+            auto picture = ReadImageFile(PathToText(out / name));
+            ASSERT_TRUE(picture) << name;
+            EXPECT_GT(picture->Width(), 100) << name;
+            EXPECT_LT(picture->Width(), 800) << name << ": the dialog, not the drawing";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host

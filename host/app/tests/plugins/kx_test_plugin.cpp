@@ -2,7 +2,8 @@
 // data, ERASE reports how many such lines it erased, and drawing messages are printed. Each
 // drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free.
 // KXTESTPALETTE shows a floating palette set "Test palette" holding a modeless dialog whose OK
-// and Cancel paths print what they got; KXTESTRENAME renames the set.
+// and Cancel paths print what they got; KXTESTRENAME renames the set. KXTESTSIZES runs a modal
+// dialog "Modal sizes" and prints how it ended.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -130,6 +131,39 @@ public:
     void OnDismiss() override { Print(L"KX_TEST: palette cancel"); }
 };
 
+// The same fields run modally: OK keeps the size and ends the dialog.
+class ModalSizeDialog : public Dialog {
+public:
+    ModalSizeDialog()
+        : Dialog({.id = 4102,
+                  .caption = L"Modal sizes",
+                  .style = style::kPopup | style::kCaption,
+                  .rectDlu = {0, 0, 150, 60},
+                  .items = {
+                      {0, L"Static", L"Size:", {6, 8, 40, 18}},
+                      {kSizeEdit, L"Edit", L"", {44, 6, 140, 18}, style::kTabStop},
+                      {kIdOk, L"Button", L"OK", {44, 40, 88, 54}},
+                      {kIdCancel, L"Button", L"Cancel", {96, 40, 140, 54}},
+                  }})
+    {
+    }
+    void OnAccept() override
+    {
+        m_size = Item(kSizeEdit).Text();
+        End(kIdOk);
+    }
+    std::wstring m_size;
+};
+
+void RunModalSizes()
+{
+    ModalSizeDialog dialog;
+    if (dialog.RunModal() == kIdOk)
+        Print(L"KX_TEST: sizes OK " + dialog.m_size);
+    else
+        Print(L"KX_TEST: sizes cancel");
+}
+
 struct TestPalette {
     SizeDialog dialog;
     Palette page;
@@ -183,7 +217,9 @@ public:
             CommandStack::Get().Add(kGroup, L"KXTESTPALETTE", L"", CommandFlags::Modal,
                                     ShowTestPalette) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTRENAME", L"", CommandFlags::Modal,
-                                    RenameTestPalette) != Status::Ok)
+                                    RenameTestPalette) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTSIZES", L"", CommandFlags::Modal,
+                                    RunModalSizes) != Status::Ok)
             return EntryResult::Error;
         m_counter = std::make_unique<EraseCounter>();
         AddEditorReactor(m_counter.get());
