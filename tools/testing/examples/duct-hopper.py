@@ -35,7 +35,7 @@ ELBOW = "RB45L"
 HOPPER = "RBHP"
 INCLINED_VIEWS = ("5", "6")
 SLOPE_FIELDS = 10  # the hopper's handle, then its two ends and its middle, x y z each
-PICTURES = ("route.png", f"{NAME}.png")
+PICTURES = ("route.png", "dialog.png", f"{NAME}.png")
 WHITE = (255, 255, 255)
 
 
