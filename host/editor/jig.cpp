@@ -1,5 +1,6 @@
 #include "host/editor/jig.h"
 
+#include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
 #include "host/db/database.h"
@@ -16,7 +17,10 @@
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
 #include "host/geom/angles.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/modeless_dialogs.h"
 #include "host/ui/pump.h"
+#include "host/ui/transcript.h"
 
 #include <cmath>
 #include <optional>
@@ -60,6 +64,30 @@ void FeedSentText()
         events.insert(events.end(), sent->begin(), sent->end());
     if (!events.empty())
         PushInputFront(std::move(events));
+}
+
+// A user can click a modeless window (a palette) while a drag waits: a queued action on one that
+// is shown is carried out there and the drag waits on. Actions for anything else stay queued.
+bool ActOnModelessWindowDuringDrag()
+{
+    InputQueue& queue = InputQueue::Get();
+    const InputEvent* front = queue.Peek();
+    if (front == nullptr || !std::holds_alternative<UiAction>(*front))
+        return false;
+    const UiAction action = std::get<UiAction>(*front);
+    if (FindModelessDialog(action) == nullptr)
+        return false;
+    const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};
+    (void)queue.Take();
+    std::wstring refused;
+    if (ActOnModelessDialog(action, &refused) != Status::Ok) {
+        const std::wstring line =
+            where.file.empty() ? refused
+                               : where.file + L":" + std::to_wstring(where.line) + L": " + refused;
+        Transcript::Get().AddLine(line);
+        LogLine(line);
+    }
+    return true;
 }
 
 }  // namespace
@@ -194,6 +222,17 @@ DragStatus Jig::Run()
         (void)DispatchPosted();
         FeedSentText();
         auto in = detail::PeekPromptInput();
+        if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag()) {
+            // A palette button that starts a command types Esc first: the drag ends as
+            // cancelled and the text it sent is left for the command prompt.
+            const InputEvent* front = InputQueue::Get().Peek();
+            if (front != nullptr && std::holds_alternative<EscapeKey>(*front)) {
+                (void)InputQueue::Get().Take();
+                detail::EchoAnswer(m_prompt, L"*Cancel*");
+                break;
+            }
+            continue;
+        }
         if (!in || in->kind == Kind::Foreign) {
             detail::EchoAnswer(m_prompt, L"*Cancel*");
             break;

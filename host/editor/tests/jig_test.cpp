@@ -4,11 +4,19 @@
 #include "prompts_test_fixture.h"
 
 #include "host/db/entities/line.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/windows.h"
 #include "host/ui/message_filters.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +255,89 @@ TEST_F(JigTest, SentTextAnswersTheJigBeforeQueuedInput)
         }
     };
     EXPECT_EQ(second.Run(), static_cast<DragStatus>(2));
+}
+
+// A palette-like window shown beside the drawing; its button counts the clicks it gets.
+class PaletteWindow : public Dialog {
+public:
+    static constexpr int kButton = 1001;
+    explicit PaletteWindow(const wchar_t* caption)
+        : Dialog({.id = 310,
+                  .caption = caption,
+                  .style = style::kPopup | style::kCaption,
+                  .rectDlu = {0, 0, 120, 40},
+                  .items = {{kButton, L"Button", L"45", {8, 8, 60, 22}}}})
+    {
+    }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand && LowWord(m.wParam) == kButton) {
+            ++clicks;
+            if (startsCommand) {
+                // As a palette's draw button does: Esc to the command line, then the command.
+                (void)Send(CommandLineWindow(CommandLineKind::Text), msg::kChar, 27, 0);
+                (void)DocumentManager::Get().Current()->SendString(L"KXNEXT ");
+            }
+        }
+        return Dialog::OnMessage(m);
+    }
+    int clicks = 0;
+    bool startsCommand = false;
+};
+
+TEST_F(JigTest, AWindowActionOnAShownModelessWindowIsHandledAndTheDragWaitsOn)
+{
+    PaletteWindow palette(L"Palette");
+    ASSERT_TRUE(palette.CreateModeless());
+    PaletteWindow hidden(L"Hidden");
+    ASSERT_TRUE(hidden.CreateModeless());
+    hidden.Handle().Show(ShowCommand::Hide);
+    const auto click = [](const wchar_t* caption) {
+        return UiAction{.windowCaption = caption, .controlId = PaletteWindow::kButton,
+                        .verb = UiVerb::Click};
+    };
+    struct Case {
+        const char* name;
+        UiAction action;
+        bool startsCommand;
+        DragStatus status;
+        int paletteClicks;
+        std::size_t leftQueued;
+    };
+    const Case cases[] = {
+        {"the shown palette", click(L"Palette"), false, DragStatus::Normal, 1, 0},
+        {"a button that starts a command ends the drag", click(L"Palette"), true,
+         DragStatus::Cancel, 1, 2},
+        {"a hidden window: foreign input ends the drag", click(L"Hidden"), false,
+         DragStatus::Cancel, 0, 3},
+        {"no such window", click(L"Layers"), false, DragStatus::Cancel, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputQueue::Get().Clear();
+        palette.clicks = 0;
+        palette.startsCommand = c.startsCommand;
+        Push(CursorMove{{1, 0, 0}});
+        Push(c.action);
+        Push(CursorMove{{2, 0, 0}});
+        PickAt({4, 0, 0});
+        LineJig jig({0, 0, 0});
+        EXPECT_EQ(jig.Run(), c.status);
+        EXPECT_EQ(palette.clicks, c.paletteClicks);
+        EXPECT_EQ(hidden.clicks, 0);
+        EXPECT_EQ(InputQueue::Get().Size(), c.leftQueued);
+        EXPECT_EQ(Doc().HasPendingStrings(), c.startsCommand)
+            << "the command's text waits for the command prompt";
+        if (c.status == DragStatus::Normal) {
+            EXPECT_EQ(jig.samples, 3) << "the click is no sample";
+            EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), {4, 0, 0}));
+        }
+        while (TakeSentText(Doc())) {
+        }
+    }
+    InputQueue::Get().Clear();
+    DestroyAllWindows();
+    PumpUntilIdle();
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
+#include "host/base/numbers.h"
 #include "host/db/entities/line.h"
 #include "host/editor/sysvars.h"
 
@@ -159,6 +161,30 @@ void TakeRiserChoice(DuctRouteState& route, const ContinueCall& call)
         route.EquipmentRiserStart = 1;
 }
 
+// The palette's rise mode (its "45°UP" 1, "45°DOWN" 2 buttons; 3 and 4 further modes) becomes
+// the route's two-step offset when the segment leaves a straight piece. An offset under way
+// turns round when the palette's centre height went the other way from the rise start height.
+void FollowPaletteRiseMode(DuctRouteState& route, CDuctView* palette, host::ObjectId last)
+{
+    if (route.RiseMode == 1 || route.RiseMode == 2) {
+        std::wstring centreText;
+        DuctCore_GetCenterHeightText(centreText, palette);
+        const double centre = host::WtoF(centreText);
+        const double riseStart = host::WtoF(palette->m_strRiseHeight);
+        if (route.RiseMode == 1 && centre < riseStart)
+            palette->m_nLevelChange = 2;
+        else if (route.RiseMode == 2 && centre > riseStart)
+            palette->m_nLevelChange = 1;
+    }
+    const int mode = palette->m_nLevelChange;
+    if (DuctCore_GetPartKind(last) != 1 || mode == route.RiseMode)
+        return;
+    // A palette without a rise has no offset to take: two steps with no direction would
+    // raise the route.
+    route.RiseActive = mode == 3 || mode == 4 ? 1 : mode > 4 || mode <= 0 ? 0 : 2;
+    route.RiseMode = mode;
+}
+
 // The first preview entity is a symbol block: its part name begins "RB".
 bool FirstPreviewIsSymbol(const CDrag& drag)
 {
@@ -200,6 +226,7 @@ int UpdateSegment(ContinueCall& call)
         TakePaletteSizes(route, sizes, call.palette);
         return 0;
     }
+    FollowPaletteRiseMode(route, call.palette, last);
     TakeRiserChoice(route, call);
     route.LineModeSwitch = call.palette->IsToolCheckOn();
     const bool baseMoved = MoveBasePoint(call, route);

@@ -257,10 +257,13 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
     DuctCore_GetCenterHeightText(centre, call.palette);
     // A two-step offset: the second accepted point ends it and leaves the palette without a
     // rise; the first leaves one step to go.
+    bool secondStep = false;
     if (route.RiseActive != 0 && route.RiseActive-- == 1) {
         call.palette->m_nLevelChange = 0;
         route.RiseMode = 0;
         route.PreviousHeight = host::WtoF(centre);
+    } else {
+        secondStep = route.RiseActive != 0;
     }
     route.CurrentHeight = host::WtoF(centre);
     if (!pieces.empty()) {
@@ -269,14 +272,16 @@ int ContinueWithoutJoin(ContinueCall& call, const host::Point3d& joinPoint)
         if (!s401.empty())
             route.CurrentHeight = host::WtoF(s401);
     }
-    if (route.RiseActive == 0 && !pieces.empty()) {
-        // The corner at the join point; the next update turns it to the cursor.
+    if ((route.RiseActive == 0 || secondStep) && !pieces.empty()) {
+        // The corner at the join point (the offset's second 45-degree step while one is left);
+        // the next update turns it to the cursor.
         host::Point3d start, end;
         if (RuleComn_rootPoint(pieces.back(), start, end, false) == 0) {
             const host::Point3d far =
                 joinPoint.DistanceTo(start) >= joinPoint.DistanceTo(end) ? start : end;
-            (void)DuctCore_DrawRoutePreview(0, call.dragObject, joinPoint, far, joinPoint, {}, {},
-                                            call.palette);
+            const int kind = secondStep ? 11 + route.RiseMode : 0;
+            (void)DuctCore_DrawRoutePreview(kind, call.dragObject, joinPoint, far, joinPoint, {},
+                                            {}, call.palette);
         }
     }
     (void)DuctCore_MakeDragLine(joinPoint, joinPoint, call.drag, call.palette);

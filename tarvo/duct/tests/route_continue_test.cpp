@@ -10,6 +10,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -1336,6 +1337,69 @@ TEST_F(RouteContinueTest, ATwoStepOffsetReachesEquipmentAtAnotherHeightJustBefor
         KxceComn_GetAttValue(level, L"S401", nullptr, straight.back());
         EXPECT_NEAR(host::WtoF(level), c.level, 0.5);
     }
+}
+
+TEST_F(RouteContinueTest, AFortyFiveDegreeButtonMidRouteMakesTheNextSegmentATwoStepOffset)
+{
+    struct Case {
+        const char* name;
+        int button;    // of the palette
+        int riseMode;  // the route takes over
+        double centreChange;
+    };
+    const Case cases[] = {
+        {"45°UP", 418, 1, 1000.0},
+        {"45°DOWN", 419, 2, -1000.0},
+    };
+    std::vector<int> views;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRoute();
+        Palette().m_strFL = L"2500";
+        pieces = {run.fan};
+        ASSERT_NO_FATAL_FAILURE(DragFrom({500, 0, 0}));
+        RouteDragHarness harness = Harness();
+        (void)harness.Run(MoveTo({1500, 0, 0}));
+        (void)harness.Run(AcceptAt({1500, 0, 0}));
+        ASSERT_EQ(DuctCore_GetPartKind(pieces.back()), 1);
+        std::wstring centreText;
+        DuctCore_GetCenterHeightText(centreText, &Palette());
+        const double centre = host::WtoF(centreText);
+        // The button reads the palette's boxes: list 406 shows the route's FL.
+        const host::WindowHandle heights = Palette().Item(duct::duct_view::kFLList);
+        duct::controls::Select(heights, duct::controls::AddNumber(heights, Palette().m_strFL, 0));
+
+        (void)host::Send(Palette().Handle(), host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(c.button), 0), 0);
+        (void)harness.Run(MoveTo({2500, 0, 0}));
+        EXPECT_EQ(Route().RiseActive, 2) << "two steps to go";
+        EXPECT_EQ(Route().RiseMode, c.riseMode);
+        (void)harness.Run(AcceptAt({2500, 0, 0}));
+        EXPECT_EQ(Route().RiseActive, 1);
+        DuctCore_GetCenterHeightText(centreText, &Palette());
+        EXPECT_NEAR(host::WtoF(centreText), centre + c.centreChange, 0.5)
+            << "the dragged length is the rise";
+        (void)harness.Run(MoveTo({4500, 0, 0}));
+        (void)harness.Run(AcceptAt({4500, 0, 0}));
+        EXPECT_EQ(Route().RiseActive, 0);
+        EXPECT_EQ(Route().RiseMode, 0);
+        EXPECT_EQ(Palette().m_nLevelChange, 0);
+
+        int elbows = 0;
+        for (const host::ObjectId id : pieces) {
+            if (DuctCore_GetPartKind(id) != 8)
+                continue;
+            ++elbows;
+            std::wstring view, bend;
+            ASSERT_EQ(GetDuctParaValueById(id, L"VsNo:", view), 0);
+            ASSERT_EQ(GetDuctParaValueById(id, L"A2:", bend), 0);
+            EXPECT_EQ(host::WtoF(bend), 45.0);
+            views.push_back(host::WtoI(view));
+        }
+        EXPECT_EQ(elbows, 2) << "an inclined elbow at each end of the offset";
+    }
+    for (const int view : views)
+        EXPECT_TRUE(view == 5 || view == 6) << view;
 }
 
 TEST_F(RouteContinueTest, TheSectionStartPointIsKeptForTheSectionCode)

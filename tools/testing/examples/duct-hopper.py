@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Checks what examples/duct-hopper.scr leaves in its output folder, with ezdxf (an independent
+reader) and the pictures' ink.
+
+Usage: duct-hopper.py OUT_DIR
+The job draws a rectangular duct from (0,0) to (6000,0) with a 45-degree offset begun at
+(3000,0) from the palette's "45°UP" button, then runs KX_DUCTHOPPER_INCLINE on the offset's
+inclined elbow (RB45L, VsNo 5 or 6, A2 45). duct-hopper.dxf must audit clean; the elbow must be
+there; exactly one new part must carry KX_HOPPER_SLOPE (its own handle, then nine numbers:
+its ends and middle), and it must be a hopper (RBHP); every route part, the command's with
+the route's, must be in the elbow's group. The pictures must show ink. One line per
+problem; exit 0 when there is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import example_checks  # noqa: E402
+import png_ink  # noqa: E402
+
+try:
+    import ezdxf  # noqa: F401
+except ImportError:
+    print("duct-hopper: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+route = example_checks.load_example_check("duct-route")
+xdata, element_name, audit, para_items = (route.xdata, route.element_name, route.audit,
+                                          route.para_items)
+
+NAME = "duct-hopper"
+ELBOW = "RB45L"
+HOPPER = "RBHP"
+INCLINED_VIEWS = ("5", "6")
+SLOPE_FIELDS = 10  # the hopper's handle, then its two ends and its middle, x y z each
+PICTURES = ("route.png", "dialog.png", f"{NAME}.png")
+WHITE = (255, 255, 255)
+
+
+def route_parts(doc):
+    return [e for e in doc.modelspace()
+            if e.dxftype() == "INSERT" and xdata(e, "KX_LINK") is not None]
+
+
+def number(text):
+    try:
+        float(text)
+        return True
+    except (TypeError, ValueError):
+        return False
+
+
+def check_incline(doc, problems):
+    parts = route_parts(doc)
+    elbows = [p for p in parts if element_name(doc, p.dxf.name).startswith(ELBOW)
+              and para_items(p).get("VsNo") in INCLINED_VIEWS]
+    if not elbows:
+        problems.append("no inclined elbow (RB45L, VsNo 5 or 6) in the drawing")
+        return
+    elbow = min(elbows, key=lambda e: int(e.dxf.handle, 16))
+    bend = para_items(elbow).get("A2")
+    if not number(bend) or abs(float(bend) - 45.0) > 1e-6:
+        problems.append(f"the elbow {elbow.dxf.handle} bends A2 {bend}, not 45")
+    slopes = [p for p in parts if xdata(p, "KX_HOPPER_SLOPE") is not None]
+    if len(slopes) != 1:
+        problems.append(f"{len(slopes)} parts with KX_HOPPER_SLOPE, not 1")
+    for part in slopes:
+        record = xdata(part, "KX_HOPPER_SLOPE")
+        if len(record) != SLOPE_FIELDS or record[0].upper() != part.dxf.handle.upper():
+            problems.append(f"KX_HOPPER_SLOPE {record} does not start with its part's handle "
+                            f"{part.dxf.handle} and hold {SLOPE_FIELDS} fields")
+        elif not all(number(v) for v in record[1:]):
+            problems.append(f"KX_HOPPER_SLOPE {record} holds a field that is not a number")
+    # The hopper and its connecting parts join the route's group: every route part of the
+    # drawing is in the elbow's one group.
+    if not any(element_name(doc, s.dxf.name).startswith(HOPPER) for s in slopes):
+        problems.append(f"the part with KX_HOPPER_SLOPE is no hopper ({HOPPER})")
+    groups = [group for _, group in doc.groups
+              if elbow.dxf.handle in {e.dxf.handle for e in group}]
+    if len(groups) != 1:
+        problems.append(f"the elbow is in {len(groups)} groups, not one")
+        return
+    members = {e.dxf.handle for e in groups[0]}
+    outside = sorted(p.dxf.handle for p in parts if p.dxf.handle not in members)
+    if outside:
+        problems.append(f"parts {outside} are not in the elbow's group")
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[2])
+        return 2
+    out = Path(argv[1])
+    doc, problems = audit(out / f"{NAME}.dxf")
+    if doc is not None:
+        check_incline(doc, problems)
+    problems += png_ink.picture_problems(out, PICTURES, WHITE)
+    for problem in problems:
+        print(f"{NAME}: {problem}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
