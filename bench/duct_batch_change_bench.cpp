@@ -4,6 +4,7 @@
 // is rebuilt single-line. Each timed run starts from the supply-air chain (the change back runs
 // untimed in between). A run fails when a part was left with its old use. Target: 2 s.
 #include "bench_targets.h"
+#include "duct_route_bench_drawing.h"
 #include "duct_route_builder.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/commands/duct_batch_change.h"
@@ -34,22 +35,13 @@ const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_ChangeRoute", 2'000.0),
 };
 
-struct ChangeChain {
-    std::filesystem::path root;
-    host::Document* document = nullptr;
-    std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
+struct ChangeChain : kx_bench::RouteBenchDrawing {
     host::ObjectIdList members;
 
-    ChangeChain()
+    ChangeChain() : RouteBenchDrawing("duct_batch_change")
     {
-        tarvo::ResetProcessState();
-        root = kx_bench::MakeSettingsRoot("duct_batch_change");
-        host::ClearFileCache();
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         if (document == nullptr)
             return;
-        host::SetWorkingDatabase(&document->GetDatabase());
-        builder = std::make_unique<tarvo_test::DuctRouteBuilder>(document->GetDatabase());
         const std::wstring link = tarvo_test::SupplyDuctLink(false);
         for (int i = 0; i < kPieceCount; ++i) {
             const double x = kSpacing * i;
@@ -64,15 +56,6 @@ struct ChangeChain {
             members.push_back(elbow);
         }
         (void)builder->Group(L"RTGR00910", members);
-    }
-    ~ChangeChain()
-    {
-        builder.reset();
-        host::SetWorkingDatabase(nullptr);
-        if (document != nullptr)
-            (void)host::DocumentManager::Get().Close(*document, true);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 };
 

@@ -3,6 +3,7 @@
 // 2500, each fitting joining two pieces) walked from the piece at one end, with every member of
 // the chain as candidates. A run fails when the walk leaves a member out. Target: 50 ms.
 #include "bench_targets.h"
+#include "duct_route_bench_drawing.h"
 #include "duct_route_builder.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/parts/connected_parts.h"
@@ -28,21 +29,13 @@ const kx_bench::Targets kTargets{
 
 // Piece i from (1000 i, 0) to (1000 i + 800, 0), fitting i at (1000 i + 900, 0) joining it to
 // piece i + 1 (the last fitting ends the chain).
-struct ConnectedChain {
-    std::filesystem::path root;
-    host::Document* document = nullptr;
-    std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
+struct ConnectedChain : kx_bench::RouteBenchDrawing {
     host::ObjectIdList members;
 
-    ConnectedChain()
+    ConnectedChain() : RouteBenchDrawing("duct_connected_parts")
     {
-        tarvo::ResetProcessState();
-        root = kx_bench::MakeSettingsRoot("duct_connected_parts", L"");
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         if (document == nullptr)
             return;
-        host::SetWorkingDatabase(&document->GetDatabase());
-        builder = std::make_unique<tarvo_test::DuctRouteBuilder>(document->GetDatabase());
         for (int i = 0; i < kPieceCount; ++i) {
             const double x = kSpacing * i;
             members.push_back(builder->DuctPiece(L"RT-" + std::to_wstring(i), {x, 0, 0},
@@ -54,15 +47,6 @@ struct ConnectedChain {
                 {elbow ? L"角ｴﾙﾎﾞｰ" : L"角ﾚｼﾞｭｰｻ", elbow ? L"複線PG:LJD120" : L"複線PG:LJD110"},
                 400, 300, 2500));
         }
-    }
-    ~ConnectedChain()
-    {
-        builder.reset();
-        host::SetWorkingDatabase(nullptr);
-        if (document != nullptr)
-            (void)host::DocumentManager::Get().Close(*document, true);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 };
 

@@ -9,6 +9,7 @@
 // when the switch left a piece or a fitting without the target's flag. Targets: 1.5 s each way,
 // 50 ms for the walk and range collection.
 #include "bench_targets.h"
+#include "duct_route_bench_drawing.h"
 #include "duct_route_builder.h"
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -107,26 +108,17 @@ const kx_bench::Targets kTargets{
 
 // The drawing with the chain: piece i from (1000 i, 0) to (1000 i + 800, 0), its fitting at
 // (1000 i + 900, 0) joining it to the next piece.
-struct SwitchChain {
-    std::filesystem::path root;
-    host::Document* document = nullptr;
-    std::unique_ptr<tarvo_test::DuctRouteBuilder> builder;
+struct SwitchChain : kx_bench::RouteBenchDrawing {
     host::ObjectIdList pieces, fittings, members;
     host::ObjectId group;
 
+    // The process reset installs the fitting rebuilders and the part switch the plug-in installs
+    // at load.
     SwitchChain()
+        : RouteBenchDrawing("duct_line_switch", kRoutePartsSettings, &WriteRoutePartsLibrary)
     {
-        // Installs the fitting rebuilders and the part switch the plug-in installs at load; it
-        // also forgets the settings file, so the root is named after it.
-        tarvo::ResetProcessState();
-        root = kx_bench::MakeSettingsRoot("duct_line_switch", kRoutePartsSettings);
-        WriteRoutePartsLibrary(root);
-        host::ClearFileCache();
-        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         if (document == nullptr)
             return;
-        host::SetWorkingDatabase(&document->GetDatabase());
-        builder = std::make_unique<tarvo_test::DuctRouteBuilder>(document->GetDatabase());
         const std::wstring link = tarvo_test::SupplyDuctLink(false);
         for (int i = 0; i < kPieceCount; ++i) {
             const double x = kSpacing * i;
@@ -146,15 +138,6 @@ struct SwitchChain {
             members.push_back(fitting);
         }
         group = builder->Group(L"RTGR00900", members);
-    }
-    ~SwitchChain()
-    {
-        builder.reset();
-        host::SetWorkingDatabase(nullptr);
-        if (document != nullptr)
-            (void)host::DocumentManager::Get().Close(*document, true);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 };
 

@@ -111,20 +111,26 @@ private:
 
 constexpr int kSizeEdit = 101;
 
+// A size edit with OK and Cancel, shown as a palette or run modally.
+DialogTemplate SizeDialogTemplate(int id, const wchar_t* caption)
+{
+    return {.id = id,
+            .caption = caption,
+            .style = style::kPopup | style::kCaption,
+            .rectDlu = {0, 0, 150, 60},
+            .items = {
+                {0, L"Static", L"Size:", {6, 8, 40, 18}},
+                {kSizeEdit, L"Edit", L"", {44, 6, 140, 18}, style::kTabStop},
+                {kIdOk, L"Button", L"OK", {44, 40, 88, 54}},
+                {kIdCancel, L"Button", L"Cancel", {96, 40, 140, 54}},
+            }};
+}
+
 // A palette's content: OK and Cancel print and leave it up, as palettes do.
 class SizeDialog : public Dialog {
 public:
     SizeDialog()
-        : Dialog({.id = 4100,
-                  .caption = L"Sizes",
-                  .style = style::kPopup | style::kCaption,
-                  .rectDlu = {0, 0, 150, 60},
-                  .items = {
-                      {0, L"Static", L"Size:", {6, 8, 40, 18}},
-                      {kSizeEdit, L"Edit", L"", {44, 6, 140, 18}, style::kTabStop},
-                      {kIdOk, L"Button", L"OK", {44, 40, 88, 54}},
-                      {kIdCancel, L"Button", L"Cancel", {96, 40, 140, 54}},
-                  }})
+        : Dialog(SizeDialogTemplate(4100, L"Sizes"))
     {
     }
     void OnAccept() override { Print(L"KX_TEST: palette OK " + Item(kSizeEdit).Text()); }
@@ -135,16 +141,7 @@ public:
 class ModalSizeDialog : public Dialog {
 public:
     ModalSizeDialog()
-        : Dialog({.id = 4102,
-                  .caption = L"Modal sizes",
-                  .style = style::kPopup | style::kCaption,
-                  .rectDlu = {0, 0, 150, 60},
-                  .items = {
-                      {0, L"Static", L"Size:", {6, 8, 40, 18}},
-                      {kSizeEdit, L"Edit", L"", {44, 6, 140, 18}, style::kTabStop},
-                      {kIdOk, L"Button", L"OK", {44, 40, 88, 54}},
-                      {kIdCancel, L"Button", L"Cancel", {96, 40, 140, 54}},
-                  }})
+        : Dialog(SizeDialogTemplate(4102, L"Modal sizes"))
     {
     }
     void OnAccept() override
