@@ -10,6 +10,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/duct/drag/piece_end_section.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -34,12 +35,6 @@ FlexDragFormsState& FormsState()
 {
     static FlexDragFormsState state;
     return state;
-}
-
-bool NameBeginsCaseless(const std::wstring& name, std::wstring_view prefix)
-{
-    return name.size() >= prefix.size() &&
-           host::EqualCaseless(std::wstring_view(name).substr(0, prefix.size()), prefix);
 }
 
 wchar_t UpperLetterAt(const std::wstring& name, std::size_t index)
@@ -72,11 +67,6 @@ std::wstring AttrText(host::ObjectId id, const wchar_t* item)
     return text;
 }
 
-bool InLinkedSectionDrawing()
-{
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           CSecCtrl::kSectionDrawingRole;
-}
 
 }  // namespace
 
@@ -86,8 +76,6 @@ void ResetFlexDragForms()
 }
 
 }  // namespace tarvo::flexduct
-
-using tarvo::flexduct::NameBeginsCaseless;
 
 int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
 {
@@ -101,30 +89,30 @@ int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
         int enabled = 0;
         const std::wstring name = tarvo::flexduct::PreviewBlockName(drag->At(i, &enabled));
         const bool visible = enabled != 0;
-        if (NameBeginsCaseless(name, L"RBHP")) {
+        if (host::StartsWithCaseless(name, L"RBHP")) {
             census.rbhpState = visible ? 1 : 2;
             rbhp = true;
-        } else if (NameBeginsCaseless(name, L"RBV")) {
+        } else if (host::StartsWithCaseless(name, L"RBV")) {
             census.rbvPending = census.rbvPending || visible;
             census.rbvFirst = census.rbvFirst || !anyVisible;
-        } else if (NameBeginsCaseless(name, L"RBTD")) {
+        } else if (host::StartsWithCaseless(name, L"RBTD")) {
             census.rbtdPresent = true;
             census.rbtdVisible = census.rbtdVisible || visible;
-        } else if (NameBeginsCaseless(name, L"RBTH")) {
+        } else if (host::StartsWithCaseless(name, L"RBTH")) {
             census.rbthVisible = census.rbthVisible || visible;
-        } else if (NameBeginsCaseless(name, L"RB45L")) {
+        } else if (host::StartsWithCaseless(name, L"RB45L")) {
             census.elbows45 += visible ? 1 : 0;
-        } else if (NameBeginsCaseless(name, L"RBMS")) {
+        } else if (host::StartsWithCaseless(name, L"RBMS")) {
             census.rbmsPending = census.rbmsPending || visible;
-        } else if (NameBeginsCaseless(name, L"RBS")) {
+        } else if (host::StartsWithCaseless(name, L"RBS")) {
             riser = true;
-            if (NameBeginsCaseless(name, L"RBSTU") || NameBeginsCaseless(name, L"RBSTD"))
+            if (host::StartsWithCaseless(name, L"RBSTU") || host::StartsWithCaseless(name, L"RBSTD"))
                 census.rbstUpDownPresent = true;
             if (!visible)
                 continue;
-            if (NameBeginsCaseless(name, L"RBSTH"))
+            if (host::StartsWithCaseless(name, L"RBSTH"))
                 ++census.rbsthCount;
-            else if (NameBeginsCaseless(name, L"RBSTN"))
+            else if (host::StartsWithCaseless(name, L"RBSTN"))
                 ++census.rbstnCount;
             else
                 ++census.otherRisers;
@@ -138,28 +126,28 @@ int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
 void KDuctCore_ConsumePreviewKind(const std::wstring& blockName, int /*visible*/,
                                   KDuctPreviewCensus& census)
 {
-    if (NameBeginsCaseless(blockName, L"RBHP"))
+    if (host::StartsWithCaseless(blockName, L"RBHP"))
         census.rbhpState = 0;
-    else if (NameBeginsCaseless(blockName, L"RBV"))
+    else if (host::StartsWithCaseless(blockName, L"RBV"))
         census.rbvPending = false;
-    else if (NameBeginsCaseless(blockName, L"RBTD"))
+    else if (host::StartsWithCaseless(blockName, L"RBTD"))
         census.rbtdUsed = true;
-    else if (NameBeginsCaseless(blockName, L"RBSTN"))
+    else if (host::StartsWithCaseless(blockName, L"RBSTN"))
         census.rbstnCount = 0;
-    if (NameBeginsCaseless(blockName, L"RBS") && census.otherRisers > 0)
+    if (host::StartsWithCaseless(blockName, L"RBS") && census.otherRisers > 0)
         --census.otherRisers;
 }
 
 void KDuctCore_CountPendingSymbol(const std::wstring& blockName, KDuctPendingSymbols& counts)
 {
     using tarvo::flexduct::UpperLetterAt;
-    if (!NameBeginsCaseless(blockName, L"RB"))
+    if (!host::StartsWithCaseless(blockName, L"RB"))
         return;
-    if (NameBeginsCaseless(blockName, L"RBMS"))
+    if (host::StartsWithCaseless(blockName, L"RBMS"))
         ++counts.rbms;
-    if (NameBeginsCaseless(blockName, L"RBSL"))
+    if (host::StartsWithCaseless(blockName, L"RBSL"))
         ++counts.rbsl;
-    if (NameBeginsCaseless(blockName, L"RBST"))
+    if (host::StartsWithCaseless(blockName, L"RBST"))
         ++counts.rbst;
     switch (UpperLetterAt(blockName, 2)) {
         case L'4':
@@ -352,7 +340,7 @@ void KDuctCore_DrawSizeNote(host::ObjectId /*piece*/, const host::Entity* /*line
 
 void KDuctCore_Make3DModel(host::ObjectId part, int /*flag1*/, int /*flag2*/)
 {
-    if (part.IsNull() || tarvo::flexduct::InLinkedSectionDrawing())
+    if (part.IsNull() || tarvo::duct::InLinkedSection())
         return;
     tarvo::flexduct::FormsState().queued3DModels.push_back(part);
 }

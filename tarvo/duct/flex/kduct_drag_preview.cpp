@@ -214,12 +214,6 @@ std::wstring PreviewNameAt(const CDrag& drag, int index, int* enabled)
     return name;
 }
 
-bool BeginsCaseless(const std::wstring& text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::EqualCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix);
-}
-
 // The offset of an eccentric reducer two previews before the rubber band.
 void SettleReducerOffset(const CDrag& drag, const host::Line& band, const CKDuctView& palette,
                          KDuctDragState& state)
@@ -232,12 +226,12 @@ void SettleReducerOffset(const CDrag& drag, const host::Line& band, const CKDuct
     const std::wstring name = PreviewNameAt(drag, index, &enabled);
     if (enabled == 0)
         return;
-    if (BeginsCaseless(name, L"RBHPRR-")) {
+    if (host::StartsWithCaseless(name, L"RBHPRR-")) {
         state.fittingPreviewMode = palette.m_sideAlignMode;
         return;
     }
     const int variant = palette.m_sideAlignCounter % 3;
-    if (!BeginsCaseless(name, L"RBHP") || BeginsCaseless(name, L"RBHPRR") || variant == 0)
+    if (!host::StartsWithCaseless(name, L"RBHP") || host::StartsWithCaseless(name, L"RBHPRR") || variant == 0)
         return;
     std::vector<host::Point3d> points;
     if (KxComn_GetConnectPoint(const_cast<host::Entity*>(drag.At(index)), points,

@@ -41,9 +41,7 @@ constexpr StartFitRow kStartFitRows[] = {
 const StartFitRow* RowForTag(const std::wstring& tag)
 {
     for (const StartFitRow& row : kStartFitRows) {
-        const std::wstring_view prefix(row.tag);
-        if (tag.size() >= prefix.size() &&
-            host::EqualCaseless(std::wstring_view(tag).substr(0, prefix.size()), prefix))
+        if (host::StartsWithCaseless(tag, row.tag))
             return &row;
     }
     return nullptr;
@@ -63,7 +61,7 @@ int FitStartFittingToTargetIn(dragdata* drag, const host::ObjectIdList& routePar
     wchar_t name[260] = {};
     const host::Entity* first = dragObject.At(0);
     if (first == nullptr || KxComn_GetEntityByBlockName(first, name) != 0 ||
-        !host::EqualCaseless(std::wstring_view(name).substr(0, 2), L"RB"))
+        !host::StartsWithCaseless(name, L"RB"))
         return 0;
     (void)RuleComn_getDragAtt(&dragObject, 0, &tag, nullptr);
     const host::ObjectId piece = routeParts.back();

@@ -12,11 +12,12 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/kduct_connect_geometry.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
@@ -74,12 +75,6 @@ double AttrNumber(host::ObjectId id, const wchar_t* item)
     std::wstring text;
     DuctCore_GetAttrValue(id, item, text);
     return host::WtoF(text.c_str());
-}
-
-bool InLinkedSection()
-{
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           CSecCtrl::kSectionDrawingRole;
 }
 
 // Half away from zero, as heights and section coordinates are rounded.

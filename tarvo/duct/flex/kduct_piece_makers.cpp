@@ -22,6 +22,7 @@
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/route_part_join.h"
+#include "tarvo/duct/drag/piece_end_section.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -55,7 +56,7 @@ double RoundedLength(const host::Point3d& a, const host::Point3d& b)
 // line, outside linked section drawings.
 void BreakAroundOldPiece(host::ObjectId oldPiece)
 {
-    if (InSectionDrawing())
+    if (tarvo::duct::InLinkedSection())
         return;
     std::optional<host::Extents3d> box;
     if (auto reference = host::OpenForRead<host::BlockReference>(oldPiece))

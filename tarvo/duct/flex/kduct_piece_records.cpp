@@ -91,12 +91,6 @@ double SideOf(const KDuctPieceRecords& records, bool takesHeight)
     return host::WtoF(takesHeight ? records.depth : records.width);
 }
 
-bool InSectionDrawing()
-{
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           CSecCtrl::kSectionDrawingRole;
-}
-
 DrawnSide SideFor(const KDuctPieceRecords& records, bool inSection, bool byOrientation,
                   const host::Point3d& a, const host::Point3d& b)
 {

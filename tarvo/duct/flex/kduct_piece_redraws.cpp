@@ -4,6 +4,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"
 #include "tarvo/duct/flex/kduct_entities.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
@@ -77,7 +78,7 @@ void KDuctCore_ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* line, hos
     // The drawn side follows the document: the width unless it is a linked section drawing and
     // the plan switch is off.
     const KDuctPieceSwitches& switches = KDuctPieceState();
-    const DrawnSide side = SideFor(records, switches.planSwitch == 0 && InSectionDrawing(),
+    const DrawnSide side = SideFor(records, switches.planSwitch == 0 && tarvo::duct::InLinkedSection(),
                                    switches.sectionOrientation != 0, a, b);
     KDuctPieceLayout layout = LayoutFromRecords(records, side, line->Start(), line->End(), a, b);
     layout.ownLayer = true;

@@ -41,8 +41,6 @@ bool OrientationTakesHeight(const KDuctPieceRecords& records, const host::Point3
 // The size text of the side drawn: S121 or S122 by takesHeight.
 double SideOf(const KDuctPieceRecords& records, bool takesHeight);
 
-bool InSectionDrawing();
-
 // The drawn side and flag of a piece: round pieces their diameter, rectangular ones their width
 // outside a section; in a section the height, or the side the orientation rule picks when
 // byOrientation is set. A piece of no known shape draws only its centre line.
