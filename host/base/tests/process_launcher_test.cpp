@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,18 @@ bool IsDead(int pid)
     std::getline(stat, line);
     const std::size_t close = line.rfind(')');
     return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+// A killed process that is not our child is reaped by whoever adopted it, some moments after the
+// signal on a busy machine: true once it is gone or a zombie, false if it still runs after 5 s.
+bool DiesSoon(int pid)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (IsDead(pid))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 TEST(RunProcess, HandsEveryArgumentOverLiterally)
@@ -157,7 +170,7 @@ TEST(RunProcess, KillsAHangingProgramAndWhatItStartedAtTheLimit)
     ASSERT_GT(second, 0) << "the probe wrote no process ids";
     EXPECT_EQ(child, outcome.processId);
     EXPECT_TRUE(IsDead(child));
-    EXPECT_TRUE(IsDead(second)) << "the program's own child outlived the limit";
+    EXPECT_TRUE(DiesSoon(second)) << "the program's own child outlived the limit";
 }
 
 TEST(RunProcess, FailsClearlyWhenTheProgramCannotBeStarted)
