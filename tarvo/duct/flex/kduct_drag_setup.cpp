@@ -9,6 +9,7 @@
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_route_undo.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
@@ -139,8 +140,6 @@ int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routePar
     return KDuctCore_RouteSegmentCallback(drag, routeParts, palette, accepted);
 }
 
-void KDuctCore_UndoLastSegment(dragdata* /*drag*/) {}
-
 int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector)
 {
     auto reference = host::OpenForWrite<host::BlockReference>(id);
@@ -155,7 +154,7 @@ int CKDuctView_RelayDragMessage(CKDuctView& palette, unsigned message, dragdata*
     if (drag == nullptr)
         return kKDuctUndecided;
     if (message == DRAGMSG_UNDO) {
-        KDuctCore_UndoLastSegment(drag);
+        KDuctCore_UndoLastSegment(drag, &palette);
         return 1;
     }
     if (message == kKDuctRiserListReset) {

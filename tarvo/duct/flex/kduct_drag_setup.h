@@ -36,10 +36,6 @@ int KDuctCore_RouteSegmentCallback(dragdata* drag, host::ObjectIdList& routePart
 int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routeParts,
                                     CKDuctView* palette, int accepted);
 
-// The undo keyword of the drag. Undoing the last segment needs the route commit's undo list,
-// which is not built yet: nothing is changed.
-void KDuctCore_UndoLastSegment(dragdata* drag);
-
 // 0 when the object is a block reference and was moved by vector; -1 when it cannot be opened
 // for write or is no block reference.
 int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector);

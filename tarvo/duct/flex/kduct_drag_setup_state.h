@@ -94,6 +94,26 @@ struct KDuctDragState {
     host::Point3d sideRight;
     // The point the one-shot end-point callback moves the route's end to.
     host::Point3d endPointTarget;
+    // Shared by the segment drag, its commit, its joins and its undo.
+    bool descending = false;         // the last height change went down
+    bool rbhprrPreview = false;      // the new direction is within 15 degrees of the last piece's
+    bool rectangularTarget = false;  // while committing: the target is a "KAKU" route piece
+    int jointKind = 0;               // of a join to a located route piece
+    std::wstring targetS120;         // the located target's sizes, kept for the joint
+    std::wstring targetS121;
+    std::wstring targetS122;
+    bool sizeDiffers = false;  // section, round: the target's diameter differs from the current
+    bool joinFlag = false;     // set while the joint to a located route piece is committed
+    double lastPieceHeight = 0.0;  // S401 of the last straight piece committed
+    bool lastPieceHeightSet = false;
+    double lastPieceTopHeight = 0.0;  // its S122
+    host::ObjectId riserConnection;   // the connecting riser symbol of the last commit
+    // Engine flags the joins set around the routines that read them.
+    bool joinPreview = false;
+    bool riserJoin = false;
+    bool riserJoinPlan = false;
+    bool jointPlan = false;
+    bool riserPreview = false;  // set by the preview builder when it drew a riser
 };
 
 struct KDuctDragSetup {

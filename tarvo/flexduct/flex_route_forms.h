@@ -1,0 +1,120 @@
+// What the flexible-duct segment drag, its commit, its joins and its undo ask of the
+// flexible-duct route core: the redraw step, the plan-side collection, the riser connection, the
+// part-record helpers, the palette readers and the joint computation. The parts that belong to
+// subsystems still to come (the plan record of a linked drawing, the 3D view) do the least their
+// callers rely on, as each comment says. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
+
+class CKDuctView;
+struct dragdata;
+namespace host {
+class Line;
+}
+
+using KDuctLineMaker = int (*)(host::ObjectId oldLine, host::Line* line, host::Point3d a,
+                               host::Point3d b, host::ObjectId* newId, double* length);
+
+// ---- Commit side ----
+
+// The redraw step of a route: the route's last part and end point recorded for the linked
+// document. 0.
+int KDuctCore_DragPart(const host::ObjectIdList& parts, CKDuctView& palette,
+                       const std::wstring& planeText);
+// The route group's members from the list's first part, in route order, with their points. Non-
+// zero when parts were found.
+int KDuctCore_CollectPlanParts(host::ObjectId routeGroup, const host::ObjectIdList& routeParts,
+                               host::ObjectIdList& parts, std::vector<host::Point3d>& points);
+// The hidden lines between riser-end symbols (detailed kinds 51-53) and the parts before them at
+// the end of the list.
+void KDuctCore_HideAtRiserSymbols(int riserPreviewFlag, int count,
+                                  const host::ObjectIdList& routeParts);
+// Of two pieces, the one whose direction equals start->end rebuilt as one piece to end (records
+// kept, S304 the new length, the old piece erased; replaced gets the old id). Null when neither
+// matches.
+host::ObjectId KDuctCore_MergeThroughSymbol(KDuctLineMaker maker, host::ObjectId pieceA,
+                                            host::ObjectId pieceB, host::ObjectId& replaced,
+                                            const host::Point3d& start, const host::Point3d& end,
+                                            int flag, int kind);
+// 3D updates resumed from a linked section drawing.
+void KDuctCore_Resume3D();
+// The part's S401 as a number (0 when absent).
+double KDuctCore_GetEquipmentConnectHeight(host::ObjectId part);
+// Sets one item of the part's KX_ATTR (appended when missing). 0; -1 when it cannot be written.
+int KDuctCore_SetPartAttr(host::ObjectId part, const std::wstring& attrId,
+                          const std::wstring& value);
+
+// ---- Records side ----
+
+// For parts of kind 10 or 12 the whole number of item "REVE:" of the route core's parameter list
+// of that kind; 0 otherwise.
+int KDuctCore_GetReveValue(host::ObjectId part, int listKind);
+// The part's detailed kind is 51, 52 or 53.
+bool KDuctCore_IsRiserTee(host::ObjectId part);
+// S120 of record := the drag's current diameter ("%d"), or the palette's D text when both are
+// equal as whole numbers. 0.
+int KDuctCore_SetCurrentDiameterAttr(const CKDuctView& palette, host::StringList& record);
+// The value of attribute attrId in the use's table "<parts><route folder>\<division>\<use>\
+// <use>.csv". 0; -1 (value emptied) when the table or the value is missing.
+int KDuctCore_ReadRoutePartsTable(const std::wstring& division, const std::wstring& useName,
+                                  const std::wstring& attrId, std::wstring& value);
+// The value of attrId in the template of the first straight-piece preview after index. 0; -1
+// (text emptied) when there is none.
+int KDuctCore_GetNextPieceTemplateValue(std::wstring& text, const dragdata* drag, int index,
+                                        const std::wstring& attrId);
+// The riser symbol between the route's start part and its end equipment, made from the
+// remembered records, added to the drawing and the route group. 0 with out set; -1 (out null).
+int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId routeGroup,
+                                  host::ObjectId startPart, host::ObjectId endPart);
+
+// ---- Segment drag side ----
+
+// The stub length the flexible-duct fitting blocks add to their arms back to 200.
+void KDuctCore_ResetStubLength();
+// The palette's W, H, D and FL as whole numbers, the material number from the type file and the
+// R value; the shape kind is always 0 (round).
+struct KDuctPaletteValues {
+    int shapeKind = 0;
+    int width = 0;
+    int depth = 0;
+    int diameter = 0;
+    int height = 0;
+    int materialNumber = 0;
+    int radius = 0;
+};
+KDuctPaletteValues KDuctCore_ReadPaletteValues(const CKDuctView& palette);
+// The palette's height: FL text "%d", selected (added when missing) in list 11027.
+void KDuctCore_SetCenterHeight(CKDuctView& palette, int height);
+
+// ---- Join side ----
+
+// Links a located symbol's route group to the route's (the target's members join the last
+// part's group).
+void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target);
+// A riser to equipment in riser mode 2: previews, draws and commits it. 0.
+int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette,
+                              host::ObjectIdList& routeParts, host::ObjectId lastPart,
+                              host::ObjectId equipment, const host::Point3d& start,
+                              const host::Point3d& end);
+// In the document linked to the current one: erases the part with what belongs to it.
+void KDuctCore_ErasePartnerInPlan(host::ObjectId partner);
+// In the document linked to the current one: the piece's KX_PLANE := partner's handle + texts.
+// -1.
+int KDuctCore_LinkPartner(host::ObjectId piece, host::ObjectId partner,
+                          const std::wstring& texts);
+// The joint between the route's last piece and the located route piece: its preview kind and
+// four points. 0; -1 when either has fewer than two connection points.
+int KDuctCore_ComputeRouteJoint(dragdata* drag, const host::ObjectIdList& routeParts,
+                                CKDuctView& palette, int flag, int& jointKind,
+                                const host::Point3d& point, host::Point3d (&points)[4]);
+
+// ---- Undo side ----
+
+// When the part n places from the end of the palette's undo list is a hopper symbol (kind 10)
+// and the part before it a route piece, point := its foot on that piece's line.
+void KDuctCore_ProjectUndoPoint(int n, const CKDuctView& palette, host::Point3d& point);
