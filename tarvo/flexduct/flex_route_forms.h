@@ -5,6 +5,7 @@
 // callers rely on, as each comment says. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
