@@ -3,6 +3,12 @@
 // run on to where they began.
 #include "tarvo/duct/flex/kduct_route_undo.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
@@ -13,13 +19,6 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document_manager.h"

@@ -1,23 +1,21 @@
 // One undo of the flexible-duct route drag in the current drawing and in its linked drawing: the
 // counterparts of the removed parts go there too, and the counterpart of the part the route now
 // ends with is re-made to its second length point and linked again.
-#include "tarvo/duct/flex/kduct_route_undo.h"
-
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_route_undo.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -87,7 +85,8 @@ void WriteUndoPlaneLink(host::ObjectId target, host::ObjectId partner, bool targ
                         const std::wstring& code)
 {
     const host::StringList extras{code};
-    (void)KxceComn_SetPlane(partner, target, targetIsSection ? &extras : nullptr, tarvo::kPlaneLinkApp);
+    (void)KxceComn_SetPlane(partner, target, targetIsSection ? &extras : nullptr,
+                            tarvo::kPlaneLinkApp);
 }
 
 // In the linked document (current now): the counterpart T of the route's last part S, re-made

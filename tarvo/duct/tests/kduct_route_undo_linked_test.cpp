@@ -2,16 +2,14 @@
 // counterparts of the erased parts go there too, the counterpart of the piece the route now ends
 // with is re-made to its second length point and linked to its partner again (the section side
 // carrying the view-direction code), and the drawing that was current is current again.
-#include "kduct_drag_fixture.h"
-
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_route_undo.h"
-#include "tarvo/routeedit/section_control.h"
-
 #include "hostutil/xdata_core.h"
+#include "kduct_drag_fixture.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_route_undo.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"
@@ -96,9 +94,9 @@ protected:
     // A part of the test drawing linked to its counterpart.
     static void LinkTo(host::ObjectId part, host::ObjectId counterpart)
     {
-        ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE",
-                                              {counterpart.GetHandle().ToText()}),
-                  hostutil::XDataWrite::Written);
+        ASSERT_EQ(
+            hostutil::WriteXDataStrings(part, L"KX_PLANE", {counterpart.GetHandle().ToText()}),
+            hostutil::XDataWrite::Written);
     }
     static host::StringList PlaneRecord(host::ObjectId id)
     {
@@ -124,8 +122,8 @@ TEST_F(KDuctRouteUndoLinked, CounterpartsGoAndTheLastOneIsRemadeToItsLengthPoint
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(LinkOtherDrawing(c.currentIsPlan));
         const double y = 4000.0 * row++;
-        const host::ObjectId first = builder->Piece(L"RT-001", {0, y, 0}, {800, y, 0}, 2,
-                                                    LinkedRoundItems());
+        const host::ObjectId first =
+            builder->Piece(L"RT-001", {0, y, 0}, {800, y, 0}, 2, LinkedRoundItems());
         const host::ObjectId elbow = builder->PartAt(
             L"RBL-001", {1000, y, 0}, {{800, y, 0}, {1000, y + 200, 0}}, 2, {{L"$P0K", L"1"}});
         const host::ObjectId second = builder->Piece(L"RT-002", {1000, y + 200, 0},
@@ -135,8 +133,7 @@ TEST_F(KDuctRouteUndoLinked, CounterpartsGoAndTheLastOneIsRemadeToItsLengthPoint
             OtherSymbol(L"RBL-101", {1000, 2500, 0}, {{800, 2500, 0}, {1000, 2700, 0}});
         const host::ObjectId otherSecond =
             OtherPiece(L"RT-102", {1000, 2700, 0}, {1000, 4000, 0}, 1300);
-        const host::ObjectId unrelated =
-            OtherPiece(L"RT-103", {0, 9000, 0}, {800, 9000, 0}, 800);
+        const host::ObjectId unrelated = OtherPiece(L"RT-103", {0, 9000, 0}, {800, 9000, 0}, 800);
         ASSERT_NO_FATAL_FAILURE(LinkTo(first, otherFirst));
         ASSERT_NO_FATAL_FAILURE(LinkTo(elbow, otherElbow));
         ASSERT_NO_FATAL_FAILURE(LinkTo(second, otherSecond));
@@ -184,8 +181,7 @@ TEST_F(KDuctRouteUndoLinked, TheRiserSymbolsCounterpartStaysWithTheSymbol)
         builder->PartAt(L"RBS-001", {400, 300, 0}, {{400, 300, 0}}, 2, {{L"$P0K", L"1"}});
     const host::ObjectId piece =
         builder->Piece(L"RT-001", {400, 300, 0}, {2000, 300, 0}, 2, LinkedRoundItems());
-    const host::ObjectId otherRiser =
-        OtherSymbol(L"RBS-101", {400, 2500, 0}, {{400, 2500, 0}});
+    const host::ObjectId otherRiser = OtherSymbol(L"RBS-101", {400, 2500, 0}, {{400, 2500, 0}});
     const host::ObjectId otherPiece = OtherPiece(L"RT-101", {400, 2500, 0}, {2000, 2500, 0}, 1600);
     ASSERT_NO_FATAL_FAILURE(LinkTo(riser, otherRiser));
     ASSERT_NO_FATAL_FAILURE(LinkTo(piece, otherPiece));

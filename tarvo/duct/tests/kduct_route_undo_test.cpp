@@ -2,14 +2,13 @@
 // fittings and symbols back to the piece before them, which runs on to where they began; the
 // rubber band starts again there; a riser symbol the route started on stays; a sloped piece
 // takes the step before it along, except in a section drawing.
-#include "kduct_drag_fixture.h"
-
 #include "tarvo/duct/flex/kduct_route_undo.h"
-#include "tarvo/flexduct/flex_route_forms.h"
-#include "tarvo/routeedit/section_control.h"
 
+#include "kduct_drag_fixture.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
@@ -141,16 +140,16 @@ TEST_F(KDuctRouteUndo, UndoingTheOnlyPieceKeepsTheLastRemainingRoutePartAndResta
         const host::ObjectId existing = FlexPiece(L"RT-010", {-800, y, 0}, {0, y, 0});
         const host::ObjectId piece = FlexPiece(L"RT-011", {0, y, 0}, {1200, y, 0});
         palette.m_undoIds = {piece};
-        palette.m_routePartIds = c.startedOnAPart ? host::ObjectIdList{existing, piece}
-                                                  : host::ObjectIdList{piece};
+        palette.m_routePartIds =
+            c.startedOnAPart ? host::ObjectIdList{existing, piece} : host::ObjectIdList{piece};
 
         Undo();
 
         EXPECT_TRUE(piece.IsErased());
         EXPECT_FALSE(existing.IsErased());
         EXPECT_TRUE(palette.m_undoIds.empty());
-        EXPECT_EQ(palette.m_routePartIds, c.startedOnAPart ? host::ObjectIdList{existing}
-                                                           : host::ObjectIdList{});
+        EXPECT_EQ(palette.m_routePartIds,
+                  c.startedOnAPart ? host::ObjectIdList{existing} : host::ObjectIdList{});
         EXPECT_TRUE(RestartsAt({0, y, 0}));
     }
 }
@@ -326,8 +325,8 @@ TEST_F(KDuctRouteUndo, TheLevelChangeCountdownIsClearedAndTheLevelButtonsGoWithT
         const double y = 1000.0 * row++;
         const host::ObjectId first = FlexPiece(L"RT-001", {0, y, 0}, {800, y, 0});
         const host::ObjectId second = FlexPiece(L"RT-002", {800, y, 0}, {1600, y, 0});
-        palette.m_undoIds = c.onlyPiece ? host::ObjectIdList{second}
-                                        : host::ObjectIdList{first, second};
+        palette.m_undoIds =
+            c.onlyPiece ? host::ObjectIdList{second} : host::ObjectIdList{first, second};
         palette.m_routePartIds = palette.m_undoIds;
         palette.m_levelChangeRequest = 2;
         palette.m_levelButtonsEnabled = true;
