@@ -33,6 +33,11 @@ using tarvo::duct::flex::KDuctDragState;
 constexpr int kUndoPieceKind = 1;
 constexpr int kUndoRiserStartKind = 5;  // detailed kind of an "RBS-" / "RBSn" symbol
 constexpr int kUndoStraightPreviewKind = 0;
+// The route rules look for the piece's route group by route kind: flexible-duct parts are duct
+// parts (KX_LINK kind 2). Group kind 1 would find none, and the re-made piece would drop out of
+// the route's group.
+constexpr int kUndoMergeEndType = 1;
+constexpr int kUndoRouteGroupKind = 2;
 // The hopper projection: the part before the erased piece, or the symbol being erased.
 constexpr int kUndoHopperBeforePiece = 2;
 constexpr int kUndoHopperItself = 1;
@@ -100,9 +105,9 @@ host::ObjectId ReopenUndoPiece(host::ObjectId piece, const host::Point3d& point,
     host::Point3d end;
     if (RuleComn_rootPoint(piece, start, end, false) != 0)
         return piece;
-    // Type 1 keeps the end that is not the given one: the piece's start stays.
-    const host::ObjectId remade =
-        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece, end, point, 1, 1);
+    // End type 1 keeps the end that is not the given one: the piece's start stays.
+    const host::ObjectId remade = RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece, end,
+                                                     point, kUndoMergeEndType, kUndoRouteGroupKind);
     if (remade.IsNull())
         return piece;
     std::replace(palette.m_undoIds.begin(), palette.m_undoIds.end(), piece, remade);

@@ -29,6 +29,10 @@ using tarvo::duct::flex::KDuctPieceState;
 using tarvo::duct::flex::KDuctPieceSwitches;
 
 constexpr int kUndoLinkedPieceKind = 1;
+// As in the current drawing: end type 1 keeps the piece's start, and the route group is looked
+// for by the duct route kind, so that the re-made piece stays in its group.
+constexpr int kUndoLinkedEndType = 1;
+constexpr int kUndoLinkedGroupKind = 2;
 
 // The route engines draw as the linked document's role asks while its counterpart is re-made:
 // as section in a section drawing, else as plan. The switches are as before afterwards.
@@ -68,7 +72,8 @@ std::optional<UndoRemadeCounterpart> RemakeCounterpartToLength(host::ObjectId co
     if (lengthPoints.size() < 2 || RuleComn_rootPoint(counterpart, start, end, false) != 0)
         return std::nullopt;
     const host::ObjectId remade =
-        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, counterpart, end, lengthPoints[1], 1, 1);
+        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, counterpart, end, lengthPoints[1],
+                           kUndoLinkedEndType, kUndoLinkedGroupKind);
     return UndoRemadeCounterpart{remade.IsNull() ? counterpart : remade, lengthPoints[1]};
 }
 

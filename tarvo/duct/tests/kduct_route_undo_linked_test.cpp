@@ -4,6 +4,7 @@
 // carrying the view-direction code), and the drawing that was current is current again.
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -134,6 +135,11 @@ TEST_F(KDuctRouteUndoLinked, CounterpartsGoAndTheLastOneIsRemadeToItsLengthPoint
         const host::ObjectId otherSecond =
             OtherPiece(L"RT-102", {1000, 2700, 0}, {1000, 4000, 0}, 1300);
         const host::ObjectId unrelated = OtherPiece(L"RT-103", {0, 9000, 0}, {800, 9000, 0}, 800);
+        host::ObjectId otherGroup;
+        {
+            const host::DocumentLock lock(*other);
+            otherGroup = otherParts->Group(L"*", {otherFirst, otherElbow, otherSecond});
+        }
         ASSERT_NO_FATAL_FAILURE(LinkTo(first, otherFirst));
         ASSERT_NO_FATAL_FAILURE(LinkTo(elbow, otherElbow));
         ASSERT_NO_FATAL_FAILURE(LinkTo(second, otherSecond));
@@ -159,6 +165,12 @@ TEST_F(KDuctRouteUndoLinked, CounterpartsGoAndTheLastOneIsRemadeToItsLengthPoint
         EXPECT_TRUE(NearPoint(start, {0, 2500, 0}));
         EXPECT_TRUE(NearPoint(end, {650, 2500, 0})) << end.x << "," << end.y;
         EXPECT_TRUE(NearPoint(palette.m_planEndPoint, {650, 2500, 0}));
+        {
+            const host::DocumentLock lock(*other);
+            host::SetWorkingDatabase(&other->GetDatabase());
+            EXPECT_EQ(RuleComn_getGroupID(remadeOther, 2), otherGroup) << "keeps its route group";
+            host::SetWorkingDatabase(&doc->GetDatabase());
+        }
 
         ASSERT_EQ(palette.m_routePartIds.size(), 1u);
         const host::ObjectId last = palette.m_routePartIds.back();

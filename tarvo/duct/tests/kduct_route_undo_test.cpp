@@ -5,6 +5,7 @@
 #include "tarvo/duct/flex/kduct_route_undo.h"
 
 #include "kduct_drag_fixture.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/flexduct/flex_route_forms.h"
@@ -183,6 +184,7 @@ TEST_F(KDuctRouteUndo, AfterAnElbowThePieceBeforeRunsOnToTheElbowWithItsSizesAnd
     palette.m_undoIds = {first, elbow, second};
     palette.m_routePartIds = {first, elbow, second};
     ASSERT_EQ(palette.m_strSizeD, L"150");
+    const host::ObjectId group = builder->Group(L"*", {first, elbow, second});
 
     Undo();
 
@@ -194,6 +196,7 @@ TEST_F(KDuctRouteUndo, AfterAnElbowThePieceBeforeRunsOnToTheElbowWithItsSizesAnd
     EXPECT_FALSE(remade.IsErased());
     EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{remade}));
     EXPECT_TRUE(RunsFromTo(remade, {0, 0, 0}, {1000, 0, 0})) << "to the elbow's insertion point";
+    EXPECT_EQ(RuleComn_getGroupID(remade, 2), group) << "keeps its route group";
     EXPECT_EQ(palette.m_strSizeD, L"200");
     EXPECT_EQ(palette.m_strFL, L"2700.6");
     const auto& state = State();
