@@ -33,10 +33,10 @@ using tarvo::duct::flex::KDuctDragState;
 constexpr int kUndoPieceKind = 1;
 constexpr int kUndoRiserStartKind = 5;  // detailed kind of an "RBS-" / "RBSn" symbol
 constexpr int kUndoStraightPreviewKind = 0;
+constexpr int kUndoMergeEndType = 1;  // the end that is not the given one stays
 // The route rules look for the piece's route group by route kind: flexible-duct parts are duct
 // parts (KX_LINK kind 2). Group kind 1 would find none, and the re-made piece would drop out of
 // the route's group.
-constexpr int kUndoMergeEndType = 1;
 constexpr int kUndoRouteGroupKind = 2;
 // The hopper projection: the part before the erased piece, or the symbol being erased.
 constexpr int kUndoHopperBeforePiece = 2;
