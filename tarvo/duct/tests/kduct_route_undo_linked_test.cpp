@@ -75,17 +75,17 @@ protected:
     host::ObjectId OtherPiece(const wchar_t* name, Point3d a, Point3d b, double lengthTo)
     {
         const host::DocumentLock lock(*other);
-        kxcomn_test::PartSpec spec;
-        spec.name = name;
+        kxcomn_test::PartSpec placed;
+        placed.name = name;
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        spec.connectMarks = {{0, 0, 0}, {length, 0, 0}};
-        spec.lengthMarks = {{0, 0, 0}, {lengthTo, 0, 0}};
-        spec.codeLayerLines = {{L"1", {length, 0, 0}}, {L"2", {length, 0, 0}}};
-        spec.at = a;
-        spec.rotationDeg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979323846;
-        spec.linkKind = 2;
-        spec.attributes = LinkedRoundItems();
-        return otherParts->Place(spec);
+        placed.connectMarks = {{0, 0, 0}, {length, 0, 0}};
+        placed.lengthMarks = {{0, 0, 0}, {lengthTo, 0, 0}};
+        placed.codeLayerLines = {{L"1", {length, 0, 0}}, {L"2", {length, 0, 0}}};
+        placed.at = a;
+        placed.rotationDeg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979323846;
+        placed.linkKind = 2;
+        placed.attributes = LinkedRoundItems();
+        return otherParts->Place(placed);
     }
     host::ObjectId OtherSymbol(const wchar_t* name, Point3d at, const std::vector<Point3d>& marks)
     {
