@@ -131,8 +131,7 @@ KDuctLastPartPreview KDuctCore_PickLastPartPreview(const KDuctLastPartPreviewInp
         case 3:
             return ask(!heightChanged && !c.shapeChanged && c.sizeChanged ? 8 : 3);
         default:
-            if (tarvo::duct::flex::segment_drag::IsSegmentRiser(in.partKind) &&
-                in.riserSymbolStart)
+            if (tarvo::duct::flex::segment_drag::IsSegmentRiser(in.partKind) && in.riserSymbolStart)
                 return ask(18);
             return out;
     }

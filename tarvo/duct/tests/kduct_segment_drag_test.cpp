@@ -1,12 +1,19 @@
 // The flexible-duct segment drag: the choices it makes from plain values, and the drag itself
 // through the palette's relay (accepted points, located parts, pointer moves).
-#include "kduct_drag_fixture.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/duct/flex/kduct_segment_drag.h"
+
+#include "hostutil/blocks_core.h"
+#include "kduct_drag_fixture.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -40,6 +47,20 @@ protected:
         ASSERT_TRUE(SegmentCallbackRuns());
         drag->Data().locate.ids.clear();
         drag->Data().locate.points.clear();
+    }
+    // A symbol preview (outside the drawing) of block name at a point, put first in the drag.
+    void InsertFirstSymbol(const std::wstring& name, const host::Point3d& at)
+    {
+        auto record = std::make_unique<host::BlockRecord>(name);
+        auto mark = std::make_unique<host::PointEntity>();
+        (void)mark->SetLayer(KXCONECT_LAYER);
+        (void)record->AppendEntity(std::move(mark));
+        ASSERT_EQ(hostutil::AddBlockRecord(std::move(record)), hostutil::BlockAdding::Added);
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        ASSERT_TRUE(table);
+        const auto id = table->GetId(name);
+        ASSERT_TRUE(id);
+        ASSERT_EQ(drag->Insert(0, new host::BlockReference(at, *id)), 1);
     }
     void MakeLinkedSection()
     {
@@ -82,7 +103,7 @@ TEST(KDuctSegmentChoices, TheSnapStepIsTheDividerOfTheSnapAngleAndTheRemainder)
     const Case cases[] = {
         {45, 30, 15},  // gcd(45, 30)
         {45, 90, 45},  // a multiple keeps the snap angle
-        {45, 0, 45},   {45, 120, 15}, {90, 30, 30}, {45, 350, 5}, {30, 45, 15},
+        {45, 0, 45},  {45, 120, 15}, {90, 30, 30}, {45, 350, 5}, {30, 45, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
@@ -130,11 +151,11 @@ TEST(KDuctSegmentChoices, ALevelChangeMovesTheHeightOrTakesTheTypedOne)
         double length;
     };
     const Case cases[] = {
-        {2500, 1, 300, 2800, true, 300},     // up by the segment
-        {2500, 2, 300, 2200, true, 300},     // down by the segment
-        {2500, 1, 300.5, 2801, true, 300.5}, // rounded half away from zero
-        {2700, 1, 300, 2700, false, 200},    // typed: the segment is the difference
-        {2300, 1, 300, 2300, false, 200},    // the difference is unsigned
+        {2500, 1, 300, 2800, true, 300},      // up by the segment
+        {2500, 2, 300, 2200, true, 300},      // down by the segment
+        {2500, 1, 300.5, 2801, true, 300.5},  // rounded half away from zero
+        {2700, 1, 300, 2700, false, 200},     // typed: the segment is the difference
+        {2300, 1, 300, 2300, false, 200},     // the difference is unsigned
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
@@ -280,7 +301,8 @@ TEST_F(KDuctSegmentDragTest, ALastPreviewThatIsNoLineIsNotHandled)
 
 TEST_F(KDuctSegmentDragTest, APieceOnALockedLayerIsForgotten)
 {
-    const host::ObjectId start = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
+    const host::ObjectId start =
+        builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
     const host::ObjectId locked =
         builder->Piece(L"RT-0002", {1500, -500, 0}, {1500, 500, 0}, 2, kRoundPiece);
     LockLayerOf(locked, L"LOCKED");
@@ -294,7 +316,8 @@ TEST_F(KDuctSegmentDragTest, APieceOnALockedLayerIsForgotten)
 
 TEST_F(KDuctSegmentDragTest, ALocatedPieceEndsTheDragAtTheSnapPointAndTheAcceptJoinsTheRoute)
 {
-    const host::ObjectId start = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
+    const host::ObjectId start =
+        builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
     const host::ObjectId target =
         builder->Piece(L"RT-0002", {2000, -500, 0}, {2000, 500, 0}, 2, kRoundPiece);
     StartOnPiece(start, {1000, 0, 0});
@@ -330,8 +353,8 @@ TEST_F(KDuctSegmentDragTest, TheCrossAngleOptionSnapsToTheCrossingAtOneHundredTh
         palette.m_routePartIds.clear();
         const host::ObjectId last =
             builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
-        const host::ObjectId target = builder->Piece(L"RT-0002", along(200), along(1000), 2,
-                                                     kRoundPiece);
+        const host::ObjectId target =
+            builder->Piece(L"RT-0002", along(200), along(1000), 2, kRoundPiece);
         StartOnPiece(last, {1000, 0, 0});
         palette.m_crossAngleOption = 1;
         EXPECT_EQ(PickAt(target, along(400)), 0);
@@ -389,6 +412,63 @@ TEST_F(KDuctSegmentDragTest, APointerMoveTakesThePaletteValuesAndTheToggleChoose
     EXPECT_EQ(bandShown, 1);
     EXPECT_EQ(pieceShown, 0);
     EXPECT_TRUE(Same(RubberBand()->End(), host::Point3d(800, 0, 0)));
+}
+
+TEST_F(KDuctSegmentDragTest, APlanMoveAsksForTheFittingPreviewByTheLastPiece)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* shape;
+        host::Point3d symbolAt;  // the first preview's position
+        int kind;
+    };
+    const Case cases[] = {
+        {"height changed, the symbol on the piece's end", L"MARU", {1000, 0, 0}, 4},
+        {"height changed, the symbol elsewhere", L"MARU", {600, 0, 0}, 5},
+        {"KAKU piece, on its end", L"KAKU", {1000, 0, 0}, 9},
+        {"KAKU piece, elsewhere", L"KAKU", {600, 0, 0}, 10},
+    };
+    int symbol = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case is the first route of a fresh drag state: no last palette values yet.
+        flex::ResetKDuctDragSetupState();
+        palette.m_routePartIds.clear();
+        const host::ObjectId piece = builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2,
+                                                    {{L"S016", c.shape},
+                                                     {L"S120", L"150"},
+                                                     {L"S121", L"300"},
+                                                     {L"S122", L"200"},
+                                                     {L"S401", L"2500"}});
+        StartOnPiece(piece, {1000, 0, 0});
+        palette.m_strFL = L"2800";
+        InsertFirstSymbol(L"RBL-" + std::to_wstring(++symbol), c.symbolAt);
+        State().lastPartPreviewKind = -1;
+        EXPECT_EQ(MoveTo({1000, 800, 0}), 0);
+        EXPECT_EQ(State().lastPartPreviewKind, c.kind);
+        EXPECT_EQ(State().refreshCount, 0);
+        EXPECT_EQ(State().shapeKind, 0);
+    }
+}
+
+TEST_F(KDuctSegmentDragTest, TheEndPointCallbackSetsTheLastPieceToTheFittedPointOnce)
+{
+    const host::ObjectId piece =
+        builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
+    StartFreeAt({1000, 0, 0});
+    palette.m_routePartIds = {piece};
+    flex::ReplaceKDuctRouteCallbacks(&KDuctCore_RouteEndPointCallback);
+    State().endPointTarget = {1000, 500, 0};
+    // A move only passes on to the segment callback.
+    EXPECT_EQ(MoveTo({1200, 0, 0}), 0);
+    EXPECT_FALSE(SegmentCallbackRuns());
+    EXPECT_EQ(AcceptAt({1000, 0.2, 0}), 0);
+    EXPECT_TRUE(SegmentCallbackRuns());
+    host::Point3d first;
+    host::Point3d second;
+    ASSERT_EQ(RuleComn_rootPoint(piece, first, second, false), 0);
+    EXPECT_TRUE(Same(first, host::Point3d(0, 0, 0)));
+    EXPECT_TRUE(Same(second, host::Point3d(1000, 500, 0)));
 }
 
 TEST_F(KDuctSegmentDragTest, TheCenterHeightIsWrittenAndSelectedInTheFlList)
