@@ -337,6 +337,29 @@ TEST_F(KDuctSegmentDragTest, ALocatedPieceEndsTheDragAtTheSnapPointAndTheAcceptJ
     EXPECT_FALSE(State().routeStarted);
 }
 
+TEST_F(KDuctSegmentDragTest, APieceAtThirtyDegreesSnapsInStepsOfFifteen)
+{
+    // The target runs at 30 degrees through 1000,1000; the drag starts at 1000,0 with a snap
+    // angle of 45. Rays from the start turned in steps of gcd(45, 30) = 15 meet the piece; the
+    // one at 60 degrees lies nearest the pick, which steps of 45 (30, 75, ...) would miss.
+    const double a = std::acos(-1.0) / 6.0;
+    const auto along = [&](double t) {
+        return host::Point3d(1000 + t * std::cos(a), 1000 + t * std::sin(a), 0);
+    };
+    const host::ObjectId start =
+        builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
+    const host::ObjectId target =
+        builder->Piece(L"RT-0002", along(200), along(2000), 2, kRoundPiece);
+    StartOnPiece(start, {1000, 0, 0});
+    ASSERT_DOUBLE_EQ(drag->m_snapAngle, 45.0);
+    EXPECT_EQ(PickAt(target, along(1128.8)), 0);
+    ASSERT_EQ(drag->Data().terminate, 1);
+    const host::Point3d snap = drag->Data().terminatePoint;
+    EXPECT_NEAR(snap.x, along(1000).x, 1e-6);
+    EXPECT_NEAR(snap.y, along(1000).y, 1e-6);
+    EXPECT_NEAR(std::atan2(snap.y, snap.x - 1000) * 180.0 / std::acos(-1.0), 60.0, 1e-6);
+}
+
 TEST_F(KDuctSegmentDragTest, TheCrossAngleOptionSnapsToTheCrossingAtOneHundredThirtyFive)
 {
     struct Case {
