@@ -222,7 +222,7 @@ int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routePar
             host::Point3d second;
             if (RuleComn_rootPoint(piece, first, second, false) == 0) {
                 host::Point3d joined = first;
-                (void)RuleComn_isRootParts(piece, 0, nullptr, &joined, 2, nullptr, nullptr,
+                (void)RuleComn_isRootParts(piece, 2, nullptr, &joined, 2, nullptr, nullptr,
                                            nullptr);
                 host::Point3d target = KDuctDragSetupState().drag.endPointTarget;
                 (void)RuleComn_rootPoint(piece, joined, target, true);

@@ -90,7 +90,8 @@ bool RefusedInSection(CDrag& drag, const host::ObjectIdList& routeParts, host::O
 host::Point3d LocOwnEnd(host::ObjectId piece)
 {
     host::Point3d freeEnd;
-    if (RuleComn_isRootParts(piece, 0, &freeEnd, nullptr, 0, nullptr, nullptr, nullptr) == 1)
+    if (RuleComn_isRootParts(piece, 0, &freeEnd, nullptr, kLocRouteGroupKind, nullptr, nullptr,
+                             nullptr) == 1)
         return freeEnd;
     host::Point3d first;
     host::Point3d second;
@@ -199,9 +200,6 @@ int TakeLocatedPart(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& 
         snap = SnapOnPiece(drag, routeParts, palette, state, part);
         ends = true;
     } else if (kind == kLocEquipmentKind) {
-        const host::ObjectId group = RuleComn_getGroupID(part, kLocRouteGroupKind);
-        if (state.routeGroup.IsNull())
-            state.routeGroup = group;
         snap = LocNearestConnectPoint(part, drag.point);
         (void)KDuctCore_FitStartFittingToTarget(&drag, routeParts, palette, snap);
         ends = true;
@@ -213,8 +211,8 @@ int TakeLocatedPart(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& 
         }
         host::Point3d reference = drag.point;
         host::Point3d freePoint;
-        if (RuleComn_isRootParts(part, 0, &freePoint, nullptr, 1, nullptr, &reference, nullptr) >
-            0) {
+        if (RuleComn_isRootParts(part, 1, &freePoint, nullptr, kLocRouteGroupKind, nullptr,
+                                 &reference, nullptr) > 0) {
             snap = freePoint;
             (void)KDuctCore_FitStartFittingToTarget(&drag, routeParts, palette, snap);
             ends = true;

@@ -360,6 +360,45 @@ TEST_F(KDuctSegmentDragTest, APieceAtThirtyDegreesSnapsInStepsOfFifteen)
     EXPECT_NEAR(std::atan2(snap.y, snap.x - 1000) * 180.0 / std::acos(-1.0), 60.0, 1e-6);
 }
 
+TEST_F(KDuctSegmentDragTest, EquipmentAndSymbolsSnapToTheirNearestFreeConnectionPoint)
+{
+    struct Case {
+        const wchar_t* name;
+        bool freePoint;  // a symbol whose only point is taken has none
+        bool ends;
+    };
+    const Case cases[] = {
+        {L"KK-0001", true, true},   // equipment
+        {L"RBL-0001", true, true},  // an elbow symbol
+        {L"RBL-0002", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        flex::ResetKDuctDragSetupState();
+        palette.m_routePartIds.clear();
+        const host::ObjectId start =
+            builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
+        const host::ObjectId part =
+            builder->PartAt(c.name, {3000, 0, 0}, {{2900, 0, 0}, {3000, 100, 0}}, 2, kRoundPiece);
+        if (!c.freePoint) {
+            const host::ObjectId before =
+                builder->Piece(L"RT-0003", {2000, 0, 0}, {2900, 0, 0}, 2, kRoundPiece);
+            const host::ObjectId after =
+                builder->Piece(L"RT-0004", {3000, 100, 0}, {3000, 900, 0}, 2, kRoundPiece);
+            (void)builder->Group(L"RTGR00009", {before, part, after});
+        }
+        StartOnPiece(start, {1000, 0, 0});
+        EXPECT_EQ(PickAt(part, {2950, 10, 0}), 0);
+        EXPECT_EQ(drag->Data().locateMode, 0);
+        EXPECT_EQ(drag->Data().terminate, c.ends ? 1 : 0);
+        EXPECT_EQ(State().locatedTarget == part, c.ends);
+        if (c.ends) {
+            EXPECT_TRUE(Same(drag->Data().terminatePoint, host::Point3d(2900, 0, 0)));
+        }
+        drag->Data().terminate = 0;
+    }
+}
+
 TEST_F(KDuctSegmentDragTest, TheCrossAngleOptionSnapsToTheCrossingAtOneHundredThirtyFive)
 {
     struct Case {
