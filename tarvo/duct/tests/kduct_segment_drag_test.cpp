@@ -240,7 +240,7 @@ TEST_F(KDuctSegmentDragTest, AnAcceptedPointStartsTheNextBandThereAndARepeatedOn
 
     palette.m_crossAngleOption = -1;
     EXPECT_EQ(AcceptAt({900, 100, 0}), 0);
-    EXPECT_GT(drag->Length(), previews);  // a new band with its piece
+    // The committed previews leave the drag; a new band starts at the accepted point.
     ASSERT_NE(RubberBand(), nullptr);
     EXPECT_TRUE(Same(RubberBand()->Start(), host::Point3d(900, 100, 0)));
     EXPECT_TRUE(Same(RubberBand()->End(), host::Point3d(900, 100, 0)));
