@@ -513,6 +513,46 @@ TEST_F(KDuctSegmentDragTest, APlanMoveAsksForTheFittingPreviewByTheLastPiece)
     }
 }
 
+TEST_F(KDuctSegmentDragTest, AHeightMovedFromASlopedStartBecomesALevelChangeRequest)
+{
+    struct Case {
+        const char* what;
+        int direction;
+        const wchar_t* height;
+        int riser;
+        int request;
+        int countdown;
+        int riserMode;
+    };
+    const Case cases[] = {
+        {"falling start, lower height", 1, L"2300", 0, 2, 2, 0},
+        {"rising start, higher height", 2, L"2700", 2, 1, 2, 2},
+        {"falling start, higher height: no request", 1, L"2700", 1, 0, 0, 0},
+    };
+    int symbol = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        flex::ResetKDuctDragSetupState();
+        palette.m_routePartIds.clear();
+        palette.m_levelChangeRequest = 0;
+        const host::ObjectId piece =
+            builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
+        StartOnPiece(piece, {1000, 0, 0});
+        InsertFirstSymbol(L"RBL-" + std::to_wstring(++symbol), {1000, 0, 0});
+        State().levelChangeDirection = c.direction;
+        State().riserFlag = 1;
+        palette.m_levelChangeBaseValue = 2500;
+        palette.m_strFL = c.height;
+        palette.m_equipmentRiser.selection = c.riser;
+        EXPECT_EQ(MoveTo({1000, 800, 0}), 0);
+        EXPECT_EQ(palette.m_levelChangeRequest, c.request);
+        EXPECT_EQ(State().levelChangeCountdown, c.countdown);
+        EXPECT_EQ(State().riserMode, c.riserMode);
+        // "有" keeps the riser flag (the route's only part is no equipment); others clear it.
+        EXPECT_EQ(State().riserFlag, c.riser == 1 ? 1 : 0);
+    }
+}
+
 TEST_F(KDuctSegmentDragTest, TheEndPointCallbackSetsTheLastPieceToTheFittedPointOnce)
 {
     const host::ObjectId piece =
