@@ -196,7 +196,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "直管.csv", L"直管",
                                               {L"S016|MARU|1", L"S041|MARU|1", L"S120|0|6",
                                                L"S401|0|6", L"S402|0|6", L"S304|0|6",
-                                               L"S013|x|1", L"S014|x|1"}));
+                                               L"S013|x|1", L"S014|x|1", L"S390|0|6"}));
         ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "角直管.csv", L"角直管",
                                               {L"S016|KAKU|1", L"S041|KAKU|1", L"S401|0|6"}));
         ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "継手.csv", L"継手",
@@ -566,6 +566,54 @@ TEST_F(KDuctCommitRecordsTest, RiserSizesAreCompletedFromTheListThenThePalette)
     memories.riserS120 = L"999";
     KDuctCore_ResetRiserSizesFromLastPiece();
     EXPECT_EQ(memories.riserS120, L"150");
+}
+
+TEST_F(KDuctCommitRecordsTest, APieceAfterEquipmentRecordsTheHeightDifference)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* equipmentHeight;
+        const wchar_t* s390;
+    };
+    const Case cases[] = {{"equipment 200 below", L"2300", L"200"},
+                          {"equipment 150 above", L"2650", L"150"},
+                          {"equal heights leave the template's value", L"2500", L"0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId equipment = builder->PartAt(L"KK-001", {-500, 0, 0}, {{0, 0, 0}},
+                                                         std::nullopt,
+                                                         {{L"S401", c.equipmentHeight}});
+        const host::ObjectId piece = Piece();
+        Write(piece, kPieceTemplate, true, 0, {equipment});
+        EXPECT_EQ(Attr(piece, L"S401"), L"2500");
+        EXPECT_EQ(Attr(piece, L"S390"), c.s390);
+    }
+    // A symbol after equipment gets no difference.
+    const host::ObjectId equipment =
+        builder->PartAt(L"KK-001", {-500, 0, 0}, {{0, 0, 0}}, std::nullopt, {{L"S401", L"2300"}});
+    const host::ObjectId elbow = Symbol(L"RBL-001");
+    Write(elbow, kPieceTemplate, false, 0, {equipment});
+    EXPECT_EQ(Attr(elbow, L"S390"), L"0");
+}
+
+TEST_F(KDuctCommitRecordsTest, TheRiserConnectionIsMadeFromTheRememberedRecords)
+{
+    const host::ObjectId start =
+        builder->PartAt(L"KK-001", {0, 0, 0}, {{0, 0, 0}}, std::nullopt, {{L"S401", L"2500"}});
+    const host::ObjectId end =
+        builder->PartAt(L"KK-002", {0, 0, 0}, {{0, 0, 0}}, std::nullopt, {{L"S401", L"3100"}});
+    const host::ObjectId piece = Piece();
+    Write(piece, kPieceTemplate, true);
+    auto& memories = KDuctCommitMemoryState();
+    memories.riserS120 = L"175";
+    const host::ObjectId group = builder->Group(L"*", {start, piece});
+    host::ObjectId symbol;
+    ASSERT_EQ(KDuctCore_MakeRiserConnection(symbol, group, start, end), 0);
+    ASSERT_FALSE(symbol.IsNull());
+    EXPECT_EQ(Attr(symbol, L"S120"), L"175") << "the remembered size";
+    EXPECT_EQ(Attr(symbol, L"S401"), L"2500") << "from the start part up";
+    EXPECT_EQ(Attr(symbol, L"S304"), L"600");
+    EXPECT_EQ(Records(symbol, kxcomn::kLinkApp), Records(piece, kxcomn::kLinkApp));
 }
 
 // ---- The route core's record-side services ----
