@@ -629,6 +629,12 @@ TEST_F(KDuctCommitRecordsTest, RecordSideServices)
     EXPECT_EQ(KDuctCore_ReadRoutePartsTable(L"丸ダクト", L"..", L"S016", value), -1);
     EXPECT_EQ(value, L"") << "no path out of the library";
 
+    duct::flex::KDuctEngine().paraLists[2] = {L"丸ﾎｯﾊﾟｰ", L"REVE:1"};
+    KDuctCore_SetRouteAttrKind(4);
+    EXPECT_EQ(KDuctCore_GetReveValue(Symbol(L"RBH-001"), 2), 1);
+    EXPECT_EQ(KDuctCore_GetReveValue(Symbol(L"RBL-001"), 2), 0) << "an elbow has no REVE";
+    EXPECT_EQ(KDuctCore_GetRouteAttrKind(), 4) << "the engine's list kind stays";
+
     EXPECT_TRUE(KDuctCore_IsRiserTee(Symbol(L"RBST-001")));
     EXPECT_TRUE(KDuctCore_IsRiserTee(Symbol(L"RBSL-001")));
     EXPECT_FALSE(KDuctCore_IsRiserTee(Symbol(L"RBS-001")));
