@@ -1,6 +1,7 @@
 // The records of parts the flexible-duct route commit makes: the link record, the attribute
 // record from the part's template (start height, slope, name field, type and material, symbol
 // items), the parameter record, the route memories, and the start-height rules themselves.
+#include "tarvo/app/process_state.h"
 #include "tarvo/duct/flex/detail/kduct_commit_height.h"
 #include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
@@ -614,6 +615,18 @@ TEST_F(KDuctCommitRecordsTest, TheRiserConnectionIsMadeFromTheRememberedRecords)
     EXPECT_EQ(Attr(symbol, L"S401"), L"2500") << "from the start part up";
     EXPECT_EQ(Attr(symbol, L"S304"), L"600");
     EXPECT_EQ(Records(symbol, kxcomn::kLinkApp), Records(piece, kxcomn::kLinkApp));
+}
+
+TEST_F(KDuctCommitRecordsTest, TheProcessResetForgetsTheRouteMemories)
+{
+    const host::ObjectId piece = Piece();
+    Write(piece, kPieceTemplate, true);
+    ASSERT_EQ(KDuctCommitMemoryState().lastPiece, piece);
+    ResetProcessState();
+    const auto& memories = KDuctCommitMemoryState();
+    EXPECT_TRUE(memories.lastPiece.IsNull());
+    EXPECT_TRUE(memories.heldLinkText.empty());
+    EXPECT_TRUE(memories.riserPieceRecord.empty());
 }
 
 // ---- The route core's record-side services ----
