@@ -434,9 +434,34 @@ TEST_F(KDuctCommitRecordsTest, APartMadeWhileJoiningTakesTheLocatedPartsTypeAndM
         EXPECT_EQ(Attr(id, L"S458"), L"GI01") << "the attribute-ID table's code";
     }
     State().joinFlag = false;  // the join is over: the palette's again
+    pass = {};
+    pass.census = &census;
     const host::ObjectId next = Piece();
     Write(next, kPieceTemplate, true);
     EXPECT_EQ(Attr(next, L"STYP"), L"フレキシブルダクト");
+}
+
+TEST_F(KDuctCommitRecordsTest, TheJointOfAJoinTakesTheTypeOfTheTargetItAppended)
+{
+    // The join appends its target to the route part list and clears the located target before
+    // it commits the joint.
+    const host::ObjectId earlier = Piece();
+    const host::ObjectId target = builder->Piece(L"RTM-009", {0, 0, 0}, {0, 1000, 0},
+                                                 std::nullopt,
+                                                 {{L"STYP", L"一般"}, {L"SZAI", L"亜鉛鉄板"}});
+    State().locatedTarget = {};
+    State().joinFlag = true;
+    host::ObjectIdList route{earlier, target};
+    const host::ObjectId elbow = Symbol(L"RBL-001");
+    Write(elbow, kFittingTemplate, false, 0, route);
+    route.push_back(elbow);
+    const host::ObjectId piece = Piece();
+    Write(piece, kPieceTemplate, true, 0, route);
+    for (const host::ObjectId id : {elbow, piece}) {
+        EXPECT_EQ(Attr(id, L"STYP"), L"一般");
+        EXPECT_EQ(Attr(id, L"SZAI"), L"亜鉛鉄板");
+    }
+    EXPECT_EQ(pass.joinTarget, target);
 }
 
 TEST_F(KDuctCommitRecordsTest, APartWithoutTemplateKeepsOnlyItsLinkAndParameterRecords)
