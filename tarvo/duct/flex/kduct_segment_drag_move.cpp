@@ -3,6 +3,7 @@
 // the fitting builders read, and the fitting preview at the route's last part.
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
