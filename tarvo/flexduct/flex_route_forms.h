@@ -66,8 +66,9 @@ bool KDuctCore_IsRiserTee(host::ObjectId part);
 // S120 of record := the drag's current diameter ("%d"), or the palette's D text when both are
 // equal as whole numbers. 0.
 int KDuctCore_SetCurrentDiameterAttr(const CKDuctView& palette, host::StringList& record);
-// The value of attribute attrId in the use's table "<parts><route folder>\<division>\<use>\
-// <use>.csv". 0; -1 (value emptied) when the table or the value is missing.
+// The value of attribute attrId in the use's table, the file "<use>.csv" in the folder
+// <parts><route folder>\<division>\<use>. 0; -1 (value emptied) when the table or the value is
+// missing.
 int KDuctCore_ReadRoutePartsTable(const std::wstring& division, const std::wstring& useName,
                                   const std::wstring& attrId, std::wstring& value);
 // The value of attrId in the template of the first straight-piece preview after index. 0; -1
