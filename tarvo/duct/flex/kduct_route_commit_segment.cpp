@@ -124,7 +124,10 @@ void LayOutSegmentPiece(const KDuctCommitRun& run, host::Entity* entity, const h
     (void)KDuctCore_DrawPieceBlock(&line, a, b, entity, host::WtoF(palette.m_strSizeD.c_str()),
                                    false, false, run.materialNumber, false, nullptr, 0, 0.0,
                                    palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
-                                   palette.m_strSizeH.c_str(), height.c_str(), nullptr, nullptr,
+                                   palette.m_strSizeH.c_str(), height.c_str(),
+                                   palette.m_strUseCode.empty() ? nullptr
+                                                                : palette.m_strUseCode.c_str(),
+                                   nullptr,
                                    nullptr, 0, L"ANSI31", secondHeight);
 }
 
