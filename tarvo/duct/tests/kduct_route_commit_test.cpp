@@ -4,6 +4,7 @@
 // the drag are left as the next segment needs them.
 #include "kduct_drag_fixture.h"
 
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
@@ -18,6 +19,8 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,7 +50,37 @@ protected:
         KDuctDragTest::SetUp();
         duct::flex::RegisterKDuctPieceMakers();
         palette.m_lineToggle = true;
+        palette.m_strUseCode = L"SA";
+        const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+        std::filesystem::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(WriteTemplate(
+            folder / "直管.csv", L"直管",
+            {L"S016|MARU|1", L"S041|MARU|1", L"S120|0|6", L"S401|0|6", L"S402|0|6", L"S304|0|6"}));
+        host::ClearFileCache();
+        palette.m_previewTag = kPieceTemplate;
         (void)KDuctCore_Take3DModelQueue();
+    }
+
+    static constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+    // An attribute template of one part whose items are "ID|value|type", numbered in order.
+    void WriteTemplate(const std::filesystem::path& path, const std::wstring& name,
+                       const std::vector<std::wstring>& items)
+    {
+        std::wstring text;
+        int number = 1;
+        for (const std::wstring& item : items)
+            text += name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) +
+                    L"|1|\n";
+        auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(path, *bytes);
+    }
+    static std::wstring AttrOf(host::ObjectId part, const wchar_t* id)
+    {
+        std::wstring value;
+        DuctCore_GetAttrValue(part, id, value);
+        return value;
     }
 
     // The drag's previews of one segment: the piece block and its line, shown as the double-line
@@ -148,6 +182,19 @@ TEST_F(KDuctRouteCommit, TheFirstBandBecomesOneDoubleLinePieceInANewAnonymousGro
     std::wstring groupName;
     ASSERT_EQ(RootComn_GetGroupNameFromGroupOid(group, groupName), 0);
     EXPECT_EQ(groupName.rfind(L"*", 0), 0u) << groupName;
+
+    // Its records: route kind 2, the template's items with the band's length and the flexible
+    // mark, and the last piece height taken from them.
+    const auto link = hostutil::XDataStrings(piece, L"KX_LINK");
+    ASSERT_TRUE(link && !link->empty());
+    EXPECT_EQ(link->front().rfind(L"2|", 0), 0u) << link->front();
+    EXPECT_EQ(AttrOf(piece, L"S016"), L"MARU");
+    EXPECT_EQ(AttrOf(piece, L"S304"), L"1000");
+    EXPECT_EQ(AttrOf(piece, L"$P0K"), L"1");
+    EXPECT_EQ(AttrOf(piece, L"S401"), L"2500");
+    EXPECT_TRUE(State().lastPieceHeightSet);
+    EXPECT_EQ(State().lastPieceHeight, 2500.0);
+    EXPECT_EQ(RuleComn_getGroupID(piece, 2), group);
 
     EXPECT_EQ(palette.m_undoIds, host::ObjectIdList{piece});
     const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
