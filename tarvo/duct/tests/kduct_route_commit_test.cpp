@@ -10,6 +10,8 @@
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
+#include "tarvo/app/plugin_settings.h"
+
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -26,6 +28,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/linetype_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
@@ -142,6 +145,23 @@ protected:
         EXPECT_EQ(RootComn_GetGroupMember(group, members), 0);
         std::sort(members.begin(), members.end());
         return members;
+    }
+    // The lines a hidden-line cut left in the part's block to restore it by.
+    static int HiddenLineCount(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return -1;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return -1;
+        int count = 0;
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto line = host::OpenForRead<host::Line>(id);
+            if (line && host::EqualCaseless(line->Layer(), L"_KX_RECOVER"))
+                ++count;
+        }
+        return count;
     }
     static bool Erased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
 
@@ -347,6 +367,39 @@ TEST_F(KDuctRouteCommit, AnRbvSymbolFirstOnAOnePieceRouteCutsItOnlyAlongThePiece
         EXPECT_EQ(NameOf(parts.back()).rfind(L"RBV", 0), 0u);
         EXPECT_EQ(Erased(piece), c.cuts);
         EXPECT_EQ(parts.front() != piece, c.cuts);
+    }
+}
+
+TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
+{
+    Settings().autoHide = true;
+    Settings().hideWidth1 = 50;
+    Settings().hideWidth2 = 100;
+    Settings().autoHideLinetype = L"HIDE-DOTX1";
+    {
+        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
+    }
+    for (const int flag : {1, 0}) {
+        SCOPED_TRACE(flag);
+        palette.m_routePartIds.clear();
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        const double y = flag == 1 ? 0.0 : 5000.0;  // the rounds do not cross
+        palette.m_strFL = L"2500";
+        Band({0, y, 0}, {1000, y, 0});
+        ASSERT_EQ(Commit(), 0);
+        ASSERT_EQ(palette.m_routePartIds.size(), 1u);
+        const host::ObjectId upper = palette.m_routePartIds[0];
+        // A lower piece crossing it, in the same route.
+        palette.m_strFL = L"1000";
+        Band({500, y - 500, 0}, {500, y + 500, 0});
+        ASSERT_EQ(Commit(flag), 0);
+        ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+        const host::ObjectId lower = palette.m_routePartIds[1];
+        ASSERT_NE(lower, upper);
+        EXPECT_EQ(HiddenLineCount(lower) > 0, flag == 1);
     }
 }
 
