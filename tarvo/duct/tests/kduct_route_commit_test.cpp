@@ -370,6 +370,26 @@ TEST_F(KDuctRouteCommit, AnRbvSymbolFirstOnAOnePieceRouteCutsItOnlyAlongThePiece
     }
 }
 
+TEST_F(KDuctRouteCommit, ATeeOnThePieceSplitsItAndJoinsTheRoute)
+{
+    const host::ObjectId piece = FirstPiece();
+    Symbol(L"RBT-TEST", {{400, 0, 0}, {600, 0, 0}, {500, 200, 0}});
+    ASSERT_EQ(Commit(), 0);
+
+    EXPECT_TRUE(Erased(piece));
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 3u);
+    const auto [firstStart, firstEnd] = RoutePoints(parts[0]);
+    EXPECT_TRUE(Same(firstStart, {0, 0, 0}));
+    EXPECT_TRUE(Same(firstEnd, {400, 0, 0}));
+    const auto [secondStart, secondEnd] = RoutePoints(parts[1]);
+    EXPECT_TRUE(Same(secondStart, {600, 0, 0}));
+    EXPECT_TRUE(Same(secondEnd, {1000, 0, 0}));
+    EXPECT_EQ(NameOf(parts[2]).rfind(L"RBT", 0), 0u);
+    EXPECT_EQ(palette.m_undoIds, parts);
+    EXPECT_EQ(MembersOf(State().routeGroup).size(), 3u);
+}
+
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
 {
     Settings().autoHide = true;
