@@ -390,6 +390,37 @@ TEST_F(KDuctRouteCommit, ATeeOnThePieceSplitsItAndJoinsTheRoute)
     EXPECT_EQ(MembersOf(State().routeGroup).size(), 3u);
 }
 
+TEST_F(KDuctRouteCommit, ANewElbowAtTheRoutesElbowTakesItsPlace)
+{
+    const host::ObjectId piece = FirstPiece();
+    // What the route starts from holds the piece's first end.
+    (void)builder->PartAt(L"RBL-START", {0, 0, 0}, {{0, 0, 0}, {0, -200, 0}}, 2);
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-OLD", {1000, 0, 0}, {{1000, 0, 0}, {1000, 200, 0}}, 2);
+    std::wstring groupName;
+    ASSERT_EQ(RootComn_AddGroupMember(State().routeGroup, elbow, groupName), 0);
+    palette.m_routePartIds.push_back(elbow);
+    palette.m_undoIds.push_back(elbow);
+
+    // The new elbow turns the other way at the same point.
+    Symbol(L"RBL-NEW", {{1000, 0, 0}, {1000, -200, 0}});
+    ASSERT_EQ(Commit(), 0);
+
+    EXPECT_TRUE(Erased(elbow));
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(KDuctCore_GetPartKind(parts[0]), 1);
+    EXPECT_EQ(Erased(piece), parts[0] != piece);
+    const auto [start, end] = RoutePoints(parts[0]);
+    EXPECT_TRUE(Same(start, {0, 0, 0}));
+    EXPECT_TRUE(Same(end, {1000, 0, 0}));
+    EXPECT_EQ(NameOf(parts[1]).rfind(L"RBL-NEW", 0), 0u);
+    EXPECT_EQ(std::count(palette.m_undoIds.begin(), palette.m_undoIds.end(), elbow), 0);
+    EXPECT_EQ(std::count(palette.m_routeGroupIds.begin(), palette.m_routeGroupIds.end(),
+                         State().routeGroup),
+              1);
+}
+
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
 {
     Settings().autoHide = true;
