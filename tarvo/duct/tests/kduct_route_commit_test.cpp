@@ -97,7 +97,8 @@ protected:
     }
     // A symbol preview: a reference (outside the drawing) to a block of the name with connection
     // points, tagged with its template.
-    void Symbol(const std::wstring& name, const std::vector<Point3d>& ports)
+    void Symbol(const std::wstring& name, const std::vector<Point3d>& ports,
+                const std::wstring& program = {})
     {
         auto record = std::make_unique<host::BlockRecord>(name);
         for (const Point3d& port : ports) {
@@ -111,7 +112,13 @@ protected:
         ASSERT_TRUE(table);
         const auto id = table->GetId(name);
         ASSERT_TRUE(id);
-        (void)drag->Append(new host::BlockReference(Point3d(), *id), L"HXX symbol.csv");
+        auto reference = std::make_unique<host::BlockReference>(Point3d(), *id);
+        if (!program.empty()) {
+            ASSERT_EQ(reference->SetXData({{1001, std::wstring(L"KX_DUCTPARA")},
+                                           {1000, L"複線PG:" + program}}),
+                      host::Status::Ok);
+        }
+        (void)drag->Append(reference.release(), L"HXX symbol.csv");
     }
     int Commit(int flag = 1)
     {
@@ -419,6 +426,32 @@ TEST_F(KDuctRouteCommit, ANewElbowAtTheRoutesElbowTakesItsPlace)
     EXPECT_EQ(std::count(palette.m_routeGroupIds.begin(), palette.m_routeGroupIds.end(),
                          State().routeGroup),
               1);
+}
+
+TEST_F(KDuctRouteCommit, ARiserEndOfTheDoubleLineRiserProgramsLeavesThePieceUncut)
+{
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* program;
+        bool cuts;
+    };
+    const Case cases[] = {
+        {L"RBSTD-A", L"LJD461", false},
+        {L"RBSTU-B", L"LJD141", false},
+        {L"RBSTD-C", L"LJD120", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        palette.m_routePartIds.clear();
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        const host::ObjectId piece = FirstPiece();
+        Symbol(c.name, {{400, 0, 0}, {600, 0, 0}}, c.program);
+        ASSERT_EQ(Commit(), 0);
+        EXPECT_EQ(Erased(piece), c.cuts);
+        ASSERT_FALSE(palette.m_routePartIds.empty());
+        EXPECT_EQ(NameOf(palette.m_routePartIds.back()).rfind(c.name, 0), 0u);
+    }
 }
 
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
