@@ -1,17 +1,5 @@
 // The commit of a symbol or fitting preview: the block added to the drawing and joined to the
 // route's last part, which the route rules cut at it, or which it takes the place of.
-#include "tarvo/duct/flex/kduct_route_commit_run.h"
-
-#include "tarvo/duct/flex/kduct_drag_setup.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/resources.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -25,6 +13,15 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_route_commit_run.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
@@ -197,8 +194,8 @@ void CutNeighbour(KDuctCommitRun& run, host::ObjectId block, host::ObjectId neig
     const bool levelChangeTee = detail == 3 || detail == 52;
     host::ObjectIdList made;
     if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, neighbour, block, made,
-                             &run.palette->m_routeGroupIds, kCommitRouteKind, levelChangeTee,
-                             false, false) != 0 ||
+                             &run.palette->m_routeGroupIds, kCommitRouteKind, levelChangeTee, false,
+                             false) != 0 ||
         made.empty())
         return;
     if (made.size() == 2 && state.levelChangeCountdown == 2 && state.riserMode != 0) {

@@ -2,24 +2,22 @@
 // route piece grouped in an anonymous route group, a collinear segment merges into the last piece
 // by the REDUCER rule, symbols cut the piece they sit on or not, and the lists, the 3D queue and
 // the drag are left as the next segment needs them.
-#include "kduct_drag_fixture.h"
-
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
-#include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/plugin_settings.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
+#include "kduct_drag_fixture.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
@@ -73,8 +71,8 @@ protected:
         std::wstring text;
         int number = 1;
         for (const std::wstring& item : items)
-            text += name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) +
-                    L"|1|\n";
+            text +=
+                name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
         auto bytes = host::Encode(text, host::TextEncoding::Cp932);
         ASSERT_TRUE(bytes);
         WriteBytes(path, *bytes);
@@ -114,8 +112,8 @@ protected:
         ASSERT_TRUE(id);
         auto reference = std::make_unique<host::BlockReference>(Point3d(), *id);
         if (!program.empty()) {
-            ASSERT_EQ(reference->SetXData({{1001, std::wstring(L"KX_DUCTPARA")},
-                                           {1000, L"複線PG:" + program}}),
+            ASSERT_EQ(reference->SetXData(
+                          {{1001, std::wstring(L"KX_DUCTPARA")}, {1000, L"複線PG:" + program}}),
                       host::Status::Ok);
         }
         (void)drag->Append(reference.release(), L"HXX symbol.csv");
@@ -258,12 +256,24 @@ TEST_F(KDuctRouteCommit, ACollinearSegmentMergesByTheReducerRule)
         bool merges;
     };
     const Case cases[] = {
-        {"REDUCER OFF, the palette's diameter: one piece", "REDUCER=OFF", L"MARU", L"150",
-         {2000, 0, 0}, true},
-        {"REDUCER OFF, another diameter: a second piece", "REDUCER=OFF", L"MARU", L"200",
-         {2000, 0, 0}, false},
-        {"REDUCER OFF, a rectangular piece whatever its size", "REDUCER=OFF", L"KAKU", L"200",
-         {2000, 0, 0}, true},
+        {"REDUCER OFF, the palette's diameter: one piece",
+         "REDUCER=OFF",
+         L"MARU",
+         L"150",
+         {2000, 0, 0},
+         true},
+        {"REDUCER OFF, another diameter: a second piece",
+         "REDUCER=OFF",
+         L"MARU",
+         L"200",
+         {2000, 0, 0},
+         false},
+        {"REDUCER OFF, a rectangular piece whatever its size",
+         "REDUCER=OFF",
+         L"KAKU",
+         L"200",
+         {2000, 0, 0},
+         true},
         {"reducers on, another diameter: one piece", "", L"MARU", L"200", {2000, 0, 0}, true},
         {"a turn is no continuation", "", L"MARU", L"150", {1000, 700, 0}, false},
     };
