@@ -35,7 +35,7 @@ namespace tarvo::duct::flex {
 
 namespace {
 
-constexpr int kEquipmentDetail = 0;
+constexpr int kCommitEquipmentDetail = 0;
 
 bool CommitInSectionDrawing()
 {
@@ -65,11 +65,11 @@ void RememberCommitEquipment(const KDuctCommitRun& run)
 {
     const host::ObjectIdList& parts = *run.routeParts;
     const KDuctDragState& state = KDuctDragSetupState().drag;
-    if (parts.size() == 1 && KDuctCore_GetPartKindDetail(parts[0]) == kEquipmentDetail) {
+    if (parts.size() == 1 && KDuctCore_GetPartKindDetail(parts[0]) == kCommitEquipmentDetail) {
         KDuctCore_RememberRouteEquipment(parts[0], false, *run.palette);
         KDuctCore_Make3DModel(parts[0], 2, 1);
     } else if (state.endRiser && parts.size() > 1 &&
-               KDuctCore_GetPartKindDetail(parts.back()) == kEquipmentDetail) {
+               KDuctCore_GetPartKindDetail(parts.back()) == kCommitEquipmentDetail) {
         KDuctCore_RememberRouteEquipment(parts.back(), true, *run.palette);
         KDuctCore_Make3DModel(parts.back(), 2, 1);
     }

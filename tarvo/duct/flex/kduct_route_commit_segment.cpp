@@ -44,10 +44,10 @@ namespace tarvo::duct::flex {
 
 namespace {
 
-constexpr int kEquipmentKind = 0;
-constexpr int kPieceKind = 1;
-constexpr int kTeeKind = 3;
-constexpr int kHopperKind = 10;
+constexpr int kCommitEquipmentKind = 0;
+constexpr int kCommitPieceKind = 1;
+constexpr int kCommitTeeKind = 3;
+constexpr int kCommitHopperKind = 10;
 
 // The line a segment is committed along: a line preview itself, the line after an "RTM" block,
 // or the line between an "RT" block's first two connection points (made here).
@@ -256,7 +256,7 @@ KDuctCommitOutcome AddSegment(KDuctCommitRun& run, host::Entity* entity, const S
     outcome.lengthText = std::move(lengthText);
     const host::ObjectIdList& parts = *run.routeParts;
     if (!parts.empty()) {
-        if (KDuctCore_GetPartKind(parts.back()) == kEquipmentKind)
+        if (KDuctCore_GetPartKind(parts.back()) == kCommitEquipmentKind)
             (void)RuleComn_kikiHide(parts.back(), outcome.part);
         if (const host::ObjectId group = RuleComn_getGroupID(parts.back(), kCommitRouteKind);
             !group.IsNull()) {
@@ -291,12 +291,12 @@ KDuctCommitOutcome KDuctCommitSegment(KDuctCommitRun& run, int index, host::Enti
     }
     const host::ObjectId last = parts.back();
     const int lastKind = KDuctCore_GetPartKind(last);
-    if (lastKind == kEquipmentKind) {
+    if (lastKind == kCommitEquipmentKind) {
         if (segment->block)
             LayOutSegmentPiece(run, entity, line, nullptr);
         return AddSegment(run, entity, *segment, lengthText);
     }
-    if (lastKind == kPieceKind) {
+    if (lastKind == kCommitPieceKind) {
         if (ContinuesRoutePiece(*run.palette, last, line) && MergeIntoRoutePiece(run, last, line))
             return {};
         // The drag laid the block out in preview form only (its fixed content): added so, the
@@ -321,9 +321,9 @@ KDuctCommitOutcome KDuctCommitSegment(KDuctCommitRun& run, int index, host::Enti
                              (state.levelChangeDirection == 1 || state.levelChangeDirection == 2);
     if (segment->block)
         LayOutSegmentPiece(run, entity, line, levelChange ? &levelChangeHeight : nullptr);
-    if (lastKind == kHopperKind && state.lastPartKind == 2)
+    if (lastKind == kCommitHopperKind && state.lastPartKind == 2)
         RebuildFirstPartToHopper(run, line);
-    if (lastKind == kTeeKind && KDuctCommitNameBegins(KDuctCommitPartName(last), L"RBTH") &&
+    if (lastKind == kCommitTeeKind && KDuctCommitNameBegins(KDuctCommitPartName(last), L"RBTH") &&
         state.lastPartKind == 2 && parts.size() > 2 && MergeThroughTee(run, line))
         return {};
     return AddSegment(run, entity, *segment, lengthText);

@@ -35,7 +35,7 @@ namespace tarvo::duct::flex {
 
 namespace {
 
-constexpr int kRoutePieceKind = 1;
+constexpr int kCommitRoutePieceKind = 1;
 
 void AddGroupOnce(host::ObjectIdList& groups, host::ObjectId group)
 {
@@ -62,9 +62,9 @@ std::vector<host::Point3d> CommitConnectPoints(host::ObjectId part)
     return points;
 }
 
-int WholeDegrees(const host::Point3d& from, const host::Point3d& to)
+int CommitWholeDegrees(const host::Point3d& from, const host::Point3d& to)
 {
-    return static_cast<int>(KxComn_C4O5I(RootComn_Get2PointAngle(from, to))) % 360;
+    return static_cast<int>(KxComn_C4O5I(RootComn_Get2PointAngle(to, from))) % 360;
 }
 
 // The neighbouring part: the list's last part, or the part three from the end while the route
@@ -139,8 +139,8 @@ bool RunsAlongPiece(host::ObjectId block, const host::Point3d& pieceStart,
     const std::vector<host::Point3d> points = CommitConnectPoints(block);
     if (points.size() < 2)
         return false;
-    const int blockAngle = WholeDegrees(points[0], points[1]);
-    const int pieceAngle = WholeDegrees(pieceStart, pieceEnd);
+    const int blockAngle = CommitWholeDegrees(points[0], points[1]);
+    const int pieceAngle = CommitWholeDegrees(pieceStart, pieceEnd);
     return blockAngle == pieceAngle || blockAngle == (pieceAngle + 180) % 360;
 }
 
@@ -169,7 +169,7 @@ bool ShouldCutNeighbour(KDuctCommitRun& run, int index, host::ObjectId block,
 {
     host::ObjectIdList& parts = *run.routeParts;
     bool cut = true;
-    if (parts.size() >= 2 && KDuctCore_GetPartKind(parts[parts.size() - 2]) > kRoutePieceKind) {
+    if (parts.size() >= 2 && KDuctCore_GetPartKind(parts[parts.size() - 2]) > kCommitRoutePieceKind) {
         cut = !MoveOntoSymbolBefore(run, block, pieceStart);
     } else if (parts.size() < 2 && run.census.rbvFirst && KDuctCommitNameBegins(name, L"RBV")) {
         cut = RunsAlongPiece(block, pieceStart, pieceEnd);
