@@ -464,6 +464,47 @@ TEST_F(KDuctRouteCommit, ARiserEndOfTheDoubleLineRiserProgramsLeavesThePieceUncu
     }
 }
 
+TEST_F(KDuctRouteCommit, ARiserCommitFromEquipmentAddsTheConnectingRiserSymbol)
+{
+    struct Case {
+        const char* name;
+        int risers;  // "RBS" previews before the band
+        bool connects;
+    };
+    const Case cases[] = {
+        {"two risers: a riser commit", 2, true},
+        {"one riser without the riser flag: none", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId equipment = builder->PartAt(L"KK-E", {0, 0, 0}, {{0, 0, 0}}, 0);
+        palette.m_routePartIds = {equipment};
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        for (int i = 0; i < c.risers; ++i)
+            Symbol(L"RBS-" + std::to_wstring(c.risers) + L"-" + std::to_wstring(i),
+                   {{100.0 * i, 0, 0}, {100.0 * (i + 1), 0, 0}});
+        const double start = 100.0 * c.risers;
+        Band({start, 0, 0}, {start + 1000, 0, 0});
+        (void)KDuctCore_Take3DModelQueue();
+        ASSERT_EQ(Commit(), 0);
+
+        const host::ObjectIdList& parts = palette.m_routePartIds;
+        const host::ObjectIdList& undo = palette.m_undoIds;
+        ASSERT_EQ(parts.size(), 2u + static_cast<std::size_t>(c.risers));
+        ASSERT_EQ(undo.size(), c.connects ? 2u : 1u);
+        EXPECT_EQ(undo.back(), parts.back());
+        if (c.connects) {
+            // Before the undo list's last entry, outside the route part list, queued for 3D.
+            const host::ObjectId riser = undo.front();
+            EXPECT_EQ(NameOf(riser).rfind(L"RBS", 0), 0u) << host::ToUtf8(NameOf(riser));
+            EXPECT_EQ(std::count(parts.begin(), parts.end(), riser), 0);
+            const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
+            EXPECT_GE(std::count(queued.begin(), queued.end(), riser), 1);
+        }
+    }
+}
+
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
 {
     Settings().autoHide = true;
