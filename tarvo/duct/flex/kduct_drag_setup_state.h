@@ -140,6 +140,16 @@ struct KDuctDragState {
     int lastSideCounter = 0;
     int lastBranchCounter = 0;
     int lastPartPreviewKind = -1;  // asked of the preview builder at the last rebuild (-1 none)
+    // What the route commit keeps between its calls.
+    std::wstring commitTemplateName;     // the last attribute template a preview named
+    // The parts queued with their linked section objects for the section update.
+    host::ObjectIdList sectionPairParts;
+    host::ObjectIdList sectionPairPartners;
+    // The redraw step's record for the linked document: the route's last part, its end point
+    // and the plane text of a merge.
+    host::ObjectId redrawLastPart;
+    host::Point3d redrawEndPoint;
+    std::wstring redrawPlaneText;
 };
 
 struct KDuctDragSetup {
