@@ -114,6 +114,10 @@ struct KDuctDragState {
     bool riserJoinPlan = false;
     bool jointPlan = false;
     bool riserPreview = false;  // set by the preview builder when it drew a riser
+    // The plan symbols a riser-symbol join made and their partners in the linked section
+    // drawing (null when none), two parallel lists the section code reads.
+    host::ObjectIdList planSymbols;
+    host::ObjectIdList planSymbolPartners;
 };
 
 struct KDuctDragSetup {
