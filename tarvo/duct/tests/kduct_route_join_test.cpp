@@ -1,0 +1,423 @@
+// The join of a flexible-duct route to a located part: pieces in line merge, a joint stretches
+// the route's piece (and keeps it when a riser walk finds no riser end), the joint's kind, the
+// riser-symbol fitting and the stretched piece, the support height written at equipment, and
+// the route groups of a located symbol.
+#include "tarvo/duct/flex/kduct_route_join.h"
+
+#include "duct_hatch_patterns.h"
+#include "hostutil/xdata_core.h"
+#include "kduct_drag_fixture.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_route_join_steps.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/flex_route_forms.h"
+
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using duct::flex::ChoosePieceToStretch;
+using duct::flex::KDuctRiserJoinFitting;
+using host::Point3d;
+using Items = std::vector<std::pair<std::wstring, std::wstring>>;
+
+class KDuctRouteJoinTest : public KDuctDragTest {
+protected:
+    void SetUp() override
+    {
+        KDuctDragTest::SetUp();
+        LoadSamplePatterns();
+        duct::flex::RegisterKDuctPieceMakers();
+        duct::flex::ResetKDuctDragSetupState();
+        State().currentHeight = 2500.0;
+        State().currentDiameter = 150.0;
+        State().shapeKind = 0;
+    }
+
+    // A round flexible-duct piece from a to b (double line, D 150 unless items say otherwise).
+    host::ObjectId FlexPiece(Point3d a, Point3d b, Items extra = {})
+    {
+        duct::flex::KDuctPieceLayout layout;
+        layout.start = layout.lengthA = a;
+        layout.end = layout.lengthB = b;
+        layout.size = 150.0;
+        std::unique_ptr<host::BlockReference> reference;
+        EXPECT_EQ(KDuctCore_CreatePieceBlock(reference), 0);
+        if (!reference)
+            return {};
+        EXPECT_EQ(duct::flex::LayoutPieceBlock(*reference, layout), 0);
+        const host::ObjectId id = AppendThroughRouteRules(std::move(reference));
+        Items items{{L"S016", L"MARU"}, {L"S120", L"150"}, {L"S401", L"2500"}, {L"$P0K", L"1"}};
+        for (const auto& [key, value] : extra) {
+            auto it = std::find_if(items.begin(), items.end(),
+                                   [&](const auto& item) { return item.first == key; });
+            if (it != items.end())
+                it->second = value;
+            else
+                items.emplace_back(key, value);
+        }
+        WriteAttrs(id, items);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"2|P|0|", L"link"}),
+                  hostutil::XDataWrite::Written);
+        return id;
+    }
+    static void WriteAttrs(host::ObjectId id, const Items& items)
+    {
+        host::StringList record{host::Format(L"%d|RT-001|1.00|", static_cast<int>(items.size()))};
+        for (const auto& [key, value] : items)
+            record.push_back(key + L"|" + value + L"|2|1|99|1|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
+                  hostutil::XDataWrite::Written);
+    }
+    // A symbol or equipment with connection marks at world points.
+    host::ObjectId Part(const std::wstring& name, Point3d at, std::vector<Point3d> marks,
+                        Items attrs = {})
+    {
+        return builder->PartAt(name, at, marks, 2, std::move(attrs));
+    }
+    static std::vector<Point3d> Ends(host::ObjectId part)
+    {
+        return duct::ConnectPointsOf(part);
+    }
+    static bool Erased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        return duct::AttrText(id, item);
+    }
+    void Join(host::ObjectId target, const Point3d& accepted)
+    {
+        State().locatedTarget = target;
+        State().lastPartKind = 1;
+        KDuctCore_JoinLocatedTarget(&drag->Data(), palette.m_routePartIds, palette, accepted,
+                                    Point3d(0, 0, 0), accepted);
+    }
+    static bool Near(const Point3d& a, const Point3d& b) { return a.DistanceTo(b) < 1e-6; }
+};
+
+TEST_F(KDuctRouteJoinTest, PiecesRunInLineOnlyOnOneAxis)
+{
+    struct Case {
+        const char* what;
+        Point3d a1, a2, b1, b2;
+        bool inLine;
+    };
+    const Case cases[] = {
+        {"end to end", {0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, true},
+        {"the target drawn the other way", {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {1000, 0, 0},
+         true},
+        {"a short gap on the axis", {0, 0, 0}, {990, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, true},
+        {"parallel beside it", {0, 0, 0}, {1000, 0, 0}, {1000, 300, 0}, {2000, 300, 0}, false},
+        {"across it", {0, 0, 0}, {1000, 0, 0}, {1000, -500, 0}, {1000, 500, 0}, false},
+        {"on a slanted axis", {0, 0, 0}, {1000, 1000, 0}, {1000, 1000, 0}, {2000, 2000, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId last = FlexPiece(c.a1, c.a2);
+        const host::ObjectId target = FlexPiece(c.b1, c.b2);
+        EXPECT_EQ(duct::flex::PiecesRunInLine(last, target), c.inLine);
+    }
+    const host::ObjectId piece = FlexPiece({0, 0, 0}, {1000, 0, 0});
+    const host::ObjectId elbow = Part(L"RBL-0001", {1000, 0, 0}, {{1000, 0, 0}, {2000, 0, 0}});
+    EXPECT_FALSE(duct::flex::PiecesRunInLine(piece, elbow)) << "only two route pieces";
+}
+
+TEST_F(KDuctRouteJoinTest, ACollinearEndMergesBothPiecesIntoOne)
+{
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {1000, 0, 0});
+    const host::ObjectId target = FlexPiece({1000, 0, 0}, {2000, 0, 0});
+    const host::ObjectId group = builder->Group(L"*", {target});
+    palette.m_routePartIds = {last};
+    Join(target, {1000, 0, 0});
+
+    ASSERT_EQ(palette.m_routePartIds.size(), 1u);
+    const host::ObjectId merged = palette.m_routePartIds.back();
+    EXPECT_TRUE(Erased(last));
+    EXPECT_TRUE(Erased(target));
+    const std::vector<Point3d> ends = Ends(merged);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {2000, 0, 0}))
+        << ends[0].x << " " << ends[1].x;
+    EXPECT_EQ(Attr(merged, L"S120"), L"150");
+    EXPECT_EQ(State().jointKind, 0) << "no joint";
+    EXPECT_FALSE(State().joinFlag);
+    EXPECT_TRUE(State().locatedTarget.IsNull());
+    EXPECT_EQ(State().lastPartKind, -1);
+    EXPECT_NE(std::find(palette.m_routeGroupIds.begin(), palette.m_routeGroupIds.end(), group),
+              palette.m_routeGroupIds.end());
+}
+
+TEST_F(KDuctRouteJoinTest, PiecesInLineOfAnotherSizeOrHeightStayApart)
+{
+    for (const Items& other : {Items{{L"S120", L"200"}}, Items{{L"S401", L"2700"}}}) {
+        SCOPED_TRACE(host::ToUtf8(other.front().first));
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {1000, 0, 0});
+        const host::ObjectId target = FlexPiece({1000, 0, 0}, {2000, 0, 0}, other);
+        palette.m_routePartIds = {last};
+        Join(target, {1000, 0, 0});
+        EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, target}));
+        EXPECT_FALSE(Erased(last));
+        EXPECT_FALSE(Erased(target));
+        host::ObjectId out = last;
+        EXPECT_EQ(KDuctCore_MergeCollinearPieces(out, last, target), -1);
+        EXPECT_TRUE(out.IsNull());
+    }
+}
+
+TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeetsThePiece)
+{
+    struct Case {
+        const char* what;
+        Point3d b1, b2;
+        const wchar_t* height;
+        int kind;
+        Point3d joint;
+    };
+    // The route's last piece runs from 0,0 to 990,0; the palette's FL is 2500.
+    const Case cases[] = {
+        {"at the target's end, same height", {1000, 0, 0}, {1000, 1000, 0}, L"2500", 1,
+         {1000, 0, 0}},
+        {"on the target's middle, same height", {1000, -500, 0}, {1000, 500, 0}, L"2500", 3,
+         {1000, 0, 0}},
+        {"at the target's end, another height", {1000, 1000, 0}, {1000, 0, 0}, L"2000", 4,
+         {1000, 0, 0}},
+        {"on the target's middle, another height", {1000, 500, 0}, {1000, -500, 0}, L"2800", 23,
+         {1000, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+        const host::ObjectId target = FlexPiece(c.b1, c.b2, {{L"S401", c.height}});
+        State().locatedTarget = target;
+        State().joinPreview = false;
+        int kind = -7;
+        Point3d points[4];
+        ASSERT_EQ(KDuctCore_ComputeRouteJoint(&drag->Data(), {last}, palette, 0, kind,
+                                              {990, 0, 0}, points),
+                  0);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_TRUE(Near(points[0], c.joint));
+        EXPECT_TRUE(Near(points[1], {0, 0, 0})) << "the last piece's far end";
+        EXPECT_LE(points[2].DistanceTo(c.joint), points[3].DistanceTo(c.joint));
+        EXPECT_TRUE(State().joinPreview);
+    }
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    State().locatedTarget = Part(L"RBS-0009", {1000, 0, 0}, {{1000, 0, 0}});
+    int kind = -7;
+    Point3d points[4];
+    EXPECT_EQ(KDuctCore_ComputeRouteJoint(&drag->Data(), {last}, palette, 0, kind, {990, 0, 0},
+                                          points),
+              -1)
+        << "a target with one connection point";
+    EXPECT_EQ(kind, 0);
+}
+
+TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheTargetsEnd)
+{
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0});
+    palette.m_routePartIds = {last};
+    Join(target, {990, 0, 0});
+
+    EXPECT_EQ(State().jointKind, 1);
+    EXPECT_EQ(State().targetS120, L"150");
+    EXPECT_FALSE(State().joinFlag);
+    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+    EXPECT_EQ(palette.m_routePartIds.back(), target);
+    const host::ObjectId stretched = palette.m_routePartIds.front();
+    EXPECT_NE(stretched, last);
+    EXPECT_TRUE(Erased(last));
+    const std::vector<Point3d> ends = Ends(stretched);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1000, 0, 0})) << ends[1].x;
+    EXPECT_FALSE(Erased(target));
+}
+
+TEST_F(KDuctRouteJoinTest, ARiserWalkThatMeetsNoRiserEndKeepsThePiece)
+{
+    struct Case {
+        const char* what;
+        Point3d b1, b2;
+        const wchar_t* height;
+        int kind;
+    };
+    const Case cases[] = {
+        {"kind 4: at the end, another height", {1000, 0, 0}, {1000, 1000, 0}, L"2000", 4},
+        {"kind 23: on the middle, another height", {1000, -500, 0}, {1000, 500, 0}, L"2800", 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+        const host::ObjectId target = FlexPiece(c.b1, c.b2, {{L"S401", c.height}});
+        palette.m_routePartIds = {last};
+        Join(target, {990, 0, 0});
+        EXPECT_EQ(State().jointKind, c.kind);
+        EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, target}));
+        EXPECT_FALSE(Erased(last)) << "the piece is not rebuilt";
+        const std::vector<Point3d> ends = Ends(last);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(Near(ends[1], {990, 0, 0}));
+        EXPECT_TRUE(State().locatedTarget.IsNull());
+    }
+}
+
+TEST_F(KDuctRouteJoinTest, TheRiserWalkChoosesThePieceAndItsRiserEnd)
+{
+    // P piece, T the located piece, E riser end "RBSL" (51), F riser end "RBST" (52), L elbow.
+    const auto make = [&](wchar_t code, int n) -> host::ObjectId {
+        const Point3d at(1000.0 * n, 0, 0);
+        switch (code) {
+        case L'P':
+        case L'T':
+            return FlexPiece(at, Point3d(at.x + 500, 0, 0));
+        case L'E':
+            return Part(host::Format(L"RBSL-%d", n), at, {at});
+        case L'F':
+            return Part(host::Format(L"RBST-%d", n), at, {at});
+        default:
+            return Part(host::Format(L"RBL-%d", n), at, {at, Point3d(at.x, 500, 0)});
+        }
+    };
+    struct Case {
+        const wchar_t* route;  // in list order
+        int kind;
+        int piece;     // index of the piece chosen, -1 none
+        int riserEnd;  // index of the riser end, -1 none
+        bool walked;
+    };
+    const Case cases[] = {
+        {L"PT", 4, 0, -1, true},         // short list: the second piece from the end
+        {L"PTE", 4, 0, 2, true},         // its riser end
+        {L"PPTELEP", 4, 6, 5, true},     // long list: the first piece from the end
+        {L"PTFE", 23, 0, 3, true},       // riser ends of both kinds count
+        {L"PTFEP", 23, 0, -1, false},    // long list: the entry before the target
+        {L"PPT", 1, 1, -1, false},       // other kinds: the entry before the target
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.route));
+        host::ObjectIdList parts;
+        std::size_t targetIndex = 0;
+        for (const wchar_t* p = c.route; *p != 0; ++p) {
+            if (*p == L'T')
+                targetIndex = parts.size();
+            parts.push_back(make(*p, static_cast<int>(parts.size())));
+        }
+        const duct::flex::KDuctStretchChoice choice =
+            ChoosePieceToStretch(parts, targetIndex, c.kind);
+        EXPECT_EQ(choice.walked, c.walked);
+        EXPECT_EQ(choice.piece, c.piece < 0 ? host::ObjectId{} : parts[c.piece]);
+        EXPECT_EQ(choice.riserEnd, c.riserEnd < 0 ? host::ObjectId{} : parts[c.riserEnd]);
+    }
+}
+
+TEST_F(KDuctRouteJoinTest, TheBranchVariantCounterChoosesTheRiserFitting)
+{
+    const struct {
+        int counter;
+        KDuctRiserJoinFitting fitting;
+    } cases[] = {
+        {4, KDuctRiserJoinFitting::kTee},          {1, KDuctRiserJoinFitting::kTee},
+        {3, KDuctRiserJoinFitting::kInclineElbow}, {5, KDuctRiserJoinFitting::kInclineElbow},
+        {0, KDuctRiserJoinFitting::kInclineElbow}, {2, KDuctRiserJoinFitting::kInclineElbow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        EXPECT_EQ(duct::flex::ChooseRiserJoinFitting(c.counter), c.fitting);
+    }
+}
+
+TEST_F(KDuctRouteJoinTest, ARiserSymbolJoinStretchesThePieceToTheRiserAndKeepsTheSizes)
+{
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBS-0001";
+    spec.connectMarks = {{0, 0, 0}};
+    spec.at = {1000, 0, 0};
+    spec.rotationDeg = 90.0;
+    spec.linkKind = 2;
+    spec.attributes = {{L"S120", L"200"}, {L"S121", L"400"}, {L"S122", L"300"}};
+    const host::ObjectId riser = builder->Place(spec);
+    palette.m_routePartIds = {last};
+    palette.m_branchVariantCounter = 4;
+    State().previousDiameter = 125.0;
+    Join(riser, {990, 0, 0});
+
+    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+    EXPECT_EQ(palette.m_routePartIds.back(), riser);
+    const std::vector<Point3d> ends = Ends(palette.m_routePartIds.front());
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[1], {1000, 0, 0})) << ends[1].x;
+    EXPECT_TRUE(Erased(last));
+    EXPECT_EQ(State().pendingPreviewKind, 18);
+    EXPECT_DOUBLE_EQ(State().symbolAngleDeg, 90.0);
+    EXPECT_DOUBLE_EQ(State().previousDiameter, 125.0) << "the saved sizes come back";
+    EXPECT_DOUBLE_EQ(State().currentDiameter, 150.0);
+    EXPECT_FALSE(State().riserJoin);
+    EXPECT_FALSE(State().joinPreview);
+}
+
+TEST_F(KDuctRouteJoinTest, EquipmentSupportHeightsGrowTheHeightDifference)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* equipmentHeight;
+        const wchar_t* s390;
+    };
+    const Case cases[] = {
+        {"support 2400 under a piece at 2500", L"2400", L"200"},
+        {"support 2650 above it", L"2650", L"250"},
+        {"support at the piece's height", L"2500", L"100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId piece = FlexPiece({0, 0, 0}, {1000, 0, 0}, {{L"S390", L"100"}});
+        const host::ObjectId equipment =
+            Part(L"KK-0001", {1000, 0, 0}, {{1000, 0, 0}}, {{L"S401", c.equipmentHeight}});
+        const std::uint64_t before = Db().ChangeCount();
+        duct::flex::AddEquipmentSupportDifference(piece, equipment, {1000, 0, 0});
+        EXPECT_EQ(Attr(piece, L"S390"), c.s390);
+        EXPECT_GT(Db().ChangeCount(), before) << "the record is written back";
+    }
+    const host::ObjectId elbow = Part(L"RBL-0002", {0, 0, 0}, {{0, 0, 0}, {0, 500, 0}},
+                                      {{L"S390", L"100"}, {L"S401", L"2500"}});
+    const host::ObjectId equipment =
+        Part(L"KK-0002", {0, 0, 0}, {{0, 0, 0}}, {{L"S401", L"2400"}});
+    const std::uint64_t before = Db().ChangeCount();
+    duct::flex::AddEquipmentSupportDifference(elbow, equipment, {0, 0, 0});
+    EXPECT_EQ(Attr(elbow, L"S390"), L"100");
+    EXPECT_EQ(Db().ChangeCount(), before) << "only route pieces";
+}
+
+TEST_F(KDuctRouteJoinTest, ALocatedSymbolJoinsTheRoutesGroup)
+{
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId route = builder->Group(L"*", {last});
+    const host::ObjectId elbow = Part(L"RBL-0003", {1000, 0, 0}, {{1000, 0, 0}, {1000, 500, 0}});
+    const host::ObjectId other = builder->Group(L"*", {elbow});
+    ASSERT_NE(route, other);
+    palette.m_routePartIds = {last};
+    Join(elbow, {990, 0, 0});
+
+    EXPECT_EQ(palette.m_routePartIds.back(), elbow);
+    EXPECT_EQ(RuleComn_getGroupID(elbow, 2), RuleComn_getGroupID(palette.m_routePartIds[0], 2));
+    EXPECT_FALSE(RuleComn_getGroupID(elbow, 2).IsNull());
+    EXPECT_TRUE(State().locatedTarget.IsNull());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
