@@ -4,12 +4,15 @@
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
 
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/linked_doc_ops.h"
+#include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_linked.h"
@@ -160,8 +163,36 @@ host::ObjectId RebuildStretchedPiece(KDuctJoinCall& call, host::ObjectId piece,
     return rebuilt;
 }
 
+// The plan counterparts of the route's parts in one route group of the plan document, which is
+// locked and made current for the change, when they belong to more than one.
+void MergePlanRouteGroups(const host::ObjectIdList& routeParts)
+{
+    host::ObjectIdList partners;
+    for (const host::ObjectId part : routeParts) {
+        host::ObjectId partner;
+        if (KDuctCore_GetPartner(part, partner) == 0 && !partner.IsNull())
+            partners.push_back(partner);
+    }
+    if (partners.size() < 2)
+        return;
+    const tarvo::duct::PlaneDocumentFrame frame(tarvo::duct::LinkedDocumentOfCurrent(),
+                                                tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
+    if (!frame.IsOpen())
+        return;
+    host::ObjectIdList groups;
+    for (const host::ObjectId partner : partners) {
+        const host::ObjectId group = RuleComn_getGroupID(partner, 2);
+        if (!group.IsNull() && std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+    }
+    if (groups.size() > 1)
+        (void)RootComn_MakeGroup(partners, groups);
+}
+
 // From a section drawing the rebuilt piece's plan side follows: the drag point at the piece's
-// second length point, the riser symbols at the height and the new parts drawn in the plan.
+// second length point, the riser symbols at the height (the palette's for a target not running
+// at 0 or 180 degrees, else the target's S401), the new parts drawn in the plan and their route
+// groups merged there.
 void DrawJoinInPlan(KDuctJoinCall& call, host::ObjectId rebuilt, host::ObjectId target)
 {
     host::ObjectId planObject;
@@ -171,7 +202,7 @@ void DrawJoinInPlan(KDuctJoinCall& call, host::ObjectId rebuilt, host::ObjectId 
     if (call.drag != nullptr && lengths.size() >= 2)
         call.drag->point = lengths[1];
     double directionDeg = 0.0;
-    (void)GetPartAngleFromConnectPoints(rebuilt, directionDeg);
+    (void)GetPartAngleFromConnectPoints(target, directionDeg);
     const int direction = tarvo::duct::WholeDegreeAngle(directionDeg);
     const std::wstring height = direction != 0 && direction != 180
                                     ? KDuctCore_GetCenterHeightText(*call.palette)
@@ -180,6 +211,7 @@ void DrawJoinInPlan(KDuctJoinCall& call, host::ObjectId rebuilt, host::ObjectId 
     call.state->jointPlan = true;
     (void)KDuctCore_DragPart(*call.routeParts, *call.palette, L"");
     call.state->jointPlan = false;
+    MergePlanRouteGroups(*call.routeParts);
 }
 
 void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId target)

@@ -255,8 +255,9 @@ void JoinToEquipment(KDuctJoinCall& call, host::ObjectId target)
     host::ObjectId supported = formerLast;
     if (state.equipmentHeight != state.currentHeight) {
         if (state.sectionMode) {
-            // The piece's link to the equipment's plan counterpart is kept by the plan records
-            // of the section drawing; the join here hides and supports as at the same height.
+            // Linking the piece to the equipment's connection in the plan needs the plan records
+            // of linked drawings, which are not kept yet: the piece is hidden and supported as
+            // at the same height.
             (void)RuleComn_kikiHide(target, formerLast);
         } else if (state.riserSelection == 1) {
             host::ObjectId stretched;

@@ -403,6 +403,44 @@ TEST_F(KDuctRouteJoinTest, EquipmentSupportHeightsGrowTheHeightDifference)
     EXPECT_EQ(Db().ChangeCount(), before) << "only route pieces";
 }
 
+TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserListSaysSo)
+{
+    struct Case {
+        const char* what;
+        int riserSelection;
+        bool stretched;
+        const wchar_t* s390;
+        int previewKind;
+    };
+    const Case cases[] = {
+        {"riser 有: the piece reaches the equipment", 1, true, L"1000", 16},
+        {"no riser: the equipment is only hidden against", 0, false, L"", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+        const host::ObjectId equipment =
+            Part(L"KK-0001", {1000, 0, 0}, {{1000, 0, 0}}, {{L"S401", L"1500"}});
+        palette.m_routePartIds = {last};
+        State().riserSelection = c.riserSelection;
+        State().riserMode = 0;
+        State().pendingPreviewKind = -1;
+        Join(equipment, {990, 0, 0});
+
+        ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+        EXPECT_EQ(palette.m_routePartIds.back(), equipment);
+        const host::ObjectId piece = palette.m_routePartIds.front();
+        EXPECT_EQ(piece != last, c.stretched);
+        EXPECT_EQ(Erased(last), c.stretched);
+        const std::vector<Point3d> ends = Ends(piece);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(Near(ends[1], c.stretched ? Point3d(1000, 0, 0) : Point3d(990, 0, 0)));
+        EXPECT_EQ(Attr(piece, L"S390"), c.s390);
+        EXPECT_EQ(State().pendingPreviewKind, c.previewKind);
+        EXPECT_TRUE(State().locatedTarget.IsNull());
+    }
+}
+
 TEST_F(KDuctRouteJoinTest, ALocatedSymbolJoinsTheRoutesGroup)
 {
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
