@@ -15,11 +15,13 @@
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,29 @@ protected:
                                     Point3d(0, 0, 0), accepted);
     }
     static bool Near(const Point3d& a, const Point3d& b) { return a.DistanceTo(b) < 1e-6; }
+
+    void TearDown() override
+    {
+        otherBuilder.reset();
+        KDuctDragTest::TearDown();
+    }
+    // A section document linked to the test's drawing, which stays current and is the plan.
+    void LinkSectionDocument()
+    {
+        auto& manager = host::DocumentManager::Get();
+        other = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
+        const SecSection record{L"A", other, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        const host::DocumentLock lock(*other);
+        otherBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(other->GetDatabase());
+    }
+
+    host::Document* other = nullptr;
+    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> otherBuilder;
 };
 
 TEST_F(KDuctRouteJoinTest, PiecesRunInLineOnlyOnOneAxis)
@@ -369,6 +394,41 @@ TEST_F(KDuctRouteJoinTest, ARiserSymbolJoinStretchesThePieceToTheRiserAndKeepsTh
     EXPECT_DOUBLE_EQ(State().currentDiameter, 150.0);
     EXPECT_FALSE(State().riserJoin);
     EXPECT_FALSE(State().joinPreview);
+    EXPECT_TRUE(State().planSymbols.empty()) << "no linked sections";
+}
+
+TEST_F(KDuctRouteJoinTest, ARiserJointInAPlanWithSectionsIsRecordedWithItsPartner)
+{
+    LinkSectionDocument();
+    host::ObjectId counterpart;
+    {
+        const host::DocumentLock lock(*other);
+        counterpart = otherBuilder->PartAt(L"RBS-0100", {0, 0, 0}, {{0, 0, 0}}, 2);
+    }
+    const struct {
+        const char* what;
+        bool linked;
+    } cases[] = {{"a riser with a counterpart", true}, {"a riser without one", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        State().planSymbols.clear();
+        State().planSymbolPartners.clear();
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+        const host::ObjectId riser =
+            Part(L"RBS-0001", {1000, 0, 0}, {{1000, 0, 0}}, {{L"S120", L"150"}});
+        if (c.linked) {
+            ASSERT_EQ(hostutil::WriteXDataStrings(riser, L"KX_PLANE",
+                                                  {counterpart.GetHandle().ToText(), L"A"}),
+                      hostutil::XDataWrite::Written);
+        }
+        palette.m_routePartIds = {last};
+        Join(riser, {990, 0, 0});
+        EXPECT_EQ(State().planSymbols, (host::ObjectIdList{riser}));
+        EXPECT_EQ(State().planSymbolPartners,
+                  (host::ObjectIdList{c.linked ? counterpart : host::ObjectId{}}));
+        EXPECT_FALSE(State().riserJoinPlan);
+        EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
+    }
 }
 
 TEST_F(KDuctRouteJoinTest, EquipmentSupportHeightsGrowTheHeightDifference)
