@@ -263,7 +263,9 @@ void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId ta
         return;
     const host::Point3d firstEnd = PieceFirstEnd(choice.piece);
     host::Point3d end;
-    if (!StretchEnd(choice, jointKind, parts.back(), firstEnd, end))
+    // An end on the piece's first end (a part without connection points) would leave no piece.
+    if (!StretchEnd(choice, jointKind, parts.back(), firstEnd, end) ||
+        JoinSamePoint(firstEnd, end))
         return;
     const host::ObjectId rebuilt =
         RebuildStretchedPiece(call, choice.piece, last, target, firstEnd, end);

@@ -77,8 +77,12 @@ host::Point3d RebuiltPieceStart(host::ObjectId piece)
 // none was made (the old one stays).
 host::ObjectId RebuildPieceTo(KDuctJoinCall& call, host::ObjectId piece, const host::Point3d& end)
 {
-    const host::ObjectId rebuilt = RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece,
-                                                      RebuiltPieceStart(piece), end, 2, 2);
+    const host::Point3d start = RebuiltPieceStart(piece);
+    // An end on the piece's start (a part without connection points) would leave no piece.
+    if (start.DistanceTo(end) <= 0.5)
+        return {};
+    const host::ObjectId rebuilt =
+        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, piece, start, end, 2, 2);
     ReplaceRebuiltPiece(call, piece, rebuilt);
     return rebuilt;
 }

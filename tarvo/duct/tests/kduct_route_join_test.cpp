@@ -397,6 +397,16 @@ TEST_F(KDuctRouteJoinTest, ARiserSymbolJoinStretchesThePieceToTheRiserAndKeepsTh
     EXPECT_TRUE(State().planSymbols.empty()) << "no linked sections";
 }
 
+TEST_F(KDuctRouteJoinTest, ARiserWithoutConnectionPointsLeavesThePiece)
+{
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId riser = Part(L"RBS-0002", {1000, 0, 0}, {});
+    palette.m_routePartIds = {last};
+    Join(riser, {990, 0, 0});
+    EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, riser}));
+    EXPECT_FALSE(Erased(last)) << "no piece of no length";
+}
+
 TEST_F(KDuctRouteJoinTest, ARiserJointInAPlanWithSectionsIsRecordedWithItsPartner)
 {
     LinkSectionDocument();
