@@ -511,6 +511,32 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
     }
 }
 
+TEST_F(KDuctRouteJoinTest, PartnersInTheLinkedDocumentAreLinkedAndErasedThere)
+{
+    const host::ObjectId piece = FlexPiece({0, 0, 0}, {1000, 0, 0});
+    EXPECT_EQ(KDuctCore_LinkPartner(piece, piece, L"B"), -1);
+    EXPECT_TRUE(duct::RecordStrings(piece, L"KX_PLANE").empty()) << "no linked document";
+
+    LinkSectionDocument();
+    host::ObjectId partner;
+    {
+        const host::DocumentLock lock(*other);
+        partner = otherBuilder->Piece(L"RT-0100", {0, 0, 0}, {1000, 0, 0}, 2);
+    }
+    {
+        const host::DocumentLock commandLock(*doc);  // as the running command holds it
+        EXPECT_EQ(KDuctCore_LinkPartner(piece, partner, L"B"), -1);
+    }
+    EXPECT_EQ(duct::RecordStrings(piece, L"KX_PLANE"),
+              (host::StringList{partner.GetHandle().ToText(), L"B"}));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
+
+    KDuctCore_ErasePartnerInPlan(partner);
+    EXPECT_TRUE(Erased(partner));
+    EXPECT_FALSE(Erased(piece));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
+}
+
 TEST_F(KDuctRouteJoinTest, ALocatedSymbolJoinsTheRoutesGroup)
 {
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
