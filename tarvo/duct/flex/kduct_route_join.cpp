@@ -6,6 +6,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
+#include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
@@ -24,6 +25,14 @@ host::ObjectId LastRoutePieceOf(const host::ObjectIdList& routeParts, std::size_
         if (KDuctCore_GetPartKindDetail(routeParts[i]) == 1)
             return routeParts[i];
     return {};
+}
+
+void ReplaceRebuiltPiece(KDuctJoinCall& call, host::ObjectId old, host::ObjectId rebuilt)
+{
+    if (rebuilt.IsNull())
+        return;
+    std::replace(call.routeParts->begin(), call.routeParts->end(), old, rebuilt);
+    std::replace(call.palette->m_undoIds.begin(), call.palette->m_undoIds.end(), old, rebuilt);
 }
 
 host::Point3d ConnectPointNearest(host::ObjectId part, const host::Point3d& point)

@@ -285,7 +285,7 @@ void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId ta
     if (!joined.empty())
         (void)RuleComn_kikiHide(joined.front(), rebuilt);
     KDuctCore_Make3DModel(rebuilt, 0, 0);
-    std::replace(parts.begin(), parts.end(), choice.piece, rebuilt);
+    ReplaceRebuiltPiece(call, choice.piece, rebuilt);
     if (state.sectionMode)
         DrawJoinInPlan(call, rebuilt, target);
 }
@@ -361,6 +361,8 @@ void JoinToRoutePiece(KDuctJoinCall& call, host::ObjectId target)
     // The merged piece replaces both: the former last piece leaves the list and the merged one
     // is appended as the target.
     parts.erase(std::remove(parts.begin(), parts.end(), last), parts.end());
+    std::vector<host::ObjectId>& undo = call.palette->m_undoIds;
+    std::replace(undo.begin(), undo.end(), last, merged);
     call.state->locatedTarget = merged;
 }
 

@@ -54,15 +54,6 @@ bool PlanWithSections()
            CSecCtrl::kPlanWithSectionsRole;
 }
 
-// A rebuilt piece takes the place of the old one in the route part list and the undo list.
-void ReplaceRebuiltPiece(KDuctJoinCall& call, host::ObjectId old, host::ObjectId rebuilt)
-{
-    if (rebuilt.IsNull())
-        return;
-    std::replace(call.routeParts->begin(), call.routeParts->end(), old, rebuilt);
-    std::replace(call.palette->m_undoIds.begin(), call.palette->m_undoIds.end(), old, rebuilt);
-}
-
 host::Point3d RebuiltPieceStart(host::ObjectId piece)
 {
     host::Point3d start;

@@ -68,6 +68,10 @@ void AddEquipmentSupportDifference(host::ObjectId lastPart, host::ObjectId equip
 // there is none.
 host::ObjectId LastRoutePieceOf(const host::ObjectIdList& routeParts, std::size_t end);
 
+// A rebuilt piece takes the place of the old one in the route part list and the palette's undo
+// list. Nothing for a null rebuilt piece.
+void ReplaceRebuiltPiece(KDuctJoinCall& call, host::ObjectId old, host::ObjectId rebuilt);
+
 // The part's connection point nearest point; point itself when the part has none.
 host::Point3d ConnectPointNearest(host::ObjectId part, const host::Point3d& point);
 

@@ -168,10 +168,12 @@ TEST_F(KDuctRouteJoinTest, ACollinearEndMergesBothPiecesIntoOne)
     const host::ObjectId target = FlexPiece({1000, 0, 0}, {2000, 0, 0});
     const host::ObjectId group = builder->Group(L"*", {target});
     palette.m_routePartIds = {last};
+    palette.m_undoIds = {last};
     Join(target, {1000, 0, 0});
 
     ASSERT_EQ(palette.m_routePartIds.size(), 1u);
     const host::ObjectId merged = palette.m_routePartIds.back();
+    EXPECT_EQ(palette.m_undoIds, (host::ObjectIdList{merged}));
     EXPECT_TRUE(Erased(last));
     EXPECT_TRUE(Erased(target));
     const std::vector<Point3d> ends = Ends(merged);
@@ -257,6 +259,7 @@ TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheTargetsEnd)
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
     const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0});
     palette.m_routePartIds = {last};
+    palette.m_undoIds = {last};
     Join(target, {990, 0, 0});
 
     EXPECT_EQ(State().jointKind, 1);
@@ -267,6 +270,7 @@ TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheTargetsEnd)
     const host::ObjectId stretched = palette.m_routePartIds.front();
     EXPECT_NE(stretched, last);
     EXPECT_TRUE(Erased(last));
+    EXPECT_EQ(palette.m_undoIds, (host::ObjectIdList{stretched}));
     const std::vector<Point3d> ends = Ends(stretched);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1000, 0, 0})) << ends[1].x;
