@@ -445,6 +445,21 @@ TEST_F(KDuctRouteJoinTest, ARiserJointInAPlanWithSectionsIsRecordedWithItsPartne
     }
 }
 
+TEST_F(KDuctRouteJoinTest, ARiserEndMeetsTheRoutesLastPiece)
+{
+    for (const wchar_t* name : {L"RBSL-0001", L"RBST-0001"}) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+        const host::ObjectId riserEnd = Part(name, {1000, 0, 0}, {{1000, 0, 0}, {1000, 0, 500}});
+        palette.m_routePartIds = {last};
+        Join(riserEnd, {990, 0, 0});
+        EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, riserEnd}));
+        const std::vector<Point3d> ends = Ends(last);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(Near(ends[1], {1000, 0, 0})) << "the piece keeps its id and reaches it";
+    }
+}
+
 TEST_F(KDuctRouteJoinTest, EquipmentSupportHeightsGrowTheHeightDifference)
 {
     struct Case {
