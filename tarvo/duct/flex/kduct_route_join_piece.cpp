@@ -51,27 +51,6 @@ bool JoinSamePoint(const host::Point3d& a, const host::Point3d& b)
     return a.DistanceTo(b) <= kJoinPointTolerance;
 }
 
-// The section direction flip of a rectangular target standing upright in the section, from its
-// partner in the plan as the route start takes it: the partner's double-line angle turned by the
-// target's direction letter, against the partner's single placement flag. The flip as it was
-// when the target has no partner.
-bool SectionFlipFromPartner(host::ObjectId target, bool flip)
-{
-    host::ObjectId partner;
-    if (KDuctCore_GetPartner(target, partner) != 0 || partner.IsNull())
-        return flip;
-    std::wstring angleText;
-    KDuctCore_GetParaValueInPlan(partner, tarvo::LoadText(tarvo::res::kPartDoubleAngleKey),
-                                 angleText);
-    const host::StringList plane = tarvo::duct::RecordStrings(target, L"KX_PLANE");
-    const wchar_t letter = plane.size() > 1 && !plane[1].empty() ? plane[1][0] : L'A';
-    const int turns = letter >= L'A' && letter <= L'D' ? letter - L'A' : 0;
-    const double angle = host::WtoF(angleText.c_str()) + 90.0 * turns;
-    const long normal = std::lround(angle) % 360;
-    const bool upright = normal == 90 || normal == 270;
-    return KDuctCore_IsSinglePlacedInPlan(partner) != 0 ? !upright : upright;
-}
-
 // Heights and offsets of the join from the target's S401 and S122 (whole numbers; halves cut
 // toward zero).
 void SetJoinOffsets(KDuctDragState& state, const CKDuctView& palette, host::ObjectId last,
@@ -305,6 +284,23 @@ bool PiecesRunInLine(host::ObjectId lastPart, host::ObjectId target)
         return JoinSamePoint(from, to) || tarvo::duct::HalfTurnDirectionDegrees(from, to) == axis;
     };
     return onAxis(a[0], b[0]) && onAxis(a[1], b[1]);
+}
+
+bool SectionFlipFromPartner(host::ObjectId target, bool flip)
+{
+    host::ObjectId partner;
+    if (KDuctCore_GetPartner(target, partner) != 0 || partner.IsNull())
+        return flip;
+    std::wstring angleText;
+    KDuctCore_GetParaValueInPlan(partner, tarvo::LoadText(tarvo::res::kPartDoubleAngleKey),
+                                 angleText);
+    const host::StringList plane = tarvo::duct::RecordStrings(target, L"KX_PLANE");
+    const wchar_t letter = plane.size() > 1 && !plane[1].empty() ? plane[1][0] : L'A';
+    const int turns = letter >= L'A' && letter <= L'D' ? letter - L'A' : 0;
+    const double angle = host::WtoF(angleText.c_str()) + 90.0 * turns;
+    const long normal = std::lround(angle) % 360;
+    const bool upright = normal == 90 || normal == 270;
+    return KDuctCore_IsSinglePlacedInPlan(partner) != 0 ? !upright : upright;
 }
 
 KDuctStretchChoice ChoosePieceToStretch(const host::ObjectIdList& routeParts,

@@ -40,6 +40,12 @@ void JoinToEquipment(KDuctJoinCall& call, host::ObjectId target);
 // a1->a2, all in whole degrees below 180 (points equal within 0.5).
 bool PiecesRunInLine(host::ObjectId lastPart, host::ObjectId target);
 
+// The section direction flip of a rectangular target standing upright in a section drawing, from
+// its partner in the plan as the route start takes it: the partner's double-line angle turned by
+// the target's direction letter (second KX_PLANE item; 90 degrees a letter from "A"), against
+// the partner's single placement flag. flip as it was when the target has no partner.
+bool SectionFlipFromPartner(host::ObjectId target, bool flip);
+
 // The route piece a joint to a located piece stretches and the riser end whose connection
 // point it is stretched to. For joint kind 4 (and kind 23 with at most four entries) the list is
 // walked from its end; riserEnd stays null when the walk meets no riser end, and then the piece

@@ -116,15 +116,18 @@ protected:
         otherBuilder.reset();
         KDuctDragTest::TearDown();
     }
-    // A section document linked to the test's drawing, which stays current and is the plan.
-    void LinkSectionDocument()
+    // A section document linked to the test's drawing, which stays current and is the plan, or
+    // (testDrawingIsSection) the plan whose section the test's drawing is.
+    void LinkSectionDocument(bool testDrawingIsSection = false)
     {
         auto& manager = host::DocumentManager::Get();
         other = manager.Adopt(host::Database::CreateDefault());
         ASSERT_NE(other, nullptr);
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc));
-        const SecSection record{L"A", other, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(doc, &record));
+        host::Document* plan = testDrawingIsSection ? other : doc;
+        host::Document* section = testDrawingIsSection ? doc : other;
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection record{L"A", section, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &record));
         ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
         host::SetWorkingDatabase(&doc->GetDatabase());
         const host::DocumentLock lock(*other);
@@ -303,6 +306,43 @@ TEST_F(KDuctRouteJoinTest, ARiserWalkThatMeetsNoRiserEndKeepsThePiece)
         EXPECT_TRUE(Near(ends[1], {990, 0, 0}));
         EXPECT_TRUE(State().locatedTarget.IsNull());
     }
+}
+
+TEST_F(KDuctRouteJoinTest, AnUprightTargetInASectionTakesItsFlipFromThePlanPartner)
+{
+    LinkSectionDocument(true);
+    struct Case {
+        const char* what;
+        const wchar_t* angle;
+        const wchar_t* single;
+        const wchar_t* letter;
+        bool flip;
+    };
+    const Case cases[] = {
+        {"0 degrees seen from B is upright; placed alone", L"複線角度:0.0", L"単独配置:1", L"B", false},
+        {"0 degrees seen from B is upright; not alone", L"複線角度:0.0", L"単独配置:0", L"B", true},
+        {"0 degrees seen from A lies flat; not alone", L"複線角度:0.0", L"単独配置:0", L"A", false},
+        {"90 degrees seen from C is upright; placed alone", L"複線角度:90.0", L"単独配置:1", L"C",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId partner;
+        {
+            const host::DocumentLock lock(*other);
+            partner = otherBuilder->Piece(L"RT-0100", {0, 0, 0}, {1000, 0, 0}, 2);
+            ASSERT_EQ(hostutil::WriteXDataStrings(partner, L"KX_DUCTPARA", {c.angle, c.single}),
+                      hostutil::XDataWrite::Written);
+        }
+        const host::ObjectId target = FlexPiece({1000, -500, 0}, {1000, 500, 0});
+        ASSERT_EQ(hostutil::WriteXDataStrings(target, L"KX_PLANE",
+                                              {partner.GetHandle().ToText(), c.letter}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(duct::flex::SectionFlipFromPartner(target, !c.flip), c.flip);
+    }
+    const host::ObjectId alone = FlexPiece({1000, -500, 0}, {1000, 500, 0});
+    EXPECT_TRUE(duct::flex::SectionFlipFromPartner(alone, true)) << "no partner: as it was";
+    EXPECT_FALSE(duct::flex::SectionFlipFromPartner(alone, false));
 }
 
 TEST_F(KDuctRouteJoinTest, TheRiserWalkChoosesThePieceAndItsRiserEnd)
