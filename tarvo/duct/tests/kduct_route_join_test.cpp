@@ -532,6 +532,35 @@ TEST_F(KDuctRouteJoinTest, EquipmentSupportHeightsGrowTheHeightDifference)
     EXPECT_EQ(Db().ChangeCount(), before) << "only route pieces";
 }
 
+TEST_F(KDuctRouteJoinTest, EquipmentAtTheRoutesHeightGetsNoRiserButItsSupportHeight)
+{
+    struct Case {
+        const char* what;
+        Items support;
+        const wchar_t* s390;
+    };
+    const Case cases[] = {
+        {"a support 100 below the level: 100 more", {{L"SPPX", L"X,0,0,0,0,-100"}}, L"200"},
+        {"no support list: the level", {}, L"100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId last = FlexPiece({0, 0, 0}, {1000, 0, 0}, {{L"S390", L"100"}});
+        Items attrs{{L"S401", L"2500"}};
+        attrs.insert(attrs.end(), c.support.begin(), c.support.end());
+        const host::ObjectId equipment = Part(L"KK-0001", {1000, 0, 0}, {{1000, 0, 0}}, attrs);
+        palette.m_routePartIds = {last};
+        State().riserSelection = 1;  // "有", yet the heights agree
+        State().pendingPreviewKind = -1;
+        Join(equipment, {1000, 0, 0});
+        EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last, equipment}));
+        EXPECT_FALSE(Erased(last));
+        EXPECT_EQ(State().pendingPreviewKind, -1) << "no riser previewed";
+        EXPECT_DOUBLE_EQ(State().equipmentHeight, 2500.0);
+        EXPECT_EQ(Attr(last, L"S390"), c.s390);
+    }
+}
+
 TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserListSaysSo)
 {
     struct Case {
