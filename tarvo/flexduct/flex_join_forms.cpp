@@ -1,18 +1,16 @@
 // The route core's join-side services: the route groups of a located symbol, the riser of
 // riser mode 2, the partners in the linked document and the joint to a located route piece.
-#include "tarvo/flexduct/flex_route_forms.h"
-
-#include "tarvo/duct/linked/linked_records.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_linked_ops.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
+#include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
 
 #include "host/base/numbers.h"
 
@@ -62,10 +60,9 @@ void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target)
     (void)RootComn_MakeGroup({lastPart, target}, groups);
 }
 
-int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette,
-                              host::ObjectIdList& routeParts, host::ObjectId lastPart,
-                              host::ObjectId /*equipment*/, const host::Point3d& start,
-                              const host::Point3d& end)
+int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette, host::ObjectIdList& routeParts,
+                              host::ObjectId lastPart, host::ObjectId /*equipment*/,
+                              const host::Point3d& start, const host::Point3d& end)
 {
     tarvo::duct::flex::KDuctDragState& state = tarvo::duct::flex::KDuctDragSetupState().drag;
     host::Entity* band = drag != nullptr && drag->drag != nullptr && drag->drag->Length() > 0
@@ -87,8 +84,7 @@ void KDuctCore_ErasePartnerInPlan(host::ObjectId partner)
         (void)KDuctCore_EraseAllInDoc(partner);
 }
 
-int KDuctCore_LinkPartner(host::ObjectId piece, host::ObjectId partner,
-                          const std::wstring& texts)
+int KDuctCore_LinkPartner(host::ObjectId piece, host::ObjectId partner, const std::wstring& texts)
 {
     if (!piece.IsNull() && !partner.IsNull()) {
         host::StringList items;

@@ -2,11 +2,11 @@
 // the joins to riser ends and other symbols, and the clean-up every join ends with.
 #include "tarvo/duct/flex/kduct_route_join.h"
 
-#include "tarvo/duct/linked/linked_records.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
@@ -106,18 +106,18 @@ void KDuctCore_JoinLocatedTarget(dragdata* drag, host::ObjectIdList& routeParts,
     const host::ObjectId target = state.locatedTarget;
     if (!target.IsNull()) {
         switch (KDuctCore_GetPartKind(target)) {
-        case 0:
-            JoinToEquipment(call, target);
-            break;
-        case 1:
-            JoinToRoutePiece(call, target);
-            break;
-        case 5:
-            JoinToRiserKind(call, target);
-            break;
-        default:
-            JoinToOtherPart(call, target);
-            break;
+            case 0:
+                JoinToEquipment(call, target);
+                break;
+            case 1:
+                JoinToRoutePiece(call, target);
+                break;
+            case 5:
+                JoinToRiserKind(call, target);
+                break;
+            default:
+                JoinToOtherPart(call, target);
+                break;
         }
     }
     // The list holds each part once: a merged piece that already took the last piece's place

@@ -1,8 +1,6 @@
 // The join of a flexible-duct route to a located route piece: a collinear end merges the two
 // pieces; otherwise the joint is computed and committed, and the route piece it meets is
 // stretched to it and, from a section drawing, drawn again in the plan.
-#include "tarvo/duct/flex/kduct_route_join_steps.h"
-
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -18,6 +16,7 @@
 #include "tarvo/duct/flex/kduct_linked.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/riser_marks.h"
@@ -243,8 +242,7 @@ void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId ta
     const host::Point3d firstEnd = PieceFirstEnd(choice.piece);
     host::Point3d end;
     // An end on the piece's first end (a part without connection points) would leave no piece.
-    if (!StretchEnd(choice, jointKind, parts.back(), firstEnd, end) ||
-        JoinSamePoint(firstEnd, end))
+    if (!StretchEnd(choice, jointKind, parts.back(), firstEnd, end) || JoinSamePoint(firstEnd, end))
         return;
     const host::ObjectId rebuilt =
         RebuildStretchedPiece(call, choice.piece, last, target, firstEnd, end);

@@ -1,7 +1,5 @@
 // The joins of a flexible-duct route to a riser symbol (a tee or an inclined elbow into the
 // riser) and to equipment (the support height, or a riser when the heights differ).
-#include "tarvo/duct/flex/kduct_route_join_steps.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata.h"
@@ -16,6 +14,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/duct/flex/kduct_route_join_steps.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
@@ -271,8 +270,7 @@ void JoinToEquipment(KDuctJoinCall& call, host::ObjectId target)
     } else {
         (void)RuleComn_kikiHide(target, formerLast);
     }
-    AddEquipmentSupportDifference(supported, target,
-                                  ConnectPointNearest(supported, call.accepted));
+    AddEquipmentSupportDifference(supported, target, ConnectPointNearest(supported, call.accepted));
 }
 
 }  // namespace tarvo::duct::flex

@@ -93,10 +93,7 @@ protected:
     {
         return builder->PartAt(name, at, marks, 2, std::move(attrs));
     }
-    static std::vector<Point3d> Ends(host::ObjectId part)
-    {
-        return duct::ConnectPointsOf(part);
-    }
+    static std::vector<Point3d> Ends(host::ObjectId part) { return duct::ConnectPointsOf(part); }
     static bool Erased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
     static std::wstring Attr(host::ObjectId id, const wchar_t* item)
     {
@@ -147,7 +144,11 @@ TEST_F(KDuctRouteJoinTest, PiecesRunInLineOnlyOnOneAxis)
     };
     const Case cases[] = {
         {"end to end", {0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, true},
-        {"the target drawn the other way", {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {1000, 0, 0},
+        {"the target drawn the other way",
+         {0, 0, 0},
+         {1000, 0, 0},
+         {2000, 0, 0},
+         {1000, 0, 0},
          true},
         {"a short gap on the axis", {0, 0, 0}, {990, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, true},
         {"parallel beside it", {0, 0, 0}, {1000, 0, 0}, {1000, 300, 0}, {2000, 300, 0}, false},
@@ -220,13 +221,29 @@ TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeets
     };
     // The route's last piece runs from 0,0 to 990,0; the palette's FL is 2500.
     const Case cases[] = {
-        {"at the target's end, same height", {1000, 0, 0}, {1000, 1000, 0}, L"2500", 1,
+        {"at the target's end, same height",
+         {1000, 0, 0},
+         {1000, 1000, 0},
+         L"2500",
+         1,
          {1000, 0, 0}},
-        {"on the target's middle, same height", {1000, -500, 0}, {1000, 500, 0}, L"2500", 3,
+        {"on the target's middle, same height",
+         {1000, -500, 0},
+         {1000, 500, 0},
+         L"2500",
+         3,
          {1000, 0, 0}},
-        {"at the target's end, another height", {1000, 1000, 0}, {1000, 0, 0}, L"2000", 4,
+        {"at the target's end, another height",
+         {1000, 1000, 0},
+         {1000, 0, 0},
+         L"2000",
+         4,
          {1000, 0, 0}},
-        {"on the target's middle, another height", {1000, 500, 0}, {1000, -500, 0}, L"2800", 23,
+        {"on the target's middle, another height",
+         {1000, 500, 0},
+         {1000, -500, 0},
+         L"2800",
+         23,
          {1000, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -237,8 +254,8 @@ TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeets
         State().joinPreview = false;
         int kind = -7;
         Point3d points[4];
-        ASSERT_EQ(KDuctCore_ComputeRouteJoint(&drag->Data(), {last}, palette, 0, kind,
-                                              {990, 0, 0}, points),
+        ASSERT_EQ(KDuctCore_ComputeRouteJoint(&drag->Data(), {last}, palette, 0, kind, {990, 0, 0},
+                                              points),
                   0);
         EXPECT_EQ(kind, c.kind);
         EXPECT_TRUE(Near(points[0], c.joint));
@@ -250,9 +267,9 @@ TEST_F(KDuctRouteJoinTest, TheJointKindFollowsWhereAndAtWhichHeightTheRouteMeets
     State().locatedTarget = Part(L"RBS-0009", {1000, 0, 0}, {{1000, 0, 0}});
     int kind = -7;
     Point3d points[4];
-    EXPECT_EQ(KDuctCore_ComputeRouteJoint(&drag->Data(), {last}, palette, 0, kind, {990, 0, 0},
-                                          points),
-              -1)
+    EXPECT_EQ(
+        KDuctCore_ComputeRouteJoint(&drag->Data(), {last}, palette, 0, kind, {990, 0, 0}, points),
+        -1)
         << "a target with one connection point";
     EXPECT_EQ(kind, 0);
 }
@@ -319,7 +336,8 @@ TEST_F(KDuctRouteJoinTest, AnUprightTargetInASectionTakesItsFlipFromThePlanPartn
         bool flip;
     };
     const Case cases[] = {
-        {"0 degrees seen from B is upright; placed alone", L"複線角度:0.0", L"単独配置:1", L"B", false},
+        {"0 degrees seen from B is upright; placed alone", L"複線角度:0.0", L"単独配置:1", L"B",
+         false},
         {"0 degrees seen from B is upright; not alone", L"複線角度:0.0", L"単独配置:0", L"B", true},
         {"0 degrees seen from A lies flat; not alone", L"複線角度:0.0", L"単独配置:0", L"A", false},
         {"90 degrees seen from C is upright; placed alone", L"複線角度:90.0", L"単独配置:1", L"C",
@@ -351,15 +369,15 @@ TEST_F(KDuctRouteJoinTest, TheRiserWalkChoosesThePieceAndItsRiserEnd)
     const auto make = [&](wchar_t code, int n) -> host::ObjectId {
         const Point3d at(1000.0 * n, 0, 0);
         switch (code) {
-        case L'P':
-        case L'T':
-            return FlexPiece(at, Point3d(at.x + 500, 0, 0));
-        case L'E':
-            return Part(host::Format(L"RBSL-%d", n), at, {at});
-        case L'F':
-            return Part(host::Format(L"RBST-%d", n), at, {at});
-        default:
-            return Part(host::Format(L"RBL-%d", n), at, {at, Point3d(at.x, 500, 0)});
+            case L'P':
+            case L'T':
+                return FlexPiece(at, Point3d(at.x + 500, 0, 0));
+            case L'E':
+                return Part(host::Format(L"RBSL-%d", n), at, {at});
+            case L'F':
+                return Part(host::Format(L"RBST-%d", n), at, {at});
+            default:
+                return Part(host::Format(L"RBL-%d", n), at, {at, Point3d(at.x, 500, 0)});
         }
     };
     struct Case {
@@ -370,12 +388,12 @@ TEST_F(KDuctRouteJoinTest, TheRiserWalkChoosesThePieceAndItsRiserEnd)
         bool walked;
     };
     const Case cases[] = {
-        {L"PT", 4, 0, -1, true},         // short list: the second piece from the end
-        {L"PTE", 4, 0, 2, true},         // its riser end
-        {L"PPTELEP", 4, 6, 5, true},     // long list: the first piece from the end
-        {L"PTFE", 23, 0, 3, true},       // riser ends of both kinds count
-        {L"PTFEP", 23, 0, -1, false},    // long list: the entry before the target
-        {L"PPT", 1, 1, -1, false},       // other kinds: the entry before the target
+        {L"PT", 4, 0, -1, true},       // short list: the second piece from the end
+        {L"PTE", 4, 0, 2, true},       // its riser end
+        {L"PPTELEP", 4, 6, 5, true},   // long list: the first piece from the end
+        {L"PTFE", 23, 0, 3, true},     // riser ends of both kinds count
+        {L"PTFEP", 23, 0, -1, false},  // long list: the entry before the target
+        {L"PPT", 1, 1, -1, false},     // other kinds: the entry before the target
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.route));
@@ -524,8 +542,7 @@ TEST_F(KDuctRouteJoinTest, EquipmentSupportHeightsGrowTheHeightDifference)
     }
     const host::ObjectId elbow = Part(L"RBL-0002", {0, 0, 0}, {{0, 0, 0}, {0, 500, 0}},
                                       {{L"S390", L"100"}, {L"S401", L"2500"}});
-    const host::ObjectId equipment =
-        Part(L"KK-0002", {0, 0, 0}, {{0, 0, 0}}, {{L"S401", L"2400"}});
+    const host::ObjectId equipment = Part(L"KK-0002", {0, 0, 0}, {{0, 0, 0}}, {{L"S401", L"2400"}});
     const std::uint64_t before = Db().ChangeCount();
     duct::flex::AddEquipmentSupportDifference(elbow, equipment, {0, 0, 0});
     EXPECT_EQ(Attr(elbow, L"S390"), L"100");
