@@ -363,6 +363,27 @@ TEST_F(KDuctRouteJoinTest, AnUprightTargetInASectionTakesItsFlipFromThePlanPartn
     EXPECT_FALSE(duct::flex::SectionFlipFromPartner(alone, false));
 }
 
+TEST_F(KDuctRouteJoinTest, ARiserJointStretchesThePieceToTheRiserEndTheWalkMeets)
+{
+    const host::ObjectId piece = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId riserEnd =
+        Part(L"RBSL-0001", {1000, 0, 0}, {{1000, 0, 0}, {1000, 0, -500}});
+    const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0}, {{L"S401", L"2000"}});
+    palette.m_routePartIds = {piece, riserEnd};
+    Join(target, {990, 0, 0});
+
+    EXPECT_EQ(State().jointKind, 4);
+    ASSERT_EQ(palette.m_routePartIds.size(), 3u);
+    EXPECT_EQ(palette.m_routePartIds[1], riserEnd);
+    EXPECT_EQ(palette.m_routePartIds[2], target);
+    const host::ObjectId stretched = palette.m_routePartIds[0];
+    EXPECT_NE(stretched, piece);
+    EXPECT_TRUE(Erased(piece));
+    const std::vector<Point3d> ends = Ends(stretched);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1000, 0, 0})) << ends[1].x;
+}
+
 TEST_F(KDuctRouteJoinTest, TheRiserWalkChoosesThePieceAndItsRiserEnd)
 {
     // P piece, T the located piece, E riser end "RBSL" (51), F riser end "RBST" (52), L elbow.
