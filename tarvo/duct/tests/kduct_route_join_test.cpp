@@ -135,6 +135,24 @@ protected:
     std::unique_ptr<kxcomn_test::RouteDrawingBuilder> otherBuilder;
 };
 
+TEST_F(KDuctRouteJoinTest, WithoutADragRecordOrATargetTheJoinOnlyCleansUp)
+{
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0});
+    palette.m_routePartIds = {last};
+    State().locatedTarget = target;
+    KDuctCore_JoinLocatedTarget(nullptr, palette.m_routePartIds, palette, {990, 0, 0}, {}, {});
+    EXPECT_EQ(palette.m_routePartIds.back(), target);
+    EXPECT_TRUE(State().locatedTarget.IsNull());
+
+    palette.m_routePartIds = {last};
+    State().lastPartKind = 2;
+    KDuctCore_JoinLocatedTarget(&drag->Data(), palette.m_routePartIds, palette, {990, 0, 0}, {},
+                                {});
+    EXPECT_EQ(palette.m_routePartIds, (host::ObjectIdList{last})) << "nothing to join";
+    EXPECT_EQ(State().lastPartKind, -1);
+}
+
 TEST_F(KDuctRouteJoinTest, PiecesRunInLineOnlyOnOneAxis)
 {
     struct Case {
