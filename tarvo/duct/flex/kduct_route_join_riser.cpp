@@ -10,7 +10,9 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
@@ -163,7 +165,13 @@ void JoinEquipmentWithRiser(KDuctJoinCall& call, host::ObjectId equipment,
         return;
     host::ObjectId partner;
     if (KDuctCore_GetPartner(stretched, partner) == 0 && !partner.IsNull()) {
-        (void)KxceComn_SetPlane(stretched, partner, nullptr, L"KX_PLANE");
+        {
+            // The partner lies in the linked document, which is locked for the write.
+            const PlaneDocumentFrame frame(LinkedDocumentOfCurrent(),
+                                           PlaneDocumentFrame::Mode::LockOnly);
+            if (frame.IsOpen())
+                (void)KxceComn_SetPlane(stretched, partner, nullptr, L"KX_PLANE");
+        }
         const host::StringList plane = tarvo::duct::RecordStrings(partner, L"KX_PLANE");
         (void)KDuctCore_LinkPartner(stretched, partner, plane.size() > 1 ? plane[1] : L"");
     }

@@ -655,6 +655,28 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
     }
 }
 
+TEST_F(KDuctRouteJoinTest, ARiserToEquipmentInAPlanErasesThePiecesSectionPartner)
+{
+    LinkSectionDocument();
+    host::ObjectId partner;
+    {
+        const host::DocumentLock lock(*other);
+        partner = otherBuilder->Piece(L"RT-0100", {0, 0, 0}, {990, 0, 0}, 2);
+    }
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    ASSERT_EQ(hostutil::WriteXDataStrings(last, L"KX_PLANE", {partner.GetHandle().ToText(), L"A"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId equipment =
+        Part(L"KK-0001", {1000, 0, 0}, {{1000, 0, 0}}, {{L"S401", L"1500"}});
+    palette.m_routePartIds = {last};
+    State().riserSelection = 1;
+    const host::DocumentLock commandLock(*doc);
+    Join(equipment, {990, 0, 0});
+    EXPECT_TRUE(Erased(partner)) << "the section side is drawn again from the plan";
+    EXPECT_EQ(palette.m_routePartIds.back(), equipment);
+    EXPECT_EQ(host::DocumentManager::Get().Current(), doc);
+}
+
 TEST_F(KDuctRouteJoinTest, PartnersInTheLinkedDocumentAreLinkedAndErasedThere)
 {
     const host::ObjectId piece = FlexPiece({0, 0, 0}, {1000, 0, 0});
