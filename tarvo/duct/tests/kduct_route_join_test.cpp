@@ -470,14 +470,14 @@ TEST_F(KDuctRouteJoinTest, TheBranchVariantCounterChoosesTheRiserFitting)
 TEST_F(KDuctRouteJoinTest, ARiserSymbolJoinStretchesThePieceToTheRiserAndKeepsTheSizes)
 {
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
-    kxcomn_test::PartSpec spec;
-    spec.name = L"RBS-0001";
-    spec.connectMarks = {{0, 0, 0}};
-    spec.at = {1000, 0, 0};
-    spec.rotationDeg = 90.0;
-    spec.linkKind = 2;
-    spec.attributes = {{L"S120", L"200"}, {L"S121", L"400"}, {L"S122", L"300"}};
-    const host::ObjectId riser = builder->Place(spec);
+    kxcomn_test::PartSpec riserPart;
+    riserPart.name = L"RBS-0001";
+    riserPart.connectMarks = {{0, 0, 0}};
+    riserPart.at = {1000, 0, 0};
+    riserPart.rotationDeg = 90.0;
+    riserPart.linkKind = 2;
+    riserPart.attributes = {{L"S120", L"200"}, {L"S121", L"400"}, {L"S122", L"300"}};
+    const host::ObjectId riser = builder->Place(riserPart);
     palette.m_routePartIds = {last};
     palette.m_branchVariantCounter = 4;
     State().previousDiameter = 125.0;
