@@ -305,6 +305,10 @@ KDuctCommitOutcome KDuctCommitSegment(KDuctCommitRun& run, int index, host::Enti
     if (lastKind == kPieceKind) {
         if (ContinuesRoutePiece(*run.palette, last, line) && MergeIntoRoutePiece(run, last, line))
             return {};
+        // The drag laid the block out in preview form only (its fixed content): added so, the
+        // piece would lack its caps, hidden outline, hatching and texts.
+        if (segment->block)
+            LayOutSegmentPiece(run, entity, line, nullptr);
         return AddSegment(run, entity, *segment, lengthText);
     }
     if (!IsSymbolOrFittingKind(lastKind))
