@@ -622,13 +622,15 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
     struct Case {
         const char* what;
         int riserSelection;
+        int riserMode;
         bool stretched;
         const wchar_t* s390;
         int previewKind;
     };
     const Case cases[] = {
-        {"riser 有: the piece reaches the equipment", 1, true, L"1000", 16},
-        {"no riser: the equipment is only hidden against", 0, false, L"", -1},
+        {"riser 有: the piece reaches the equipment", 1, 0, true, L"1000", 16},
+        {"no riser: the equipment is only hidden against", 0, 0, false, L"", -1},
+        {"riser mode 2: the riser commits itself, no support", 0, 2, false, L"", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -637,7 +639,7 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
             Part(L"KK-0001", {1000, 0, 0}, {{1000, 0, 0}}, {{L"S401", L"1500"}});
         palette.m_routePartIds = {last};
         State().riserSelection = c.riserSelection;
-        State().riserMode = 0;
+        State().riserMode = c.riserMode;
         State().pendingPreviewKind = -1;
         Join(equipment, {990, 0, 0});
 
