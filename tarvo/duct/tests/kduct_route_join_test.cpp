@@ -17,6 +17,8 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -313,6 +316,48 @@ TEST_F(KDuctRouteJoinTest, AnElbowJointStretchesTheLastPieceToTheTargetsEnd)
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(Near(ends[0], {0, 0, 0}) && Near(ends[1], {1000, 0, 0})) << ends[1].x;
     EXPECT_FALSE(Erased(target));
+}
+
+TEST_F(KDuctRouteJoinTest, ThePartsOfTheJointTakeTheLocatedPiecesTypeAndMaterial)
+{
+    // A straight-piece template for the joint's segment, which the commit makes and records.
+    const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+    std::filesystem::create_directories(folder);
+    std::wstring text;
+    int number = 1;
+    for (const wchar_t* item :
+         {L"S016|MARU|1", L"S041|MARU|1", L"S120|0|6", L"S401|0|6", L"S402|0|6", L"S304|0|6"})
+        text += std::wstring(L"直管|直管|") + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
+    auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+    ASSERT_TRUE(bytes);
+    WriteBytes(folder / "直管.csv", *bytes);
+    host::ClearFileCache();
+    palette.m_previewTag = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+    palette.m_lineToggle = true;
+    palette.m_strUseCode = L"SA";
+
+    const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
+    const host::ObjectId target =
+        FlexPiece({1000, 0, 0}, {1000, 1000, 0}, {{L"STYP", L"一般"}, {L"SZAI", L"亜鉛鉄板"}});
+    // The joint's segment is still in the drag when the join commits it.
+    ASSERT_NE(KDuctCore_AppendRubberBand({990, 0, 0}, {1000, 0, 0}, &drag->Data(), palette),
+              nullptr);
+    drag->SetEntEnable(drag->Length() - 2, 1);
+    drag->SetEntEnable(drag->Length() - 1, 0);
+    palette.m_routePartIds = {last};
+    Join(target, {990, 0, 0});
+
+    // The commit lists what it made after the target.
+    const auto at = std::find(palette.m_routePartIds.begin(), palette.m_routePartIds.end(), target);
+    ASSERT_NE(at, palette.m_routePartIds.end());
+    const host::ObjectIdList made(at + 1, palette.m_routePartIds.end());
+    ASSERT_FALSE(made.empty()) << "the joint's segment was committed";
+    for (const host::ObjectId id : made) {
+        EXPECT_EQ(Attr(id, L"STYP"), L"一般");
+        EXPECT_EQ(Attr(id, L"SZAI"), L"亜鉛鉄板");
+    }
+    EXPECT_TRUE(State().locatedTarget.IsNull());
+    EXPECT_FALSE(State().joinFlag);
 }
 
 TEST_F(KDuctRouteJoinTest, ARiserWalkThatMeetsNoRiserEndKeepsThePiece)
