@@ -4,16 +4,16 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/linked/linked_records.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 
@@ -337,10 +337,12 @@ int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece
     if (lastPiece.IsNull() || target.IsNull() || lastPiece == target ||
         KDuctCore_GetPartKind(lastPiece) != 1 || KDuctCore_GetPartKind(target) != 1)
         return -1;
-    if (!host::EqualCaseless(tarvo::flexduct::AttrText(lastPiece, L"S016"), tarvo::flexduct::AttrText(target, L"S016")))
+    if (!host::EqualCaseless(tarvo::flexduct::AttrText(lastPiece, L"S016"),
+                             tarvo::flexduct::AttrText(target, L"S016")))
         return -1;
     for (const wchar_t* item : {L"S120", L"S121", L"S122", L"S401"})
-        if (tarvo::flexduct::AttrNumber(lastPiece, item) != tarvo::flexduct::AttrNumber(target, item))
+        if (tarvo::flexduct::AttrNumber(lastPiece, item) !=
+            tarvo::flexduct::AttrNumber(target, item))
             return -1;
     const std::vector<host::Point3d> last = tarvo::duct::ConnectPointsOf(lastPiece);
     const std::vector<host::Point3d> located = tarvo::duct::ConnectPointsOf(target);
