@@ -225,12 +225,10 @@ void JoinAcrossPiece(KDuctJoinCall& call, host::ObjectId last, host::ObjectId ta
         state.sizeDiffers =
             JoinAttrWhole(target, L"S120") != static_cast<int>(state.currentDiameter);
     state.jointKind = jointKind;
+    state.locatedTarget = {};
     state.joinPreview = true;
     state.joinFlag = true;
-    // The target stays located through the joint's commit, whose records take the located
-    // part's type and material while the join flag is set; it is cleared right after.
     (void)KDuctCore_CommitRoute(call.drag, parts, &palette, 1, nullptr, 0);
-    state.locatedTarget = {};
     state.joinFlag = false;
     state.joinPreview = false;
     state.sizeDiffers = false;
