@@ -17,6 +17,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/encoding.h"
@@ -150,6 +151,17 @@ protected:
         EXPECT_EQ(RootComn_GetGroupMember(group, members), 0);
         std::sort(members.begin(), members.end());
         return members;
+    }
+    // The automatic hidden lines on, with their gap widths and linetype.
+    void HideOn()
+    {
+        Settings().autoHide = true;
+        Settings().hideWidth1 = 50;
+        Settings().hideWidth2 = 100;
+        Settings().autoHideLinetype = L"HIDE-DOTX1";
+        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
     }
     // The lines a hidden-line cut left in the part's block to restore it by.
     static int HiddenLineCount(host::ObjectId part)
@@ -507,15 +519,7 @@ TEST_F(KDuctRouteCommit, ARiserCommitFromEquipmentAddsTheConnectingRiserSymbol)
 
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
 {
-    Settings().autoHide = true;
-    Settings().hideWidth1 = 50;
-    Settings().hideWidth2 = 100;
-    Settings().autoHideLinetype = L"HIDE-DOTX1";
-    {
-        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
-        ASSERT_TRUE(table);
-        ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
-    }
+    ASSERT_NO_FATAL_FAILURE(HideOn());
     for (const int flag : {1, 0}) {
         SCOPED_TRACE(flag);
         palette.m_routePartIds.clear();
@@ -536,6 +540,31 @@ TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
         ASSERT_NE(lower, upper);
         EXPECT_EQ(HiddenLineCount(lower) > 0, flag == 1);
     }
+}
+
+TEST_F(KDuctRouteCommit, ThePartBeforeARiserSymbolGetsItsHiddenLinesRedone)
+{
+    ASSERT_NO_FATAL_FAILURE(HideOn());
+    // An upper piece and a lower one crossing it, made while joining: the lower is not cut.
+    palette.m_strFL = L"2500";
+    Band({0, 0, 0}, {1000, 0, 0});
+    ASSERT_EQ(Commit(0), 0);
+    palette.m_strFL = L"1000";
+    Band({500, -500, 0}, {500, 500, 0});
+    ASSERT_EQ(Commit(0), 0);
+    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+    const host::ObjectId lower = palette.m_routePartIds[1];
+    ASSERT_EQ(HiddenLineCount(lower), 0);
+
+    const host::ObjectId riser = builder->PartAt(L"RBSL-T", {500, 500, 0}, {{500, 500, 0}}, 2);
+    const host::ObjectId elbow = builder->PartAt(L"RBL-T", {500, 500, 0}, {{500, 500, 0}}, 2);
+    // Not a riser symbol: nothing is redone; outside the last count entries neither.
+    KDuctCore_HideAtRiserSymbols(0, 0, {lower, elbow});
+    EXPECT_EQ(HiddenLineCount(lower), 0);
+    KDuctCore_HideAtRiserSymbols(0, 1, {lower, riser, elbow});
+    EXPECT_EQ(HiddenLineCount(lower), 0);
+    KDuctCore_HideAtRiserSymbols(0, 2, {lower, riser, elbow});
+    EXPECT_GT(HiddenLineCount(lower), 0);
 }
 
 }  // namespace
