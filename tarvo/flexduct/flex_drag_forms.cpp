@@ -4,11 +4,16 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace tarvo::flexduct {
 namespace {
@@ -324,11 +330,38 @@ void KDuctCore_ClearPartTables()
     engine.routeAttrKind = 0;
 }
 
-int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId /*lastPiece*/,
-                                   host::ObjectId /*target*/)
+int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece,
+                                   host::ObjectId target)
 {
     out = {};
-    return -1;
+    if (lastPiece.IsNull() || target.IsNull() || lastPiece == target ||
+        KDuctCore_GetPartKind(lastPiece) != 1 || KDuctCore_GetPartKind(target) != 1)
+        return -1;
+    if (!host::EqualCaseless(tarvo::flexduct::AttrText(lastPiece, L"S016"),
+                             tarvo::flexduct::AttrText(target, L"S016")))
+        return -1;
+    for (const wchar_t* item : {L"S120", L"S121", L"S122", L"S401"})
+        if (tarvo::flexduct::AttrNumber(lastPiece, item) !=
+            tarvo::flexduct::AttrNumber(target, item))
+            return -1;
+    const std::vector<host::Point3d> last = tarvo::duct::ConnectPointsOf(lastPiece);
+    const std::vector<host::Point3d> located = tarvo::duct::ConnectPointsOf(target);
+    if (last.size() < 2 || located.size() < 2)
+        return -1;
+    const auto distanceTo = [](const host::Point3d& p, const std::vector<host::Point3d>& ends) {
+        return std::min(p.DistanceTo(ends[0]), p.DistanceTo(ends[1]));
+    };
+    const host::Point3d from =
+        distanceTo(last[0], located) >= distanceTo(last[1], located) ? last[0] : last[1];
+    const host::Point3d to =
+        distanceTo(located[0], last) >= distanceTo(located[1], last) ? located[0] : located[1];
+    const host::ObjectId merged =
+        RuleComn_rootMerge(&KDuctCore_MakePieceAlongLine, lastPiece, from, to, 0, 2);
+    if (merged.IsNull())
+        return -1;
+    (void)RuleComn_eraseAll(target);
+    out = merged;
+    return 0;
 }
 
 void KDuctCore_DrawSizeNote(host::ObjectId /*piece*/, const host::Entity* /*line*/,

@@ -112,8 +112,11 @@ void KDuctCore_FillPaletteFromPart(host::ObjectId part, CKDuctView& palette, int
 // kind to 0.
 void KDuctCore_ClearPartTables();
 
-// Merging two collinear route pieces needs the piece makers' merge rule, which the route
-// commit owns: no merge is made, out stays null and the result is -1.
+// Merges two collinear route pieces of one shape, size (S120, S121, S122) and height (S401):
+// the last piece is rebuilt (KDuctCore_MakePieceAlongLine through the route merge, keeping its
+// records and group) from its end away from the target to the target's end away from it, and
+// the target is erased. 0 with out the merged piece; -1 with out null and both pieces kept when
+// they are no such pair or no piece could be made.
 int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece,
                                    host::ObjectId target);
 

@@ -1,28 +1,125 @@
-// The route core's join-side services.
+// The route core's join-side services: the route groups of a located symbol, the riser of
+// riser mode 2, the partners in the linked document and the joint to a located route piece.
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_linked_ops.h"
+#include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/duct/linked/linked_records.h"
+#include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
-void KDuctCore_LinkToLastPart(host::ObjectId /*lastPart*/, host::ObjectId /*target*/) {}
+#include "host/base/numbers.h"
 
-int KDuctCore_PlaceRiserMode2(dragdata* /*drag*/, CKDuctView& /*palette*/,
-                              host::ObjectIdList& /*routeParts*/, host::ObjectId /*lastPart*/,
-                              host::ObjectId /*equipment*/, const host::Point3d& /*start*/,
-                              const host::Point3d& /*end*/)
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kJointPointTolerance = 0.5;
+
+// Where the axis through a0-a1 meets the axis through b0-b1 in plan; fallback when they run
+// parallel.
+host::Point3d JointAxesMeet(const host::Point3d& a0, const host::Point3d& a1,
+                            const host::Point3d& b0, const host::Point3d& b1,
+                            const host::Point3d& fallback)
 {
+    const double ax = a1.x - a0.x;
+    const double ay = a1.y - a0.y;
+    const double bx = b1.x - b0.x;
+    const double by = b1.y - b0.y;
+    const double cross = ax * by - ay * bx;
+    if (std::fabs(cross) < 1e-9)
+        return fallback;
+    const double t = ((b0.x - a0.x) * by - (b0.y - a0.y) * bx) / cross;
+    return {a0.x + t * ax, a0.y + t * ay, a0.z};
+}
+
+host::ObjectId JointLastPiece(const host::ObjectIdList& routeParts)
+{
+    for (auto it = routeParts.rbegin(); it != routeParts.rend(); ++it)
+        if (KDuctCore_GetPartKind(*it) == 1)
+            return *it;
+    return {};
+}
+
+}  // namespace
+
+void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target)
+{
+    const host::ObjectId lastGroup = RuleComn_getGroupID(lastPart, 2);
+    if (lastGroup.IsNull() || target.IsNull())
+        return;
+    const host::ObjectId targetGroup = RuleComn_getGroupID(target, 2);
+    host::ObjectIdList groups{lastGroup};
+    if (!targetGroup.IsNull() && targetGroup != lastGroup)
+        groups.push_back(targetGroup);
+    (void)RootComn_MakeGroup({lastPart, target}, groups);
+}
+
+int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette, host::ObjectIdList& routeParts,
+                              host::ObjectId lastPart, host::ObjectId /*equipment*/,
+                              const host::Point3d& start, const host::Point3d& end)
+{
+    tarvo::duct::flex::KDuctDragState& state = tarvo::duct::flex::KDuctDragSetupState().drag;
+    host::Entity* band = drag != nullptr && drag->drag != nullptr && drag->drag->Length() > 0
+                             ? drag->drag->At(drag->drag->Length() - 1)
+                             : nullptr;
+    state.joinPreview = true;
+    const host::Point3d points[2] = {end, start};
+    (void)KDuctCore_DrawRoutePreview(16, drag, points, 2, palette);
+    state.joinPreview = false;
+    (void)KDuctCore_PreviewEquipmentRiser(palette, band, lastPart);
+    (void)KDuctCore_Preview45Symbol(palette, band, lastPart);
+    (void)KDuctCore_CommitRoute(drag, routeParts, &palette, 1, nullptr, 1);
     return 0;
 }
 
-void KDuctCore_ErasePartnerInPlan(host::ObjectId /*partner*/) {}
-
-int KDuctCore_LinkPartner(host::ObjectId /*piece*/, host::ObjectId /*partner*/,
-                          const std::wstring& /*texts*/)
+void KDuctCore_ErasePartnerInPlan(host::ObjectId partner)
 {
+    if (!partner.IsNull())
+        (void)KDuctCore_EraseAllInDoc(partner);
+}
+
+int KDuctCore_LinkPartner(host::ObjectId piece, host::ObjectId partner, const std::wstring& texts)
+{
+    if (!piece.IsNull() && !partner.IsNull()) {
+        host::StringList items;
+        if (!texts.empty())
+            items.push_back(texts);
+        (void)KDuctCore_SetPlaneInPlan(piece, partner, items);
+    }
     return -1;
 }
 
-int KDuctCore_ComputeRouteJoint(dragdata* /*drag*/, const host::ObjectIdList& /*routeParts*/,
-                                CKDuctView& /*palette*/, int /*flag*/, int& jointKind,
-                                const host::Point3d& /*point*/, host::Point3d (&/*points*/)[4])
+int KDuctCore_ComputeRouteJoint(dragdata* /*drag*/, const host::ObjectIdList& routeParts,
+                                CKDuctView& palette, int /*flag*/, int& jointKind,
+                                const host::Point3d& point, host::Point3d (&points)[4])
 {
+    tarvo::duct::flex::KDuctDragState& state = tarvo::duct::flex::KDuctDragSetupState().drag;
+    state.joinPreview = true;
     jointKind = 0;
-    return -1;
+    const host::ObjectId target = state.locatedTarget;
+    const std::vector<host::Point3d> last =
+        tarvo::duct::ConnectPointsOf(JointLastPiece(routeParts));
+    const std::vector<host::Point3d> located = tarvo::duct::ConnectPointsOf(target);
+    if (last.size() < 2 || located.size() < 2)
+        return -1;
+    const host::Point3d joint = JointAxesMeet(last[0], last[1], located[0], located[1], point);
+    const bool firstNearer = located[0].DistanceTo(joint) <= located[1].DistanceTo(joint);
+    points[0] = joint;
+    points[1] = last[0].DistanceTo(joint) >= last[1].DistanceTo(joint) ? last[0] : last[1];
+    points[2] = firstNearer ? located[0] : located[1];
+    points[3] = firstNearer ? located[1] : located[0];
+    const bool atTargetEnd = points[2].DistanceTo(joint) <= kJointPointTolerance;
+    const int targetHeight = host::WtoI(tarvo::duct::AttrText(target, L"S401").c_str());
+    const int routeHeight = host::WtoI(KDuctCore_GetCenterHeightText(palette).c_str());
+    if (routeHeight == targetHeight)
+        jointKind = atTargetEnd ? 1 : 3;
+    else
+        jointKind = atTargetEnd ? 4 : 23;
+    return 0;
 }

@@ -107,22 +107,30 @@ void KDuctCore_SetCenterHeight(CKDuctView& palette, int height);
 
 // ---- Join side ----
 
-// Links a located symbol's route group to the route's (the target's members join the last
-// part's group).
+// Links a located symbol's route group to the route's: the last part's route group (kind 2)
+// takes the target and the target's own route group (RootComn_MakeGroup). Nothing when the last
+// part has no route group.
 void KDuctCore_LinkToLastPart(host::ObjectId lastPart, host::ObjectId target);
-// A riser to equipment in riser mode 2: previews, draws and commits it. 0.
+// A riser to equipment in riser mode 2: the riser and its 45-degree fitting previewed (the
+// builders draw no fitting yet) and committed (KDuctCore_CommitRoute, flag 1). 0.
 int KDuctCore_PlaceRiserMode2(dragdata* drag, CKDuctView& palette,
                               host::ObjectIdList& routeParts, host::ObjectId lastPart,
                               host::ObjectId equipment, const host::Point3d& start,
                               const host::Point3d& end);
-// In the document linked to the current one: erases the part with what belongs to it.
+// In the document linked to the current one: erases the part (an id of that drawing) with what
+// belongs to it (RuleComn_eraseAll). Nothing for a null id or without a linked document.
 void KDuctCore_ErasePartnerInPlan(host::ObjectId partner);
-// In the document linked to the current one: the piece's KX_PLANE := partner's handle + texts.
-// -1.
+// In the document linked to the current one: the piece's KX_PLANE := partner's handle followed
+// by texts (one item, left out when empty). -1, whatever was written.
 int KDuctCore_LinkPartner(host::ObjectId piece, host::ObjectId partner,
                           const std::wstring& texts);
-// The joint between the route's last piece and the located route piece: its preview kind and
-// four points. 0; -1 when either has fewer than two connection points.
+// The joint between the route's last piece (the list's last route piece) and the located route
+// piece (the drag state's located target), from their first two connection points: points[0]
+// where their axes meet in plan (point when they run parallel), points[1] the last piece's end
+// away from it, points[2] and points[3] the target's ends, nearer first. The joint kind: at the
+// same height (palette FL against the target's S401) 1 for an elbow at the target's end, 3 for
+// a tee on it; at another height 4 and 23, the same with a riser between. The join-preview flag
+// is set. 0; -1 with kind 0 when either has fewer than two connection points.
 int KDuctCore_ComputeRouteJoint(dragdata* drag, const host::ObjectIdList& routeParts,
                                 CKDuctView& palette, int flag, int& jointKind,
                                 const host::Point3d& point, host::Point3d (&points)[4]);

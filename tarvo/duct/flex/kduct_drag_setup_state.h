@@ -140,6 +140,10 @@ struct KDuctDragState {
     int lastSideCounter = 0;
     int lastBranchCounter = 0;
     int lastPartPreviewKind = -1;  // asked of the preview builder at the last rebuild (-1 none)
+    // The plan symbols a riser-symbol join made and their partners in the linked section
+    // drawing (null when none), two parallel lists the section code reads.
+    host::ObjectIdList planSymbols;
+    host::ObjectIdList planSymbolPartners;
     // What the route commit keeps between its calls.
     std::wstring commitTemplateName;     // the last attribute template a preview named
     // The parts queued with their linked section objects for the section update.
