@@ -146,10 +146,11 @@ void JoinEquipmentWithRiser(KDuctJoinCall& call, host::ObjectId equipment,
         if (KDuctCore_GetPartner(parts[parts.size() - 2], partner) == 0 && !partner.IsNull())
             KDuctCore_ErasePartnerInPlan(partner);
     }
-    if (state.equipmentStart && state.endRiser) {
-        (void)KDuctCore_CommitRoute(call.drag, parts, &palette, 1, nullptr, 1);
-        state.equipmentStart = state.endRiser = false;
-    }
+    // The riser to the end equipment is committed with both flags up, so that the commit takes
+    // the equipment as the route's end.
+    state.equipmentStart = state.endRiser = true;
+    (void)KDuctCore_CommitRoute(call.drag, parts, &palette, 1, nullptr, 1);
+    state.equipmentStart = state.endRiser = false;
     if (KDuctCore_GetPartKind(formerLast) != 1)
         return;
     const host::ObjectId newest = parts.back();

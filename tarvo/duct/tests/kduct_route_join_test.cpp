@@ -2,6 +2,7 @@
 // the route's piece (and keeps it when a riser walk finds no riser end), the joint's kind, the
 // riser-symbol fitting and the stretched piece, the support height written at equipment, and
 // the route groups of a located symbol.
+#include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_route_join.h"
 
 #include "duct_hatch_patterns.h"
@@ -699,6 +700,10 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
         EXPECT_EQ(Attr(piece, L"S390"), c.s390);
         EXPECT_EQ(State().pendingPreviewKind, c.previewKind);
         EXPECT_TRUE(State().locatedTarget.IsNull());
+        // The riser's commit took the equipment as the route's end and put its flags down.
+        EXPECT_EQ(duct::flex::KDuctCommitMemoryState().endRiserPart == equipment, c.stretched);
+        EXPECT_FALSE(State().equipmentStart || State().endRiser);
+        duct::flex::ResetKDuctCommitMemories();
     }
 }
 
