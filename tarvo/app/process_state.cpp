@@ -43,6 +43,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
@@ -130,6 +131,7 @@ void ResetProcessState()
     duct::ResetFlexibleTwins();
     duct::flex::ResetKDuctEngineState();
     duct::flex::ResetKDuctDragSetupState();
+    duct::flex::ResetKDuctCommitMemories();
     duct::flex::SetKDuctPalette(nullptr);
     flexduct::ResetFlexDragForms();
     duct::flex::ResetKDuctPieceState();

@@ -140,6 +140,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kSingleAngleZero, L"単線角度:0.0"},
     {res::kSingleAngleFormat, L"単線角度:%f"},
     {res::kSingleScaleFormat, L"単線倍率:%f"},
+    {res::kRiserEndLjd461, L"複線PG:LJD461"},
+    {res::kRiserEndLjd141, L"複線PG:LJD141"},
     {res::kBranchFormDirect, L"直付二又:直付"},
     {res::kBranchFormForked, L"直付二又:二又"},
     {res::kSingleShapeKey, L"単線形状:"},

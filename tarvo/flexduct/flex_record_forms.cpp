@@ -1,38 +1,131 @@
 // The route core's record-side services.
 #include "tarvo/flexduct/flex_route_forms.h"
 
-int KDuctCore_GetReveValue(host::ObjectId /*part*/, int /*listKind*/)
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/flex/kduct_commit_memories.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_records.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/preview/stand_symbol_records.h"
+#include "tarvo/flexduct/flex_route_values.h"
+
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/line.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFlexRiserTeeFirst = 51;
+constexpr int kFlexRiserTeeLast = 53;
+
+// A straight piece among the previews: the rubber-band line or a piece block ("RT", "RTM").
+bool FlexRecordPiecePreview(const host::Entity* entity)
 {
+    if (entity == nullptr)
+        return false;
+    if (dynamic_cast<const host::Line*>(entity) != nullptr)
+        return true;
+    wchar_t name[260] = {};
+    return KxComn_GetEntityByBlockName(entity, name) == 0 &&
+           host::StartsWithCaseless(name, L"RT");
+}
+
+}  // namespace
+
+int KDuctCore_GetReveValue(host::ObjectId part, int listKind)
+{
+    return KDuctCore_GetReducerReverse(part, listKind);
+}
+
+bool KDuctCore_IsRiserTee(host::ObjectId part)
+{
+    const int kind = KDuctCore_GetPartKindDetail(part);
+    return kind >= kFlexRiserTeeFirst && kind <= kFlexRiserTeeLast;
+}
+
+int KDuctCore_SetCurrentDiameterAttr(const CKDuctView& palette, host::StringList& record)
+{
+    const int current =
+        static_cast<int>(tarvo::duct::flex::KDuctDragSetupState().drag.currentDiameter);
+    const int shown = static_cast<int>(host::WtoF(palette.m_strSizeD));
+    const std::wstring value = current == shown ? palette.m_strSizeD : host::Format(L"%d", current);
+    const CAttributeData attributes;
+    (void)attributes.SetAtAtt(&record, L"S120", value);
     return 0;
 }
 
-bool KDuctCore_IsRiserTee(host::ObjectId /*part*/)
+int KDuctCore_ReadRoutePartsTable(const std::wstring& division, const std::wstring& useName,
+                                  const std::wstring& attrId, std::wstring& value)
 {
-    return false;
+    return KDuctCore_ReadRouteTableValue(division, useName, attrId, value) == 0 ? 0 : -1;
 }
 
-int KDuctCore_SetCurrentDiameterAttr(const CKDuctView& /*palette*/, host::StringList& /*record*/)
-{
-    return 0;
-}
-
-int KDuctCore_ReadRoutePartsTable(const std::wstring& /*division*/, const std::wstring& /*useName*/,
-                                  const std::wstring& /*attrId*/, std::wstring& value)
-{
-    value.clear();
-    return -1;
-}
-
-int KDuctCore_GetNextPieceTemplateValue(std::wstring& text, const dragdata* /*drag*/, int /*index*/,
-                                        const std::wstring& /*attrId*/)
+int KDuctCore_GetNextPieceTemplateValue(std::wstring& text, const dragdata* drag, int index,
+                                        const std::wstring& attrId)
 {
     text.clear();
+    if (drag == nullptr || drag->drag == nullptr)
+        return -1;
+    CDrag& previews = *drag->drag;
+    for (int i = index + 1; i < previews.Length(); ++i) {
+        if (!FlexRecordPiecePreview(previews.At(i)))
+            continue;
+        std::wstring tag;
+        std::wstring rest;
+        if (!RuleComn_getDragAtt(&previews, i, &tag, &rest))
+            return -1;
+        std::wstring templateName;
+        std::wstring ignored;
+        if (KDuctCore_SplitTemplateText(rest, templateName, ignored) == 0)
+            return -1;
+        const host::StringList record = tarvo::duct::FirstAttrTableRecord(
+            templateName, KDuctCore_GetScaleBandFactor());
+        text = tarvo::duct::AttrItemValue(record, attrId);
+        return text.empty() ? -1 : 0;
+    }
     return -1;
 }
 
-int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId /*routeGroup*/,
-                                  host::ObjectId /*startPart*/, host::ObjectId /*endPart*/)
+int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId routeGroup,
+                                  host::ObjectId startPart, host::ObjectId endPart)
 {
     out = {};
-    return -1;
+    const auto& memories = tarvo::duct::flex::KDuctCommitMemoryState();
+    if (startPart.IsNull() || endPart.IsNull())
+        return -1;
+    // The stand symbol maker sizes the symbol from the duct engine's size texts: they hold the
+    // remembered sizes for the call only.
+    tarvo::duct::DuctSizeTexts& sizes = tarvo::duct::DuctEngine().sizeTexts;
+    const tarvo::duct::DuctSizeTexts kept = sizes;
+    sizes = {memories.riserS121, memories.riserS122, memories.riserS120};
+    const host::StringList& endList = memories.firstRiserSymbolParams.empty()
+                                          ? memories.riserPieceParams
+                                          : memories.firstRiserSymbolParams;
+    int doubleLine = memories.doubleLine ? 1 : 0;
+    int shape = tarvo::duct::AttrItemValue(memories.riserPieceRecord, L"S016") == L"KAKU" ? 1 : 0;
+    const host::StringList links = memories.pieceLinkRecord.empty()
+                                       ? host::StringList{}
+                                       : host::StringList{memories.pieceLinkRecord};
+    host::StringList attrs = memories.riserPieceRecord;
+    host::StringList para = memories.riserPieceParams;
+    host::ObjectId symbol;
+    (void)DuctCore_MakeSymbolAttributes(symbol, routeGroup, startPart, endPart, endList,
+                                        doubleLine, shape, links, attrs, para, 0);
+    sizes = kept;
+    if (symbol.IsNull())
+        return -1;
+    out = symbol;
+    return 0;
 }

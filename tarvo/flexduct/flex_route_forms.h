@@ -5,6 +5,7 @@
 // callers rely on, as each comment says. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -22,30 +23,36 @@ using KDuctLineMaker = int (*)(host::ObjectId oldLine, host::Line* line, host::P
 
 // ---- Commit side ----
 
-// The redraw step of a route: the route's last part and end point recorded for the linked
-// document. 0.
+// The redraw step of a route: the route's last part, its end point and the plane text recorded
+// for the linked document (the plan record of a linked drawing is not kept yet, so the drag state
+// holds them). Nothing for an empty list. 0.
 int KDuctCore_DragPart(const host::ObjectIdList& parts, CKDuctView& palette,
                        const std::wstring& planeText);
-// The route group's members from the list's first part, in route order, with their points. Non-
-// zero when parts were found.
+// The route group's members from the list's first part that belongs to it, in route order (each
+// member reached through the parts touching those before it), with their end points; each is
+// queued for its 3D model. The number of parts found (0 without a group or a member in the list).
 int KDuctCore_CollectPlanParts(host::ObjectId routeGroup, const host::ObjectIdList& routeParts,
                                host::ObjectIdList& parts, std::vector<host::Point3d>& points);
-// The hidden lines between riser-end symbols (detailed kinds 51-53) and the parts before them at
-// the end of the list.
+// The hidden lines between riser-end symbols (detailed kinds 51-53) among the list's last count
+// entries (all for count 0 or more than the list holds) and the parts before them, recomputed.
+// The riser-preview flag is not read.
 void KDuctCore_HideAtRiserSymbols(int riserPreviewFlag, int count,
                                   const host::ObjectIdList& routeParts);
-// Of two pieces, the one whose direction equals start->end rebuilt as one piece to end (records
-// kept, S304 the new length, the old piece erased; replaced gets the old id). Null when neither
-// matches.
+// Of two pieces, the one whose direction equals start->end (either sense) rebuilt through maker
+// as one piece from its end farther from end to end (records kept, S304 the new length, the old
+// piece erased; replaced gets the old id). Null when neither matches or the maker made nothing.
+// flag is not read.
 host::ObjectId KDuctCore_MergeThroughSymbol(KDuctLineMaker maker, host::ObjectId pieceA,
                                             host::ObjectId pieceB, host::ObjectId& replaced,
                                             const host::Point3d& start, const host::Point3d& end,
                                             int flag, int kind);
-// 3D updates resumed from a linked section drawing.
+// 3D updates resumed from a linked section drawing: the suspension is the process's, so this ends
+// it for the plan drawing too.
 void KDuctCore_Resume3D();
 // The part's S401 as a number (0 when absent).
 double KDuctCore_GetEquipmentConnectHeight(host::ObjectId part);
-// Sets one item of the part's KX_ATTR (appended when missing). 0; -1 when it cannot be written.
+// Sets one item of the part's KX_ATTR (appended when missing). 0; -1 when the part has no record
+// or cannot be written.
 int KDuctCore_SetPartAttr(host::ObjectId part, const std::wstring& attrId,
                           const std::wstring& value);
 
@@ -59,8 +66,9 @@ bool KDuctCore_IsRiserTee(host::ObjectId part);
 // S120 of record := the drag's current diameter ("%d"), or the palette's D text when both are
 // equal as whole numbers. 0.
 int KDuctCore_SetCurrentDiameterAttr(const CKDuctView& palette, host::StringList& record);
-// The value of attribute attrId in the use's table "<parts><route folder>\<division>\<use>\
-// <use>.csv". 0; -1 (value emptied) when the table or the value is missing.
+// The value of attribute attrId in the use's table, the file "<use>.csv" in the folder
+// <parts><route folder>\<division>\<use>. 0; -1 (value emptied) when the table or the value is
+// missing.
 int KDuctCore_ReadRoutePartsTable(const std::wstring& division, const std::wstring& useName,
                                   const std::wstring& attrId, std::wstring& value);
 // The value of attrId in the template of the first straight-piece preview after index. 0; -1

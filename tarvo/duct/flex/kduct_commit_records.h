@@ -19,6 +19,9 @@ struct KDuctCommitPass {
     bool ljd461End = false;                // an "RBSTD"/"RBSTU" with "複線PG:LJD461" was met
     bool hopperWithRiser = false;          // RBHP state 1 and RBSTH count not 0 before the loop
     int slopeSign = 0;                     // 0 at the start of each commit
+    // Kept by the record writers for the rest of the pass (the commit leaves them as they are).
+    int riserSymbolRecords = 0;  // "RBS" symbol records stored in the riser memories
+    int riserSymbolLists = 0;    // "RBS" symbol parameter lists stored there
 };
 
 // One committed part: its id, the index of its preview in the drag, its template name (empty:

@@ -114,6 +114,19 @@ struct KDuctDragState {
     bool riserJoinPlan = false;
     bool jointPlan = false;
     bool riserPreview = false;  // set by the preview builder when it drew a riser
+    // What the route commit keeps between its calls.
+    std::wstring commitTemplateName;     // the last attribute template a preview named
+    host::ObjectId commitStartEquipment;  // the equipment the route starts at
+    host::ObjectId commitEndEquipment;    // the equipment a riser at the route's end meets
+    bool commitEquipmentDoubleLine = false;  // box 11021 when either was taken
+    // The parts queued with their linked section objects for the section update.
+    host::ObjectIdList sectionPairParts;
+    host::ObjectIdList sectionPairPartners;
+    // The redraw step's record for the linked document: the route's last part, its end point
+    // and the plane text of a merge.
+    host::ObjectId redrawLastPart;
+    host::Point3d redrawEndPoint;
+    std::wstring redrawPlaneText;
 };
 
 struct KDuctDragSetup {

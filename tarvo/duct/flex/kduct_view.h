@@ -73,6 +73,12 @@ public:
     bool m_sizeListsEnabled = true;
     // The drag the palette relays notifications for; null outside KX_MAKE_KATOU.
     CDrag* m_pDrag = nullptr;
+    // What the route commit writes into the records of the parts it makes.
+    std::wstring m_strUseCode;  // S303 of the selected use
+    std::wstring m_strSingleLinetype;
+    std::wstring m_strSingleLineweight;
+    std::wstring m_strDoubleLinetype;
+    std::wstring m_strDoubleLineweight;
 
     // Column 1 of the selected use row; empty when none is selected or the row has no column 1.
     std::wstring UseFolder() const;

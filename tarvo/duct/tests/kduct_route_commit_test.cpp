@@ -1,0 +1,307 @@
+// The flexible-duct route commit on a drawing: the drag's rubber band and piece block become a
+// route piece grouped in an anonymous route group, a collinear segment merges into the last piece
+// by the REDUCER rule, symbols cut the piece they sit on or not, and the lists, the 3D queue and
+// the drag are left as the next segment needs them.
+#include "kduct_drag_fixture.h"
+
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/flexduct/flex_route_values.h"
+
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+class KDuctRouteCommit : public KDuctDragTest {
+protected:
+    void SetUp() override
+    {
+        KDuctDragTest::SetUp();
+        duct::flex::RegisterKDuctPieceMakers();
+        palette.m_lineToggle = true;
+        (void)KDuctCore_Take3DModelQueue();
+    }
+
+    // The drag's previews of one segment: the piece block and its line, shown as the double-line
+    // check shows them.
+    void Band(const Point3d& start, const Point3d& end)
+    {
+        const int before = drag->Length();
+        ASSERT_NE(KDuctCore_AppendRubberBand(start, end, &drag->Data(), palette), nullptr);
+        drag->SetEntEnable(before, palette.m_lineToggle ? 1 : 0);
+        drag->SetEntEnable(before + 1, palette.m_lineToggle ? 0 : 1);
+    }
+    // A symbol preview: a reference (outside the drawing) to a block of the name with connection
+    // points, tagged with its template.
+    void Symbol(const std::wstring& name, const std::vector<Point3d>& ports)
+    {
+        auto record = std::make_unique<host::BlockRecord>(name);
+        for (const Point3d& port : ports) {
+            auto mark = std::make_unique<host::PointEntity>();
+            (void)mark->SetPosition(port);
+            (void)mark->SetLayer(KXCONECT_LAYER);
+            (void)record->AppendEntity(std::move(mark));
+        }
+        ASSERT_EQ(hostutil::AddBlockRecord(std::move(record)), hostutil::BlockAdding::Added);
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        ASSERT_TRUE(table);
+        const auto id = table->GetId(name);
+        ASSERT_TRUE(id);
+        (void)drag->Append(new host::BlockReference(Point3d(), *id), L"HXX symbol.csv");
+    }
+    int Commit(int flag = 1)
+    {
+        return KDuctCore_CommitRoute(&drag->Data(), palette.m_routePartIds, &palette, 1, &endPoint,
+                                     flag);
+    }
+    // A route piece's KX_ATTR as the records give it: shape and diameter.
+    static void WriteShape(host::ObjectId piece, const std::wstring& shape,
+                           const std::wstring& diameter)
+    {
+        const host::StringList record{L"2|RTM-0001|1.00|", L"S016|" + shape + L"|2|1|10|1|",
+                                      L"S120|" + diameter + L"|2|1|11|1|"};
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record),
+                  hostutil::XDataWrite::Written);
+    }
+    static std::pair<Point3d, Point3d> RoutePoints(host::ObjectId piece)
+    {
+        Point3d start;
+        Point3d end;
+        EXPECT_EQ(RuleComn_rootPoint(piece, start, end, false), 0);
+        return {start, end};
+    }
+    static std::wstring NameOf(host::ObjectId part)
+    {
+        wchar_t name[260] = {};
+        return KxComn_GetIDByBlockName(part, name) == 0 ? std::wstring(name) : std::wstring();
+    }
+    static host::ObjectIdList MembersOf(host::ObjectId group)
+    {
+        host::ObjectIdList members;
+        EXPECT_EQ(RootComn_GetGroupMember(group, members), 0);
+        std::sort(members.begin(), members.end());
+        return members;
+    }
+    static bool Erased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
+
+    // A first piece from 0,0 to 1000,0 committed and given the records a rebuild reads.
+    host::ObjectId FirstPiece()
+    {
+        Band({0, 0, 0}, {1000, 0, 0});
+        EXPECT_EQ(Commit(), 0);
+        EXPECT_EQ(palette.m_routePartIds.size(), 1u);
+        if (palette.m_routePartIds.empty())
+            return {};
+        WriteShape(palette.m_routePartIds[0], L"MARU", L"150");
+        return palette.m_routePartIds[0];
+    }
+
+    Point3d endPoint{-1, -1, -1};
+};
+
+TEST_F(KDuctRouteCommit, TheFirstBandBecomesOneDoubleLinePieceInANewAnonymousGroup)
+{
+    Band({0, 0, 0}, {1000, 0, 0});
+    ASSERT_EQ(Commit(), 0);
+
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 1u);
+    const host::ObjectId piece = parts[0];
+    EXPECT_EQ(KDuctCore_GetPartKind(piece), 1);
+    EXPECT_EQ(NameOf(piece).rfind(L"RTM", 0), 0u) << NameOf(piece);
+    const auto [start, end] = RoutePoints(piece);
+    EXPECT_TRUE(Same(start, {0, 0, 0}));
+    EXPECT_TRUE(Same(end, {1000, 0, 0}));
+    EXPECT_TRUE(Same(endPoint, {1000, 0, 0}));
+
+    const host::ObjectId group = State().routeGroup;
+    ASSERT_FALSE(group.IsNull());
+    EXPECT_EQ(MembersOf(group), host::ObjectIdList{piece});
+    EXPECT_EQ(palette.m_routeGroupIds, host::ObjectIdList{group});
+    std::wstring groupName;
+    ASSERT_EQ(RootComn_GetGroupNameFromGroupOid(group, groupName), 0);
+    EXPECT_EQ(groupName.rfind(L"*", 0), 0u) << groupName;
+
+    EXPECT_EQ(palette.m_undoIds, host::ObjectIdList{piece});
+    const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), piece), queued.end());
+    EXPECT_EQ(drag->Length(), 0);
+    EXPECT_EQ(State().redrawLastPart, piece);
+}
+
+TEST_F(KDuctRouteCommit, ASingleLineBandBecomesARouteLineBlock)
+{
+    palette.m_lineToggle = false;
+    Band({0, 0, 0}, {0, 800, 0});
+    ASSERT_EQ(Commit(), 0);
+
+    ASSERT_EQ(palette.m_routePartIds.size(), 1u);
+    const host::ObjectId piece = palette.m_routePartIds[0];
+    const std::wstring name = NameOf(piece);
+    EXPECT_EQ(name.rfind(L"RT", 0), 0u) << name;
+    EXPECT_NE(name.rfind(L"RTM", 0), 0u) << name;
+    const auto [start, end] = RoutePoints(piece);
+    EXPECT_TRUE(Same(start, {0, 0, 0}));
+    EXPECT_TRUE(Same(end, {0, 800, 0}));
+    EXPECT_EQ(MembersOf(State().routeGroup), host::ObjectIdList{piece});
+}
+
+TEST_F(KDuctRouteCommit, ACollinearSegmentMergesByTheReducerRule)
+{
+    struct Case {
+        const char* name;
+        std::string option;    // [ｵﾌﾟｼｮﾝ] lines
+        const wchar_t* shape;  // the first piece's S016
+        const wchar_t* diameter;
+        Point3d secondEnd;
+        bool merges;
+    };
+    const Case cases[] = {
+        {"REDUCER OFF, the palette's diameter: one piece", "REDUCER=OFF", L"MARU", L"150",
+         {2000, 0, 0}, true},
+        {"REDUCER OFF, another diameter: a second piece", "REDUCER=OFF", L"MARU", L"200",
+         {2000, 0, 0}, false},
+        {"REDUCER OFF, a rectangular piece whatever its size", "REDUCER=OFF", L"KAKU", L"200",
+         {2000, 0, 0}, true},
+        {"reducers on, another diameter: one piece", "", L"MARU", L"200", {2000, 0, 0}, true},
+        {"a turn is no continuation", "", L"MARU", L"150", {1000, 700, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSettingsText("", c.option);
+        palette.m_routePartIds.clear();
+        palette.m_undoIds.clear();
+        palette.m_routeGroupIds.clear();
+        State().routeGroup = {};
+        Band({0, 0, 0}, {1000, 0, 0});
+        ASSERT_EQ(Commit(), 0);
+        ASSERT_EQ(palette.m_routePartIds.size(), 1u);
+        const host::ObjectId first = palette.m_routePartIds[0];
+        WriteShape(first, c.shape, c.diameter);
+
+        Band({1000, 0, 0}, c.secondEnd);
+        ASSERT_EQ(Commit(), 0);
+        const host::ObjectIdList& parts = palette.m_routePartIds;
+        if (c.merges) {
+            ASSERT_EQ(parts.size(), 1u);
+            EXPECT_NE(parts[0], first);
+            EXPECT_TRUE(Erased(first));
+            const auto [start, end] = RoutePoints(parts[0]);
+            EXPECT_TRUE(Same(start, {0, 0, 0}));
+            EXPECT_TRUE(Same(end, c.secondEnd));
+            EXPECT_EQ(palette.m_undoIds, parts);
+            EXPECT_TRUE(Same(endPoint, c.secondEnd));
+        } else {
+            ASSERT_EQ(parts.size(), 2u);
+            EXPECT_EQ(parts[0], first);
+            EXPECT_FALSE(Erased(first));
+            EXPECT_EQ(palette.m_undoIds, parts);
+            const host::ObjectIdList members = MembersOf(State().routeGroup);
+            EXPECT_EQ(members.size(), 2u);
+        }
+    }
+}
+
+TEST_F(KDuctRouteCommit, WhileTheReducerPreviewIsShownOnlyTheReducerBecomesAPart)
+{
+    const host::ObjectId first = FirstPiece();
+    Symbol(L"RBHPRR-TEST", {{1000, 0, 0}, {1200, 0, 0}});
+    Band({1000, 0, 0}, {2000, 0, 0});
+    State().rbhprrPreview = true;
+    ASSERT_EQ(Commit(), 0);
+
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(NameOf(parts[1]).rfind(L"RBHPRR", 0), 0u) << NameOf(parts[1]);
+    EXPECT_EQ(KDuctCore_GetPartKind(parts[0]), 1);
+    EXPECT_EQ(drag->Length(), 0);
+    (void)first;
+
+    // The next segment leaves from the reducer's far connection point.
+    State().rbhprrPreview = false;
+    State().rbhprrFollowUp = true;
+    Band({1100, 0, 0}, {2000, 0, 0});
+    ASSERT_EQ(Commit(), 0);
+    ASSERT_EQ(parts.size(), 3u);
+    const auto [start, end] = RoutePoints(parts[2]);
+    EXPECT_TRUE(Same(start, {1200, 0, 0}));
+    EXPECT_TRUE(Same(end, {2000, 0, 0}));
+}
+
+TEST_F(KDuctRouteCommit, AnRbvSymbolLastInTheDragIsAddedWithoutCuttingThePiece)
+{
+    (void)FirstPiece();
+    Band({1000, 0, 0}, {1000, 900, 0});
+    ASSERT_EQ(Commit(), 0);
+    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+    const host::ObjectIdList before = palette.m_routePartIds;
+    WriteShape(before[1], L"MARU", L"150");
+
+    Symbol(L"RBV-TEST", {{1000, 400, 0}, {1000, 600, 0}});
+    ASSERT_EQ(Commit(), 0);
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0], before[0]);
+    EXPECT_EQ(parts[1], before[1]);
+    EXPECT_FALSE(Erased(before[1]));
+    EXPECT_EQ(NameOf(parts[2]).rfind(L"RBV", 0), 0u);
+    EXPECT_EQ(MembersOf(State().routeGroup).size(), 3u);
+}
+
+TEST_F(KDuctRouteCommit, AnRbvSymbolFirstOnAOnePieceRouteCutsItOnlyAlongThePiece)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point3d> ports;
+        bool cuts;
+    };
+    const Case cases[] = {
+        {"along the piece", {{400, 0, 0}, {600, 0, 0}}, true},
+        {"along the piece, the other sense", {{600, 0, 0}, {400, 0, 0}}, true},
+        {"across the piece", {{500, -100, 0}, {500, 100, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        palette.m_routePartIds.clear();
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        const host::ObjectId piece = FirstPiece();
+        Symbol(L"RBV-T" + std::to_wstring(&c - cases), c.ports);
+        ASSERT_EQ(Commit(), 0);
+        const host::ObjectIdList& parts = palette.m_routePartIds;
+        ASSERT_GE(parts.size(), 2u);
+        EXPECT_EQ(NameOf(parts.back()).rfind(L"RBV", 0), 0u);
+        EXPECT_EQ(Erased(piece), c.cuts);
+        EXPECT_EQ(parts.front() != piece, c.cuts);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
