@@ -84,6 +84,8 @@ int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId routeGroup
 
 // The stub length the flexible-duct fitting blocks add to their arms back to 200.
 void KDuctCore_ResetStubLength();
+// The stub length those blocks use: 200 for a length of 0 or less.
+double KDuctCore_GetStubLength();
 // The palette's W, H, D and FL as whole numbers, the material number from the type file and the
 // R value; the shape kind is always 0 (round).
 struct KDuctPaletteValues {

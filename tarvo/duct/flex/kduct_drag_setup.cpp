@@ -1,5 +1,5 @@
-// The flexible-duct route drag: its set-up, its callback list, the palette's relay of the drag
-// notifications, and the callbacks after the start.
+// The flexible-duct route drag: its set-up, its callback list and the palette's relay of the drag
+// notifications.
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 
 #include "hostutil/commands.h"
@@ -110,34 +110,6 @@ void KDuctCore_PrepareRouteDrag()
     engine.lastDisplayFactor = setup.dragScale;
     RuleComn_SetScale(setup.dragScale);
     setup.dataRoot = partsFolder + routeFolder + L"\\";
-}
-
-int KDuctCore_RouteSegmentCallback(dragdata* drag, host::ObjectIdList& routeParts,
-                                   CKDuctView* palette, int accepted)
-{
-    using namespace tarvo::duct::flex;
-    if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
-        return kKDuctUndecided;
-    KDuctDragState& state = KDuctDragSetupState().drag;
-    if (accepted != 0) {
-        state.locatedStart = false;
-        return kKDuctHandled;
-    }
-    CDrag& dragObject = *drag->drag;
-    const int last = dragObject.Length() - 1;
-    auto* band = last >= 0 ? dynamic_cast<host::Line*>(dragObject.At(last)) : nullptr;
-    if (band == nullptr)
-        return kKDuctHandled;
-    (void)KDuctCore_UpdateRubberBandPiece(drag, *palette, band, routeParts);
-    return kKDuctHandled;
-}
-
-int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routeParts,
-                                    CKDuctView* palette, int accepted)
-{
-    using namespace tarvo::duct::flex;
-    ReplaceKDuctRouteCallbacks(&KDuctCore_RouteSegmentCallback);
-    return KDuctCore_RouteSegmentCallback(drag, routeParts, palette, accepted);
 }
 
 int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector)

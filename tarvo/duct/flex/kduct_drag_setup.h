@@ -1,6 +1,6 @@
 // The flexible-duct route drag of KX_MAKE_KATOU: the set-up run before the drag (route folder,
 // data root, scale factors, the route callback list with the start callback), the start
-// callback that fixes where the route begins, and the hand-over to the segment callback. The
+// callback that fixes where the route begins, and the segment callback that draws the rest. The
 // callbacks have the shape KDuctRouteCallback (kduct_drag_setup_state.h) and the palette runs
 // them through CKDuctView_RelayDragMessage. Main thread only.
 #pragma once
@@ -24,15 +24,20 @@ void KDuctCore_PrepareRouteDrag();
 int KDuctCore_RouteStartCallback(dragdata* drag, host::ObjectIdList& routeParts,
                                  CKDuctView* palette, int accepted);
 
-// Every drag notification after the start: on a pointer move the rubber band follows the drag
-// point and the piece and fitting previews are updated (KDuctCore_UpdateRubberBandPiece). The
-// commit of accepted segments belongs to the route commit, which is not built yet: an accepted
-// point keeps the drag going and changes nothing but the located-start flag. 0.
+// Every drag notification after the start (kduct_segment_drag*.cpp). In a linked section drawing
+// the drag point's Y is made whole first. A pointer move keeps the rubber band, its hatched piece
+// and the fitting preview at the route's last part in step with the pointer and the palette; a
+// located part is checked, snapped onto and the drag ended at the snap point; an accepted point
+// commits the segment (KDuctCore_CommitRoute) and goes on with a new rubber band, or joins the
+// route to its located target (KDuctCore_JoinLocatedTarget). 0 handled, 1 the route was joined
+// and is finished, -1 when the drag's last preview is not a line (the rubber band).
 int KDuctCore_RouteSegmentCallback(dragdata* drag, host::ObjectIdList& routeParts,
                                    CKDuctView* palette, int accepted);
 
-// The one-shot callback a start fitted to a located part arms: the list gets the segment
-// callback back and the call is passed on to it.
+// The one-shot callback a start fitted to a located part arms: at an accepted point the route's
+// last piece is set from its joined connection point to the point the fitting remembered, the
+// list gets the segment callback back and the rubber band is placed; then, at every call, the
+// segment callback's result for the same arguments.
 int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routeParts,
                                     CKDuctView* palette, int accepted);
 

@@ -127,6 +127,31 @@ struct KDuctDragState {
     host::ObjectId redrawLastPart;
     host::Point3d redrawEndPoint;
     std::wstring redrawPlaneText;
+    // The segment drag's own: what the last preview rebuild saw and the values it stores.
+    double stubLength = 200.0;      // added by the fitting blocks to their arms (<= 0 counts 200)
+    int typeFileMaterial = 0;       // the type file's material number, read on every call
+    double currentArea = 0.0;       // width x H of the current size
+    bool currentLineToggle = false; // box 11021 at the last rebuild
+    bool lastValuesSet = false;     // the last palette values below were taken
+    int lastReference = -1;
+    int lastHeight = 0;
+    int lastWidth = 0;
+    int lastDepth = 0;
+    int lastArea = 0;
+    int lastDiameter = 0;
+    int lastShapeKind = 0;
+    int lastLevelRequest = 0;
+    int lastRiserSelection = 0;
+    bool lastLineToggle = false;
+    int lastKindNumber = 0;
+    int lastMaterialNumber = 0;
+    bool lastSectionMode = false;
+    double lastDragScale = 0.0;
+    std::wstring lastPaletteType;
+    std::wstring lastPaletteRiser;
+    int lastSideCounter = 0;
+    int lastBranchCounter = 0;
+    int lastPartPreviewKind = -1;  // asked of the preview builder at the last rebuild (-1 none)
 };
 
 struct KDuctDragSetup {

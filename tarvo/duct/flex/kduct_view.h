@@ -82,6 +82,10 @@ public:
 
     // Column 1 of the selected use row; empty when none is selected or the row has no column 1.
     std::wstring UseFolder() const;
+
+    // The segment drag's options: a located piece crossing the last one at 90, 135, 225 or 270
+    // degrees snaps to the crossing. 0 off, 1 on, -1 just switched on (on until the next point).
+    int m_crossAngleOption = 0;
 };
 
 // Template 11000 "可とう配管経路作図": the lists the route drag reads (11021, 11024, 11026,

@@ -97,18 +97,18 @@ protected:
 TEST_F(KDuctDragScriptTest, TheReducerOffsetSignFollowsTheSideCounter)
 {
     const std::vector<Band> bands = Run({
-        OneRun("2000,0", 2, 1, 0, 1, "3000,600"),
-        OneRun("2000,0", 2, 2, 0, 1, "3000,600"),
-        OneRun("2000,0", 2, 0, 0, 1, "3000,600"),
-        OneRun("2000,0", 2, 1, 0, 0, "3000,600"),  // no reducer in front of the band
+        OneRun("2000,0", 2, 1, 0, 1, "3000,0"),
+        OneRun("2000,0", 2, 2, 0, 1, "3000,0"),
+        OneRun("2000,0", 2, 0, 0, 1, "3000,0"),
+        OneRun("2000,0", 2, 1, 0, 0, "3000,0"),  // no reducer in front of the band
     });
     ASSERT_EQ(bands.size(), 4u) << output;
-    // The band's own width is not taken before its first segment (0 below the start's W 300):
-    // a narrowing width, so counter 1 keeps the offset, counter 2 negates it, counter 0 gives
-    // none. The offset is read against the band as the last move left it: at the first move,
-    // the zero-length band at the start, along x.
-    EXPECT_NEAR(bands[0].offset, 40.0, 1e-3);
-    EXPECT_NEAR(bands[1].offset, -40.0, 1e-3);
+    // The segment drag takes the palette's W as the current width before the band is placed
+    // (300, as at the start): the width does not narrow, so counter 1 negates the offset,
+    // counter 2 keeps it, counter 0 gives none. The band's end is moved to the pointer before the
+    // offset is read, so the pointer stays on the x axis: the band runs along x.
+    EXPECT_NEAR(bands[0].offset, -40.0, 1e-3);
+    EXPECT_NEAR(bands[1].offset, 40.0, 1e-3);
     EXPECT_DOUBLE_EQ(bands[2].offset, 0.0);
     EXPECT_DOUBLE_EQ(bands[3].offset, 0.0);
     if (HasFailure()) {
