@@ -1,6 +1,6 @@
 // A flexible-duct route drawn as a user draws it in hostcad: KX_MAKE_KATOU from the test
 // plug-in's palette (丸ダクト フレキ アルミ, D 150, FL 2500, the settings' REDUCER "OFF"), started
-// at an empty point of the drawing, three points accepted - the second collinear with the first,
+// at an empty point of the drawing with the pieces' attribute template as the preview tag, three points accepted - the second collinear with the first,
 // the third turned 90 degrees - and the drag ended with Esc. hostcad saves the drawing and
 // pictures it; the saved drawing is audited and read back by an independent reader.
 #include "tarvo/app/tests/tarvo_fixture.h"
@@ -8,6 +8,7 @@
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "host/base/encoding.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
 
@@ -26,6 +27,16 @@ namespace tarvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The attribute template the palette's preview tag names for the route's pieces: the items of a
+// round flexible duct, the sizes and level filled in by the commit.
+constexpr wchar_t kPieceTemplate[] = L"フレキ管|丸ダクト|S016|MARU|0|0|1|1|\r\n"
+                                     L"フレキ管|丸ダクト|S120|0|6|1|2|1|\r\n"
+                                     L"フレキ管|丸ダクト|S303|一般|0|0|3|1|\r\n"
+                                     L"フレキ管|丸ダクト|S304|0|6|1|4|1|\r\n"
+                                     L"フレキ管|丸ダクト|S401|0|6|1|5|1|\r\n";
+constexpr char kPieceTemplateTag[] =
+    "C:\\kx\\Parts\\経路\\vez配管\\丸ダクト\\フレキ\\フレキシブルダクト\\アルミ\\フレキ管.csv";
 
 // What the describing reader prints for one block reference of model space.
 struct DrawnPart {
@@ -104,6 +115,11 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
                  Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
+        const auto piece = host::Encode(kPieceTemplate, host::TextEncoding::Cp932);
+        ASSERT_TRUE(piece);
+        WriteBytes(Installation() / "Parts" / "経路" / "vez配管" / "丸ダクト" / "フレキ" /
+                       "フレキシブルダクト" / "アルミ" / "フレキ管.csv",
+                   *piece);
         // hostcad reads its predefined hatch patterns from kx.pat in its system folder.
         fs::create_directories(Root() / "System");
         fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
@@ -120,7 +136,8 @@ protected:
     // pictured. hostcad's output.
     std::string DrawRoute(const fs::path& saved, const fs::path& picture)
     {
-        std::string script = "KXTEST_KATOU_PALETTE\nKX_MAKE_KATOU\n@move 0,0\n@click 0,0\n";
+        std::string script = std::string("KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"") +
+                             kPieceTemplateTag + "\"\nKX_MAKE_KATOU\n@move 0,0\n@click 0,0\n";
         for (const char* point : {"3000,0", "6000,0", "6000,3000"})
             script += std::string("@move ") + point + "\n@click " + point +
                       "\n'KXTEST_KATOU_ROUTE\n";
@@ -197,6 +214,13 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
     for (const auto& [handle, part] : route.parts)
         (part.element.rfind("RT", 0) == 0 ? pieceHandles : symbolHandles).push_back(handle);
     EXPECT_EQ(pieceHandles.size(), 2u) << ReadBytes(Root() / "facts.txt");
+    // The merged piece runs the 6000 of both collinear segments, the turned one its 3000.
+    std::multiset<std::string> lengths;
+    for (const std::string& handle : pieceHandles) {
+        const auto& attrs = route.parts.at(handle).attrs;
+        lengths.insert(attrs.count("S304") != 0 ? attrs.at("S304") : "(none)");
+    }
+    EXPECT_EQ(lengths, (std::multiset<std::string>{"3000", "6000"}));
     ASSERT_EQ(route.groups.size(), 1u) << ReadBytes(Root() / "facts.txt");
     const DrawnGroup& group = route.groups.front();
     EXPECT_EQ(group.unnamed, 1) << group.name;

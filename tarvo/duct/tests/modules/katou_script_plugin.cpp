@@ -1,7 +1,9 @@
 // Tarvo.arx for the scripted flexible-duct route drag: the plug-in's own code and start-up with
-// four test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
+// five test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
 // command draws from (丸ダクト フレキ アルミ, D 150, FL 2500) and reads the reducer switches of the
-// settings, as the palette windows do when they open. While KX_MAKE_KATOU drags, the transparent 'KXTEST_KATOU_SET asks for the palette's
+// settings, as the palette windows do when they open; KXTEST_KATOU_TAG asks for the palette's
+// preview tag (the attribute template the route's pieces are recorded from), which the palette
+// takes from its template choice. While KX_MAKE_KATOU drags, the transparent 'KXTEST_KATOU_SET asks for the palette's
 // side-alignment mode and counter, the reducer follow-up flag and whether the reducer symbol
 // "RBHP-0001" (placed in the drawing at 20000,20000) is put in front of the rubber band's piece,
 // as the palette's buttons and the fitting preview would; the transparent 'KXTEST_KATOU_PEEK
@@ -124,6 +126,13 @@ void PeekDuringDrag()
         b.y, tarvo::duct::flex::KDuctDragSetupState().drag.reducerOffset, drag->Length()));
 }
 
+void SetPreviewTag()
+{
+    const auto tag = host::PromptString({.prompt = L"Preview tag: ", .allowSpaces = true});
+    if (tag.status == host::Status::Normal)
+        Palette().m_previewTag = tag.value;
+}
+
 void PrintRouteDuringDrag()
 {
     const CKDuctView& palette = Palette();
@@ -140,6 +149,7 @@ tarvo_test::TestCommandApp& App()
     static tarvo_test::TestCommandApp app(
         kTestGroup,
         {{L"KXTEST_KATOU_PALETTE", host::CommandFlags::Modal, OpenPalette},
+         {L"KXTEST_KATOU_TAG", host::CommandFlags::Modal, SetPreviewTag},
          {L"KXTEST_KATOU_SET", host::CommandFlags::Transparent, SetDuringDrag},
          {L"KXTEST_KATOU_PEEK", host::CommandFlags::Transparent, PeekDuringDrag},
          {L"KXTEST_KATOU_ROUTE", host::CommandFlags::Transparent, PrintRouteDuringDrag}},
