@@ -43,7 +43,19 @@ constexpr double kRouteY = 100000.0;
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_FlexRouteAccept/iterations:10/manual_time", kAcceptTargetMs)};
 
-// The palette of the scripted route: 丸ダクト フレキ アルミ, D 150, FL 2500, centre height.
+// The attribute template the palette's preview tag names for the pieces, under the installed
+// route data.
+constexpr wchar_t kPieceTemplate[] = L"フレキ管|丸ダクト|S016|MARU|0|0|1|1|\r\n"
+                                     L"フレキ管|丸ダクト|S120|0|6|1|2|1|\r\n"
+                                     L"フレキ管|丸ダクト|S303|一般|0|0|3|1|\r\n"
+                                     L"フレキ管|丸ダクト|S304|0|6|1|4|1|\r\n"
+                                     L"フレキ管|丸ダクト|S401|0|6|1|5|1|\r\n";
+constexpr wchar_t kPieceTemplateFolder[] =
+    L"C:\\kx\\Parts\\経路\\vez配管\\丸ダクト\\フレキ\\フレキシブルダクト\\アルミ\\";
+constexpr wchar_t kPieceTemplateName[] = L"フレキ管.csv";
+
+// The palette of the scripted route: 丸ダクト フレキ アルミ, D 150, FL 2500, centre height, the
+// pieces' template as the preview tag.
 void FillFlexPalette(CKDuctView& palette)
 {
     palette.m_category = {{L"角ダクト", L"丸ダクト"}, 1};
@@ -58,6 +70,7 @@ void FillFlexPalette(CKDuctView& palette)
     palette.m_strSizeW = L"300";
     palette.m_strSizeH = L"200";
     palette.m_strFL = L"2500";
+    palette.m_previewTag = std::wstring(kPieceTemplateFolder) + kPieceTemplateName;
 }
 
 int ModelSpaceCount(host::Database& db)
@@ -94,6 +107,9 @@ struct FlexRouteAcceptBench {
             failure = "the route data was not installed: " + error.message();
             return;
         }
+        kx_bench::WriteCp932(
+            host::NormalizePath(std::wstring(kPieceTemplateFolder) + kPieceTemplateName),
+            kPieceTemplate);
         document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
         if (document == nullptr) {
             failure = "no drawing";
