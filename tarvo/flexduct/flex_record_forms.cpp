@@ -46,7 +46,11 @@ bool FlexRecordPiecePreview(const host::Entity* entity)
 
 int KDuctCore_GetReveValue(host::ObjectId part, int listKind)
 {
-    return KDuctCore_GetReducerReverse(part, listKind);
+    // The reader selects the list kind it reads; the engine's kind is left as it was.
+    const int kept = KDuctCore_GetRouteAttrKind();
+    const int reve = KDuctCore_GetReducerReverse(part, listKind);
+    KDuctCore_SetRouteAttrKind(kept);
+    return reve;
 }
 
 bool KDuctCore_IsRiserTee(host::ObjectId part)

@@ -51,8 +51,8 @@ host::ObjectId KDuctCore_MergeThroughSymbol(KDuctLineMaker maker, host::ObjectId
 void KDuctCore_Resume3D();
 // The part's S401 as a number (0 when absent).
 double KDuctCore_GetEquipmentConnectHeight(host::ObjectId part);
-// Sets one item of the part's KX_ATTR (appended when missing). 0; -1 when the part has no record
-// or cannot be written.
+// Sets one item of the part's KX_ATTR (appended when missing). 0; -1 when the part cannot be
+// written.
 int KDuctCore_SetPartAttr(host::ObjectId part, const std::wstring& attrId,
                           const std::wstring& value);
 

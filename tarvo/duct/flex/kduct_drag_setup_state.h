@@ -116,9 +116,6 @@ struct KDuctDragState {
     bool riserPreview = false;  // set by the preview builder when it drew a riser
     // What the route commit keeps between its calls.
     std::wstring commitTemplateName;     // the last attribute template a preview named
-    host::ObjectId commitStartEquipment;  // the equipment the route starts at
-    host::ObjectId commitEndEquipment;    // the equipment a riser at the route's end meets
-    bool commitEquipmentDoubleLine = false;  // box 11021 when either was taken
     // The parts queued with their linked section objects for the section update.
     host::ObjectIdList sectionPairParts;
     host::ObjectIdList sectionPairPartners;

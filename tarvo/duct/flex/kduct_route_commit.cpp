@@ -2,9 +2,11 @@
 // and the finish (previews removed, the riser connection, the plan-side redraw).
 #include "tarvo/duct/flex/kduct_route_commit.h"
 
+#include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/duct/flex/kduct_route_commit_run.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
@@ -64,16 +66,13 @@ void ReadCommitSinglePlacement(KDuctCommitRun& run)
 void RememberCommitEquipment(const KDuctCommitRun& run)
 {
     const host::ObjectIdList& parts = *run.routeParts;
-    KDuctDragState& state = KDuctDragSetupState().drag;
+    const KDuctDragState& state = KDuctDragSetupState().drag;
     if (parts.size() == 1 && KDuctCore_GetPartKindDetail(parts[0]) == kEquipmentDetail) {
-        state.commitStartEquipment = parts[0];
-        state.commitEndEquipment = {};
-        state.commitEquipmentDoubleLine = CKDuctView_IsToggleChecked(*run.palette);
+        KDuctCore_RememberRouteEquipment(parts[0], false, *run.palette);
         KDuctCore_Make3DModel(parts[0], 2, 1);
     } else if (state.endRiser && parts.size() > 1 &&
                KDuctCore_GetPartKindDetail(parts.back()) == kEquipmentDetail) {
-        state.commitEndEquipment = parts.back();
-        state.commitEquipmentDoubleLine = CKDuctView_IsToggleChecked(*run.palette);
+        KDuctCore_RememberRouteEquipment(parts.back(), true, *run.palette);
         KDuctCore_Make3DModel(parts.back(), 2, 1);
     }
 }
@@ -161,24 +160,29 @@ host::ObjectId MakeCommitRiserConnection(KDuctCommitRun& run)
 {
     if (!KDuctCore_IsRiserCommit(run.pass))
         return {};
-    host::ObjectIdList& parts = *run.routeParts;
-    KDuctDragState& state = KDuctDragSetupState().drag;
-    const host::ObjectId start =
-        !state.commitStartEquipment.IsNull() ? state.commitStartEquipment
-        : parts.empty()                      ? host::ObjectId()
-                                             : parts.front();
-    const host::ObjectId end = !state.commitEndEquipment.IsNull() ? state.commitEndEquipment
-                               : parts.empty()                    ? host::ObjectId()
-                                                                  : parts.back();
+    const host::ObjectIdList& parts = *run.routeParts;
+    const KDuctDragState& state = KDuctDragSetupState().drag;
+    const KDuctCommitMemories& memories = KDuctCommitMemoryState();
+    const host::ObjectId start = !memories.startRiserPart.IsNull() ? memories.startRiserPart
+                                 : parts.empty()                   ? host::ObjectId()
+                                                                   : parts.front();
+    const host::ObjectId end = !memories.endRiserPart.IsNull() ? memories.endRiserPart
+                               : parts.empty()                 ? host::ObjectId()
+                                                               : parts.back();
+    KDuctCore_CompleteRiserSizes(run.pass, *run.palette);
     host::ObjectId symbol;
-    if (start.IsNull() || end.IsNull() ||
-        KDuctCore_MakeRiserConnection(symbol, state.routeGroup, start, end) != 0 ||
-        symbol.IsNull())
+    const bool made = !start.IsNull() && !end.IsNull() &&
+                      KDuctCore_MakeRiserConnection(symbol, state.routeGroup, start, end) == 0 &&
+                      !symbol.IsNull();
+    if (!made) {
+        KDuctCore_ResetRiserSizesFromLastPiece();
         return {};
+    }
     host::ObjectIdList& undo = run.palette->m_undoIds;
     if (std::find(undo.begin(), undo.end(), symbol) == undo.end())
         undo.insert(undo.empty() ? undo.end() : undo.end() - 1, symbol);
     KDuctCore_Make3DModel(symbol, 0, 1);
+    KDuctCore_ResetRiserSizesFromLastPiece();
     return symbol;
 }
 

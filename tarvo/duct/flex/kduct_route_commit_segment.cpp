@@ -124,7 +124,10 @@ void LayOutSegmentPiece(const KDuctCommitRun& run, host::Entity* entity, const h
     (void)KDuctCore_DrawPieceBlock(&line, a, b, entity, host::WtoF(palette.m_strSizeD.c_str()),
                                    false, false, run.materialNumber, false, nullptr, 0, 0.0,
                                    palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
-                                   palette.m_strSizeH.c_str(), height.c_str(), nullptr, nullptr,
+                                   palette.m_strSizeH.c_str(), height.c_str(),
+                                   palette.m_strUseCode.empty() ? nullptr
+                                                                : palette.m_strUseCode.c_str(),
+                                   nullptr,
                                    nullptr, 0, L"ANSI31", secondHeight);
 }
 
@@ -302,6 +305,10 @@ KDuctCommitOutcome KDuctCommitSegment(KDuctCommitRun& run, int index, host::Enti
     if (lastKind == kPieceKind) {
         if (ContinuesRoutePiece(*run.palette, last, line) && MergeIntoRoutePiece(run, last, line))
             return {};
+        // The drag laid the block out in preview form only (its fixed content): added so, the
+        // piece would lack its caps, hidden outline, hatching and texts.
+        if (segment->block)
+            LayOutSegmentPiece(run, entity, line, nullptr);
         return AddSegment(run, entity, *segment, lengthText);
     }
     if (!IsSymbolOrFittingKind(lastKind))

@@ -4,10 +4,13 @@
 // the drag are left as the next segment needs them.
 #include "kduct_drag_fixture.h"
 
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/flexduct/flex_route_values.h"
+
+#include "tarvo/app/plugin_settings.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -18,17 +21,21 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/linetype_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,7 +53,37 @@ protected:
         KDuctDragTest::SetUp();
         duct::flex::RegisterKDuctPieceMakers();
         palette.m_lineToggle = true;
+        palette.m_strUseCode = L"SA";
+        const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+        std::filesystem::create_directories(folder);
+        ASSERT_NO_FATAL_FAILURE(WriteTemplate(
+            folder / "直管.csv", L"直管",
+            {L"S016|MARU|1", L"S041|MARU|1", L"S120|0|6", L"S401|0|6", L"S402|0|6", L"S304|0|6"}));
+        host::ClearFileCache();
+        palette.m_previewTag = kPieceTemplate;
         (void)KDuctCore_Take3DModelQueue();
+    }
+
+    static constexpr const wchar_t* kPieceTemplate = L"C:\\kx\\Parts\\経路\\試験\\直管.csv";
+
+    // An attribute template of one part whose items are "ID|value|type", numbered in order.
+    void WriteTemplate(const std::filesystem::path& path, const std::wstring& name,
+                       const std::vector<std::wstring>& items)
+    {
+        std::wstring text;
+        int number = 1;
+        for (const std::wstring& item : items)
+            text += name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) +
+                    L"|1|\n";
+        auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        WriteBytes(path, *bytes);
+    }
+    static std::wstring AttrOf(host::ObjectId part, const wchar_t* id)
+    {
+        std::wstring value;
+        DuctCore_GetAttrValue(part, id, value);
+        return value;
     }
 
     // The drag's previews of one segment: the piece block and its line, shown as the double-line
@@ -109,6 +146,23 @@ protected:
         std::sort(members.begin(), members.end());
         return members;
     }
+    // The lines a hidden-line cut left in the part's block to restore it by.
+    static int HiddenLineCount(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return -1;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return -1;
+        int count = 0;
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto line = host::OpenForRead<host::Line>(id);
+            if (line && host::EqualCaseless(line->Layer(), L"_KX_RECOVER"))
+                ++count;
+        }
+        return count;
+    }
     static bool Erased(host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); }
 
     // A first piece from 0,0 to 1000,0 committed and given the records a rebuild reads.
@@ -148,6 +202,19 @@ TEST_F(KDuctRouteCommit, TheFirstBandBecomesOneDoubleLinePieceInANewAnonymousGro
     std::wstring groupName;
     ASSERT_EQ(RootComn_GetGroupNameFromGroupOid(group, groupName), 0);
     EXPECT_EQ(groupName.rfind(L"*", 0), 0u) << groupName;
+
+    // Its records: route kind 2, the template's items with the band's length and the flexible
+    // mark, and the last piece height taken from them.
+    const auto link = hostutil::XDataStrings(piece, L"KX_LINK");
+    ASSERT_TRUE(link && !link->empty());
+    EXPECT_EQ(link->front().rfind(L"2|", 0), 0u) << link->front();
+    EXPECT_EQ(AttrOf(piece, L"S016"), L"MARU");
+    EXPECT_EQ(AttrOf(piece, L"S304"), L"1000");
+    EXPECT_EQ(AttrOf(piece, L"$P0K"), L"1");
+    EXPECT_EQ(AttrOf(piece, L"S401"), L"2500");
+    EXPECT_TRUE(State().lastPieceHeightSet);
+    EXPECT_EQ(State().lastPieceHeight, 2500.0);
+    EXPECT_EQ(RuleComn_getGroupID(piece, 2), group);
 
     EXPECT_EQ(palette.m_undoIds, host::ObjectIdList{piece});
     const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
@@ -300,6 +367,59 @@ TEST_F(KDuctRouteCommit, AnRbvSymbolFirstOnAOnePieceRouteCutsItOnlyAlongThePiece
         EXPECT_EQ(NameOf(parts.back()).rfind(L"RBV", 0), 0u);
         EXPECT_EQ(Erased(piece), c.cuts);
         EXPECT_EQ(parts.front() != piece, c.cuts);
+    }
+}
+
+TEST_F(KDuctRouteCommit, ATeeOnThePieceSplitsItAndJoinsTheRoute)
+{
+    const host::ObjectId piece = FirstPiece();
+    Symbol(L"RBT-TEST", {{400, 0, 0}, {600, 0, 0}, {500, 200, 0}});
+    ASSERT_EQ(Commit(), 0);
+
+    EXPECT_TRUE(Erased(piece));
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 3u);
+    const auto [firstStart, firstEnd] = RoutePoints(parts[0]);
+    EXPECT_TRUE(Same(firstStart, {0, 0, 0}));
+    EXPECT_TRUE(Same(firstEnd, {400, 0, 0}));
+    const auto [secondStart, secondEnd] = RoutePoints(parts[1]);
+    EXPECT_TRUE(Same(secondStart, {600, 0, 0}));
+    EXPECT_TRUE(Same(secondEnd, {1000, 0, 0}));
+    EXPECT_EQ(NameOf(parts[2]).rfind(L"RBT", 0), 0u);
+    EXPECT_EQ(palette.m_undoIds, parts);
+    EXPECT_EQ(MembersOf(State().routeGroup).size(), 3u);
+}
+
+TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
+{
+    Settings().autoHide = true;
+    Settings().hideWidth1 = 50;
+    Settings().hideWidth2 = 100;
+    Settings().autoHideLinetype = L"HIDE-DOTX1";
+    {
+        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
+    }
+    for (const int flag : {1, 0}) {
+        SCOPED_TRACE(flag);
+        palette.m_routePartIds.clear();
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        const double y = flag == 1 ? 0.0 : 5000.0;  // the rounds do not cross
+        palette.m_strFL = L"2500";
+        Band({0, y, 0}, {1000, y, 0});
+        ASSERT_EQ(Commit(), 0);
+        ASSERT_EQ(palette.m_routePartIds.size(), 1u);
+        const host::ObjectId upper = palette.m_routePartIds[0];
+        // A lower piece crossing it, in the same route.
+        palette.m_strFL = L"1000";
+        Band({500, y - 500, 0}, {500, y + 500, 0});
+        ASSERT_EQ(Commit(flag), 0);
+        ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+        const host::ObjectId lower = palette.m_routePartIds[1];
+        ASSERT_NE(lower, upper);
+        EXPECT_EQ(HiddenLineCount(lower) > 0, flag == 1);
     }
 }
 
