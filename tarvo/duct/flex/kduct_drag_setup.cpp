@@ -7,7 +7,6 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/files/project_file.h"
-#include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_route_undo.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -16,7 +15,6 @@
 #include "tarvo/duct/palette/duct_route_finish.h"
 
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 

@@ -131,8 +131,7 @@ KDuctLastPartPreview KDuctCore_PickLastPartPreview(const KDuctLastPartPreviewInp
         case 3:
             return ask(!heightChanged && !c.shapeChanged && c.sizeChanged ? 8 : 3);
         default:
-            if (tarvo::duct::flex::segment_drag::IsSegmentRiser(in.partKind) &&
-                in.riserSymbolStart)
+            if (tarvo::duct::flex::segment_drag::IsSegmentRiser(in.partKind) && in.riserSymbolStart)
                 return ask(18);
             return out;
     }
@@ -223,7 +222,7 @@ int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routePar
             host::Point3d second;
             if (RuleComn_rootPoint(piece, first, second, false) == 0) {
                 host::Point3d joined = first;
-                (void)RuleComn_isRootParts(piece, 0, nullptr, &joined, 2, nullptr, nullptr,
+                (void)RuleComn_isRootParts(piece, 2, nullptr, &joined, 2, nullptr, nullptr,
                                            nullptr);
                 host::Point3d target = KDuctDragSetupState().drag.endPointTarget;
                 (void)RuleComn_rootPoint(piece, joined, target, true);

@@ -30,7 +30,7 @@ struct KDuctLastPartPreviewInputs {
 
 // The preview asked of the preview builder: kind -1 asks for none.
 struct KDuctLastPartPreview {
-    bool rebuild = false;           // false: the kind has no rule, nothing is redrawn
+    bool rebuild = false;  // false: the kind has no rule, nothing is redrawn
     int kind = -1;
     bool fromFarEnd = false;        // drawn from the piece's end farther from the first preview
     bool clearLevelChange = false;  // a pending level-change request is dropped

@@ -1,8 +1,6 @@
 // An accepted point of the flexible-duct segment drag: the level change, the commit of the
 // dragged segment, the side point the next segment starts from, and either the join to the
 // located target or the next rubber band.
-#include "tarvo/duct/flex/kduct_segment_drag.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -12,6 +10,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/duct/flex/kduct_route_join.h"
+#include "tarvo/duct/flex/kduct_segment_drag.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
@@ -70,8 +69,7 @@ void SettleSidePoints(dragdata& drag, const host::ObjectIdList& routeParts, CKDu
     if (length.size() < 2)
         return;
     // The piece's end is the length point where the commit left the drag point.
-    const bool secondIsEnd =
-        length[1].DistanceTo(drag.point) <= length[0].DistanceTo(drag.point);
+    const bool secondIsEnd = length[1].DistanceTo(drag.point) <= length[0].DistanceTo(drag.point);
     const host::Point3d& start = secondIsEnd ? length[0] : length[1];
     const host::Point3d& end = secondIsEnd ? length[1] : length[0];
     const double half = static_cast<int>(host::WtoF(palette.m_strSizeD.c_str())) / 2;
@@ -80,8 +78,9 @@ void SettleSidePoints(dragdata& drag, const host::ObjectIdList& routeParts, CKDu
     state.sideLeft = host::PolarPoint(end, direction + host::kHalfPi, half);
     state.sideRight = host::PolarPoint(end, direction - host::kHalfPi, half);
     const int mode = palette.m_sideAlignMode;
-    const host::Point3d base =
-        mode == 1 ? state.sideLeft : mode == 3 ? state.sideRight : state.sideCentre;
+    const host::Point3d base = mode == 1   ? state.sideLeft
+                               : mode == 3 ? state.sideRight
+                                           : state.sideCentre;
     SegSetBasePoint(drag, palette, base);
     if (routeParts.size() > 1)
         accepted = base;

@@ -1,8 +1,6 @@
 // A part located during the flexible-duct segment drag: the refusals of a section drawing, the
 // locked layer, the snap point by the part's kind (with the snap step and the crossing-angle
 // option on route pieces) and the end of the drag at that point, which joins the route there.
-#include "tarvo/duct/flex/kduct_segment_drag.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -16,6 +14,7 @@
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_segment_drag.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
@@ -81,9 +80,8 @@ bool RefusedInSection(CDrag& drag, const host::ObjectIdList& routeParts, host::O
     const unsigned refusal = KDuctCore_PickSectionJoinRefusal(check);
     if (refusal == 0)
         return false;
-    (void)host::ShowMessageBox({}, tarvo::LoadText(refusal),
-                               tarvo::LoadText(tarvo::res::kCaption), host::MessageBoxButtons::Ok,
-                               host::MessageBoxIcon::Error);
+    (void)host::ShowMessageBox({}, tarvo::LoadText(refusal), tarvo::LoadText(tarvo::res::kCaption),
+                               host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
     SegForgetLocated(drag);
     return true;
 }
@@ -92,7 +90,8 @@ bool RefusedInSection(CDrag& drag, const host::ObjectIdList& routeParts, host::O
 host::Point3d LocOwnEnd(host::ObjectId piece)
 {
     host::Point3d freeEnd;
-    if (RuleComn_isRootParts(piece, 0, &freeEnd, nullptr, 0, nullptr, nullptr, nullptr) == 1)
+    if (RuleComn_isRootParts(piece, 0, &freeEnd, nullptr, kLocRouteGroupKind, nullptr, nullptr,
+                             nullptr) == 1)
         return freeEnd;
     host::Point3d first;
     host::Point3d second;
@@ -113,9 +112,8 @@ void SnapAtCrossing(CDrag& drag, host::ObjectId target, host::ObjectId lastPart,
         return;
     const host::Point3d targetEnd = LocOwnEnd(target);
     const host::Point3d lastEnd = LocOwnEnd(lastPart);
-    const double ccw =
-        host::RadToDeg(host::NormalizeAngle(host::AngleOf(*crossing, lastEnd) -
-                                            host::AngleOf(*crossing, targetEnd)));
+    const double ccw = host::RadToDeg(host::NormalizeAngle(host::AngleOf(*crossing, lastEnd) -
+                                                           host::AngleOf(*crossing, targetEnd)));
     if (KDuctCore_IsSnappingCrossAngle(static_cast<int>(std::lround(ccw))))
         snap = *crossing;
     for (int i = 0; i < drag.Length(); ++i) {
@@ -177,7 +175,8 @@ int TakeLocatedPart(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& 
     CDrag& dragObject = *drag.drag;
     const host::ObjectId part = drag.locate.ids.front();
     const int kind = KDuctCore_GetPartKind(part);
-    if (InLinkedSection() && kind == kLocPieceKind && RefusedInSection(dragObject, routeParts, part))
+    if (InLinkedSection() && kind == kLocPieceKind &&
+        RefusedInSection(dragObject, routeParts, part))
         return kSegHandled;
     if (palette.m_sideAlignMode != 2) {
         palette.m_sideAlignMode = 2;
@@ -201,9 +200,6 @@ int TakeLocatedPart(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& 
         snap = SnapOnPiece(drag, routeParts, palette, state, part);
         ends = true;
     } else if (kind == kLocEquipmentKind) {
-        const host::ObjectId group = RuleComn_getGroupID(part, kLocRouteGroupKind);
-        if (state.routeGroup.IsNull())
-            state.routeGroup = group;
         snap = LocNearestConnectPoint(part, drag.point);
         (void)KDuctCore_FitStartFittingToTarget(&drag, routeParts, palette, snap);
         ends = true;
@@ -215,8 +211,8 @@ int TakeLocatedPart(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& 
         }
         host::Point3d reference = drag.point;
         host::Point3d freePoint;
-        if (RuleComn_isRootParts(part, 0, &freePoint, nullptr, 1, nullptr, &reference, nullptr) >
-            0) {
+        if (RuleComn_isRootParts(part, 1, &freePoint, nullptr, kLocRouteGroupKind, nullptr,
+                                 &reference, nullptr) > 0) {
             snap = freePoint;
             (void)KDuctCore_FitStartFittingToTarget(&drag, routeParts, palette, snap);
             ends = true;

@@ -1,14 +1,13 @@
 // A pointer move of the flexible-duct segment drag: the rubber band's layer and visibility, the
 // palette values against those of the last preview rebuild, the heights, sizes and joint offsets
 // the fitting builders read, and the fitting preview at the route's last part.
-#include "tarvo/duct/flex/kduct_segment_drag.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/flex/kduct_segment_drag.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
@@ -85,13 +84,13 @@ bool SameAsLastValues(const MovePaletteValues& v, const KDuctDragState& s)
     if (s.locatedTarget.IsNull() && v.reference != s.lastReference)
         return false;
     return v.height == s.lastHeight && v.width == s.lastWidth && v.depth == s.lastDepth &&
-           v.area == s.lastArea && v.diameter == s.lastDiameter &&
-           v.shapeKind == s.lastShapeKind && v.levelRequest == s.lastLevelRequest &&
-           v.riserSelection == s.lastRiserSelection && v.lineToggle == s.lastLineToggle &&
-           v.kindNumber == s.lastKindNumber && v.materialNumber == s.lastMaterialNumber &&
-           v.sectionMode == s.lastSectionMode && v.dragScale == s.lastDragScale &&
-           v.type == s.lastPaletteType && v.riser == s.lastPaletteRiser &&
-           v.sideCounter == s.lastSideCounter && v.branchCounter == s.lastBranchCounter;
+           v.area == s.lastArea && v.diameter == s.lastDiameter && v.shapeKind == s.lastShapeKind &&
+           v.levelRequest == s.lastLevelRequest && v.riserSelection == s.lastRiserSelection &&
+           v.lineToggle == s.lastLineToggle && v.kindNumber == s.lastKindNumber &&
+           v.materialNumber == s.lastMaterialNumber && v.sectionMode == s.lastSectionMode &&
+           v.dragScale == s.lastDragScale && v.type == s.lastPaletteType &&
+           v.riser == s.lastPaletteRiser && v.sideCounter == s.lastSideCounter &&
+           v.branchCounter == s.lastBranchCounter;
 }
 
 void RememberLastValues(const MovePaletteValues& v, KDuctDragState& s)
@@ -329,8 +328,8 @@ void RedrawLastPartPreview(dragdata& drag, const host::ObjectIdList& routeParts,
 }
 
 // Step 7 with route parts.
-void FollowWithRouteParts(dragdata& drag, const host::ObjectIdList& routeParts,
-                          CKDuctView& palette, KDuctDragState& state, const KDuctPaletteValues& read)
+void FollowWithRouteParts(dragdata& drag, const host::ObjectIdList& routeParts, CKDuctView& palette,
+                          KDuctDragState& state, const KDuctPaletteValues& read)
 {
     CDrag& dragObject = *drag.drag;
     if (palette.m_levelChangeRequest == 3 || palette.m_levelChangeRequest == 4)
@@ -338,9 +337,8 @@ void FollowWithRouteParts(dragdata& drag, const host::ObjectIdList& routeParts,
     const host::ObjectId last = routeParts.back();
     const int lastKind =
         state.riserSymbolStart ? KDuctCore_GetPartKindDetail(last) : KDuctCore_GetPartKind(last);
-    const bool firstIsSymbol =
-        host::StartsWithCaseless(MoveBlockName(dragObject.At(0)), L"RB") &&
-        dynamic_cast<host::BlockReference*>(dragObject.At(0)) != nullptr;
+    const bool firstIsSymbol = host::StartsWithCaseless(MoveBlockName(dragObject.At(0)), L"RB") &&
+                               dynamic_cast<host::BlockReference*>(dragObject.At(0)) != nullptr;
     if (!firstIsSymbol && lastKind != kMoveEquipmentKind) {
         state.shapeKind = 0;
         state.currentHeight = read.height;
