@@ -59,7 +59,7 @@ int KDuctCore_SetPartAttr(host::ObjectId part, const std::wstring& attrId,
 // ---- Records side ----
 
 // For parts of kind 10 or 12 the whole number of item "REVE:" of the route core's parameter list
-// of that kind; 0 otherwise.
+// of that kind; 0 otherwise. The engine's current list kind is left as it was.
 int KDuctCore_GetReveValue(host::ObjectId part, int listKind);
 // The part's detailed kind is 51, 52 or 53.
 bool KDuctCore_IsRiserTee(host::ObjectId part);
@@ -71,12 +71,16 @@ int KDuctCore_SetCurrentDiameterAttr(const CKDuctView& palette, host::StringList
 // missing.
 int KDuctCore_ReadRoutePartsTable(const std::wstring& division, const std::wstring& useName,
                                   const std::wstring& attrId, std::wstring& value);
-// The value of attrId in the template of the first straight-piece preview after index. 0; -1
-// (text emptied) when there is none.
+// The value of attrId in the template of the first straight-piece preview (a line or an "RT"
+// block) after index, the template named by the preview's text after its tag. 0; -1 (text
+// emptied) when there is none or the value is empty.
 int KDuctCore_GetNextPieceTemplateValue(std::wstring& text, const dragdata* drag, int index,
                                         const std::wstring& attrId);
 // The riser symbol between the route's start part and its end equipment, made from the
-// remembered records, added to the drawing and the route group. 0 with out set; -1 (out null).
+// remembered records: the duct engine's stand symbol sized from the remembered S120, S121 and
+// S122, carrying the remembered piece's link, attribute and parameter records, added to the
+// drawing and the route group. 0 with out set; -1 (out null) without both parts or when no
+// symbol can be made.
 int KDuctCore_MakeRiserConnection(host::ObjectId& out, host::ObjectId routeGroup,
                                   host::ObjectId startPart, host::ObjectId endPart);
 
