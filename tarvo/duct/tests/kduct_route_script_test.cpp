@@ -1,8 +1,9 @@
 // A flexible-duct route drawn as a user draws it in hostcad: KX_MAKE_KATOU from the test
-// plug-in's palette (丸ダクト フレキ アルミ, D 150, FL 2500, the settings' REDUCER "OFF"), started
-// at an empty point of the drawing with the pieces' attribute template as the preview tag, three points accepted - the second collinear with the first,
-// the third turned 90 degrees - and the drag ended with Esc. hostcad saves the drawing and
-// pictures it; the saved drawing is audited and read back by an independent reader.
+// plug-in's palette (丸ダクト フレキ アルミ, D 150, FL 2500, the settings' REDUCER "OFF", the
+// pieces' attribute template as the preview tag), started at an empty point of the drawing, three
+// points accepted - the second collinear with the first, the third turned 90 degrees - and the
+// drag ended with Esc. hostcad saves the drawing and pictures it; the saved drawing is audited and
+// read back by an independent reader.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -154,8 +155,10 @@ protected:
     }
 };
 
-// The route list after each accepted point: "route n parts NAME ... undo n".
-std::vector<std::vector<std::string>> RouteLists(const std::string& output)
+// The route list after each accepted point: "route n parts NAME ... undo n", and the undo list's
+// length at each.
+std::vector<std::vector<std::string>> RouteLists(const std::string& output,
+                                                 std::vector<int>& undoLengths)
 {
     const std::regex line("KXTEST_KATOU: route (\\d+) parts([^\\n]*) undo (\\d+)");
     std::vector<std::vector<std::string>> lists;
@@ -166,6 +169,7 @@ std::vector<std::vector<std::string>> RouteLists(const std::string& output)
         for (std::string name; in >> name;)
             names.push_back(name);
         lists.push_back(std::move(names));
+        undoLengths.push_back(std::stoi((*it)[3].str()));
     }
     return lists;
 }
@@ -182,7 +186,8 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
     // The palette's route list: one piece after the first point; the collinear second segment
     // merges into it (REDUCER "OFF", the same D 150), so the list still ends in one piece; the
     // turn adds the corner's part(s) and the new piece.
-    const std::vector<std::vector<std::string>> lists = RouteLists(output);
+    std::vector<int> undoLengths;
+    const std::vector<std::vector<std::string>> lists = RouteLists(output, undoLengths);
     ASSERT_EQ(lists.size(), 3u) << output;
     const auto pieces = [](const std::vector<std::string>& names) {
         return std::count_if(names.begin(), names.end(),
@@ -193,6 +198,9 @@ TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTh
     EXPECT_EQ(lists[1].size(), lists[0].size()) << output;
     EXPECT_GT(lists[2].size(), lists[1].size()) << output;
     EXPECT_EQ(pieces(lists[2]), 2) << output;
+    // The undo list holds each part made since the first piece; the merged piece takes the place
+    // of the one it replaced.
+    EXPECT_EQ(undoLengths, (std::vector<int>{1, 1, static_cast<int>(lists[2].size())})) << output;
 
     // The drawing audits clean and its picture shows something.
     EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
