@@ -1,19 +1,16 @@
 // The route core's commit-side services.
-#include "tarvo/flexduct/flex_route_forms.h"
-
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/numbers.h"
 

@@ -162,6 +162,13 @@ void KDuctCore_WriteCommittedPartRecords(dragdata* drag, const host::ObjectIdLis
     run.blockName = tarvo::duct::PartNameOf(part.id);
     run.paraList = KDuctPreviewParaList(part.previewIndex);
     run.riserCommit = KDuctCore_IsRiserCommit(pass);
+    // The join clears its target before it commits the joint, with the target appended to the
+    // route part list: the parts of that commit take their type from it all the same.
+    const KDuctDragState& state = KDuctDragSetupState().drag;
+    if (state.joinFlag && pass.joinTarget.IsNull())
+        pass.joinTarget = !state.locatedTarget.IsNull() ? state.locatedTarget
+                          : routeParts.empty()          ? host::ObjectId{}
+                                                        : routeParts.back();
     KDuctWriteLinkRecord(run);
     KDuctWriteAttributeRecord(run);
     KDuctWriteParameterRecord(run);

@@ -22,6 +22,9 @@ struct KDuctCommitPass {
     // Kept by the record writers for the rest of the pass (the commit leaves them as they are).
     int riserSymbolRecords = 0;  // "RBS" symbol records stored in the riser memories
     int riserSymbolLists = 0;    // "RBS" symbol parameter lists stored there
+    // The located part the route joins (the drag state's target, or the part the join appended
+    // to the route part list before it cleared the target), found at the pass's first part.
+    host::ObjectId joinTarget;
 };
 
 // One committed part: its id, the index of its preview in the drag, its template name (empty:

@@ -125,8 +125,8 @@ void KDuctSetTypeAndMaterial(const KDuctRecordRun& run, host::StringList& record
     const KDuctDragState& drag = KDuctDragSetupState().drag;
     std::wstring type = KDuctTypeText(*run.palette);
     std::wstring material = KDuctMaterialText(*run.palette);
-    if (drag.joinFlag && !drag.locatedTarget.IsNull())
-        (void)KDuctCore_GetTypeAndMaterial(drag.locatedTarget, type, material);
+    if (drag.joinFlag && !run.pass->joinTarget.IsNull())
+        (void)KDuctCore_GetTypeAndMaterial(run.pass->joinTarget, type, material);
     KDuctCore_SetAttrSTYP(type, record);
     KDuctCore_SetAttrSZAI(material, record);
     KDuctCore_SetAttrS458(material, record);

@@ -2,6 +2,13 @@
 // and the finish (previews removed, the riser connection, the plan-side redraw).
 #include "tarvo/duct/flex/kduct_route_commit.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
@@ -13,16 +20,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/flex_start_forms.h"
-
-#include "tarvo/app/resources.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/line.h"
@@ -37,7 +35,7 @@ namespace tarvo::duct::flex {
 
 namespace {
 
-constexpr int kEquipmentDetail = 0;
+constexpr int kCommitEquipmentDetail = 0;
 
 bool CommitInSectionDrawing()
 {
@@ -67,11 +65,11 @@ void RememberCommitEquipment(const KDuctCommitRun& run)
 {
     const host::ObjectIdList& parts = *run.routeParts;
     const KDuctDragState& state = KDuctDragSetupState().drag;
-    if (parts.size() == 1 && KDuctCore_GetPartKindDetail(parts[0]) == kEquipmentDetail) {
+    if (parts.size() == 1 && KDuctCore_GetPartKindDetail(parts[0]) == kCommitEquipmentDetail) {
         KDuctCore_RememberRouteEquipment(parts[0], false, *run.palette);
         KDuctCore_Make3DModel(parts[0], 2, 1);
     } else if (state.endRiser && parts.size() > 1 &&
-               KDuctCore_GetPartKindDetail(parts.back()) == kEquipmentDetail) {
+               KDuctCore_GetPartKindDetail(parts.back()) == kCommitEquipmentDetail) {
         KDuctCore_RememberRouteEquipment(parts.back(), true, *run.palette);
         KDuctCore_Make3DModel(parts.back(), 2, 1);
     }
@@ -136,8 +134,8 @@ void WalkCommitPreviews(KDuctCommitRun& run)
         // The line of a double-line piece block was committed with the block.
         if (IsLineOfPieceBlock(*run.drag, i))
             continue;
-        const bool segment = host::Cast<host::Line>(entity) != nullptr ||
-                             KDuctCommitNameBegins(name, L"RT");
+        const bool segment =
+            host::Cast<host::Line>(entity) != nullptr || KDuctCommitNameBegins(name, L"RT");
         const KDuctCommitOutcome outcome = segment ? KDuctCommitSegment(run, i, entity, name)
                                                    : KDuctCommitSymbol(run, i, entity, name);
         if (outcome.part.IsNull()) {

@@ -1,21 +1,18 @@
 // The steps every part the flexible-duct route commit makes goes through: its records, the last
 // piece height, the route group, the route's lists, the hidden lines, the 3D model and the
 // redraw.
-#include "tarvo/duct/flex/kduct_route_commit_run.h"
-
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_route_commit_run.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/duct/core/attr_items.h"
-
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -57,8 +54,7 @@ void GroupCommittedPart(KDuctCommitRun& run, host::ObjectId part)
         (void)RootComn_AddGroupMember(state.routeGroup, part, groupName);
     }
     const host::ObjectIdList& parts = *run.routeParts;
-    if (!state.routeGroup.IsNull() && !parts.empty() &&
-        KDuctCore_GetPartKind(parts.back()) == 0 &&
+    if (!state.routeGroup.IsNull() && !parts.empty() && KDuctCore_GetPartKind(parts.back()) == 0 &&
         RuleComn_getGroupID(parts.back(), kCommitRouteKind).IsNull())
         (void)RootComn_AddGroupMember(state.routeGroup, parts.back(), groupName);
 }
@@ -67,7 +63,8 @@ void ListCommittedPart(KDuctCommitRun& run, const KDuctCommittedPart& part)
 {
     run.routeParts->push_back(part.id);
     host::ObjectIdList& undo = run.palette->m_undoIds;
-    if ((!undo.empty() || part.isPiece) && std::find(undo.begin(), undo.end(), part.id) == undo.end())
+    if ((!undo.empty() || part.isPiece) &&
+        std::find(undo.begin(), undo.end(), part.id) == undo.end())
         undo.push_back(part.id);
 }
 

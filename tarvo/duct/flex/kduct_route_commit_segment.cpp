@@ -1,21 +1,6 @@
 // The commit of a straight segment: merged into the route's last piece when it runs on in the
 // same direction and size, pulled onto the symbol or fitting it leaves, laid out and added as a
 // route piece.
-#include "tarvo/duct/flex/kduct_route_commit_run.h"
-
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_entities.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_forms.h"
-#include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/piece/piece_styles.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -28,6 +13,18 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_route_commit_run.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -47,18 +44,18 @@ namespace tarvo::duct::flex {
 
 namespace {
 
-constexpr int kEquipmentKind = 0;
-constexpr int kPieceKind = 1;
-constexpr int kTeeKind = 3;
-constexpr int kHopperKind = 10;
+constexpr int kCommitEquipmentKind = 0;
+constexpr int kCommitPieceKind = 1;
+constexpr int kCommitTeeKind = 3;
+constexpr int kCommitHopperKind = 10;
 
 // The line a segment is committed along: a line preview itself, the line after an "RTM" block,
 // or the line between an "RT" block's first two connection points (made here).
 struct SegmentLine {
     host::Line* line = nullptr;
     std::unique_ptr<host::Line> made;
-    bool block = false;        // the preview is a piece block
-    bool singleLine = false;   // an "RT" block, not "RTM"
+    bool block = false;       // the preview is a piece block
+    bool singleLine = false;  // an "RT" block, not "RTM"
 };
 
 std::optional<SegmentLine> SegmentLineOf(const KDuctCommitRun& run, int index, host::Entity* entity,
@@ -121,14 +118,12 @@ void LayOutSegmentPiece(const KDuctCommitRun& run, host::Entity* entity, const h
     const std::wstring height = KDuctCore_GetCenterHeightText(palette);
     host::Point3d a = line.Start();
     host::Point3d b = line.End();
-    (void)KDuctCore_DrawPieceBlock(&line, a, b, entity, host::WtoF(palette.m_strSizeD.c_str()),
-                                   false, false, run.materialNumber, false, nullptr, 0, 0.0,
-                                   palette.m_strSizeD.c_str(), palette.m_strSizeW.c_str(),
-                                   palette.m_strSizeH.c_str(), height.c_str(),
-                                   palette.m_strUseCode.empty() ? nullptr
-                                                                : palette.m_strUseCode.c_str(),
-                                   nullptr,
-                                   nullptr, 0, L"ANSI31", secondHeight);
+    (void)KDuctCore_DrawPieceBlock(
+        &line, a, b, entity, host::WtoF(palette.m_strSizeD.c_str()), false, false,
+        run.materialNumber, false, nullptr, 0, 0.0, palette.m_strSizeD.c_str(),
+        palette.m_strSizeW.c_str(), palette.m_strSizeH.c_str(), height.c_str(),
+        palette.m_strUseCode.empty() ? nullptr : palette.m_strUseCode.c_str(), nullptr, nullptr, 0,
+        L"ANSI31", secondHeight);
 }
 
 // Whether the segment runs on from the last piece: the same direction and, with REDUCER "OFF",
@@ -213,10 +208,9 @@ bool MergeThroughTee(KDuctCommitRun& run, const host::Line& line)
     host::ObjectIdList& parts = *run.routeParts;
     const std::size_t count = parts.size();
     host::ObjectId replaced;
-    const host::ObjectId rebuilt =
-        KDuctCore_MergeThroughSymbol(&KDuctCore_MakePieceAlongLine, parts[count - 3],
-                                     parts[count - 2], replaced, line.Start(), line.End(), 1,
-                                     kCommitRouteKind);
+    const host::ObjectId rebuilt = KDuctCore_MergeThroughSymbol(
+        &KDuctCore_MakePieceAlongLine, parts[count - 3], parts[count - 2], replaced, line.Start(),
+        line.End(), 1, kCommitRouteKind);
     if (rebuilt.IsNull())
         return false;
     KDuctCore_Make3DModel(rebuilt, 0, 1);
@@ -262,7 +256,7 @@ KDuctCommitOutcome AddSegment(KDuctCommitRun& run, host::Entity* entity, const S
     outcome.lengthText = std::move(lengthText);
     const host::ObjectIdList& parts = *run.routeParts;
     if (!parts.empty()) {
-        if (KDuctCore_GetPartKind(parts.back()) == kEquipmentKind)
+        if (KDuctCore_GetPartKind(parts.back()) == kCommitEquipmentKind)
             (void)RuleComn_kikiHide(parts.back(), outcome.part);
         if (const host::ObjectId group = RuleComn_getGroupID(parts.back(), kCommitRouteKind);
             !group.IsNull()) {
@@ -290,19 +284,19 @@ KDuctCommitOutcome KDuctCommitSegment(KDuctCommitRun& run, int index, host::Enti
     StartAtLastReducer(run, name, line);
     const std::wstring lengthText = SegmentLengthText(line.Start().DistanceTo(line.End()));
     host::ObjectIdList& parts = *run.routeParts;
-    if (parts.empty() ) {
+    if (parts.empty()) {
         if (segment->block)
             LayOutSegmentPiece(run, entity, line, nullptr);
         return AddSegment(run, entity, *segment, lengthText);
     }
     const host::ObjectId last = parts.back();
     const int lastKind = KDuctCore_GetPartKind(last);
-    if (lastKind == kEquipmentKind) {
+    if (lastKind == kCommitEquipmentKind) {
         if (segment->block)
             LayOutSegmentPiece(run, entity, line, nullptr);
         return AddSegment(run, entity, *segment, lengthText);
     }
-    if (lastKind == kPieceKind) {
+    if (lastKind == kCommitPieceKind) {
         if (ContinuesRoutePiece(*run.palette, last, line) && MergeIntoRoutePiece(run, last, line))
             return {};
         // The drag laid the block out in preview form only (its fixed content): added so, the
@@ -327,9 +321,9 @@ KDuctCommitOutcome KDuctCommitSegment(KDuctCommitRun& run, int index, host::Enti
                              (state.levelChangeDirection == 1 || state.levelChangeDirection == 2);
     if (segment->block)
         LayOutSegmentPiece(run, entity, line, levelChange ? &levelChangeHeight : nullptr);
-    if (lastKind == kHopperKind && state.lastPartKind == 2)
+    if (lastKind == kCommitHopperKind && state.lastPartKind == 2)
         RebuildFirstPartToHopper(run, line);
-    if (lastKind == kTeeKind && KDuctCommitNameBegins(KDuctCommitPartName(last), L"RBTH") &&
+    if (lastKind == kCommitTeeKind && KDuctCommitNameBegins(KDuctCommitPartName(last), L"RBTH") &&
         state.lastPartKind == 2 && parts.size() > 2 && MergeThroughTee(run, line))
         return {};
     return AddSegment(run, entity, *segment, lengthText);

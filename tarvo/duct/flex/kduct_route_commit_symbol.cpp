@@ -1,17 +1,5 @@
 // The commit of a symbol or fitting preview: the block added to the drawing and joined to the
 // route's last part, which the route rules cut at it, or which it takes the place of.
-#include "tarvo/duct/flex/kduct_route_commit_run.h"
-
-#include "tarvo/duct/flex/kduct_drag_setup.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/resources.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -25,6 +13,15 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_route_commit_run.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
@@ -38,7 +35,7 @@ namespace tarvo::duct::flex {
 
 namespace {
 
-constexpr int kRoutePieceKind = 1;
+constexpr int kCommitRoutePieceKind = 1;
 
 void AddGroupOnce(host::ObjectIdList& groups, host::ObjectId group)
 {
@@ -65,9 +62,9 @@ std::vector<host::Point3d> CommitConnectPoints(host::ObjectId part)
     return points;
 }
 
-int WholeDegrees(const host::Point3d& from, const host::Point3d& to)
+int CommitWholeDegrees(const host::Point3d& from, const host::Point3d& to)
 {
-    return static_cast<int>(KxComn_C4O5I(RootComn_Get2PointAngle(from, to))) % 360;
+    return static_cast<int>(KxComn_C4O5I(RootComn_Get2PointAngle(to, from))) % 360;
 }
 
 // The neighbouring part: the list's last part, or the part three from the end while the route
@@ -142,8 +139,8 @@ bool RunsAlongPiece(host::ObjectId block, const host::Point3d& pieceStart,
     const std::vector<host::Point3d> points = CommitConnectPoints(block);
     if (points.size() < 2)
         return false;
-    const int blockAngle = WholeDegrees(points[0], points[1]);
-    const int pieceAngle = WholeDegrees(pieceStart, pieceEnd);
+    const int blockAngle = CommitWholeDegrees(points[0], points[1]);
+    const int pieceAngle = CommitWholeDegrees(pieceStart, pieceEnd);
     return blockAngle == pieceAngle || blockAngle == (pieceAngle + 180) % 360;
 }
 
@@ -172,7 +169,7 @@ bool ShouldCutNeighbour(KDuctCommitRun& run, int index, host::ObjectId block,
 {
     host::ObjectIdList& parts = *run.routeParts;
     bool cut = true;
-    if (parts.size() >= 2 && KDuctCore_GetPartKind(parts[parts.size() - 2]) > kRoutePieceKind) {
+    if (parts.size() >= 2 && KDuctCore_GetPartKind(parts[parts.size() - 2]) > kCommitRoutePieceKind) {
         cut = !MoveOntoSymbolBefore(run, block, pieceStart);
     } else if (parts.size() < 2 && run.census.rbvFirst && KDuctCommitNameBegins(name, L"RBV")) {
         cut = RunsAlongPiece(block, pieceStart, pieceEnd);
@@ -197,8 +194,8 @@ void CutNeighbour(KDuctCommitRun& run, host::ObjectId block, host::ObjectId neig
     const bool levelChangeTee = detail == 3 || detail == 52;
     host::ObjectIdList made;
     if (RuleComn_rootReplace(&KDuctCore_RebuildPieceAlongLine, neighbour, block, made,
-                             &run.palette->m_routeGroupIds, kCommitRouteKind, levelChangeTee,
-                             false, false) != 0 ||
+                             &run.palette->m_routeGroupIds, kCommitRouteKind, levelChangeTee, false,
+                             false) != 0 ||
         made.empty())
         return;
     if (made.size() == 2 && state.levelChangeCountdown == 2 && state.riserMode != 0) {

@@ -434,9 +434,34 @@ TEST_F(KDuctCommitRecordsTest, APartMadeWhileJoiningTakesTheLocatedPartsTypeAndM
         EXPECT_EQ(Attr(id, L"S458"), L"GI01") << "the attribute-ID table's code";
     }
     State().joinFlag = false;  // the join is over: the palette's again
+    pass = {};
+    pass.census = &census;
     const host::ObjectId next = Piece();
     Write(next, kPieceTemplate, true);
     EXPECT_EQ(Attr(next, L"STYP"), L"フレキシブルダクト");
+}
+
+TEST_F(KDuctCommitRecordsTest, TheJointOfAJoinTakesTheTypeOfTheTargetItAppended)
+{
+    // The join appends its target to the route part list and clears the located target before
+    // it commits the joint.
+    const host::ObjectId earlier = Piece();
+    const host::ObjectId target = builder->Piece(L"RTM-009", {0, 0, 0}, {0, 1000, 0},
+                                                 std::nullopt,
+                                                 {{L"STYP", L"一般"}, {L"SZAI", L"亜鉛鉄板"}});
+    State().locatedTarget = {};
+    State().joinFlag = true;
+    host::ObjectIdList route{earlier, target};
+    const host::ObjectId elbow = Symbol(L"RBL-001");
+    Write(elbow, kFittingTemplate, false, 0, route);
+    route.push_back(elbow);
+    const host::ObjectId piece = Piece();
+    Write(piece, kPieceTemplate, true, 0, route);
+    for (const host::ObjectId id : {elbow, piece}) {
+        EXPECT_EQ(Attr(id, L"STYP"), L"一般");
+        EXPECT_EQ(Attr(id, L"SZAI"), L"亜鉛鉄板");
+    }
+    EXPECT_EQ(pass.joinTarget, target);
 }
 
 TEST_F(KDuctCommitRecordsTest, APartWithoutTemplateKeepsOnlyItsLinkAndParameterRecords)
@@ -514,6 +539,68 @@ TEST_F(KDuctCommitRecordsTest, ARiserCommitRemembersItsEndsAndItsFirstTwoRiserSy
     Write(second, kFittingTemplate, false);
     EXPECT_EQ(memories.startRiserPart, first);
     EXPECT_TRUE(memories.endRiserPart.IsNull());
+}
+
+TEST_F(KDuctCommitRecordsTest, ThePieceAfterARiserSymbolIsRememberedByTheRiserRules)
+{
+    struct Case {
+        const char* what;
+        bool riserPreview;
+        bool upDown;  // an RBSTU or RBSTD preview in the census
+        int initialRisers;
+        int riserFlag;
+        bool becomesRiserPiece;
+        bool recordStored;
+        bool s120Stored;
+    };
+    const Case cases[] = {
+        {"riser preview, riser commit with RBSTU/D", true, true, 2, 0, true, true, true},
+        {"riser preview, no RBSTU/D", true, false, 2, 0, true, true, false},
+        {"RBSTU/D in a riser commit", false, true, 2, 0, true, false, true},
+        {"RBSTU/D outside a riser commit", false, true, 0, 0, false, false, false},
+        {"one riser with the riser flag", false, false, 1, 1, false, true, false},
+        {"one riser without the flag", false, false, 1, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::flex::ResetKDuctCommitMemories();
+        auto& memories = KDuctCommitMemoryState();
+        memories.riserS120 = L"old";
+        pass = {};
+        pass.census = &census;
+        pass.riserSymbolRecords = 1;  // an "RBS" symbol record of this commit is stored
+        pass.initialOtherRisers = c.initialRisers;
+        census.rbstUpDownPresent = c.upDown;
+        State().riserPreview = c.riserPreview;
+        State().riserFlag = c.riserFlag;
+        const host::ObjectId piece = Piece();
+        Write(piece, kPieceTemplate, true);
+        EXPECT_EQ(memories.lastPiece, piece) << "always the last piece";
+        EXPECT_EQ(memories.riserPiece == piece, c.becomesRiserPiece);
+        EXPECT_EQ(!memories.riserPieceRecord.empty(), c.recordStored);
+        EXPECT_EQ(memories.riserS120, c.s120Stored ? L"150" : L"old");
+    }
+}
+
+TEST_F(KDuctCommitRecordsTest, ASymbolBeforeAnUnshapedPieceEmptiesTheShapeMemory)
+{
+    const std::filesystem::path folder = Installation() / "Parts" / "経路" / "試験";
+    ASSERT_NO_FATAL_FAILURE(WriteTemplate(folder / "無形直管.csv", L"無形直管", {L"S401|0|6"}));
+    host::ClearFileCache();
+    ASSERT_EQ(drag->Append(new host::Line({0, 0, 0}, {1, 0, 0}),
+                           L"RT C:\\kx\\Parts\\経路\\試験\\無形直管.csv"),
+              1);
+    const std::wstring squareText = std::wstring(L"RT ") + kSquarePieceTemplate;
+    ASSERT_EQ(drag->Append(new host::Line({0, 0, 0}, {1, 0, 0}), squareText.c_str()), 1);
+    KDuctCommitMemoryState().shapeMemory = L"MARU";
+    const host::ObjectId elbow = Symbol(L"RBL-001");
+    Write(elbow, kFittingTemplate, false, -1);
+    EXPECT_EQ(KDuctCommitMemoryState().shapeMemory, L"") << "the first piece after it decides";
+    EXPECT_EQ(Attr(elbow, L"S041"), L"") << "an empty shape is not written";
+
+    std::wstring shape;
+    EXPECT_EQ(KDuctCore_GetNextPieceTemplateValue(shape, &drag->Data(), 0, L"S041"), 0);
+    EXPECT_EQ(shape, L"KAKU") << "after index 0 the square piece is next";
 }
 
 TEST_F(KDuctCommitRecordsTest, Forty5DegreeElbowsAreUsedUpOneByOne)

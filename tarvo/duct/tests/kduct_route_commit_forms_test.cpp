@@ -1,13 +1,11 @@
 // The route core's services the flexible-duct route commit calls: the redraw record, the route
 // group collected in route order, the rebuild of a piece through a tee and the attribute setter.
 #include "kduct_fixture.h"
-
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_route_forms.h"
-
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -108,8 +106,8 @@ TEST_F(KDuctRouteCommitForms, ThePieceRunningOnThroughATeeIsRebuiltToTheNewEnd)
 
     // A direction neither piece has rebuilds nothing.
     host::ObjectId none;
-    EXPECT_TRUE(KDuctCore_MergeThroughSymbol(&LineBlockMaker, branch, rebuilt, none,
-                                             {1000, 0, 0}, {1700, 700, 0}, 1, 2)
+    EXPECT_TRUE(KDuctCore_MergeThroughSymbol(&LineBlockMaker, branch, rebuilt, none, {1000, 0, 0},
+                                             {1700, 700, 0}, 1, 2)
                     .IsNull());
     EXPECT_TRUE(none.IsNull());
 }

@@ -2,24 +2,23 @@
 // route piece grouped in an anonymous route group, a collinear segment merges into the last piece
 // by the REDUCER rule, symbols cut the piece they sit on or not, and the lists, the 3D queue and
 // the drag are left as the next segment needs them.
-#include "kduct_drag_fixture.h"
-
-#include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
-#include "tarvo/flexduct/flex_route_values.h"
-
-#include "tarvo/app/plugin_settings.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
+#include "kduct_drag_fixture.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
@@ -73,8 +72,8 @@ protected:
         std::wstring text;
         int number = 1;
         for (const std::wstring& item : items)
-            text += name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) +
-                    L"|1|\n";
+            text +=
+                name + L"|" + name + L"|" + item + L"|1|" + std::to_wstring(number++) + L"|1|\n";
         auto bytes = host::Encode(text, host::TextEncoding::Cp932);
         ASSERT_TRUE(bytes);
         WriteBytes(path, *bytes);
@@ -97,7 +96,8 @@ protected:
     }
     // A symbol preview: a reference (outside the drawing) to a block of the name with connection
     // points, tagged with its template.
-    void Symbol(const std::wstring& name, const std::vector<Point3d>& ports)
+    void Symbol(const std::wstring& name, const std::vector<Point3d>& ports,
+                const std::wstring& program = {})
     {
         auto record = std::make_unique<host::BlockRecord>(name);
         for (const Point3d& port : ports) {
@@ -111,7 +111,13 @@ protected:
         ASSERT_TRUE(table);
         const auto id = table->GetId(name);
         ASSERT_TRUE(id);
-        (void)drag->Append(new host::BlockReference(Point3d(), *id), L"HXX symbol.csv");
+        auto reference = std::make_unique<host::BlockReference>(Point3d(), *id);
+        if (!program.empty()) {
+            ASSERT_EQ(reference->SetXData(
+                          {{1001, std::wstring(L"KX_DUCTPARA")}, {1000, L"複線PG:" + program}}),
+                      host::Status::Ok);
+        }
+        (void)drag->Append(reference.release(), L"HXX symbol.csv");
     }
     int Commit(int flag = 1)
     {
@@ -145,6 +151,17 @@ protected:
         EXPECT_EQ(RootComn_GetGroupMember(group, members), 0);
         std::sort(members.begin(), members.end());
         return members;
+    }
+    // The automatic hidden lines on, with their gap widths and linetype.
+    void HideOn()
+    {
+        Settings().autoHide = true;
+        Settings().hideWidth1 = 50;
+        Settings().hideWidth2 = 100;
+        Settings().autoHideLinetype = L"HIDE-DOTX1";
+        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
     }
     // The lines a hidden-line cut left in the part's block to restore it by.
     static int HiddenLineCount(host::ObjectId part)
@@ -251,12 +268,24 @@ TEST_F(KDuctRouteCommit, ACollinearSegmentMergesByTheReducerRule)
         bool merges;
     };
     const Case cases[] = {
-        {"REDUCER OFF, the palette's diameter: one piece", "REDUCER=OFF", L"MARU", L"150",
-         {2000, 0, 0}, true},
-        {"REDUCER OFF, another diameter: a second piece", "REDUCER=OFF", L"MARU", L"200",
-         {2000, 0, 0}, false},
-        {"REDUCER OFF, a rectangular piece whatever its size", "REDUCER=OFF", L"KAKU", L"200",
-         {2000, 0, 0}, true},
+        {"REDUCER OFF, the palette's diameter: one piece",
+         "REDUCER=OFF",
+         L"MARU",
+         L"150",
+         {2000, 0, 0},
+         true},
+        {"REDUCER OFF, another diameter: a second piece",
+         "REDUCER=OFF",
+         L"MARU",
+         L"200",
+         {2000, 0, 0},
+         false},
+        {"REDUCER OFF, a rectangular piece whatever its size",
+         "REDUCER=OFF",
+         L"KAKU",
+         L"200",
+         {2000, 0, 0},
+         true},
         {"reducers on, another diameter: one piece", "", L"MARU", L"200", {2000, 0, 0}, true},
         {"a turn is no continuation", "", L"MARU", L"150", {1000, 700, 0}, false},
     };
@@ -390,17 +419,107 @@ TEST_F(KDuctRouteCommit, ATeeOnThePieceSplitsItAndJoinsTheRoute)
     EXPECT_EQ(MembersOf(State().routeGroup).size(), 3u);
 }
 
+TEST_F(KDuctRouteCommit, ANewElbowAtTheRoutesElbowTakesItsPlace)
+{
+    const host::ObjectId piece = FirstPiece();
+    // What the route starts from holds the piece's first end.
+    (void)builder->PartAt(L"RBL-START", {0, 0, 0}, {{0, 0, 0}, {0, -200, 0}}, 2);
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-OLD", {1000, 0, 0}, {{1000, 0, 0}, {1000, 200, 0}}, 2);
+    std::wstring groupName;
+    ASSERT_EQ(RootComn_AddGroupMember(State().routeGroup, elbow, groupName), 0);
+    palette.m_routePartIds.push_back(elbow);
+    palette.m_undoIds.push_back(elbow);
+
+    // The new elbow turns the other way at the same point.
+    Symbol(L"RBL-NEW", {{1000, 0, 0}, {1000, -200, 0}});
+    ASSERT_EQ(Commit(), 0);
+
+    EXPECT_TRUE(Erased(elbow));
+    const host::ObjectIdList& parts = palette.m_routePartIds;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(KDuctCore_GetPartKind(parts[0]), 1);
+    EXPECT_EQ(Erased(piece), parts[0] != piece);
+    const auto [start, end] = RoutePoints(parts[0]);
+    EXPECT_TRUE(Same(start, {0, 0, 0}));
+    EXPECT_TRUE(Same(end, {1000, 0, 0}));
+    EXPECT_EQ(NameOf(parts[1]).rfind(L"RBL-NEW", 0), 0u);
+    EXPECT_EQ(std::count(palette.m_undoIds.begin(), palette.m_undoIds.end(), elbow), 0);
+    EXPECT_EQ(std::count(palette.m_routeGroupIds.begin(), palette.m_routeGroupIds.end(),
+                         State().routeGroup),
+              1);
+}
+
+TEST_F(KDuctRouteCommit, ARiserEndOfTheDoubleLineRiserProgramsLeavesThePieceUncut)
+{
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* program;
+        bool cuts;
+    };
+    const Case cases[] = {
+        {L"RBSTD-A", L"LJD461", false},
+        {L"RBSTU-B", L"LJD141", false},
+        {L"RBSTD-C", L"LJD120", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        palette.m_routePartIds.clear();
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        const host::ObjectId piece = FirstPiece();
+        Symbol(c.name, {{400, 0, 0}, {600, 0, 0}}, c.program);
+        ASSERT_EQ(Commit(), 0);
+        EXPECT_EQ(Erased(piece), c.cuts);
+        ASSERT_FALSE(palette.m_routePartIds.empty());
+        EXPECT_EQ(NameOf(palette.m_routePartIds.back()).rfind(c.name, 0), 0u);
+    }
+}
+
+TEST_F(KDuctRouteCommit, ARiserCommitFromEquipmentAddsTheConnectingRiserSymbol)
+{
+    struct Case {
+        const char* name;
+        int risers;  // "RBS" previews before the band
+        bool connects;
+    };
+    const Case cases[] = {
+        {"two risers: a riser commit", 2, true},
+        {"one riser without the riser flag: none", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId equipment = builder->PartAt(L"KK-E", {0, 0, 0}, {{0, 0, 0}}, 0);
+        palette.m_routePartIds = {equipment};
+        palette.m_undoIds.clear();
+        State().routeGroup = {};
+        for (int i = 0; i < c.risers; ++i)
+            Symbol(L"RBS-" + std::to_wstring(c.risers) + L"-" + std::to_wstring(i),
+                   {{100.0 * i, 0, 0}, {100.0 * (i + 1), 0, 0}});
+        const double start = 100.0 * c.risers;
+        Band({start, 0, 0}, {start + 1000, 0, 0});
+        (void)KDuctCore_Take3DModelQueue();
+        ASSERT_EQ(Commit(), 0);
+
+        const host::ObjectIdList& parts = palette.m_routePartIds;
+        const host::ObjectIdList& undo = palette.m_undoIds;
+        ASSERT_EQ(parts.size(), 2u + static_cast<std::size_t>(c.risers));
+        ASSERT_EQ(undo.size(), c.connects ? 2u : 1u);
+        EXPECT_EQ(undo.back(), parts.back());
+        if (c.connects) {
+            // Before the undo list's last entry, outside the route part list, queued for 3D.
+            const host::ObjectId riser = undo.front();
+            EXPECT_EQ(NameOf(riser).rfind(L"RBS", 0), 0u) << host::ToUtf8(NameOf(riser));
+            EXPECT_EQ(std::count(parts.begin(), parts.end(), riser), 0);
+            const host::ObjectIdList queued = KDuctCore_Take3DModelQueue();
+            EXPECT_GE(std::count(queued.begin(), queued.end(), riser), 1);
+        }
+    }
+}
+
 TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
 {
-    Settings().autoHide = true;
-    Settings().hideWidth1 = 50;
-    Settings().hideWidth2 = 100;
-    Settings().autoHideLinetype = L"HIDE-DOTX1";
-    {
-        auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
-        ASSERT_TRUE(table);
-        ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
-    }
+    ASSERT_NO_FATAL_FAILURE(HideOn());
     for (const int flag : {1, 0}) {
         SCOPED_TRACE(flag);
         palette.m_routePartIds.clear();
@@ -421,6 +540,31 @@ TEST_F(KDuctRouteCommit, AJoinKeepsTheFirstThreePartsOutOfTheHiddenLinePass)
         ASSERT_NE(lower, upper);
         EXPECT_EQ(HiddenLineCount(lower) > 0, flag == 1);
     }
+}
+
+TEST_F(KDuctRouteCommit, ThePartBeforeARiserSymbolGetsItsHiddenLinesRedone)
+{
+    ASSERT_NO_FATAL_FAILURE(HideOn());
+    // An upper piece and a lower one crossing it, made while joining: the lower is not cut.
+    palette.m_strFL = L"2500";
+    Band({0, 0, 0}, {1000, 0, 0});
+    ASSERT_EQ(Commit(0), 0);
+    palette.m_strFL = L"1000";
+    Band({500, -500, 0}, {500, 500, 0});
+    ASSERT_EQ(Commit(0), 0);
+    ASSERT_EQ(palette.m_routePartIds.size(), 2u);
+    const host::ObjectId lower = palette.m_routePartIds[1];
+    ASSERT_EQ(HiddenLineCount(lower), 0);
+
+    const host::ObjectId riser = builder->PartAt(L"RBSL-T", {500, 500, 0}, {{500, 500, 0}}, 2);
+    const host::ObjectId elbow = builder->PartAt(L"RBL-T", {500, 500, 0}, {{500, 500, 0}}, 2);
+    // Not a riser symbol: nothing is redone; outside the last count entries neither.
+    KDuctCore_HideAtRiserSymbols(0, 0, {lower, elbow});
+    EXPECT_EQ(HiddenLineCount(lower), 0);
+    KDuctCore_HideAtRiserSymbols(0, 1, {lower, riser, elbow});
+    EXPECT_EQ(HiddenLineCount(lower), 0);
+    KDuctCore_HideAtRiserSymbols(0, 2, {lower, riser, elbow});
+    EXPECT_GT(HiddenLineCount(lower), 0);
 }
 
 }  // namespace
