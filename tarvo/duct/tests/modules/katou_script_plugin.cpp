@@ -1,16 +1,24 @@
 // Tarvo.arx for the scripted flexible-duct route drag: the plug-in's own code and start-up with
-// three test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
-// command draws from (丸ダクト フレキ アルミ, D 150, FL 2500), as the palette window does when it
-// opens. While KX_MAKE_KATOU drags, the transparent 'KXTEST_KATOU_SET asks for the palette's
+// five test commands more. KXTEST_KATOU_PALETTE makes the flexible-duct palette the route
+// command draws from (丸ダクト フレキ アルミ, D 150, FL 2500) and reads the reducer switches of the
+// settings, as the palette windows do when they open; KXTEST_KATOU_TAG asks for the palette's
+// preview tag (the attribute template the route's pieces are recorded from), which the palette
+// takes from its template choice. While KX_MAKE_KATOU drags, the transparent 'KXTEST_KATOU_SET asks for the palette's
 // side-alignment mode and counter, the reducer follow-up flag and whether the reducer symbol
 // "RBHP-0001" (placed in the drawing at 20000,20000) is put in front of the rubber band's piece,
 // as the palette's buttons and the fitting preview would; the transparent 'KXTEST_KATOU_PEEK
 // prints the rubber band, the reducer offset and the number of previews:
 //   KXTEST_KATOU: band x,y -> x,y offset o previews n
+// and the transparent 'KXTEST_KATOU_ROUTE prints the route drawn so far, its part list (each
+// part's name) and the number of parts in the undo list:
+//   KXTEST_KATOU: route n parts NAME NAME ... undo n
 #include "tarvo/app/entry.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
+#include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -53,6 +61,9 @@ void OpenPalette()
     palette.m_strSizeW = L"300";
     palette.m_strSizeH = L"200";
     palette.m_strFL = L"2500";
+    tarvo::duct::DuctPaletteValues& values = tarvo::duct::DuctPaletteGlobals();
+    values.reducerOff = values.reducerOffFlex =
+        tarvo::BeginsWith(tarvo::ReadOption(L"REDUCER"), L"OFF");
     tarvo::duct::flex::SetKDuctPalette(&palette);
 }
 
@@ -115,13 +126,33 @@ void PeekDuringDrag()
         b.y, tarvo::duct::flex::KDuctDragSetupState().drag.reducerOffset, drag->Length()));
 }
 
+void SetPreviewTag()
+{
+    const auto tag = host::PromptString({.prompt = L"Preview tag: ", .allowSpaces = true});
+    if (tag.status == host::Status::Normal)
+        Palette().m_previewTag = tag.value;
+}
+
+void PrintRouteDuringDrag()
+{
+    const CKDuctView& palette = Palette();
+    std::wstring names;
+    for (const host::ObjectId id : palette.m_routePartIds)
+        names += L" " + tarvo::duct::PartNameOf(id);
+    host::Print(host::Format(L"\nKXTEST_KATOU: route %d parts%s undo %d\n",
+                             static_cast<int>(palette.m_routePartIds.size()), names.c_str(),
+                             static_cast<int>(palette.m_undoIds.size())));
+}
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
         kTestGroup,
         {{L"KXTEST_KATOU_PALETTE", host::CommandFlags::Modal, OpenPalette},
+         {L"KXTEST_KATOU_TAG", host::CommandFlags::Modal, SetPreviewTag},
          {L"KXTEST_KATOU_SET", host::CommandFlags::Transparent, SetDuringDrag},
-         {L"KXTEST_KATOU_PEEK", host::CommandFlags::Transparent, PeekDuringDrag}},
+         {L"KXTEST_KATOU_PEEK", host::CommandFlags::Transparent, PeekDuringDrag},
+         {L"KXTEST_KATOU_ROUTE", host::CommandFlags::Transparent, PrintRouteDuringDrag}},
         [] { tarvo::duct::flex::SetKDuctPalette(nullptr); });
     return app;
 }

@@ -1,0 +1,270 @@
+// A flexible-duct route drawn as a user draws it in hostcad: KX_MAKE_KATOU from the test
+// plug-in's palette (丸ダクト フレキ アルミ, D 150, FL 2500, the settings' REDUCER "OFF", the
+// pieces' attribute template as the preview tag), started at an empty point of the drawing, three
+// points accepted - the second collinear with the first, the third turned 90 degrees - and the
+// drag ended with Esc. hostcad saves the drawing and pictures it; the saved drawing is audited and
+// read back by an independent reader.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/base/encoding.h"
+#include "host/db/database.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The attribute template the palette's preview tag names for the route's pieces: the items of a
+// round flexible duct, the sizes and level filled in by the commit.
+constexpr wchar_t kPieceTemplate[] = L"フレキ管|丸ダクト|S016|MARU|0|0|1|1|\r\n"
+                                     L"フレキ管|丸ダクト|S120|0|6|1|2|1|\r\n"
+                                     L"フレキ管|丸ダクト|S303|一般|0|0|3|1|\r\n"
+                                     L"フレキ管|丸ダクト|S304|0|6|1|4|1|\r\n"
+                                     L"フレキ管|丸ダクト|S401|0|6|1|5|1|\r\n";
+constexpr char kPieceTemplateTag[] =
+    "C:\\kx\\Parts\\経路\\vez配管\\丸ダクト\\フレキ\\フレキシブルダクト\\アルミ\\フレキ管.csv";
+
+// What the describing reader prints for one block reference of model space.
+struct DrawnPart {
+    std::string element;                      // KX_ELEMENT name
+    std::string nameField;                    // the part-name field of KX_ATTR
+    std::map<std::string, std::string> attrs; // KX_ATTR items by ID
+    std::string link;                         // KX_LINK strings joined by "|"
+};
+
+struct DrawnGroup {
+    std::string name;
+    std::vector<std::string> members;  // handles
+    int unnamed = 0;
+};
+
+struct DrawnRoute {
+    std::map<std::string, DrawnPart> parts;  // by handle
+    std::vector<DrawnGroup> groups;
+};
+
+DrawnRoute ReadFacts(const std::set<std::string>& facts)
+{
+    DrawnRoute route;
+    std::map<std::string, int> unnamed;
+    for (const std::string& fact : facts) {
+        std::istringstream in(fact);
+        std::string kind;
+        std::string handle;
+        in >> kind >> handle;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        if (kind == "part") {
+            route.parts[handle].element = rest;
+        } else if (kind == "name") {
+            route.parts[handle].nameField = rest;
+        } else if (kind == "attr") {
+            const auto space = rest.find(' ');
+            route.parts[handle].attrs[rest.substr(0, space)] =
+                space == std::string::npos ? std::string() : rest.substr(space + 1);
+        } else if (kind == "link") {
+            route.parts[handle].link = rest;
+        } else if (kind == "group") {
+            DrawnGroup group{handle, {}, 0};
+            std::istringstream members(rest);
+            int count = 0;
+            members >> count;
+            for (std::string member; members >> member;)
+                group.members.push_back(member);
+            route.groups.push_back(std::move(group));
+        } else if (kind == "unnamed") {
+            unnamed[handle] = std::stoi(rest);
+        }
+    }
+    for (DrawnGroup& group : route.groups)
+        group.unnamed = unnamed[group.name];
+    return route;
+}
+
+// The KX_LINK field at index (0 the kind), empty when there is none.
+std::string LinkField(const std::string& link, std::size_t index)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(link);
+    for (std::string field; std::getline(in, field, '|');)
+        fields.push_back(field);
+    return index < fields.size() ? fields[index] : std::string();
+}
+
+class KDuctRouteScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("", "REDUCER=OFF\n");
+        std::error_code error;
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
+                 Installation() / "Parts" / "経路", fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+        const auto piece = host::Encode(kPieceTemplate, host::TextEncoding::Cp932);
+        ASSERT_TRUE(piece);
+        WriteBytes(Installation() / "Parts" / "経路" / "vez配管" / "丸ダクト" / "フレキ" /
+                       "フレキシブルダクト" / "アルミ" / "フレキ管.csv",
+                   *piece);
+        // hostcad reads its predefined hatch patterns from kx.pat in its system folder.
+        fs::create_directories(Root() / "System");
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
+                      Root() / "System" / "kx.pat", error);
+        ASSERT_FALSE(error) << error.message();
+        // An empty drawing with the route layers.
+        host::Database drawing = host::Database::CreateDefault();
+        { kxcomn_test::RouteDrawingBuilder layers(drawing); }
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    }
+
+    // The route 0,0 -> 3000,0 -> 6000,0 -> 6000,3000, each point moved to and then clicked; the
+    // route list printed after each accepted point; Esc ends the drag and the drawing is
+    // pictured. hostcad's output.
+    std::string DrawRoute(const fs::path& saved, const fs::path& picture)
+    {
+        std::string script = std::string("KXTEST_KATOU_PALETTE\nKXTEST_KATOU_TAG\n\"") +
+                             kPieceTemplateTag + "\"\nKX_MAKE_KATOU\n@move 0,0\n@click 0,0\n";
+        for (const char* point : {"3000,0", "6000,0", "6000,3000"})
+            script += std::string("@move ") + point + "\n@click " + point +
+                      "\n'KXTEST_KATOU_ROUTE\n";
+        script += "@key ESC\n@picture drawing \"" + picture.string() + "\"\n";
+        WriteBytes(Root() / "job.scr", script);
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        const auto result = host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_KATOU_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+             saved.string()},
+            Root() / "stderr.txt");
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        return result.out;
+    }
+};
+
+// The route list after each accepted point: "route n parts NAME ... undo n", and the undo list's
+// length at each.
+std::vector<std::vector<std::string>> RouteLists(const std::string& output,
+                                                 std::vector<int>& undoLengths)
+{
+    const std::regex line("KXTEST_KATOU: route (\\d+) parts([^\\n]*) undo (\\d+)");
+    std::vector<std::vector<std::string>> lists;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        std::vector<std::string> names;
+        std::istringstream in((*it)[2].str());
+        for (std::string name; in >> name;)
+            names.push_back(name);
+        lists.push_back(std::move(names));
+        undoLengths.push_back(std::stoi((*it)[3].str()));
+    }
+    return lists;
+}
+
+TEST_F(KDuctRouteScriptTest, ThreeSegmentsMergeTheCollinearOneIntoOneGroupWithTheirRecords)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const fs::path saved = out / "flex_route.dxf";
+    const fs::path picture = out / "flex_route.png";
+    const std::string output = DrawRoute(saved, picture);
+    ASSERT_TRUE(fs::exists(saved)) << output;
+
+    // The palette's route list: one piece after the first point; the collinear second segment
+    // merges into it (REDUCER "OFF", the same D 150), so the list still ends in one piece; the
+    // turn adds the corner's part(s) and the new piece.
+    std::vector<int> undoLengths;
+    const std::vector<std::vector<std::string>> lists = RouteLists(output, undoLengths);
+    ASSERT_EQ(lists.size(), 3u) << output;
+    const auto pieces = [](const std::vector<std::string>& names) {
+        return std::count_if(names.begin(), names.end(),
+                             [](const std::string& name) { return name.rfind("RT", 0) == 0; });
+    };
+    EXPECT_EQ(pieces(lists[0]), 1) << output;
+    EXPECT_EQ(pieces(lists[1]), 1) << output;
+    EXPECT_EQ(lists[1].size(), lists[0].size()) << output;
+    EXPECT_GT(lists[2].size(), lists[1].size()) << output;
+    EXPECT_EQ(pieces(lists[2]), 2) << output;
+    // The undo list holds each part made since the first piece; the merged piece takes the place
+    // of the one it replaced.
+    EXPECT_EQ(undoLengths, (std::vector<int>{1, 1, static_cast<int>(lists[2].size())})) << output;
+
+    // The drawing audits clean and its picture shows something.
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {out.string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+    ASSERT_TRUE(fs::exists(picture)) << output;
+    EXPECT_GT(fs::file_size(picture), 1000u);
+
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_DUCT_TEST_DATA_DIR) / "describe_flex_route.py", saved, Root() / "facts.txt");
+    ASSERT_FALSE(facts.empty()) << ReadBytes(Root() / "facts.txt");
+    const DrawnRoute route = ReadFacts(facts);
+
+    // Two straight pieces in the drawing (the merged one and the turned one), every drawn part
+    // in one new anonymous group and in no other.
+    std::vector<std::string> pieceHandles;
+    std::vector<std::string> symbolHandles;
+    for (const auto& [handle, part] : route.parts)
+        (part.element.rfind("RT", 0) == 0 ? pieceHandles : symbolHandles).push_back(handle);
+    EXPECT_EQ(pieceHandles.size(), 2u) << ReadBytes(Root() / "facts.txt");
+    // The merged piece runs the 6000 of both collinear segments, the turned one its 3000.
+    std::multiset<std::string> lengths;
+    for (const std::string& handle : pieceHandles) {
+        const auto& attrs = route.parts.at(handle).attrs;
+        lengths.insert(attrs.count("S304") != 0 ? attrs.at("S304") : "(none)");
+    }
+    EXPECT_EQ(lengths, (std::multiset<std::string>{"3000", "6000"}));
+    ASSERT_EQ(route.groups.size(), 1u) << ReadBytes(Root() / "facts.txt");
+    const DrawnGroup& group = route.groups.front();
+    EXPECT_EQ(group.unnamed, 1) << group.name;
+    EXPECT_EQ(group.name.rfind("*A", 0), 0u) << group.name;
+    const std::set<std::string> members(group.members.begin(), group.members.end());
+    for (const auto& [handle, part] : route.parts) {
+        SCOPED_TRACE(handle + " " + part.element);
+        EXPECT_EQ(members.count(handle), 1u);
+    }
+    EXPECT_EQ(members.size(), route.parts.size());
+
+    // Records of a plain route: level at P 2500 without slope, the flexible-duct mark, the use
+    // name in the name field, the route line kind 2 of 丸ダクト フレキ; $P01 on every symbol.
+    for (const auto& [handle, part] : route.parts) {
+        SCOPED_TRACE(handle + " " + part.element);
+        const auto attr = [&part](const char* id) {
+            const auto found = part.attrs.find(id);
+            return found == part.attrs.end() ? std::string("(none)") : found->second;
+        };
+        EXPECT_EQ(LinkField(part.link, 0), "2");
+        EXPECT_EQ(LinkField(part.link, 1), "丸ダクト");
+        EXPECT_EQ(LinkField(part.link, 2), "フレキ");
+        EXPECT_EQ(attr("S401"), "2500");
+        EXPECT_EQ(attr("$P0K"), "1");
+        EXPECT_EQ(attr("STYP"), "フレキシブルダクト");
+        EXPECT_EQ(attr("SZAI"), "アルミ");
+        EXPECT_EQ(attr("S458"), "アルミ");
+        if (part.element.rfind("RT", 0) == 0) {
+            EXPECT_EQ(attr("S402"), "0");
+            EXPECT_EQ(attr("S120"), "150");
+            EXPECT_EQ(part.nameField, "フレキ");
+        } else {
+            EXPECT_EQ(attr("$P01"), "1");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
