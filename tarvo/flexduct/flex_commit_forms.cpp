@@ -1,4 +1,7 @@
 // The route core's commit-side services.
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -15,8 +18,10 @@
 #include "host/base/numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <deque>
-#include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -34,6 +39,84 @@ host::Point3d FlexFormsPartEnd(host::ObjectId part)
     (void)RootComn_GetOriginPoint(part, origin);
     return origin;
 }
+
+// The connection points of a route group's members, each member read once, with a grid of
+// tolerance-sized cells over them: a walk over a large group then tests only the members near a
+// part instead of reading the whole group again at every step.
+class FlexFormsGroupPoints {
+public:
+    explicit FlexFormsGroupPoints(const host::ObjectIdList& members)
+    {
+        double aboveOne = 0.0;
+        double otherwise = 0.0;
+        double scale = 0.0;
+        KxComn_getTolerance(&aboveOne, &otherwise);
+        (void)KxComn_GetScale(&scale);
+        m_tolerance = scale > 1.0 ? aboveOne : otherwise;
+        m_cell = std::max(m_tolerance, 0.001);
+        m_points.resize(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            m_index.emplace(members[i], i);
+            host::ObjectId id = members[i];
+            if (KxComn_GetConnectPoint(id, m_points[i], KXCONECT_LAYER.c_str(), nullptr) != 0)
+                m_points[i].clear();
+            for (const host::Point3d& p : m_points[i])
+                m_grid[CellKey(CellOf(p.x), CellOf(p.y))].push_back(i);
+        }
+    }
+
+    // The member's position in the list; -1 when the id is no member.
+    long IndexOf(host::ObjectId id) const
+    {
+        const auto found = m_index.find(id);
+        return found == m_index.end() ? -1 : static_cast<long>(found->second);
+    }
+
+    // The members with a connection point within the tolerance of one of the member's own, point
+    // by point and in member order, each once.
+    void Touching(std::size_t index, std::vector<std::size_t>& out) const
+    {
+        out.clear();
+        for (const host::Point3d& p : m_points[index]) {
+            std::vector<std::size_t> near;
+            const long cx = CellOf(p.x);
+            const long cy = CellOf(p.y);
+            for (long dx = -1; dx <= 1; ++dx)
+                for (long dy = -1; dy <= 1; ++dy) {
+                    const auto cell = m_grid.find(CellKey(cx + dx, cy + dy));
+                    if (cell == m_grid.end())
+                        continue;
+                    for (const std::size_t other : cell->second)
+                        if (other != index && WithinTolerance(m_points[other], p))
+                            near.push_back(other);
+                }
+            std::sort(near.begin(), near.end());
+            for (const std::size_t other : near)
+                if (std::find(out.begin(), out.end(), other) == out.end())
+                    out.push_back(other);
+        }
+    }
+
+private:
+    long CellOf(double value) const { return static_cast<long>(std::floor(value / m_cell)); }
+    static std::uint64_t CellKey(long x, long y)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+               static_cast<std::uint32_t>(y);
+    }
+    bool WithinTolerance(const std::vector<host::Point3d>& points, const host::Point3d& p) const
+    {
+        return std::any_of(points.begin(), points.end(), [&](const host::Point3d& q) {
+            return q.DistanceTo(p) <= m_tolerance;
+        });
+    }
+
+    double m_tolerance = 0.0;
+    double m_cell = 0.001;
+    std::vector<std::vector<host::Point3d>> m_points;
+    std::unordered_map<host::ObjectId, std::size_t> m_index;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_grid;
+};
 
 bool FlexFormsIsRiserSymbol(host::ObjectId part)
 {
@@ -64,25 +147,29 @@ int KDuctCore_CollectPlanParts(host::ObjectId routeGroup, const host::ObjectIdLi
     if (routeGroup.IsNull() || routeParts.empty() ||
         RootComn_GetGroupMember(routeGroup, members) != 0)
         return 0;
-    const std::set<host::ObjectId> inGroup(members.begin(), members.end());
+    const FlexFormsGroupPoints group(members);
     const auto first = std::find_if(routeParts.begin(), routeParts.end(),
-                                    [&](host::ObjectId id) { return inGroup.count(id) != 0; });
+                                    [&](host::ObjectId id) { return group.IndexOf(id) >= 0; });
     if (first == routeParts.end())
         return 0;
     // Route order: from the first part, each member reached from the ones before it.
-    std::set<host::ObjectId> seen{*first};
-    std::deque<host::ObjectId> open{*first};
+    std::vector<bool> seen(members.size(), false);
+    std::deque<std::size_t> open{static_cast<std::size_t>(group.IndexOf(*first))};
+    seen[open.front()] = true;
+    std::vector<std::size_t> touching;
     while (!open.empty()) {
-        const host::ObjectId part = open.front();
+        const std::size_t index = open.front();
         open.pop_front();
+        const host::ObjectId part = members[index];
         parts.push_back(part);
         points.push_back(FlexFormsPartEnd(part));
         KDuctCore_Make3DModel(part, 0, 0);
-        host::ObjectIdList touching;
-        (void)RuleComn_getGroupRootIDs(part, touching, 0, kFlexFormsRouteKind);
-        for (const host::ObjectId next : touching)
-            if (inGroup.count(next) != 0 && seen.insert(next).second)
+        group.Touching(index, touching);
+        for (const std::size_t next : touching)
+            if (!seen[next]) {
+                seen[next] = true;
                 open.push_back(next);
+            }
     }
     return static_cast<int>(parts.size());
 }

@@ -154,16 +154,6 @@ struct KDuctDragState {
     // drawing (null when none), two parallel lists the section code reads.
     host::ObjectIdList planSymbols;
     host::ObjectIdList planSymbolPartners;
-    // What the route commit keeps between its calls.
-    std::wstring commitTemplateName;     // the last attribute template a preview named
-    // The parts queued with their linked section objects for the section update.
-    host::ObjectIdList sectionPairParts;
-    host::ObjectIdList sectionPairPartners;
-    // The redraw step's record for the linked document: the route's last part, its end point
-    // and the plane text of a merge.
-    host::ObjectId redrawLastPart;
-    host::Point3d redrawEndPoint;
-    std::wstring redrawPlaneText;
 };
 
 struct KDuctDragSetup {
