@@ -3,6 +3,8 @@
 
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -95,6 +97,38 @@ void KDuctCore_GetPartParaValue(host::ObjectId id, const std::wstring& key, std:
 int KDuctCore_GetDoubleLineAngle(host::ObjectId id, double& angleDeg)
 {
     return DuctCore_GetDoubleLineAngle(id, angleDeg);
+}
+
+namespace {
+
+std::vector<host::Point3d> FlexPointsOnLayer(host::ObjectId id, const wchar_t* layer)
+{
+    std::vector<host::Point3d> points;
+    host::ObjectId part = id;
+    if (KxComn_GetConnectPoint(part, points, layer, nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+}  // namespace
+
+std::vector<host::Point3d> KDuctCore_ConnectPointsOf(host::ObjectId id)
+{
+    return FlexPointsOnLayer(id, KXCONECT_LAYER.c_str());
+}
+
+std::vector<host::Point3d> KDuctCore_LengthPointsOf(host::ObjectId id)
+{
+    return FlexPointsOnLayer(id, KXLENGTH_LAYER.c_str());
+}
+
+host::Point3d KDuctCore_NearestConnectPoint(host::ObjectId id, const host::Point3d& pick)
+{
+    host::ObjectId part = id;
+    host::Point3d at = pick;
+    host::Point3d result = pick;
+    (void)KxComn_GetNearConnectPoint(part, at, result, nullptr);
+    return result;
 }
 
 int KDuctCore_GetPartKind(host::ObjectId id)

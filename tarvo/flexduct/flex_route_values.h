@@ -5,8 +5,10 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 class CKDuctView;
 
@@ -22,6 +24,13 @@ void KDuctCore_GetPartParaValue(host::ObjectId id, const std::wstring& key, std:
 // angleDeg := the number after "複線角度:" of the entity's KX_DUCTPARA list. 0; -1 when absent
 // (angleDeg unchanged).
 int KDuctCore_GetDoubleLineAngle(host::ObjectId id, double& angleDeg);
+
+// The part's connection points on the connection layer and its length points on the length
+// layer; empty when they cannot be read (nothing half-read is kept).
+std::vector<host::Point3d> KDuctCore_ConnectPointsOf(host::ObjectId id);
+std::vector<host::Point3d> KDuctCore_LengthPointsOf(host::ObjectId id);
+// The part's connection point nearest pick; pick itself when there is none.
+host::Point3d KDuctCore_NearestConnectPoint(host::ObjectId id, const host::Point3d& pick);
 
 // Part kind by block name: "KK" 0, "RT" 1, "RB" symbols by their third letter (4 10, C 4, E 9,
 // H 10, L 2, R 8, S 5, T 3, 9 11, other 12); -1 for other names or objects.

@@ -16,6 +16,7 @@
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/text.h"
@@ -29,16 +30,6 @@ namespace tarvo::flexduct {
 namespace {
 
 constexpr int kStartRouteGroupKind = 2;
-
-// The part's connection points on the connection layer; empty when they cannot be read.
-std::vector<host::Point3d> PointsOnConnectLayer(host::ObjectId id)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId part = id;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
 
 // The first letter of the second item of the part's KX_PLANE record; 'A' when it has none.
 wchar_t PlaneLetterOf(host::ObjectId id)
@@ -78,7 +69,7 @@ int KDuctCore_GetSymbolArms(host::ObjectId id, const host::Point3d& point,
                             std::vector<host::Point3d>& arms, bool& joined,
                             host::Point3d& freePoint)
 {
-    arms = tarvo::flexduct::PointsOnConnectLayer(id);
+    arms = ::KDuctCore_ConnectPointsOf(id);
     joined = false;
     freePoint = point;
     if (arms.empty())
@@ -208,7 +199,7 @@ host::Point3d KDuctCore_PreparePartnerConnection(host::ObjectId id, const host::
                           : letter == L'C' ? -point.x
                           : letter == L'D' ? -point.y
                                            : point.x;
-    const std::vector<host::Point3d> points = tarvo::flexduct::PointsOnConnectLayer(id);
+    const std::vector<host::Point3d> points = ::KDuctCore_ConnectPointsOf(id);
     if (points.empty())
         return {};
     return *std::min_element(points.begin(), points.end(), [&](const auto& a, const auto& b) {

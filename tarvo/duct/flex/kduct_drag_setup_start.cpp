@@ -88,24 +88,6 @@ int WholeDegrees(double angleRad)
     return static_cast<int>(std::lround(host::RadToDeg(host::NormalizeAngle(angleRad)))) % 360;
 }
 
-std::vector<host::Point3d> ConnectPointsOf(host::ObjectId id)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId part = id;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
-
-host::Point3d NearestConnectPoint(host::ObjectId id, const host::Point3d& pick)
-{
-    host::ObjectId part = id;
-    host::Point3d at = pick;
-    host::Point3d result = pick;
-    (void)KxComn_GetNearConnectPoint(part, at, result, nullptr);
-    return result;
-}
-
 // The drag state from the palette at every call of the start callback.
 void ResetFromPalette(KDuctDragState& state, CKDuctView& palette)
 {
@@ -251,7 +233,7 @@ void RememberPartnerSectionPoint(host::ObjectId piece, const host::Point3d& farE
 void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, host::ObjectId piece,
                   const host::Point3d& pick, host::Point3d& start)
 {
-    const std::vector<host::Point3d> connect = ConnectPointsOf(piece);
+    const std::vector<host::Point3d> connect = KDuctCore_ConnectPointsOf(piece);
     if (state.sectionMode && connect.size() >= 2) {
         const int direction = WholeDegrees(host::AngleOf(connect[0], connect[1]));
         if (direction == 90 || direction == 270) {
@@ -276,7 +258,7 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
     const bool freeEnd = KxceComn_GetRoutePartEnds(piece, &nearEnd, nullptr, &pick, 0) > 0;
     if (freeEnd)
         state.locatedStart = false;
-    start = freeEnd ? nearEnd : NearestConnectPoint(piece, pick);
+    start = freeEnd ? nearEnd : KDuctCore_NearestConnectPoint(piece, pick);
     state.sideCentre = state.sideLeft = state.sideRight = start;
     const double slope = AttrNumber(piece, L"S402");
     if (slope != 0.0 && connect.size() >= 2) {
@@ -352,7 +334,7 @@ void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
     state.startTopHeight = state.startTopHeight2 = depth;
     if (auto reference = host::OpenForRead<host::BlockReference>(symbol))
         state.symbolRotationDeg = WholeDegrees(reference->RotationRad());
-    start = NearestConnectPoint(symbol, pick);
+    start = KDuctCore_NearestConnectPoint(symbol, pick);
     state.startPartCount = static_cast<int>(palette.m_routePartIds.size());
     bool sectionPointApplies = false;
     if (state.sectionMode) {
@@ -453,7 +435,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
         double snapDeg = 45.0;
         int controlMode = 2;
         if (detail == kPieceKind) {
-            const std::vector<host::Point3d> connect = ConnectPointsOf(part);
+            const std::vector<host::Point3d> connect = KDuctCore_ConnectPointsOf(part);
             if (connect.size() < 2) {
                 drag.locateClear();
                 return kStartTaken;
@@ -508,7 +490,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
             state.riserFlag = palette.m_equipmentRiser.selection == 1 ? 1 : 0;
             if (palette.m_equipmentRiser.selection == 2)
                 palette.m_equipmentRiser.selection = 0;
-            start = NearestConnectPoint(part, pick);
+            start = KDuctCore_NearestConnectPoint(part, pick);
             state.pendingPreviewKind = kEquipmentPreviewKind;
             state.equipmentStart = true;
             state.equipmentHeight = AttrNumber(part, L"S401");
@@ -535,7 +517,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
             break;
         }
         default:
-            start = NearestConnectPoint(part, pick);
+            start = KDuctCore_NearestConnectPoint(part, pick);
             RubberBandFrom(data, palette, start);
             break;
     }

@@ -54,14 +54,6 @@ std::optional<host::Extents3d> CommitPartExtents(host::ObjectId part)
     return *extents;
 }
 
-std::vector<host::Point3d> CommitConnectPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
-
 int CommitWholeDegrees(const host::Point3d& from, const host::Point3d& to)
 {
     return static_cast<int>(KxComn_C4O5I(RootComn_Get2PointAngle(to, from))) % 360;
@@ -136,7 +128,7 @@ bool MoveOntoSymbolBefore(KDuctCommitRun& run, host::ObjectId block,
 bool RunsAlongPiece(host::ObjectId block, const host::Point3d& pieceStart,
                     const host::Point3d& pieceEnd)
 {
-    const std::vector<host::Point3d> points = CommitConnectPoints(block);
+    const std::vector<host::Point3d> points = KDuctCore_ConnectPointsOf(block);
     if (points.size() < 2)
         return false;
     const int blockAngle = CommitWholeDegrees(points[0], points[1]);

@@ -46,6 +46,16 @@ host::Point3d ConnectPointNearest(host::ObjectId part, const host::Point3d& poin
                              });
 }
 
+host::Point3d PieceFirstEnd(host::ObjectId piece)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (RuleComn_rootPoint(piece, start, end, false) == 0)
+        return start;
+    const std::vector<host::Point3d> points = tarvo::duct::ConnectPointsOf(piece);
+    return points.empty() ? host::Point3d{} : points.front();
+}
+
 namespace {
 
 // The last symbol (detailed kind above 1) of the route, searched from its end; null when none.

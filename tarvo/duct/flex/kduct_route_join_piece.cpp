@@ -71,16 +71,6 @@ void SetJoinOffsets(KDuctDragState& state, const CKDuctView& palette, host::Obje
     state.secondJointOffset = targetHeight - currentDepth / 2 - paletteHeight;
 }
 
-host::Point3d PieceFirstEnd(host::ObjectId piece)
-{
-    host::Point3d start;
-    host::Point3d end;
-    if (RuleComn_rootPoint(piece, start, end, false) == 0)
-        return start;
-    const std::vector<host::Point3d> points = tarvo::duct::ConnectPointsOf(piece);
-    return points.empty() ? host::Point3d{} : points.front();
-}
-
 // Where the stretched piece ends; false when no end is defined, and the piece stays.
 bool StretchEnd(const KDuctStretchChoice& choice, int jointKind, host::ObjectId newest,
                 const host::Point3d& firstEnd, host::Point3d& end)

@@ -55,21 +55,11 @@ bool PlanWithSections()
            CSecCtrl::kPlanWithSectionsRole;
 }
 
-host::Point3d RebuiltPieceStart(host::ObjectId piece)
-{
-    host::Point3d start;
-    host::Point3d end;
-    if (RuleComn_rootPoint(piece, start, end, false) == 0)
-        return start;
-    const std::vector<host::Point3d> points = tarvo::duct::ConnectPointsOf(piece);
-    return points.empty() ? host::Point3d{} : points.front();
-}
-
 // Rebuilds piece from its first end to end through the route merge; the new piece, null when
 // none was made (the old one stays).
 host::ObjectId RebuildPieceTo(KDuctJoinCall& call, host::ObjectId piece, const host::Point3d& end)
 {
-    const host::Point3d start = RebuiltPieceStart(piece);
+    const host::Point3d start = PieceFirstEnd(piece);
     // An end on the piece's start (a part without connection points) would leave no piece.
     if (start.DistanceTo(end) <= 0.5)
         return {};
@@ -157,7 +147,7 @@ void JoinEquipmentWithRiser(KDuctJoinCall& call, host::ObjectId equipment,
     host::Point3d end;
     if (parts.size() == 3 && KDuctCore_GetPartKind(parts[0]) == 1 &&
         KDuctCore_GetPartKind(parts[1]) == 0 && KDuctCore_IsRiserTee(parts[2])) {
-        end = ConnectPointNearest(parts[2], RebuiltPieceStart(formerLast));
+        end = ConnectPointNearest(parts[2], PieceFirstEnd(formerLast));
     } else if (RuleComn_rootReplace2(formerLast, newest, end, nullptr, 2) != 0) {
         return;  // no connection point in line: the piece is not bent towards one
     }
@@ -222,7 +212,7 @@ void JoinToRiserSymbol(KDuctJoinCall& call, host::ObjectId target)
     RestoreJoinSizes(state, saved);
 
     if (!formerLast.IsNull()) {
-        const host::Point3d end = ConnectPointNearest(parts.back(), RebuiltPieceStart(formerLast));
+        const host::Point3d end = ConnectPointNearest(parts.back(), PieceFirstEnd(formerLast));
         (void)RebuildPieceTo(call, formerLast, end);
     }
     state.riserJoinPlan = true;

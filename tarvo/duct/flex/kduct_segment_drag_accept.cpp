@@ -32,15 +32,6 @@ constexpr int kAcceptPieceKind = 1;
 constexpr int kAcceptLevelPreviewBase = 11;
 constexpr int kAcceptPlainPreview = 0;
 
-std::vector<host::Point3d> AcceptLengthPointsOf(host::ObjectId id)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId part = id;
-    if (KxComn_GetConnectPoint(part, points, KXLENGTH_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
-
 // Step 3: the accepted point moved onto the whole-degree direction at the level change's length.
 void ApplyAcceptedLevelChange(dragdata& drag, CKDuctView& palette, const KDuctDragState& state,
                               const host::Point3d& start, host::Point3d& accepted)
@@ -65,7 +56,7 @@ void SettleSidePoints(dragdata& drag, const host::ObjectIdList& routeParts, CKDu
 {
     if (routeParts.empty() || KDuctCore_GetPartKind(routeParts.back()) != kAcceptPieceKind)
         return;
-    const std::vector<host::Point3d> length = AcceptLengthPointsOf(routeParts.back());
+    const std::vector<host::Point3d> length = KDuctCore_LengthPointsOf(routeParts.back());
     if (length.size() < 2)
         return;
     // The piece's end is the length point where the commit left the drag point.

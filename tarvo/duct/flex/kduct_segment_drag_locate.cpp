@@ -40,28 +40,10 @@ constexpr int kLocRouteGroupKind = 2;
 constexpr const wchar_t* kLocElbowTables[] = {L"エルボ４５゜.csv", L"エルボ９０゜.csv",
                                               L"エルボ.csv"};
 
-std::vector<host::Point3d> LocConnectPointsOf(host::ObjectId id)
-{
-    std::vector<host::Point3d> points;
-    host::ObjectId part = id;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
-}
-
-host::Point3d LocNearestConnectPoint(host::ObjectId id, const host::Point3d& pick)
-{
-    host::ObjectId part = id;
-    host::Point3d at = pick;
-    host::Point3d result = pick;
-    (void)KxComn_GetNearConnectPoint(part, at, result, nullptr);
-    return result;
-}
-
 // Step 1: a section drawing joins only level pieces on the last part's axis. True when refused.
 bool RefusedInSection(CDrag& drag, const host::ObjectIdList& routeParts, host::ObjectId piece)
 {
-    const std::vector<host::Point3d> connect = LocConnectPointsOf(piece);
+    const std::vector<host::Point3d> connect = KDuctCore_ConnectPointsOf(piece);
     KDuctSectionJoinCheck check;
     check.connectCount = static_cast<int>(connect.size());
     if (connect.size() >= 2)
@@ -200,7 +182,7 @@ int TakeLocatedPart(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& 
         snap = SnapOnPiece(drag, routeParts, palette, state, part);
         ends = true;
     } else if (kind == kLocEquipmentKind) {
-        snap = LocNearestConnectPoint(part, drag.point);
+        snap = KDuctCore_NearestConnectPoint(part, drag.point);
         (void)KDuctCore_FitStartFittingToTarget(&drag, routeParts, palette, snap);
         ends = true;
     } else {
