@@ -1,6 +1,8 @@
 // The start-height rules of committed flexible-duct parts.
 #include "tarvo/duct/flex/detail/kduct_commit_height.h"
 
+#include <optional>
+
 namespace tarvo::duct::flex {
 namespace {
 
@@ -40,8 +42,9 @@ KDuctHeightChoice KDuctFinalStep(const KDuctHeightInputs& in)
     return KDuctHeightOf(in.paletteHeight, true);
 }
 
-// Step 7: a hopper, a pending RBV or a visible RBTD is in the census.
-KDuctHeightChoice KDuctSymbolStep(const KDuctHeightInputs& in)
+// The 45-degree elbows, the RBSTH risers and a pending RBMS, in that order; nullopt when none
+// of them is in the census.
+std::optional<KDuctHeightChoice> KDuctElbowRiserStep(const KDuctHeightInputs& in)
 {
     if (in.elbows45 > 0)
         return in.levelChange ? KDuctRiserValue(in) : KDuctFinalStep(in);
@@ -49,6 +52,14 @@ KDuctHeightChoice KDuctSymbolStep(const KDuctHeightInputs& in)
         return KDuctFinalStep(in);
     if (in.rbmsPending)
         return KDuctRiserValue(in);
+    return std::nullopt;
+}
+
+// Step 7: a hopper, a pending RBV or a visible RBTD is in the census.
+KDuctHeightChoice KDuctSymbolStep(const KDuctHeightInputs& in)
+{
+    if (const std::optional<KDuctHeightChoice> choice = KDuctElbowRiserStep(in))
+        return *choice;
     if (in.levelChange && in.piece)
         return KDuctHeightOf(in.midHeight, false);
     return KDuctPaletteOrLast(in, in.rbtdVisible || !in.lastPieceHeightSet || in.reve != 0 ||
@@ -63,12 +74,8 @@ KDuctHeightChoice KDuctCore_ChooseStartHeight(const KDuctHeightInputs& in)
         return KDuctRiserValue(in);
     if (in.rbhpState != 0 || in.rbvPending || in.rbtdVisible)
         return KDuctSymbolStep(in);
-    if (in.elbows45 > 0)
-        return in.levelChange ? KDuctRiserValue(in) : KDuctFinalStep(in);
-    if (in.rbsthCount != 0)
-        return KDuctFinalStep(in);
-    if (in.rbmsPending)
-        return KDuctRiserValue(in);
+    if (const std::optional<KDuctHeightChoice> choice = KDuctElbowRiserStep(in))
+        return *choice;
     KDuctHeightChoice choice;
     if (in.levelChange && in.piece) {
         choice.height = in.midHeight;
