@@ -59,13 +59,6 @@ std::wstring PreviewBlockName(const host::Entity* entity)
     return name;
 }
 
-double AttrNumber(host::ObjectId id, const wchar_t* item)
-{
-    std::wstring text;
-    DuctCore_GetAttrValue(id, item, text);
-    return host::WtoF(text.c_str());
-}
-
 std::wstring AttrText(host::ObjectId id, const wchar_t* item)
 {
     std::wstring text;
@@ -204,7 +197,6 @@ KDuctPendingSymbols KDuctCore_CountPendingSymbols(const CDrag* drag)
 int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdList& routeParts,
                                const CKDuctView& palette, KDuctLastPieceChange& change)
 {
-    using tarvo::flexduct::AttrNumber;
     if (routeParts.empty())
         return -1;
     const host::ObjectId piece = routeParts.back();
@@ -218,15 +210,15 @@ int KDuctCore_CompareLastPiece(const dragdata* /*drag*/, const host::ObjectIdLis
     const double paletteW = host::WtoF(palette.m_strSizeW.c_str());
     const double paletteH = host::WtoF(palette.m_strSizeH.c_str());
     const double paletteD = host::WtoF(palette.m_strSizeD.c_str());
-    const double width = AttrNumber(piece, L"S121");
-    const double depth = AttrNumber(piece, L"S122");
+    const double width = KDuctCore_AttrNumber(piece, L"S121");
+    const double depth = KDuctCore_AttrNumber(piece, L"S122");
     if (rectangular)
         result.sizeChanged =
             width != paletteW || depth != paletteH || width * depth != paletteW * paletteH;
     else
-        result.sizeChanged = AttrNumber(piece, L"S120") != paletteD;
-    const double slope = AttrNumber(piece, L"S402");
-    const double pieceHeight = AttrNumber(piece, L"S401");
+        result.sizeChanged = KDuctCore_AttrNumber(piece, L"S120") != paletteD;
+    const double slope = KDuctCore_AttrNumber(piece, L"S402");
+    const double pieceHeight = KDuctCore_AttrNumber(piece, L"S401");
     const double currentHeight = state.currentHeight;
     double difference = 0.0;
     if (slope != 0.0) {
@@ -281,16 +273,15 @@ host::Entity* KDuctCore_AppendRubberBand(const host::Point3d& start, const host:
 
 void KDuctCore_SyncPaletteHeight(const host::ObjectIdList& routeParts, CKDuctView& palette)
 {
-    using tarvo::flexduct::AttrNumber;
     if (tarvo::duct::flex::KDuctDragSetupState().drag.shapeKind != 1 || routeParts.empty())
         return;
     const host::ObjectId last = routeParts.back();
     const std::wstring shape = tarvo::flexduct::AttrText(last, L"S016");
-    const double height = AttrNumber(last, L"S401");
+    const double height = KDuctCore_AttrNumber(last, L"S401");
     const double halfH = host::WtoF(palette.m_strSizeH.c_str()) / 2.0;
     double level = 0.0;
     if (shape == L"KAKU") {
-        level = height + AttrNumber(last, L"S122") / 2.0;
+        level = height + KDuctCore_AttrNumber(last, L"S122") / 2.0;
     } else if (shape == L"MARU") {
         const int kind = CKDuctView_GetKindNumber(palette);
         level = kind == 1 ? height + halfH : kind == 2 ? height : height - halfH;
@@ -341,8 +332,7 @@ int KDuctCore_MergeCollinearPieces(host::ObjectId& out, host::ObjectId lastPiece
                              tarvo::flexduct::AttrText(target, L"S016")))
         return -1;
     for (const wchar_t* item : {L"S120", L"S121", L"S122", L"S401"})
-        if (tarvo::flexduct::AttrNumber(lastPiece, item) !=
-            tarvo::flexduct::AttrNumber(target, item))
+        if (::KDuctCore_AttrNumber(lastPiece, item) != ::KDuctCore_AttrNumber(target, item))
             return -1;
     const std::vector<host::Point3d> last = tarvo::duct::ConnectPointsOf(lastPiece);
     const std::vector<host::Point3d> located = tarvo::duct::ConnectPointsOf(target);

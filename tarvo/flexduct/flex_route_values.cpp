@@ -131,6 +131,13 @@ host::Point3d KDuctCore_NearestConnectPoint(host::ObjectId id, const host::Point
     return result;
 }
 
+double KDuctCore_AttrNumber(host::ObjectId id, const wchar_t* item)
+{
+    std::wstring text;
+    DuctCore_GetAttrValue(id, item, text);
+    return host::WtoF(text.c_str());
+}
+
 int KDuctCore_GetPartKind(host::ObjectId id)
 {
     const std::optional<std::wstring> name = FlexBlockName(id);

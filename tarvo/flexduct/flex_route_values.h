@@ -32,6 +32,9 @@ std::vector<host::Point3d> KDuctCore_LengthPointsOf(host::ObjectId id);
 // The part's connection point nearest pick; pick itself when there is none.
 host::Point3d KDuctCore_NearestConnectPoint(host::ObjectId id, const host::Point3d& pick);
 
+// The number of the part's attribute item; 0 when the part has no such item.
+double KDuctCore_AttrNumber(host::ObjectId id, const wchar_t* item);
+
 // Part kind by block name: "KK" 0, "RT" 1, "RB" symbols by their third letter (4 10, C 4, E 9,
 // H 10, L 2, R 8, S 5, T 3, 9 11, other 12); -1 for other names or objects.
 int KDuctCore_GetPartKind(host::ObjectId id);

@@ -70,13 +70,6 @@ double TextNumber(const std::wstring& text)
     return host::WtoF(text.c_str());
 }
 
-double AttrNumber(host::ObjectId id, const wchar_t* item)
-{
-    std::wstring text;
-    DuctCore_GetAttrValue(id, item, text);
-    return host::WtoF(text.c_str());
-}
-
 // Half away from zero, as heights and section coordinates are rounded.
 double RoundHalfAway(double value)
 {
@@ -260,9 +253,9 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
         state.locatedStart = false;
     start = freeEnd ? nearEnd : KDuctCore_NearestConnectPoint(piece, pick);
     state.sideCentre = state.sideLeft = state.sideRight = start;
-    const double slope = AttrNumber(piece, L"S402");
+    const double slope = KDuctCore_AttrNumber(piece, L"S402");
     if (slope != 0.0 && connect.size() >= 2) {
-        double length = AttrNumber(piece, L"S304");
+        double length = KDuctCore_AttrNumber(piece, L"S304");
         host::Point3d a;
         host::Point3d b;
         if (length == 0.0 && RuleComn_rootPoint(piece, a, b, false) == 0)
@@ -275,7 +268,8 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
         state.pendingPreviewKind = rising ? kSlopeUpPreviewKind : kSlopeDownPreviewKind;
         state.levelChangeDirection = rising ? 2 : 1;
         palette.m_levelChangeRequest = rising ? 2 : 1;
-        const int height = static_cast<int>(length * 0.5 * slope + AttrNumber(piece, L"S401"));
+        const int height =
+            static_cast<int>(length * 0.5 * slope + KDuctCore_AttrNumber(piece, L"S401"));
         state.startHeight = height;
         state.levelChangeCountdown = 1;
         const std::wstring text = host::Format(L"%d", height);
@@ -409,7 +403,7 @@ void StartOnArmedSymbol(dragdata& data, CKDuctView& palette, const KDuctDragStat
 // the section letter (1 B, 2 C, 3 D, otherwise A).
 void TakeSectionLevelAndDirection(CKDuctView& palette, KDuctDragState& state, host::ObjectId part)
 {
-    palette.m_strFL = host::Format(L"%d", static_cast<int>(AttrNumber(part, L"S401")));
+    palette.m_strFL = host::Format(L"%d", static_cast<int>(KDuctCore_AttrNumber(part, L"S401")));
     host::StringList plane;
     if (hostutil::ReadXDataStrings(part, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
         plane.size() < 2)
@@ -493,7 +487,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
             start = KDuctCore_NearestConnectPoint(part, pick);
             state.pendingPreviewKind = kEquipmentPreviewKind;
             state.equipmentStart = true;
-            state.equipmentHeight = AttrNumber(part, L"S401");
+            state.equipmentHeight = KDuctCore_AttrNumber(part, L"S401");
             const host::Point3d points[] = {start, pick};
             (void)KDuctCore_DrawRoutePreview(kEquipmentPreviewKind, &data, points, 2, palette);
             RubberBandFrom(data, palette, start);

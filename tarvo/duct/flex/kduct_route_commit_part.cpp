@@ -26,13 +26,6 @@ namespace {
 
 constexpr int kFirstPartsKeptHidden = 3;  // parts a join keeps out of the hidden-line pass
 
-double CommitAttrNumber(host::ObjectId part, const wchar_t* item)
-{
-    std::wstring text;
-    DuctCore_GetAttrValue(part, item, text);
-    return host::WtoF(text.c_str());
-}
-
 // The new part goes into the route group; without one a new anonymous group is made for it.
 void GroupCommittedPart(KDuctCommitRun& run, host::ObjectId part)
 {
@@ -98,9 +91,9 @@ void KDuctCommitFinishPart(KDuctCommitRun& run, const KDuctCommittedPart& part)
     KDuctCore_WriteCommittedPartRecords(run.record, *run.routeParts, *run.palette, part, run.pass);
     KDuctDragState& state = KDuctDragSetupState().drag;
     if (part.isPiece) {
-        state.lastPieceHeight = static_cast<int>(CommitAttrNumber(part.id, L"S401"));
+        state.lastPieceHeight = static_cast<int>(KDuctCore_AttrNumber(part.id, L"S401"));
         state.lastPieceHeightSet = true;
-        state.lastPieceTopHeight = CommitAttrNumber(part.id, L"S122");
+        state.lastPieceTopHeight = KDuctCore_AttrNumber(part.id, L"S122");
     }
     GroupCommittedPart(run, part.id);
     ListCommittedPart(run, part);

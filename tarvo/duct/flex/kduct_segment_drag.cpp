@@ -40,13 +40,6 @@ bool SegSamePoint(const host::Point3d& a, const host::Point3d& b, double toleran
     return a.DistanceTo(b) <= tolerance;
 }
 
-double SegAttrNumber(host::ObjectId id, const wchar_t* item)
-{
-    std::wstring text;
-    DuctCore_GetAttrValue(id, item, text);
-    return host::WtoF(text.c_str());
-}
-
 void SegSetBasePoint(dragdata& drag, CKDuctView& palette, const host::Point3d& point)
 {
     palette.m_dragBasePoint = point;

@@ -91,7 +91,6 @@ int FollowPointer(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& pa
 double SegRoundHalfAway(double value);
 int SegWholeDegrees(double angleRad);
 bool SegSamePoint(const host::Point3d& a, const host::Point3d& b, double tolerance);
-double SegAttrNumber(host::ObjectId id, const wchar_t* item);
 // The drag's and the palette's recorded base point.
 void SegSetBasePoint(dragdata& drag, CKDuctView& palette, const host::Point3d& point);
 // The located entities forgotten and picking switched off.

@@ -154,10 +154,10 @@ MoveLastSizes ReadLastSizes(const host::ObjectIdList& routeParts)
     }
     const host::ObjectId last = routeParts.back();
     if (sizes.shape == L"KAKU") {
-        sizes.width = static_cast<int>(SegAttrNumber(last, L"S121"));
-        sizes.depth = static_cast<int>(SegAttrNumber(last, L"S122"));
+        sizes.width = static_cast<int>(KDuctCore_AttrNumber(last, L"S121"));
+        sizes.depth = static_cast<int>(KDuctCore_AttrNumber(last, L"S122"));
     } else if (sizes.shape == L"MARU") {
-        sizes.diameter = static_cast<int>(SegAttrNumber(last, L"S120"));
+        sizes.diameter = static_cast<int>(KDuctCore_AttrNumber(last, L"S120"));
     }
     return sizes;
 }
