@@ -23,6 +23,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/duct/flex/kduct_segment_drag.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/library/view_numbers.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
@@ -68,17 +69,6 @@ constexpr int kTeePreviewKind = 3;
 double TextNumber(const std::wstring& text)
 {
     return host::WtoF(text.c_str());
-}
-
-// Half away from zero, as heights and section coordinates are rounded.
-double RoundHalfAway(double value)
-{
-    return value < 0.0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5);
-}
-
-int WholeDegrees(double angleRad)
-{
-    return static_cast<int>(std::lround(host::RadToDeg(host::NormalizeAngle(angleRad)))) % 360;
 }
 
 // The drag state from the palette at every call of the start callback.
@@ -228,7 +218,7 @@ void StartOnPiece(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
 {
     const std::vector<host::Point3d> connect = KDuctCore_ConnectPointsOf(piece);
     if (state.sectionMode && connect.size() >= 2) {
-        const int direction = WholeDegrees(host::AngleOf(connect[0], connect[1]));
+        const int direction = segment_drag::SegWholeDegrees(host::AngleOf(connect[0], connect[1]));
         if (direction == 90 || direction == 270) {
             const std::wstring arrow = palette.m_direction.SelectedText();
             state.sectionLetter = arrow == L"←"   ? 'B'
@@ -327,7 +317,7 @@ void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
         palette.m_strSizeH = host::Format(L"%d", depth);
     state.startTopHeight = state.startTopHeight2 = depth;
     if (auto reference = host::OpenForRead<host::BlockReference>(symbol))
-        state.symbolRotationDeg = WholeDegrees(reference->RotationRad());
+        state.symbolRotationDeg = segment_drag::SegWholeDegrees(reference->RotationRad());
     start = KDuctCore_NearestConnectPoint(symbol, pick);
     state.startPartCount = static_cast<int>(palette.m_routePartIds.size());
     bool sectionPointApplies = false;
@@ -434,7 +424,8 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
                 drag.locateClear();
                 return kStartTaken;
             }
-            const int direction = WholeDegrees(host::AngleOf(connect[0], connect[1]));
+            const int direction =
+                segment_drag::SegWholeDegrees(host::AngleOf(connect[0], connect[1]));
             const bool freeEnd = KxceComn_GetRoutePartEnds(part, nullptr, nullptr, &pick, 0) > 0;
             if (direction == 90 || direction == 270 || direction == 0 || direction == 180) {
                 const bool vertical = direction == 90 || direction == 270;
@@ -561,7 +552,7 @@ int KDuctCore_RouteStartCallbackIn(dragdata* drag, host::ObjectIdList& /*routePa
     const bool section = InLinkedSection();
     host::Point3d point = drag->point;
     if (section && point.y != std::floor(point.y)) {
-        point.y = RoundHalfAway(point.y);
+        point.y = segment_drag::SegRoundHalfAway(point.y);
         drag->point.y = point.y;
     }
     host::Point3d start = point;
