@@ -90,11 +90,6 @@ void RestoreJoinSizes(KDuctDragState& state, const SavedJoinSizes& saved)
     state.previousDiameter = saved.previousDiameter;
 }
 
-double JoinAttrNumber(host::ObjectId part, const wchar_t* attributeId)
-{
-    return host::WtoF(tarvo::duct::AttrText(part, attributeId).c_str());
-}
-
 // From a plan drawing with linked sections: the riser joint and its partner recorded for the
 // section code, and the plan side extended.
 void RecordRiserJointForSections(KDuctJoinCall& call)
@@ -186,9 +181,9 @@ void JoinToRiserSymbol(KDuctJoinCall& call, host::ObjectId target)
     state.riserJoin = true;
 
     const SavedJoinSizes saved = SaveJoinSizes(state);
-    state.previousWidth = JoinAttrNumber(target, L"S121");
-    state.previousDepth = JoinAttrNumber(target, L"S122");
-    state.previousDiameter = JoinAttrNumber(target, L"S120");
+    state.previousWidth = KDuctCore_AttrNumber(target, L"S121");
+    state.previousDepth = KDuctCore_AttrNumber(target, L"S122");
+    state.previousDiameter = KDuctCore_AttrNumber(target, L"S120");
 
     state.pendingPreviewKind = 18;
     const host::Point3d previewPoints[2] = {call.bandEnd, call.bandStart};
@@ -230,9 +225,9 @@ void AddEquipmentSupportDifference(host::ObjectId lastPart, host::ObjectId equip
     if (ApiComn_extractAttributesArrayID(lastPart, kxcomn::kAttributeApp, &record, false) != 0)
         return;
     const double support = KxceComn_UpdateSupportPoint(equipment, at, 5);
-    const double level = JoinAttrNumber(lastPart, L"S401");
+    const double level = KDuctCore_AttrNumber(lastPart, L"S401");
     if (support != level) {
-        const double s390 = JoinAttrNumber(lastPart, L"S390") + std::fabs(support - level);
+        const double s390 = KDuctCore_AttrNumber(lastPart, L"S390") + std::fabs(support - level);
         DuctCore_SetArrayAttr(record, L"S390", host::Format(L"%.*g", 15, s390));
     }
     // Written back in every case: the piece is drawn again with its record.
