@@ -51,14 +51,6 @@ wchar_t UpperLetterAt(const std::wstring& name, std::size_t index)
     return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
 }
 
-std::wstring PreviewBlockName(const host::Entity* entity)
-{
-    wchar_t name[260] = {};
-    if (entity == nullptr || KxComn_GetEntityByBlockName(entity, name) != 0)
-        return {};
-    return name;
-}
-
 std::wstring AttrText(host::ObjectId id, const wchar_t* item)
 {
     std::wstring text;
@@ -76,6 +68,14 @@ void ResetFlexDragForms()
 
 }  // namespace tarvo::flexduct
 
+std::wstring KDuctCore_EntityBlockName(const host::Entity* entity)
+{
+    wchar_t name[260] = {};
+    if (entity == nullptr || KxComn_GetEntityByBlockName(entity, name) != 0)
+        return {};
+    return name;
+}
+
 int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
 {
     if (drag == nullptr)
@@ -86,7 +86,7 @@ int KDuctCore_CountPreviewKinds(const CDrag* drag, KDuctPreviewCensus& census)
     bool riser = false;
     for (int i = 0; i < drag->Length(); ++i) {
         int enabled = 0;
-        const std::wstring name = tarvo::flexduct::PreviewBlockName(drag->At(i, &enabled));
+        const std::wstring name = KDuctCore_EntityBlockName(drag->At(i, &enabled));
         const bool visible = enabled != 0;
         if (host::StartsWithCaseless(name, L"RBHP")) {
             census.rbhpState = visible ? 1 : 2;
@@ -189,7 +189,7 @@ KDuctPendingSymbols KDuctCore_CountPendingSymbols(const CDrag* drag)
     for (int i = 0; i < drag->Length(); ++i) {
         const host::Entity* entity = drag->At(i);
         if (dynamic_cast<const host::BlockReference*>(entity) != nullptr)
-            KDuctCore_CountPendingSymbol(tarvo::flexduct::PreviewBlockName(entity), counts);
+            KDuctCore_CountPendingSymbol(KDuctCore_EntityBlockName(entity), counts);
     }
     return counts;
 }

@@ -17,6 +17,10 @@ namespace host {
 class Entity;
 }
 
+// The block name of a preview or placed part; empty for a null entity or one whose name cannot
+// be read.
+std::wstring KDuctCore_EntityBlockName(const host::Entity* entity);
+
 // The census of the commit (first letters of the previews' block names; "visible" is the
 // preview's enabled flag).
 struct KDuctPreviewCensus {

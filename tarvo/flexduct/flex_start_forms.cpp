@@ -31,16 +31,6 @@ namespace {
 
 constexpr int kStartRouteGroupKind = 2;
 
-// The first letter of the second item of the part's KX_PLANE record; 'A' when it has none.
-wchar_t PlaneLetterOf(host::ObjectId id)
-{
-    host::StringList plane;
-    if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
-        plane.size() < 2 || plane[1].empty())
-        return L'A';
-    return plane[1].front();
-}
-
 // Empty or beginning "-": the record leaves the palette's value.
 bool PortFieldGiven(const std::wstring& field)
 {
@@ -54,16 +44,25 @@ void ChooseInBox(KDuctChoiceBox& box, const std::wstring& text)
         box.selection = static_cast<int>(found - box.items.begin());
 }
 
-host::Document* LinkedDocument()
+}  // namespace
+}  // namespace tarvo::flexduct
+
+wchar_t KDuctCore_PlaneLetterOf(host::ObjectId id)
+{
+    host::StringList plane;
+    if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
+        plane.size() < 2 || plane[1].empty())
+        return L'A';
+    return plane[1].front();
+}
+
+host::Document* KDuctCore_LinkedDocumentOfCurrent()
 {
     host::Document* linked = nullptr;
     if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked))
         return nullptr;
     return linked;
 }
-
-}  // namespace
-}  // namespace tarvo::flexduct
 
 int KDuctCore_GetSymbolArms(host::ObjectId id, const host::Point3d& point,
                             std::vector<host::Point3d>& arms, bool& joined,
@@ -180,7 +179,7 @@ int KDuctCore_ReloadPaletteSizeLists(CKDuctView& palette, int /*flags*/)
 int KDuctCore_GetPartner(host::ObjectId id, host::ObjectId& partner)
 {
     partner = {};
-    host::Document* linked = tarvo::flexduct::LinkedDocument();
+    host::Document* linked = KDuctCore_LinkedDocumentOfCurrent();
     if (linked == nullptr)
         return -1;
     const host::DocumentLock lock(*linked);
@@ -190,11 +189,11 @@ int KDuctCore_GetPartner(host::ObjectId id, host::ObjectId& partner)
 
 host::Point3d KDuctCore_PreparePartnerConnection(host::ObjectId id, const host::Point3d& point)
 {
-    host::Document* linked = tarvo::flexduct::LinkedDocument();
+    host::Document* linked = KDuctCore_LinkedDocumentOfCurrent();
     if (linked == nullptr)
         return {};
     const host::DocumentLock lock(*linked);
-    const wchar_t letter = tarvo::flexduct::PlaneLetterOf(id);
+    const wchar_t letter = KDuctCore_PlaneLetterOf(id);
     const double wanted = letter == L'B'   ? point.y
                           : letter == L'C' ? -point.x
                           : letter == L'D' ? -point.y

@@ -10,6 +10,15 @@
 
 class CKDuctView;
 struct dragdata;
+namespace host {
+class Document;
+}
+
+// The first letter of the second item of the part's KX_PLANE record; 'A' when it has none.
+wchar_t KDuctCore_PlaneLetterOf(host::ObjectId id);
+// The document linked to the current one (a plan's first section, a section's plan); null when
+// there is none.
+host::Document* KDuctCore_LinkedDocumentOfCurrent();
 
 // The symbol's connection points (world points) as its arms, whether a route member joins it
 // (fewer free connection points than connection points), and its free connection point nearest

@@ -137,26 +137,6 @@ void RubberBandFrom(dragdata& data, CKDuctView& palette, const host::Point3d& po
     (void)KDuctCore_AppendRubberBand(point, point, &data, palette);
 }
 
-// The first letter of the second item of the part's KX_PLANE record; 'A' when it has none.
-wchar_t PlaneLetter(host::ObjectId id)
-{
-    host::StringList plane;
-    if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
-        plane.size() < 2 || plane[1].empty())
-        return L'A';
-    return plane[1].front();
-}
-
-// The document linked to the current one (a plan's first section, a section's plan); null when
-// there is none.
-host::Document* LinkedDocumentOfCurrent()
-{
-    host::Document* linked = nullptr;
-    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked))
-        return nullptr;
-    return linked;
-}
-
 // A route piece started from in a drawing with a linked document: its linked object there and
 // that object's point become the palette's pending linked-plan object and point, one coordinate
 // of the point taken from the start point by the direction letter - the linked object's letter
@@ -164,7 +144,7 @@ host::Document* LinkedDocumentOfCurrent()
 // first coordinate, the second, negated into the first, negated into the second).
 void TakeLinkedPendingPoint(CKDuctView& palette, host::ObjectId piece, const host::Point3d& start)
 {
-    host::Document* linked = LinkedDocumentOfCurrent();
+    host::Document* linked = KDuctCore_LinkedDocumentOfCurrent();
     if (linked == nullptr)
         return;
     const bool onPlan =
@@ -174,7 +154,7 @@ void TakeLinkedPendingPoint(CKDuctView& palette, host::ObjectId piece, const hos
     host::ObjectId object;
     if (KxceComn_GetPlaneLink(piece, *linked, &point, &object) != 0 || object.IsNull())
         return;
-    const wchar_t letter = PlaneLetter(onPlan ? object : piece);
+    const wchar_t letter = KDuctCore_PlaneLetterOf(onPlan ? object : piece);
     if (onPlan) {
         point.x = letter == L'B'   ? start.y
                   : letter == L'C' ? -start.x
@@ -331,7 +311,7 @@ void StartOnRiser(dragdata& data, CKDuctView& palette, KDuctDragState& state, ho
     (void)KDuctCore_DrawRoutePreview(kRiserPreviewKind, &data, points, 2, palette);
     RubberBandFrom(data, palette, start);
     // A riser linked to a route piece of the linked document continues that piece there.
-    if (host::Document* linked = LinkedDocumentOfCurrent()) {
+    if (host::Document* linked = KDuctCore_LinkedDocumentOfCurrent()) {
         const host::DocumentLock lock(*linked);
         host::Point3d point;
         host::ObjectId object;

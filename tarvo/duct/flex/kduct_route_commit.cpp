@@ -111,7 +111,7 @@ bool IsLineOfPieceBlock(const CDrag& drag, int index)
         return false;
     int enabled = 0;
     const host::Entity* before = drag.At(index - 1, &enabled);
-    return enabled != 0 && KDuctCommitNameBegins(KDuctCommitEntityName(before), L"RTM");
+    return enabled != 0 && KDuctCommitNameBegins(KDuctCore_EntityBlockName(before), L"RTM");
 }
 
 void WalkCommitPreviews(KDuctCommitRun& run)
@@ -120,7 +120,7 @@ void WalkCommitPreviews(KDuctCommitRun& run)
     for (int i = 0; i < run.drag->Length(); ++i) {
         int enabled = 0;
         host::Entity* entity = run.drag->At(i, &enabled);
-        const std::wstring name = KDuctCommitEntityName(entity);
+        const std::wstring name = KDuctCore_EntityBlockName(entity);
         const bool skipped = entity == nullptr || enabled == 0 ||
                              (state.rbhprrPreview && !KDuctCommitNameBegins(name, L"RBHPRR"));
         if (skipped) {
@@ -251,14 +251,6 @@ bool KDuctCommitNameBegins(const std::wstring& name, const wchar_t* prefix)
 {
     const std::size_t length = std::wcslen(prefix);
     return name.size() >= length && host::EqualCaseless(name.substr(0, length), prefix);
-}
-
-std::wstring KDuctCommitEntityName(const host::Entity* entity)
-{
-    wchar_t name[260] = {};
-    if (entity == nullptr || KxComn_GetEntityByBlockName(entity, name) != 0)
-        return {};
-    return name;
 }
 
 std::wstring KDuctCommitPartName(host::ObjectId part)

@@ -117,14 +117,6 @@ void RememberLastValues(const MovePaletteValues& v, KDuctDragState& s)
     s.lastBranchCounter = v.branchCounter;
 }
 
-std::wstring MoveBlockName(const host::Entity* entity)
-{
-    wchar_t name[260] = {};
-    if (entity == nullptr || KxComn_GetEntityByBlockName(entity, name) != 0)
-        return {};
-    return name;
-}
-
 std::wstring MoveShapeOf(host::ObjectId part)
 {
     std::wstring shape;
@@ -147,7 +139,8 @@ MoveLastSizes ReadLastSizes(const host::ObjectIdList& routeParts)
     MoveLastSizes sizes;
     for (auto it = routeParts.rbegin(); it != routeParts.rend(); ++it) {
         auto reference = host::OpenForRead<host::BlockReference>(*it);
-        if (reference && host::StartsWithCaseless(MoveBlockName(reference.get()), L"RT")) {
+        if (reference &&
+            host::StartsWithCaseless(KDuctCore_EntityBlockName(reference.get()), L"RT")) {
             sizes.shape = MoveShapeOf(*it);
             break;
         }
@@ -338,8 +331,9 @@ void FollowWithRouteParts(dragdata& drag, const host::ObjectIdList& routeParts, 
     const host::ObjectId last = routeParts.back();
     const int lastKind =
         state.riserSymbolStart ? KDuctCore_GetPartKindDetail(last) : KDuctCore_GetPartKind(last);
-    const bool firstIsSymbol = host::StartsWithCaseless(MoveBlockName(dragObject.At(0)), L"RB") &&
-                               dynamic_cast<host::BlockReference*>(dragObject.At(0)) != nullptr;
+    const bool firstIsSymbol =
+        host::StartsWithCaseless(KDuctCore_EntityBlockName(dragObject.At(0)), L"RB") &&
+        dynamic_cast<host::BlockReference*>(dragObject.At(0)) != nullptr;
     if (!firstIsSymbol && lastKind != kMoveEquipmentKind) {
         state.shapeKind = 0;
         state.currentHeight = read.height;
