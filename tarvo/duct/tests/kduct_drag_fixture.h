@@ -10,6 +10,11 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
+#include "tarvo/routeedit/section_control.h"
 
 namespace tarvo::testing {
 
@@ -76,6 +81,38 @@ protected:
     }
     static bool Same(const host::Point3d& a, const host::Point3d& b) { return a.IsEqualTo(b); }
     duct::flex::KDuctDragState& State() { return duct::flex::KDuctDragSetupState().drag; }
+
+    // Makes the test's drawing the linked section drawing "A" of a new plan drawing, and current.
+    void MakeLinkedSection()
+    {
+        auto& manager = host::DocumentManager::Get();
+        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection section{L"A", doc, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+    }
+    // Adds a locked layer of the name; a given part is put on it first.
+    void LockLayer(const std::wstring& name, host::ObjectId part = {})
+    {
+        host::ObjectId layerId;
+        {
+            auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
+            ASSERT_TRUE(layers);
+            auto added = layers->Add(std::make_unique<host::LayerRecord>(name));
+            ASSERT_TRUE(added);
+            layerId = *added;
+        }
+        if (!part.IsNull()) {
+            auto entity = host::OpenForWrite<host::Entity>(part);
+            ASSERT_TRUE(entity);
+            ASSERT_EQ(entity->SetLayer(name), host::Status::Ok);
+        }
+        auto layer = Db().OpenForWrite<host::LayerRecord>(layerId);
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
+    }
 
     std::unique_ptr<CDrag> drag;
 };
