@@ -6,6 +6,7 @@
 #include "hostutil/drag/drag.h"
 #include "kduct_fixture.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 
@@ -13,6 +14,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -35,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        otherBuilder.reset();
         drag.reset();
         KDuctTest::TearDown();
     }
@@ -114,7 +117,28 @@ protected:
         ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
     }
 
+    // A second document linked to the test's drawing: the test's drawing is the plan and the new
+    // one its section "A", or (testDrawingIsSection) the test's drawing the section of a new plan.
+    // The test's drawing stays current; otherBuilder draws in the new one.
+    void LinkOtherDocument(bool testDrawingIsSection = false)
+    {
+        auto& manager = host::DocumentManager::Get();
+        other = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_NE(other, nullptr);
+        host::Document* plan = testDrawingIsSection ? other : doc;
+        host::Document* section = testDrawingIsSection ? doc : other;
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection record{L"A", section, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &record));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        const host::DocumentLock lock(*other);
+        otherBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(other->GetDatabase());
+    }
+
     std::unique_ptr<CDrag> drag;
+    host::Document* other = nullptr;
+    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> otherBuilder;
 };
 
 }  // namespace tarvo::testing
