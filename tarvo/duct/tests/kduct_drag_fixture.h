@@ -3,14 +3,18 @@
 // rubber band appended), and steps that run the palette's relay as the drag would.
 #pragma once
 
+#include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "kduct_fixture.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -134,6 +138,26 @@ protected:
         host::SetWorkingDatabase(&doc->GetDatabase());
         const host::DocumentLock lock(*other);
         otherBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(other->GetDatabase());
+    }
+
+    // A block of the name (in the drawing) with a connection-point mark at each of marks; id is
+    // its record.
+    void AddMarkBlock(const std::wstring& name, const std::vector<host::Point3d>& marks,
+                      host::ObjectId& id)
+    {
+        auto record = std::make_unique<host::BlockRecord>(name);
+        for (const host::Point3d& at : marks) {
+            auto mark = std::make_unique<host::PointEntity>();
+            (void)mark->SetPosition(at);
+            (void)mark->SetLayer(KXCONECT_LAYER);
+            (void)record->AppendEntity(std::move(mark));
+        }
+        ASSERT_EQ(hostutil::AddBlockRecord(std::move(record)), hostutil::BlockAdding::Added);
+        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
+        ASSERT_TRUE(table);
+        const auto found = table->GetId(name);
+        ASSERT_TRUE(found);
+        id = *found;
     }
 
     std::unique_ptr<CDrag> drag;

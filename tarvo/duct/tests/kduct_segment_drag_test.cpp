@@ -51,16 +51,9 @@ protected:
     // A symbol preview (outside the drawing) of block name at a point, put first in the drag.
     void InsertFirstSymbol(const std::wstring& name, const host::Point3d& at)
     {
-        auto record = std::make_unique<host::BlockRecord>(name);
-        auto mark = std::make_unique<host::PointEntity>();
-        (void)mark->SetLayer(KXCONECT_LAYER);
-        (void)record->AppendEntity(std::move(mark));
-        ASSERT_EQ(hostutil::AddBlockRecord(std::move(record)), hostutil::BlockAdding::Added);
-        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-        ASSERT_TRUE(table);
-        const auto id = table->GetId(name);
-        ASSERT_TRUE(id);
-        ASSERT_EQ(drag->Insert(0, new host::BlockReference(at, *id)), 1);
+        host::ObjectId id;
+        ASSERT_NO_FATAL_FAILURE(AddMarkBlock(name, {host::Point3d()}, id));
+        ASSERT_EQ(drag->Insert(0, new host::BlockReference(at, id)), 1);
     }
 };
 
