@@ -31,36 +31,6 @@ using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
 
 class KDuctDragSetupTest : public KDuctDragTest {
 protected:
-    // Makes the test's drawing the linked section drawing "A" of a new plan drawing, and current.
-    void MakeLinkedSection()
-    {
-        auto& manager = host::DocumentManager::Get();
-        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-        const SecSection section{L"A", doc, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
-        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        host::SetWorkingDatabase(&doc->GetDatabase());
-    }
-    void LockLayer(const std::wstring& name, host::ObjectId part = {})
-    {
-        host::ObjectId layerId;
-        {
-            auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
-            ASSERT_TRUE(layers);
-            auto added = layers->Add(std::make_unique<host::LayerRecord>(name));
-            ASSERT_TRUE(added);
-            layerId = *added;
-        }
-        if (!part.IsNull()) {
-            auto entity = host::OpenForWrite<host::Entity>(part);
-            ASSERT_TRUE(entity);
-            ASSERT_EQ(entity->SetLayer(name), host::Status::Ok);
-        }
-        auto layer = Db().OpenForWrite<host::LayerRecord>(layerId);
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
-    }
     int Restarts()
     {
         const std::vector<std::wstring> sent = TakeSentCommands();

@@ -19,38 +19,12 @@ using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
 
 class KDuctSymbolStartTest : public KDuctDragTest {
 protected:
-    void TearDown() override
-    {
-        otherBuilder.reset();
-        KDuctDragTest::TearDown();
-    }
-    // A second document linked to the test's drawing: the test's drawing is the plan and the new
-    // one its section "A" (sectionIsCurrent false), or the test's drawing the section of a new
-    // plan. The current document stays the test's drawing.
-    void LinkOtherDocument(bool testDrawingIsSection)
-    {
-        auto& manager = host::DocumentManager::Get();
-        other = manager.Adopt(host::Database::CreateDefault());
-        ASSERT_NE(other, nullptr);
-        host::Document* plan = testDrawingIsSection ? other : doc;
-        host::Document* section = testDrawingIsSection ? doc : other;
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-        const SecSection record{L"A", section, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &record));
-        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        host::SetWorkingDatabase(&doc->GetDatabase());
-        const host::DocumentLock lock(*other);
-        otherBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(other->GetDatabase());
-    }
     static void Link(host::ObjectId from, host::ObjectId to, const std::wstring& letter)
     {
         ASSERT_EQ(hostutil::WriteXDataStrings(from, L"KX_PLANE",
                                               {to.GetHandle().ToText(), letter}),
                   hostutil::XDataWrite::Written);
     }
-
-    host::Document* other = nullptr;
-    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> otherBuilder;
 };
 
 TEST_F(KDuctSymbolStartTest, SymbolsStartAtTheirPositionOrTheirFreePoint)

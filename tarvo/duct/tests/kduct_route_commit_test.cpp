@@ -99,19 +99,9 @@ protected:
     void Symbol(const std::wstring& name, const std::vector<Point3d>& ports,
                 const std::wstring& program = {})
     {
-        auto record = std::make_unique<host::BlockRecord>(name);
-        for (const Point3d& port : ports) {
-            auto mark = std::make_unique<host::PointEntity>();
-            (void)mark->SetPosition(port);
-            (void)mark->SetLayer(KXCONECT_LAYER);
-            (void)record->AppendEntity(std::move(mark));
-        }
-        ASSERT_EQ(hostutil::AddBlockRecord(std::move(record)), hostutil::BlockAdding::Added);
-        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-        ASSERT_TRUE(table);
-        const auto id = table->GetId(name);
-        ASSERT_TRUE(id);
-        auto reference = std::make_unique<host::BlockReference>(Point3d(), *id);
+        host::ObjectId id;
+        ASSERT_NO_FATAL_FAILURE(AddMarkBlock(name, ports, id));
+        auto reference = std::make_unique<host::BlockReference>(Point3d(), id);
         if (!program.empty()) {
             ASSERT_EQ(reference->SetXData(
                           {{1001, std::wstring(L"KX_DUCTPARA")}, {1000, L"複線PG:" + program}}),

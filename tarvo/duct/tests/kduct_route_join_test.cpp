@@ -111,32 +111,6 @@ protected:
                                     Point3d(0, 0, 0), accepted);
     }
     static bool Near(const Point3d& a, const Point3d& b) { return a.DistanceTo(b) < 1e-6; }
-
-    void TearDown() override
-    {
-        otherBuilder.reset();
-        KDuctDragTest::TearDown();
-    }
-    // A section document linked to the test's drawing, which stays current and is the plan, or
-    // (testDrawingIsSection) the plan whose section the test's drawing is.
-    void LinkSectionDocument(bool testDrawingIsSection = false)
-    {
-        auto& manager = host::DocumentManager::Get();
-        other = manager.Adopt(host::Database::CreateDefault());
-        ASSERT_NE(other, nullptr);
-        host::Document* plan = testDrawingIsSection ? other : doc;
-        host::Document* section = testDrawingIsSection ? doc : other;
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-        const SecSection record{L"A", section, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &record));
-        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        host::SetWorkingDatabase(&doc->GetDatabase());
-        const host::DocumentLock lock(*other);
-        otherBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(other->GetDatabase());
-    }
-
-    host::Document* other = nullptr;
-    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> otherBuilder;
 };
 
 TEST_F(KDuctRouteJoinTest, WithoutADragRecordOrATargetTheJoinOnlyCleansUp)
@@ -391,7 +365,7 @@ TEST_F(KDuctRouteJoinTest, ARiserWalkThatMeetsNoRiserEndKeepsThePiece)
 
 TEST_F(KDuctRouteJoinTest, AnUprightTargetInASectionTakesItsFlipFromThePlanPartner)
 {
-    LinkSectionDocument(true);
+    LinkOtherDocument(true);
     struct Case {
         const char* what;
         const wchar_t* angle;
@@ -556,7 +530,7 @@ TEST_F(KDuctRouteJoinTest, ARiserWithoutConnectionPointsLeavesThePiece)
 
 TEST_F(KDuctRouteJoinTest, ARiserJointInAPlanWithSectionsIsRecordedWithItsPartner)
 {
-    LinkSectionDocument();
+    LinkOtherDocument();
     host::ObjectId counterpart;
     {
         const host::DocumentLock lock(*other);
@@ -709,7 +683,7 @@ TEST_F(KDuctRouteJoinTest, EquipmentAtAnotherHeightGetsARiserOnlyWhenTheRiserLis
 
 TEST_F(KDuctRouteJoinTest, ARiserToEquipmentInAPlanErasesThePiecesSectionPartner)
 {
-    LinkSectionDocument();
+    LinkOtherDocument();
     host::ObjectId partner;
     {
         const host::DocumentLock lock(*other);
@@ -735,7 +709,7 @@ TEST_F(KDuctRouteJoinTest, PartnersInTheLinkedDocumentAreLinkedAndErasedThere)
     EXPECT_EQ(KDuctCore_LinkPartner(piece, piece, L"B"), -1);
     EXPECT_TRUE(duct::RecordStrings(piece, L"KX_PLANE").empty()) << "no linked document";
 
-    LinkSectionDocument();
+    LinkOtherDocument();
     host::ObjectId partner;
     {
         const host::DocumentLock lock(*other);

@@ -48,28 +48,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PrepareDrag());
         palette.m_direction.selection = 2;  // "↓": code C
     }
-    void TearDown() override
-    {
-        otherParts.reset();
-        KDuctDragTest::TearDown();
-    }
-
     // A second drawing linked to the test drawing: its section "A" when the test drawing is the
     // plan, else its plan. The test drawing stays current.
     void LinkOtherDrawing(bool currentIsPlan)
     {
         CSecCtrl::Clear();
-        auto& manager = host::DocumentManager::Get();
-        other = manager.Adopt(host::Database::CreateDefault());
-        host::Document* plan = currentIsPlan ? doc : other;
-        host::Document* section = currentIsPlan ? other : doc;
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-        const SecSection entry{L"A", section, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &entry));
-        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        host::SetWorkingDatabase(&doc->GetDatabase());
-        const host::DocumentLock lock(*other);
-        otherParts = std::make_unique<kxcomn_test::RouteDrawingBuilder>(other->GetDatabase());
+        ASSERT_NO_FATAL_FAILURE(LinkOtherDocument(!currentIsPlan));
     }
     // A piece in the other drawing whose second length point lies short of its end.
     host::ObjectId OtherPiece(const wchar_t* name, Point3d a, Point3d b, double lengthTo)
@@ -85,12 +69,12 @@ protected:
         placed.rotationDeg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979323846;
         placed.linkKind = 2;
         placed.attributes = LinkedRoundItems();
-        return otherParts->Place(placed);
+        return otherBuilder->Place(placed);
     }
     host::ObjectId OtherSymbol(const wchar_t* name, Point3d at, const std::vector<Point3d>& marks)
     {
         const host::DocumentLock lock(*other);
-        return otherParts->PartAt(name, at, marks, 2, {{L"$P0K", L"1"}});
+        return otherBuilder->PartAt(name, at, marks, 2, {{L"$P0K", L"1"}});
     }
     // A part of the test drawing linked to its counterpart.
     static void LinkTo(host::ObjectId part, host::ObjectId counterpart)
@@ -103,9 +87,6 @@ protected:
     {
         return hostutil::XDataStrings(id, L"KX_PLANE").value_or(host::StringList{});
     }
-
-    host::Document* other = nullptr;
-    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> otherParts;
 };
 
 TEST_F(KDuctRouteUndoLinked, CounterpartsGoAndTheLastOneIsRemadeToItsLengthPointAndRelinked)
@@ -138,7 +119,7 @@ TEST_F(KDuctRouteUndoLinked, CounterpartsGoAndTheLastOneIsRemadeToItsLengthPoint
         host::ObjectId otherGroup;
         {
             const host::DocumentLock lock(*other);
-            otherGroup = otherParts->Group(L"*", {otherFirst, otherElbow, otherSecond});
+            otherGroup = otherBuilder->Group(L"*", {otherFirst, otherElbow, otherSecond});
         }
         ASSERT_NO_FATAL_FAILURE(LinkTo(first, otherFirst));
         ASSERT_NO_FATAL_FAILURE(LinkTo(elbow, otherElbow));

@@ -87,13 +87,7 @@ protected:
     // Makes the test drawing a section drawing of a new plan, current and working.
     void MakeSectionOfNewPlan()
     {
-        auto& manager = host::DocumentManager::Get();
-        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-        const SecSection section{L"A", doc, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
-        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        host::SetWorkingDatabase(&doc->GetDatabase());
+        ASSERT_NO_FATAL_FAILURE(MakeLinkedSection());
         ASSERT_EQ(CSecCtrl::GetDocumentRole(doc), CSecCtrl::kSectionDrawingRole);
     }
 };

@@ -51,45 +51,9 @@ protected:
     // A symbol preview (outside the drawing) of block name at a point, put first in the drag.
     void InsertFirstSymbol(const std::wstring& name, const host::Point3d& at)
     {
-        auto record = std::make_unique<host::BlockRecord>(name);
-        auto mark = std::make_unique<host::PointEntity>();
-        (void)mark->SetLayer(KXCONECT_LAYER);
-        (void)record->AppendEntity(std::move(mark));
-        ASSERT_EQ(hostutil::AddBlockRecord(std::move(record)), hostutil::BlockAdding::Added);
-        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-        ASSERT_TRUE(table);
-        const auto id = table->GetId(name);
-        ASSERT_TRUE(id);
-        ASSERT_EQ(drag->Insert(0, new host::BlockReference(at, *id)), 1);
-    }
-    void MakeLinkedSection()
-    {
-        auto& manager = host::DocumentManager::Get();
-        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-        const SecSection section{L"A", doc, 0.0, {}, {}};
-        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
-        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
-        host::SetWorkingDatabase(&doc->GetDatabase());
-    }
-    void LockLayerOf(host::ObjectId part, const std::wstring& name)
-    {
-        host::ObjectId layerId;
-        {
-            auto layers = Db().OpenForWrite<host::LayerTable>(Db().LayerTableId());
-            ASSERT_TRUE(layers);
-            auto added = layers->Add(std::make_unique<host::LayerRecord>(name));
-            ASSERT_TRUE(added);
-            layerId = *added;
-        }
-        {
-            auto entity = host::OpenForWrite<host::Entity>(part);
-            ASSERT_TRUE(entity);
-            ASSERT_EQ(entity->SetLayer(name), host::Status::Ok);
-        }
-        auto layer = Db().OpenForWrite<host::LayerRecord>(layerId);
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->SetLocked(true), host::Status::Ok);
+        host::ObjectId id;
+        ASSERT_NO_FATAL_FAILURE(AddMarkBlock(name, {host::Point3d()}, id));
+        ASSERT_EQ(drag->Insert(0, new host::BlockReference(at, id)), 1);
     }
 };
 
@@ -305,7 +269,7 @@ TEST_F(KDuctSegmentDragTest, APieceOnALockedLayerIsForgotten)
         builder->Piece(L"RT-0001", {0, 0, 0}, {1000, 0, 0}, 2, kRoundPiece);
     const host::ObjectId locked =
         builder->Piece(L"RT-0002", {1500, -500, 0}, {1500, 500, 0}, 2, kRoundPiece);
-    LockLayerOf(locked, L"LOCKED");
+    LockLayer(L"LOCKED", locked);
     StartOnPiece(start, {1000, 0, 0});
     EXPECT_EQ(PickAt(locked, {1500, 0, 0}), 0);
     EXPECT_TRUE(drag->Data().locate.ids.empty());

@@ -25,20 +25,7 @@ import unicodedata
 import ezdxf
 from ezdxf import bbox
 
-
-def xdata(entity, app):
-    try:
-        return [str(value) for _, value in entity.get_xdata(app)]
-    except Exception:
-        return None
-
-
-def element_name(doc, name):
-    block = doc.blocks.get(name)
-    if block is None:
-        return name
-    values = xdata(block.block_record, "KX_ELEMENT")
-    return values[0] if values else name
+from dxf_reading import element_name, xdata
 
 
 def text_box(text):

@@ -12,18 +12,17 @@ Usage: describe_flex_fittings.py DRAWING. Exit 1 when the drawing cannot be read
 import sys
 
 try:
-    import ezdxf
-    from ezdxf import recover
+    import ezdxf  # noqa: F401  (the shared reading below needs it)
 except ImportError:
     print("describe_flex_fittings: python3-ezdxf is not installed")
     sys.exit(1)
 
+from dxf_reading import recovered
+
 
 def main(path: str) -> int:
-    try:
-        doc, _ = recover.readfile(path)
-    except (IOError, ezdxf.DXFStructureError) as error:
-        print(f"describe_flex_fittings: {path}: {error}", file=sys.stderr)
+    doc = recovered(path, "describe_flex_fittings")
+    if doc is None:
         return 1
     for insert in doc.modelspace().query("INSERT"):
         name = insert.dxf.name

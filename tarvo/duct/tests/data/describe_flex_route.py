@@ -15,33 +15,17 @@ Usage: describe_flex_route.py DRAWING. Exit 1 when the drawing cannot be read.
 import sys
 
 try:
-    import ezdxf
-    from ezdxf import recover
+    import ezdxf  # noqa: F401  (the shared reading below needs it)
 except ImportError:
     print("describe_flex_route: python3-ezdxf is not installed")
     sys.exit(1)
 
-
-def xdata(entity, app):
-    try:
-        return [str(value) for _, value in entity.get_xdata(app)]
-    except Exception:
-        return None
-
-
-def element_name(doc, name):
-    block = doc.blocks.get(name)
-    if block is None:
-        return name
-    values = xdata(block.block_record, "KX_ELEMENT")
-    return values[0] if values else name
+from dxf_reading import element_name, recovered, xdata
 
 
 def main(path: str) -> int:
-    try:
-        doc, _ = recover.readfile(path)
-    except (IOError, ezdxf.DXFStructureError) as error:
-        print(f"describe_flex_route: {path}: {error}", file=sys.stderr)
+    doc = recovered(path, "describe_flex_route")
+    if doc is None:
         return 1
     for ref in doc.modelspace().query("INSERT"):
         handle = ref.dxf.handle
