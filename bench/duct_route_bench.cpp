@@ -6,6 +6,7 @@
 // the route group grown to 2,000 members. A run fails when the preview is not the tee or the
 // commit adds nothing.
 #include "bench_targets.h"
+#include "manual_steps.h"
 #include "duct_sample_run_bench.h"
 
 #include "tarvo/app/plugin_settings.h"
@@ -231,14 +232,7 @@ void BM_RouteCommit(benchmark::State& state)
     bench.drag.SetBasePoint(bench.end);
     (void)DuctCore_MakeDragLine(bench.end, bench.end, &bench.drag.Data(), bench.scene.palette);
     bench.GrowGroup(kGroupMembers);
-    for (auto _ : state) {
-        const double ms = bench.Step();
-        if (!bench.failure.empty()) {
-            state.SkipWithError(bench.failure.c_str());
-            return;
-        }
-        state.SetIterationTime(ms / 1000.0);
-    }
+    kx_bench::RunManualSteps(state, bench);
 }
 
 BENCHMARK(BM_RouteLiveSample)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 // accepted point (mean of 10, each timed alone). A run fails when an accepted point adds no part
 // to the palette's route list.
 #include "bench_targets.h"
+#include "manual_steps.h"
 #include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -233,14 +234,7 @@ void BM_FlexRouteAccept(benchmark::State& state)
         state.SkipWithError(bench.failure.c_str());
         return;
     }
-    for (auto _ : state) {
-        const double ms = bench.Step();
-        if (!bench.failure.empty()) {
-            state.SkipWithError(bench.failure.c_str());
-            return;
-        }
-        state.SetIterationTime(ms / 1000.0);
-    }
+    kx_bench::RunManualSteps(state, bench);
     state.counters["route_parts"] = static_cast<double>(bench.palette.m_routePartIds.size());
 }
 BENCHMARK(BM_FlexRouteAccept)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
