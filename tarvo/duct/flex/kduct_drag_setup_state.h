@@ -126,16 +126,12 @@ struct KDuctDragState {
     std::wstring redrawPlaneText;
     // The segment drag's own: what the last preview rebuild saw and the values it stores.
     double stubLength = 200.0;  // added by the fitting blocks to their arms (<= 0 counts 200)
-    int typeFileMaterial = 0;   // the type file's material number, read on every call
-    double currentArea = 0.0;   // width x H of the current size
-    // Box 11021 at the last rebuild, and whether the last palette values below were taken.
-    bool currentLineToggle = false;
+    // Whether the last palette values below were taken.
     bool lastValuesSet = false;
     int lastReference = -1;
     int lastHeight = 0;
     int lastWidth = 0;
     int lastDepth = 0;
-    int lastArea = 0;
     int lastDiameter = 0;
     int lastShapeKind = 0;
     int lastLevelRequest = 0;

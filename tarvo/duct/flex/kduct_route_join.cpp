@@ -35,17 +35,6 @@ void ReplaceRebuiltPiece(KDuctJoinCall& call, host::ObjectId old, host::ObjectId
     std::replace(call.palette->m_undoIds.begin(), call.palette->m_undoIds.end(), old, rebuilt);
 }
 
-host::Point3d ConnectPointNearest(host::ObjectId part, const host::Point3d& point)
-{
-    const std::vector<host::Point3d> points = tarvo::duct::ConnectPointsOf(part);
-    if (points.empty())
-        return point;
-    return *std::min_element(points.begin(), points.end(),
-                             [&](const host::Point3d& a, const host::Point3d& b) {
-                                 return a.DistanceTo(point) < b.DistanceTo(point);
-                             });
-}
-
 host::Point3d PieceFirstEnd(host::ObjectId piece)
 {
     host::Point3d start;

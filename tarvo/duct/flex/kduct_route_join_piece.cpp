@@ -79,11 +79,11 @@ bool StretchEnd(const KDuctStretchChoice& choice, int jointKind, host::ObjectId 
         // A walk that met no riser end defines no end: the piece is kept as it is.
         if (choice.riserEnd.IsNull())
             return false;
-        end = ConnectPointNearest(choice.riserEnd, firstEnd);
+        end = KDuctCore_NearestConnectPoint(choice.riserEnd, firstEnd);
         return true;
     }
     if (jointKind == 1 || jointKind == 5) {
-        end = ConnectPointNearest(newest, firstEnd);
+        end = KDuctCore_NearestConnectPoint(newest, firstEnd);
         return true;
     }
     // Only a connection point in line with the piece: the nearest one would bend it.

@@ -142,7 +142,7 @@ void JoinEquipmentWithRiser(KDuctJoinCall& call, host::ObjectId equipment,
     host::Point3d end;
     if (parts.size() == 3 && KDuctCore_GetPartKind(parts[0]) == 1 &&
         KDuctCore_GetPartKind(parts[1]) == 0 && KDuctCore_IsRiserTee(parts[2])) {
-        end = ConnectPointNearest(parts[2], PieceFirstEnd(formerLast));
+        end = KDuctCore_NearestConnectPoint(parts[2], PieceFirstEnd(formerLast));
     } else if (RuleComn_rootReplace2(formerLast, newest, end, nullptr, 2) != 0) {
         return;  // no connection point in line: the piece is not bent towards one
     }
@@ -207,7 +207,7 @@ void JoinToRiserSymbol(KDuctJoinCall& call, host::ObjectId target)
     RestoreJoinSizes(state, saved);
 
     if (!formerLast.IsNull()) {
-        const host::Point3d end = ConnectPointNearest(parts.back(), PieceFirstEnd(formerLast));
+        const host::Point3d end = KDuctCore_NearestConnectPoint(parts.back(), PieceFirstEnd(formerLast));
         (void)RebuildPieceTo(call, formerLast, end);
     }
     state.riserJoinPlan = true;
@@ -264,7 +264,7 @@ void JoinToEquipment(KDuctJoinCall& call, host::ObjectId target)
     } else {
         (void)RuleComn_kikiHide(target, formerLast);
     }
-    AddEquipmentSupportDifference(supported, target, ConnectPointNearest(supported, call.accepted));
+    AddEquipmentSupportDifference(supported, target, KDuctCore_NearestConnectPoint(supported, call.accepted));
 }
 
 }  // namespace tarvo::duct::flex

@@ -78,9 +78,6 @@ host::ObjectId LastRoutePieceOf(const host::ObjectIdList& routeParts, std::size_
 // list. Nothing for a null rebuilt piece.
 void ReplaceRebuiltPiece(KDuctJoinCall& call, host::ObjectId old, host::ObjectId rebuilt);
 
-// The part's connection point nearest point; point itself when the part has none.
-host::Point3d ConnectPointNearest(host::ObjectId part, const host::Point3d& point);
-
 // A route piece's first end: the start of its root line, else its first connection point (the
 // origin when it has neither).
 host::Point3d PieceFirstEnd(host::ObjectId piece);

@@ -11,17 +11,17 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/duct/flex/kduct_segment_drag.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_preview_builders.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
-#include "host/editor/document_manager.h"
 
 #include <algorithm>
 
@@ -29,6 +29,7 @@ namespace {
 
 using tarvo::duct::flex::KDuctDragSetupState;
 using tarvo::duct::flex::KDuctDragState;
+using tarvo::duct::flex::segment_drag::SegSetBasePoint;
 
 constexpr int kUndoPieceKind = 1;
 constexpr int kUndoRiserStartKind = 5;  // detailed kind of an "RBS-" / "RBSn" symbol
@@ -70,18 +71,12 @@ void EraseUndoPart(host::ObjectId part, CKDuctView& palette)
     RemoveUndoEntry(palette.m_routePartIds, part);
 }
 
-void SetUndoBasePoint(CDrag& drag, CKDuctView& palette, const host::Point3d& point)
-{
-    palette.m_dragBasePoint = point;
-    drag.SetBasePoint(point);
-}
-
 // The drag goes on from point with nothing but a new rubber band.
 void RestartBandAt(dragdata& data, CKDuctView& palette, const host::Point3d& point)
 {
     data.drag->RemoveAll(1);
     (void)KDuctCore_AppendRubberBand(point, point, &data, palette);
-    SetUndoBasePoint(*data.drag, palette, point);
+    SegSetBasePoint(data, palette, point);
 }
 
 // The palette now shows the piece the route ends with: its height and sizes, as whole numbers,
@@ -119,12 +114,6 @@ bool IsSlopedUndoPiece(host::ObjectId piece)
 {
     CAttributeData attributes;
     return host::WtoF(attributes.GetValueAttID(piece, L"S402")) != 0.0;
-}
-
-bool InLinkedSectionDrawing()
-{
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           CSecCtrl::kSectionDrawingRole;
 }
 
 }  // namespace
@@ -189,9 +178,9 @@ void KDuctCore_UndoSegmentStep(dragdata* drag, CKDuctView* palette, host::Object
     const host::Point3d previewPoints[] = {a};
     (void)KDuctCore_DrawRoutePreview(kUndoStraightPreviewKind, drag, previewPoints, 1, *palette);
     (void)KDuctCore_AppendRubberBand(a, a, drag, *palette);
-    SetUndoBasePoint(*data.drag, *palette, a);
+    SegSetBasePoint(data, *palette, a);
 
     // A sloped piece goes together with the part before it, except in a section drawing.
-    if (!InLinkedSectionDrawing() && IsSlopedUndoPiece(piece))
+    if (!tarvo::duct::InLinkedSection() && IsSlopedUndoPiece(piece))
         KDuctCore_UndoLastSegment(drag, palette);
 }

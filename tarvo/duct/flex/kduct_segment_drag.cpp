@@ -61,14 +61,12 @@ host::Line* SegRubberBand(const CDrag& drag)
 
 namespace {
 
-// Prelude steps 1 to 3: the section drawing's whole Y, the type file's material, the colour.
-void RunSegmentPrelude(dragdata& drag, const CKDuctView& palette, KDuctDragState& state)
+// The prelude of every call: the section drawing's whole Y and the colour. The type file's
+// material is read once, with the palette values of a pointer move.
+void RunSegmentPrelude(dragdata& drag, KDuctDragState& state)
 {
     if (InLinkedSection() && drag.point.y != std::floor(drag.point.y))
         drag.point.y = SegRoundHalfAway(drag.point.y);
-    state.typeFileMaterial =
-        KDuctCore_ReadTypeFile(palette.m_category.SelectedText(), palette.UseFolder(),
-                               palette.m_type.SelectedText(), palette.m_material.SelectedText());
     state.colourIndex = host::GetVarInt(L"CECOLOR");
 }
 
@@ -193,7 +191,7 @@ int KDuctCore_RouteSegmentCallback(dragdata* drag, host::ObjectIdList& routePart
     if (drag == nullptr || drag->drag == nullptr || palette == nullptr)
         return kSegNotLine;
     KDuctDragState& state = KDuctDragSetupState().drag;
-    RunSegmentPrelude(*drag, *palette, state);
+    RunSegmentPrelude(*drag, state);
     if (SegRubberBand(*drag->drag) == nullptr)
         return kSegNotLine;
     if (accepted != 0)

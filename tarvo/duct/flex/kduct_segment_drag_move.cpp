@@ -37,7 +37,6 @@ struct MovePaletteValues {
     int height = 0;
     int width = 0;
     int depth = 0;
-    int area = 0;
     int diameter = 0;
     int shapeKind = 0;
     int levelRequest = 0;
@@ -61,7 +60,6 @@ MovePaletteValues ReadMoveValues(const CKDuctView& palette, const KDuctPaletteVa
     v.height = read.height;
     v.width = read.width;
     v.depth = read.depth;
-    v.area = read.width * read.depth;
     v.diameter = read.diameter;
     v.shapeKind = read.shapeKind;
     v.levelRequest = palette.m_levelChangeRequest;
@@ -85,7 +83,7 @@ bool SameAsLastValues(const MovePaletteValues& v, const KDuctDragState& s)
     if (s.locatedTarget.IsNull() && v.reference != s.lastReference)
         return false;
     return v.height == s.lastHeight && v.width == s.lastWidth && v.depth == s.lastDepth &&
-           v.area == s.lastArea && v.diameter == s.lastDiameter && v.shapeKind == s.lastShapeKind &&
+           v.diameter == s.lastDiameter && v.shapeKind == s.lastShapeKind &&
            v.levelRequest == s.lastLevelRequest && v.riserSelection == s.lastRiserSelection &&
            v.lineToggle == s.lastLineToggle && v.kindNumber == s.lastKindNumber &&
            v.materialNumber == s.lastMaterialNumber && v.sectionMode == s.lastSectionMode &&
@@ -101,7 +99,6 @@ void RememberLastValues(const MovePaletteValues& v, KDuctDragState& s)
     s.lastHeight = v.height;
     s.lastWidth = v.width;
     s.lastDepth = v.depth;
-    s.lastArea = v.area;
     s.lastDiameter = v.diameter;
     s.lastShapeKind = v.shapeKind;
     s.lastLevelRequest = v.levelRequest;
@@ -260,7 +257,6 @@ void SettleSizes(KDuctDragState& state, const MovePaletteValues& v, const MoveLa
             RecomputeJointOffsets(state);
         }
     }
-    state.currentArea = v.area;
     if (v.diameter != static_cast<int>(state.currentDiameter)) {
         state.currentDiameter = v.diameter;
         if (last.shape == L"MARU")
@@ -268,7 +264,6 @@ void SettleSizes(KDuctDragState& state, const MovePaletteValues& v, const MoveLa
     }
     state.shapeKind = v.shapeKind;
     state.riserSelection = v.riserSelection;
-    state.currentLineToggle = v.lineToggle;
     if (v.materialNumber != state.currentMaterialNumber) {
         state.previousMaterialNumber = state.currentMaterialNumber;
         state.currentMaterialNumber = v.materialNumber;
@@ -374,7 +369,6 @@ int FollowPointer(dragdata& drag, host::ObjectIdList& routeParts, CKDuctView& pa
     if (state.shapeKind == 1 && !routeParts.empty())
         KDuctCore_SyncPaletteHeight(routeParts, palette);
     const KDuctPaletteValues read = KDuctCore_ReadPaletteValues(palette);
-    state.currentArea = read.width * read.depth;
     if (!routeParts.empty()) {
         FollowWithRouteParts(drag, routeParts, palette, state, read);
     } else {
