@@ -116,9 +116,6 @@ struct KDuctDragState {
     bool riserPreview = false;  // set by the preview builder when it drew a riser
     // What the route commit keeps between its calls.
     std::wstring commitTemplateName;     // the last attribute template a preview named
-    // The parts queued with their linked section objects for the section update.
-    host::ObjectIdList sectionPairParts;
-    host::ObjectIdList sectionPairPartners;
     // The redraw step's record for the linked document: the route's last part, its end point
     // and the plane text of a merge.
     host::ObjectId redrawLastPart;

@@ -213,18 +213,6 @@ void RedrawCommitPlanParts(KDuctCommitRun& run, host::ObjectId riserSymbol)
     if (!riserSymbol.IsNull())
         redrawn.push_back(riserSymbol);
     redrawn.insert(redrawn.end(), collected.begin(), collected.end());
-    if (!CommitInSectionDrawing()) {
-        // The parts with a linked section object are queued with it for the section update.
-        state.sectionPairParts.clear();
-        state.sectionPairPartners.clear();
-        for (const host::ObjectId part : collected) {
-            host::ObjectId partner;
-            if (KDuctCore_GetPartner(part, partner) == 0 && !partner.IsNull()) {
-                state.sectionPairParts.push_back(part);
-                state.sectionPairPartners.push_back(partner);
-            }
-        }
-    }
     (void)KDuctCore_DragPart(redrawn, *run.palette, std::wstring());
     state.riserConnection =
         state.riserPreview && CommitInSectionDrawing() ? riserSymbol : host::ObjectId();
@@ -235,9 +223,6 @@ void FinishCommit(KDuctCommitRun& run)
     run.drag->RemoveAll(1);
     const host::ObjectId riserSymbol = MakeCommitRiserConnection(run);
     RedrawCommitPlanParts(run, riserSymbol);
-    KDuctDragState& state = KDuctDragSetupState().drag;
-    state.sectionPairParts.clear();
-    state.sectionPairPartners.clear();
     run.drag->EnableUndo(1);
     if (CommitInSectionDrawing())
         KDuctCore_Resume3D();
@@ -249,8 +234,7 @@ void FinishCommit(KDuctCommitRun& run)
 
 bool KDuctCommitNameBegins(const std::wstring& name, const wchar_t* prefix)
 {
-    const std::size_t length = std::wcslen(prefix);
-    return name.size() >= length && host::EqualCaseless(name.substr(0, length), prefix);
+    return host::StartsWithCaseless(name, prefix);
 }
 
 std::wstring KDuctCommitPartName(host::ObjectId part)

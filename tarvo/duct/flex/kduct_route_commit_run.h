@@ -49,8 +49,7 @@ struct KDuctCommitOutcome {
 
 // Whether name begins with prefix, ignoring case.
 bool KDuctCommitNameBegins(const std::wstring& name, const wchar_t* prefix);
-// The block name of a preview entity or of a drawn part; empty for others.
-std::wstring KDuctCommitEntityName(const host::Entity* entity);
+// The block name of a drawn part; empty for others.
 std::wstring KDuctCommitPartName(host::ObjectId part);
 // Removes every occurrence of id from list; the index of the first one removed, -1 when absent.
 int KDuctCommitRemoveId(host::ObjectIdList& list, host::ObjectId id);
