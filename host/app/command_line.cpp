@@ -31,7 +31,7 @@ const char* HostUsage()
 {
     return "usage: hostcad [--root DIR] [--open FILE.dxf | --new TEMPLATE.dxf] [--load MODULE]...\n"
            "               [--loader-list FILE] [--script FILE.scr]... [--save-as FILE.dxf]\n"
-           "               [--render FILE.png|FILE.svg] [--quiet] [--help]\n"
+           "               [--render FILE.png|FILE.svg] [--stand-ins FILE] [--quiet] [--help]\n"
            "  --root DIR            the host root (settings, key store, temporary folder);\n"
            "                        else $KX_HOST_ROOT, else the current folder\n"
            "  --open FILE.dxf       the drawing to start from\n"
@@ -42,6 +42,8 @@ const char* HostUsage()
            "  --save-as FILE.dxf    save the drawing after the scripts\n"
            "  --render FILE         picture of the model space after the scripts, PNG or SVG\n"
            "                        by the name's extension\n"
+           "  --stand-ins FILE      after the scripts, write the stand-ins every loaded module\n"
+           "                        lists (its export KxStandInListing), one a line\n"
            "  --quiet               do not print the command line's transcript\n"
            "  --help                print this text and exit\n"
            "exit codes: 0 done; 1 a script line bad, failed or left over; 2 bad command line;\n"
@@ -96,6 +98,8 @@ Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& arg
             single = &line.saveAs;
         else if (option == "--render")
             single = &line.render;
+        else if (option == "--stand-ins")
+            single = &line.standIns;
         else if (option == "--load")
             many = &line.modules;
         else if (option == "--script")

@@ -18,6 +18,7 @@ struct HostCommandLine {
     std::vector<std::filesystem::path> scripts;         // --script, in order
     std::optional<std::filesystem::path> saveAs;        // --save-as
     std::optional<std::filesystem::path> render;        // --render
+    std::optional<std::filesystem::path> standIns;      // --stand-ins
     bool quiet = false;                                 // --quiet
     bool help = false;                                  // --help: the usage, nothing else
 };

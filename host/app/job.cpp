@@ -67,7 +67,7 @@ std::optional<Database> StartingDrawing(const HostCommandLine& line)
     return std::move(read->db);
 }
 
-bool LoadOneModule(const std::filesystem::path& path)
+bool LoadOneModule(const std::filesystem::path& path, std::vector<ModuleHandle>& loaded)
 {
     auto module = LoadPlugIn(path);
     if (!module) {
@@ -76,6 +76,7 @@ bool LoadOneModule(const std::filesystem::path& path)
                      : About(path, L"cannot load the module", module.error().message));
         return false;
     }
+    loaded.push_back(*module);
     return true;
 }
 
@@ -116,7 +117,7 @@ std::optional<std::vector<std::filesystem::path>> ReadLoaderList(const std::file
     return modules;
 }
 
-bool LoadModules(const HostCommandLine& line)
+bool LoadModules(const HostCommandLine& line, std::vector<ModuleHandle>& loaded)
 {
     std::vector<std::filesystem::path> modules = line.modules;
     if (line.loaderList) {
@@ -126,7 +127,7 @@ bool LoadModules(const HostCommandLine& line)
         modules.insert(modules.end(), listed->begin(), listed->end());
     }
     for (const auto& module : modules) {
-        if (!LoadOneModule(module))
+        if (!LoadOneModule(module, loaded))
             return false;
     }
     return true;
@@ -180,6 +181,38 @@ bool WriteResults(const HostCommandLine& line)
     return true;
 }
 
+// What a module exports to list its stand-ins: each line handed to take, the count answered.
+using StandInListingFn = int (*)(void (*take)(const char* line, void* user), void* user);
+
+// The stand-ins of every loaded module that lists them, each line led by the module's file name.
+bool WriteStandIns(const HostCommandLine& line, const std::vector<ModuleHandle>& loaded)
+{
+    if (!line.standIns)
+        return true;
+    struct Sink {
+        std::wstring module;
+        std::wstring text;
+    } sink;
+    for (const ModuleHandle module : loaded) {
+        const auto listing = FindExportAs<StandInListingFn>(module, "KxStandInListing");
+        if (listing == nullptr)
+            continue;
+        sink.module = PathToText(ModuleFileName(module).filename());
+        listing(
+            [](const char* text, void* user) {
+                auto& into = *static_cast<Sink*>(user);
+                into.text += into.module + L"\t" + FromUtf8(text) + L"\n";
+            },
+            &sink);
+    }
+    if (WriteTextFile(*line.standIns, sink.text, TextEncoding::Utf8) != Status::Normal) {
+        Complain(L"cannot write the stand-ins: " + PathToText(*line.standIns));
+        return false;
+    }
+    Tell(line, L"stand-ins listed in " + PathToText(*line.standIns));
+    return true;
+}
+
 // Ends the session as a user quitting would: plug-ins hear PreQuit, the drawings close, the
 // plug-ins go.
 void EndSession()
@@ -192,7 +225,8 @@ void EndSession()
 JobExit RunScriptsAndWrite(const HostCommandLine& line,
                            const std::vector<std::vector<ScriptEvent>>& scripts, TranscriptEcho& echo)
 {
-    if (!LoadModules(line))
+    std::vector<ModuleHandle> loaded;
+    if (!LoadModules(line, loaded))
         return JobExit::LoadFailed;
     // What the plug-ins queued while they started and met the drawing runs before any script,
     // as at a command line that has just become free.
@@ -209,7 +243,7 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
             return JobExit::ScriptFailed;
         }
     }
-    if (!WriteResults(line))
+    if (!WriteResults(line) || !WriteStandIns(line, loaded))
         return JobExit::WriteFailed;
     return JobExit::Ok;
 }

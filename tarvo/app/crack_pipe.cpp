@@ -16,7 +16,8 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/pick_routines.h"
@@ -45,6 +46,13 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kWiringRebuildPieceMakerStandIn{
+    tarvo::StandInKind::Recorder, "WiringRebuildPieceMaker", tarvo::owner::kWiringDrawing};
+
+}  // namespace
 
 namespace {
 
@@ -304,7 +312,7 @@ double ConduitScale(double globalScale)
 int WiringRebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
                             host::Point3d measureEnd, host::ObjectId* newId, double* length)
 {
-    RecordPendingCall(L"WiringRebuildPieceMaker", oldLine);
+    RecordPendingCall(kWiringRebuildPieceMakerStandIn, oldLine);
     return RuleComn_rootBlock(line, measureStart, measureEnd, newId, length) == 0 ? 0 : -1;
 }
 

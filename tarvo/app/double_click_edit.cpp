@@ -13,7 +13,8 @@
 #include "tarvo/app/double_click_exports.h"
 #include "tarvo/app/double_click_guards.h"
 #include "tarvo/app/param_edit.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/route_free_group.h"
 #include "tarvo/app/route_piece_repairs.h"
@@ -50,6 +51,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kInitAddinViewsStandIn{
+    tarvo::StandInKind::Recorder, "InitAddinViews", tarvo::owner::kAddInInterface};
+const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
+                                                    tarvo::owner::kBoxRoutes};
+const tarvo::StandInDeclaration kShowPipeViewOnceStandIn{
+    tarvo::StandInKind::Recorder, "ShowPipeViewOnce", tarvo::owner::kPipePaletteWindow};
+const tarvo::StandInDeclaration kDuctViewEnsureDuctPaletteStandIn{
+    tarvo::StandInKind::Recorder, "DuctView_EnsureDuctPalette", tarvo::owner::kDuctPalette};
+const tarvo::StandInDeclaration kDuctViewGetBusDuctPaletteStandIn{
+    tarvo::StandInKind::Recorder, "DuctView_GetBusDuctPalette", tarvo::owner::kDuctPalette};
+const tarvo::StandInDeclaration kShowDenroViewOnceStandIn{
+    tarvo::StandInKind::Recorder, "ShowDenroViewOnce", tarvo::owner::kConduitRoutes};
+
+}  // namespace
 
 namespace tarvo {
 
@@ -167,7 +185,7 @@ void SendRootEdit(host::ObjectId object, const host::Point3d& working)
 }
 
 // A palette that later parts of the suite open: asked for by its routine's name.
-void OpenPalette(const wchar_t* routine, host::ObjectId object)
+void OpenPalette(const tarvo::StandInDeclaration& routine, host::ObjectId object)
 {
     RecordPendingCall(routine, object);
 }
@@ -189,7 +207,7 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
         case 0: {
             if (BeginsWith(system, L'P') && !Attribute(clicked, L"SM01").empty()) {
                 if (PaletteAbsent(PaletteKind::BoxRoute))
-                    OpenPalette(L"ShowBoxView", object);
+                    OpenPalette(kShowBoxViewStandIn, object);
                 return L"KX_ROOT_BOX";
             }
             const wchar_t* command = nullptr;
@@ -213,11 +231,11 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
                 value = Attribute(clicked, L"SPPX");
             const std::wstring first = value.substr(0, value.find(L','));
             if (first == L"P") {
-                OpenPalette(L"ShowPipeViewOnce", object);
+                OpenPalette(kShowPipeViewOnceStandIn, object);
                 return L"KX_ROOT_PIPE";
             }
             if (first == L"D") {
-                OpenPalette(L"DuctView_EnsureDuctPalette", object);
+                OpenPalette(kDuctViewEnsureDuctPaletteStandIn, object);
                 return L"KX_ROOT_DUCT";
             }
             return command;
@@ -231,7 +249,8 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
                 command = L"KX_ROOT_DENRO";
             else if (pipeKind == L"4")
                 command = L"KX_ROOT_WPIPE";
-            OpenPalette(pipeKind == L"3" ? L"ShowDenroViewOnce" : L"ShowPipeViewOnce", object);
+            OpenPalette(pipeKind == L"3" ? kShowDenroViewOnceStandIn : kShowPipeViewOnceStandIn,
+                        object);
             if (Attribute(clicked, L"$PP2") == L"1")
                 command = L"KX_ROOT_PLANT";
             return command;
@@ -239,10 +258,10 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
         case 2: {
             const std::wstring busDuct = Attribute(clicked, L"$BD1");
             if (OptionOn(L"BUSDUCT", true) && !busDuct.empty() && host::WtoI(busDuct) == 1) {
-                OpenPalette(L"DuctView_GetBusDuctPalette", object);
+                OpenPalette(kDuctViewGetBusDuctPaletteStandIn, object);
                 return L"KX_ROOT_BUSDUCT";
             }
-            OpenPalette(L"DuctView_EnsureDuctPalette", object);
+            OpenPalette(kDuctViewEnsureDuctPaletteStandIn, object);
             return Attribute(clicked, L"$P0K").empty() ? L"KX_ROOT_DUCT" : L"KX_ROOT_KATOU";
         }
         case 3:
@@ -345,7 +364,7 @@ void DispatchWithoutAlt(const ClickedEntity& clicked, int blockKind, const host:
         (void)ApiComn_sendCommand(L"KX_KIKI_PARTS", true, false, true);
         return;
     }
-    RecordPendingCall(L"InitAddinViews", {});
+    RecordPendingCall(kInitAddinViewsStandIn, {});
     const std::vector<std::wstring> link = LinkFields(clicked);
     const wchar_t* command = ChooseCommand(clicked, link, working);
     if (command == nullptr)

@@ -15,7 +15,8 @@
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/part_block_repairs.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/regroup_copies.h"
@@ -47,6 +48,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kKxceComnDraw3DListStandIn{
+    tarvo::StandInKind::Recorder, "KxceComn_Draw3DList", tarvo::owner::kSharedRoutines};
+
+}  // namespace
 
 namespace {
 
@@ -487,7 +495,7 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
         (void)meter.Restore();
         // The 3D view takes the changed blocks from its own engine.
         for (const host::ObjectId id : copiedBlocks)
-            tarvo::RecordPendingCall(L"KxceComn_Draw3DList", id);
+            tarvo::RecordPendingCall(kKxceComnDraw3DListStandIn, id);
         copiedBlocks.clear();
     }
 

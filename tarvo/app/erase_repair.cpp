@@ -16,7 +16,8 @@
 #include "tarvo/app/document_guards.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shared/route_merge.h"
 #include "tarvo/app/route_piece_repairs.h"
@@ -39,6 +40,31 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kRefreshPartAfterEditStandIn{
+    tarvo::StandInKind::Recorder, "RefreshPartAfterEdit", tarvo::owner::kRouteEditAccept};
+const tarvo::StandInDeclaration kDuctCoreRedoEvenConnectStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_RedoEvenConnect", tarvo::owner::kDuctCoreDrag};
+const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
+    tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
+const tarvo::StandInDeclaration kWiringJoinWithBendStandIn{
+    tarvo::StandInKind::Recorder, "Wiring_JoinWithBend", tarvo::owner::kWiringDrawing};
+const tarvo::StandInDeclaration kJoinRiserSymbolsStandIn{
+    tarvo::StandInKind::Recorder, "JoinRiserSymbols", tarvo::owner::kMainPlugInShell};
+const tarvo::StandInDeclaration kPipeComnJoinPiecesStandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_JoinPieces", tarvo::owner::kPipeFittingsWhileDrawing};
+const tarvo::StandInDeclaration kDuctCoreChooseMainRouteStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_ChooseMainRoute", tarvo::owner::kDuctCoreSymbols};
+const tarvo::StandInDeclaration kCableRackJoinPiecesStandIn{
+    tarvo::StandInKind::Recorder, "CableRack_JoinPieces", tarvo::owner::kRackDrawing};
+const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
+    tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
+const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
+    tarvo::StandInKind::Recorder, "RebuildRoutePart", tarvo::owner::kRouteEditAccept};
+
+}  // namespace
 
 namespace tarvo {
 namespace {
@@ -72,7 +98,7 @@ int PartKindOf(host::ObjectId id)
 
 void RefreshPartAfterEdit(host::ObjectId id)
 {
-    RecordPendingCall(L"RefreshPartAfterEdit", id);
+    RecordPendingCall(kRefreshPartAfterEditStandIn, id);
 }
 
 // Step 1: erased supports take their groups' remaining members along; an emptied group goes.
@@ -207,7 +233,7 @@ void RedoEvenConnections(CKXEditorReactor& editor)
         }
     }
     for (const host::ObjectId id : ducts)
-        RecordPendingCall(L"DuctCore_RedoEvenConnect", id);
+        RecordPendingCall(kDuctCoreRedoEvenConnectStandIn, id);
     editor.evenConnectDucts.clear();
 }
 
@@ -266,7 +292,7 @@ void RepairWiring(CKXEditorReactor& editor)
         (void)KxComn_GetWireRoots(id, roots, 0);
         for (const host::ObjectId root : roots)
             if (PartKindOf(root) != 0 || IsListed(erased, root))
-                RecordPendingCall(L"Wiring_RedoEvenConnect", root);
+                RecordPendingCall(kWiringRedoEvenConnectStandIn, root);
     }
     host::ObjectIdList rebuild;
     host::ObjectIdList symbols;
@@ -317,8 +343,8 @@ void RepairWiring(CKXEditorReactor& editor)
             (void)RuleComn_eraseAll(symbol);
             if (roots.size() == 2) {
                 // The wires that met at the tee continue through a bend of radius 150.
-                RecordPendingCall(L"Wiring_JoinWithBend", roots[0]);
-                RecordPendingCall(L"Wiring_JoinWithBend", roots[1]);
+                RecordPendingCall(kWiringJoinWithBendStandIn, roots[0]);
+                RecordPendingCall(kWiringJoinWithBendStandIn, roots[1]);
             }
         }
         // The removed symbols leave gaps of their own.
@@ -361,7 +387,7 @@ void JoinInLinkedDrawing(int kind, host::ObjectId a, host::ObjectId b)
         return;
     if (PipeComn_PgetPartsType(first) == 7) {
         if (kind == 1 || kind == 2)
-            RecordPendingCall(L"JoinRiserSymbols", first);
+            RecordPendingCall(kJoinRiserSymbolsStandIn, first);
     } else if (kind == 1 || kind == 2 || kind == 4) {
         JoinPieces(kind, first, second);
     }
@@ -374,7 +400,7 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b)
 {
     switch (kind) {
         case 1: {
-            RecordPendingCall(L"PipeComn_JoinPieces", a);
+            RecordPendingCall(kPipeComnJoinPiecesStandIn, a);
             // The piece is rebuilt between the two ends of the pair that lie farthest apart.
             host::Point3d startA, endA, startB, endB;
             if (RuleComn_rootPoint(a, startA, endA, false) != 0 ||
@@ -400,8 +426,8 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b)
             return;
         }
         case 2:
-            RecordPendingCall(L"DuctCore_ChooseMainRoute", a);
-            RecordPendingCall(L"DuctCore_ChooseMainRoute", b);
+            RecordPendingCall(kDuctCoreChooseMainRouteStandIn, a);
+            RecordPendingCall(kDuctCoreChooseMainRouteStandIn, b);
             return;
         case 3: {
             host::ObjectId first = a, second = b;
@@ -409,8 +435,8 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b)
             return;
         }
         case 4:
-            RecordPendingCall(L"CableRack_JoinPieces", a);
-            RecordPendingCall(L"CableRack_JoinPieces", b);
+            RecordPendingCall(kCableRackJoinPiecesStandIn, a);
+            RecordPendingCall(kCableRackJoinPiecesStandIn, b);
             return;
         default:
             return;
@@ -472,12 +498,12 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
         JoinInLinkedDrawing(kind, a, b);
         const bool keepSymbols = AddInSettings().forcedRouteSymbol;
         if (keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON"))
-            RecordPendingCall(L"RouteEdit_CollectMarks", a);
+            RecordPendingCall(kRouteEditCollectMarksStandIn, a);
         JoinPieces(kind, a, b);
         if (kind == 1 || kind == 2 || kind == 4)
             (void)KxceComn_AutoHideEntity(a);
         if (keepSymbols)
-            RecordPendingCall(L"RebuildRoutePart", a);
+            RecordPendingCall(kRebuildRoutePartStandIn, a);
         ++joins;
     }
     return joins;

@@ -6,7 +6,7 @@
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/plugin_settings.h"

@@ -1,20 +1,35 @@
 // Recorded calls of the group redraws.
 #include "tarvo/app/route_redraw_calls.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/pipe/pipe_replace.h"
+
+namespace {
+// Route builders this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kPipeComnRootReplaceBlockSMStandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_rootReplaceBlockSM", tarvo::owner::kPipePiecesRebuilt};
+
+}  // namespace
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kChgeComnRootSingleStandIn{
+    tarvo::StandInKind::Recorder, "ChgeComn_RootSingle", tarvo::owner::kDuctFittings};
+
+}  // namespace
 
 void ChgeComn_RootSingle(const host::ObjectIdList& members)
 {
     for (const host::ObjectId id : members)
-        tarvo::RecordPendingCall(L"ChgeComn_RootSingle", id);
+        tarvo::RecordPendingCall(kChgeComnRootSingleStandIn, id);
 }
 
 int PipeComn_rootReplaceBlockSM(host::ObjectId piece, const host::Point3d& start,
                                 const host::Point3d& end, const host::Point3d& length1,
                                 const host::Point3d& length2)
 {
-    tarvo::pipe::RecordRouteBuilderCall(
-        {L"PipeComn_rootReplaceBlockSM", piece, start, end, length1, length2});
+    tarvo::pipe::RecordRouteBuilderCall(kPipeComnRootReplaceBlockSMStandIn,
+                                        {{}, piece, start, end, length1, length2});
     return 0;
 }

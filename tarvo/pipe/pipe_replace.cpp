@@ -1,11 +1,23 @@
 // The recorded pipe route builder.
 #include "tarvo/pipe/pipe_replace.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
 
 #include <utility>
+
+namespace {
+// Route builders this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kPipeComnRootReplaceBlockStandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_rootReplaceBlock", tarvo::owner::kPipePiecesRebuilt};
+const tarvo::StandInDeclaration kPipeComnRebuildPieceMakerStandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_RebuildPieceMaker", tarvo::owner::kPipePiecesRebuilt};
+
+}  // namespace
 
 namespace tarvo::pipe {
 namespace {
@@ -18,8 +30,9 @@ std::vector<RouteBuilderCall>& Calls()
 
 }  // namespace
 
-void RecordRouteBuilderCall(RouteBuilderCall call)
+void RecordRouteBuilderCall(const StandInDeclaration& builder, RouteBuilderCall call)
 {
+    call.routine = builder.Routine();
     Calls().push_back(std::move(call));
 }
 
@@ -39,8 +52,8 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                               const host::Point3d& end, const host::Point3d& length1,
                               const host::Point3d& length2)
 {
-    tarvo::pipe::RecordRouteBuilderCall(
-        {L"PipeComn_rootReplaceBlock", piece, start, end, length1, length2});
+    tarvo::pipe::RecordRouteBuilderCall(kPipeComnRootReplaceBlockStandIn,
+                                        {{}, piece, start, end, length1, length2});
     return 0;
 }
 
@@ -49,7 +62,8 @@ int PipeComn_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::P
 {
     if (line == nullptr)
         return -1;
-    tarvo::pipe::RecordRouteBuilderCall({L"PipeComn_RebuildPieceMaker", oldLine, line->Start(),
-                                         line->End(), measureStart, measureEnd});
+    tarvo::pipe::RecordRouteBuilderCall(
+        kPipeComnRebuildPieceMakerStandIn,
+        {{}, oldLine, line->Start(), line->End(), measureStart, measureEnd});
     return RuleComn_rootBlock(line, measureStart, measureEnd, newId, length);
 }

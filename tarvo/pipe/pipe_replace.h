@@ -4,6 +4,8 @@
 // points it was given, so that its callers can be followed and checked. Main thread only.
 #pragma once
 
+#include "tarvo/standin/stand_ins.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -22,7 +24,8 @@ struct RouteBuilderCall {
     host::Point3d length2;
 };
 
-void RecordRouteBuilderCall(RouteBuilderCall call);
+// Records one call of the declared builder (call.routine is taken from it).
+void RecordRouteBuilderCall(const StandInDeclaration& builder, RouteBuilderCall call);
 // The calls since the last clear, oldest first.
 const std::vector<RouteBuilderCall>& RouteBuilderCalls();
 void ClearRouteBuilderCalls();

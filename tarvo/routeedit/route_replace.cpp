@@ -1,6 +1,9 @@
 // Rebuilds of one route piece by route kind.
 #include "tarvo/routeedit/route_replace.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/pipe/pipe_replace.h"
@@ -8,12 +11,23 @@
 
 #include <vector>
 
+namespace {
+// Route builders this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kDuctRootReplaceBlockStandIn{
+    tarvo::StandInKind::Recorder, "duct_rootReplaceBlock", tarvo::owner::kRouteEditAccept};
+const tarvo::StandInDeclaration kWiringRootReplaceBlockStandIn{
+    tarvo::StandInKind::Recorder, "wiring_rootReplaceBlock", tarvo::owner::kWiringDrawing};
+const tarvo::StandInDeclaration kRebuildRoutePartStandIn{
+    tarvo::StandInKind::Recorder, "RebuildRoutePart", tarvo::owner::kRouteEditAccept};
+
+}  // namespace
+
 int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                           const host::Point3d& end, const host::Point3d& length1,
                           const host::Point3d& length2)
 {
-    tarvo::pipe::RecordRouteBuilderCall(
-        {L"duct_rootReplaceBlock", piece, start, end, length1, length2});
+    tarvo::pipe::RecordRouteBuilderCall(kDuctRootReplaceBlockStandIn,
+                                        {{}, piece, start, end, length1, length2});
     return 0;
 }
 
@@ -21,8 +35,8 @@ int wiring_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                             const host::Point3d& end, const host::Point3d& length1,
                             const host::Point3d& length2)
 {
-    tarvo::pipe::RecordRouteBuilderCall(
-        {L"wiring_rootReplaceBlock", piece, start, end, length1, length2});
+    tarvo::pipe::RecordRouteBuilderCall(kWiringRootReplaceBlockStandIn,
+                                        {{}, piece, start, end, length1, length2});
     return 0;
 }
 
@@ -43,7 +57,8 @@ int RebuildRoutePart(host::ObjectId part)
     const auto at = [](const std::vector<host::Point3d>& points, std::size_t i) {
         return i < points.size() ? points[i] : host::Point3d{};
     };
-    tarvo::pipe::RecordRouteBuilderCall({L"RebuildRoutePart", part, at(connections, 0),
-                                         at(connections, 1), at(lengths, 0), at(lengths, 1)});
+    tarvo::pipe::RecordRouteBuilderCall(
+        kRebuildRoutePartStandIn,
+        {{}, part, at(connections, 0), at(connections, 1), at(lengths, 0), at(lengths, 1)});
     return 0;
 }

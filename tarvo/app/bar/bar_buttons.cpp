@@ -6,7 +6,8 @@
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
@@ -19,6 +20,27 @@
 
 #include <algorithm>
 #include <array>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kCDuctViewReloadHatchingPatternsStandIn{
+    tarvo::StandInKind::Recorder, "CDuctView::ReloadHatchingPatterns", tarvo::owner::kDuctPalette};
+const tarvo::StandInDeclaration kDuctViewEnsureDuctPaletteStandIn{
+    tarvo::StandInKind::Recorder, "DuctView_EnsureDuctPalette", tarvo::owner::kDuctPalette};
+const tarvo::StandInDeclaration kShowWiringViewStandIn{
+    tarvo::StandInKind::Recorder, "ShowWiringView", tarvo::owner::kWiringPalette};
+const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
+                                                    tarvo::owner::kBoxRoutes};
+const tarvo::StandInDeclaration kShowConduitPipeViewOnceStandIn{
+    tarvo::StandInKind::Recorder, "ShowConduitPipeViewOnce", tarvo::owner::kConduitRoutes};
+const tarvo::StandInDeclaration kShowCRackViewStandIn{tarvo::StandInKind::Recorder, "ShowCRackView",
+                                                      tarvo::owner::kRackPaletteWindow};
+const tarvo::StandInDeclaration kShowDenroViewStandIn{tarvo::StandInKind::Recorder, "ShowDenroView",
+                                                      tarvo::owner::kConduitRoutes};
+const tarvo::StandInDeclaration kDuctViewGetBusDuctPaletteStandIn{
+    tarvo::StandInKind::Recorder, "DuctView_GetBusDuctPalette", tarvo::owner::kDuctPalette};
+
+}  // namespace
 
 namespace tarvo::bar {
 
@@ -118,7 +140,7 @@ void SendBarCommand(const wchar_t* command)
 }
 
 // Palettes that later parts of the suite open: asked for by their routine's name.
-void OpenPaletteOnce(PaletteKind kind, const wchar_t* routine)
+void OpenPaletteOnce(PaletteKind kind, const tarvo::StandInDeclaration& routine)
 {
     if (PaletteWindow(kind).IsNull())
         RecordPendingCall(routine, {});
@@ -136,7 +158,7 @@ void ReloadDuctHatchingPatterns()
     if (calls != nullptr && calls->reloadHatchingPatterns)
         calls->reloadHatchingPatterns();
     else
-        RecordPendingCall(L"CDuctView::ReloadHatchingPatterns", {});
+        RecordPendingCall(kCDuctViewReloadHatchingPatternsStandIn, {});
 }
 
 // The linked section (12016) and the section rebuild (12018) off the route pages: the duct and
@@ -156,7 +178,7 @@ void PressSectionButton(CTarvoDlgBar& bar, bool rebuild)
             return;
         }
     }
-    OpenPaletteOnce(PaletteKind::Duct, L"DuctView_EnsureDuctPalette");
+    OpenPaletteOnce(PaletteKind::Duct, kDuctViewEnsureDuctPaletteStandIn);
     OpenPipePaletteOnce();
     if (!rebuild) {
         if (const host::WindowHandle material = bar.Control(kMaterialComboId); material.Exists())
@@ -332,7 +354,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_PIPE";
             break;
         case kind::kDuct:
-            OpenPaletteOnce(PaletteKind::Duct, L"DuctView_EnsureDuctPalette");
+            OpenPaletteOnce(PaletteKind::Duct, kDuctViewEnsureDuctPaletteStandIn);
             if (const host::WindowHandle duct = tarvo::PaletteWindow(PaletteKind::Duct);
                 !duct.IsNull()) {
                 ShowDuctPage(duct.Child(401).Text() == L"丸ダクト");
@@ -341,31 +363,31 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_DUCT";
             break;
         case kind::kWiring:
-            OpenPaletteOnce(PaletteKind::Wiring, L"ShowWiringView");
+            OpenPaletteOnce(PaletteKind::Wiring, kShowWiringViewStandIn);
             ShowWiringPage();
             command = L"KX_VIEW_WIRING";
             break;
         case kind::kBoxRoute:
-            OpenPaletteOnce(PaletteKind::BoxRoute, L"ShowBoxView");
+            OpenPaletteOnce(PaletteKind::BoxRoute, kShowBoxViewStandIn);
             command = L"KX_VIEW_BOX";
             break;
         case kind::kConduitPipe:
-            OpenPaletteOnce(PaletteKind::Pipe, L"ShowConduitPipeViewOnce");
+            OpenPaletteOnce(PaletteKind::Pipe, kShowConduitPipeViewOnceStandIn);
             ShowPipePage(true);
             command = L"KX_VIEW_WPIPE";
             break;
         case kind::kCableRack:
-            OpenPaletteOnce(PaletteKind::CableRack, L"ShowCRackView");
+            OpenPaletteOnce(PaletteKind::CableRack, kShowCRackViewStandIn);
             ShowCableRackPage();
             command = L"KX_VIEW_CRACK";
             break;
         case kind::kConduit:
-            OpenPaletteOnce(PaletteKind::Conduit, L"ShowDenroView");
+            OpenPaletteOnce(PaletteKind::Conduit, kShowDenroViewStandIn);
             ShowConduitPage();
             command = L"KX_VIEW_DENRO";
             break;
         case kind::kBusDuct:
-            OpenPaletteOnce(PaletteKind::Duct, L"DuctView_GetBusDuctPalette");
+            OpenPaletteOnce(PaletteKind::Duct, kDuctViewGetBusDuctPaletteStandIn);
             ShowBusDuctPage();
             if (!tarvo::PaletteWindow(PaletteKind::Duct).IsNull())
                 ReloadDuctHatchingPatterns();

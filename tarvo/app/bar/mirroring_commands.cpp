@@ -5,7 +5,8 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/document_focus.h"
 
@@ -22,6 +23,17 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kMirrorReloadHatchingStandIn{
+    tarvo::StandInKind::Recorder, "CDuctView::ReloadHatchingPatterns", tarvo::owner::kDuctPalette};
+const tarvo::StandInDeclaration kSetHeightTextStandIn{tarvo::StandInKind::Recorder, "SetHeightText",
+                                                      tarvo::owner::kDuctPalette};
+const tarvo::StandInDeclaration kSetElTextStandIn{tarvo::StandInKind::Recorder, "SetElText",
+                                                  tarvo::owner::kDuctPalette};
+
+}  // namespace
 
 namespace tarvo::bar::to_palette {
 
@@ -224,7 +236,7 @@ void SetPaletteRecord(int kind, Record record, const std::wstring& text)
     if (set)
         set(text);
     else
-        RecordPendingCall(record == Record::Height ? L"SetHeightText" : L"SetElText", {});
+        RecordPendingCall(record == Record::Height ? kSetHeightTextStandIn : kSetElTextStandIn, {});
 }
 
 // Duct pages, the kind combo 12106: the palette's reference list and the page follow the kind,
@@ -261,7 +273,7 @@ void ReloadDuctHatching()
     if (calls->reloadHatchingPatterns)
         calls->reloadHatchingPatterns();
     else
-        RecordPendingCall(L"CDuctView::ReloadHatchingPatterns", {});
+        RecordPendingCall(kMirrorReloadHatchingStandIn, {});
 }
 
 // A selection in a bar combo box: the palette control takes the index, then hears the change.

@@ -8,7 +8,8 @@
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/equipment/line_types.h"
@@ -21,6 +22,15 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kCPipeViewGetSettingTextStandIn{
+    tarvo::StandInKind::Recorder, "CPipeView_GetSettingText", tarvo::owner::kPipePaletteWindow};
+const tarvo::StandInDeclaration kCopyShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
+                                                        tarvo::owner::kBoxRoutes};
+
+}  // namespace
 
 namespace tarvo::bar {
 
@@ -329,7 +339,7 @@ std::wstring PipeSpecMaterialText()
     if (calls == nullptr || !MirrorPalette(mirror_kind::kPipe).Exists())
         return {};
     if (!calls->specMaterialText) {
-        RecordPendingCall(L"CPipeView_GetSettingText", {});
+        RecordPendingCall(kCPipeViewGetSettingTextStandIn, {});
         return {};
     }
     return calls->specMaterialText();
@@ -370,7 +380,7 @@ void PreparePagePalette(CTarvoDlgBar& bar)
         LoadLineTypeTable();
     } else if (page == L"桝作図") {
         if (!MirrorPalette(mirror_kind::kBoxRoute).Exists())
-            RecordPendingCall(L"ShowBoxView", {});
+            RecordPendingCall(kCopyShowBoxViewStandIn, {});
     } else if (page == L"ﾀﾞｸﾄ作図" || page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
         if (page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
             if (const host::WindowHandle even = MirrorPaletteControl(mirror_kind::kDuct, 498);

@@ -5,7 +5,8 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/hide/part_outline.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -34,6 +35,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kDrawHideMarkIfEnabledStandIn{
+    tarvo::StandInKind::Recorder, "DrawHideMarkIfEnabled", tarvo::owner::kHiddenLines};
+
+}  // namespace
 
 namespace tarvo {
 namespace {
@@ -522,6 +530,6 @@ void DrawHideMarkIfEnabled(host::ObjectId part, std::vector<host::Point3d>& poin
 {
     // The marks belong to the section and break-mark drawing, which this module does not hold:
     // no mark type is set, so nothing is drawn.
-    tarvo::RecordPendingCall(L"DrawHideMarkIfEnabled", part);
+    tarvo::RecordPendingCall(kDrawHideMarkIfEnabledStandIn, part);
     points.clear();
 }

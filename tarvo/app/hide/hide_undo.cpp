@@ -5,7 +5,8 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -34,6 +35,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kRedrawRoutePartBetweenStandIn{
+    tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
+const tarvo::StandInDeclaration kUpdateDuctHatchStandIn{
+    tarvo::StandInKind::Recorder, "UpdateDuctHatch", tarvo::owner::kDuctCorePlan};
+
+}  // namespace
 
 namespace tarvo {
 namespace {
@@ -379,7 +389,7 @@ int KxceComn_UndoHideKeepingJoints(host::ObjectId part)
     if (keeping && joints.size() >= 2) {
         // The route-edit engine redraws the part between its joints with its notes, marks and
         // hidden lines; until it is in this module the part stays restored at its joints.
-        RecordPendingCall(L"RedrawRoutePartBetween", part);
+        RecordPendingCall(kRedrawRoutePartBetweenStandIn, part);
         RefreshPart(part);
     }
     return result;
@@ -523,7 +533,7 @@ bool KxceComn_MendBreakAtLine(host::ObjectId part, host::ObjectId cuttingLine,
         }
     }
     if (UndoRouteKind(part) == 2)
-        RecordPendingCall(L"UpdateDuctHatch", part);
+        RecordPendingCall(kUpdateDuctHatchStandIn, part);
     RefreshPart(part);
     return true;
 }

@@ -1,7 +1,8 @@
 // The part makers that plane blocks are built with, in the least form the plan links need.
 #include "tarvo/app/section/plane_part_makers.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/shared/named_blocks.h"
 
 #include "hostutil/blocks_core.h"
@@ -17,6 +18,17 @@
 
 #include <memory>
 #include <optional>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kPipeComnInsertSpecialPartStandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_InsertSpecialPart", tarvo::owner::kPipeFoundations};
+const tarvo::StandInDeclaration kPipeComnMakeRouteMarkPieceStandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_MakeRouteMarkPiece", tarvo::owner::kPipePiecesRebuilt};
+const tarvo::StandInDeclaration kPipeComnSetElbowP42StandIn{
+    tarvo::StandInKind::Recorder, "PipeComn_SetElbowP42", tarvo::owner::kPipeFittingLibrary};
+
+}  // namespace
 
 namespace {
 
@@ -57,7 +69,7 @@ int PipeComn_InsertSpecialPart(const host::Point3d& position, host::ObjectId rou
                                double lowerHeight, double upperHeight, host::ObjectId* newId,
                                const std::wstring& prefix)
 {
-    tarvo::RecordPendingCall(L"PipeComn_InsertSpecialPart", routePart);
+    tarvo::RecordPendingCall(kPipeComnInsertSpecialPartStandIn, routePart);
     auto attributes = hostutil::XDataStrings(routePart, kxcomn::kAttributeApp);
     if (!attributes)
         return -1;
@@ -80,7 +92,7 @@ int PipeComn_InsertSpecialPart(const host::Point3d& position, host::ObjectId rou
 int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d> points,
                                 host::ObjectId* newId)
 {
-    tarvo::RecordPendingCall(L"PipeComn_MakeRouteMarkPiece", source);
+    tarvo::RecordPendingCall(kPipeComnMakeRouteMarkPieceStandIn, source);
     if (points.size() < 2)
         return -1;
     host::ObjectId block;
@@ -100,5 +112,5 @@ int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d
 
 void PipeComn_SetElbowP42(host::ObjectId id)
 {
-    tarvo::RecordPendingCall(L"PipeComn_SetElbowP42", id);
+    tarvo::RecordPendingCall(kPipeComnSetElbowP42StandIn, id);
 }

@@ -7,7 +7,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/ui/a_view.h"
 #include "tarvo/app/attribute_frames.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/palette_registry.h"

@@ -5,7 +5,7 @@
 
 #include "bar_palette_fixture.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include "host/ui/input_queue.h"
 #include "host/ui/menu_kit.h"

@@ -7,7 +7,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

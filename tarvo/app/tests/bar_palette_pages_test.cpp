@@ -8,7 +8,7 @@
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 

@@ -3,7 +3,7 @@
 // lines by debug level.
 #include "tarvo/app/setup/change_queue_3d.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/setup/debug_level.h"
 #include "linked_section_fixture.h"
 #include "tarvo_fixture.h"

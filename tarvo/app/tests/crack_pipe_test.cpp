@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/wiring_commands.h"
 

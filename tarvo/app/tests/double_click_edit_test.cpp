@@ -9,7 +9,7 @@
 #include "route_drawing_fixture.h"
 #include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/routeedit/section_control.h"

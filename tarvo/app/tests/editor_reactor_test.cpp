@@ -8,7 +8,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/palette_registry.h"
 

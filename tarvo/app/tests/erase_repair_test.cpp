@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/block_record.h"

@@ -4,7 +4,7 @@
 #include "tarvo/app/setup/first_drawing.h"
 
 #include "tarvo/app/document_activation.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/routeedit/section_control.h"

@@ -6,7 +6,7 @@
 #include "hide_fixture.h"
 
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/file_cache.h"

@@ -5,7 +5,7 @@
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

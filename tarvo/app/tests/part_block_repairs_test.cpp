@@ -3,7 +3,7 @@
 #include "tarvo/app/part_block_repairs.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "route_drawing_fixture.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/rack/rack_builder.h"

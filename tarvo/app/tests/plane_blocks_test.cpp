@@ -2,7 +2,7 @@
 // special part, pipe planes, route-mark planes, and the SELV check.
 #include "tarvo/app/section/plane_blocks.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/duct_engine_state.h"

@@ -5,7 +5,7 @@
 
 #include "route_drawing_fixture.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/pipe/pipe_replace.h"
 
 #include "host/db/group.h"

@@ -9,7 +9,7 @@
 #include "leader_anno_fixture.h"
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/pipe/pipe_replace.h"

@@ -4,7 +4,7 @@
 #include "tarvo/app/shell/fitting_realignment.h"
 
 #include "tarvo/app/hidden_line_calls.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"

@@ -6,7 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"

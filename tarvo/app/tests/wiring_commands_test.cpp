@@ -5,7 +5,7 @@
 #include "tarvo/app/wiring_commands.h"
 
 #include "route_drawing_fixture.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "hostutil/xdata_core.h"

@@ -2,13 +2,30 @@
 // end services are recorded until the piece drawing measures and redraws ends.
 #include "tarvo/duct/core/piece_end_services.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/rework/piece_refit.h"
 
 #include "host/geom/point_vector.h"
 
 #include <vector>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kDuctCoreMeasureJointAngleStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_MeasureJointAngle", tarvo::owner::kDuctCorePlan};
+const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnd", tarvo::owner::kDuctCorePlan};
+const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndNeighbourStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnd neighbour", tarvo::owner::kDuctCorePlan};
+const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndsStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnds", tarvo::owner::kDuctCorePlan};
+const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndsNeighbourStandIn{
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnds neighbour",
+    tarvo::owner::kDuctCorePlan};
+
+}  // namespace
 
 namespace {
 
@@ -33,20 +50,20 @@ void DuctCore_ReshapePiece(host::ObjectId piece, const host::Point3d& first,
 void DuctCore_MeasureJointAngle(host::ObjectId part, const host::Point3d& /*point1*/,
                                 const host::Point3d& /*point2*/, double& angleDeg)
 {
-    tarvo::RecordPendingCall(L"DuctCore_MeasureJointAngle", part);
+    tarvo::RecordPendingCall(kDuctCoreMeasureJointAngleStandIn, part);
     angleDeg = 0.0;
 }
 
 void DuctCore_RedrawPieceEnd(host::ObjectId piece, host::ObjectId neighbour, double /*angleDeg*/)
 {
-    tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnd", piece);
-    tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnd neighbour", neighbour);
+    tarvo::RecordPendingCall(kDuctCoreRedrawPieceEndStandIn, piece);
+    tarvo::RecordPendingCall(kDuctCoreRedrawPieceEndNeighbourStandIn, neighbour);
 }
 
 void DuctCore_RedrawPieceEnds(host::ObjectId piece, host::ObjectId neighbour1,
                               host::ObjectId neighbour2, double /*angle1Deg*/, double /*angle2Deg*/)
 {
-    tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnds", piece);
-    tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnds neighbour", neighbour1);
-    tarvo::RecordPendingCall(L"DuctCore_RedrawPieceEnds neighbour", neighbour2);
+    tarvo::RecordPendingCall(kDuctCoreRedrawPieceEndsStandIn, piece);
+    tarvo::RecordPendingCall(kDuctCoreRedrawPieceEndsNeighbourStandIn, neighbour1);
+    tarvo::RecordPendingCall(kDuctCoreRedrawPieceEndsNeighbourStandIn, neighbour2);
 }

@@ -7,7 +7,8 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
@@ -39,6 +40,13 @@
 
 #include <string>
 #include <vector>
+
+namespace {
+// Routines this file stands in for until their engines are in the suite.
+const tarvo::StandInDeclaration kRedrawRoutePartBetweenStandIn{
+    tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
+
+}  // namespace
 
 namespace {
 
@@ -191,7 +199,7 @@ void RedrawPieceAlone(const SizeChange& c)
     if (keepSymbols && LayerMarksOf(c.piece, KXCONECT_LAYER).size() >= 2) {
         // The route-edit engine carries the run's symbols and notes over between the joints;
         // until it is in this module the piece keeps the redraw above.
-        tarvo::RecordPendingCall(L"RedrawRoutePartBetween", c.piece);
+        tarvo::RecordPendingCall(kRedrawRoutePartBetweenStandIn, c.piece);
     }
     DuctCore_RestorePieceTexts(c.piece);
     DuctCore_ApplyPendingColor(c.piece);

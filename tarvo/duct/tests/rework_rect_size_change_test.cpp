@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
 #include "rework_piece_fixture.h"
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/leader_anno_fixture.h"

@@ -1,8 +1,10 @@
-// Calls into routines whose engines live in other parts of the suite (hidden lines, leader
-// annotations, the 3D view): until those engines are in this module, each such routine records
-// its call here, in order, so that the callers' sequence can be followed and checked. Main thread
-// only; one process-wide list.
+// The recorder stand-ins: a call into a routine whose engine is not in the suite yet records
+// itself here, in order, so that its callers' sequence can be followed and checked. Each routine
+// recorded is declared once where it stands (StandInDeclaration of kind Recorder), naming its
+// owner. Main thread only; one process-wide list.
 #pragma once
+
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/ids.h"
 
@@ -16,8 +18,8 @@ struct PendingCall {
     host::ObjectId id;     // the object it was called for (null when it takes none)
 };
 
-// Appends one call.
-void RecordPendingCall(std::wstring routine, host::ObjectId id);
+// Appends one call of the declared routine.
+void RecordPendingCall(const StandInDeclaration& routine, host::ObjectId id);
 // The calls recorded since the last clear, oldest first.
 const std::vector<PendingCall>& PendingCalls();
 // The ids recorded for one routine, in order.

@@ -1,7 +1,5 @@
 // The process-wide record of calls into routines whose engines are not in this module yet.
-#include "tarvo/app/pending_calls.h"
-
-#include <utility>
+#include "tarvo/standin/pending_calls.h"
 
 namespace tarvo {
 namespace {
@@ -15,9 +13,9 @@ std::vector<PendingCall>& CallList()
 
 }  // namespace
 
-void RecordPendingCall(std::wstring routine, host::ObjectId id)
+void RecordPendingCall(const StandInDeclaration& routine, host::ObjectId id)
 {
-    CallList().push_back({std::move(routine), id});
+    CallList().push_back({routine.Routine(), id});
 }
 
 const std::vector<PendingCall>& PendingCalls()

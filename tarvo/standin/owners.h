@@ -1,0 +1,85 @@
+// Who replaces a stand-in: the engines of the suite by name, and the work still to come by the
+// title it is filed under. Stand-in declarations name their owner with these, so one owner reads
+// the same everywhere and the listing counts it once.
+#pragma once
+
+#include <string_view>
+
+namespace tarvo::owner {
+
+// Engines of the main plug-in; each is declared loaded by the plug-in's load (DeclareOwnerLoaded).
+inline constexpr std::string_view kMainPlugInShell =
+    "Main plug-in start-up, command registration, reactors and UI shell";
+inline constexpr std::string_view kDialogBar =
+    "Main dialog bar, composite-drawing palette and drawing set-up";
+inline constexpr std::string_view kSharedRoutines =
+    "Main plug-in shared routines, project files and the KXF figure format";
+inline constexpr std::string_view kDuctConstruction = "Duct route construction and redraw";
+inline constexpr std::string_view kDuctCoreSymbols =
+    "Duct route core, symbols and library readers";
+inline constexpr std::string_view kDuctCoreDrag = "Duct route core, drag and fitting insertion";
+inline constexpr std::string_view kDuctCorePlan = "Duct route core, plan drawing and rebuild";
+inline constexpr std::string_view kDuctPalette = "Duct palette and duct commands";
+inline constexpr std::string_view kDuctFittings = "Duct fittings";
+
+// Engines of the suite not in it yet, by subsystem.
+inline constexpr std::string_view kPipeCommon =
+    "Pipe route common functions and pipe edit engine";
+inline constexpr std::string_view kEquipmentPlacement =
+    "Equipment placement palette and placement engine";
+inline constexpr std::string_view kEquipmentTools = "Equipment tools";
+inline constexpr std::string_view kParametricParts = "Parametric parts";
+inline constexpr std::string_view kAnnotationPlacement = "Annotation placement";
+inline constexpr std::string_view kAnnotationEditing = "Annotation editing";
+inline constexpr std::string_view kWiringRoutes = "Wiring routes";
+inline constexpr std::string_view kRackEngine = "Cable-rack route engine";
+inline constexpr std::string_view kRackPalettes = "Cable-rack, conduit and box-route palettes";
+inline constexpr std::string_view kFlexiblePalettes = "Flexible duct and flexible pipe palettes";
+inline constexpr std::string_view kRouteEditEngine =
+    "Route attribute pane, clipping and route-edit engine";
+inline constexpr std::string_view kRouteRework = "Route rework, route-edit dialogs and slopes";
+inline constexpr std::string_view kSections =
+    "Sections, break marks and hidden-line processing";
+inline constexpr std::string_view kAddInInterface =
+    "Add-in interface of the main plug-in and automatic routing";
+inline constexpr std::string_view kDesignManager =
+    "Design manager, history bar and small controls";
+inline constexpr std::string_view kVirtualGrid =
+    "Virtual grid control and parametric dimension dialogs";
+inline constexpr std::string_view kTakeOffReport = "Quantity take-off report";
+inline constexpr std::string_view kPipePalette =
+    "Pipe palette, pipe commands and parts preview pane";
+inline constexpr std::string_view k3DModelView = "3D model view of routes and equipment";
+
+// Work still to come, by the title it is filed under (up to its colon).
+inline constexpr std::string_view kPipeFoundations = "Pipe route foundations";
+inline constexpr std::string_view kPipePiecesRebuilt =
+    "Straight pipe pieces rebuilt along new lines with their size and height notes, route-mark "
+    "pieces stretched to length";
+inline constexpr std::string_view kPipePaletteWindow = "The pipe palette";
+inline constexpr std::string_view kPipeFittingLibrary = "Pipe fitting library";
+inline constexpr std::string_view kPipeFittingsWhileDrawing =
+    "Pipe fittings while drawing, their commit and join, and routes continued from picked parts";
+inline constexpr std::string_view kWiringPalette =
+    "The wiring palette, its support routines, wire specification texts and plural wiring notes";
+inline constexpr std::string_view kWiringDrawing = "Drawing a wiring route from the palette";
+inline constexpr std::string_view kWiringSpread =
+    "Wiring routes spread evenly along equipment sides, kept spread after host commands, with end "
+    "symbols and end marks";
+inline constexpr std::string_view kWiringRework = "Reworking drawn wiring";
+inline constexpr std::string_view kRackPaletteWindow = "The cable-rack palette and its commands";
+inline constexpr std::string_view kRackDrawing = "Drawing a cable-rack route";
+inline constexpr std::string_view kBoxRoutes = "Box routes of pits joined by sloped pipes";
+inline constexpr std::string_view kConduitRoutes = "Electrical conduit routes";
+inline constexpr std::string_view kRouteIdentity =
+    "Route pieces keep their notes, hidden-line gaps and identity when they are redrawn, rebuilt "
+    "or replaced";
+inline constexpr std::string_view kRouteEditDrag = "Dragging a route part";
+inline constexpr std::string_view kRouteEditAccept = "Accepting a route edit";
+inline constexpr std::string_view kRouteReworkMenu =
+    "Reworking a drawn route from the route-edit menu";
+inline constexpr std::string_view kHiddenLines = "Hidden lines and break marks for the user";
+inline constexpr std::string_view kPipeSections = "Pipe sections";
+inline constexpr std::string_view kFlexiblePipe = "Drawing a flexible pipe from its palette";
+
+}  // namespace tarvo::owner

@@ -1,0 +1,112 @@
+// The module's list of declared stand-ins and of the engines loaded.
+#include "tarvo/standin/stand_ins.h"
+
+#include <algorithm>
+
+namespace tarvo {
+namespace {
+
+// Filled during static initialisation, read afterwards: a function-local list, so that
+// declarations in any translation unit find it constructed.
+std::vector<const StandIn*>& Declared()
+{
+    static std::vector<const StandIn*> declared;
+    return declared;
+}
+
+std::vector<std::string>& LoadedOwners()
+{
+    static std::vector<std::string> owners;
+    return owners;
+}
+
+// The path below the source root: compile lines name sources by their path below it, but a
+// build may hand the compiler absolute paths too.
+std::string_view BelowSourceRoot(std::string_view file)
+{
+    for (const std::string_view top : {"tarvo/", "kxcomn/", "hostutil/", "host/"}) {
+        const std::size_t at = file.rfind(std::string(1, '/') + std::string(top));
+        if (file.substr(0, top.size()) == top)
+            return file;
+        if (at != std::string_view::npos)
+            return file.substr(at + 1);
+    }
+    return file;
+}
+
+std::wstring Widen(std::string_view text)
+{
+    // Names are ASCII identifiers and command names.
+    return std::wstring(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::string_view StandInKindName(StandInKind kind)
+{
+    switch (kind) {
+    case StandInKind::Recorder: return "recorder";
+    case StandInKind::Registry: return "registry";
+    case StandInKind::Command: return "command";
+    }
+    return "?";
+}
+
+StandInDeclaration::StandInDeclaration(StandInKind kind, std::string_view name,
+                                       std::string_view owner, bool (*filled)(),
+                                       std::source_location where)
+    : info_{kind, name, owner, BelowSourceRoot(where.file_name()), where.line(), filled},
+      routine_(Widen(name))
+{
+    Declared().push_back(&info_);
+}
+
+const std::vector<const StandIn*>& StandIns()
+{
+    return Declared();
+}
+
+void DeclareOwnerLoaded(std::string_view owner)
+{
+    if (!IsOwnerLoaded(owner))
+        LoadedOwners().emplace_back(owner);
+}
+
+bool IsOwnerLoaded(std::string_view owner)
+{
+    const auto& owners = LoadedOwners();
+    return std::find(owners.begin(), owners.end(), owner) != owners.end();
+}
+
+void ResetLoadedOwners()
+{
+    LoadedOwners().clear();
+}
+
+std::vector<std::string> StandInListing()
+{
+    std::vector<std::string> lines;
+    lines.reserve(Declared().size());
+    for (const StandIn* standIn : Declared()) {
+        std::string line;
+        line += StandInKindName(standIn->kind);
+        line += '\t';
+        line += standIn->name;
+        line += '\t';
+        line += standIn->file;
+        line += ':' + std::to_string(standIn->line);
+        line += '\t';
+        line += standIn->owner;
+        line += '\t';
+        line += IsOwnerLoaded(standIn->owner) ? "loaded" : "absent";
+        line += '\t';
+        if (standIn->kind == StandInKind::Registry)
+            line += standIn->filled && standIn->filled() ? "filled" : "empty";
+        else
+            line += '-';
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace tarvo
