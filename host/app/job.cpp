@@ -205,7 +205,7 @@ bool WriteStandIns(const HostCommandLine& line, const std::vector<ModuleHandle>&
             },
             &sink);
     }
-    if (WriteTextFile(*line.standIns, sink.text, TextEncoding::Utf8) != Status::Normal) {
+    if (WriteTextFile(*line.standIns, sink.text, TextEncoding::Utf8) != Status::Ok) {
         Complain(L"cannot write the stand-ins: " + PathToText(*line.standIns));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/block_audits.h"
+#include "tarvo/app/command_owners.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
@@ -48,6 +49,12 @@
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
 #include "host/editor/expressions.h"
+#include "host/base/text.h"
+
+#include <algorithm>
+#include <deque>
+#include <source_location>
+#include <string>
 
 namespace tarvo {
 namespace {
@@ -177,6 +184,28 @@ std::wstring NotAvailableLine(const wchar_t* globalName)
     return std::wstring(globalName) + L" is not available yet";
 }
 
+namespace {
+
+// Every command of the table without a handler of its own runs this one; the stand-in listing
+// names each such command with its owner (ListUnavailableCommands).
+std::function<void()> UnavailableCommand(const wchar_t* globalName)
+{
+    return [line = NotAvailableLine(globalName)] { host::Print(line); };
+}
+const std::source_location kUnavailableCommandAt = std::source_location::current();
+
+}  // namespace
+
+bool HasOwnHandler(const wchar_t* globalName)
+{
+    if (duct::DuctCommandHandler(globalName))
+        return true;
+    for (const OwnHandler& own : kOwnHandlers)
+        if (std::wstring_view(own.name) == globalName)
+            return true;
+    return false;
+}
+
 std::function<void()> HandlerOf(const wchar_t* globalName)
 {
     if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
@@ -184,7 +213,23 @@ std::function<void()> HandlerOf(const wchar_t* globalName)
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;
-    return [line = NotAvailableLine(globalName)] { host::Print(line); };
+    return UnavailableCommand(globalName);
+}
+
+void ListUnavailableCommands(std::vector<StandIn>& into)
+{
+    // The names stay alive for the listing's use: one copy per command, made once.
+    static std::deque<std::string> names;
+    for (const RegisteredCommand& command : RegisteredCommands()) {
+        if (HasOwnHandler(command.globalName.c_str()))
+            continue;
+        const std::string name = host::ToUtf8(command.globalName);
+        auto known = std::find(names.begin(), names.end(), name);
+        if (known == names.end())
+            known = names.insert(names.end(), name);
+        into.push_back(StandInAt(StandInKind::Command, *known, CommandOwner(command.globalName),
+                                 kUnavailableCommandAt));
+    }
 }
 
 void UpdateToolbarObjectProperties() {}

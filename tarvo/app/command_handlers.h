@@ -2,14 +2,21 @@
 // other command of the table prints until its handler is part of the plug-in.
 #pragma once
 
+#include "tarvo/standin/stand_ins.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvo {
 
 // The handler a command of the table runs: its own where the plug-in has one, else one that
 // prints NotAvailableLine.
 std::function<void()> HandlerOf(const wchar_t* globalName);
+// Whether the command has a handler of its own in the plug-in.
+bool HasOwnHandler(const wchar_t* globalName);
+// Appends a stand-in for every registered command without a handler of its own (a StandInSource).
+void ListUnavailableCommands(std::vector<StandIn>& into);
 // "KX_... is not available yet".
 std::wstring NotAvailableLine(const wchar_t* globalName);
 

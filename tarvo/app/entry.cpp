@@ -1,6 +1,7 @@
 // The plug-in's entry: the host's messages handed to the start-up steps in their order.
 #include "tarvo/app/entry.h"
 
+#include "tarvo/app/command_handlers.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/load_settings.h"
@@ -13,10 +14,13 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
+#include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
@@ -26,6 +30,22 @@
 #include "host/ui/dialogs.h"
 
 namespace tarvo {
+namespace {
+
+// The engines this module holds: a registry owned by one of them must be filled by the end of
+// the load, and the stand-in listing tells them from the work still to come.
+void DeclareLoadedEngines()
+{
+    for (const std::string_view engine :
+         {owner::kMainPlugInShell, owner::kDialogBar, owner::kSharedRoutines,
+          owner::kDuctConstruction, owner::kDuctCoreSymbols, owner::kDuctCoreDrag,
+          owner::kDuctCorePlan, owner::kDuctPalette, owner::kDuctFittings,
+          owner::kFlexibleDuctEngine})
+        DeclareOwnerLoaded(engine);
+    AddStandInSource(&ListUnavailableCommands);
+}
+
+}  // namespace
 
 void ShowRefusal(unsigned messageId, int systemError)
 {
@@ -64,14 +84,17 @@ host::EntryResult TarvoApp::OnInit(void* appId)
         FreeResourceModule();
         return host::EntryResult::Error;
     }
+    DeclareLoadedEngines();
     duct::InstallEngineFittingCalculator();
     duct::InstallEvenConnect();
     // The routines other modules reach through registries: the fittings' redraws and rebuilds,
-    // the single/double switch of one part and the plan counterpart refresh of linked drawings.
+    // the single/double switch of one part, the plan counterpart refresh of linked drawings and
+    // the view blocks of plan symbols made from section fittings.
     duct::InstallFittingKindRebuild();
     duct::InstallPartLineSwitch();
     duct::InstallFittingRedraw();
     duct::InstallPlaneCounterpartRefresh();
+    duct::InstallPlanSymbolViewBlock();
     // The main dialog bar's option dialog of the duct pages.
     duct::InstallDuctOptionDialog();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.

@@ -1,6 +1,8 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
 
+#include "tarvo/standin/stand_ins.h"
+
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/bar/bar_buttons.h"
@@ -149,6 +151,7 @@ void ResetProcessState()
     duct::InstallPlanSymbolViewBlock();
     duct::InstallDuctOptionDialog();
     duct::ResetEqualConnectChoice();
+    ResetLoadedOwners();
 }
 
 }  // namespace tarvo

@@ -21,6 +21,8 @@ inline constexpr std::string_view kDuctCoreDrag = "Duct route core, drag and fit
 inline constexpr std::string_view kDuctCorePlan = "Duct route core, plan drawing and rebuild";
 inline constexpr std::string_view kDuctPalette = "Duct palette and duct commands";
 inline constexpr std::string_view kDuctFittings = "Duct fittings";
+inline constexpr std::string_view kFlexibleDuctEngine =
+    "Flexible-duct route engine and shared duct-fitting blocks";
 
 // Engines of the suite not in it yet, by subsystem.
 inline constexpr std::string_view kPipeCommon =
@@ -57,6 +59,7 @@ inline constexpr std::string_view kPipePiecesRebuilt =
     "Straight pipe pieces rebuilt along new lines with their size and height notes, route-mark "
     "pieces stretched to length";
 inline constexpr std::string_view kPipePaletteWindow = "The pipe palette";
+inline constexpr std::string_view kPartsPreviewPane = "The parts preview pane";
 inline constexpr std::string_view kPipeFittingLibrary = "Pipe fitting library";
 inline constexpr std::string_view kPipeFittingsWhileDrawing =
     "Pipe fittings while drawing, their commit and join, and routes continued from picked parts";
@@ -81,5 +84,14 @@ inline constexpr std::string_view kRouteReworkMenu =
 inline constexpr std::string_view kHiddenLines = "Hidden lines and break marks for the user";
 inline constexpr std::string_view kPipeSections = "Pipe sections";
 inline constexpr std::string_view kFlexiblePipe = "Drawing a flexible pipe from its palette";
+inline constexpr std::string_view kPlacedPartsCut =
+    "Placed parts cut into routes, replace equipment, land on section drawings in step with their "
+    "plans, and the last placement taken back with U";
+inline constexpr std::string_view kRoutePicking =
+    "Picking route parts, the height pick with its hooks, connected-part searches and the route "
+    "edit's end checks";
+inline constexpr std::string_view kDuctJobsMended = "Duct jobs give the right result";
+inline constexpr std::string_view kParametricDispatcher = "Parametric parts drawn from their dimensions";
+inline constexpr std::string_view kRackPieceEngine = "Cable-rack engine";
 
 }  // namespace tarvo::owner

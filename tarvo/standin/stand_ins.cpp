@@ -14,6 +14,12 @@ std::vector<const StandIn*>& Declared()
     return declared;
 }
 
+std::vector<StandInSource>& Sources()
+{
+    static std::vector<StandInSource> sources;
+    return sources;
+}
+
 std::vector<std::string>& LoadedOwners()
 {
     static std::vector<std::string> owners;
@@ -52,6 +58,12 @@ std::string_view StandInKindName(StandInKind kind)
     return "?";
 }
 
+StandIn StandInAt(StandInKind kind, std::string_view name, std::string_view owner,
+                  std::source_location where)
+{
+    return {kind, name, owner, BelowSourceRoot(where.file_name()), where.line(), nullptr};
+}
+
 StandInDeclaration::StandInDeclaration(StandInKind kind, std::string_view name,
                                        std::string_view owner, bool (*filled)(),
                                        std::source_location where)
@@ -64,6 +76,13 @@ StandInDeclaration::StandInDeclaration(StandInKind kind, std::string_view name,
 const std::vector<const StandIn*>& StandIns()
 {
     return Declared();
+}
+
+void AddStandInSource(StandInSource source)
+{
+    auto& sources = Sources();
+    if (source != nullptr && std::find(sources.begin(), sources.end(), source) == sources.end())
+        sources.push_back(source);
 }
 
 void DeclareOwnerLoaded(std::string_view owner)
@@ -85,9 +104,15 @@ void ResetLoadedOwners()
 
 std::vector<std::string> StandInListing()
 {
+    std::vector<StandIn> found;
+    for (const StandIn* standIn : Declared())
+        found.push_back(*standIn);
+    for (const StandInSource source : Sources())
+        source(found);
     std::vector<std::string> lines;
-    lines.reserve(Declared().size());
-    for (const StandIn* standIn : Declared()) {
+    lines.reserve(found.size());
+    for (const StandIn& each : found) {
+        const StandIn* standIn = &each;
         std::string line;
         line += StandInKindName(standIn->kind);
         line += '\t';

@@ -31,6 +31,10 @@ struct StandIn {
     bool (*filled)() = nullptr;  // registries: whether a routine is registered now
 };
 
+// A stand-in that stands where `where` says (its file below the source root), for the sources.
+StandIn StandInAt(StandInKind kind, std::string_view name, std::string_view owner,
+                  std::source_location where = std::source_location::current());
+
 // One stand-in, declared at namespace scope beside the code that stands in.
 class StandInDeclaration {
 public:
@@ -51,6 +55,12 @@ private:
 
 // Every stand-in declared in this module, in declaration order within each source file.
 const std::vector<const StandIn*>& StandIns();
+
+// Stand-ins known only once the module runs (the commands registered without a handler): a
+// source appends them, their texts kept alive by the source. Sources are listed after the
+// declarations, in the order added; adding one twice adds it once.
+using StandInSource = void (*)(std::vector<StandIn>& into);
+void AddStandInSource(StandInSource source);
 
 // An engine of the suite announces at load that it is here; a registry whose owner is loaded must
 // be filled by then. Cleared by the process reset of the module that loads the engines.

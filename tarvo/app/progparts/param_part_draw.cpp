@@ -2,6 +2,9 @@
 // is linked.
 #include "tarvo/app/progparts/param_part_draw.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 namespace tarvo::progparts {
 namespace {
 
@@ -32,3 +35,12 @@ int ParamPart_DrawByCode(const wchar_t* partCode, host::ObjectId blockDefinition
     const tarvo::progparts::ParamPartDrawer drawer = tarvo::progparts::InstalledDrawer();
     return drawer != nullptr ? drawer(partCode, blockDefinition, values, scale, view) : -1;
 }
+
+namespace {
+
+// The registry entries of this file: each answers failure until its engine registers.
+const tarvo::StandInDeclaration kParamPartDrawerRegistry{
+    tarvo::StandInKind::Registry, "ParamPart_DrawByCode", tarvo::owner::kParametricDispatcher,
+    [] { return tarvo::progparts::InstalledDrawer() != nullptr; }};
+
+}  // namespace

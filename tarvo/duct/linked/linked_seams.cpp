@@ -1,6 +1,9 @@
 // The registered routines the linked-drawing code hands work to.
 #include "tarvo/duct/linked/linked_seams.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "tarvo/duct/preview/route_end_stands.h"
 
 namespace {
@@ -89,3 +92,21 @@ void ResetLinkedDrawingSeams()
 }
 
 }  // namespace tarvo::duct
+
+namespace {
+
+// The registry entries of this file: each answers failure until its engine registers.
+const tarvo::StandInDeclaration kViewBlockRegistry{
+    tarvo::StandInKind::Registry, "MakeViewBlock", tarvo::owner::kDuctCorePlan,
+    [] { return Registered().viewBlock != nullptr; }};
+const tarvo::StandInDeclaration kSectionFromPlanRegistry{
+    tarvo::StandInKind::Registry, "MakeDuctSectionFromPlan", tarvo::owner::kSections,
+    [] { return Registered().sectionFromPlan != nullptr; }};
+const tarvo::StandInDeclaration kSectionPieceReplaceRegistry{
+    tarvo::StandInKind::Registry, "ReplacePieceInSection", tarvo::owner::kSections,
+    [] { return Registered().pieceReplace != nullptr; }};
+const tarvo::StandInDeclaration kPlaneRefreshRegistry{
+    tarvo::StandInKind::Registry, "RefreshPlaneCounterpart", tarvo::owner::kDuctCorePlan,
+    [] { return Registered().planeRefresh != nullptr; }};
+
+}  // namespace

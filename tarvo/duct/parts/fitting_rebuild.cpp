@@ -1,6 +1,9 @@
 // The fitting-rebuild registry and the generator state.
 #include "tarvo/duct/parts/fitting_rebuild.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "tarvo/duct/parts/para_strings.h"
 
 namespace tarvo::duct {
@@ -111,3 +114,15 @@ int DuctParts_RedrawLibraryPart(host::ObjectId part, const std::wstring& nameAtt
     const auto function = tarvo::duct::FittingRebuildersOf(FittingFamily::Duct).libraryRedraw;
     return function != nullptr ? function(part, nameAttribute, scale) : -1;
 }
+
+namespace {
+
+// The registry entries of this file: each answers failure until its engine registers.
+const tarvo::StandInDeclaration kDuctFittingRebuildRegistry{
+    tarvo::StandInKind::Registry, "DuctParts_RedrawFitting", tarvo::owner::kDuctFittings,
+    [] { return tarvo::duct::State().duct.redraw != nullptr; }};
+const tarvo::StandInDeclaration kFlexibleFittingRebuildRegistry{
+    tarvo::StandInKind::Registry, "KDuctParts_RedrawFitting", tarvo::owner::kFlexibleDuctEngine,
+    [] { return tarvo::duct::State().flexibleDuct.redraw != nullptr; }};
+
+}  // namespace

@@ -1,6 +1,9 @@
 // The registry of the flexible-duct twins of the duct piece makers.
 #include "tarvo/duct/piece/flexible_twins.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "tarvo/flexduct/flex_duct_part.h"
 
 namespace tarvo::duct {
@@ -77,3 +80,12 @@ int HandToReplaceRouteMarkBlockTwin(host::ObjectId piece, host::Line* axis,
 }
 
 }  // namespace tarvo::duct
+
+namespace {
+
+// The registry entries of this file: each answers failure until its engine registers.
+const tarvo::StandInDeclaration kFlexibleTwinsRegistry{
+    tarvo::StandInKind::Registry, "KDuctCore_RebuildPieceAlongLine", tarvo::owner::kFlexibleDuctEngine,
+    [] { return tarvo::duct::RegisteredTwins().rebuildPieceAlongLine != nullptr; }};
+
+}  // namespace

@@ -1,6 +1,9 @@
 // The registered routines of the even-connection engine and the route opening.
 #include "tarvo/duct/piece/route_engine_handovers.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 namespace {
 
 struct Handovers {
@@ -48,3 +51,15 @@ int SplitRouteAroundPart(host::ObjectId piece, host::ObjectId part, host::Object
     const auto routine = RegisteredHandovers().splitRoute;
     return routine != nullptr ? routine(piece, part, ids, record, mode, flag, visibleSize) : -1;
 }
+
+namespace {
+
+// The registry entries of this file: each answers failure until its engine registers.
+const tarvo::StandInDeclaration kEvenConnectRegistry{
+    tarvo::StandInKind::Registry, "DuctCore_EvenConnect", tarvo::owner::kDuctCoreDrag,
+    [] { return RegisteredHandovers().evenConnect != nullptr; }};
+const tarvo::StandInDeclaration kSplitRouteRegistry{
+    tarvo::StandInKind::Registry, "SplitRouteAroundPart", tarvo::owner::kPlacedPartsCut,
+    [] { return RegisteredHandovers().splitRoute != nullptr; }};
+
+}  // namespace
