@@ -36,12 +36,17 @@ namespace {
 using host::Point3d;
 using host::test::ExpectPointNear;
 
+// The test makers record their calls under their own names, as the route builders do.
+constexpr std::string_view kTestMakers = "the drag and commit piece tests";
+const StandInDeclaration kLineBlockMaker{StandInKind::Recorder, "LineBlockMaker", kTestMakers};
+const StandInDeclaration kEmptyHandedMaker{StandInKind::Recorder, "EmptyHandedMaker", kTestMakers};
+
 // The piece maker of these tests: records its call as the route builders do, then makes a plain
 // route-line block along the line.
 int LineBlockMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d b,
                    host::ObjectId* id, double* length)
 {
-    pipe::RecordRouteBuilderCall({L"LineBlockMaker", oldLine, line->Start(), line->End(), a, b});
+    pipe::RecordRouteBuilderCall(kLineBlockMaker, {{}, oldLine, line->Start(), line->End(), a, b});
     return RuleComn_rootBlock(line, a, b, id, length);
 }
 
@@ -49,7 +54,8 @@ int LineBlockMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d 
 int EmptyHandedMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d b,
                      host::ObjectId*, double*)
 {
-    pipe::RecordRouteBuilderCall({L"EmptyHandedMaker", oldLine, line->Start(), line->End(), a, b});
+    pipe::RecordRouteBuilderCall(kEmptyHandedMaker,
+                                 {{}, oldLine, line->Start(), line->End(), a, b});
     return 0;
 }
 
