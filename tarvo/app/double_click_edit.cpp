@@ -25,6 +25,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/text_edits.h"
 #include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/pipe_drawing.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -58,8 +59,6 @@ const tarvo::StandInDeclaration kInitAddinViewsStandIn{
     tarvo::StandInKind::Recorder, "InitAddinViews", tarvo::owner::kAddInInterface};
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
-const tarvo::StandInDeclaration kShowPipeViewOnceStandIn{
-    tarvo::StandInKind::Recorder, "ShowPipeViewOnce", tarvo::owner::kPipePaletteWindow};
 const tarvo::StandInDeclaration kDuctViewEnsureDuctPaletteStandIn{
     tarvo::StandInKind::Recorder, "DuctView_EnsureDuctPalette", tarvo::owner::kDuctPalette};
 const tarvo::StandInDeclaration kDuctViewGetBusDuctPaletteStandIn{
@@ -231,7 +230,7 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
                 value = Attribute(clicked, L"SPPX");
             const std::wstring first = value.substr(0, value.find(L','));
             if (first == L"P") {
-                OpenPalette(kShowPipeViewOnceStandIn, object);
+                (void)ShowPipeViewOnce();
                 return L"KX_ROOT_PIPE";
             }
             if (first == L"D") {
@@ -249,8 +248,10 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
                 command = L"KX_ROOT_DENRO";
             else if (pipeKind == L"4")
                 command = L"KX_ROOT_WPIPE";
-            OpenPalette(pipeKind == L"3" ? kShowDenroViewOnceStandIn : kShowPipeViewOnceStandIn,
-                        object);
+            if (pipeKind == L"3")
+                OpenPalette(kShowDenroViewOnceStandIn, object);
+            else
+                (void)ShowPipeViewOnce();
             if (Attribute(clicked, L"$PP2") == L"1")
                 command = L"KX_ROOT_PLANT";
             return command;

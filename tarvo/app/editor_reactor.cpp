@@ -15,14 +15,13 @@
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/part_block_repairs.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/regroup_copies.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_piece_repairs.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/app/shell/addin_hooks.h"
@@ -50,13 +49,9 @@
 #include <cstdio>
 
 namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kKxceComnDraw3DListStandIn{
-    tarvo::StandInKind::Recorder, "KxceComn_Draw3DList", tarvo::owner::kSharedRoutines};
 
-}  // namespace
-
-namespace {
+// The 3D view's change kind for an object whose old model is replaced.
+constexpr int kChangedIn3D = 2;
 
 std::wstring WithoutDashes(std::wstring_view name)
 {
@@ -493,10 +488,9 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
             (void)meter.SetPosition(static_cast<int>(i + 1));
         }
         (void)meter.Restore();
-        // The 3D view takes the changed blocks from its own engine.
-        for (const host::ObjectId id : copiedBlocks)
-            tarvo::RecordPendingCall(kKxceComnDraw3DListStandIn, id);
-        copiedBlocks.clear();
+        // The copies now show blocks of their own: the 3D view replaces their models. The list
+        // comes back empty.
+        KxceComn_Draw3DList(copiedBlocks, kChangedIn3D, 1);
     }
 
     if (Is(globalName, L"ERASE"))

@@ -1,8 +1,7 @@
-// Recorded calls of the group redraws.
+// The recorded call of the marked pipe route-mark rebuild.
 #include "tarvo/app/route_redraw_calls.h"
 
 #include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/pipe/pipe_replace.h"
 
 namespace {
@@ -11,19 +10,6 @@ const tarvo::StandInDeclaration kPipeComnRootReplaceBlockSMStandIn{
     tarvo::StandInKind::Recorder, "PipeComn_rootReplaceBlockSM", tarvo::owner::kPipePiecesRebuilt};
 
 }  // namespace
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kChgeComnRootSingleStandIn{
-    tarvo::StandInKind::Recorder, "ChgeComn_RootSingle", tarvo::owner::kDuctFittings};
-
-}  // namespace
-
-void ChgeComn_RootSingle(const host::ObjectIdList& members)
-{
-    for (const host::ObjectId id : members)
-        tarvo::RecordPendingCall(kChgeComnRootSingleStandIn, id);
-}
 
 int PipeComn_rootReplaceBlockSM(host::ObjectId piece, const host::Point3d& start,
                                 const host::Point3d& end, const host::Point3d& length1,

@@ -16,15 +16,19 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
+#include "tarvo/app/command_handlers.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_redraw_calls.h"
+#include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -339,6 +343,62 @@ void QueueChangeScale2()
     (void)ApiComn_sendCommand(kChangeScale2Command, true, false, true);
 }
 
+// The route-edit engine's KX_REJOB1 re-joins a piece to its rescaled part; until it is in the
+// suite the scale step leaves the pieces where they are and says so.
+const StandInDeclaration kRouteEditRejoin{StandInKind::Command, "KX_SCALE_STEP",
+                                          owner::kRouteEditEngine};
+
+// The pieces connected to the equipment through its groups, and those connected to them through
+// their own groups, each once.
+host::ObjectIdList PiecesAroundEquipment(host::ObjectId equipment)
+{
+    host::ObjectIdList around;
+    host::ObjectIdList groups;
+    if (!KxceComn_GetObjectGroups(equipment, groups, false))
+        return around;
+    for (const host::ObjectId group : groups) {
+        host::ObjectIdList near;
+        int count = 0;
+        (void)RootComn_GetConnectBlock3(group, equipment, near, &count, 0, 0);
+        for (const host::ObjectId n : near) {
+            if (!Contains(around, n))
+                around.push_back(n);
+            const host::ObjectId nGroup = RootComn_GetRootGroups2(n, 0);
+            host::ObjectIdList further;
+            if (!nGroup.IsNull() &&
+                RootComn_GetConnectBlock3(nGroup, n, further, &count, 0, 0) == 0)
+                for (const host::ObjectId f : further)
+                    if (!Contains(around, f))
+                        around.push_back(f);
+        }
+    }
+    return around;
+}
+
+// Hands the re-join of the record's last piece to KX_REJOB1, with the block the piece connects to
+// as edit target and the part's target position as its point.
+void RejoinWithRouteEditor(const StConnect& record, host::ObjectId block,
+                           const host::Point3d& placed)
+{
+    if (PipeComn_PgetPartsType(block) == 0) {
+        // The far side of the piece ends at other equipment: the pieces around it are taken
+        // away for the re-join and brought back when it starts to drag.
+        StConnect& first = ScaleStepQueue().front();
+        for (const host::ObjectId id : PiecesAroundEquipment(block)) {
+            if (id == block || Contains(record.pieces, id))
+                continue;
+            EraseForScaleStep(id);
+            first.restoreList.push_back(id);
+        }
+        if (!first.restoreList.empty())
+            CDrag::notifyFunc(&ScaleStepRejobStart, nullptr, nullptr, nullptr);
+    }
+    BeginScaleStepWatch();
+    ScaleStepEditTarget() = {block, placed};
+    (void)ApiComn_sendCommand(L"KX_REJOB1", false, false, true);
+    (void)ApiComn_sendCommand(PointText(record.target).c_str(), false, true, false);
+}
+
 }  // namespace
 
 std::vector<StConnect>& ScaleStepQueue()
@@ -478,8 +538,9 @@ void ScaleChangeCommand()
         int routeKind = 0, second = 0;
         if (KxceComn_GetRouteKind(members.front(), routeKind, second) != 0)
             continue;
+        // Members that are double-line now stay double-line.
         if (routeKind == 1)
-            ChgeComn_RootSingle(members);
+            ChgeComn_RootSingle(members, 0, nullptr, true);
         else if (routeKind == 2)
             ChgeComn_SwitchToSingle(members, 1.0, kSwitchWholeGroup);
         if (scaleChangeRunning == 1)
@@ -552,45 +613,13 @@ void ScaleStepCommand()
         (void)RootComn_GetConnectBlock4(candidates, piece, blocks, 0, 0);
         if (blocks.empty()) {
             ScaleStepRejobEnded();
+        } else if (!IsOwnerLoaded(kRouteEditRejoin.Info().owner)) {
+            // Nothing would re-join the piece or bring back what a re-join takes away: the
+            // pieces stay as they are drawn and the queue moves on.
+            host::Print(NotAvailableLine(L"KX_SCALE_STEP"));
+            ScaleStepRejobEnded();
         } else {
-            const host::ObjectId block = blocks.front();
-            if (PipeComn_PgetPartsType(block) == 0) {
-                // The far side of the piece ends at other equipment: the pieces around it are
-                // taken away for the re-join and brought back when it starts to drag.
-                host::ObjectIdList around;
-                host::ObjectIdList groups;
-                if (KxceComn_GetObjectGroups(block, groups, false)) {
-                    for (const host::ObjectId group : groups) {
-                        host::ObjectIdList near;
-                        int count = 0;
-                        (void)RootComn_GetConnectBlock3(group, block, near, &count, 0, 0);
-                        for (const host::ObjectId n : near) {
-                            if (!Contains(around, n))
-                                around.push_back(n);
-                            const host::ObjectId nGroup = RootComn_GetRootGroups2(n, 0);
-                            host::ObjectIdList further;
-                            if (!nGroup.IsNull() &&
-                                RootComn_GetConnectBlock3(nGroup, n, further, &count, 0, 0) == 0)
-                                for (const host::ObjectId f : further)
-                                    if (!Contains(around, f))
-                                        around.push_back(f);
-                        }
-                    }
-                }
-                StConnect& first = queue.front();
-                for (const host::ObjectId id : around) {
-                    if (id == block || Contains(record.pieces, id))
-                        continue;
-                    EraseForScaleStep(id);
-                    first.restoreList.push_back(id);
-                }
-                if (!first.restoreList.empty())
-                    CDrag::notifyFunc(&ScaleStepRejobStart, nullptr, nullptr, nullptr);
-            }
-            BeginScaleStepWatch();
-            ScaleStepEditTarget() = {block, placed};
-            (void)ApiComn_sendCommand(L"KX_REJOB1", false, false, true);
-            (void)ApiComn_sendCommand(PointText(record.target).c_str(), false, true, false);
+            RejoinWithRouteEditor(record, blocks.front(), placed);
         }
     }
     (void)ApiComn_sendCommand(L"KX_SCALE_STEP", false, true, false);

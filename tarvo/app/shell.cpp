@@ -180,8 +180,15 @@ void ShutDownShell()
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
     shell.attributeParameterRows.clear();
-    if (shell.dimensionDoubleClick)
+    if (shell.dimensionDoubleClick &&
+        host::DoubleClickHandlerOf(host::Dimension::Type()) == shell.dimensionDoubleClick) {
+        // Dimensions go back to the handler they had before: their own is put back, one they
+        // shared with a parent class they share again.
+        const auto previous = shell.dimensionDoubleClick->previousDimensionEdit;
         host::RemoveDoubleClickHandler(host::Dimension::Type());
+        if (previous && host::DoubleClickHandlerOf(host::Dimension::Type()) != previous)
+            (void)host::AddDoubleClickHandler(host::Dimension::Type(), previous);
+    }
     shell.dimensionDoubleClick.reset();
     shell.filterDoubleClick.reset();
     shell.entityReactor.reset();

@@ -12,6 +12,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -52,6 +53,7 @@ protected:
         host::SetHeldModifiers({});
         CDrag::InitObjID({}, {}, 0);
         ClearPendingCalls();
+        DestroyAllPalettes();
         RouteDrawingTest::TearDown();
     }
 
@@ -87,6 +89,9 @@ protected:
     }
 };
 
+// The palette the dispatch opens itself rather than asks for.
+constexpr wchar_t kPipePalette[] = L"pipe palette";
+
 TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
 {
     struct Case {
@@ -94,7 +99,8 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         const wchar_t* link;
         std::vector<std::pair<std::wstring, std::wstring>> attributes;
         double clickDx;          // the click, from the insertion point along x
-        const wchar_t* palette;  // routine asked to open a palette; null: none
+        // the routine asked to open a palette, or the pipe palette opened; null: none
+        const wchar_t* palette;
         const wchar_t* command;  // null: nothing is sent
     };
     const Case cases[] = {
@@ -111,7 +117,7 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          L"0|duct|0|",
          {{L"S501", L"A1"}, {L"SPP1", L"P,25"}, {L"SPP2", L"D,300"}},
          -9,
-         L"ShowPipeViewOnce",
+         kPipePalette,
          L"KX_ROOT_PIPE"},
         {L"KK-DUCT",
          L"0|duct|0|",
@@ -125,15 +131,15 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          9,
          L"DuctView_EnsureDuctPalette",
          L"KX_ROOT_DUCT"},
-        {L"RT-PIPE", L"1|pipe|0|", {{L"S501", L"P1"}}, 10, L"ShowPipeViewOnce", L"KX_ROOT_PIPE"},
-        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"2"}}, 10, L"ShowPipeViewOnce", L"KX_ROOT_KPIPE"},
+        {L"RT-PIPE", L"1|pipe|0|", {{L"S501", L"P1"}}, 10, kPipePalette, L"KX_ROOT_PIPE"},
+        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"2"}}, 10, kPipePalette, L"KX_ROOT_KPIPE"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"3"}}, 10, L"ShowDenroViewOnce", L"KX_ROOT_DENRO"},
-        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"4"}}, 10, L"ShowPipeViewOnce", L"KX_ROOT_WPIPE"},
+        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"4"}}, 10, kPipePalette, L"KX_ROOT_WPIPE"},
         {L"RT-PIPE",
          L"1|pipe|0|",
          {{L"$P02", L"2"}, {L"$PP2", L"1"}},
          10,
-         L"ShowPipeViewOnce",
+         kPipePalette,
          L"KX_ROOT_PLANT"},
         {L"RT-DUCT",
          L"2|duct|0|",
@@ -160,6 +166,7 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         const host::ObjectId part = Part(c.name, {0, y, 0}, c.link, c.attributes);
         doc->PendingStrings().clear();
         ClearPendingCalls();
+        DestroyAllPalettes();
         CDrag::InitObjID({}, {}, 0);
         // The click comes with a height: the working point lies on the plane z = 0.
         Click(edit, part, {c.clickDx, y, 0});
@@ -178,7 +185,9 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         EXPECT_EQ(dragObject, part);
         EXPECT_DOUBLE_EQ(dragPoint.x, c.clickDx);
         EXPECT_DOUBLE_EQ(dragPoint.y, y);
-        if (c.palette != nullptr) {
+        const bool pipePalette = c.palette == kPipePalette;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
+        if (c.palette != nullptr && !pipePalette) {
             EXPECT_EQ(PendingCallIds(c.palette), host::ObjectIdList{part});
         }
         EXPECT_EQ(DoubleClicks().lastObject, part);

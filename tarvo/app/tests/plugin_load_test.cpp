@@ -4,7 +4,14 @@
 
 #include "tools/testing/hostcad_run.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/dimension.h"
+#include "host/db/entities/dimension_kinds.h"
+#include "host/db/open.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/double_click.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/plugin.h"
 
@@ -265,6 +272,46 @@ TEST_F(InProcessLoadTest, UnloadingLeavesNoCommandOrMenuAndASecondLoadFallsBack)
     ASSERT_FALSE(second);
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
     EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text, L"環境設定を確認してください");
+}
+
+// A dimension double-click handler of another module, there before the plug-in loads.
+class EarlierDimensionEdit : public host::DoubleClickHandler {
+public:
+    void StartEdit(host::Entity&, const host::Point3d&) override { ++edits; }
+    void FinishEdit() override {}
+    int edits = 0;
+};
+
+TEST_F(InProcessLoadTest, UnloadingGivesDimensionsBackTheirEarlierDoubleClickHandler)
+{
+    UseSettingsText("", "自動ｺﾏﾝﾄﾞ=ON\n");
+    HandOver();
+    auto earlier = std::make_shared<EarlierDimensionEdit>();
+    (void)host::AddDoubleClickHandler(host::Dimension::Type(), earlier);
+    // Dimensions are left without a handler for the tests after this one, however it ends.
+    struct RemoveAtEnd {
+        ~RemoveAtEnd() { host::RemoveDoubleClickHandler(host::Dimension::Type()); }
+    } removeAtEnd;
+    ASSERT_TRUE(host::LoadPlugIn(KX_TARVO_MODULE_PATH));
+    // The drawing set-up puts the plug-in's handler in front of the earlier one.
+    ASSERT_EQ(host::RunCommand(L"KX_MAIN_AWAKU"), host::Status::Ok);
+    const auto loaded = host::DoubleClickHandlerOf(host::Dimension::Type());
+    ASSERT_TRUE(loaded);
+    EXPECT_NE(loaded, earlier);
+
+    ASSERT_EQ(host::UnloadPlugIn(L"Tarvo.arx"), host::Status::Ok);
+    EXPECT_EQ(host::DoubleClickHandlerOf(host::Dimension::Type()), earlier);
+    // A double click on a dimension reaches it again.
+    host::ObjectId dimension;
+    {
+        host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        dimension = *space->AppendEntity(std::make_unique<host::Angular3PointDimension>(
+            host::Point3d(0, 0, 0), host::Point3d(10, 0, 0), host::Point3d(0, 10, 0),
+            host::Point3d(7, 7, 0)));
+    }
+    EXPECT_EQ(host::InvokeDoubleClick(dimension, {5, 5, 0}), host::Status::Ok);
+    EXPECT_EQ(earlier->edits, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The drawing-scale change as a user starts it: hostcad with the plug-in and the wire-count add-in
-// opens the 1:100 plan of data/scale (its pieces of equipment unconnected), a script makes
-// "KX 1:50" the current annotation scale, and the saved drawing is described and audited by an
-// independent reader (describe_scale_plan.py, ezdxf).
+// opens a 1:100 plan of data/scale (its pieces of equipment unconnected, or the plan with its
+// pipes), a script makes "KX 1:50" the current annotation scale, and the saved drawing is
+// described and audited by an independent reader (describe_scale_plan.py, ezdxf).
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -25,11 +25,12 @@ protected:
         WriteBytes(SystemDir() / "KxConfig.ini",
                    ReadBytes(SystemDir() / "KxConfig.ini") + "\n" +
                        ReadBytes(TestData() / "scale" / "KxConfig.ini"));
-        fs::copy_file(TestData() / "scale" / "scale_units.dxf", Root() / "in.dxf");
     }
 
-    host::test::HostcadRun Run(const std::string& script)
+    host::test::HostcadRun Run(const std::string& script, const char* plan = "scale_units.dxf")
     {
+        fs::copy_file(TestData() / "scale" / plan, Root() / "in.dxf",
+                      fs::copy_options::overwrite_existing);
         WriteBytes(Root() / "job.scr", script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         fs::create_directories(Root() / "out");
@@ -78,6 +79,41 @@ TEST_F(ScaleChangeScriptTest, CurrentAnnotationScaleChangesTheDrawingScale)
         "annoscale KX 1:100 1 96",  // from KxConfig.ini
         "annoscale KX 1:50 1 50",
         "current KX 1:50",
+        "audit ok",
+    };
+    for (const std::string& fact : expected)
+        EXPECT_TRUE(facts.count(fact)) << fact;
+}
+
+TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndThePiecesAtTheEquipmentStay)
+{
+    const auto run = Run("SETVAR\nCANNOSCALE\n\"KX 1:50\"\n", "scale_plan.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("KXWT_CHANGESCALE2"), std::string::npos) << run.out;
+    // One step per connection of the equipment, none handed to a route editor.
+    int notAvailable = 0;
+    for (std::size_t at = run.out.find("KX_SCALE_STEP is not available yet");
+         at != std::string::npos; at = run.out.find("KX_SCALE_STEP is not available yet", at + 1))
+        ++notAvailable;
+    EXPECT_EQ(notAvailable, 3) << run.out;
+    EXPECT_EQ(run.out.find("KX_REJOB1"), std::string::npos) << run.out;
+
+    const auto facts = Describe(Root() / "out" / "after.dxf");
+    const std::string expected[] = {
+        // the pipe runs of their own, redrawn single-line: one line each instead of two
+        "lines RT-003 1",
+        "lines RT-004 1",
+        "lines RT-005 1",
+        // a double-line route mark stays double-line
+        "lines RTM-003 2",
+        // the pieces at the equipment are still there, as drawn (no route editor re-joins them)
+        "part RT-001 scale 1 1 1 at 1080 270",
+        "part RT-002 scale 1 1 1 at -1500 270",
+        "lines RT-001 2",
+        "lines RT-002 2",
+        // the equipment ends visible at its new scale
+        "part KK-FCU-1 scale 40 40 40 at 300 0",
+        "part KK-FCU-2 scale 0.5 0.5 0.5 at 3000 0",
         "audit ok",
     };
     for (const std::string& fact : expected)

@@ -1,7 +1,8 @@
 // The drawing-scale change on the small plan of data/scale (drawn at 1:100, changed to 1:50):
 // symbols redrawn from the library files, the SSCL rule, WALL placement, plain one-point blocks,
 // the re-join chain with its undo group and progress meter, the unchanged-scale case and an Esc
-// during a re-join. KX_REJOB1 is a stand-in that takes the point the chain sends it.
+// during a re-join. KX_REJOB1 is a stand-in that takes the point the chain sends it, in the place
+// of the route-edit engine.
 #include "tarvo/app/scale_change.h"
 
 #include "hostutil/commands.h"
@@ -9,7 +10,9 @@
 #include "leader_anno_fixture.h"
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
+#include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/standin/stand_ins.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/pipe/pipe_replace.h"
@@ -99,6 +102,8 @@ protected:
         ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"KX_REJOB1", host::CommandFlags::Modal,
                             &RejoinStandIn),
                   host::Status::Ok);
+        // The stand-in above takes the route-edit engine's place for the re-joins.
+        DeclareOwnerLoaded(owner::kRouteEditEngine);
         auto wireMark = host::LoadPlugIn(KX_WIREMARK_MODULE_PATH);
         ASSERT_TRUE(wireMark) << host::ToUtf8(wireMark.error().message);
         g_rejoins = &m_rejoins;
@@ -125,6 +130,7 @@ protected:
     {
         g_rejoins = nullptr;
         g_cancelRejoin = false;
+        ResetLoadedOwners();
         (void)host::CommandStack::Get().RemoveGroup(kGroup);
         host::DocumentManager::Get().CloseAll();
         (void)host::UnloadPlugIn(L"WireMark.arx");
@@ -350,11 +356,20 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
         ResetScaleChange();
         ScaleChangeCommand();
 
-        // The pipe runs of their own are redrawn as pipe groups; the equipment's group starts
-        // with equipment, which no route engine redraws.
-        EXPECT_EQ(PendingCallIds(L"ChgeComn_RootSingle"),
-                  (host::ObjectIdList{Part(L"RT-003"), Part(L"RT-004"), Part(L"RTM-003"),
-                                      Part(L"RT-005")}));
+        // The pipe runs of their own are redrawn single-line as pipe groups: each piece becomes
+        // its one line (the centre line and the pipe-layer line it had are gone). The route mark
+        // RTM-003 is double-line and stays so; the equipment's group starts with equipment,
+        // whose pieces no route engine redraws.
+        for (const wchar_t* pipe : {L"RT-003", L"RT-004", L"RT-005"}) {
+            SCOPED_TRACE(host::ToUtf8(pipe));
+            const std::vector<std::wstring> lines = LineLayersOf(Part(pipe));
+            EXPECT_EQ(lines.size(), 1u);
+            if (lines.size() == 1u) {
+                EXPECT_NE(lines.front(), L"_KX_中心線");
+            }
+        }
+        for (const wchar_t* kept : {L"RTM-003", L"RT-001"})
+            EXPECT_EQ(LineLayersOf(Part(kept)).size(), 2u) << host::ToUtf8(kept);
         // The duct group is switched to single-line as a whole: each piece is redrawn as its one
         // axis line (the centre line and the pipe-layer line it had are gone).
         for (const wchar_t* duct : {L"RT-D01", L"RT-D02"}) {
@@ -446,6 +461,27 @@ TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)
     ExpectPlacements({{L"KK-FCU-1", {90, 90, 90}, {0, 0, 0}}}, m_parts);
     EXPECT_FALSE(IsErased(Part(L"RT-001")));
     EXPECT_FALSE(IsErased(Part(L"RT-002")));
+}
+
+TEST_F(ScaleChangeTest, WithoutTheRouteEditEngineThePiecesStayAndEachStepSaysSo)
+{
+    ResetLoadedOwners();
+    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
+    RunQueued();
+
+    // No re-join was handed on, none of the three steps took anything away for one.
+    EXPECT_TRUE(m_rejoins.empty());
+    EXPECT_EQ(TranscriptCount(L"KX_SCALE_STEP is not available yet"), 3);
+    for (const wchar_t* name : {L"RT-001", L"RT-002", L"RT-003", L"RT-004", L"KK-FCU-2"})
+        EXPECT_FALSE(IsErased(Part(name))) << host::ToUtf8(name);
+    // The parts end rescaled and visible, the change closed as after re-joins.
+    ExpectPlacements(
+        {{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}}, {L"KK-FCU-2", {0.5, 0.5, 0.5}, {3000, 0, 0}}},
+        m_parts);
+    EXPECT_TRUE(ScaleStepQueue().empty());
+    EXPECT_FALSE(host::StatusProgress().IsShown());
+    EXPECT_EQ(host::UndoGroupDepth(*m_db), 0);
+    EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
 }
 
 }  // namespace

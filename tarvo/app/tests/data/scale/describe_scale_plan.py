@@ -3,6 +3,7 @@
 
   part NAME scale SX SY SZ at X Y [invisible]   each program block (KX_ELEMENT) and block MK
   symbol NAME circles N texts T1,T2             what the part's block holds
+  lines NAME N                                  how many lines the part's block holds
   annoscale NAME PAPER DRAWING                  each annotation scale of the drawing
   current NAME                                  the current annotation scale (CANNOSCALE)
   frame SCALE                                   the first element of the frame's KX_WAKU record
@@ -68,6 +69,7 @@ def main(path):
         circles = len(block.query("CIRCLE"))
         texts = ",".join(sorted(t.dxf.text for t in block.query("TEXT")))
         facts.append(f"symbol {name} circles {circles} texts {texts}")
+        facts.append(f"lines {name} {len(block.query('LINE'))}")
     facts += annotation_scales(path)
     facts.append(f"current {doc.header.get('$CANNOSCALE', '')}")
     problems = audit_dxf.audit(Path(path))
