@@ -36,12 +36,19 @@ namespace {
 using host::Point3d;
 using host::test::ExpectPointNear;
 
-// The piece maker of these tests: records its call as the route builders do, then makes a plain
-// route-line block along the line.
+// The calls of the piece makers below, oldest first; cleared by each case.
+std::vector<pipe::RouteBuilderCall>& MakerCalls()
+{
+    static std::vector<pipe::RouteBuilderCall> calls;
+    return calls;
+}
+
+// The piece maker of these tests: records its call, then makes a plain route-line block along
+// the line.
 int LineBlockMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d b,
                    host::ObjectId* id, double* length)
 {
-    pipe::RecordRouteBuilderCall({L"LineBlockMaker", oldLine, line->Start(), line->End(), a, b});
+    MakerCalls().push_back({L"LineBlockMaker", oldLine, line->Start(), line->End(), a, b});
     return RuleComn_rootBlock(line, a, b, id, length);
 }
 
@@ -49,7 +56,7 @@ int LineBlockMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d 
 int EmptyHandedMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d b,
                      host::ObjectId*, double*)
 {
-    pipe::RecordRouteBuilderCall({L"EmptyHandedMaker", oldLine, line->Start(), line->End(), a, b});
+    MakerCalls().push_back({L"EmptyHandedMaker", oldLine, line->Start(), line->End(), a, b});
     return 0;
 }
 
@@ -125,7 +132,7 @@ TEST_F(DragCommitPieces, ThePieceIsRebuiltToTheFacingConnectPointOfTheLastPart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        pipe::ClearRouteBuilderCalls();
+        MakerCalls().clear();
         Queue3D().gbl3DParamList.clear();
         const host::ObjectId before =
             duct->DuctPiece(L"RT-D01", {-3000, 0, 0}, {-2000, 0, 0}, 400, 300, 2500);
@@ -136,7 +143,7 @@ TEST_F(DragCommitPieces, ThePieceIsRebuiltToTheFacingConnectPointOfTheLastPart)
 
         ASSERT_TRUE(duct::RebuildPieceToLastPart(&LineBlockMaker, 1, route));
 
-        const auto& calls = pipe::RouteBuilderCalls();
+        const auto& calls = MakerCalls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].piece, piece);
         ExpectPointNear(calls[0].start, c.start);
@@ -210,12 +217,12 @@ TEST_F(DragCommitPieces, NothingChangesWithoutWhatTheRebuildNeeds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        pipe::ClearRouteBuilderCalls();
+        MakerCalls().clear();
         Queue3D().gbl3DParamList.clear();
         host::ObjectIdList route = c.route;
         EXPECT_FALSE(duct::RebuildPieceToLastPart(c.maker, c.index, route));
         EXPECT_EQ(route, c.route);
-        EXPECT_EQ(pipe::RouteBuilderCalls().size(), c.makerCalled ? 1u : 0u);
+        EXPECT_EQ(MakerCalls().size(), c.makerCalled ? 1u : 0u);
         for (const host::ObjectId id : c.route) {
             EXPECT_FALSE(IsErased(id));
         }
