@@ -10,6 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/settings_handover.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
@@ -95,8 +96,9 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallFittingRedraw();
     duct::InstallPlaneCounterpartRefresh();
     duct::InstallPlanSymbolViewBlock();
-    // The main dialog bar's option dialog of the duct pages.
+    // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
+    duct::InstallBarDuctPaletteOpeners();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.
     duct::flex::RegisterKDuctPieceMakers();
     RegisterPlugInCommands();

@@ -40,6 +40,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/commands/duct_command_state.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
@@ -150,6 +151,7 @@ void ResetProcessState()
     duct::InstallFittingRedraw();
     duct::InstallPlanSymbolViewBlock();
     duct::InstallDuctOptionDialog();
+    duct::InstallBarDuctPaletteOpeners();
     duct::ResetEqualConnectChoice();
     ResetLoadedOwners();
 }

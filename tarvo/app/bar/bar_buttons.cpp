@@ -20,13 +20,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 // Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kCDuctViewReloadHatchingPatternsStandIn{
-    tarvo::StandInKind::Recorder, "CDuctView::ReloadHatchingPatterns", tarvo::owner::kDuctPalette};
-const tarvo::StandInDeclaration kDuctViewEnsureDuctPaletteStandIn{
-    tarvo::StandInKind::Recorder, "DuctView_EnsureDuctPalette", tarvo::owner::kDuctPalette};
 const tarvo::StandInDeclaration kShowWiringViewStandIn{
     tarvo::StandInKind::Recorder, "ShowWiringView", tarvo::owner::kWiringPalette};
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
@@ -37,8 +34,6 @@ const tarvo::StandInDeclaration kShowCRackViewStandIn{tarvo::StandInKind::Record
                                                       tarvo::owner::kRackPaletteWindow};
 const tarvo::StandInDeclaration kShowDenroViewStandIn{tarvo::StandInKind::Recorder, "ShowDenroView",
                                                       tarvo::owner::kConduitRoutes};
-const tarvo::StandInDeclaration kDuctViewGetBusDuctPaletteStandIn{
-    tarvo::StandInKind::Recorder, "DuctView_GetBusDuctPalette", tarvo::owner::kDuctPalette};
 
 }  // namespace
 
@@ -151,14 +146,27 @@ void OpenPipePaletteOnce()
     (void)ShowPipeViewOnce();
 }
 
+DuctPaletteOpeners& InstalledDuctOpeners()
+{
+    static DuctPaletteOpeners openers;
+    return openers;
+}
+
+// The duct palette in duct (bus-duct) mode unless its window exists.
+void OpenDuctPaletteOnce(bool busDuct)
+{
+    const DuctPaletteOpeners& openers = InstalledDuctOpeners();
+    const auto& open = busDuct ? openers.busDuctMode : openers.ductMode;
+    if (PaletteWindow(PaletteKind::Duct).IsNull() && open)
+        open();
+}
+
 // The duct palette reloads its hatching patterns for its current kind, use and system.
 void ReloadDuctHatchingPatterns()
 {
     const PaletteCalls* calls = FindPaletteCalls(PaletteKind::Duct);
     if (calls != nullptr && calls->reloadHatchingPatterns)
         calls->reloadHatchingPatterns();
-    else
-        RecordPendingCall(kCDuctViewReloadHatchingPatternsStandIn, {});
 }
 
 // The linked section (12016) and the section rebuild (12018) off the route pages: the duct and
@@ -178,7 +186,7 @@ void PressSectionButton(CTarvoDlgBar& bar, bool rebuild)
             return;
         }
     }
-    OpenPaletteOnce(PaletteKind::Duct, kDuctViewEnsureDuctPaletteStandIn);
+    OpenDuctPaletteOnce(false);
     OpenPipePaletteOnce();
     if (!rebuild) {
         if (const host::WindowHandle material = bar.Control(kMaterialComboId); material.Exists())
@@ -265,10 +273,16 @@ void ShowDrawManagerBar()
     }
 }
 
+void InstallDuctPaletteOpeners(DuctPaletteOpeners openers)
+{
+    button_detail::InstalledDuctOpeners() = std::move(openers);
+}
+
 void ResetBarButtons()
 {
     ClearOptionDialogs();
     CollectedLineNumbers().clear();
+    button_detail::InstalledDuctOpeners() = {};
 }
 
 }  // namespace tarvo::bar
@@ -354,7 +368,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_PIPE";
             break;
         case kind::kDuct:
-            OpenPaletteOnce(PaletteKind::Duct, kDuctViewEnsureDuctPaletteStandIn);
+            OpenDuctPaletteOnce(false);
             if (const host::WindowHandle duct = tarvo::PaletteWindow(PaletteKind::Duct);
                 !duct.IsNull()) {
                 ShowDuctPage(duct.Child(401).Text() == L"丸ダクト");
@@ -387,7 +401,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_DENRO";
             break;
         case kind::kBusDuct:
-            OpenPaletteOnce(PaletteKind::Duct, kDuctViewGetBusDuctPaletteStandIn);
+            OpenDuctPaletteOnce(true);
             ShowBusDuctPage();
             if (!tarvo::PaletteWindow(PaletteKind::Duct).IsNull())
                 ReloadDuctHatchingPatterns();

@@ -8,6 +8,7 @@
 
 #include "host/ui/window_handle.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -49,7 +50,17 @@ int LineNumberSlot();
 // bar as it is. The design-manager palette of the command comes with the parts palettes.
 void ShowDrawManagerBar();
 
-// Back to the state at load: no option dialogs, no collected line numbers.
+// How the bar opens the duct palette: the palette's host sits above the bar, so the duct commands
+// install these at load. Each opens the palette, drawing nothing, only when its window is
+// missing; without them the bar opens nothing.
+struct DuctPaletteOpeners {
+    std::function<void()> ductMode{};
+    std::function<void()> busDuctMode{};
+};
+void InstallDuctPaletteOpeners(DuctPaletteOpeners openers);
+
+// Back to the state at load: no option dialogs, no collected line numbers, no duct palette
+// openers.
 void ResetBarButtons();
 
 }  // namespace tarvo::bar

@@ -5,8 +5,6 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/document_focus.h"
 
@@ -23,17 +21,6 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kMirrorReloadHatchingStandIn{
-    tarvo::StandInKind::Recorder, "CDuctView::ReloadHatchingPatterns", tarvo::owner::kDuctPalette};
-const tarvo::StandInDeclaration kSetHeightTextStandIn{tarvo::StandInKind::Recorder, "SetHeightText",
-                                                      tarvo::owner::kDuctPalette};
-const tarvo::StandInDeclaration kSetElTextStandIn{tarvo::StandInKind::Recorder, "SetElText",
-                                                  tarvo::owner::kDuctPalette};
-
-}  // namespace
 
 namespace tarvo::bar::to_palette {
 
@@ -232,11 +219,8 @@ void SetPaletteRecord(int kind, Record record, const std::wstring& text)
     const PaletteCalls* calls = MirrorPaletteCalls(kind);
     if (calls == nullptr || record == Record::None)
         return;
-    const auto& set = record == Record::Height ? calls->setHeightText : calls->setElText;
-    if (set)
+    if (const auto& set = record == Record::Height ? calls->setHeightText : calls->setElText; set)
         set(text);
-    else
-        RecordPendingCall(record == Record::Height ? kSetHeightTextStandIn : kSetElTextStandIn, {});
 }
 
 // Duct pages, the kind combo 12106: the palette's reference list and the page follow the kind,
@@ -267,13 +251,9 @@ void DuctKindChanged(CTarvoDlgBar& bar)
 
 void ReloadDuctHatching()
 {
-    const PaletteCalls* calls = MirrorPaletteCalls(kDuct);
-    if (calls == nullptr)
-        return;
-    if (calls->reloadHatchingPatterns)
+    if (const PaletteCalls* calls = MirrorPaletteCalls(kDuct);
+        calls != nullptr && calls->reloadHatchingPatterns)
         calls->reloadHatchingPatterns();
-    else
-        RecordPendingCall(kMirrorReloadHatchingStandIn, {});
 }
 
 // A selection in a bar combo box: the palette control takes the index, then hears the change.

@@ -4,6 +4,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/maintenance.h"
 #include "tarvo/app/setup/setup_state.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -58,6 +59,10 @@ void DrawManagerInitCommand()
 {
     if (!host::PathExists(JoinPath(SystemFolder(), kDrawManagerInitTable)))
         return;
+    // The route palettes the design manager shows later, made now and hidden. The pipe palette of
+    // this module is a plain one made when a pipe route is drawn; only the duct palette is made
+    // here.
+    DuctView_CreateHiddenPalette();
     // Both add-ins are only looked for among the loaded modules; this command loads nothing.
     if (auto show =
             host::FindLoadedExportAs<void (*)()>(kDrawManagerAnnotationAddIn, "AinAnnoDialog"))

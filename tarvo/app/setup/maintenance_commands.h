@@ -11,7 +11,8 @@ void GroupPurgeCommand();
 void ToQzCommand();
 // KX_DRAWING_ERASE: gives back the modification state the set-up holds, when it holds one.
 void DrawingEraseCommand();
-// KX_DRAW_MNGINIT: in a design-manager installation, starts the annotation and 3D add-in views.
+// KX_DRAW_MNGINIT: in a design-manager installation, makes the duct palette hidden when it is
+// missing and starts the annotation and 3D add-in views.
 void DrawManagerInitCommand();
 
 }  // namespace tarvo

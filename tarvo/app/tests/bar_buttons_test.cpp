@@ -5,6 +5,8 @@
 
 #include "bar_palette_fixture.h"
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/standin/pending_calls.h"
 
 #include "host/ui/input_queue.h"
@@ -26,10 +28,9 @@ using namespace notice;
 // palettes for more).
 std::vector<std::wstring> PaletteOpenings()
 {
-    const std::vector<std::wstring> openingRoutines{
-        L"DuctView_EnsureDuctPalette", L"ShowWiringView", L"ShowBoxView",
-        L"ShowConduitPipeViewOnce",    L"ShowCRackView",  L"ShowDenroView",
-        L"DuctView_GetBusDuctPalette"};
+    const std::vector<std::wstring> openingRoutines{L"ShowWiringView",          L"ShowBoxView",
+                                                    L"ShowConduitPipeViewOnce", L"ShowCRackView",
+                                                    L"ShowDenroView"};
     std::vector<std::wstring> openings;
     for (const PendingCall& call : PendingCalls()) {
         if (std::find(openingRoutines.begin(), openingRoutines.end(), call.routine) !=
@@ -117,6 +118,7 @@ TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
 TEST_F(BarButtonsTest, TheTemplateSectionButtonsHandTheViewDirectionToThePipePalette)
 {
     CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
+    (void)AddPalette(PaletteKind::Duct, DuctPaletteControls());  // open: nothing else opens
     bar->ShowWiringPage();
     const host::WindowHandle view = bar->Control(13000);
     for (const wchar_t* item : {L"A", L"B", L"C"})
@@ -137,14 +139,21 @@ TEST_F(BarButtonsTest, OffTheRoutePagesTheSectionButtonOpensTheDuctAndPipePalett
     ASSERT_TRUE(PaletteWindow(PaletteKind::Pipe).IsNull());
     Click(12016);
     EXPECT_FALSE(bar->Control(12108).IsVisible());
-    // The duct palette comes with its own code; the pipe palette is opened here.
-    ASSERT_EQ(PendingCalls().size(), 1u);
-    EXPECT_EQ(PendingCalls()[0].routine, L"DuctView_EnsureDuctPalette");
+    // The duct palette's own opener makes it in duct mode; the pipe palette is opened here.
+    EXPECT_TRUE(PendingCalls().empty());
+    ASSERT_FALSE(PaletteWindow(PaletteKind::Duct).IsNull());
+    EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, L"\\経路\\ダクト");
     const host::WindowHandle pipe = PaletteWindow(PaletteKind::Pipe);
     ASSERT_FALSE(pipe.IsNull());
     const std::vector<host::Message> pressed = TakePosted(pipe, host::msg::kCommand);
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed[0].wParam, host::MakeWParam(235, kClicked));
+    // The bar's, and the duct palette's when it is shown.
+    EXPECT_EQ(FocusGivenBack(), 2);
+    // Open now: a second press opens nothing more.
+    const host::WindowHandle duct = PaletteWindow(PaletteKind::Duct);
+    Click(12018);
+    EXPECT_EQ(PaletteWindow(PaletteKind::Duct), duct);
     EXPECT_EQ(FocusGivenBack(), 1);
 }
 
@@ -215,20 +224,22 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         const wchar_t* routeKind;  // text of 13003
         const wchar_t* command;
         const wchar_t* opening;  // the palette opening asked of its own code; null: none
+        const wchar_t* ductFolder;  // the duct palette made here, with its route folder
     };
     const Case cases[] = {
-        {1, L"配管作図", L"配管", L"KX_VIEW_PIPE ", nullptr},
-        {2, L"断面作図", L"経路", L"KX_VIEW_DUCT ", L"DuctView_EnsureDuctPalette"},
-        {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", L"ShowWiringView"},
-        {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView"},
-        {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", L"ShowConduitPipeViewOnce"},
-        {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", L"ShowCRackView"},
-        {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", L"ShowDenroView"},
-        {8, L"ﾊﾞｽﾀﾞｸﾄ作図", L"ＢＤ", L"KX_VIEW_BUSDUCT ", L"DuctView_GetBusDuctPalette"},
+        {1, L"配管作図", L"配管", L"KX_VIEW_PIPE ", nullptr, nullptr},
+        {2, L"ﾀﾞｸﾄ作図", L"ﾀﾞｸﾄ", L"KX_VIEW_DUCT ", nullptr, L"\\経路\\ダクト"},
+        {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", L"ShowWiringView", nullptr},
+        {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView", nullptr},
+        {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", L"ShowConduitPipeViewOnce", nullptr},
+        {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", L"ShowCRackView", nullptr},
+        {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", L"ShowDenroView", nullptr},
+        {8, L"ﾊﾞｽﾀﾞｸﾄ作図", L"ＢＤ", L"KX_VIEW_BUSDUCT ", nullptr, L"\\経路\\バスダクト"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         DestroyPalette(PaletteKind::Pipe);
+        DestroyPalette(PaletteKind::Duct);
         bar->ShowSectionPage();
         ClearPendingCalls();
         host::InputQueue::Get().Push(host::MenuAnswer{.commandId = c.item});
@@ -240,13 +251,21 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
                   c.opening ? std::vector<std::wstring>{c.opening} : std::vector<std::wstring>{});
         // The pipe palette is this module's own: the pipe kind opens it here.
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), c.item == bar::route_kind::kPipe);
-        EXPECT_EQ(FocusGivenBack(), 1);
+        ASSERT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), c.ductFolder != nullptr);
+        if (c.ductFolder != nullptr) {
+            EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
+        }
+        // The bar's, and the duct palette's when it is shown.
+        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr ? 2 : 1);
     }
 }
 
 TEST_F(BarButtonsTest, TheDuctKindChoosesTheRoundLayoutByThePalettesKind)
 {
-    CommandLogPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
+    int reloads = 0;
+    PaletteCalls calls;
+    calls.reloadHatchingPatterns = [&reloads] { ++reloads; };
+    CommandLogPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls(), std::move(calls));
     struct Case {
         int kindIndex;  // 0 角ダクト, 1 丸ダクト
         std::vector<int> shown, hidden;
@@ -260,6 +279,7 @@ TEST_F(BarButtonsTest, TheDuctKindChoosesTheRoundLayoutByThePalettesKind)
         (void)host::Send(duct.Item(401), host::msg::kComboSetCurSel, c.kindIndex);
         bar->ShowSectionPage();
         ClearPendingCalls();
+        reloads = 0;
         host::InputQueue::Get().Push(host::MenuAnswer{.commandId = bar::route_kind::kDuct});
         Click(13003);
         EXPECT_EQ(bar->PageName(), L"ﾀﾞｸﾄ作図");
@@ -268,8 +288,9 @@ TEST_F(BarButtonsTest, TheDuctKindChoosesTheRoundLayoutByThePalettesKind)
         for (int id : c.hidden)
             EXPECT_FALSE(bar->Control(id).IsVisible()) << id;
         // The palette is open: it is asked only to reload its hatching patterns.
-        ASSERT_EQ(PendingCalls().size(), 1u);
-        EXPECT_EQ(PendingCalls()[0].routine, L"CDuctView::ReloadHatchingPatterns");
+        EXPECT_EQ(reloads, 1);
+        EXPECT_TRUE(PendingCalls().empty());
+        EXPECT_EQ(PaletteWindow(PaletteKind::Duct), duct.Handle());
         EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{L"KX_VIEW_DUCT "});
     }
 }

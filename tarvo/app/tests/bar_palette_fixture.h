@@ -186,7 +186,8 @@ protected:
     }
 
     // Makes the stand-in, fills its lists and registers it as the palette of the kind.
-    CommandLogPalette& AddPalette(PaletteKind kind, const StandInControls& controls)
+    CommandLogPalette& AddPalette(PaletteKind kind, const StandInControls& controls,
+                                  PaletteCalls calls = {})
     {
         auto palette = std::make_unique<CommandLogPalette>(controls);
         EXPECT_TRUE(palette->CreateModeless());
@@ -196,7 +197,7 @@ protected:
                                  host::LParamFromPointer(item.c_str()));
         }
         CommandLogPalette& made = *palette;
-        RegisterPalette(kind, std::move(palette));
+        RegisterPalette(kind, std::move(palette), std::move(calls));
         return made;
     }
 

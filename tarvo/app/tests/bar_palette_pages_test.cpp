@@ -75,7 +75,10 @@ TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOn
 
 TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnection)
 {
-    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct");
+    int reloads = 0;
+    PaletteCalls calls;
+    calls.reloadHatchingPatterns = [&reloads] { ++reloads; };
+    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct", std::move(calls));
     ASSERT_EQ(bar::CheckState(duct->Item(498)), host::kChecked);
     m_bar->ShowBusDuctPage();
     EXPECT_EQ(bar::CheckState(duct->Item(498)), host::kUnchecked);
@@ -96,7 +99,7 @@ TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnec
     EXPECT_EQ(lastTwo,
               (std::vector<PaletteCommand>{{401, host::notify::kComboSelChange, duct->Item(401)},
                                            {431, host::notify::kComboSelChange, duct->Item(431)}}));
-    EXPECT_EQ(PendingCallIds(L"CDuctView::ReloadHatchingPatterns").size(), 1u);
+    EXPECT_EQ(reloads, 1) << "the palette reloads its hatching before it hears the kind";
 }
 
 TEST_F(BarPalettePagesTest, ADoubleClickedDuctKeepsItsUseKindTypeAndMaterialHidden)

@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
@@ -32,6 +33,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvo::duct {
@@ -54,9 +56,53 @@ void PostCommandToDuctPalette(const CDuctView& palette, int controlId, int notif
                      palette.Item(controlId).AsLParam());
 }
 
+// The hatching step the palette's own choice changes end with, for the lists it shows now: the
+// pattern chosen in list 436 with the duct hatch switch on, else the first; then the size table
+// its four choices name.
+void ReloadHatchingPatterns(CDuctView& palette)
+{
+    int pattern = 0;
+    if (DuctPaletteGlobals().ductHatch != 0)
+        pattern = std::max(controls::Selection(palette.Item(duct_view::kHatchPatternList)), 0);
+    palette.FillHatchPatterns(pattern);
+    palette.DrawHatchPreview();
+    palette.MakeSizeTablePath();
+}
+
+// What the main dialog bar asks of the duct palette besides its controls. Each call acts on the
+// palette of the moment and does nothing once its window is gone.
+PaletteCalls DuctPaletteCalls()
+{
+    const auto live = []() -> CDuctView* {
+        CDuctView* palette = DuctPalette();
+        return palette != nullptr && palette->Handle().Exists() ? palette : nullptr;
+    };
+    PaletteCalls calls;
+    calls.refreshSystemMode = [] { DuctView_ApplySystemMode(DuctPalette()); };
+    calls.setHeightText = [live](const std::wstring& text) {
+        if (CDuctView* palette = live())
+            palette->SetHeightText(text);
+    };
+    calls.setElText = [live](const std::wstring& text) {
+        if (CDuctView* palette = live())
+            palette->SetELText(text);
+    };
+    calls.reloadHatchingPatterns = [live] {
+        if (CDuctView* palette = live())
+            ReloadHatchingPatterns(*palette);
+    };
+    // The palette holds the route drag while a route is drawn.
+    calls.isDragging = [live] {
+        const CDuctView* palette = live();
+        return palette != nullptr && palette->m_pDrag != nullptr;
+    };
+    return calls;
+}
+
 // A new palette and its palette set, the set registered as the duct palette kind so that the
-// plug-in's unload destroys it. False, with nothing kept, when a window cannot be made.
-bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
+// plug-in's unload destroys it; a hidden set stays hidden once it runs. False, with nothing kept,
+// when a window cannot be made.
+bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes, bool hidden = false)
 {
     // An earlier set still points at the palette it hosted: it goes first.
     DestroyPalette(PaletteKind::Duct);
@@ -80,9 +126,7 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
         return false;
     }
     CPaletteDialog* shown = set.get();
-    PaletteCalls calls;
-    calls.refreshSystemMode = [] { DuctView_ApplySystemMode(DuctPalette()); };
-    RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle(), std::move(calls));
+    RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle(), DuctPaletteCalls());
     // The palette's popup list puts the set's auto-rollup back through these.
     PaletteRollupAccess& rollup = DuctView_RollupAccess();
     rollup.get = [](CDuctView&) {
@@ -95,6 +139,9 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes)
     };
     KxComn_SetCurrentWindow(palette->Handle(), true, host::msg::kCommand, 2, 0);
     shown->DoModeless();
+    // Running a set shows it; a hidden one goes back out of sight.
+    if (hidden)
+        shown->ShowBar(false);
     return true;
 }
 
@@ -133,6 +180,12 @@ CPaletteDialog* DuctPaletteSet()
 std::wstring RouteFolderOfMode(int busDuctMode)
 {
     return LoadText(busDuctMode != 0 ? res::kBusDuctRouteFolder : res::kDuctRouteFolder);
+}
+
+void InstallBarDuctPaletteOpeners()
+{
+    tarvo::bar::InstallDuctPaletteOpeners({.ductMode = [] { (void)DuctView_EnsureDuctPalette(); },
+                                    .busDuctMode = [] { (void)DuctView_GetBusDuctPalette(); }});
 }
 
 }  // namespace tarvo::duct
@@ -234,6 +287,16 @@ CDuctView* DuctView_GetBusDuctPalette()
     OpenWithoutDrawing(&DuctView_OpenBusDuctPalette);
     busDuct = savedOption;
     return nullptr;
+}
+
+void DuctView_CreateHiddenPalette()
+{
+    using namespace tarvo;
+    using namespace tarvo::duct;
+    if (CDuctView* palette = DuctPalette(); palette != nullptr && palette->Handle().Exists())
+        return;
+    DuctPaletteGlobals().busDuctMode = 0;
+    (void)CreateDuctPaletteSet(RouteFolderOfMode(0), true, true);
 }
 
 int DuctView_EnsureDuctPalette()

@@ -22,6 +22,9 @@ std::wstring RecordNameOf(host::ObjectId id);
 // Route folder of the bus-duct mode: "\経路\バスダクト" when 1, "\経路\ダクト" otherwise.
 std::wstring RouteFolderOfMode(int busDuctMode);
 
+// Hands the main dialog bar the openers of the duct palette (at load and after the process reset).
+void InstallBarDuctPaletteOpeners();
+
 }  // namespace tarvo::duct
 
 // Shows the duct palette for the route folder, making it and its palette set the first time:
@@ -43,6 +46,10 @@ void DuctView_RootBusDuct();
 // The palette when its window exists; otherwise it is opened in bus-duct mode (whatever the
 // bus-duct option says) without pressing draw, and null is returned.
 CDuctView* DuctView_GetBusDuctPalette();
+// KX_DRAW_MNGINIT: when the palette window is missing, the palette is made in duct mode in its
+// palette set "ﾀﾞｸﾄ", the set hidden; an existing palette is left as it is. A palette that cannot be
+// made prints why and leaves nothing behind.
+void DuctView_CreateHiddenPalette();
 // 0 when the palette window exists; otherwise it is opened in duct mode without pressing draw,
 // and 1 is returned.
 int DuctView_EnsureDuctPalette();
