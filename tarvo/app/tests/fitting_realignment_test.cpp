@@ -13,6 +13,8 @@
 
 #include "hostutil/xdata_core.h"
 
+#include "host/base/format.h"
+
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
