@@ -14,7 +14,7 @@
 namespace {
 // Route builders this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kDuctRootReplaceBlockStandIn{
-    tarvo::StandInKind::Recorder, "duct_rootReplaceBlock", tarvo::owner::kDuctConstruction};
+    tarvo::StandInKind::Recorder, "duct_rootReplaceBlock", tarvo::owner::kRouteEditAccept};
 const tarvo::StandInDeclaration kWiringRootReplaceBlockStandIn{
     tarvo::StandInKind::Recorder, "wiring_rootReplaceBlock", tarvo::owner::kWiringDrawing};
 const tarvo::StandInDeclaration kRebuildRoutePartStandIn{

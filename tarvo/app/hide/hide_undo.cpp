@@ -41,7 +41,7 @@ namespace {
 const tarvo::StandInDeclaration kRedrawRoutePartBetweenStandIn{
     tarvo::StandInKind::Recorder, "RedrawRoutePartBetween", tarvo::owner::kRouteIdentity};
 const tarvo::StandInDeclaration kUpdateDuctHatchStandIn{
-    tarvo::StandInKind::Recorder, "UpdateDuctHatch", tarvo::owner::kDuctCorePlan};
+    tarvo::StandInKind::Recorder, "UpdateDuctHatch", tarvo::owner::kRouteIdentity};
 
 }  // namespace
 

@@ -14,16 +14,16 @@
 namespace {
 // Routines this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kDuctCoreMeasureJointAngleStandIn{
-    tarvo::StandInKind::Recorder, "DuctCore_MeasureJointAngle", tarvo::owner::kDuctCorePlan};
+    tarvo::StandInKind::Recorder, "DuctCore_MeasureJointAngle", tarvo::owner::kDuctCoreDrag};
 const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndStandIn{
-    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnd", tarvo::owner::kDuctCorePlan};
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnd", tarvo::owner::kDuctCoreDrag};
 const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndNeighbourStandIn{
-    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnd neighbour", tarvo::owner::kDuctCorePlan};
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnd neighbour", tarvo::owner::kDuctCoreDrag};
 const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndsStandIn{
-    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnds", tarvo::owner::kDuctCorePlan};
+    tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnds", tarvo::owner::kDuctCoreDrag};
 const tarvo::StandInDeclaration kDuctCoreRedrawPieceEndsNeighbourStandIn{
     tarvo::StandInKind::Recorder, "DuctCore_RedrawPieceEnds neighbour",
-    tarvo::owner::kDuctCorePlan};
+    tarvo::owner::kDuctCoreDrag};
 
 }  // namespace
 
