@@ -62,8 +62,47 @@ bool IsProgramBlock(const host::DbObject& object)
         return false;
     if (ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) == 0)
         return true;
-    // A block without attributes counts when it has exactly one connection point.
-    return tarvo::PartConnectPoints(object.Id()).size() == 1;
+    // A block without attributes counts when it has exactly one connection point. The object is
+    // the one a notification hands over, still open for its change: its points are read through
+    // it (its block definition), not by its id, which does not open while it is notified.
+    return OpenPartConnectPoints(*reference).size() == 1;
+}
+
+std::vector<host::Point3d> OpenPartConnectPoints(const host::Entity& part)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(const_cast<host::Entity*>(&part), points, KXCONECT_LAYER.c_str(),
+                               nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+void ClearS475AfterErase(host::ObjectIdList& erasedParts)
+{
+    // Erased parts and the groups they were in are read as they were before the erasure.
+    host::ObjectIdList roots;
+    KxComn_openErased(true);
+    for (const host::ObjectId part : erasedParts)
+        for (const host::Point3d& point : PartConnectPoints(part)) {
+            host::ObjectIdList touching;
+            (void)RuleComn_getGroupRootIDs(point, part, touching, 1, 1);
+            for (const host::ObjectId root : touching)
+                if (std::find(roots.begin(), roots.end(), root) == roots.end())
+                    roots.push_back(root);
+        }
+    KxComn_openErased(false);
+    erasedParts.clear();
+    for (const host::ObjectId root : roots)
+        ClearS475(root);
+}
+
+void ClearS475(host::ObjectId root)
+{
+    host::StringList record;
+    if (ApiComn_extractAttributesArrayID(root, L"KX_ATTR", &record, false) != 0)
+        return;
+    if (SetAttributeValue(record, L"S475", L"-"))
+        (void)ApiComn_appendAttributesArray(root, L"KX_ATTR", &record, false);
 }
 
 std::vector<host::Point3d> PartConnectPoints(host::ObjectId part)
@@ -147,19 +186,16 @@ bool IsMirroredOrTurned(const host::BlockReference& reference, const std::wstrin
 }
 
 // Routes that met the erased part flagged $PHN = "1" lose their S475 value; the points are those
-// of the erased entity (the 3D block in a 3D erasure), the roots those meeting the target part.
-void ClearS475AtConnections(const host::DbObject& erased, host::ObjectId target)
+// of the erased entity (the 3D block in a 3D erasure), read through the entity the notification
+// hands over, the roots those meeting the target part, which must open: the 2D piece of a 3D
+// block is not erased yet.
+void ClearS475AtConnections(const host::Entity& erased, host::ObjectId target)
 {
-    for (const host::Point3d& point : tarvo::PartConnectPoints(erased.Id())) {
+    for (const host::Point3d& point : tarvo::OpenPartConnectPoints(erased)) {
         host::ObjectIdList roots;
         (void)RuleComn_getGroupRootIDs(point, target, roots, 1, 1);
-        for (const host::ObjectId root : roots) {
-            host::StringList record;
-            if (ApiComn_extractAttributesArrayID(root, L"KX_ATTR", &record, false) != 0)
-                continue;
-            if (tarvo::SetAttributeValue(record, L"S475", L"-"))
-                (void)ApiComn_appendAttributesArray(root, L"KX_ATTR", &record, false);
-        }
+        for (const host::ObjectId root : roots)
+            tarvo::ClearS475(root);
     }
 }
 
@@ -292,8 +328,10 @@ void NoteErased(const host::DbObject& object)
     if (entity == nullptr)
         return;
     if (tarvo::IsProgramBlock(object)) {
+        // The part being erased cannot be opened while its erasure is notified, and the search
+        // for the routes that met it opens it: the rule runs when ERASE ends, on the erased part.
         if (KxAttributeOf(object, L"$PHN").value_or(L"") == L"1")
-            ClearS475AtConnections(object, object.Id());
+            CKXEditorReactor::AppendOnce(editor->phnErasedParts, object.Id());
         NoteErasedPart(*editor, *entity);
         return;
     }
@@ -305,7 +343,7 @@ void NoteErased(const host::DbObject& object)
         if (!target)
             return;
         if (KxAttributeOf(*target, L"$PHN").value_or(L"") == L"1")
-            ClearS475AtConnections(object, planPiece);
+            ClearS475AtConnections(*entity, planPiece);
     }
     // The piece's own erasure comes back through this notification, which notes it as any
     // program part erased by ERASE.

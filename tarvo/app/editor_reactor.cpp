@@ -430,8 +430,10 @@ void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
     m_commandName.assign(start, globalName.end());
     SetCurrentCmdName(m_commandName);
     HideOtherRoutePalettes(m_commandName);
-    if (Is(globalName, L"ERASE"))
+    if (Is(globalName, L"ERASE")) {
         ModifiedPieceGroups().clear();
+        phnErasedParts.clear();
+    }
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         StartRouteCommandWatch(std::wstring(globalName));

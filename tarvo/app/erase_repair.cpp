@@ -26,8 +26,13 @@
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/wiring_kind.h"
+#include "tarvo/duct/connect/even_connect_continuation.h"
+#include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/wiring/even_connect_jobs.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -45,18 +50,12 @@ namespace {
 // Routines this file stands in for until their engines are in the suite.
 const tarvo::StandInDeclaration kRefreshPartAfterEditStandIn{
     tarvo::StandInKind::Recorder, "RefreshPartAfterEdit", tarvo::owner::kRouteEditAccept};
-const tarvo::StandInDeclaration kDuctCoreRedoEvenConnectStandIn{
-    tarvo::StandInKind::Recorder, "DuctCore_RedoEvenConnect", tarvo::owner::kDuctCoreDrag};
 const tarvo::StandInDeclaration kWiringRedoEvenConnectStandIn{
     tarvo::StandInKind::Recorder, "Wiring_RedoEvenConnect", tarvo::owner::kWiringSpread};
 const tarvo::StandInDeclaration kWiringJoinWithBendStandIn{
     tarvo::StandInKind::Recorder, "Wiring_JoinWithBend", tarvo::owner::kWiringDrawing};
-const tarvo::StandInDeclaration kJoinRiserSymbolsStandIn{
-    tarvo::StandInKind::Recorder, "JoinRiserSymbols", tarvo::owner::kMainPlugInShell};
 const tarvo::StandInDeclaration kPipeComnJoinPiecesStandIn{
     tarvo::StandInKind::Recorder, "PipeComn_JoinPieces", tarvo::owner::kPipeFittingsWhileDrawing};
-const tarvo::StandInDeclaration kDuctCoreChooseMainRouteStandIn{
-    tarvo::StandInKind::Recorder, "DuctCore_ChooseMainRoute", tarvo::owner::kDuctCoreSymbols};
 const tarvo::StandInDeclaration kCableRackJoinPiecesStandIn{
     tarvo::StandInKind::Recorder, "CableRack_JoinPieces", tarvo::owner::kRackDrawing};
 const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
@@ -232,8 +231,10 @@ void RedoEvenConnections(CKXEditorReactor& editor)
             ducts.push_back(id);
         }
     }
-    for (const host::ObjectId id : ducts)
-        RecordPendingCall(kDuctCoreRedoEvenConnectStandIn, id);
+    // The duct engine's continuation redoes the even connection of the equipment the pieces
+    // were spread on; it starts from an empty work list.
+    wiring::ClearEvenConnectJobs();
+    duct::EvenConnectAfterCommand(ducts);
     editor.evenConnectDucts.clear();
 }
 
@@ -355,7 +356,57 @@ void RepairWiring(CKXEditorReactor& editor)
     PipeComn_UpdateDisplay();
 }
 
-// The join in the linked drawing, for two pieces that both show there.
+// The duct engine's $BD1 switch holding a value for the scope, put back on every way out.
+class BusDuctSwitch {
+public:
+    explicit BusDuctSwitch(int busDuct) : m_saved(duct::DuctEngine().busDuctRoute)
+    {
+        duct::DuctEngine().busDuctRoute = busDuct != 0 ? 1 : 0;
+    }
+    ~BusDuctSwitch() { duct::DuctEngine().busDuctRoute = m_saved; }
+    BusDuctSwitch(const BusDuctSwitch&) = delete;
+    BusDuctSwitch& operator=(const BusDuctSwitch&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The duct route engine's two section switches (the route drawn in a section's side view, a
+// rectangular piece seen there with its sizes swapped) forced on for the scope of a join in a
+// section document, and put back on every way out; outside a section document left alone.
+class SectionJoinSwitches {
+public:
+    explicit SectionJoinSwitches(bool sectionDocument)
+        : m_on(sectionDocument),
+          m_start(duct::DuctEngine().route.SectionStart),
+          m_flip(duct::DuctEngine().route.SectionFlip)
+    {
+        if (m_on)
+            duct::DuctEngine().route.SectionStart = duct::DuctEngine().route.SectionFlip = 1;
+    }
+    ~SectionJoinSwitches()
+    {
+        if (!m_on)
+            return;
+        duct::DuctEngine().route.SectionStart = m_start;
+        duct::DuctEngine().route.SectionFlip = m_flip;
+    }
+    SectionJoinSwitches(const SectionJoinSwitches&) = delete;
+    SectionJoinSwitches& operator=(const SectionJoinSwitches&) = delete;
+
+private:
+    bool m_on;
+    int m_start;
+    int m_flip;
+};
+
+bool IsSectionDocument(const host::Document* document)
+{
+    return CSecCtrl::IsSectionDocument(document);
+}
+
+// The join in the linked drawing, for two pieces that both show there. The $BD1 switch holds
+// A's value for the whole step; the pieces are joined as the linked drawing's role asks.
 void JoinInLinkedDrawing(int kind, host::ObjectId a, host::ObjectId b)
 {
     host::StringList planeA;
@@ -368,6 +419,8 @@ void JoinInLinkedDrawing(int kind, host::ObjectId a, host::ObjectId b)
     if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
         linked == nullptr)
         return;
+    const int busDuct = DuctCore_GetBD1(a);
+    const BusDuctSwitch busDuctKept(busDuct);
     host::DocumentLock lock(*linked);
     if (lock.status() != host::Status::Ok)
         return;
@@ -387,16 +440,16 @@ void JoinInLinkedDrawing(int kind, host::ObjectId a, host::ObjectId b)
         return;
     if (PipeComn_PgetPartsType(first) == 7) {
         if (kind == 1 || kind == 2)
-            RecordPendingCall(kJoinRiserSymbolsStandIn, first);
+            JoinRiserSymbols(first, second);
     } else if (kind == 1 || kind == 2 || kind == 4) {
-        JoinPieces(kind, first, second);
+        JoinPieces(kind, first, second, IsSectionDocument(linked), busDuct);
     }
     PipeComn_UpdateDisplay();
 }
 
 }  // namespace
 
-void JoinPieces(int kind, host::ObjectId a, host::ObjectId b)
+void JoinPieces(int kind, host::ObjectId a, host::ObjectId b, bool sectionDocument, int busDuct)
 {
     switch (kind) {
         case 1: {
@@ -425,10 +478,17 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b)
                 (void)RuleComn_eraseAll(b);
             return;
         }
-        case 2:
-            RecordPendingCall(kDuctCoreChooseMainRouteStandIn, a);
-            RecordPendingCall(kDuctCoreChooseMainRouteStandIn, b);
+        case 2: {
+            // The duct route core merges b into a when they are alike; in a section document
+            // the levels need not match.
+            const BusDuctSwitch busDuctKept(busDuct);
+            const SectionJoinSwitches sectionKept(sectionDocument);
+            const int force = 1;
+            host::ObjectId main;
+            host::ObjectId second = b;
+            (void)DuctCore_ChooseMainRoute(main, a, second, sectionDocument ? &force : nullptr);
             return;
+        }
         case 3: {
             host::ObjectId first = a, second = b;
             (void)KxceComn_MergeRoutePieces(first, second);
@@ -496,10 +556,17 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
         const host::ObjectId a = line[first];
         const host::ObjectId b = line[last];
         JoinInLinkedDrawing(kind, a, b);
+        // The duct join takes the bus-duct switch from the pair's first piece.
+        const int busDuct = kind == 2 ? DuctCore_GetBD1(a) : 0;
+        if (IsSectionDocument(host::DocumentManager::Get().MdiActive())) {
+            JoinPieces(kind, a, b, true, busDuct);
+            ++joins;
+            continue;
+        }
         const bool keepSymbols = AddInSettings().forcedRouteSymbol;
         if (keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON"))
             RecordPendingCall(kRouteEditCollectMarksStandIn, a);
-        JoinPieces(kind, a, b);
+        JoinPieces(kind, a, b, false, busDuct);
         if (kind == 1 || kind == 2 || kind == 4)
             (void)KxceComn_AutoHideEntity(a);
         if (keepSymbols)
@@ -534,6 +601,8 @@ bool RejoinWiresAcrossPart(host::ObjectId a, host::ObjectId b)
 
 void RepairAfterErase(CKXEditorReactor& editor)
 {
+    // What the erase notifications could not do while the parts were being erased.
+    ClearS475AfterErase(editor.phnErasedParts);
     EraseSupportGroups(editor);
     editor.ClearCommandName();
     auto& groups = ModifiedPieceGroups();

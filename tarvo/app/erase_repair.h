@@ -27,8 +27,11 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
 bool RejoinWiresAcrossPart(host::ObjectId a, host::ObjectId b);
 
 // The join of two pieces of route kind kind: for pipes the first piece is rebuilt over the span of
-// both and the second erased; the other kinds go to their route engines. The join is recorded
-// under the engine's routine name.
-void JoinPieces(int kind, host::ObjectId a, host::ObjectId b);
+// both and the second erased (recorded under the pipe engine's routine name); ducts go to the
+// duct route core's join (DuctCore_ChooseMainRoute), which merges b into a when they are alike,
+// with the duct engine's $BD1 switch holding busDuct (non-zero: set) and, in a section document,
+// its two section switches on and the level check left out; every switch is put back afterwards.
+// Wiring is merged by the route rules; cable racks go to their engine (recorded).
+void JoinPieces(int kind, host::ObjectId a, host::ObjectId b, bool sectionDocument, int busDuct);
 
 }  // namespace tarvo

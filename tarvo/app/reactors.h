@@ -65,6 +65,7 @@ public:
     host::ObjectIdList evenConnectDucts;  // erased duct pieces whose even connection is redone
     host::ObjectIdList annotatedObjects;  // "_KX_" texts appended or changed, once each
     host::ObjectIdList supportGroups;     // groups of erased duct supports, once each
+    host::ObjectIdList phnErasedParts;    // erased parts with $PHN "1", once each
 
 private:
     // The command end; cancelled runs it for a cancelled copy, whose blocks still need their

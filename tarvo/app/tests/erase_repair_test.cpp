@@ -4,12 +4,14 @@
 #include "tarvo/app/erase_repair.h"
 
 #include "host_command_fixture.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "leader_anno_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/modified_pieces.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -30,6 +32,12 @@ bool IsErased(host::ObjectId id)
 {
     auto opened = host::OpenForRead<host::DbObject>(id, true);
     return !opened || opened->IsErased();
+}
+
+std::wstring AttributeOf(host::ObjectId id, const wchar_t* attribute)
+{
+    CAttributeData attributes;
+    return attributes.GetValueAttID(id, attribute);
 }
 
 std::pair<Point3d, Point3d> Ends(host::ObjectId piece)
@@ -151,6 +159,106 @@ TEST_F(EraseRepairTest, PartOfLinkKindZeroBetweenTwoPiecesOfItsGroupLeavesARoute
         EXPECT_EQ(IsErased(b), c.joined);
         EXPECT_TRUE(Ends(a).second.IsEqualTo(c.joined ? Point3d{200, 0, 0} : Point3d{100, 0, 0}));
         EXPECT_TRUE(ModifiedPieceGroups().empty());
+        for (const host::ObjectId id : References())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(EraseRepairTest, AttributelessBlockWithOneConnectionPointIsNotedAsAProgramBlock)
+{
+    // A coupling mark without KX_ATTR where two collinear pipes meet: a program block by its
+    // single connection point, read from the block while its erasure is notified.
+    const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId b = Pipe({100, 0, 0}, {200, 0, 0});
+    const host::ObjectId mark = Fitting(L"RBL-1", {{100, 0, 0}});
+    ASSERT_EQ(hostutil::RemoveXData(mark, L"KX_ATTR"), hostutil::XDataWrite::Written);
+    ASSERT_FALSE(hostutil::HasXData(mark, L"KX_ATTR"));
+    Erase(mark);
+    EXPECT_TRUE(IsErased(mark));
+    // Noted in the pipes' modified-piece group, its gap is repaired: the pipes are one piece.
+    EXPECT_TRUE(IsErased(b));
+    EXPECT_FALSE(IsErased(a));
+    EXPECT_TRUE(Ends(a).second.IsEqualTo({200, 0, 0}));
+    EXPECT_EQ(PendingCallIds(L"PipeComn_JoinPieces"), host::ObjectIdList{a});
+}
+
+TEST_F(EraseRepairTest, ErasedPartFlaggedPhnLeavesADashInS475OfTheRoutesThatMetIt)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* phn;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"$PHN 1", L"1", L"-"},
+        {"$PHN 0", L"0", L"x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto piece = [&](Point3d from, Point3d to) {
+            return builder->Piece(L"RT-P", from, to, 1, {{L"S402", L"0"}, {L"S475", L"x"}});
+        };
+        // Two pipes at right angles meet the elbow (nothing is joined); a third lies apart.
+        const host::ObjectId a = piece({0, 0, 0}, {100, 0, 0});
+        const host::ObjectId elbow =
+            builder->PartAt(L"RBL-1", {100, 0, 0}, {{100, 0, 0}, {110, 10, 0}}, 1,
+                            {{L"S401", L"0"}, {L"$PHN", c.phn}});
+        const host::ObjectId b = piece({110, 10, 0}, {110, 100, 0});
+        const host::ObjectId apart = piece({500, 0, 0}, {600, 0, 0});
+        builder->Group(L"*", {a, elbow, b});
+        Erase(elbow);
+        EXPECT_TRUE(IsErased(elbow));
+        ASSERT_FALSE(IsErased(a));
+        ASSERT_FALSE(IsErased(b));
+        EXPECT_EQ(AttributeOf(a, L"S475"), c.expected);
+        EXPECT_EQ(AttributeOf(b, L"S475"), c.expected);
+        EXPECT_EQ(AttributeOf(apart, L"S475"), L"x");
+        EXPECT_TRUE(Editor().phnErasedParts.empty());
+        for (const host::ObjectId id : References())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(EraseRepairTest, DuctJoinMergesLikePiecesWithTheEngineSwitchesSetAroundIt)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* levelB;
+        bool sectionDocument;
+        bool merged;
+    };
+    const Case cases[] = {
+        {"same level", L"2800", false, true},
+        {"other level", L"3000", false, false},
+        {"other level in a section document", L"3000", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto duct = [&](Point3d from, Point3d to, const wchar_t* level) {
+            std::vector<std::pair<std::wstring, std::wstring>> attributes{
+                {L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"},
+                {L"S401", level},   {L"S402", L"0"},   {L"S304", L"0"}};
+            return builder->Piece(L"RT-D", from, to, 2, std::move(attributes));
+        };
+        const host::ObjectId a = duct({0, 0, 0}, {2000, 0, 0}, L"2800");
+        const host::ObjectId b = duct({2000, 0, 0}, {4500, 0, 0}, c.levelB);
+        // The engine's switches keep what they held before the join.
+        duct::DuctEngineState& engine = duct::DuctEngine();
+        engine.busDuctRoute = 7;
+        engine.route.SectionStart = 5;
+        engine.route.SectionFlip = 6;
+        JoinPieces(2, a, b, c.sectionDocument, 1);
+        EXPECT_EQ(engine.busDuctRoute, 7);
+        EXPECT_EQ(engine.route.SectionStart, 5);
+        EXPECT_EQ(engine.route.SectionFlip, 6);
+        EXPECT_EQ(IsErased(b), c.merged);
+        EXPECT_FALSE(IsErased(a));
+        EXPECT_TRUE(Ends(a).second.IsEqualTo(c.merged ? Point3d{4500, 0, 0} : Point3d{2000, 0, 0}));
+        EXPECT_EQ(AttributeOf(a, L"S304"), c.merged ? L"4500" : L"0");
+        // The duct route core did the join: nothing stands in for it.
+        EXPECT_TRUE(PendingCallIds(L"DuctCore_ChooseMainRoute").empty());
         for (const host::ObjectId id : References())
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();

@@ -50,13 +50,25 @@ host::Point3d FarEnd(const host::Point3d& near0, const host::Point3d& near1,
     return near0.DistanceTo(other0) < near1.DistanceTo(other0) ? near1 : near0;
 }
 
+// Rebuilds the route piece's block along the axis with the two length points, as the duct
+// route replacement does: a double-line piece ("RTM") is drawn again as a double-line piece in
+// its own block, any other piece as a route line.
+void RebuildAlongAxis(host::ObjectId piece, host::Line& axis, const host::Point3d& length1,
+                      const host::Point3d& length2)
+{
+    if (host::StartsWithCaseless(tarvo::duct::PartNameOf(piece), L"RTM"))
+        (void)tarvo::duct::ReplaceRouteMarkBlock(piece, &axis, length1, length2, 0, nullptr);
+    else
+        (void)tarvo::duct::ReplacePieceBlock(piece, &axis, length1, length2, 0, nullptr);
+}
+
 // Rebuilds the route piece's block along from-to with the two length points; the new length
 // text into S304 (an item the record lacks stays missing).
 void RebuildWithLength(host::ObjectId piece, const host::Point3d& from, const host::Point3d& to,
                        const host::Point3d& length1, const host::Point3d& length2, double length)
 {
     host::Line axis(from, to);
-    (void)tarvo::duct::ReplacePieceBlock(piece, &axis, length1, length2, 0, nullptr);
+    RebuildAlongAxis(piece, axis, length1, length2);
     DuctCore_SetAttrValue(piece, L"S304", tarvo::duct::preview::StandNumberText(length));
 }
 
@@ -189,7 +201,7 @@ host::ObjectId DuctCore_ChooseMainRoute(host::ObjectId& out, host::ObjectId a, h
     b = host::ObjectId();
 
     host::Line axis(farA, farB);
-    (void)tarvo::duct::ReplacePieceBlock(a, &axis, farLengthA, farLengthB, 0, nullptr);
+    RebuildAlongAxis(a, axis, farLengthA, farLengthB);
     const std::vector<host::Point3d> rebuilt = tarvo::duct::LengthPointsOf(a);
     if (rebuilt.size() >= 2)
         DuctCore_SetAttrValue(a, L"S304",

@@ -33,7 +33,8 @@ void DuctCore_JoinPartToRoute(host::ObjectId routePiece, host::ObjectId part);
 
 // Merges the route piece b into a when both have the same shape, material and sizes and, unless
 // *force is set, the same S401 text: b is erased (b cleared), a is rebuilt from its far end to
-// b's far end with S304 the new length, and a is reported to the 3D view. Anything different
+// b's far end with S304 the new length (a double-line piece, "RTM", drawn double-line again in its
+// own block, any other as a route line), and a is reported to the 3D view. Anything different
 // leaves both as they were. out and the result are a, always.
 host::ObjectId DuctCore_ChooseMainRoute(host::ObjectId& out, host::ObjectId a, host::ObjectId& b,
                                         const int* force = nullptr);

@@ -5,6 +5,9 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +233,34 @@ TEST_F(RouteEditQueriesTest, MergeTakesTheFarEndsWhateverTheDirections)
     ExpectPoint(connects[0], {0, 0, 0});
     ExpectPoint(connects[1], {3000, 0, 0});
     EXPECT_EQ(Item(a, L"S304"), L"3000");
+}
+
+TEST_F(RouteEditQueriesTest, DoubleLinePiecesMergeIntoADoubleLinePiece)
+{
+    // "RTM" pieces are drawn in their blocks as double lines: the merged one is drawn so again,
+    // along the whole span, not turned into a route line.
+    const host::ObjectId a = Straight(L"RTM-A", {0, 0, 0}, {2000, 0, 0}, L"KAKU", L"2800");
+    host::ObjectId b = Straight(L"RTM-B", {2000, 0, 0}, {4500, 0, 0}, L"KAKU", L"2800");
+    host::ObjectId out;
+    EXPECT_EQ(DuctCore_ChooseMainRoute(out, a, b), a);
+    EXPECT_TRUE(b.IsNull());
+    const std::vector<host::Point3d> connects = duct::ConnectPointsOf(a);
+    ASSERT_EQ(connects.size(), 2u);
+    ExpectPoint(connects[0], {0, 0, 0});
+    ExpectPoint(connects[1], {4500, 0, 0});
+    EXPECT_EQ(Item(a, L"S304"), L"4500");
+    int lines = 0;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(a);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                ++lines;
+    }
+    // Its two sides and its two end lines at least; a route line is one line.
+    EXPECT_GE(lines, 4);
 }
 
 TEST_F(RouteEditQueriesTest, MaterialsMustMatch)
