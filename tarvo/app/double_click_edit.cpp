@@ -24,6 +24,7 @@
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/text_edits.h"
+#include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/pipe/pipe_drawing.h"
 #include "tarvo/routeedit/section_control.h"
@@ -59,10 +60,6 @@ const tarvo::StandInDeclaration kInitAddinViewsStandIn{
     tarvo::StandInKind::Recorder, "InitAddinViews", tarvo::owner::kAddInInterface};
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
-const tarvo::StandInDeclaration kDuctViewEnsureDuctPaletteStandIn{
-    tarvo::StandInKind::Recorder, "DuctView_EnsureDuctPalette", tarvo::owner::kDuctPalette};
-const tarvo::StandInDeclaration kDuctViewGetBusDuctPaletteStandIn{
-    tarvo::StandInKind::Recorder, "DuctView_GetBusDuctPalette", tarvo::owner::kDuctPalette};
 const tarvo::StandInDeclaration kShowDenroViewOnceStandIn{
     tarvo::StandInKind::Recorder, "ShowDenroViewOnce", tarvo::owner::kConduitRoutes};
 
@@ -234,7 +231,7 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
                 return L"KX_ROOT_PIPE";
             }
             if (first == L"D") {
-                OpenPalette(kDuctViewEnsureDuctPaletteStandIn, object);
+                (void)DuctView_EnsureDuctPalette();
                 return L"KX_ROOT_DUCT";
             }
             return command;
@@ -259,10 +256,10 @@ const wchar_t* ChooseCommand(const ClickedEntity& clicked, const std::vector<std
         case 2: {
             const std::wstring busDuct = Attribute(clicked, L"$BD1");
             if (OptionOn(L"BUSDUCT", true) && !busDuct.empty() && host::WtoI(busDuct) == 1) {
-                OpenPalette(kDuctViewGetBusDuctPaletteStandIn, object);
+                (void)DuctView_GetBusDuctPalette();
                 return L"KX_ROOT_BUSDUCT";
             }
-            OpenPalette(kDuctViewEnsureDuctPaletteStandIn, object);
+            (void)DuctView_EnsureDuctPalette();
             return Attribute(clicked, L"$P0K").empty() ? L"KX_ROOT_DUCT" : L"KX_ROOT_KATOU";
         }
         case 3:

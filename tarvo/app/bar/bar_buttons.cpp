@@ -287,6 +287,15 @@ void ResetBarButtons()
 
 }  // namespace tarvo::bar
 
+namespace {
+
+// The bar opens nothing of the duct palette until the duct commands install its openers.
+const tarvo::StandInDeclaration kDuctPaletteOpenersRegistry{
+    tarvo::StandInKind::Registry, "InstallDuctPaletteOpeners", tarvo::owner::kDuctPalette,
+    [] { return static_cast<bool>(tarvo::bar::button_detail::InstalledDuctOpeners().ductMode); }};
+
+}  // namespace
+
 bool CTarvoDlgBar::OnButtonClicked(int id)
 {
     using namespace tarvo::bar::button_detail;

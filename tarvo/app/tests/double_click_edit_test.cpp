@@ -91,6 +91,7 @@ protected:
 
 // The palette the dispatch opens itself rather than asks for.
 constexpr wchar_t kPipePalette[] = L"pipe palette";
+constexpr wchar_t kDuctPalette[] = L"duct palette";
 
 TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
 {
@@ -123,13 +124,13 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          L"0|duct|0|",
          {{L"S501", L"A1"}, {L"SPP1", L"P,25"}, {L"SPP2", L"D,300"}},
          9,
-         L"DuctView_EnsureDuctPalette",
+         kDuctPalette,
          L"KX_ROOT_DUCT"},
         {L"KK-SPPX",
          L"0|sppx|0|",
          {{L"S501", L"P1"}, {L"SPPX", L"D,200"}},
          9,
-         L"DuctView_EnsureDuctPalette",
+         kDuctPalette,
          L"KX_ROOT_DUCT"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"S501", L"P1"}}, 10, kPipePalette, L"KX_ROOT_PIPE"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"2"}}, 10, kPipePalette, L"KX_ROOT_KPIPE"},
@@ -145,15 +146,15 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
          L"2|duct|0|",
          {{L"$BD1", L"1"}},
          10,
-         L"DuctView_GetBusDuctPalette",
+         kDuctPalette,
          L"KX_ROOT_BUSDUCT"},
         {L"RT-DUCT",
          L"2|duct|0|",
          {{L"$BD1", L"2"}, {L"$P0K", L"1"}},
          10,
-         L"DuctView_EnsureDuctPalette",
+         kDuctPalette,
          L"KX_ROOT_KATOU"},
-        {L"RT-DUCT", L"2|duct|0|", {}, 10, L"DuctView_EnsureDuctPalette", L"KX_ROOT_DUCT"},
+        {L"RT-DUCT", L"2|duct|0|", {}, 10, kDuctPalette, L"KX_ROOT_DUCT"},
         {L"RT-WIRE", L"3|wire|0|", {}, 10, nullptr, L"KX_ROOT_WIRING"},
         {L"RT-RACK", L"4|rack|0|01|W300|H100", {}, 10, nullptr, L"KX_ROOT_CRACK"},
         {L"RT-OTHER", L"6|other|0|", {}, 10, nullptr, nullptr},
@@ -186,8 +187,10 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         EXPECT_DOUBLE_EQ(dragPoint.x, c.clickDx);
         EXPECT_DOUBLE_EQ(dragPoint.y, y);
         const bool pipePalette = c.palette == kPipePalette;
+        const bool ductPalette = c.palette == kDuctPalette;
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
-        if (c.palette != nullptr && !pipePalette) {
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), ductPalette);
+        if (c.palette != nullptr && !pipePalette && !ductPalette) {
             EXPECT_EQ(PendingCallIds(c.palette), host::ObjectIdList{part});
         }
         EXPECT_EQ(DoubleClicks().lastObject, part);
