@@ -5,14 +5,17 @@ independent reader) and the pictures' ink.
 Usage: erase-duct-elbow.py OUT_DIR
 The job draws the route of examples/duct-route.scr (four straight pieces, an elbow at (6000,0)
 and a tee at (3000,0) in one anonymous group), saves it as before.dxf with its picture
-before.png, erases the elbow with ERASE and pictures the result as after.png; the drawing after
-the erasure is erase-duct-elbow.dxf. Both drawings must audit clean. before.dxf must hold the
-route as the route example's check wants it. In erase-duct-elbow.dxf the elbow must be gone and
-nothing joined: the ducts that met it at right angles, like every other part, keep their
-handles, connection points, lengths (S304) and link records, and stay the members of the route's
-one group; the connection points that met the elbow's are free ends now. Each picture must be
-the drawing it shows fitted to its extents (the route framed). One line per problem; exit 0
-when there is none, 1 otherwise.
+before.png, erases the elbow with ERASE and saves the result as after-elbow.dxf with its picture
+after.png, then erases the tee; the drawing after that is erase-duct-elbow.dxf, pictured as
+after-tee.png. Every drawing must audit clean. before.dxf must hold the route as the route
+example's check wants it. In after-elbow.dxf the elbow must be gone and nothing joined: the ducts
+that met it at right angles, like every other part, keep their handles, connection points,
+lengths (S304) and link records, and stay the members of the route's one group; the connection
+points that met the elbow's are free ends now. In erase-duct-elbow.dxf the tee is gone too and
+its two run ducts, in line, are one duct from (0,0) to (5600,0) with the route's link record in
+the route's group; the branch and the rise keep what they had. Each picture must be the drawing
+it shows fitted to its extents (the route framed). One line per problem; exit 0 when there is
+none, 1 otherwise.
 """
 import math
 import sys
@@ -34,7 +37,12 @@ route = example_checks.load_example_check("duct-route")
 
 NAME = "erase-duct-elbow"
 BEFORE = "before.dxf"
-AFTER = f"{NAME}.dxf"
+AFTER = "after-elbow.dxf"
+FINAL = f"{NAME}.dxf"
+# The joined run: from the route's start to where the elbow was.
+JOINED_RUN = [(0.0, 0.0), (5600.0, 0.0)]
+# The tee's branch end, free once the tee is gone.
+TEE_BRANCH_END = (3000.0, -375.0)
 # The elbow's two connection points: where the run along y = 0 and the rise along x = 6000 met it.
 ELBOW_ENDS = [(5600.0, 0.0), (6000.0, 400.0)]
 MEET = route.MEET
@@ -118,19 +126,65 @@ def check_after(before_doc, before_parts, before_elbows, doc, problems):
         problems.append(f"{AFTER}: no free end at ({e[0]:g},{e[1]:g})")
 
 
+def check_final(after_doc, after_parts, doc, problems):
+    """After the tee's erasure: its two run ducts joined into one, the other ducts unchanged."""
+    parts, pieces, elbows, tees = counted(doc)
+    if elbows or tees:
+        problems.append(f"{FINAL}: {len(elbows)} elbows and {len(tees)} tees left, not 0")
+    if len(pieces) != 3:
+        problems.append(f"{FINAL}: {len(pieces)} straight pieces, not 3 (the run joined, the "
+                        "rise and the branch)")
+    joined = [h for h in pieces
+              if sorted((round(x, 1), round(y, 1))
+                        for x, y in route.world_points(doc, parts[h][1], "_KX_CONNECT"))
+              == JOINED_RUN]
+    if len(joined) != 1:
+        problems.append(f"{FINAL}: {len(joined)} ducts from (0,0) to (5600,0), not one")
+    # The ducts the tee's erasure does not touch keep what they had.
+    for handle in sorted(set(parts) - set(joined)):
+        if handle not in after_parts:
+            problems.append(f"{FINAL}: {parts[handle][0]} {handle} was not in {AFTER}")
+            continue
+        was = facts(after_doc, after_parts[handle][1])
+        now = facts(doc, parts[handle][1])
+        for what, a, b in zip(("connection points", "S304", "KX_LINK"), was, now):
+            if a != b:
+                problems.append(f"{FINAL}: {parts[handle][0]} {handle}: {what} {b}, before {a}")
+    found = []
+    route.check_group(doc, parts, found)
+    route.check_records(parts, found)
+    problems += [f"{FINAL}: {p}" for p in found]
+    points = [(handle, p) for handle, (_, ref) in parts.items()
+              for p in route.world_points(doc, ref, "_KX_CONNECT")]
+    free = [p for handle, p in points
+            if not any(other != handle and math.dist(p, q) <= MEET for other, q in points)]
+    expected = list(route.FREE_ENDS) + ELBOW_ENDS + [TEE_BRANCH_END]
+    for p in free:
+        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
+        if match is None:
+            problems.append(f"{FINAL}: connection point ({p[0]:.2f},{p[1]:.2f}) meets no other "
+                            "part")
+        else:
+            expected.remove(match)
+    for e in expected:
+        problems.append(f"{FINAL}: no free end at ({e[0]:g},{e[1]:g})")
+
+
 def main(out_dir):
     out = Path(out_dir)
     problems = []
     docs = {}
-    for label in (BEFORE, AFTER):
+    for label in (BEFORE, AFTER, FINAL):
         doc, audit_problems = route.audit(out / label)
         problems += [f"{label}: {p}" for p in audit_problems]
         docs[label] = doc
     if all(doc is not None for doc in docs.values()):
         before_parts, before_elbows = check_before(docs[BEFORE], problems)
         check_after(docs[BEFORE], before_parts, before_elbows, docs[AFTER], problems)
+        check_final(docs[AFTER], counted(docs[AFTER])[0], docs[FINAL], problems)
         # Each picture is its drawing fitted to the drawing's extents: the route, framed.
-        pictures = (("before.png", BEFORE), ("after.png", AFTER), (f"{NAME}.png", AFTER))
+        pictures = (("before.png", BEFORE), ("after.png", AFTER), ("after-tee.png", FINAL),
+                    (f"{NAME}.png", FINAL))
         for picture, label in pictures:
             png = out / picture
             if png.is_file():
