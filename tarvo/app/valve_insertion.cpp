@@ -2,6 +2,9 @@
 // the part placement.
 #include "tarvo/app/valve_insertion.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -22,6 +25,15 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
+
+namespace {
+
+// The part selection dialog and its placement: until they are in the suite every request is
+// kept (LastPartPlacementRequest) and refused.
+const tarvo::StandInDeclaration kSelectAndPlacePartStandIn{
+    tarvo::StandInKind::Recorder, "SelectAndPlacePart", tarvo::owner::kEquipmentPlacement};
+
+}  // namespace
 
 namespace tarvo {
 

@@ -1,6 +1,9 @@
 // The wiring unification and joining.
 #include "tarvo/app/wiring_commands.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/files/floor_wiring_readers.h"
@@ -18,6 +21,15 @@
 #include "host/editor/selection.h"
 
 #include <algorithm>
+
+namespace {
+
+// The bend between two wiring pieces is the wiring route engine's: until it is in the suite the
+// join is kept (WiringFilletJoins) and answered as not made.
+const tarvo::StandInDeclaration kWiringFilletJoinStandIn{
+    tarvo::StandInKind::Recorder, "WiringFilletJoin", tarvo::owner::kWiringDrawing};
+
+}  // namespace
 
 namespace tarvo {
 namespace {

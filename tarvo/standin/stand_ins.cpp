@@ -54,6 +54,7 @@ std::string_view StandInKindName(StandInKind kind)
     case StandInKind::Recorder: return "recorder";
     case StandInKind::Registry: return "registry";
     case StandInKind::Command: return "command";
+    case StandInKind::Refusal: return "refusal";
     }
     return "?";
 }

@@ -17,6 +17,7 @@ enum class StandInKind {
     Recorder,  // a call that only records itself for its callers to be followed
     Registry,  // a routine registry that answers failure until an engine registers
     Command,   // a command that says it is not available yet
+    Refusal,   // a routine that answers failure and does nothing
 };
 
 std::string_view StandInKindName(StandInKind kind);
