@@ -69,6 +69,24 @@ def facts(doc, ref):
     return points, route.attributes(ref).get("S304"), route.xdata(ref, "KX_LINK")
 
 
+def check_free_ends(doc, parts, expected, label, problems):
+    """The connection points that meet no other part's are exactly the expected ends."""
+    points = [(handle, p) for handle, (_, ref) in parts.items()
+              for p in route.world_points(doc, ref, "_KX_CONNECT")]
+    free = [p for handle, p in points
+            if not any(other != handle and math.dist(p, q) <= MEET for other, q in points)]
+    expected = list(expected)
+    for p in free:
+        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
+        if match is None:
+            problems.append(f"{label}: connection point ({p[0]:.2f},{p[1]:.2f}) meets no other "
+                            "part")
+        else:
+            expected.remove(match)
+    for e in expected:
+        problems.append(f"{label}: no free end at ({e[0]:g},{e[1]:g})")
+
+
 def check_before(doc, problems):
     parts, pieces, elbows, tees = route_parts(doc, problems, BEFORE)
     found = []
@@ -110,20 +128,7 @@ def check_after(before_doc, before_parts, before_elbows, doc, problems):
     route.check_records(parts, found)
     problems += [f"{AFTER}: {p}" for p in found]
     # The ducts that met the elbow end there now: free ends besides the route's three.
-    points = [(handle, p) for handle, (_, ref) in parts.items()
-              for p in route.world_points(doc, ref, "_KX_CONNECT")]
-    free = [p for handle, p in points
-            if not any(other != handle and math.dist(p, q) <= MEET for other, q in points)]
-    expected = list(route.FREE_ENDS) + ELBOW_ENDS
-    for p in free:
-        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
-        if match is None:
-            problems.append(f"{AFTER}: connection point ({p[0]:.2f},{p[1]:.2f}) meets no other "
-                            "part")
-        else:
-            expected.remove(match)
-    for e in expected:
-        problems.append(f"{AFTER}: no free end at ({e[0]:g},{e[1]:g})")
+    check_free_ends(doc, parts, list(route.FREE_ENDS) + ELBOW_ENDS, AFTER, problems)
 
 
 def check_final(after_doc, after_parts, doc, problems):
@@ -154,20 +159,8 @@ def check_final(after_doc, after_parts, doc, problems):
     route.check_group(doc, parts, found)
     route.check_records(parts, found)
     problems += [f"{FINAL}: {p}" for p in found]
-    points = [(handle, p) for handle, (_, ref) in parts.items()
-              for p in route.world_points(doc, ref, "_KX_CONNECT")]
-    free = [p for handle, p in points
-            if not any(other != handle and math.dist(p, q) <= MEET for other, q in points)]
-    expected = list(route.FREE_ENDS) + ELBOW_ENDS + [TEE_BRANCH_END]
-    for p in free:
-        match = next((e for e in expected if math.dist(e, p) <= MEET), None)
-        if match is None:
-            problems.append(f"{FINAL}: connection point ({p[0]:.2f},{p[1]:.2f}) meets no other "
-                            "part")
-        else:
-            expected.remove(match)
-    for e in expected:
-        problems.append(f"{FINAL}: no free end at ({e[0]:g},{e[1]:g})")
+    check_free_ends(doc, parts, list(route.FREE_ENDS) + ELBOW_ENDS + [TEE_BRANCH_END], FINAL,
+                    problems)
 
 
 def main(out_dir):
