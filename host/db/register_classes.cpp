@@ -69,7 +69,8 @@ void EnsureHostClasses()
         &Polyline3d::Type(), &Solid::Type(), &Face::Type(), &PolygonMesh::Type(),
         &PolyfaceMesh::Type(), &Hatch::Type(), &BlockReference::Type(), &Dimension::Type(),
         &RotatedDimension::Type(), &AlignedDimension::Type(), &RadialDimension::Type(),
-        &DiametricDimension::Type(), &Angular3PointDimension::Type(), &OrdinateDimension::Type(),
+        &DiametricDimension::Type(), &Angular2LineDimension::Type(),
+        &Angular3PointDimension::Type(), &OrdinateDimension::Type(),
         &Leader::Type(), &MLeader::Type(), &Table::Type(), &Viewport::Type(),
         &KeptGroupsEntity::Type(), &Solid3d::Type(), &RasterImage::Type(), &OpaqueEntity::Type(),
     };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace host {
 
@@ -67,6 +68,8 @@ std::unique_ptr<Dimension> Dimension::CreateForDxf(const DxfRecord& record)
             return std::make_unique<RotatedDimension>();
         case 1:
             return std::make_unique<AlignedDimension>();
+        case 2:
+            return std::make_unique<Angular2LineDimension>();
         case 3:
             return std::make_unique<DiametricDimension>();
         case 4:
@@ -276,9 +279,15 @@ Status Dimension::TransformBy(const Matrix3d& m)
     m_textPosition = m * m_textPosition;
     double thickness = 0.0;
     geometry::TransformNormalAndThickness(m, m_normal, thickness);
-    // The block no longer shows the dimension; it is built again on request.
-    if (detail::PeekObject(m_dimBlockId) != nullptr && IsDatabaseResident())
-        return RecomputeBlock();
+    // The block no longer shows the dimension; it is built again on request. The text goes
+    // with the rest, where it was carried, even when it sits where the host would not place it
+    // (another program's drawing); it stays default for later edits.
+    if (detail::PeekObject(m_dimBlockId) != nullptr && IsDatabaseResident()) {
+        const bool placedByDefault = std::exchange(m_defaultTextPosition, false);
+        const Status s = RecomputeBlock();
+        m_defaultTextPosition = placedByDefault;
+        return s;
+    }
     return Status::Ok;
 }
 

@@ -27,8 +27,8 @@ public:
     static const ClassInfo& Type();
 
     // The kind a DIMENSION record holds (group 70, low three bits: 0 rotated, 1 aligned,
-    // 3 diametric, 4 radial, 5 three-point angular, 6 ordinate), new and outside a database;
-    // null for a kind the host does not have (2, two-line angular) or a record without group 70.
+    // 2 two-line angular, 3 diametric, 4 radial, 5 three-point angular, 6 ordinate), new and
+    // outside a database; null for another kind (7) or a record without group 70.
     static std::unique_ptr<Dimension> CreateForDxf(const DxfRecord& record);
 
     ObjectId DimStyleId() const { return m_dimStyleId; }

@@ -1,5 +1,5 @@
-// The dimension kinds: linear (rotated and aligned), radial, diametric, three-point angular and
-// ordinate. Points are in world coordinates; angles about the normal in radians.
+// The dimension kinds: linear (rotated and aligned), radial, diametric, two-line and three-point
+// angular, and ordinate. Points are in world coordinates; angles about the normal in radians.
 #pragma once
 
 #include "host/db/entities/dimension.h"
@@ -220,6 +220,64 @@ private:
     Point3d m_center;
     Point3d m_xLine1;
     Point3d m_xLine2;
+};
+
+// The angle between two lines, drawn as an arc through the arc point (DXF group 16) about
+// where the lines cross. The first line runs through 13 and 14, the second through 15 and the
+// definition point (10). Measures the sector the arc point lies in: 0 to pi, 0 for parallel
+// lines.
+class HOST_API Angular2LineDimension final : public Dimension {
+public:
+    Angular2LineDimension() = default;
+    Angular2LineDimension(const Point3d& line1Start, const Point3d& line1End,
+                          const Point3d& line2Start, const Point3d& line2End,
+                          const Point3d& arcPoint, std::wstring_view text = {},
+                          ObjectId dimStyle = {});
+    ~Angular2LineDimension() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override;
+
+    const Point3d& Line1Start() const { return m_line1Start; }
+    Status SetLine1Start(const Point3d& p);
+    const Point3d& Line1End() const { return m_line1End; }
+    Status SetLine1End(const Point3d& p);
+    const Point3d& Line2Start() const { return m_line2Start; }
+    Status SetLine2Start(const Point3d& p);
+    const Point3d& Line2End() const { return DefinitionPoint(); }
+    Status SetLine2End(const Point3d& p) { return SetDefinitionPoint(p); }
+    // World coordinates (the file holds it in the plane's).
+    const Point3d& ArcPoint() const { return m_arcPoint; }
+    Status SetArcPoint(const Point3d& p);
+
+    double Measurement() const override;
+    bool IsAngular() const override { return true; }
+
+    // "AcDb2LineAngularDimension": 13, 14, 15, 16 arc point (plane coordinates).
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+protected:
+    int DxfKind() const override { return 2; }
+    void TransformPoints(const Matrix3d& m) override;
+    std::vector<Point3d> DefiningPoints() const override;
+    void BuildGeometry(Geometry& g) const override;
+
+private:
+    Angular2LineDimension(const Angular2LineDimension&) = default;
+    // Where the lines cross, and the in-plane angles of the two rays from there that bound the
+    // arc point's sector; empty for parallel or degenerate lines.
+    struct Sector {
+        Point3d center;
+        double startRad = 0.0;
+        double sweepRad = 0.0;
+    };
+    std::optional<Sector> ArcSector() const;
+
+    Point3d m_line1Start;
+    Point3d m_line1End;
+    Point3d m_line2Start;
+    Point3d m_arcPoint;
 };
 
 // The X or Y distance of a feature from an origin (DXF group 10), with a leader to the text.

@@ -4,6 +4,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dim_style_record.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -58,6 +60,34 @@ TEST(Dimension, MeasuresEachKind)
                                                              Point3d(10, 0, 0), Point3d(-7, -7, 0));
          },
          1.5 * kPi},
+        {"two-line angular, crossing beyond the lines",
+         [&] {
+             return std::make_unique<Angular2LineDimension>(
+                 Point3d(10, 0, 0), Point3d(20, 0, 0), Point3d(0, 10, 0), Point3d(0, 20, 0),
+                 Point3d(7, 7, 0));
+         },
+         kPi / 2.0},
+        {"two-line angular, the arc in the obtuse sector",
+         [&] {
+             return std::make_unique<Angular2LineDimension>(
+                 Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 0, 0), Point3d(10, 10, 0),
+                 Point3d(-1, 5, 0));
+         },
+         0.75 * kPi},
+        {"two-line angular, the arc behind both lines",
+         [&] {
+             return std::make_unique<Angular2LineDimension>(
+                 Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 0, 0), Point3d(10, 10, 0),
+                 Point3d(-5, -1, 0));
+         },
+         kPi / 4.0},
+        {"two-line angular, parallel lines",
+         [&] {
+             return std::make_unique<Angular2LineDimension>(
+                 Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 5, 0), Point3d(10, 5, 0),
+                 Point3d(5, 2, 0));
+         },
+         0.0},
         {"ordinate x",
          [&] { return std::make_unique<OrdinateDimension>(true, b, Point3d(30, 60, 0)); }, 30.0},
         {"ordinate y",
@@ -218,6 +248,42 @@ TEST(Dimension, BuildsItsAnonymousBlock)
     EXPECT_TRUE(old->IsErased());
 }
 
+// Every point follows a move and a turn; the measured angle stays and the block is built again
+// with its arc about the moved crossing.
+TEST(Dimension, TwoLineAngularFollowsATransformAndRebuildsItsBlock)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId id = AppendTo(db, db.ModelSpaceId(),
+                                 std::make_unique<Angular2LineDimension>(
+                                     Point3d(10, 0, 0), Point3d(20, 0, 0), Point3d(0, 10, 0),
+                                     Point3d(0, 20, 0), Point3d(14, 14, 0)));
+    auto dim = db.OpenForWrite<Angular2LineDimension>(id);
+    ASSERT_TRUE(dim);
+    ASSERT_EQ(dim->RecomputeBlock(), Status::Ok);
+    const ObjectId firstBlock = dim->DimBlockId();
+    const Matrix3d m =
+        Matrix3d::Translation(Vector3d(100, 50, 0)) * Matrix3d::Rotation(kPi / 2.0, Vector3d::kZAxis);
+    ASSERT_EQ(dim->TransformBy(m), Status::Ok);
+    ExpectPointNear(dim->Line1Start(), Point3d(100, 60, 0));
+    ExpectPointNear(dim->Line1End(), Point3d(100, 70, 0));
+    ExpectPointNear(dim->Line2Start(), Point3d(90, 50, 0));
+    ExpectPointNear(dim->Line2End(), Point3d(80, 50, 0));
+    ExpectPointNear(dim->ArcPoint(), Point3d(86, 64, 0));
+    EXPECT_NEAR(dim->Measurement(), kPi / 2.0, 1e-9);
+    EXPECT_NE(dim->DimBlockId(), firstBlock);
+    auto block = db.OpenForRead<BlockRecord>(dim->DimBlockId());
+    ASSERT_TRUE(block);
+    int arcs = 0;
+    for (ObjectId part : block->EntityIds()) {
+        if (auto arc = db.OpenForRead<Arc>(part)) {
+            ++arcs;
+            ExpectPointNear(arc->Center(), Point3d(100, 50, 0));
+            EXPECT_NEAR(arc->Radius(), std::hypot(14.0, 14.0), 1e-9);
+        }
+    }
+    EXPECT_EQ(arcs, 1);
+}
+
 TEST(Dimension, NeedsADrawingForItsBlock)
 {
     AlignedDimension dim(Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(0, 1, 0));
@@ -262,6 +328,13 @@ TEST(Dimension, KeepsEveryKindThroughDxf)
                                                              Point3d(0, 4, 0), Point3d(3, 3, 0));
          },
          5, L"AcDb3PointAngularDimension"},
+        {"two-line angular",
+         [] {
+             return std::make_unique<Angular2LineDimension>(Point3d(1, 0, 0), Point3d(4, 0, 0),
+                                                            Point3d(0, 1, 0), Point3d(0, 4, 0),
+                                                            Point3d(3, 3, 0));
+         },
+         2, L"AcDb2LineAngularDimension"},
         {"ordinate",
          [] {
              return std::make_unique<OrdinateDimension>(true, Point3d(4, 5, 0), Point3d(4, 9, 0));
@@ -294,7 +367,7 @@ TEST(Dimension, KeepsEveryKindThroughDxf)
     const CodedList rotated = {{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{0}}};
     EXPECT_EQ(radial.ReadDxfFields(DxfRecord(rotated)), Status::WrongKind);
     EXPECT_EQ(Dimension::CreateForDxf(
-                  DxfRecord({{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{2}}})),
+                  DxfRecord({{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{7}}})),
               nullptr);
 }
 

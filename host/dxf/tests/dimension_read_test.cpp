@@ -78,6 +78,12 @@ std::vector<Case> EveryKind()
              return std::make_unique<DiametricDimension>(Point3d(300, 0, 0), Point3d(360, 0, 0),
                                                          0.0, L"%%c<> TYP");
          }},
+        {"two-line angular",
+         [] {
+             return std::make_unique<Angular2LineDimension>(
+                 Point3d(400, 0, 0), Point3d(440, 0, 0), Point3d(400, 10, 0), Point3d(430, 40, 0),
+                 Point3d(425, 15, 0));
+         }},
         {"angular",
          [] {
              return std::make_unique<Angular3PointDimension>(
@@ -191,9 +197,7 @@ TEST(DxfDimensions, KindsTheHostDoesNotModelStayAsRead)
         std::string rest;
     };
     const Opaque cases[] = {
-        {"two-line angular",
-         " 70\n2\n  3\nStandard\n100\nAcDb2LineAngularDimension\n"
-         " 13\n0.0\n 23\n0.0\n 33\n0.0\n"},
+        {"kind 7", " 70\n7\n  3\nStandard\n"},
         {"no kind", "  3\nStandard\n"},
     };
     for (const Opaque& c : cases) {
