@@ -11,6 +11,7 @@
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/host_commands/edit_refusal.h"
 #include "host/editor/host_commands/host_commands.h"
 #include "host/editor/selection.h"
 
@@ -106,10 +107,14 @@ void TransformEntities(const ObjectIdList& ids, const Matrix3d& m)
     int refused = 0;
     for (const ObjectId id : ids) {
         auto entity = OpenForWrite<Entity>(id);
-        if (!entity || entity->TransformBy(m) != Status::Ok)
-            ++refused;
+        const Status status = entity ? entity->TransformBy(m) : entity.status();
+        entity.Close();
+        if (status == Status::Ok)
+            continue;
+        ++refused;
+        Print(DescribeRefusal(id, status));
     }
-    if (refused > 0)
+    if (refused > 1)
         Print(Format(L"%d could not be changed.", refused));
 }
 

@@ -1,6 +1,8 @@
 #include "host_commands_fixture.h"
 
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/reactors.h"
 #include "host/db/symbol_table.h"
 
@@ -158,6 +160,31 @@ TEST_F(ModifyCommandTest, EscDuringMoveLeavesTheDrawingAsItWas)
     EXPECT_TRUE(SameSegments(Lines(), {{{0, 0, 0}, {10, 0, 0}}}));
     EXPECT_TRUE(Heard(L"cancel:MOVE"));
     EXPECT_FALSE(Heard(L"end:MOVE"));
+}
+
+// What a move leaves behind is named with its kind, its handle and why, one line each.
+TEST_F(ModifyCommandTest, MoveNamesEachEntityItCouldNotChangeAndWhy)
+{
+    const ObjectId kept = Append(std::make_unique<OpaqueEntity>(L"HELIX"));
+    const ObjectId locked = AddLine({0, 5, 0}, {10, 5, 0});
+    AddLine({0, 0, 0}, {10, 0, 0});
+    {
+        DocumentLock lock(Doc());
+        auto layer = std::make_unique<LayerRecord>(L"Frozen in place");
+        ASSERT_EQ(layer->SetLocked(true), Status::Ok);
+        auto table = OpenForWrite<SymbolTable>(Db().LayerTableId());
+        ASSERT_TRUE(table->Add(std::move(layer)));
+        ASSERT_EQ(OpenForWrite<Entity>(locked)->SetLayer(L"Frozen in place"), Status::Ok);
+    }
+    Type({L"MOVE", L"ALL", L"\n", L"0,0", L"0,1"});
+    RunQueued();
+    EXPECT_TRUE(SameSegments(Lines(), {{{0, 5, 0}, {10, 5, 0}}, {{0, 1, 0}, {10, 1, 0}}}));
+    EXPECT_TRUE(TranscriptHas(L"HELIX " + kept.GetHandle().ToText() +
+                              L" could not be changed: the host keeps this kind as read and "
+                              L"cannot move, turn or scale it."));
+    EXPECT_TRUE(TranscriptHas(L"LINE " + locked.GetHandle().ToText() +
+                              L" could not be changed: its layer is locked."));
+    EXPECT_TRUE(TranscriptHas(L"2 could not be changed."));
 }
 
 TEST_F(ModifyCommandTest, EmptyQueueCancelsMidCommand)
