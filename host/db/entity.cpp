@@ -1,11 +1,13 @@
 // Entity: common properties, database defaults, the locked-layer rule and the common DXF fields.
 #include "host/db/entity.h"
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/name_pool.h"
 #include "host/db/dxf_record.h"
 #include "host/db/layer_record.h"
+#include "host/db/layout.h"
 
 namespace host {
 
@@ -14,6 +16,40 @@ namespace {
 bool IsKeptCommonEntityCode(int code)
 {
     return code == 284 || code == 347 || code == 390 || code == 430 || code == 440;
+}
+
+// Group 92 of the entity's section and the 310 chunks after it, with 92 counting the bytes the
+// chunks hold (what a reader of the picture goes by); nothing when there are no chunks.
+CodedList ProxyGraphicsOf(const DxfSection& section)
+{
+    CodedList proxy;
+    bool inPicture = false;
+    std::size_t bytes = 0;
+    for (const CodedValue& group : section) {
+        if (group.code == 92) {
+            inPicture = proxy.empty();
+            continue;
+        }
+        if (!inPicture || group.code != 310)
+            continue;
+        if (const auto* chunk = std::get_if<std::vector<std::uint8_t>>(&group.value)) {
+            bytes += chunk->size();
+            proxy.push_back(group);
+        }
+    }
+    if (proxy.empty())
+        return proxy;
+    proxy.insert(proxy.begin(), CodedValue{92, static_cast<std::int32_t>(bytes)});
+    return proxy;
+}
+
+// The name of the layout whose block owns an entity; empty when there is none.
+std::wstring LayoutNameOf(ObjectId owner)
+{
+    const auto* block = Cast<BlockRecord>(detail::PeekObject(owner));
+    const auto* layout =
+        block != nullptr ? Cast<Layout>(detail::PeekObject(block->LayoutId())) : nullptr;
+    return layout != nullptr ? layout->LayoutName() : std::wstring();
 }
 
 const std::wstring& DefaultLayerName()
@@ -53,7 +89,8 @@ Entity::RareProperties& Entity::MutableRare()
 
 void Entity::DropDefaultRare()
 {
-    if (m_rare != nullptr && m_rare->linetypeScale == 1.0 && m_rare->keptCommon.empty())
+    if (m_rare != nullptr && m_rare->linetypeScale == 1.0 && m_rare->keptCommon.empty() &&
+        m_rare->proxyGraphics.empty())
         m_rare.reset();
 }
 
@@ -233,8 +270,11 @@ void Entity::AppendDxfFields(CodedList& out) const
 {
     out.push_back({100, std::wstring(L"AcDbEntity")});
     const Database* db = GetDatabase();
-    if (db != nullptr && !OwnerId().IsNull() && OwnerId() == db->PaperSpaceId())
+    if (db != nullptr && !OwnerId().IsNull() && OwnerId() == db->PaperSpaceId()) {
         out.push_back({67, std::int16_t{1}});
+        if (std::wstring layout = LayoutNameOf(OwnerId()); !layout.empty())
+            out.push_back({410, std::move(layout)});
+    }
     out.push_back({8, *m_layer});
     if (!EqualCaseless(*m_linetype, L"ByLayer"))
         out.push_back({6, *m_linetype});
@@ -248,8 +288,10 @@ void Entity::AppendDxfFields(CodedList& out) const
         out.push_back({48, LinetypeScale()});
     if (!m_visible)
         out.push_back({60, std::int16_t{1}});
-    if (m_rare != nullptr)
+    if (m_rare != nullptr) {
         out.insert(out.end(), m_rare->keptCommon.begin(), m_rare->keptCommon.end());
+        out.insert(out.end(), m_rare->proxyGraphics.begin(), m_rare->proxyGraphics.end());
+    }
 }
 
 Status Entity::ReadDxfFields(const DxfRecord& record)
@@ -298,8 +340,12 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     }
     if (auto invisible = section.Int(60))
         m_visible = *invisible == 0;
-    if (m_rare != nullptr)
+    if (m_rare != nullptr) {
         m_rare->keptCommon.clear();
+        m_rare->proxyGraphics.clear();
+    }
+    if (CodedList proxy = ProxyGraphicsOf(section); !proxy.empty())
+        MutableRare().proxyGraphics = std::move(proxy);
     for (const CodedValue& group : section) {
         if (!IsKeptCommonEntityCode(group.code))
             continue;

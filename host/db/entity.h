@@ -95,6 +95,9 @@ private:
         // again: colour name (430), transparency (440), material (347), plot style (390),
         // shadow mode (284).
         CodedList keptCommon;
+        // The picture a reader without this kind shows (group 92, its size in bytes, then the
+        // 310 chunks), kept as read.
+        CodedList proxyGraphics;
     };
     RareProperties& MutableRare();
     // Frees the rare properties when they hold nothing but defaults.
