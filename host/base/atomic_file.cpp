@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -76,6 +77,27 @@ bool ModeLetsUserWrite(const struct stat& file)
     return (file.st_mode & S_IWOTH) != 0;
 }
 
+// Creates a new file ".NAME.xxxxxx" in the folder, private; its descriptor and leaf, or -1 with
+// errno set. Made by the folder's handle so the temporary is surely in the folder held.
+int CreateUniqueIn(int folderFd, const std::string& name, std::string& leaf)
+{
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, 'X');
+        for (char& c : suffix)
+            c = kLetters[random() % (sizeof kLetters - 1)];
+        leaf = "." + name + "." + suffix;
+        const int fd = ::openat(folderFd, leaf.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                                0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 using detail::ErrnoText;
@@ -136,7 +158,23 @@ void AtomicFile::Discard()
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
-        ::unlink(m_temp.c_str());
+        RemoveTemporary();
+    }
+    CloseFolder();
+}
+
+// Through the folder it was made in: a folder moved away since still loses it.
+void AtomicFile::RemoveTemporary()
+{
+    if (m_folderFd >= 0 && !m_temp.empty())
+        ::unlinkat(m_folderFd, m_temp.filename().c_str(), 0);
+}
+
+void AtomicFile::CloseFolder()
+{
+    if (m_folderFd >= 0) {
+        ::close(m_folderFd);
+        m_folderFd = -1;
     }
 }
 
@@ -159,12 +197,22 @@ Status AtomicFile::Begin(const std::filesystem::path& target)
     // system. The leading dot keeps it out of the way of folder listings by people.
     const auto folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+    // The folder's bits decide as the file's do: root would otherwise write into a folder its
+    // owner made read-only.
+    struct stat folderState {};
+    if (::stat(folder.c_str(), &folderState) == 0 && S_ISDIR(folderState.st_mode) &&
+        !ModeLetsUserWrite(folderState)) {
+        SetLastSystemError(syserr::kAccessDenied);
+        m_message = PathToText(target) + L": cannot create a file beside it: " + ErrnoText(EACCES);
+        return Status::WriteFailed;
+    }
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string leaf;
+    const int fd = folderFd < 0 ? -1 : CreateUniqueIn(folderFd, target.filename().string(), leaf);
     if (fd < 0) {
         const int err = errno;
+        if (folderFd >= 0)
+            ::close(folderFd);
         // A missing folder means the path, not the file, is wrong.
         const Status status = err == ENOENT ? Status::FileNotFound : Status::WriteFailed;
         SetLastSystemError(err == ENOENT ? syserr::kPathNotFound
@@ -173,7 +221,8 @@ Status AtomicFile::Begin(const std::filesystem::path& target)
         return status;
     }
     m_fd = fd;
-    m_temp = name.data();
+    m_folderFd = folderFd;
+    m_temp = folder / leaf;
 
     // mkstemp creates the file private; give it the old file's permissions, or the usual ones.
     struct stat old {};
@@ -220,19 +269,24 @@ Status AtomicFile::Commit()
     if (::close(m_fd) != 0) {
         const int err = errno;
         m_fd = -1;
-        ::unlink(m_temp.c_str());
+        RemoveTemporary();
+        CloseFolder();
         SetLastSystemError(SystemErrorFromErrno(err, m_target));
         m_message = PathToText(m_target) + L": cannot write: " + ErrnoText(err);
         return Status::WriteFailed;
     }
     m_fd = -1;
-    if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    // The temporary by its folder's handle, the target by the path asked for: a folder moved
+    // away meanwhile makes the rename fail rather than save somewhere the user did not name.
+    if (::renameat(m_folderFd, m_temp.filename().c_str(), AT_FDCWD, m_target.c_str()) != 0) {
         const int err = errno;
-        ::unlink(m_temp.c_str());
+        RemoveTemporary();
+        CloseFolder();
         SetLastSystemError(SystemErrorFromErrno(err, m_target));
         m_message = PathToText(m_target) + L": cannot replace: " + ErrnoText(err);
         return Status::WriteFailed;
     }
+    CloseFolder();
     return Status::Ok;
 }
 

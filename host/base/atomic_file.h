@@ -42,8 +42,8 @@ public:
     // Creates the temporary file for target, which must be a real (normalised) path. A target
     // that is a folder is refused with kAccessDenied, a missing folder with kPathNotFound. An
     // existing target the user may not write by its mode bits (a read-only file) is refused
-    // with kAccessDenied and the message "<path>: read-only", before anything is written; the
-    // bits decide for root too.
+    // with kAccessDenied and the message "<path>: read-only", before anything is written; so is
+    // a folder whose mode bits keep the user from writing in it. The bits decide for root too.
     Status Begin(const std::filesystem::path& target);
     Status Write(std::span<const std::byte> bytes);
     Status Write(std::string_view bytes);
@@ -55,8 +55,11 @@ public:
 private:
     Status Fail(int err, Status status, std::wstring_view what);
     void Discard();
+    void RemoveTemporary();
+    void CloseFolder();
 
     int m_fd = -1;
+    int m_folderFd = -1;  // the target's folder, which the temporary file was made in
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
     std::wstring m_message;

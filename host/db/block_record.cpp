@@ -176,17 +176,23 @@ Status BlockRecord::SetExplodable(bool on)
     return Status::Ok;
 }
 
+// A refused entity goes with the parameter.
 Result<ObjectId> BlockRecord::AppendEntity(std::unique_ptr<Entity> entity, Handle handle)
 {
-    return Append(std::move(entity), handle, true);
+    return Append(entity, handle, true);
 }
 
 Result<ObjectId> BlockRecord::AppendPreparedEntity(std::unique_ptr<Entity> entity, Handle handle)
 {
-    return Append(std::move(entity), handle, false);
+    return Append(entity, handle, false);
 }
 
-Result<ObjectId> BlockRecord::Append(std::unique_ptr<Entity> entity, Handle handle, bool prepare)
+Result<ObjectId> BlockRecord::AppendEntityOrKeep(std::unique_ptr<Entity>& entity)
+{
+    return Append(entity, {}, true);
+}
+
+Result<ObjectId> BlockRecord::Append(std::unique_ptr<Entity>& entity, Handle handle, bool prepare)
 {
     detail::DatabaseImpl* db = DatabaseInternals();
     if (entity == nullptr || entity->IsDatabaseResident())

@@ -100,6 +100,9 @@ public:
     // table losing or renaming a record since): a file reader appending thousands of fresh
     // entities on the same defaults checks them once, not at every entity.
     Result<ObjectId> AppendPreparedEntity(std::unique_ptr<Entity> entity, Handle handle = {});
+    // AppendEntity for a caller that keeps what the drawing refuses: a refused entity stays in
+    // entity, which is null once the drawing has it.
+    Result<ObjectId> AppendEntityOrKeep(std::unique_ptr<Entity>& entity);
     // Room for count entities in all without regrowing the list of them, for a file reader
     // that knows roughly how many are coming. Changes nothing the record holds.
     void ReserveEntities(std::size_t count);
@@ -137,8 +140,9 @@ protected:
 
 private:
     BlockRecord(const BlockRecord& other);
-    // AppendEntity, with the entity's layer and linetype made sure of when prepare is set.
-    Result<ObjectId> Append(std::unique_ptr<Entity> entity, Handle handle, bool prepare);
+    // AppendEntity, with the entity's layer and linetype made sure of when prepare is set;
+    // entity is null once the drawing (or this record) has it, and keeps a refused one.
+    Result<ObjectId> Append(std::unique_ptr<Entity>& entity, Handle handle, bool prepare);
 
     Point3d m_origin;
     ObjectId m_layout;

@@ -225,6 +225,33 @@ void MarkCommandFailed()
         doc->Frames().back().failed = true;
 }
 
+namespace {
+
+// The problem a command raised for the prompt step running it; main thread only.
+std::wstring& PendingCommandProblem()
+{
+    static std::wstring problem;
+    return problem;
+}
+
+// The step's problem, unless it has one already, from what the command raised; cleared.
+void TakeCommandProblem(PromptStep& step)
+{
+    std::wstring& pending = PendingCommandProblem();
+    if (step.problem.empty())
+        step.problem = std::move(pending);
+    pending.clear();
+}
+
+}  // namespace
+
+void FailCommandWithProblem(std::wstring reason)
+{
+    MarkCommandFailed();
+    if (PendingCommandProblem().empty())
+        PendingCommandProblem() = std::move(reason);
+}
+
 bool IsCommandCancelRequested()
 {
     Document* doc = CurrentDocument();
@@ -380,9 +407,12 @@ std::wstring RunDocumentAction(const DocumentAction& action)
         case DocumentVerb::Close: {
             if (current == nullptr)
                 return L"no drawing is open";
-            const Status status = manager.Close(*current, action.discard);
-            return status == Status::Ok ? std::wstring()
-                                        : Format(L"the drawing was not closed (%d)", status);
+            std::wstring reason;
+            const Status status = manager.Close(*current, action.discard, &reason);
+            if (status == Status::Ok)
+                return {};
+            return reason.empty() ? Format(L"the drawing was not closed (%d)", status)
+                                  : L"the drawing was not closed: " + reason;
         }
         case DocumentVerb::Activate: {
             Document* doc = FindDocument(action);
@@ -431,7 +461,9 @@ PromptStep TakeInput()
             if constexpr (std::is_same_v<T, TypedText>) {
                 if (e.text.empty())
                     return;  // an empty word is an Enter
+                PendingCommandProblem().clear();
                 step.status = RunCommand(e.text);
+                TakeCommandProblem(step);
                 if (step.status == Status::KeyNotFound)
                     step.problem = Format(LooksLikeValue(e.text) ? L"no prompt waits for \"%s\""
                                                                  : L"unknown command \"%s\"",
@@ -505,10 +537,12 @@ PromptStep StepCommandPrompt()
         return PromptStep{true};
     if (doc != nullptr) {
         PromptStep step;
+        PendingCommandProblem().clear();
         if (detail::RunQueuedExpression(*doc, step.status)) {
             // The command said what went wrong; an unknown one is a problem like a typed one.
             if (step.status == Status::KeyNotFound)
                 step.problem = L"a queued expression names an unknown command";
+            TakeCommandProblem(step);
             return step;
         }
         if (auto sent = TakeSentText(*doc)) {

@@ -45,6 +45,10 @@ HOST_API bool CancelRunningCommands();
 // The loop then tells reactors OnCommandCancelled or OnCommandFailed.
 HOST_API void MarkCommandCancelled();
 HOST_API void MarkCommandFailed();
+// For a failure that must stop a script, as a drawing not saved must: marks the command failed
+// and makes reason the problem of the prompt step that ran it (PromptStep::problem), which ends
+// a script. The command prints its own message for the user.
+HOST_API void FailCommandWithProblem(std::wstring reason);
 // Whether the innermost command of the current document should stop: Esc-first text was sent
 // or a prompt was cancelled. Prompts answer Cancel at once while it is true.
 HOST_API bool IsCommandCancelRequested();

@@ -186,7 +186,7 @@ Result<std::size_t> DocumentManager::SaveAs(Document& doc, const std::filesystem
     return saved;
 }
 
-Status DocumentManager::Close(Document& doc, bool discard)
+Status DocumentManager::Close(Document& doc, bool discard, std::wstring* reason)
 {
     if (!m_impl->Owns(doc))
         return Status::InvalidInput;
@@ -199,8 +199,11 @@ Status DocumentManager::Close(Document& doc, bool discard)
         if (answer == kIdCancel)
             return Status::Cancel;
         if (answer == kIdYes) {
-            if (const auto saved = Save(doc); !saved)
+            if (const auto saved = Save(doc); !saved) {
+                if (reason != nullptr)
+                    *reason = saved.error().message;
                 return saved.status();
+            }
         }
     }
     doc.SetClosing();

@@ -66,8 +66,9 @@ public:
     Result<std::size_t> SaveAs(Document& doc, const std::filesystem::path& path);
     // Closes the document. A modified drawing without discard asks "Save changes" (yes saves,
     // no discards, cancel keeps it open: Cancel). Refused while a command runs in it. The next
-    // open document becomes current and active.
-    Status Close(Document& doc, bool discard = false);
+    // open document becomes current and active. A save that fails keeps it open with the
+    // save's status, its message in reason when given.
+    Status Close(Document& doc, bool discard = false, std::wstring* reason = nullptr);
     // Closes every document without saving; for shutting down.
     void CloseAll();
 

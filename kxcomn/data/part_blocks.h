@@ -22,11 +22,11 @@ extern "C" KXCOMN_API int gblComn_acedUpdateDisplay;
 
 extern "C" {
 
-// Appends entity (outside any drawing; the drawing takes it) to model space of the working
-// drawing; a block reference's block becomes anonymous and records its former name as the part
-// name, unless the block already carries a KX_ELEMENT record, which is kept. The new id goes to
-// *id (may be null) and to the collecting array. 0; -1 no block table, -2 model space not
-// available (the entity stays the caller's), -3 append refused (the entity is freed).
+// Appends entity (outside any drawing) to model space of the working drawing; a block
+// reference's block becomes anonymous and records its former name as the part name, unless the
+// block already carries a KX_ELEMENT record, which is kept. The new id goes to *id (may be null)
+// and to the collecting array. 0, the drawing has the entity; on any other result it stays the
+// caller's: -1 no block table, -2 model space not available, -3 append refused or a null entity.
 KXCOMN_API int KxComn_addEntity(host::Entity* entity, host::ObjectId* id);
 // From now on every id added by KxComn_addEntity is appended to ids; null stops collecting.
 KXCOMN_API void KxComn_addObjIDs(host::ObjectIdList* ids);

@@ -138,28 +138,58 @@ void RecordPartName(host::ObjectId referenceId)
 
 namespace kxcomn {
 
-int AddPartEntity(host::Entity* entity, host::ObjectId& added)
+namespace {
+
+// Appends held to model space; held is null once the drawing has it and keeps it otherwise.
+int AppendToModelSpace(std::unique_ptr<host::Entity>& held, host::ObjectId& added)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return -1;
-    {
-        auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
-        if (!table)
-            return -1;
-        auto model = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
-        if (!model)
-            return -2;
-        auto result = model->AppendEntity(std::unique_ptr<host::Entity>(entity));
-        if (!result)
-            return -3;
-        added = *result;
-    }
+    auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
+    if (!table)
+        return -1;
+    auto model = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+    if (!model)
+        return -2;
+    auto result = model->AppendEntityOrKeep(held);
+    if (!result)
+        return held != nullptr ? -3 : -1;
+    added = *result;
+    return 0;
+}
+
+// What every placed part gets: its part name, its place in the collecting array, the screen.
+void FinishPlacing(host::ObjectId added)
+{
     RecordPartName(added);
     if (PartBlocks().collecting != nullptr)
         PartBlocks().collecting->push_back(added);
     if (gblComn_acedUpdateDisplay != 0)
         RefreshGraphics();
+}
+
+}  // namespace
+
+int AddPartEntity(host::Entity* entity, host::ObjectId& added)
+{
+    if (entity == nullptr)
+        return -1;
+    std::unique_ptr<host::Entity> held(entity);
+    const int status = host::Guarded(-1, [&] { return AppendToModelSpace(held, added); });
+    if (held != nullptr) {
+        // Never offered, refused, or thrown out before the drawing took it: the caller's still.
+        (void)held.release();
+        return status != 0 ? status : -1;
+    }
+    // The drawing has it, even when something threw after it took it: it is placed.
+    if (status != 0)
+        added = entity->Id();
+    // Placed: a failure in what follows must not make the caller free what the drawing owns.
+    host::Guarded(0, [&] {
+        FinishPlacing(added);
+        return 0;
+    });
     return 0;
 }
 
@@ -171,13 +201,11 @@ int KxComn_addEntity(host::Entity* entity, host::ObjectId* id)
 {
     if (entity == nullptr)
         return -3;
-    return host::Guarded(-3, [&] {
-        host::ObjectId added;
-        const int status = kxcomn::AddPartEntity(entity, added);
-        if (status == 0 && id != nullptr)
-            *id = added;
-        return status;
-    });
+    host::ObjectId added;
+    const int status = kxcomn::AddPartEntity(entity, added);
+    if (status == 0 && id != nullptr)
+        *id = added;
+    return status;
 }
 
 int KxComn_GetEntityByBlockName(const host::Entity* entity, wchar_t* partName)

@@ -229,8 +229,9 @@ host::ObjectId PlaceConduit(const std::wstring& drawing, const host::Point3d& at
     (void)reference->SetRotationRad(angleRad + std::numbers::pi);
     (void)reference->SetScaleFactors(host::Scale3d(scale));
     host::ObjectId id;
-    if (RuleComn_addEntity(owned.release(), &id) != 0)
-        return {};
+    if (RuleComn_addEntity(owned.get(), &id) != 0)
+        return {};  // not placed: still ours
+    (void)owned.release();
     return id;
 }
 

@@ -51,12 +51,11 @@ std::array<host::Point3d, 2> ExtentsOf(const host::BlockReference& reference)
     return {};
 }
 
-// Program objects carry their attributes (KX_ATTR) and, nearly always, their link record; either
-// makes a block reference one.
+// A block reference is a program object by its link record (KX_LINK); attributes (KX_ATTR)
+// alone, as a copied or half-made part carries, do not make it one.
 bool IsProgramObject(const host::BlockReference& reference)
 {
-    return hostutil::HasXData(reference, kxcomn::kAttributeApp) ||
-           hostutil::HasXData(reference, kxcomn::kLinkApp);
+    return hostutil::HasXData(reference, kxcomn::kLinkApp);
 }
 
 void AddEntity(const host::BlockReference& reference, RaDUVezData& record)

@@ -300,8 +300,10 @@ TEST(Hostcad, RefusesToReplaceAReadOnlyFile)
     }
 }
 
-// A folder the user may not write into: the save is refused with the path and the system's reason,
-// never a bare status, and the drawing already there keeps its bytes.
+// A folder the user may not write into (by its mode bits, which decide for root too): the save
+// is refused with the path and the system's reason, never a bare status, and the drawing already
+// there keeps its bytes. SAVE and SAVEAS in a script say why as --save-as does, and fail the
+// script.
 TEST(Hostcad, ReportsWhyASaveIntoAReadOnlyFolderFailed)
 {
     const fs::path dir = OutputDir("read_only_folder");
@@ -310,24 +312,47 @@ TEST(Hostcad, ReportsWhyASaveIntoAReadOnlyFolderFailed)
     std::ifstream before(target, std::ios::binary);
     const std::string old(std::istreambuf_iterator<char>(before), {});
     ASSERT_FALSE(old.empty());
+    const fs::path scripts = OutputDir("read_only_folder_scripts");
+    const fs::path saveScript = scripts / "save.scr";
+    const fs::path saveAsScript = scripts / "save_as.scr";
+    WriteFile(saveScript, "LINE 0,0 10,0\n\nSAVE\n");
+    WriteFile(saveAsScript, "SAVEAS\n@file \"" + target.string() + "\"\n");
+    const std::string reason =
+        target.string() + ": cannot create a file beside it: Permission denied";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"--save-as",
+         {"--new", Fixture("one_line.dxf"), "--save-as", target.string()},
+         4,
+         "hostcad: cannot save the drawing: " + reason + "\n"},
+        {"SAVE", {"--open", target.string(), "--script", saveScript.string()}, 1,
+         "The drawing could not be saved to " + target.string() + ": " + reason},
+        {"SAVEAS", {"--new", Fixture("one_line.dxf"), "--script", saveAsScript.string()}, 1,
+         "The drawing could not be saved as " + target.string() + ": " + reason},
+    };
     fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    const bool locked = ::access(dir.c_str(), W_OK) != 0;
-    HostcadRun run;
-    if (locked)
-        run = RunHostcad({"--new", Fixture("one_line.dxf"), "--save-as", target.string()});
+    std::vector<HostcadRun> runs;
+    for (const Case& c : cases)
+        runs.push_back(RunHostcad(c.args));
     fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
-    if (!locked)
-        GTEST_SKIP() << "this user may write into a folder without write permission (root), so "
-                        "the folder cannot refuse the save";
-    EXPECT_EQ(run.exitCode, 4);
-    EXPECT_NE(run.out.find("hostcad: cannot save the drawing: " + target.string() +
-                           ": cannot create a file beside it: Permission denied\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_EQ(run.out.find("WriteFailed"), std::string::npos) << run.out;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        const HostcadRun& run = runs[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("WriteFailed"), std::string::npos) << run.out;
+    }
     std::ifstream after(target, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file is left";
 }
 
 TEST(Hostcad, PrintsItsUsageOnRequest)

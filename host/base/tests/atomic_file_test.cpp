@@ -75,5 +75,42 @@ TEST(AtomicFile, RefusesAFileItsModeProtectsAndLeavesItWhole)
     }
 }
 
+TEST(AtomicFile, AFolderMovedAwayBeforeTheRenameKeepsNoTemporaryFile)
+{
+    const fs::path top = test::FreshFolder();
+    const fs::path folder = top / "drawings";
+    const fs::path moved = top / "moved";
+    test::WriteBytes(folder / "drawing.dxf", "old");
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "dropped");
+        {
+            AtomicFile file;
+            ASSERT_EQ(file.Begin(folder / "drawing.dxf"), Status::Ok);
+            ASSERT_EQ(file.Write("new"), Status::Ok);
+            ASSERT_EQ(test::EntriesOf(folder).size(), 2u) << "the temporary file beside it";
+            fs::rename(folder, moved);
+            if (commit) {
+                EXPECT_EQ(file.Commit(), Status::WriteFailed);
+                EXPECT_NE(file.LastMessage().find(L"cannot replace"), std::wstring::npos);
+            }
+        }
+        EXPECT_EQ(test::EntriesOf(moved), std::vector<std::string>{"drawing.dxf"});
+        EXPECT_EQ(test::ReadBytes(moved / "drawing.dxf"), "old");
+        EXPECT_FALSE(fs::exists(folder));
+        fs::rename(moved, folder);
+    }
+}
+
+TEST(AtomicFile, ReplacesAndLeavesOnlyTheTarget)
+{
+    const fs::path folder = test::FreshFolder();
+    test::WriteBytes(folder / "drawing.dxf", "old");
+    std::wstring message;
+    EXPECT_EQ(Replace(folder / "drawing.dxf", "new", message), Status::Ok);
+    EXPECT_EQ(test::ReadBytes(folder / "drawing.dxf"), "new");
+    EXPECT_EQ(test::EntriesOf(folder), std::vector<std::string>{"drawing.dxf"});
+    EXPECT_EQ(Replace(folder / "missing" / "drawing.dxf", "new", message), Status::FileNotFound);
+}
+
 }  // namespace
 }  // namespace host

@@ -121,6 +121,14 @@ void RunNew()
     ReplaceWhenIdle(old, **made);
 }
 
+// A save that failed says why; a script running the command stops there, since what follows
+// would read a file that was not written.
+void FailSave(const std::wstring& what, const std::wstring& reason)
+{
+    Print(reason.empty() ? what + L"." : what + L": " + reason);
+    FailCommandWithProblem(reason.empty() ? what : what + L": " + reason);
+}
+
 void SaveAs(Document& doc)
 {
     const std::wstring proposed = doc.FileName().empty() ? doc.Title() : doc.FileName();
@@ -128,10 +136,8 @@ void SaveAs(Document& doc)
                             proposed);
     if (!name)
         return;
-    if (!DocumentManager::Get().SaveAs(doc, NormalizePath(*name))) {
-        Print(Format(L"The drawing could not be saved as %s.", *name));
-        MarkCommandFailed();
-    }
+    if (auto saved = DocumentManager::Get().SaveAs(doc, NormalizePath(*name)); !saved)
+        FailSave(Format(L"The drawing could not be saved as %s", *name), saved.error().message);
 }
 
 Document* CurrentOrFail()
@@ -160,10 +166,9 @@ void RunSave()
         SaveAs(*doc);
         return;
     }
-    if (!DocumentManager::Get().Save(*doc)) {
-        Print(Format(L"The drawing could not be saved to %s.", doc->FileName()));
-        MarkCommandFailed();
-    }
+    if (auto saved = DocumentManager::Get().Save(*doc); !saved)
+        FailSave(Format(L"The drawing could not be saved to %s", doc->FileName()),
+                 saved.error().message);
 }
 
 // The document closes at the prompt, once this command has returned.

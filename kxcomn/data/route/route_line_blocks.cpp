@@ -76,8 +76,9 @@ int AddReference(const std::wstring& name, const host::Point3d& p, host::ObjectI
         hostutil::InsertMaking::Made)
         return -1;
     host::ObjectId added;
-    if (kxcomn::route::texts::AddEntity(reference.release(), &added) != 0)
-        return -1;
+    if (kxcomn::route::texts::AddEntity(reference.get(), &added) != 0)
+        return -1;  // not placed: still ours
+    (void)reference.release();
     if (id != nullptr)
         *id = added;
     return 0;

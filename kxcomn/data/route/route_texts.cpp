@@ -224,15 +224,19 @@ int RuleComn_addEntity(host::Entity* entity, host::ObjectId* id) noexcept
 {
     if (entity == nullptr)
         return -1;
-    return host::Guarded(-1, [&] {
+    const bool prepared = host::Guarded(false, [&] {
         if (!AnnotationShown())
             SetAnnotationVisibility(entity, true);
-        host::ObjectId added;
-        const int status = kxcomn::AddPartEntity(entity, added);
-        if (status == 0 && id != nullptr)
-            *id = added;
-        return status;
+        return true;
     });
+    if (!prepared)
+        return -1;
+    // Outside the guard: an exception must not pass for a refusal once the drawing has it.
+    host::ObjectId added;
+    const int status = kxcomn::AddPartEntity(entity, added);
+    if (status == 0 && id != nullptr)
+        *id = added;
+    return status;
 }
 
 void RuleComn_keepAnnotation(bool keep) noexcept

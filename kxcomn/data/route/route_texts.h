@@ -29,7 +29,8 @@ KXCOMN_API void RuleComn_setAnnotationVisibility(host::BlockReference* reference
 KXCOMN_API void RuleComn_setAnnotationVisibilityById(host::ObjectId id, int hide) noexcept;
 
 // Hides the annotation texts of the entity when the show switch is off, then appends it with
-// KxComn_addEntity and gives that result (-1 for a null entity).
+// KxComn_addEntity and gives that result (-1 for a null entity). 0, the drawing has the entity;
+// on any other result it stays the caller's, so a preview list can go on holding it.
 KXCOMN_API int RuleComn_addEntity(host::Entity* entity, host::ObjectId* id) noexcept;
 
 // Sets the keep switch (initially off), which the route replacement reads.

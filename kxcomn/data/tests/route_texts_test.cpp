@@ -6,6 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
@@ -174,6 +175,24 @@ TEST_F(RouteTextTest, AddingARouteBlockHidesItsTextsWhileTheShowSwitchIsOff)
         EXPECT_TRUE(TextsOf(added).at(3).visible) << "other layers stay";
     }
     EXPECT_EQ(RuleComn_addEntity(nullptr, nullptr), -1);
+}
+
+TEST_F(RouteTextTest, AnEntityTheDrawingRefusesStaysTheCallers)
+{
+    // A linetype the drawing lacks makes the append refuse; the caller still owns the entity and
+    // frees it (a second free of the drawing's would show under the address sanitizer).
+    auto line = std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0});
+    ASSERT_EQ(line->SetLinetype(L"NO_SUCH_LINETYPE"), host::Status::Ok);
+    host::ObjectId added;
+    EXPECT_EQ(RuleComn_addEntity(line.get(), &added), -3);
+    EXPECT_TRUE(added.IsNull());
+    EXPECT_FALSE(line->IsDatabaseResident());
+    EXPECT_EQ(line->Linetype(), L"NO_SUCH_LINETYPE") << "still whole";
+    // Given a linetype the drawing has, the same entity is placed and the drawing owns it.
+    ASSERT_EQ(line->SetLinetype(L"CONTINUOUS"), host::Status::Ok);
+    ASSERT_EQ(RuleComn_addEntity(line.get(), &added), 0);
+    (void)line.release();
+    EXPECT_FALSE(added.IsNull());
 }
 
 TEST_F(RouteTextTest, SwitchesKeepTheirValues)

@@ -41,12 +41,9 @@ std::optional<host::ObjectId> AppendCopyOfRecords(host::ObjectId block,
 {
     auto reference = std::make_unique<host::BlockReference>(position, block);
     host::ObjectId id;
-    const int added = KxComn_addEntity(reference.get(), &id);
-    if (added == -2 || added == -1)
-        return std::nullopt;  // the reference is still ours and goes with the pointer
+    if (KxComn_addEntity(reference.get(), &id) != 0)
+        return std::nullopt;  // not placed: the reference is still ours and goes with the pointer
     (void)reference.release();
-    if (added != 0)
-        return std::nullopt;
     if (const auto link = hostutil::XDataStrings(source, kxcomn::kLinkApp))
         (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, *link);
     const auto own = hostutil::XDataStrings(source, kxcomn::kAttributeApp);

@@ -168,8 +168,8 @@ host::ObjectId KxceComn_DuplicatePartBlock(host::ObjectId id)
     const int placed = cloned->SetBlockRecordId(copiedDefinition) == host::Status::Ok
                            ? RuleComn_addEntity(cloned, &added)
                            : -1;
-    // Placed or refused by the drawing (-3), the drawing owns the clone; otherwise it is ours.
-    if (placed == 0 || placed == -3)
+    // Placed, the drawing owns the clone; otherwise it is still ours.
+    if (placed == 0)
         (void)clone.release();
     if (placed != 0) {
         tarvo::EraseBlock(copiedDefinition);

@@ -6,24 +6,17 @@
 #include "host/db/entity.h"
 
 namespace tarvo {
-namespace {
-
-// RuleComn_addEntity's results that leave the entity with the caller: no block table, no model
-// space. On every other result the drawing has it, or freed it on refusing it.
-constexpr int kNoBlockTable = -1;
-constexpr int kNoModelSpace = -2;
-
-}  // namespace
 
 host::ObjectId AppendThroughRouteRules(std::unique_ptr<host::Entity> entity)
 {
     if (entity == nullptr)
         return {};
     host::ObjectId id;
-    const int added = RuleComn_addEntity(entity.get(), &id);
-    if (added != kNoBlockTable && added != kNoModelSpace)
-        (void)entity.release();
-    return added == 0 ? id : host::ObjectId();
+    // Placed, the drawing has it; on any other result it is still ours and goes with entity.
+    if (RuleComn_addEntity(entity.get(), &id) != 0)
+        return {};
+    (void)entity.release();
+    return id;
 }
 
 }  // namespace tarvo

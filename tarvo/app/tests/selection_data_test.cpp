@@ -8,6 +8,8 @@
 
 #include "tarvo_fixture.h"
 
+#include "kxcomn/data/attribute_data.h"
+
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
@@ -81,6 +83,53 @@ TEST_F(SelectionDataTest, ListsTheLinkedBlockReferencesWithExtentsAndTheResolved
     for (const wchar_t* other : {L"PLAN_GONE", L"PLAN_BOUND"})
         EXPECT_EQ(ReferencesOf(doc, other).size(), 1u) << host::ToUtf8(other);
     EXPECT_TRUE(record->sectionHandles.empty());
+}
+
+TEST_F(SelectionDataTest, AReferenceWithAttributesButNoLinkRecordIsLeftOut)
+{
+    host::Document& doc = Open("program_blocks.dxf");
+    host::Database& db = doc.GetDatabase();
+    host::ObjectId block;
+    {
+        auto table = host::OpenForRead<host::SymbolTable>(db.BlockTableId());
+        ASSERT_TRUE(table);
+        auto found = table->GetId(L"KK-FCU");
+        ASSERT_TRUE(found);
+        block = *found;
+    }
+    ASSERT_FALSE(block.IsNull());
+    host::ObjectId attributesOnly;
+    host::ObjectId linked;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        ASSERT_TRUE(space);
+        auto a = space->AppendEntity(
+            std::make_unique<host::BlockReference>(host::Point3d(300, 0, 0), block));
+        auto b = space->AppendEntity(
+            std::make_unique<host::BlockReference>(host::Point3d(400, 0, 0), block));
+        ASSERT_TRUE(a && b);
+        attributesOnly = *a;
+        linked = *b;
+    }
+    const host::StringList attributes{L"2|FCU|1.0|"};
+    using hostutil::XDataWrite;
+    ASSERT_EQ(hostutil::WriteXDataStrings(attributesOnly, kxcomn::kAttributeApp, attributes),
+              XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(linked, kxcomn::kAttributeApp, attributes),
+              XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(linked, kxcomn::kLinkApp, {L"L1"}),
+              XDataWrite::Written);
+    const auto handleOf = [](host::ObjectId id) {
+        return host::OpenForRead<host::BlockReference>(id)->GetHandle().ToText();
+    };
+    const auto listed = [&](const RaDUVezData& record, host::ObjectId id) {
+        return std::any_of(record.params.begin(), record.params.end(),
+                           [&](const SSGetParam& p) { return p.handle == handleOf(id); });
+    };
+    const auto record = BuildSelectionData(doc);
+    EXPECT_EQ(record->params.size(), 3u);
+    EXPECT_TRUE(listed(*record, linked));
+    EXPECT_FALSE(listed(*record, attributesOnly));
 }
 
 TEST_F(SelectionDataTest, ADrawingWithoutProgramObjectsGetsAnEmptyRecord)

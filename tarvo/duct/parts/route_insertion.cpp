@@ -186,8 +186,9 @@ host::ObjectId PlaceReference(const std::wstring& blockName, const host::Point3d
     (void)reference->TransformBy(move * turn);
     GiveLineStyle(*reference, piece0);
     host::ObjectId id;
-    if (KxComn_addEntity(reference.release(), &id) != 0)
-        return {};
+    if (KxComn_addEntity(reference.get(), &id) != 0)
+        return {};  // not placed: still ours
+    (void)reference.release();
     KxComn_ExChangeProperties(id, 0);
     return id;
 }

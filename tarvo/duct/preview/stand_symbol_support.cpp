@@ -19,13 +19,6 @@
 #include <utility>
 
 namespace tarvo::duct::preview {
-namespace {
-
-// RuleComn_addEntity's results that leave the entity with the caller.
-constexpr int kNoBlockTable = -1;
-constexpr int kNoModelSpace = -2;
-
-}  // namespace
 
 host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> reference)
 {
@@ -34,8 +27,8 @@ host::ObjectId AddSymbolToModelSpace(std::unique_ptr<host::BlockReference> refer
     const host::ObjectId definition = reference->BlockRecordId();
     host::ObjectId id;
     const int added = RuleComn_addEntity(reference.get(), &id);
-    if (added != kNoBlockTable && added != kNoModelSpace)
-        (void)reference.release();  // the drawing took it, or freed it on refusing it
+    if (added == 0)
+        (void)reference.release();  // the drawing has it; anything else is still ours
     reference.reset();
     if (added == 0 && !id.IsNull())
         return id;

@@ -230,6 +230,36 @@ TEST_F(KDuctRouteCommit, TheFirstBandBecomesOneDoubleLinePieceInANewAnonymousGro
     EXPECT_EQ(State().redrawLastPart, piece);
 }
 
+TEST_F(KDuctRouteCommit, APreviewBlockTheDrawingRefusesIsLeftOutAndFreedOnce)
+{
+    // A linetype the drawing lacks makes the drawing refuse the block; the preview list still
+    // holds it and frees it at the end of the commit, once (the address sanitizer checks).
+    const auto refuseBlocks = [&] {
+        int refused = 0;
+        for (int i = 0; i < drag->Length(); ++i)
+            if (host::Cast<host::BlockReference>(drag->At(i)) != nullptr) {
+                EXPECT_EQ(drag->At(i)->SetLinetype(L"NO_SUCH_LINETYPE"), host::Status::Ok);
+                ++refused;
+            }
+        return refused;
+    };
+    // The double-line piece block of a band.
+    Band({0, 0, 0}, {1000, 0, 0});
+    ASSERT_GT(refuseBlocks(), 0);
+    EXPECT_EQ(Commit(), 0);
+    EXPECT_TRUE(palette.m_routePartIds.empty());
+    EXPECT_EQ(drag->Length(), 0);
+    // A symbol on a committed piece.
+    const host::ObjectId piece = FirstPiece();
+    ASSERT_FALSE(piece.IsNull());
+    Symbol(L"RBV-TEST", {{400, 0, 0}, {600, 0, 0}});
+    ASSERT_EQ(refuseBlocks(), 1);
+    EXPECT_EQ(Commit(), 0);
+    EXPECT_EQ(palette.m_routePartIds, host::ObjectIdList{piece});
+    EXPECT_FALSE(Erased(piece));
+    EXPECT_EQ(drag->Length(), 0);
+}
+
 TEST_F(KDuctRouteCommit, ASingleLineBandBecomesARouteLineBlock)
 {
     palette.m_lineToggle = false;

@@ -167,6 +167,32 @@ TEST_F(RouteCommitTest, APreviewWithNothingEnabledAddsNothing)
     EXPECT_FALSE(run.piece1.IsErased());
 }
 
+TEST_F(RouteCommitTest, APreviewTheDrawingRefusesIsLeftOutAndFreedOnce)
+{
+    // A linetype the drawing lacks makes the drawing refuse the part; the preview list still
+    // holds it and frees it at the end of the walk, once (the address sanitizer checks).
+    struct Case {
+        const char* what;
+        const wchar_t* name;  // RT: a straight piece block; otherwise a fitting
+    };
+    const Case cases[] = {{"a fitting", L"RBL-NEW"}, {"a piece block", L"RT-NEW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId placed = duct->Fitting(c.name, {4000, 0, 0},
+                                                    {{3800, 0, 0}, {4000, 200, 0}},
+                                                    {L"角エルボ"}, 400, 300, 2500);
+        ASSERT_NO_FATAL_FAILURE(PreviewBlock(placed));
+        ASSERT_EQ(drag->Length(), 1);
+        ASSERT_EQ(drag->At(0)->SetLinetype(L"NO_SUCH_LINETYPE"), host::Status::Ok);
+        host::ObjectIdList route{run.fan, run.piece1};
+        Commit(route);
+        EXPECT_EQ(route, (host::ObjectIdList{run.fan, run.piece1}));
+        EXPECT_EQ(drag->Length(), 0);
+        EXPECT_FALSE(run.piece1.IsErased());
+        duct::ResetRouteCommitState();
+    }
+}
+
 TEST_F(RouteCommitTest, ThreeDUpdatesResumeOnEveryRoad)
 {
     enum class Road { NothingEnabled, Merged, AfterEquipment, AfterUnclassified };
