@@ -18,9 +18,9 @@ PerDocument<bool>& ZoomedSlots()
 
 }  // namespace
 
-void MarkViewZoomed(Document& doc)
+void MarkViewZoomed(Document& doc, bool zoomed)
 {
-    ZoomedSlots().Get(doc) = true;
+    ZoomedSlots().Get(doc) = zoomed;
 }
 
 bool IsViewZoomed(Document& doc)

@@ -13,8 +13,10 @@ namespace host {
 class Document;
 struct ViewParams;
 
-// Remembers that a ZOOM set the document's view; IsViewZoomed answers it for the document's life.
-HOST_API void MarkViewZoomed(Document& doc);
+// Remembers whether a ZOOM to a window or by a factor set the document's view (zoomed) or a ZOOM
+// Extents showed the whole drawing again (not zoomed): a picture of the whole drawing is fitted at
+// the time it is taken, so Extents leaves the choice to it.
+HOST_API void MarkViewZoomed(Document& doc, bool zoomed);
 HOST_API bool IsViewZoomed(Document& doc);
 // The world box of the document's view once a ZOOM chose it; none before.
 HOST_API std::optional<Extents2d> ZoomedWorldWindow(Document& doc);

@@ -26,11 +26,12 @@ void RunRegen()
     Regen();
 }
 
-// Sets the current view as a ZOOM chose it: pictures of the job then show it.
-void SetZoomedView(const ViewParams& view)
+// Sets the current view as a ZOOM chose it; zoomed: the job's pictures show it, else the whole
+// drawing (Extents).
+void SetZoomedView(const ViewParams& view, bool zoomed = true)
 {
     if (SetCurrentView(view) == Status::Ok)
-        MarkViewZoomed(*DocumentManager::Get().Current());
+        MarkViewZoomed(*DocumentManager::Get().Current(), zoomed);
 }
 
 // Fits the view around the model-space objects, with the view's proportions kept.
@@ -45,7 +46,7 @@ void ZoomExtents()
         return;
     }
     const Extents2d plan({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
-    SetZoomedView(ViewFitting(CurrentView(), plan));
+    SetZoomedView(ViewFitting(CurrentView(), plan), false);
 }
 
 // Fits the view around the box of two corners the user gives, with the view's proportions kept.

@@ -92,6 +92,12 @@ TEST_F(ZoomedViewTest, ZoomWindowFitsTheCornersAndMarksTheViewZoomed)
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->Contains({1000, 1000}) && window->Contains({2000, 1500}));
     EXPECT_FALSE(window->Contains({0, 0}));
+
+    // Extents shows the whole drawing again, which a picture fits itself.
+    Type({L"ZOOM", L"E"});
+    RunQueued();
+    EXPECT_FALSE(IsViewZoomed(Doc()));
+    EXPECT_NEAR(CurrentView().center.x, 5000, 1e-6);
 }
 
 TEST_F(ZoomedViewTest, AViewSetByACommandIsNotAZoom)
