@@ -14,6 +14,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/zoomed_view.h"
 #include "host/editor/plugin.h"
 
 #include <cstdio>
@@ -171,7 +172,11 @@ bool WriteResults(const HostCommandLine& line)
         Tell(line, L"saved " + PathToText(*line.saveAs));
     }
     if (line.render) {
-        auto rendered = WriteDrawingPicture(db, DrawingPicture{}, *line.render);
+        // A script that zoomed chose what its picture shows; otherwise the whole drawing.
+        DrawingPicture picture;
+        if (const auto zoomed = ZoomedWorldWindow(*doc))
+            picture.window = FitWindow(*zoomed);
+        auto rendered = WriteDrawingPicture(db, picture, *line.render);
         if (!rendered) {
             Complain(About(*line.render, L"cannot render the drawing", rendered.error().message));
             return false;

@@ -374,12 +374,91 @@ Result<ScriptAction> ParseContext(Arguments& args)
     return ScriptAction{std::move(request)};
 }
 
-// "Caption" (or drawing, for the current drawing) then a file name like "palette.png".
-Result<ScriptAction> ParsePicture(Arguments& args)
+// "size 1600x1200": a drawing picture's size in pixels, when asked for.
+std::optional<Error> TakePictureSize(Arguments& args, WindowPictureRequest& request)
+{
+    if (!args.TakeKeyword(L"size"))
+        return std::nullopt;
+    constexpr int kLargest = 16384;
+    const std::wstring_view size =
+        args.AtEnd() || args.Peek()->quoted ? std::wstring_view{} : args.Peek()->text;
+    const auto x = size.find_first_of(L"xX");
+    const auto width =
+        x == std::wstring_view::npos ? std::nullopt : ParseIntStrict(size.substr(0, x));
+    const auto height =
+        x == std::wstring_view::npos ? std::nullopt : ParseIntStrict(size.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargest ||
+        *height > kLargest)
+        return args.Expected(L"a size in pixels like 1600x1200, each side 1 to 16384");
+    (void)args.Take();
+    request.width = *width;
+    request.height = *height;
+    return std::nullopt;
+}
+
+// "margin 10": the share of a region's width and height, in percent, added on every side.
+std::optional<Error> TakePictureMargin(Arguments& args, WindowPictureRequest& request)
+{
+    if (!args.TakeKeyword(L"margin"))
+        return std::nullopt;
+    const auto percent =
+        args.AtEnd() || args.Peek()->quoted ? std::nullopt : ParseRealStrict(args.Peek()->text);
+    if (!percent || !(*percent >= 0.0) || *percent > 100.0)
+        return args.Expected(L"a margin in percent from 0 to 100 like 5");
+    (void)args.Take();
+    request.marginPercent = *percent;
+    return std::nullopt;
+}
+
+// view FILE, or window x0,y0 x1,y1 FILE, then size and margin in any order.
+Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
 {
     WindowPictureRequest request;
+    request.caption = L"drawing";
+    request.region = region;
+    if (region == DrawingRegion::Window) {
+        auto from = args.Point();
+        if (!from)
+            return from.error();
+        auto to = args.Point();
+        if (!to)
+            return to.error();
+        if (from->x == to->x || from->y == to->y)
+            return Error{Status::InvalidInput,
+                         L"@picture: the window has no area: expected two opposite corners like "
+                         L"0,0 5000,3000"};
+        request.corner1 = *from;
+        request.corner2 = *to;
+    }
     if (args.AtEnd())
-        return args.Expected(L"a window caption like \"Options\" or an id like #202");
+        return args.Expected(L"a file name like \"plan.png\"");
+    request.file = args.Take().text;
+    while (!args.AtEnd()) {
+        const Token* next = args.Peek();
+        if (!next->quoted && EqualCaseless(next->text, L"size")) {
+            if (auto error = TakePictureSize(args, request))
+                return *error;
+        } else if (!next->quoted && EqualCaseless(next->text, L"margin")) {
+            if (auto error = TakePictureMargin(args, request))
+                return *error;
+        } else {
+            return args.Expected(L"size like size 1600x1200 or margin like margin 5");
+        }
+    }
+    return ScriptAction{std::move(request)};
+}
+
+// "Caption" (or drawing, for the current drawing) then a file name like "palette.png"; or a
+// region of the drawing: view or window and its corners, then the file name.
+Result<ScriptAction> ParsePicture(Arguments& args)
+{
+    if (args.TakeKeyword(L"view"))
+        return ParseRegionPicture(args, DrawingRegion::View);
+    if (args.TakeKeyword(L"window"))
+        return ParseRegionPicture(args, DrawingRegion::Window);
+    WindowPictureRequest request;
+    if (args.AtEnd())
+        return args.Expected(L"a window caption like \"Options\", an id like #202, view or window");
     const Token& window = args.Take();
     // #id names the dialog by its template id, as @ui does; "drawing" and other bare words stay
     // captions.
@@ -395,21 +474,8 @@ Result<ScriptAction> ParsePicture(Arguments& args)
     request.file = args.Take().text;
     // A drawing's picture may ask for its size in pixels: a large sheet is unreadable at the
     // default size.
-    if (args.TakeKeyword(L"size")) {
-        constexpr int kLargest = 16384;
-        const std::wstring_view size = args.AtEnd() ? std::wstring_view{} : args.Peek()->text;
-        const auto x = size.find_first_of(L"xX");
-        const auto width =
-            x == std::wstring_view::npos ? std::nullopt : ParseIntStrict(size.substr(0, x));
-        const auto height =
-            x == std::wstring_view::npos ? std::nullopt : ParseIntStrict(size.substr(x + 1));
-        if (!width || !height || *width < 1 || *height < 1 || *width > kLargest ||
-            *height > kLargest)
-            return args.Expected(L"a size in pixels like 1600x1200, each side 1 to 16384");
-        (void)args.Take();
-        request.width = *width;
-        request.height = *height;
-    }
+    if (auto error = TakePictureSize(args, request))
+        return *error;
     if (auto error = args.Finish())
         return *error;
     return ScriptAction{std::move(request)};

@@ -43,14 +43,21 @@ struct ContextMenuRequest {
 // drop-down list), and the pop-up menu being tracked when the script's input before the picture
 // opened one (its answer then follows the picture), or the modal dialog waiting for input when
 // the input before the picture opened one (the input after the picture then answers it). The
-// caption drawing, when no shown window has
-// it, pictures the current drawing as --render does. A relative file name is taken in the folder
+// caption drawing, when no shown window has it, pictures the current drawing as --render does.
+// The bare words view and window picture a region of the current drawing instead: the current
+// view ("@picture view plan.png"), or the world box of two corners ("@picture window 0,0 5000,3000
+// plan.png"), each with a margin around it. A relative file name is taken in the folder
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
+enum class DrawingRegion { None, View, Window };
+
 struct WindowPictureRequest {
     std::wstring caption{};
     int windowId = 0;  // #id: the dialog's template id instead of a caption
     std::wstring file{};
     int width = 0, height = 0;  // "size WxH" of a drawing's picture; 0: the default size
+    DrawingRegion region = DrawingRegion::None;
+    Point3d corner1{}, corner2{};  // the window of DrawingRegion::Window
+    double marginPercent = 5.0;    // "margin 10": around a region, a share of each side
 };
 
 // "@load Tarvo.arx": load a plug-in module found by its bare file name in the module folders

@@ -12,6 +12,8 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/plugin.h"
+#include "host/editor/view.h"
+#include "host/editor/zoomed_view.h"
 #include "host/ui/control_bar.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
@@ -174,14 +176,24 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
                                                              .windowId = request.windowId});
     const std::filesystem::path file = ScriptOutputPath(request.file);
     // "drawing", when no shown window has that caption, is the current drawing as --render
-    // pictures it: a job can picture the drawing before later steps change it.
-    if (dialog == nullptr && EqualCaseless(request.caption, L"drawing")) {
+    // pictures it: a job can picture the drawing before later steps change it. A region (view,
+    // window) is always the drawing's.
+    if (request.region != DrawingRegion::None ||
+        (dialog == nullptr && EqualCaseless(request.caption, L"drawing"))) {
         Document* doc = DocumentManager::Get().Current();
         if (doc == nullptr)
             return At(where, L"@picture: no drawing is open");
         DrawingPicture picture;
         if (request.width > 0 && request.height > 0)
             picture.size = {request.width, request.height};
+        const double margin = request.marginPercent / 100.0;
+        if (request.region == DrawingRegion::View)
+            picture.window = FitWindow(ViewWorldWindow(DocumentView(*doc)), margin);
+        else if (request.region == DrawingRegion::Window)
+            picture.window =
+                FitWindow(Extents2d({request.corner1.x, request.corner1.y},
+                                    {request.corner2.x, request.corner2.y}),
+                          margin);
         auto rendered = WriteDrawingPicture(doc->GetDatabase(), picture, file);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);

@@ -21,9 +21,6 @@
 namespace host {
 namespace {
 
-// Margin around fitted extents, as a share of their size on every side.
-constexpr double kFitMargin = 0.05;
-
 // Draws each entity that opens, in the given order, into the context.
 void DrawIds(const ObjectIdList& ids, DrawContext& draw)
 {
@@ -49,15 +46,15 @@ Extents2d DrawnExtents(const Database& db, const ObjectIdList& ids)
     return measure.Box();
 }
 
-Extents2d FitWindow(const Extents2d& drawn)
+Extents2d FitWindow(const Extents2d& drawn, double margin)
 {
     if (!drawn.IsValid())
         return drawn;
     const double width = drawn.Max().x - drawn.Min().x;
     const double height = drawn.Max().y - drawn.Min().y;
     const double either = std::max({width, height, 1e-6});
-    const double marginX = (width > 0 ? width : either) * kFitMargin;
-    const double marginY = (height > 0 ? height : either) * kFitMargin;
+    const double marginX = (width > 0 ? width : either) * margin;
+    const double marginY = (height > 0 ? height : either) * margin;
     return Extents2d({drawn.Min().x - marginX, drawn.Min().y - marginY},
                      {drawn.Max().x + marginX, drawn.Max().y + marginY});
 }

@@ -61,10 +61,10 @@ HOST_API Matrix3d WindowToPixel(const Extents2d& window, SizePx size);
 // The box of what PaintEntities would draw, in world XY; empty when nothing is drawn.
 HOST_API Extents2d DrawnExtents(const Database& db, const ObjectIdList& ids);
 
-// The window a fitted picture shows around drawn: 5% of its width beyond each side and 5% of its
-// height above and below, so a long narrow drawing still fills the picture across. A side with no
-// size (a point, a straight horizontal or vertical run) takes the margin of the other; a single
-// point a tiny one. An empty box stays empty.
-HOST_API Extents2d FitWindow(const Extents2d& drawn);
+// The window a fitted picture shows around drawn: margin (5%) of its width beyond each side and
+// of its height above and below, so a long narrow drawing still fills the picture across. A side
+// with no size (a point, a straight horizontal or vertical run) takes the margin of the other; a
+// single point a tiny one. An empty box stays empty.
+HOST_API Extents2d FitWindow(const Extents2d& drawn, double margin = 0.05);
 
 }  // namespace host

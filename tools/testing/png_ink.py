@@ -169,6 +169,84 @@ def box_within(box, expected, tolerance: float = 1.0) -> bool:
         abs(a - b) <= tolerance for a, b in zip(box, expected))
 
 
+def ink_share_of(rows, background=(255, 255, 255)) -> float:
+    """The share of the picture's pixels that are ink (neither background nor transparent)."""
+    back = tuple(background)
+    total = sum(len(row) for row in rows)
+    ink = sum(1 for row in rows for r, g, b, a in row if a != 0 and (r, g, b) != back)
+    return ink / total if total else 0.0
+
+
+def _long_runs(lines, length):
+    """The indices in each line (a row or a column of ink flags) that belong to a run of ink at
+    least length long."""
+    marked = []
+    for line in lines:
+        inside, start = set(), None
+        for i, inked in enumerate(list(line) + [False]):
+            if inked and start is None:
+                start = i
+            elif not inked and start is not None:
+                if i - start >= length:
+                    inside.update(range(start, i))
+                start = None
+        marked.append(inside)
+    return marked
+
+
+def work_box_of(rows, background=(255, 255, 255)):
+    """The ink box without a sheet's border: long straight lines along all four edges of the
+    picture, enclosing it, are left out (a straight route across the middle stays). What a
+    drawing picture shows of its subject; None when nothing else is inked."""
+    if not rows or not rows[0]:
+        return None
+    back = tuple(background)
+    height, width = len(rows), len(rows[0])
+    ink = [[a != 0 and (r, g, b) != back for r, g, b, a in row] for row in rows]
+    across = _long_runs(ink, int(width * 0.6))
+    down = _long_runs(([ink[y][x] for y in range(height)] for x in range(width)),
+                      int(height * 0.6))
+    near = lambda i, size: i < size * 0.15 or i > size * 0.85  # noqa: E731
+    edge_rows = [y for y in range(height) if across[y] and near(y, height)]
+    edge_columns = [x for x in range(width) if down[x] and near(x, width)]
+    bordered = (any(y < height / 2 for y in edge_rows) and any(y > height / 2 for y in edge_rows)
+                and any(x < width / 2 for x in edge_columns)
+                and any(x > width / 2 for x in edge_columns))
+    strip_rows = set(edge_rows) if bordered else set()
+    strip_columns = set(edge_columns) if bordered else set()
+    left, top, right, bottom = width, height, -1, -1
+    for y in range(height):
+        for x in range(width):
+            if not ink[y][x]:
+                continue
+            if (y in strip_rows and x in across[y]) or (x in strip_columns and y in down[x]):
+                continue
+            left, right = min(left, x), max(right, x)
+            top, bottom = min(top, y), max(bottom, y)
+    return None if right < 0 else (left, top, right, bottom)
+
+
+# A picture with less ink than this share of its pixels shows next to nothing.
+NEAR_BLANK_SHARE = 0.0005
+# A drawing picture's subject, without the sheet's border, spans at least this share of it.
+SUBJECT_SHARE = 0.05
+
+
+def drawing_picture_problems(path, background=(255, 255, 255)) -> list:
+    """Problems of a picture of the drawing: near-blank, or its subject a few pixels big in a sheet
+    (the box of its ink, long border lines left out, under SUBJECT_SHARE of the picture)."""
+    width, height, rows = read_png(path)
+    share = ink_share_of(rows, background)
+    if share < NEAR_BLANK_SHARE:
+        return [f"{Path(path).name}: near-blank ({share:.4%} ink)"]
+    box = work_box_of(rows, background)
+    area = 0 if box is None else (box[2] - box[0] + 1) * (box[3] - box[1] + 1)
+    if area < SUBJECT_SHARE * width * height:
+        return [f"{Path(path).name}: its subject spans {area / (width * height):.1%} of the "
+                f"picture (at least {SUBJECT_SHARE:.0%}): frame the picture on the work"]
+    return []
+
+
 def picture_problems(folder, names, background=(255, 255, 255)) -> list:
     """A problem line for each named picture in folder that is not saved or shows no ink."""
     problems = []

@@ -7,7 +7,9 @@ stays as it is), with the hand-over file naming the main settings file in its Te
 given a loader list, the plug-ins it lists, looked for in the module folders of BUILD_DIR.
 The job must exit 0 and leave NAME.dxf, which an independent reader loads and audits clean, and
 NAME.png, a picture that is not empty; every other drawing or picture the job saves in OUT_DIR
-(palettes, dialogs) is checked the same way. Then, when tools/testing/examples/NAME.py exists,
+(palettes, dialogs) is checked the same way, and none may be near-blank. The pictures of the
+drawing (NAME.png and each "@picture drawing|view|window" of the script) must show their subject
+big: its ink, the sheet's border left out, spans at least a twentieth of the picture. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
 """
@@ -20,6 +22,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
+import png_ink  # noqa: E402
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 EXAMPLE_CHECKS = Path(__file__).resolve().parent / "examples"
@@ -59,6 +62,49 @@ def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, pic
     return subprocess.run(args, env=env, cwd=root.parent).returncode
 
 
+# Contact sheets of a few hundred fittings in one picture: each cell a few pixels big until the
+# sheets are split into pages. Their pictures are checked for ink only, not for the subject's span.
+CROWDED_CONTACT_SHEETS = {"fittings-round", "fittings-round-branches", "fittings-tees-2"}
+
+
+def drawing_pictures(script: str, name: str) -> set:
+    """The file names of the job's pictures of the drawing: --render's and the script's
+    "@picture drawing", "@picture view" and "@picture window" lines."""
+    if name in CROWDED_CONTACT_SHEETS:
+        return set()
+    names = {f"{name}.png"}
+    for line in Path(script).read_text(encoding="utf-8").splitlines():
+        words = line.split(";", 1)[0].split()
+        if len(words) < 3 or words[0].lower() != "@picture":
+            continue
+        kind = words[1].lower()
+        if kind in ("drawing", "view"):
+            names.add(Path(words[2].strip('"')).name)
+        elif kind == "window" and len(words) >= 5:
+            names.add(Path(words[4].strip('"')).name)
+    return names
+
+
+def picture_problems(out: Path, drawing_names: set) -> list:
+    """Each picture in out: a PNG, not near-blank, and a drawing's framed on its subject."""
+    problems = []
+    for png in sorted(out.rglob("*.png")):
+        with open(png, "rb") as f:
+            if f.read(8) != PNG_SIGNATURE or png.stat().st_size < 100:
+                problems.append(f"{png}: not a picture")
+                continue
+        try:
+            if png.name in drawing_names:
+                problems += [f"{png.parent}/{p}" for p in png_ink.drawing_picture_problems(png)]
+            else:
+                _, _, rows = png_ink.read_png(png)
+                if png_ink.ink_share_of(rows, rows[0][0][:3]) < png_ink.NEAR_BLANK_SHARE:
+                    problems.append(f"{png}: near-blank")
+        except png_ink.PngError as e:
+            problems.append(f"{png}: {e}")
+    return problems
+
+
 def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS) -> list:
     """Runs the example's own check, checks/NAME.py, on its output folder when there is one; its
     output goes to ours. The problems: none, or the one line saying how it ended."""
@@ -84,10 +130,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
-    for png in sorted(out.rglob("*.png")):
-        with open(png, "rb") as f:
-            if f.read(8) != PNG_SIGNATURE or png.stat().st_size < 100:
-                problems.append(f"{png}: not a picture")
+    problems += picture_problems(out, drawing_pictures(script, name))
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
     problems += run_example_check(name, out)

@@ -140,10 +140,18 @@ struct Describe {
     }
     std::wstring operator()(const WindowPictureRequest& e) const
     {
-        return L"picture " +
+        std::wstring region;
+        if (e.region == DrawingRegion::View)
+            region = L"view ";
+        else if (e.region == DrawingRegion::Window)
+            region = L"window " + Pt(e.corner1) + L" " + Pt(e.corner2) + L" ";
+        const std::wstring margin =
+            e.region != DrawingRegion::None ? L" margin " + Num(e.marginPercent) : L"";
+        return L"picture " + region +
                (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
                Quote(e.file) +
-               (e.width > 0 ? L" " + std::to_wstring(e.width) + L"x" + std::to_wstring(e.height) : L"");
+               (e.width > 0 ? L" " + std::to_wstring(e.width) + L"x" + std::to_wstring(e.height) : L"") +
+               margin;
     }
     std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
@@ -283,6 +291,14 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@picture drawing plan.png", L"picture \"drawing\" \"plan.png\""},
         {L"@picture drawing sheet.png size 1600x4800",
          L"picture \"drawing\" \"sheet.png\" 1600x4800"},
+        {L"@picture view plan.png", L"picture view \"drawing\" \"plan.png\" margin 5"},
+        {L"@picture VIEW plan.png margin 0 size 400x300",
+         L"picture view \"drawing\" \"plan.png\" 400x300 margin 0"},
+        {L"@picture window 10,20 5000,3000 plan.png size 1200x900 margin 12.5",
+         L"picture window 10,20,0 5000,3000,0 \"drawing\" \"plan.png\" 1200x900 margin 12.5"},
+        {L"@picture window 50,40 -10,0 \"a b.png\"",
+         L"picture window 50,40,0 -10,0,0 \"drawing\" \"a b.png\" margin 5"},
+        {L"@picture \"view\" view.png", L"picture \"view\" \"view.png\""},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -467,6 +483,26 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @picture: missing argument: expected a size in pixels like 1600x1200, each "
          L"side 1 to 16384"},
         {L"@wait -1", L"a.scr:1: @wait: expected a time in milliseconds like 500, got \"-1\""},
+        {L"@picture view", L"a.scr:1: @picture: missing argument: expected a file name like "
+                           L"\"plan.png\""},
+        {L"@picture view a.png zoom", L"a.scr:1: @picture: expected size like size 1600x1200 "
+                                      L"or margin like margin 5, got \"zoom\""},
+        {L"@picture view a.png margin 120",
+         L"a.scr:1: @picture: expected a margin in percent from 0 to 100 like 5, got \"120\""},
+        {L"@picture view a.png margin",
+         L"a.scr:1: @picture: missing argument: expected a margin in percent from 0 to 100 like 5"},
+        {L"@picture window 0,0 a.png",
+         L"a.scr:1: @picture: expected a point like 10,20, got \"a.png\""},
+        {L"@picture window a.png",
+         L"a.scr:1: @picture: expected a point like 10,20, got \"a.png\""},
+        {L"@picture window 0,0 100,0 a.png",
+         L"a.scr:1: @picture: the window has no area: expected two opposite corners like 0,0 "
+         L"5000,3000"},
+        {L"@picture window 0,0 10,10 a.png size 10",
+         L"a.scr:1: @picture: expected a size in pixels like 1600x1200, each side 1 to 16384, got "
+         L"\"10\""},
+        {L"@picture", L"a.scr:1: @picture: missing argument: expected a window caption like "
+                      L"\"Options\", an id like #202, view or window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.text));

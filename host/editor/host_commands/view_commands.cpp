@@ -1,4 +1,5 @@
-// REGEN, the transparent ZOOM (Extents, or a factor of the current view), MDITILE, which lays
+// REGEN, the transparent ZOOM (Extents, a Window of two corners, or a factor of the current
+// view), MDITILE, which lays
 // the drawing windows side by side, the transparent SETVAR, and the IFC import command, which only
 // reports that it imports nothing: plug-ins watch for its name.
 #include "host/base/numbers.h"
@@ -11,6 +12,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
+#include "host/editor/zoomed_view.h"
 #include "host/geom/extents.h"
 
 #include <algorithm>
@@ -24,6 +26,14 @@ void RunRegen()
     Regen();
 }
 
+// Sets the current view as a ZOOM chose it; zoomed: the job's pictures show it, else the whole
+// drawing (Extents).
+void SetZoomedView(const ViewParams& view, bool zoomed = true)
+{
+    if (SetCurrentView(view) == Status::Ok)
+        MarkViewZoomed(*DocumentManager::Get().Current(), zoomed);
+}
+
 // Fits the view around the model-space objects, with the view's proportions kept.
 void ZoomExtents()
 {
@@ -35,26 +45,43 @@ void ZoomExtents()
         Print(L"Nothing to zoom to.");
         return;
     }
-    ViewParams view = CurrentView();
-    const double widthMm = std::max(box->Max().x - box->Min().x, 1e-6);
-    const double heightMm = std::max(box->Max().y - box->Min().y, 1e-6);
-    const double aspect = view.width / view.height;
-    view.height = std::max(heightMm, widthMm / aspect);
-    view.width = view.height * aspect;
-    view.target = Point3d(0, 0, 0);
-    view.direction = Vector3d(0, 0, 1);
-    view.twistRad = 0.0;
-    view.center = Point2d((box->Min().x + box->Max().x) / 2, (box->Min().y + box->Max().y) / 2);
-    (void)SetCurrentView(view);
+    const Extents2d plan({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+    SetZoomedView(ViewFitting(CurrentView(), plan), false);
+}
+
+// Fits the view around the box of two corners the user gives, with the view's proportions kept.
+void ZoomWindow()
+{
+    PromptOptions first;
+    first.prompt = L"Specify first corner: ";
+    const auto from = PromptPoint(first);
+    if (Ended(from.status))
+        return;
+    PromptOptions second;
+    second.prompt = L"Specify opposite corner: ";
+    second.basePoint = from.value;
+    const auto to = PromptCorner(second);
+    if (Ended(to.status))
+        return;
+    if (from.value.x == to.value.x || from.value.y == to.value.y) {
+        Print(L"The window has no area.");
+        return;
+    }
+    SetZoomedView(ViewFitting(CurrentView(), Extents2d({from.value.x, from.value.y},
+                                                       {to.value.x, to.value.y})));
 }
 
 void RunZoom()
 {
     PromptOptions options;
-    options.prompt = L"Enter a scale factor or [Extents] <Extents>: ";
-    options.keywords = L"Extents";
+    options.prompt = L"Enter a scale factor or [Extents/Window] <Extents>: ";
+    options.keywords = L"Extents Window";
     options.flags = kNoZero | kNoNegative;
     const auto answer = PromptReal(options);
+    if (answer.status == Status::Keyword && answer.keyword == L"Window") {
+        ZoomWindow();
+        return;
+    }
     if (answer.status == Status::None || answer.status == Status::Keyword) {
         ZoomExtents();
         return;
@@ -64,7 +91,7 @@ void RunZoom()
     ViewParams view = CurrentView();
     view.height /= answer.value;
     view.width /= answer.value;
-    (void)SetCurrentView(view);
+    SetZoomedView(view);
 }
 
 void RunMdiTile()

@@ -1,0 +1,125 @@
+// Pictures of a region of the drawing: @picture window and view, and --render after a ZOOM, each
+// framed on what the script chose rather than on the whole drawing.
+#include "tools/testing/hostcad_run.h"
+
+#include "host/base/paths.h"
+#include "host/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// Named, not anonymous: the test sources are compiled together in one unit.
+namespace host::region_picture_test {
+
+namespace fs = std::filesystem;
+
+fs::path OutputDir(const char* test)
+{
+    const fs::path dir = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad_picture" / test;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A short line at the origin and another far away: a picture of the whole drawing shows both
+// a few pixels long, one framed on the first shows it across.
+constexpr char kTwoLines[] = "LINE 0,0 100,0\n\nLINE 100000,80000 100100,80000\n\n";
+
+// The share of the picture's pixels that are not the white background.
+double InkShare(const fs::path& png)
+{
+    auto image = ReadImageFile(PathToText(png));
+    EXPECT_TRUE(image) << png;
+    if (!image)
+        return 0.0;
+    long ink = 0;
+    for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x)
+            ink += image->ColorAt(x, y) != Rgb{255, 255, 255} ? 1 : 0;
+    return double(ink) / (double(image->Width()) * image->Height());
+}
+
+// How many columns of the picture's middle rows hold ink: the width the first line spans.
+int InkedColumns(const fs::path& png)
+{
+    auto image = ReadImageFile(PathToText(png));
+    EXPECT_TRUE(image) << png;
+    if (!image)
+        return 0;
+    int columns = 0;
+    for (int x = 0; x < image->Width(); ++x) {
+        bool inked = false;
+        for (int y = image->Height() / 2 - 3; y <= image->Height() / 2 + 3; ++y)
+            inked = inked || image->ColorAt(x, y) != Rgb{255, 255, 255};
+        columns += inked ? 1 : 0;
+    }
+    return columns;
+}
+
+test::HostcadRun RunScript(const fs::path& dir, const std::string& text,
+                           std::vector<std::string> more = {})
+{
+    const fs::path script = dir / "pictures.scr";
+    std::ofstream(script) << text;
+    std::vector<std::string> args{"--script", script.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    ::setenv("KX_OUT_DIR", dir.string().c_str(), 1);
+    auto run = test::RunHostcad(args);
+    ::unsetenv("KX_OUT_DIR");
+    return run;
+}
+
+TEST(HostcadPicture, AWindowOrTheZoomedViewFramesTheFirstLineAcrossThePicture)
+{
+    const fs::path dir = OutputDir("framed");
+    const auto run = RunScript(dir,
+                               std::string(kTwoLines) +
+                                   "@picture drawing whole.png\n"
+                                   "@picture window 0,-10 100,10 window.png size 400x300\n"
+                                   "ZOOM W 0,-50 100,50\n"
+                                   "@picture view view.png margin 0\n",
+                               {"--render", (dir / "render.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_LT(InkedColumns(dir / "whole.png"), 20) << "the whole drawing shows the line tiny";
+    // The 100-unit line with 5% on either side spans 100/110 of the picture's width.
+    struct Case {
+        const char* file;
+        int atLeast, atMost;
+    };
+    const Case cases[] = {{"window.png", 350, 370}, {"view.png", 500, 800}, {"render.png", 500, 740}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const int columns = InkedColumns(dir / c.file);
+        EXPECT_GE(columns, c.atLeast);
+        EXPECT_LE(columns, c.atMost);
+    }
+    auto window = ReadImageFile(PathToText(dir / "window.png"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Width(), 400);
+    EXPECT_EQ(window->Height(), 300);
+}
+
+TEST(HostcadPicture, RenderWithoutAZoomShowsTheWholeDrawing)
+{
+    const fs::path dir = OutputDir("unzoomed");
+    const auto run = RunScript(dir, kTwoLines, {"--render", (dir / "render.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_LT(InkedColumns(dir / "render.png"), 20);
+    EXPECT_GT(InkShare(dir / "render.png"), 0.0) << "both lines are drawn, a few pixels each";
+}
+
+TEST(HostcadPicture, ABadRegionNamesTheScriptLine)
+{
+    const fs::path dir = OutputDir("bad");
+    const auto run = RunScript(dir, std::string(kTwoLines) + "@picture window 0,0 0,50 a.png\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("pictures.scr:5: @picture: the window has no area"), std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+}
+
+}  // namespace host::region_picture_test
