@@ -13,6 +13,7 @@
 #include "host/ui/view.h"
 #include "host/ui/windows.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -150,10 +151,15 @@ void CPaletteDialog::OnSizeChanged(host::RectPx, bool, int flags)
 
 void CPaletteDialog::MoveContent(host::PointPx topLeft)
 {
-    const host::RectPx rect = host::MakeRectPx(topLeft, m_size);
-    m_palette.Handle().Place(rect);
+    // The offsets step over a border the set draws around its page; this host's set has none, so
+    // the page alone takes them, grown to still cover the set, and the dialog inside it stays at
+    // the set's client corner: no row of the dialog slides under the tool frame's caption.
+    const host::RectPx page = host::MakeRectPx(
+        topLeft, {m_size.cx + std::max(0, -topLeft.x), m_size.cy + std::max(0, -topLeft.y)});
+    m_palette.Handle().Place(page);
     if (m_dialog != nullptr)
-        m_dialog->Handle().Place(rect);
+        m_dialog->Handle().Place(
+            host::MakeRectPx({std::max(0, -topLeft.x), std::max(0, -topLeft.y)}, m_size));
 }
 
 bool CPaletteDialog::MayTakeFocus()

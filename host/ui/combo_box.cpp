@@ -24,7 +24,8 @@ struct ComboState {
     int horizontalExtent = 0;  // how far the dropped list scrolls sideways
     detail::FocusLossNotice focusLoss;
 
-    static constexpr int kFieldHeightPx = detail::kRowHeightPx + 6;
+    static constexpr int kFieldHeightPx = kComboFieldHeightPx;
+    static_assert(kFieldHeightPx == detail::kRowHeightPx + 6, "a list row and its borders");
 
     // A drop-down's window is as high as its field, and grows by its list while dropped; the
     // height it was created with is the dropped height, as dialog templates give it.

@@ -53,6 +53,9 @@ constexpr unsigned kComboHasStrings = 0x200;
 constexpr unsigned kComboDisableNoScroll = 0x800;  // the list's scroll bars show even when not needed
 }  // namespace style
 
+// The height of a drop-down's field: the window is that high until its list drops.
+constexpr int kComboFieldHeightPx = 22;
+
 // An item of an extended combo box.
 struct ComboExItem {
     int index = -1;  // -1: at the end

@@ -200,7 +200,7 @@ bool Dialog::Make(WindowHandle parent, bool modal)
     m_modal = modal;
     m_ended = false;
     m_result = 0;
-    const SizePx base = DialogBaseUnits(m_template.fontPt);
+    const SizePx base = DialogBaseUnits(m_template);
     const RectPx clientPx = DialogUnitsToPixels(m_template.rectDlu, base);
     const bool child = (m_template.style & style::kChild) != 0;
     unsigned windowStyle = m_template.style;

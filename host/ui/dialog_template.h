@@ -2,9 +2,9 @@
 // per control) in dialog units, and the conversion of dialog units to pixels.
 //
 // Dialog units follow the dialog font's average character: a horizontal unit is a quarter of the
-// average character width, a vertical unit an eighth of the character height. We use one fixed
-// rule instead of measuring glyphs: 8 pt (MS Shell Dlg and every other face) has base units
-// 6 x 13 pixels, and other sizes scale those in proportion to the point size, rounded.
+// average character width, a vertical unit an eighth of the character height. Both are measured
+// from the template's font as the host draws it (font_metrics.h), so a template laid out for its
+// font leaves its texts the room they take here, whatever face the font resolves to.
 #pragma once
 
 #include "host/export.h"
@@ -34,8 +34,11 @@ struct DialogTemplate {
     std::vector<DialogItem> items{};
 };
 
-// Pixels of one average character (cx) and of a line (cy) for the font: 6 x 13 at 8 pt.
-HOST_API SizePx DialogBaseUnits(int fontPt);
+// Pixels of one average character (cx: the mean advance of the 52 Latin letters, rounded) and of
+// a line (cy: ascent + descent) of the face at the size; a size of 0 or less is 8 pt.
+HOST_API SizePx DialogBaseUnits(const std::wstring& fontFace, int fontPt);
+// The base units of the template's own font.
+HOST_API SizePx DialogBaseUnits(const DialogTemplate& dialogTemplate);
 // x * base.cx / 4 and y * base.cy / 8, each rounded down, as the platform does.
 HOST_API RectPx DialogUnitsToPixels(const RectPx& rectDlu, SizePx baseUnits);
 

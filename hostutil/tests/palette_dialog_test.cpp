@@ -180,8 +180,11 @@ TEST_F(PaletteDialogTest, ContentMovesWithTheSizeChangeFlags)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags);
         p.OnSizeChanged(p.Handle().ClientRect(), true, c.flags);
-        EXPECT_EQ(p.Page().Handle().PlacedRect(), host::MakeRectPx(c.expected, {309, 200}));
-        EXPECT_EQ(dialog.Handle().PlacedRect(), host::MakeRectPx(c.expected, {309, 200}));
+        const host::SizePx grown{309 - c.expected.x, 200 - c.expected.y};
+        EXPECT_EQ(p.Page().Handle().PlacedRect(), host::MakeRectPx(c.expected, grown));
+        // The dialog stays at the set's client corner, never under the frame's caption.
+        EXPECT_EQ(dialog.Handle().ScreenRect(),
+                  host::MakeRectPx(p.Handle().ToScreen({0, 0}), {309, 200}));
     }
 }
 

@@ -105,8 +105,8 @@ TEST_F(DialogRenderTest, SampleDialogRendersToAPngOfItsSize)
     const auto image = DecodeImage(std::as_bytes(std::span(bytes)));
     ASSERT_TRUE(image);
     const RectPx outer = dialog.Handle().ScreenRect();
-    // 260 x 150 dialog units at 6 x 13 is 390 x 243 pixels of client, plus caption and frame.
-    EXPECT_EQ(dialog.Handle().ClientRect().Size(), (SizePx{390, 243}));
+    // 260 x 150 dialog units at 6 x 17 is 390 x 318 pixels of client, plus caption and frame.
+    EXPECT_EQ(dialog.Handle().ClientRect().Size(), (SizePx{390, 318}));
     EXPECT_EQ(image->Width(), outer.Width());
     EXPECT_EQ(image->Height(), outer.Height());
 

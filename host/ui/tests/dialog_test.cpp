@@ -132,9 +132,10 @@ TEST_F(DialogTest, InitLoadsTheMembersIntoTheControls)
     EXPECT_EQ(Send(dialog.Item(kSquareRadio), msg::kButtonGetCheck), kChecked);
     EXPECT_EQ(dialog.Item(kShapeCombo).Text(), L"Rectangular");
     EXPECT_EQ(FocusedWindow(), dialog.Item(kNameEdit));
-    // 200 x 120 dialog units at 6 x 13 base units.
-    EXPECT_EQ(dialog.Handle().ClientRect(), (RectPx{0, 0, 300, 195}));
-    EXPECT_EQ(dialog.Item(kIdOk).PlacedRect(), (RectPx{135, 162, 210, 185}));
+    // 200 x 120 dialog units at the 6 x 17 base units of the 8 pt dialog font as drawn.
+    ASSERT_EQ(DialogBaseUnits(dialog.Template()), (SizePx{6, 17}));
+    EXPECT_EQ(dialog.Handle().ClientRect(), (RectPx{0, 0, 300, 255}));
+    EXPECT_EQ(dialog.Item(kIdOk).PlacedRect(), (RectPx{135, 212, 210, 242}));
     dialog.End(kIdOk);
     EXPECT_TRUE(dialog.Handle().IsNull());
 }
@@ -239,13 +240,6 @@ TEST_F(DialogTest, PersistKeyKeepsThePositionForNextTime)
     EXPECT_EQ(third.Handle().ScreenRect().TopLeft(), (PointPx{140, -30}));
     third.End(kIdCancel);
     SetHostRoot(previousRoot);
-}
-
-TEST(DialogUnits, ConvertByTheFontsBaseUnits)
-{
-    EXPECT_EQ(DialogBaseUnits(8), (SizePx{6, 13}));
-    EXPECT_EQ(DialogBaseUnits(9), (SizePx{7, 15}));
-    EXPECT_EQ(DialogUnitsToPixels({7, 9, 50, 14}, {6, 13}), (RectPx{10, 14, 75, 22}));
 }
 
 }  // namespace

@@ -203,11 +203,11 @@ TEST_F(FrameLayoutTest, DialogBarHostsADialogsControls)
     ASSERT_TRUE(bar.CreateWithDialog(frame, dialog, L"Options", 12));
     EXPECT_EQ(bar.Content(), dialog.Handle());
     EXPECT_EQ(dialog.Handle().Parent(), bar.Handle());
-    EXPECT_EQ(bar.Handle().ClientRect().Size(), (SizePx{150, 65})) << "100 x 40 units at 8 pt";
+    EXPECT_EQ(bar.Handle().ClientRect().Size(), (SizePx{150, 85})) << "100 x 40 units at 8 pt";
     ASSERT_FALSE(dialog.Item(1001).IsNull());
     EXPECT_TRUE(dialog.Item(1001).IsDescendantOf(bar.Handle()));
     ASSERT_TRUE(frame.DockBar(bar, DockSide::Bottom));
-    EXPECT_EQ(bar.Handle().PlacedRect(), (RectPx{0, 235, 400, 300}));
+    EXPECT_EQ(bar.Handle().PlacedRect(), (RectPx{0, 215, 400, 300}));
 }
 
 TEST_F(FrameLayoutTest, MainFrameIsMadeOnFirstUseAndAgainAfterItsWindowWent)
