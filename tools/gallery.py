@@ -34,18 +34,19 @@ def opening_sentence(script: Path) -> str:
             break
         lines.append(line.lstrip("; ").rstrip())
     text = " ".join(part for part in lines if part)
-    match = re.match(r"(.+?[.:])(\s|$)", text)
+    match = re.match(r"(.+?\.)(\s|$)", text)
     return match.group(1) if match else text
 
 
 def main(hostcad: str, data_root: str, build_dir: str, out_root: str, docs_dir: str) -> int:
+    hostcad, build_dir = str(Path(hostcad).resolve()), str(Path(build_dir).resolve())
     docs = Path(docs_dir)
     pictures = docs / "gallery"
     pictures.mkdir(parents=True, exist_ok=True)
     entries, failed = [], []
     for name, picture, title in JOBS:
         script = TOP / "examples" / f"{name}.scr"
-        out = Path(out_root) / name
+        out = Path(out_root).resolve() / name
         status = run_example.main(hostcad, data_root, str(script), str(out),
                                   str(TOP / "examples" / "suite.lst"), build_dir)
         source = out / picture
