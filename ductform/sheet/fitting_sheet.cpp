@@ -1,4 +1,5 @@
 #include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/sheet_pages.h"
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
@@ -395,29 +396,38 @@ host::Result<std::vector<SheetBlock>> WriteFittingSheet(host::Database& db)
 
     // A row per code and a column per view; each block centred in its cell, its label below.
     cell *= 1.3;
+    int columns = 1, rows = 0;
+    std::string lastCode;
+    for (const SheetBlock& b : blocks) {
+        columns = std::max(columns, static_cast<int>(b.call.type));
+        if (b.call.code != lastCode) {
+            lastCode = b.call.code;
+            ++rows;
+        }
+    }
+    const SheetPages pages = PagesFor(cell, columns);
+    if (const host::Status framed = AddPageFrames(db, pages, rows); framed != host::Status::Ok)
+        return framed;
     auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     if (!space)
         return space.status();
-    std::string lastCode;
+    lastCode.clear();
     int row = -1;
     for (const SheetBlock& b : blocks) {
         if (b.call.code != lastCode) {
             lastCode = b.call.code;
             ++row;
         }
-        const double cx = (static_cast<double>(b.call.type) - 0.5) * cell;
-        const double cy = -(row + 0.5) * cell;
+        const host::Point2d centre = CellCentre(pages, row, static_cast<int>(b.call.type));
         const double mx = (b.extents.Min().x + b.extents.Max().x) / 2.0;
         const double my = (b.extents.Min().y + b.extents.Max().y) / 2.0;
-        auto reference =
-            std::make_unique<host::BlockReference>(host::Point3d(cx - mx, cy - my, 0), b.block);
+        auto reference = std::make_unique<host::BlockReference>(
+            host::Point3d(centre.x - mx, centre.y - my, 0), b.block);
         if (auto added = space->AppendEntity(std::move(reference)); !added)
             return added.status();
         const std::wstring label = std::wstring(b.call.code.begin(), b.call.code.end()) + L" / " +
                                    std::to_wstring(b.call.type);
-        auto text = std::make_unique<host::Text>(
-            host::Point3d(cx - 0.45 * cell, cy - 0.47 * cell, 0), label, cell * 0.04);
-        if (auto added = space->AppendEntity(std::move(text)); !added)
+        if (auto added = space->AppendEntity(CellLabel(centre, cell, label)); !added)
             return added.status();
     }
     return blocks;

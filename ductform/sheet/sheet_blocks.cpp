@@ -4,6 +4,7 @@
 #include "ductform/gen/frame.h"
 #include "ductform/model/groups.h"
 #include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/sheet_pages.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -176,23 +177,28 @@ host::Status PlaceSheetCells(host::Database& db, const std::vector<SheetCell>& c
         cell = std::max(cell, size * c.scale);
     }
     cell *= 1.3;
+    int columns = 1, rows = 1;
+    for (const SheetCell& c : cells) {
+        columns = std::max(columns, static_cast<int>(c.column));
+        rows = std::max(rows, c.row + 1);
+    }
+    const SheetPages pages = PagesFor(cell, columns);
+    if (const host::Status framed = AddPageFrames(db, pages, rows); framed != host::Status::Ok)
+        return framed;
     auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     if (!space)
         return space.status();
     for (const SheetCell& b : cells) {
-        const double cx = (static_cast<double>(b.column) - 0.5) * cell;
-        const double cy = -(b.row + 0.5) * cell;
+        const host::Point2d centre = CellCentre(pages, b.row, static_cast<int>(b.column));
         const double mx = b.scale * (b.extents.Min().x + b.extents.Max().x) / 2.0;
         const double my = b.scale * (b.extents.Min().y + b.extents.Max().y) / 2.0;
-        auto reference =
-            std::make_unique<host::BlockReference>(host::Point3d(cx - mx, cy - my, 0), b.id);
+        auto reference = std::make_unique<host::BlockReference>(
+            host::Point3d(centre.x - mx, centre.y - my, 0), b.id);
         if (b.scale != 1.0)
             (void)reference->SetScaleFactors(host::Scale3d(b.scale, b.scale, b.scale));
         if (auto added = space->AppendEntity(std::move(reference)); !added)
             return added.status();
-        auto text = std::make_unique<host::Text>(
-            host::Point3d(cx - 0.45 * cell, cy - 0.47 * cell, 0), b.label, cell * 0.035);
-        if (auto added = space->AppendEntity(std::move(text)); !added)
+        if (auto added = space->AppendEntity(CellLabel(centre, cell, b.label)); !added)
             return added.status();
     }
     return host::Status::Ok;

@@ -410,7 +410,7 @@ std::optional<Error> TakePictureMargin(Arguments& args, WindowPictureRequest& re
     return std::nullopt;
 }
 
-// view FILE, or window x0,y0 x1,y1 FILE, then size and margin in any order.
+// view FILE, window x0,y0 x1,y1 FILE or pages LAYER FILE, then size and margin in any order.
 Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
 {
     WindowPictureRequest request;
@@ -429,6 +429,10 @@ Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
                          L"0,0 5000,3000"};
         request.corner1 = *from;
         request.corner2 = *to;
+    } else if (region == DrawingRegion::Pages) {
+        if (args.AtEnd())
+            return args.Expected(L"the layer of the page frames like _KX_PAGE");
+        request.pageLayer = args.Take().text;
     }
     if (args.AtEnd())
         return args.Expected(L"a file name like \"plan.png\"");
@@ -456,6 +460,8 @@ Result<ScriptAction> ParsePicture(Arguments& args)
         return ParseRegionPicture(args, DrawingRegion::View);
     if (args.TakeKeyword(L"window"))
         return ParseRegionPicture(args, DrawingRegion::Window);
+    if (args.TakeKeyword(L"pages"))
+        return ParseRegionPicture(args, DrawingRegion::Pages);
     WindowPictureRequest request;
     if (args.AtEnd())
         return args.Expected(L"a window caption like \"Options\", an id like #202, view or window");

@@ -46,9 +46,11 @@ struct ContextMenuRequest {
 // caption drawing, when no shown window has it, pictures the current drawing as --render does.
 // The bare words view and window picture a region of the current drawing instead: the current
 // view ("@picture view plan.png"), or the world box of two corners ("@picture window 0,0 5000,3000
-// plan.png"), each with a margin around it. A relative file name is taken in the folder
+// plan.png"), each with a margin around it; pages and a layer picture each page frame of a sheet
+// (the closed polylines of the layer, see editor/page_frames.h) as FILE-1.png, FILE-2.png and on
+// ("@picture pages _KX_PAGE sheet.png size 1200x1000"). A relative file name is taken in the folder
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
-enum class DrawingRegion { None, View, Window };
+enum class DrawingRegion { None, View, Window, Pages };
 
 struct WindowPictureRequest {
     std::wstring caption{};
@@ -57,6 +59,7 @@ struct WindowPictureRequest {
     int width = 0, height = 0;  // "size WxH" of a drawing's picture; 0: the default size
     DrawingRegion region = DrawingRegion::None;
     Point3d corner1{}, corner2{};  // the window of DrawingRegion::Window
+    std::wstring pageLayer{};      // the layer of the page frames of DrawingRegion::Pages
     double marginPercent = 5.0;    // "margin 10": around a region, a share of each side
 };
 

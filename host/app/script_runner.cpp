@@ -11,6 +11,7 @@
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/page_frames.h"
 #include "host/editor/plugin.h"
 #include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
@@ -167,6 +168,26 @@ bool NamesModalDialog(const WindowPictureRequest& request, const Dialog* waiting
            EqualCaseless(waiting->Handle().Text(), request.caption);
 }
 
+// A picture of each page frame, numbered from 1 after the file's stem: sheet-1.png, sheet-2.png.
+std::wstring PicturePages(const Database& db, const WindowPictureRequest& request,
+                          DrawingPicture picture, const std::filesystem::path& file,
+                          const SourceLine& where)
+{
+    const std::vector<Extents2d> frames = PageFrames(db, request.pageLayer);
+    if (frames.empty())
+        return At(where, L"@picture: no page frames on layer " + QuotedExcerpt(request.pageLayer));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        picture.window = FitWindow(frames[i], request.marginPercent / 100.0);
+        std::filesystem::path page = file;
+        page.replace_filename(file.stem().wstring() + L"-" + std::to_wstring(i + 1) +
+                              file.extension().wstring());
+        auto rendered = WriteDrawingPicture(db, picture, page);
+        if (!rendered)
+            return At(where, L"@picture: " + rendered.error().message);
+    }
+    return {};
+}
+
 std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
                       const TrackedMenu& tracked = {}, const Dialog* waiting = nullptr)
 {
@@ -194,6 +215,8 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
                 FitWindow(Extents2d({request.corner1.x, request.corner1.y},
                                     {request.corner2.x, request.corner2.y}),
                           margin);
+        if (request.region == DrawingRegion::Pages)
+            return PicturePages(doc->GetDatabase(), request, picture, file, where);
         auto rendered = WriteDrawingPicture(doc->GetDatabase(), picture, file);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);

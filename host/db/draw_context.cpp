@@ -90,6 +90,7 @@ const DrawContext::LayerLook& DrawContext::LookUpLayer(const std::wstring& name)
                     look.frozen = record->IsFrozen();
                     look.color = record->GetColor();
                     look.linetype = record->Linetype();
+                    look.lineWeight = record->GetLineWeight();
                 }
             }
         }
@@ -129,6 +130,15 @@ std::wstring DrawContext::ResolveLinetype(const std::wstring& linetype,
     return linetype;
 }
 
+LineWeight DrawContext::ResolveWeight(LineWeight weight, const LayerLook& layer) const
+{
+    if (weight == LineWeight::ByLayer)
+        return layer.lineWeight;
+    if (weight == LineWeight::ByBlock)
+        return m_nesting.empty() ? LineWeight::Default : m_nesting.back().byBlockWeight;
+    return weight;
+}
+
 const std::vector<double>& DrawContext::LookUpDashes(const std::wstring& name)
 {
     const std::wstring key = ToUpperAscii(name);
@@ -160,6 +170,8 @@ bool DrawContext::CurrentLook(DrawLook& look)
     look.color = ResolveColor(m_traits.color, layer);
     look.linetype = m_traits.linetype;
     look.lineWeight = m_traits.lineWeight;
+    const LineWeight drawn = ResolveWeight(m_traits.lineWeight, layer);
+    look.weightDrawn = static_cast<int>(drawn) >= 0 ? drawn : LineWeight::W025;
     look.dashes.clear();
     const std::vector<double>& dashes = LookUpDashes(ResolveLinetype(m_traits.linetype, layer));
     if (!dashes.empty()) {
@@ -214,6 +226,7 @@ bool DrawContext::Draw(const Entity& entity)
         inner.insertLayer = EffectiveLayer(m_traits.layer);
         inner.byBlock = ResolveColor(m_traits.color, LookUpLayer(inner.insertLayer));
         inner.byBlockLinetype = ResolveLinetype(m_traits.linetype, LookUpLayer(inner.insertLayer));
+        inner.byBlockWeight = ResolveWeight(m_traits.lineWeight, LookUpLayer(inner.insertLayer));
     }
     const TraitState outer = m_traits;
     const std::size_t transforms = m_transforms.size();

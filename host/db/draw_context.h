@@ -30,6 +30,8 @@ struct DrawLook {
     std::wstring layer = L"0";
     std::wstring linetype = L"ByLayer";
     LineWeight lineWeight = LineWeight::ByLayer;
+    // The weight drawn: ByLayer and ByBlock resolved, Default (and an unresolved weight) 0.25 mm.
+    LineWeight weightDrawn = LineWeight::W025;
     // The effective linetype's pattern in world units, every scale applied (positive dash,
     // negative gap, 0 dot); empty for a solid line (Continuous, an unknown name, no database).
     std::vector<double> dashes{};
@@ -124,18 +126,22 @@ private:
         Color byBlock = Color::FromIndex(7);
         std::wstring insertLayer;      // empty at the top level
         std::wstring byBlockLinetype;  // empty at the top level: solid
+        LineWeight byBlockWeight = LineWeight::Default;
     };
     struct LayerLook {
         bool off = false;
         bool frozen = false;
         Color color = Color::FromIndex(7);
         std::wstring linetype = L"Continuous";
+        LineWeight lineWeight = LineWeight::Default;
     };
 
     const LayerLook& LookUpLayer(const std::wstring& name);
     std::wstring EffectiveLayer(const std::wstring& layer) const;
     Color ResolveColor(const Color& color, const LayerLook& layer) const;
     std::wstring ResolveLinetype(const std::wstring& linetype, const LayerLook& layer) const;
+    // ByLayer and ByBlock resolved; Default stays Default.
+    LineWeight ResolveWeight(LineWeight weight, const LayerLook& layer) const;
     // The named linetype's pattern in drawing units; empty for a solid or unknown one.
     const std::vector<double>& LookUpDashes(const std::wstring& name);
     // The look of the next primitive; false when its layer hides it.

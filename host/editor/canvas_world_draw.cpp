@@ -84,10 +84,18 @@ Rgb ForegroundFor(Rgb background)
 
 }  // namespace
 
+int LineWeightPx(LineWeight weight, double pixelsPerMm)
+{
+    const double px = std::max(static_cast<int>(weight), 0) / 100.0 * pixelsPerMm;
+    if (!std::isfinite(px))
+        return 1;
+    return static_cast<int>(std::clamp(std::lround(px), 1L, 100L));
+}
+
 CanvasWorldDraw::CanvasWorldDraw(Canvas& canvas, const Matrix3d& worldToPixel, const Database* db,
-                                 Rgb background)
+                                 Rgb background, double pixelsPerMm)
     : DrawContext(db), m_canvas(canvas), m_toPixel(worldToPixel),
-      m_foreground(ForegroundFor(background))
+      m_foreground(ForegroundFor(background)), m_pixelsPerMm(pixelsPerMm)
 {
     ViewportInfo viewport;
     viewport.worldToEye = Matrix3d::Identity();
@@ -109,6 +117,18 @@ Rgb CanvasWorldDraw::RgbOf(const DrawLook& look) const
     if (index == 7 || index < 1 || index > 255)
         return m_foreground;
     return AciToRgb(index);
+}
+
+Pen CanvasWorldDraw::PenOf(const DrawLook& look) const
+{
+    return Pen{kPenSolid, LineWeightPx(look.weightDrawn, m_pixelsPerMm), RgbOf(look)};
+}
+
+void CanvasWorldDraw::FillDot(const PointPx& at, const Pen& pen)
+{
+    const int before = (pen.widthPx - 1) / 2;
+    const int left = at.x - before, top = at.y - before;
+    m_canvas.FillSolid({left, top, left + pen.widthPx, top + pen.widthPx}, pen.color);
 }
 
 PointPx CanvasWorldDraw::ToPixel(const Point3d& p, bool alreadyPixels) const
@@ -146,7 +166,7 @@ void CanvasWorldDraw::OnPath(std::span<const Point3d> points, bool closed, const
     }
     if (closed && px.size() > 2)
         px.push_back(px.front());
-    m_canvas.Use(Pen{kPenSolid, 1, RgbOf(look)});
+    m_canvas.Use(PenOf(look));
     m_canvas.DrawPolyline(px);
 }
 
@@ -179,12 +199,11 @@ bool CanvasWorldDraw::DrawDashed(std::span<const Point3d> points, bool closed,
     }
     if (lengthPx / patternPx * static_cast<double>(dashesPx.size()) > kMaxDashPieces)
         return false;
-    const Rgb color = RgbOf(look);
-    m_canvas.Use(Pen{kPenSolid, 1, color});
+    const Pen pen = PenOf(look);
+    m_canvas.Use(pen);
     for (const std::vector<Point3d>& piece : DashPieces(path, dashesPx)) {
         if (piece.size() == 1) {
-            const PointPx p = ToPixel(piece.front(), true);
-            m_canvas.FillSolid({p.x, p.y, p.x + 1, p.y + 1}, color);
+            FillDot(ToPixel(piece.front(), true), pen);
             continue;
         }
         std::vector<PointPx> px;
@@ -194,7 +213,7 @@ bool CanvasWorldDraw::DrawDashed(std::span<const Point3d> points, bool closed,
                 px.push_back(q);
         }
         if (px.size() == 1)
-            m_canvas.FillSolid({px[0].x, px[0].y, px[0].x + 1, px[0].y + 1}, color);
+            FillDot(px[0], pen);
         else
             m_canvas.DrawPolyline(px);
     }
@@ -216,8 +235,7 @@ void CanvasWorldDraw::OnFill(std::span<const Point3d> outline, const DrawLook& l
 
 void CanvasWorldDraw::OnDot(const Point3d& at, const DrawLook& look)
 {
-    const PointPx p = ToPixel(at);
-    m_canvas.FillSolid({p.x, p.y, p.x + 1, p.y + 1}, RgbOf(look));  // one pixel, as points show
+    FillDot(ToPixel(at), PenOf(look));  // as wide as a line of its weight
 }
 
 // Liang-Barsky clipping against the canvas, in pixels.
@@ -250,7 +268,7 @@ void CanvasWorldDraw::OnUnbounded(const Point3d& base, const Vector3d& direction
     if (lo > hi)
         return;
     const Point3d ends[] = {from + along * lo, from + along * hi};
-    m_canvas.Use(Pen{kPenSolid, 1, RgbOf(look)});
+    m_canvas.Use(PenOf(look));
     const PointPx px[] = {ToPixel(ends[0], true), ToPixel(ends[1], true)};
     m_canvas.DrawPolyline(px);
 }

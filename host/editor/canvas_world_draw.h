@@ -1,7 +1,7 @@
 // Drawing contexts that paint onto the recording canvas (ui/canvas.h) through a world-to-pixel
-// matrix, in call order: drawing pictures and preview frames share them. Lines are one pixel
-// wide, in their linetype's dash pattern (solid where the pattern would be under a few pixels
-// long); index colour 7 (and top-level ByBlock) is black on a light background and
+// matrix, in call order: drawing pictures and preview frames share them. Lines are as wide as
+// their line weight on paper (at least one pixel), in their linetype's dash pattern (solid where
+// the pattern would be under a few pixels long); index colour 7 (and top-level ByBlock) is black on a light background and
 // white on a dark one; texts use the canvas fonts at their cap height, rotation and
 // justification.
 #pragma once
@@ -11,6 +11,7 @@
 #include "host/export.h"
 #include "host/geom/extents.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/painting.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,11 +22,18 @@ namespace host {
 
 class Canvas;
 
+// Line weights on a picture as on a print at 96 dots an inch.
+inline constexpr double kPicturePixelsPerMm = 96.0 / 25.4;
+
+// The pen width of a line weight (hundredths of a millimetre) at pixelsPerMm: rounded, at least 1.
+HOST_API int LineWeightPx(LineWeight weight, double pixelsPerMm = kPicturePixelsPerMm);
+
 class HOST_API CanvasWorldDraw final : public DrawContext {
 public:
     // db: where layer names are looked up (null: all on, in the foreground colour).
     CanvasWorldDraw(Canvas& canvas, const Matrix3d& worldToPixel, const Database* db,
-                    Rgb background = {255, 255, 255});
+                    Rgb background = {255, 255, 255},
+                    double pixelsPerMm = kPicturePixelsPerMm);
     const Matrix3d& ToPixelMatrix() const { return m_toPixel; }
 
 protected:
@@ -39,6 +47,9 @@ protected:
 
 private:
     Rgb RgbOf(const DrawLook& look) const;
+    Pen PenOf(const DrawLook& look) const;
+    // A dot as wide as the line's pen.
+    void FillDot(const PointPx& at, const Pen& pen);
     PointPx ToPixel(const Point3d& p, bool alreadyPixels = false) const;
     std::vector<PointPx> ToPixels(std::span<const Point3d> points) const;
     // Draws the path in look's dash pattern; false (nothing drawn) when it should draw solid.
@@ -47,6 +58,7 @@ private:
     Canvas& m_canvas;
     Matrix3d m_toPixel;
     Rgb m_foreground;
+    double m_pixelsPerMm;
 };
 
 // A context that only measures: the XY box of everything drawn (texts by the approximate

@@ -33,9 +33,9 @@ void DrawIds(const ObjectIdList& ids, DrawContext& draw)
 }  // namespace
 
 void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
-                   const Matrix3d& worldToPixel, Rgb background)
+                   const Matrix3d& worldToPixel, Rgb background, double pixelsPerMm)
 {
-    CanvasWorldDraw draw(canvas, worldToPixel, &db, background);
+    CanvasWorldDraw draw(canvas, worldToPixel, &db, background, pixelsPerMm);
     DrawIds(ids, draw);
 }
 
@@ -104,7 +104,8 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
 
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
     if (window.IsValid())
-        PaintEntities(db, ids, canvas, WindowToPixel(window, picture.size), picture.background);
+        PaintEntities(db, ids, canvas, WindowToPixel(window, picture.size), picture.background,
+                      picture.pixelsPerMm);
     auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);
     // Whatever stopped the file (a missing folder among the reasons), the picture was not written.
     if (!written)

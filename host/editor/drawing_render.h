@@ -1,7 +1,8 @@
 // Pictures of a drawing: paints a block's entities onto a canvas or into a PNG or SVG file, with
 // Y up.
-// Lines are one pixel wide whatever their line weight, in their linetype's dash pattern (the
-// linetype scales applied); texts use the
+// Lines are as wide as their line weight prints (ByLayer and ByBlock resolved) at the picture's
+// pixels per millimetre, at least one pixel, in their linetype's dash pattern (the linetype
+// scales applied); texts use the
 // canvas fonts (Japanese included) at their height, rotation and justification, narrowed by their
 // width factor to no more than the width the database measures them with, without slant.
 #pragma once
@@ -28,6 +29,7 @@ struct DrawingPicture {
     std::optional<Extents2d> window;  // world XY shown, kept in proportion and centred; none:
                                       // the drawn entities' extents plus 5% on every side
     Rgb background{255, 255, 255};
+    double pixelsPerMm = 96.0 / 25.4;  // of paper: how wide a line weight draws
 };
 
 // Renders the block's entities and writes the PNG through a temporary file and a rename.
@@ -53,7 +55,8 @@ HOST_API Result<std::size_t> WriteDrawingPicture(const Database& db, const Drawi
 // drawing (images). Construction lines and rays run across the whole canvas; they add nothing
 // to DrawnExtents, so a fitted picture is fitted to the rest.
 HOST_API void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
-                            const Matrix3d& worldToPixel, Rgb background = {255, 255, 255});
+                            const Matrix3d& worldToPixel, Rgb background = {255, 255, 255},
+                            double pixelsPerMm = 96.0 / 25.4);
 
 // The matrix that shows window centred in a picture of size pixels, in proportion, with Y up.
 HOST_API Matrix3d WindowToPixel(const Extents2d& window, SizePx size);

@@ -13,6 +13,7 @@ big: its ink, the sheet's border left out, spans at least a twentieth of the pic
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
 """
+import fnmatch
 import os
 import shutil
 import subprocess
@@ -62,16 +63,10 @@ def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, pic
     return subprocess.run(args, env=env, cwd=root.parent).returncode
 
 
-# Contact sheets of a few hundred fittings in one picture: each cell a few pixels big until the
-# sheets are split into pages. Their pictures are checked for ink only, not for the subject's span.
-CROWDED_CONTACT_SHEETS = {"fittings-round", "fittings-round-branches", "fittings-tees-2"}
-
-
 def drawing_pictures(script: str, name: str) -> set:
     """The file names of the job's pictures of the drawing: --render's and the script's
-    "@picture drawing", "@picture view" and "@picture window" lines."""
-    if name in CROWDED_CONTACT_SHEETS:
-        return set()
+    "@picture drawing", "@picture view" and "@picture window" lines, and as patterns
+    (STEM-*.png) the pages of "@picture pages"."""
     names = {f"{name}.png"}
     for line in Path(script).read_text(encoding="utf-8").splitlines():
         words = line.split(";", 1)[0].split()
@@ -82,7 +77,14 @@ def drawing_pictures(script: str, name: str) -> set:
             names.add(Path(words[2].strip('"')).name)
         elif kind == "window" and len(words) >= 5:
             names.add(Path(words[4].strip('"')).name)
+        elif kind == "pages" and len(words) >= 4:
+            page = Path(words[3].strip('"'))
+            names.add(f"{page.stem}-*{page.suffix}")
     return names
+
+
+def is_drawing_picture(name: str, drawing_names: set) -> bool:
+    return any(fnmatch.fnmatchcase(name, pattern) for pattern in drawing_names)
 
 
 def picture_problems(out: Path, drawing_names: set) -> list:
@@ -94,7 +96,7 @@ def picture_problems(out: Path, drawing_names: set) -> list:
                 problems.append(f"{png}: not a picture")
                 continue
         try:
-            if png.name in drawing_names:
+            if is_drawing_picture(png.name, drawing_names):
                 problems += [f"{png.parent}/{p}" for p in png_ink.drawing_picture_problems(png)]
             else:
                 _, _, rows = png_ink.read_png(png)
