@@ -2,18 +2,19 @@
 // the modified state and the working database.
 #include "host/db/database.h"
 
-#include <algorithm>
-#include <atomic>
-#include <exception>
-#include <unordered_map>
-
 #include "host/db/block_record.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/name_pool.h"
 #include "host/db/dictionary.h"
 #include "host/db/layer_record.h"
+#include "host/db/reactors.h"
 #include "host/db/regapp_record.h"
 #include "host/db/symbol_table.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <unordered_map>
 
 namespace host {
 
@@ -482,6 +483,17 @@ void Database::RemoveReactor(DatabaseReactor* reactor)
 {
     auto& list = m_impl->reactors;
     list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
+}
+
+std::size_t RemoveDatabaseReactorsOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    std::size_t removed = 0;
+    for (auto& [serial, impl] : detail::DatabaseRegistry::Get().live)
+        removed += std::erase_if(impl->reactors,
+                                 [&](DatabaseReactor* r) { return ModuleOfClass(*r) == module; });
+    return removed;
 }
 
 Database* WorkingDatabase()

@@ -19,8 +19,10 @@
 // OnObjectReappended belong to undo, which the host does not record yet.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
+#include "host/base/modules.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/export.h"
@@ -57,5 +59,9 @@ public:
     virtual void OnHeaderVarWillChange(const Database& db, std::wstring_view name);
     virtual void OnHeaderVarChanged(const Database& db, std::wstring_view name);
 };
+
+// Removes, from every live database, the reactors whose class the module defines (one about to
+// be unloaded); how many.
+HOST_API std::size_t RemoveDatabaseReactorsOf(ModuleHandle module);
 
 }  // namespace host

@@ -44,10 +44,15 @@ bool OwnsList(const DbObject& object)
            Cast<Dictionary>(&typed) != nullptr || Cast<Group>(&typed) != nullptr;
 }
 
+// Whether an object that undo would change is open. An entry of a list owner (a space whose
+// entities were appended to) keeps only its erased state: when that is unchanged undo does not
+// touch the object, so holding it open does not matter.
 bool AnyOpen(const DatabaseImpl& db, const UndoStep& step)
 {
     for (const UndoEntry& e : step.entries) {
         const DbObject* live = db.slots[e.slot].get();
+        if (e.erasedStateOnly && live->IsErased() == e.wasErased)
+            continue;
         if (ObjectAccess::OpenCount(*live) != 0 || ObjectAccess::HandedOver(*live))
             return true;
     }

@@ -144,6 +144,29 @@ InputPointManager& InputPointsOf(Document& doc)
     return Managers().Get(doc);
 }
 
+std::size_t InputPointManager::RemoveAllOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    std::size_t removed = std::erase_if(
+        m_monitors, [&](InputPointMonitor* m) { return ModuleOfClass(*m) == module; });
+    if (m_filter != nullptr && ModuleOfClass(*m_filter) == module) {
+        m_filter = nullptr;
+        ++removed;
+    }
+    return removed;
+}
+
+std::size_t RemoveInputPointWatchersOf(ModuleHandle module)
+{
+    std::size_t removed = 0;
+    if (std::optional<InputPointManager>& withoutDocument = InputPointsWithoutDocument())
+        removed += withoutDocument->RemoveAllOf(module);
+    for (Document* doc : DocumentManager::Get().All())
+        removed += InputPointsOf(*doc).RemoveAllOf(module);
+    return removed;
+}
+
 InputPoint DescribeCursorMove(const CursorMove& move)
 {
     return Describe(move.point, move.osnapped, move.history);

@@ -3,6 +3,7 @@
 // History bits: 0x80 object snap, 0x400 and 0x4000 computed, 0x80000 typed.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/status.h"
 #include "host/db/draw_context.h"
 #include "host/editor/prompts.h"
@@ -81,6 +82,8 @@ public:
     Status RegisterFilter(InputPointFilter* filter);
     Status RevokeFilter(InputPointFilter* filter);
     InputPointFilter* CurrentFilter() const { return m_filter; }
+    // Removes the monitors and the filter whose class the module defines; how many.
+    std::size_t RemoveAllOf(ModuleHandle module);
 
     // True while a jig runs in the document.
     bool IsDragging() const { return m_dragDepth > 0; }
@@ -105,6 +108,8 @@ private:
 // The current document's manager; one of the editor's own when no document is open.
 HOST_API InputPointManager& InputPoints();
 HOST_API InputPointManager& InputPointsOf(Document& doc);
+// InputPointManager::RemoveAllOf on every document's manager and the editor's own; how many.
+HOST_API std::size_t RemoveInputPointWatchersOf(ModuleHandle module);
 
 // The description of a cursor move, and of a typed or picked point of a prompt.
 HOST_API InputPoint DescribeCursorMove(const CursorMove& move);

@@ -5,11 +5,14 @@
 #include "host/base/paths.h"
 #include "host/base/status.h"
 #include "host/base/text.h"
+#include "host/db/reactors.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/double_click.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/input_points.h"
+#include "host/editor/selection_filter.h"
 #include "host/ui/message_filters.h"
 
 #include <algorithm>
@@ -299,7 +302,12 @@ std::size_t detail::DropRegistrationsOf(ModuleHandle module, std::wstring_view f
     const Leftover leftovers[] = {
         {RemoveContextMenusOf(module, appId), L"context menu", L"context menus"},
         {RemoveEditorReactorsOf(module), L"editor reactor", L"editor reactors"},
-        {DocumentManager::Get().RemoveReactorsOf(module), L"document reactor", L"document reactors"},
+        {DocumentManager::Get().RemoveReactorsOf(module), L"document reactor",
+         L"document reactors"},
+        {RemoveDatabaseReactorsOf(module), L"database reactor", L"database reactors"},
+        {RemoveSelectionFiltersOf(module), L"selection filter", L"selection filters"},
+        {RemoveInputPointWatchersOf(module), L"input-point monitor or filter",
+         L"input-point monitors and filters"},
         {RemoveWindowMessageFiltersOf(module), L"window-message filter", L"window-message filters"},
         {RemoveDoubleClickHandlersOf(module), L"double-click handler", L"double-click handlers"},
     };

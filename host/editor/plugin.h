@@ -61,11 +61,12 @@ HOST_API Result<ModuleHandle> LoadPlugIn(const std::filesystem::path& path);
 // Sends Unload to the loaded plug-in with this file name (caseless, folder ignored) and unloads
 // it. What the plug-in registered and did not take back goes with it: its commands (whatever
 // their group), the object and default context menus added with its application id or made of
-// its classes, and its editor reactors, document-manager reactors, window-message filters and
-// double-click handlers; a
+// its classes, and its editor reactors, document-manager reactors, database reactors, selection
+// filters, input-point monitors and filters, window-message filters and double-click handlers; a
 // leftover other than commands is logged ("Tarvo.arx: removed at unload: 1 editor reactor"). The
-// same happens when Init is refused. KeyNotFound when no plug-in has that name; Refused, and nothing sent, while the plug-in has
-// not called SetUnloadable; Refused when Unload answers Error (it stays loaded).
+// same happens when Init is refused. KeyNotFound when no plug-in has that name; Refused, and
+// nothing sent, while the plug-in has not called SetUnloadable; Refused when Unload answers Error
+// (it stays loaded).
 HOST_API Status UnloadPlugIn(std::wstring_view fileName);
 
 // Lets the plug-in be unloaded with UnloadPlugIn; a plug-in is locked in until it calls this.

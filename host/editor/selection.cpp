@@ -454,6 +454,19 @@ Status SelectionGetFence(const std::vector<Point3d>& points, const CodedList* fi
     return builder.Finish(Status::Normal, out);
 }
 
+Status SelectionGetPicked(ObjectId entity, const Point3d& point, const CodedList* filter,
+                          SelectionSetName& out)
+{
+    Database* db = detail::InputDatabase();
+    if (entity.IsNull() || db == nullptr)
+        return Status::Error;
+    Builder builder(*db, L":S", selection_flags::kInteractive | selection_flags::kSingle, filter);
+    builder.Apply({{entity, pick_method::kPick, 0, {point}}}, {point}, false);
+    if (IsCommandCancelRequested())
+        return builder.Finish(Status::Cancel, out);  // Esc sent by a filter told of the item
+    return builder.Finish(Status::Normal, out);
+}
+
 SelectionFunction SetSelectionFunction(SelectionFunction replacement)
 {
     return std::exchange(Sets().replacement, std::move(replacement));

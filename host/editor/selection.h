@@ -48,6 +48,11 @@ HOST_API Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Po
 // A fence through every point (at least two).
 HOST_API Status SelectionGetFence(const std::vector<Point3d>& points, const CodedList* filter,
                                   SelectionSetName& out);
+// One entity already picked at a world point, made a single-pick selection (":S" from the queue)
+// so that the filter and the document's selection filters see it as they see any pick: commands
+// that prompt for one object with PickEntity still let the filters change what they get.
+HOST_API Status SelectionGetPicked(ObjectId entity, const Point3d& point, const CodedList* filter,
+                                   SelectionSetName& out);
 
 // What SelectionGet runs; a replacement installed with SetSelectionFunction may call it.
 HOST_API Status BuiltinSelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,

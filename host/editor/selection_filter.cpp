@@ -108,6 +108,17 @@ Status RemoveSelectionFilter(SelectionFilter* filter, Document* doc)
     return Status::Ok;
 }
 
+std::size_t RemoveSelectionFiltersOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    const auto ofModule = [&](SelectionFilter* f) { return ModuleOfClass(*f) == module; };
+    std::size_t removed = std::erase_if(FiltersWithoutDocument(), ofModule);
+    for (Document* doc : DocumentManager::Get().All())
+        removed += std::erase_if(FiltersOf(doc), ofModule);
+    return removed;
+}
+
 std::vector<SelectionFilter*> CurrentSelectionFilters()
 {
     return FiltersOf(nullptr);

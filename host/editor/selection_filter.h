@@ -2,6 +2,7 @@
 // they are added and hear when the selection ends.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/result.h"
 #include "host/db/coded_value.h"
 #include "host/db/ids.h"
@@ -71,6 +72,9 @@ public:
 // Not owned. Adding twice: DuplicateKey; removing one not added: KeyNotFound.
 HOST_API Status AddSelectionFilter(SelectionFilter* filter, Document* doc = nullptr);
 HOST_API Status RemoveSelectionFilter(SelectionFilter* filter, Document* doc = nullptr);
+// Removes, from every document and from the editor's own list, the filters whose class the
+// module defines (one about to be unloaded); how many.
+HOST_API std::size_t RemoveSelectionFiltersOf(ModuleHandle module);
 // The current document's filters, in the order added.
 HOST_API std::vector<SelectionFilter*> CurrentSelectionFilters();
 

@@ -20,7 +20,9 @@ namespace {
 
 bool IsPartDrawing(const std::filesystem::path& file)
 {
-    const std::wstring ext = file.extension().wstring();
+    // Through UTF-8: the path's own wide conversion follows the locale, and throws on a name
+    // it does not know.
+    const std::wstring ext = host::PathToText(file.extension());
     return host::EqualCaseless(ext, L".dxf") || host::EqualCaseless(ext, L".kxf");
 }
 
@@ -46,7 +48,7 @@ host::StringList PartDrawingsIn(const std::wstring& folder)
          it.increment(error)) {
         if (it->is_directory(error) || !IsPartDrawing(it->path()))
             continue;
-        found.push_back(prefix + it->path().filename().wstring());
+        found.push_back(prefix + host::PathToText(it->path().filename()));
     }
     return found;
 }

@@ -3,14 +3,16 @@
 #include "host/base/modules.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
+#include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
-#include "host/db/entity.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/double_click.h"
+#include "host/editor/input_points.h"
 #include "host/editor/plugin.h"
+#include "host/editor/selection_filter.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +112,13 @@ TEST(PlugInLoading, WhatAPlugInLeftRegisteredGoesWithIt)
         EXPECT_TRUE(AnyLineHas(LoggedLines(),
                                std::wstring(c.fileName) +
                                    L": removed at unload: 2 context menus, 1 editor reactor, 1 "
-                                   L"document reactor, 1 window-message filter, 1 "
-                                   L"double-click handler"));
+                                   L"document reactor, 1 database reactor, 1 selection filter, "
+                                   L"2 input-point monitors and filters, 1 window-message "
+                                   L"filter, 1 double-click handler"));
+        EXPECT_TRUE(host::CurrentSelectionFilters().empty());
+        EXPECT_EQ(host::InputPoints().CurrentFilter(), nullptr);
+        EXPECT_TRUE(
+            host::InputPoints().Process(host::DescribePoint({1, 2, 0}, L"")).tooltip.empty());
         // Nothing of the module is called any more: a command and a new drawing go unheard.
         host::Transcript::Get().Clear();
         ASSERT_TRUE(host::DocumentManager::Get().New());

@@ -224,5 +224,29 @@ TEST_F(UndoHistoryTest, StepWithAnOpenObjectStays)
     EXPECT_EQ(EndX(line), 10);
 }
 
+// The space an undone append or erase lives in keeps only its erased state in the step, which
+// undo leaves as it is: holding the space open (a palette reading it) does not stop the undo.
+TEST_F(UndoHistoryTest, ModelSpaceHeldOpenDoesNotStopTheUndo)
+{
+    struct Case {
+        const char* name;
+        bool forWrite;
+    };
+    for (const Case& c : {Case{"read", false}, Case{"write", true}}) {
+        SCOPED_TRACE(c.name);
+        BeginUndoStep(db);
+        const ObjectId added = AppendToModelSpace(db, MakeLine(5));
+        const std::size_t withAdded = ModelSpaceCount();
+        {
+            auto space = c.forWrite ? OpenForWrite<BlockRecord>(db.ModelSpaceId())
+                                    : OpenForRead<BlockRecord>(db.ModelSpaceId());
+            ASSERT_TRUE(space);
+            EXPECT_EQ(UndoSteps(db, 1), 1u);
+            EXPECT_TRUE(Erased(added));
+        }
+        EXPECT_EQ(ModelSpaceCount(), withAdded - 1);
+    }
+}
+
 }  // namespace
 }  // namespace host

@@ -75,13 +75,35 @@ std::optional<Point3d> FenceHit(ObjectId entityId, const std::vector<Point3d>& f
     return std::nullopt;
 }
 
-// A fence answered: every object it crosses (as the selection, and its filters, give them) is
-// edited at the fence's first crossing. False when the selection was cancelled (marked).
-template <class Edit>
-bool EditFenced(Edit&& edit)
+// Where the selection item's object is edited: a pick at its own point, anything else where its
+// points (a fence's, or the outline a selection filter gave) first cross the object; nullopt
+// when they miss it.
+std::optional<Point3d> EditPoint(ObjectId entityId, const CodedList& data)
 {
-    SelectionSetName name{};
-    const Status status = SelectionGet(L":S", nullptr, nullptr, nullptr, name);
+    std::optional<int> method;
+    std::vector<Point3d> points;
+    for (const CodedValue& v : data) {
+        if (v.code == rt::kShort && !method)
+            method = IntOf(v.value).value_or(0);
+        else if (v.code == rt::kPoint3d)
+            if (auto p = PointOf(v.value))
+                points.push_back(*p);
+    }
+    if (method == pick_method::kPick) {
+        if (points.empty())
+            return std::nullopt;
+        return points.front() +
+               (detail::InputVarPoint(L"TARGET", Point3d::kOrigin) - Point3d::kOrigin);
+    }
+    return FenceHit(entityId, points);
+}
+
+// Edits every object of a selection that ended with status at its edit point. The selection
+// filters may have put other objects in place of the ones picked (a route piece's members for
+// the piece). False when the selection was cancelled (marked).
+template <class Edit>
+bool EditSelected(Status status, SelectionSetName name, Edit&& edit)
+{
     if (status == Status::Cancel) {
         MarkCommandCancelled();
         return false;
@@ -92,20 +114,16 @@ bool EditFenced(Edit&& edit)
     const ObjectIdList ids = set.Ids();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         auto data = SelectionPickData(name, static_cast<std::int32_t>(i));
-        std::vector<Point3d> fence;
-        if (data)
-            for (const CodedValue& v : *data)
-                if (v.code == rt::kPoint3d)
-                    if (auto p = PointOf(v.value))
-                        fence.push_back(*p);
-        if (auto hit = FenceHit(ids[i], fence))
-            edit(Pick{ids[i], *hit});
+        if (!data)
+            continue;
+        if (auto at = EditPoint(ids[i], *data))
+            edit(Pick{ids[i], *at});
     }
     return true;
 }
 
-// Picks objects, or fences across them, until Enter; edit answers what happened to each. Esc
-// cancels.
+// Picks objects, or fences across them, until Enter; each goes through the selection filters and
+// edit answers what happened to what they give. Esc cancels.
 template <class Edit>
 void PickAndEdit(const wchar_t* prompt, Edit&& edit)
 {
@@ -115,7 +133,8 @@ void PickAndEdit(const wchar_t* prompt, Edit&& edit)
         const auto next = detail::PeekPromptInput();
         if (next && next->kind == detail::PromptInput::Kind::Area &&
             next->area == AreaKind::Fence) {
-            if (!EditFenced(edit))
+            SelectionSetName name{};
+            if (!EditSelected(SelectionGet(L":S", nullptr, nullptr, nullptr, name), name, edit))
                 return;
             continue;
         }
@@ -129,8 +148,14 @@ void PickAndEdit(const wchar_t* prompt, Edit&& edit)
                 return;
             continue;  // a miss: pick again
         }
-        if (pick.status == Status::Normal)
-            edit(pick.value);
+        if (pick.status == Status::Normal) {
+            // The pick goes through the selection filters as a fence does.
+            SelectionSetName name{};
+            const Status status =
+                SelectionGetPicked(pick.value.entity, pick.value.point, nullptr, name);
+            if (!EditSelected(status, name, edit))
+                return;
+        }
     }
 }
 

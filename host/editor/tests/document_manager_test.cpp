@@ -94,6 +94,23 @@ TEST_F(DocumentManagerTest, OpenReportsAMissingFile)
     EXPECT_EQ(Manager().Current(), &Doc()) << "the open drawing stays current";
 }
 
+// A template that is not there is reported and no drawing is made, whatever its kind.
+TEST_F(DocumentManagerTest, NewReportsAMissingTemplate)
+{
+    const auto dir = OutputDir("NewMissingTemplate");
+    for (const char* name : {"nothing.dwt", "nothing.dxf", "nothing.dwg"}) {
+        SCOPED_TRACE(name);
+        const std::size_t before = Manager().All().size();
+        auto made = Manager().New(dir / name);
+        ASSERT_FALSE(made);
+        EXPECT_EQ(made.status(), Status::FileNotFound);
+        EXPECT_NE(made.error().message.find(L"nothing."), std::wstring::npos)
+            << ToUtf8(made.error().message);
+        EXPECT_EQ(Manager().All().size(), before);
+        EXPECT_EQ(Manager().Current(), &Doc()) << "the open drawing stays current";
+    }
+}
+
 TEST_F(DocumentManagerTest, ClosingAModifiedDrawingAsks)
 {
     struct Case {

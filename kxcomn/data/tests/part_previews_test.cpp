@@ -4,6 +4,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/ui/canvas.h"
 #include "host/ui/dib.h"
 #include "host/ui/image_list.h"
@@ -96,6 +97,23 @@ TEST(PartPreviews, TheFolderMayEndWithASeparatorOrNot)
     ASSERT_EQ(KxComn_CreateDxfImage({}, (text + L"/").c_str(), b, &pathsB, 0, kWhite, kRect, 0), 1);
     EXPECT_EQ(pathsA, pathsB);
     EXPECT_EQ(a.Count(), b.Count());
+}
+
+// Names in any letters are listed as they are written, whatever the locale.
+TEST(PartPreviews, PartDrawingsWithJapaneseNamesAreListed)
+{
+    const fs::path dir = OutputDir() / host::ToPath(L"部品");
+    fs::create_directories(dir);
+    const std::wstring name = L"配管継手.dxf";
+    Write(dir / host::ToPath(name), kxcomn_test::DxfDrawing(kxcomn_test::DxfLine(0, 0, 100, 0)));
+    host::ImageList images;
+    host::StringList paths;
+    ASSERT_EQ(KxComn_CreateDxfImage({}, host::PathToText(dir).c_str(), images, &paths, 0, kWhite,
+                                    kRect, 0),
+              1);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(paths[0].ends_with(name)) << host::ToUtf8(paths[0]);
+    EXPECT_EQ(images.Count(), 1);
 }
 
 TEST(PartPreviews, AFolderWithoutPartDrawingsLeavesTheListUncreated)

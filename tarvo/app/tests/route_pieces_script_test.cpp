@@ -126,5 +126,47 @@ TEST_F(RoutePiecesScriptTest, StretchTrimAndExtendRebuildThePieces)
     EXPECT_NE(beforePicture, afterPicture) << "the pipes are drawn longer and shorter";
 }
 
+// A route piece picked at a point, not fenced, is exploded for the host and rebuilt the same way.
+TEST_F(RoutePiecesScriptTest, PickedPiecesAreTrimmedAndExtendedAndRebuilt)
+{
+    const auto run = Run(
+        // the pipe with hide lines picked right of the line x = 600, the short pipe near its end
+        "TRIM\n@pick 69\n\n@pick 800,6000 20\n\n"
+        "EXTEND\n@pick 76\n\n@pick 450,8000 20\n\n",
+        "picked.png");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("does not work on this kind of object"), std::string::npos) << run.out;
+
+    const std::set<std::string> was = Describe(Root() / "in.dxf");
+    const std::set<std::string> now = Describe(Root() / "out" / "after.dxf");
+    struct Case {
+        const char* name;
+        int y;
+        const char* length;  // S304
+        const char* end;     // x of the far end; the near end stays at x = 0
+    };
+    const Case cases[] = {
+        {"trimmed pipe", 6000, "600", "600.000"},
+        {"extended pipe", 8000, "1000", "1000.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string y = std::to_string(c.y);
+        const std::string block = BlockOf(now, c.y);
+        EXPECT_TRUE(block.starts_with("*U")) << block;
+        EXPECT_NE(block, BlockOf(was, c.y)) << "rebuilt as a definition of its own";
+        EXPECT_TRUE(now.contains("piece " + y + " " + block + " " + c.length));
+        EXPECT_TRUE(now.contains("connect " + y + " 0.000 " + c.end));
+        EXPECT_TRUE(now.contains("centre " + y + " 0.000 " + c.end));
+    }
+    EXPECT_TRUE(now.contains("hide 6000 1 0")) << "the two hide lines became one outline";
+    EXPECT_TRUE(now.contains("entities 7")) << "nothing the explosions made is left";
+
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
