@@ -2,6 +2,7 @@
 // with the blocks audits clean in an independent reader, which finds each block's extents equal
 // to the extents of the generated list; the picture of the sheet is inked over its whole area.
 #include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/sheet_pages.h"
 
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
@@ -80,10 +81,14 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
 
     // The picture: ink spread over the grid, a coarse look only.
     host::DrawingPicture picture;
-    // A cell of 200 pixels per view and per code, so the grid fills the picture in both
-    // directions however many codes there are.
-    picture.size = {1200,
-                    std::max(1800, 200 * static_cast<int>(ductform::GeneratorTable().size()))};
+    // The picture takes the shape of the sheet's pages (whole rows of six views on each, laid
+    // out a few pages across), so the grid fills it in both directions however many codes.
+    const int rowsPerPage = sheet::PagesFor(1.0, 6).rowsPerPage;
+    const int codes = static_cast<int>(ductform::GeneratorTable().size());
+    const int pageCount = (codes + rowsPerPage - 1) / rowsPerPage;
+    const int across = std::min(pageCount, sheet::kPagesAcross);
+    const int down = (pageCount + sheet::kPagesAcross - 1) / sheet::kPagesAcross;
+    picture.size = {1200, 1200 * down * rowsPerPage / (across * 6)};
     const auto png = dir / "fittings.png";
     ASSERT_EQ(host::RenderDrawing(db, picture, png), host::Status::Ok);
     auto image = host::ReadImageFile(host::PathToText(png));

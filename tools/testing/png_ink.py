@@ -8,12 +8,20 @@ is no PNG this reader takes.
 
 An example's check compares the box with the extents it computed (`box_within`), to within a
 pixel. Only the standard library: 8- and 16-bit greyscale, RGB, palette and alpha pictures, not
-interlaced, which is what the host's renderer and the usual writers produce.
+interlaced, which is what the host's renderer and the usual writers produce. Where Pillow and
+numpy are installed (python3-pil, python3-numpy), the drawing-picture checks decode and measure
+the host's 8-bit RGB and RGBA pictures through them, tens of times faster, with the same results.
 """
 import struct
 import sys
 import zlib
 from pathlib import Path
+
+try:
+    import numpy
+    from PIL import Image
+except ImportError:  # the plain reader below serves
+    numpy = Image = None
 
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # Samples per pixel of each colour type.
@@ -70,6 +78,26 @@ def _unfilter(raw: bytes, height: int, stride: int, bpp: int) -> list:
         rows.append(bytes(line))
         previous = line
     return rows
+
+
+def _pixels(path):
+    """The picture as an array of (height, width, 4) 8-bit samples, through Pillow, for the 8-bit
+    RGB and RGBA pictures without interlace that the host's renderer writes; None for any other
+    picture, which the plain reader takes (with its own errors)."""
+    if Image is None:
+        return None
+    with open(path, "rb") as f:
+        head = f.read(len(SIGNATURE) + 25)
+    if not head.startswith(SIGNATURE) or head[12:16] != b"IHDR":
+        return None
+    _, _, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", head[16:29])
+    if depth != 8 or colour not in (2, 6) or interlace != 0:
+        return None
+    try:
+        with Image.open(path) as image:
+            return numpy.asarray(image.convert("RGBA"))
+    except (OSError, ValueError):
+        return None
 
 
 def read_png(path) -> tuple:
@@ -232,14 +260,73 @@ NEAR_BLANK_SHARE = 0.0005
 SUBJECT_SHARE = 0.05
 
 
+def _ink_mask(pixels, background):
+    """Which pixels are ink: neither transparent nor of the background's colour."""
+    back = numpy.array(background[:3], dtype=numpy.uint8)
+    return (pixels[:, :, 3] != 0) & numpy.any(pixels[:, :, :3] != back, axis=2)
+
+
+def _long_run_mask(ink, length):
+    """The pixels of each row of ink flags that belong to a run of ink at least length long."""
+    marked = numpy.zeros_like(ink)
+    edges = numpy.diff(numpy.pad(ink.astype(numpy.int8), ((0, 0), (1, 1))), axis=1)
+    for y in numpy.nonzero(ink.any(axis=1))[0]:
+        starts, ends = numpy.nonzero(edges[y] == 1)[0], numpy.nonzero(edges[y] == -1)[0]
+        for start, end in zip(starts, ends):
+            if end - start >= length:
+                marked[y, start:end] = True
+    return marked
+
+
+def _work_box_fast(ink):
+    """work_box_of on an array of ink flags."""
+    height, width = ink.shape
+    across = _long_run_mask(ink, int(width * 0.6))
+    down = _long_run_mask(ink.T, int(height * 0.6)).T
+    near = lambda i, size: i < size * 0.15 or i > size * 0.85  # noqa: E731
+    edge_rows = [y for y in numpy.nonzero(across.any(axis=1))[0] if near(y, height)]
+    edge_columns = [x for x in numpy.nonzero(down.any(axis=0))[0] if near(x, width)]
+    bordered = (any(y < height / 2 for y in edge_rows) and any(y > height / 2 for y in edge_rows)
+                and any(x < width / 2 for x in edge_columns)
+                and any(x > width / 2 for x in edge_columns))
+    kept = ink.copy()
+    if bordered:
+        strip_rows = numpy.zeros(height, dtype=bool)
+        strip_rows[edge_rows] = True
+        strip_columns = numpy.zeros(width, dtype=bool)
+        strip_columns[edge_columns] = True
+        kept &= ~((across & strip_rows[:, None]) | (down & strip_columns[None, :]))
+    ys, xs = numpy.nonzero(kept)
+    if len(xs) == 0:
+        return None
+    return int(xs.min()), int(ys.min()), int(xs.max()), int(ys.max())
+
+
+def ink_share(path, background=None) -> float:
+    """ink_share_of a picture file; background None takes its top-left pixel's colour."""
+    pixels = _pixels(path)
+    if pixels is None:
+        _, _, rows = read_png(path)
+        return ink_share_of(rows, background if background is not None else rows[0][0][:3])
+    back = tuple(background) if background is not None else tuple(pixels[0, 0, :3])
+    return float(_ink_mask(pixels, back).mean()) if pixels.size else 0.0
+
+
 def drawing_picture_problems(path, background=(255, 255, 255)) -> list:
     """Problems of a picture of the drawing: near-blank, or its subject a few pixels big in a sheet
     (the box of its ink, long border lines left out, under SUBJECT_SHARE of the picture)."""
-    width, height, rows = read_png(path)
-    share = ink_share_of(rows, background)
+    pixels = _pixels(path)
+    if pixels is not None:
+        height, width = pixels.shape[:2]
+        ink = _ink_mask(pixels, tuple(background))
+        share = float(ink.mean()) if ink.size else 0.0
+        box = _work_box_fast(ink) if share >= NEAR_BLANK_SHARE else None
+    else:
+        width, height, rows = read_png(path)
+        share = ink_share_of(rows, background)
+        box = work_box_of(rows, background) if share >= NEAR_BLANK_SHARE else None
     if share < NEAR_BLANK_SHARE:
         return [f"{Path(path).name}: near-blank ({share:.4%} ink)"]
-    box = work_box_of(rows, background)
     area = 0 if box is None else (box[2] - box[0] + 1) * (box[3] - box[1] + 1)
     if area < SUBJECT_SHARE * width * height:
         return [f"{Path(path).name}: its subject spans {area / (width * height):.1%} of the "

@@ -99,8 +99,7 @@ def picture_problems(out: Path, drawing_names: set) -> list:
             if is_drawing_picture(png.name, drawing_names):
                 problems += [f"{png.parent}/{p}" for p in png_ink.drawing_picture_problems(png)]
             else:
-                _, _, rows = png_ink.read_png(png)
-                if png_ink.ink_share_of(rows, rows[0][0][:3]) < png_ink.NEAR_BLANK_SHARE:
+                if png_ink.ink_share(png) < png_ink.NEAR_BLANK_SHARE:
                     problems.append(f"{png}: near-blank")
         except png_ink.PngError as e:
             problems.append(f"{png}: {e}")
