@@ -77,6 +77,8 @@ host::DialogItem Item(int id, const wchar_t* className, unsigned style, const wc
     return {id, className, text, {0, 0, 20, 10}, style, 0};
 }
 
+}  // namespace
+
 // Template 11002: every control a page shows from the template; the pages place them.
 host::DialogTemplate BarTemplate()
 {
@@ -120,8 +122,6 @@ host::DialogTemplate BarTemplate()
     t.items.push_back(Item(kRouteKindButtonId, L"Button", host::style::kButtonPush, L"経路"));
     return t;
 }
-
-}  // namespace
 
 bool IsRunTimeControl(int id)
 {
