@@ -217,7 +217,9 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             : RenderWindowWithPopupsToPng(window, PathToText(file));
     if (written != Status::Ok)
         return At(where, L"@picture: cannot write " + PathToText(file));
-    if (request.checkFit && dialog != nullptr) {
+    if (request.checkFit && dialog == nullptr)
+        return At(where, L"@picture: fit checks the controls of a dialog, not of a bar");
+    if (request.checkFit) {
         std::wstring problems;
         for (const ControlFitProblem& p : FindControlFitProblems(dialog->Handle()))
             problems += L"\n  control " + std::to_wstring(p.controlId) + L" \"" + p.text +
