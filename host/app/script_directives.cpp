@@ -482,6 +482,7 @@ Result<ScriptAction> ParsePicture(Arguments& args)
     // default size.
     if (auto error = TakePictureSize(args, request))
         return *error;
+    request.checkFit = args.TakeKeyword(L"fit");
     if (auto error = args.Finish())
         return *error;
     return ScriptAction{std::move(request)};

@@ -61,6 +61,9 @@ struct WindowPictureRequest {
     Point3d corner1{}, corner2{};  // the window of DrawingRegion::Window
     std::wstring pageLayer{};      // the layer of the page frames of DrawingRegion::Pages
     double marginPercent = 5.0;    // "margin 10": around a region, a share of each side
+    // "fit" after a dialog's file name: the script fails when a control of the dialog does not
+    // show its text whole or sits outside its window (control_text_fit.h).
+    bool checkFit = false;
 };
 
 // "@load Tarvo.arx": load a plug-in module found by its bare file name in the module folders

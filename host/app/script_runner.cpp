@@ -16,6 +16,7 @@
 #include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
 #include "host/ui/control_bar.h"
+#include "host/ui/control_text_fit.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
@@ -239,6 +240,17 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             : RenderWindowWithPopupsToPng(window, PathToText(file));
     if (written != Status::Ok)
         return At(where, L"@picture: cannot write " + PathToText(file));
+    if (request.checkFit && dialog == nullptr)
+        return At(where, L"@picture: fit checks the controls of a dialog, not of a bar");
+    if (request.checkFit) {
+        std::wstring problems;
+        for (const ControlFitProblem& p : FindControlFitProblems(dialog->Handle()))
+            problems += L"\n  control " + std::to_wstring(p.controlId) + L" \"" + p.text +
+                        L"\": " + p.why;
+        if (!problems.empty())
+            return At(where, L"@picture: controls of " + QuotedExcerpt(dialog->Template().caption) +
+                                 L" do not show whole:" + problems);
+    }
     return {};
 }
 

@@ -137,6 +137,11 @@ std::vector<ControlFitProblem> FindControlFitProblems(WindowHandle window)
         if (!control.IsVisible())
             continue;
         const RectPx at = control.ScreenRect();
+        // A row folded away below (or beside) the client area is not shown at all: the window
+        // or its top-level window clips it whole.
+        if (at.top >= std::min(topClient.bottom, ownClient.bottom) ||
+            at.left >= std::min(topClient.right, ownClient.right))
+            continue;
         if (at.top < topClient.top)
             problems.push_back({control.Id(), {}, L"under the caption"});
         else if (at.left < topClient.left || at.right > topClient.right ||

@@ -22,7 +22,9 @@ struct ControlFitProblem {
 // a check box's box, a combo box's drop button.
 HOST_API RectPx ControlTextRoom(WindowHandle control);
 
-// The problems of every visible child of window (not of their own children), in child order.
+// The problems of every visible child of window (not of their own children), in child order; a
+// child that starts past the bottom or right edge of the window's client area or its top-level
+// window's (a folded row) is not shown, and not checked.
 HOST_API std::vector<ControlFitProblem> FindControlFitProblems(WindowHandle window);
 
 }  // namespace host

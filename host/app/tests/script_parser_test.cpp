@@ -151,7 +151,7 @@ struct Describe {
                (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
                Quote(e.file) +
                (e.width > 0 ? L" " + std::to_wstring(e.width) + L"x" + std::to_wstring(e.height) : L"") +
-               margin;
+               margin + (e.checkFit ? L" fit" : L"");
     }
     std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
@@ -288,6 +288,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@context COMMAND 32771", L"command menu 32771"},
         {L"@picture \"Layer palette\" layers.png", L"picture \"Layer palette\" \"layers.png\""},
         {L"@picture #11002 bar.png", L"picture #11002 \"bar.png\""},
+        {L"@picture \"Layer palette\" layers.png fit", L"picture \"Layer palette\" \"layers.png\" fit"},
         {L"@picture drawing plan.png", L"picture \"drawing\" \"plan.png\""},
         {L"@picture drawing sheet.png size 1600x4800",
          L"picture \"drawing\" \"sheet.png\" 1600x4800"},

@@ -100,6 +100,7 @@ TEST_F(TemplateFitTest, ControlsOutsideTheClientAreaAreFound)
         {"above the client area: under the caption", {4, -4, 40, 10}, L"under the caption"},
         {"past the right edge", {180, 4, 210, 14}, L"on the window's border"},
         {"inside", {4, 4, 40, 14}, nullptr},
+        {"folded away below the client area", {4, 70, 40, 80}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

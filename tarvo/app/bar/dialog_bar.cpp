@@ -77,6 +77,8 @@ host::DialogItem Item(int id, const wchar_t* className, unsigned style, const wc
     return {id, className, text, {0, 0, 20, 10}, style, 0};
 }
 
+}  // namespace
+
 // Template 11002: every control a page shows from the template; the pages place them.
 host::DialogTemplate BarTemplate()
 {
@@ -104,7 +106,10 @@ host::DialogTemplate BarTemplate()
     t.items.push_back(Item(12128, L"Button", host::style::kButtonAutoCheckBox, L"実"));
     t.items.push_back(Item(12135, L"Button", host::style::kButtonAutoCheckBox, L"優"));
     t.items.push_back(Item(12137, L"Button", host::style::kButtonAutoCheckBox, L"有"));
-    t.items.push_back(Item(12206, L"Button", host::style::kButtonAutoCheckBox, L"接触"));
+    // The only two-letter check box: its box and both letters.
+    host::DialogItem contact = Item(12206, L"Button", host::style::kButtonAutoCheckBox, L"接触");
+    contact.rectDlu.right = 30;
+    t.items.push_back(contact);
     t.items.push_back(Item(12101, L"Static", host::style::kLabelSunken));  // the separator
     t.items.push_back(Item(12201, L"Static", host::style::kLabelLeft));
     t.items.push_back(Item(12207, L"Static", host::style::kLabelLeft, L"上高:"));
@@ -120,8 +125,6 @@ host::DialogTemplate BarTemplate()
     t.items.push_back(Item(kRouteKindButtonId, L"Button", host::style::kButtonPush, L"経路"));
     return t;
 }
-
-}  // namespace
 
 bool IsRunTimeControl(int id)
 {

@@ -18,6 +18,7 @@
 #include <utility>
 
 namespace host {
+struct DialogTemplate;
 class Canvas;
 class FrameWindow;
 class ToolTip;
@@ -33,6 +34,8 @@ inline constexpr wchar_t kWiringPageName[] = L"配線作図";
 
 // The ids of the controls a page builder creates at run time; the template holds the others.
 bool IsRunTimeControl(int id);
+
+host::DialogTemplate BarTemplate();
 
 }  // namespace tarvo::bar
 

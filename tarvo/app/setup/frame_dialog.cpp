@@ -49,6 +49,8 @@ constexpr const wchar_t* kFloorHeights[] = {L"1000", L"2000", L"2500", L"3000",
 // The pipe palette's message that re-reads the drawing scale (lParam 101).
 constexpr host::MessageId kPipePaletteScaleChanged = 0x2400;
 
+}  // namespace
+
 host::DialogTemplate ZumenTemplate()
 {
     using namespace host::style;
@@ -74,6 +76,8 @@ host::DialogTemplate ZumenTemplate()
             {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {146, 94, 194, 110}, kTabStop},
         }};
 }
+
+namespace {
 
 int AddItem(host::WindowHandle combo, const std::wstring& text)
 {

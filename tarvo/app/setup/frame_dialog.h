@@ -19,6 +19,9 @@ inline constexpr int kFloorHeight = 276;
 inline constexpr int kProjectButton = 235;
 }  // namespace zumen
 
+// Template 516 of CZumen.
+host::DialogTemplate ZumenTemplate();
+
 // Paper names for the paper list: the base names of the ".dwg" files of the folder (caseless
 // extension, folders skipped; a ".dxf" standing in for a drawing counts too), shortest first,
 // equal lengths by text. Empty when the folder has none.

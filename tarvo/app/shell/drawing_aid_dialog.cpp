@@ -169,6 +169,8 @@ bool WriteDrawingAids(const std::wstring& config, const DrawingAids& aids)
     return written && host::WriteProfileString(config, kFontSection, L"FaceName", font.faceName);
 }
 
+}  // namespace
+
 host::DialogTemplate DispMngTemplate()
 {
     using namespace host::style;
@@ -201,7 +203,6 @@ host::DialogTemplate DispMngTemplate()
         }};
 }
 
-}  // namespace
 }  // namespace drawing_aid
 
 DrawingAids& DrawingAidValues()

@@ -61,6 +61,11 @@ inline constexpr int kCoordinate = 346;
 inline constexpr int kFontButton = 347;
 }  // namespace disp_mng
 
+namespace drawing_aid {
+// Template 518 of CDispMng.
+host::DialogTemplate DispMngTemplate();
+}  // namespace drawing_aid
+
 // KX_DISP_ANGLE: the drawing-aid dialog on the host's main window.
 void DispAngle();
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::size_t kFirstJointField = 4;
 
+}  // namespace
+
 host::DialogTemplate JointTemplate()
 {
     using namespace host::style;
@@ -45,6 +47,8 @@ host::DialogTemplate JointTemplate()
             {host::kIdCancel, L"Button", L"ｷｬﾝｾﾙ", {164, 104, 212, 120}, kTabStop},
         }};
 }
+
+namespace {
 
 void Add(host::WindowHandle combo, const std::wstring& text)
 {

@@ -21,6 +21,11 @@ inline constexpr int kSingleLine = 271;
 inline constexpr int kAutoMode = 277;
 }  // namespace dlg_joint
 
+namespace joint_detail {
+// Template 534 of CDlgJoint.
+host::DialogTemplate JointTemplate();
+}  // namespace joint_detail
+
 // The joints the two lists offer: full paths in list order, and the entry selected in each list
 // (-1 when none).
 struct JointChoices {

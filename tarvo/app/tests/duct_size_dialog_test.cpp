@@ -8,6 +8,7 @@
 #include "host/ui/input_events.h"
 #include "host/ui/canvas.h"
 #include "host/ui/png_compare.h"
+#include "host/ui/template_fit.h"
 #include "host/ui/window_render.h"
 
 namespace tarvo::testing {
@@ -54,7 +55,7 @@ TEST_F(DuctSizeDialogTest, EachShapeShowsItsFieldsAtTheStoredPosition)
         const char* golden;
     };
     const Case cases[] = {
-        {"round: D only, 120 x 92, buttons moved", 0, {ids::kDiameterLabel, ids::kDiameterEdit},
+        {"round: D only, the buttons moved up under it", 0, {ids::kDiameterLabel, ids::kDiameterEdit},
          {ids::kWidthLabel, ids::kHeightLabel, ids::kWidthEdit, ids::kHeightEdit},
          "duct_size_round.png"},
         {"rectangular: W and H, the template's size", 1,
@@ -89,13 +90,19 @@ TEST_F(DuctSizeDialogTest, EachShapeShowsItsFieldsAtTheStoredPosition)
         const host::RectPx ok = d.Item(host::kIdOk).PlacedRect();
         const host::RectPx cancel = d.Item(host::kIdCancel).PlacedRect();
         if (c.rectangular == 0) {
-            EXPECT_EQ(placed.Size(), (host::SizePx{120, 92}));
-            EXPECT_EQ((host::PointPx{ok.left, ok.top}), (host::PointPx{3, 34}));
-            EXPECT_EQ((host::PointPx{cancel.left, cancel.top}), (host::PointPx{58, 34}));
+            const host::RectPx diameter = d.Item(ids::kDiameterEdit).PlacedRect();
+            EXPECT_EQ(placed.Width(), templateSize.cx);
+            EXPECT_LT(placed.Height(), templateSize.cy);
+            EXPECT_EQ(ok.top, cancel.top);
+            EXPECT_GT(ok.top, diameter.bottom);
+            EXPECT_LT(ok.top, d.Item(ids::kHeightEdit).PlacedRect().bottom);
         } else {
             EXPECT_EQ(placed.Size(), templateSize);
             EXPECT_GT(ok.top, 34);
         }
+        // Every shown text whole, the moved buttons inside the shortened window.
+        const auto problems = host::FindControlFitProblems(d.Handle());
+        EXPECT_TRUE(problems.empty()) << host::ToUtf8(host::DescribeFitProblems(d.Template(), problems));
         const fs::path picture = out / c.golden;
         ASSERT_EQ(host::RenderWindowToPng(d.Handle(), host::PathToText(picture)), host::Status::Ok);
         const auto rendered = host::RenderWindow(d.Handle());

@@ -25,23 +25,23 @@ struct KDuctViewItem {
 };
 
 constexpr KDuctViewItem kKDuctViewItems[] = {
-    {11021, L"Button", L"複線", 4, 4, 30, 12, kButtonAutoCheckBox | kTabStop},
-    {11032, L"ComboBox", L"", 38, 4, 34, 12, kKDuctDropList},
-    {265, L"ComboBox", L"", 76, 4, 24, 12, kKDuctDropList},
-    {-1, L"Static", L"D：", 4, 22, 10, 8, 0},
-    {11026, L"ComboBox", L"", 14, 20, 30, 12, kKDuctDropList},
-    {-1, L"Static", L"W：", 48, 22, 11, 8, 0},
-    {11029, L"ComboBox", L"", 59, 20, 30, 12, kKDuctDropList},
-    {-1, L"Static", L"H：", 93, 22, 10, 8, 0},
-    {11030, L"ComboBox", L"", 103, 20, 30, 12, kKDuctDropList},
-    {-1, L"Static", L"R：", 137, 22, 10, 8, 0},
-    {11045, L"ComboBox", L"", 147, 20, 30, 12, kKDuctDropList},
-    {-1, L"Static", L"機器竪管：", 4, 38, 32, 8, 0},
-    {11024, L"ComboBox", L"", 36, 36, 20, 12, kKDuctDropList},
-    {-1, L"Static", L"ﾀｲﾌﾟ：", 60, 38, 20, 8, 0},
-    {11031, L"ComboBox", L"", 80, 36, 60, 12, kKDuctDropList},
-    {-1, L"Static", L"材質：", 4, 54, 20, 8, 0},
-    {11033, L"ComboBox", L"", 24, 52, 60, 12, kKDuctDropList},
+    {11021, L"Button", L"複線", 4, 4, 34, 12, kButtonAutoCheckBox | kTabStop},
+    {11032, L"ComboBox", L"", 40, 4, 40, 12, kKDuctDropList},
+    {265, L"ComboBox", L"", 82, 4, 30, 12, kKDuctDropList},
+    {-1, L"Static", L"D：", 4, 22, 17, 8, 0},
+    {11026, L"ComboBox", L"", 21, 20, 40, 12, kKDuctDropList},
+    {-1, L"Static", L"W：", 63, 22, 20, 8, 0},
+    {11029, L"ComboBox", L"", 83, 20, 40, 12, kKDuctDropList},
+    {-1, L"Static", L"H：", 125, 22, 18, 8, 0},
+    {11030, L"ComboBox", L"", 143, 20, 40, 12, kKDuctDropList},
+    {-1, L"Static", L"R：", 185, 22, 17, 8, 0},
+    {11045, L"ComboBox", L"", 202, 20, 43, 12, kKDuctDropList},
+    {-1, L"Static", L"機器竪管：", 4, 38, 50, 8, 0},
+    {11024, L"ComboBox", L"", 54, 36, 32, 12, kKDuctDropList},
+    {-1, L"Static", L"ﾀｲﾌﾟ：", 88, 38, 30, 8, 0},
+    {11031, L"ComboBox", L"", 118, 36, 65, 12, kKDuctDropList},
+    {-1, L"Static", L"材質：", 4, 54, 30, 8, 0},
+    {11033, L"ComboBox", L"", 34, 52, 60, 12, kKDuctDropList},
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ host::DialogTemplate KDuctViewTemplate()
     t.fontFace = L"ＭＳ Ｐゴシック";
     t.fontPt = 9;
     t.style = kChild | kClipChildren;
-    t.rectDlu = {0, 0, 185, 70};
+    t.rectDlu = {0, 0, 250, 70};
     for (const KDuctViewItem& item : kKDuctViewItems) {
         const bool combo = std::wstring_view(item.className) == L"ComboBox";
         const int height = combo ? kKDuctListDropDlu : item.height;

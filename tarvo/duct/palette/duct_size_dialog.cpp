@@ -11,10 +11,11 @@ namespace size_ids = tarvo::duct::duct_size;
 
 namespace {
 
-constexpr int kRoundWidthPx = 120;
-constexpr int kRoundHeightPx = 92;
-constexpr host::PointPx kRoundOkAt{3, 34};
-constexpr host::PointPx kRoundCancelAt{58, 34};
+// A round duct has the diameter row only: the buttons move up under it and the client area ends
+// below them. In the template's dialog units.
+constexpr host::PointPx kRoundOkAtDlu{1, 20};
+constexpr host::PointPx kRoundCancelAtDlu{42, 20};
+constexpr int kRoundClientHeightDlu = 37;
 constexpr int kLayoutMode = 2;  // the only mode its caller uses
 
 void ShowAll(const host::Dialog& dialog, std::initializer_list<int> idList, bool show)
@@ -65,10 +66,17 @@ bool DuctSize::OnInit()
                         m_position.y + r.Height()});
         return true;
     }
-    MoveTo(Item(host::kIdOk), kRoundOkAt);
-    MoveTo(Item(host::kIdCancel), kRoundCancelAt);
-    Handle().Place({m_position.x, m_position.y, m_position.x + kRoundWidthPx,
-                    m_position.y + kRoundHeightPx});
+    const host::SizePx base = host::DialogBaseUnits(Template());
+    const auto toPixels = [&](host::PointPx dlu) {
+        const host::RectPx px = host::DialogUnitsToPixels({dlu.x, dlu.y, dlu.x, dlu.y}, base);
+        return host::PointPx{px.left, px.top};
+    };
+    MoveTo(Item(host::kIdOk), toPixels(kRoundOkAtDlu));
+    MoveTo(Item(host::kIdCancel), toPixels(kRoundCancelAtDlu));
+    const int frameHeight = r.Height() - Handle().ClientRect().Height();
+    const int clientHeight = toPixels({0, kRoundClientHeightDlu}).y;
+    Handle().Place({m_position.x, m_position.y, m_position.x + r.Width(),
+                    m_position.y + clientHeight + frameHeight});
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
+#include "host/ui/dialog_template.h"
 #include "host/ui/window_handle.h"
 
 namespace {
@@ -20,21 +21,21 @@ namespace ids = tarvo::duct::duct_view;
 constexpr wchar_t kSpacingLabelText[] = L"基準線間隔：";
 constexpr int kReleaseWithoutSeparator = 2009;
 
-// Where the linked-section controls go when the row opens.
+// Where the linked-section row goes when it opens, in the palette's dialog units: its separator
+// and its row, each control at its template column and its offset from the template's row top.
+// Without an option row the axis check, the angle and its button go below the window, out of
+// sight.
 struct FoldLayout {
-    int bottom;  // below the bottom of separator 451
+    int bottomDlu;  // below the bottom of separator 451
     bool moveControls;
-    host::PointPx separator, generate, direction, axis, angle, cornerButton, label, spacing,
-        rebuild;
+    int separatorDlu, rowDlu;
+    bool axisAndAngleOutOfSight;
 };
 
-constexpr FoldLayout kOptionRowLayout{102,       true,      {0, 111},   {4, 119},  {96, 119},
-                                      {160, 122}, {191, 119}, {239, 119}, {259, 123}, {327, 119},
-                                      {390, 119}};
-constexpr FoldLayout kNoOptionRowLayout{85,        true,      {0, 92},    {9, 100},  {106, 100},
-                                        {160, 153}, {191, 150}, {239, 150}, {181, 104}, {249, 100},
-                                        {325, 100}};
-constexpr FoldLayout kUnchangedLayout{102, false, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+constexpr FoldLayout kOptionRowLayout{68, true, 74, 79, false};
+constexpr FoldLayout kNoOptionRowLayout{57, true, 61, 67, true};
+constexpr FoldLayout kUnchangedLayout{68, false, 0, 0, false};
+constexpr int kOutOfSightDlu = 34;
 
 bool AnyOptionRow()
 {
@@ -60,6 +61,36 @@ void MoveTo(host::WindowHandle control, host::PointPx to)
         return;
     const host::RectPx rect = control.PlacedRect();
     (void)control.Place({to.x, to.y, to.x + rect.Width(), to.y + rect.Height()});
+}
+
+// The template row of a control: its id, or its text for the label that has no id.
+const host::DialogItem* TemplateItem(const CDuctView& palette, int id, const wchar_t* text)
+{
+    for (const host::DialogItem& item : palette.Template().items)
+        if (text != nullptr ? item.text == text : item.id == id)
+            return &item;
+    return nullptr;
+}
+
+// Moves the control to its template column on the row at rowDlu, keeping its offset from the
+// template's linked-section row.
+void MoveToRow(const CDuctView& palette, host::WindowHandle control, int id, const wchar_t* text,
+               int rowDlu)
+{
+    const host::DialogItem* item = TemplateItem(palette, id, text);
+    const host::DialogItem* rowStart = TemplateItem(palette, kLinkedSectionButton, nullptr);
+    if (item == nullptr || rowStart == nullptr)
+        return;
+    const int top = rowDlu + item->rectDlu.top - rowStart->rectDlu.top;
+    const host::RectPx px = host::DialogUnitsToPixels(
+        {item->rectDlu.left, top, item->rectDlu.left, top}, host::DialogBaseUnits(palette.Template()));
+    MoveTo(control, {px.left, px.top});
+}
+
+int DluToPixelsDown(const CDuctView& palette, int dlu)
+{
+    return host::DialogUnitsToPixels({0, dlu, 0, dlu}, host::DialogBaseUnits(palette.Template()))
+        .top;
 }
 
 host::WindowHandle SpacingLabel(const CDuctView& palette)
@@ -105,18 +136,20 @@ void CDuctView::OnFoldLinkedSection()
     SetCaption(*this, kFoldButton, tarvo::LoadText(tarvo::res::kPaletteArrowUp));
     const FoldLayout& layout = LayoutInUse();
     if (layout.moveControls) {
-        MoveTo(foldSeparator, layout.separator);
-        MoveTo(Item(kLinkedSectionButton), layout.generate);
-        MoveTo(Item(ids::kViewDirectionList), layout.direction);
-        MoveTo(Item(kAxisCheck), layout.axis);
-        MoveTo(Item(ids::kCornerAngleEdit), layout.angle);
-        MoveTo(Item(ids::kCornerButton), layout.cornerButton);
-        MoveTo(SpacingLabel(*this), layout.label);
-        MoveTo(Item(kSectionSpacingEdit), layout.spacing);
-        MoveTo(Item(kSectionRebuildButton), layout.rebuild);
+        MoveTo(foldSeparator, {0, DluToPixelsDown(*this, layout.separatorDlu)});
+        const int row = layout.rowDlu;
+        const int aside = layout.axisAndAngleOutOfSight ? row + kOutOfSightDlu : row;
+        MoveToRow(*this, Item(kLinkedSectionButton), kLinkedSectionButton, nullptr, row);
+        MoveToRow(*this, Item(ids::kViewDirectionList), ids::kViewDirectionList, nullptr, row);
+        MoveToRow(*this, Item(kAxisCheck), kAxisCheck, nullptr, aside);
+        MoveToRow(*this, Item(ids::kCornerAngleEdit), ids::kCornerAngleEdit, nullptr, aside);
+        MoveToRow(*this, Item(ids::kCornerButton), ids::kCornerButton, nullptr, aside);
+        MoveToRow(*this, SpacingLabel(*this), 0, kSpacingLabelText, row);
+        MoveToRow(*this, Item(kSectionSpacingEdit), kSectionSpacingEdit, nullptr, row);
+        MoveToRow(*this, Item(kSectionRebuildButton), kSectionRebuildButton, nullptr, row);
     }
     const DuctOptionSwitches& options = DuctOptions();
     if (!foldSeparator.IsNull() && (options.rvmVariant || options.elRoute))
         (void)foldSeparator.Show(host::ShowCommand::Show);
-    SetPaletteBottom(*this, separatorBottom + layout.bottom);
+    SetPaletteBottom(*this, separatorBottom + DluToPixelsDown(*this, layout.bottomDlu));
 }

@@ -26,6 +26,7 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/ui/button.h"
+#include "host/ui/font_object.h"
 #include "host/ui/image_list.h"
 #include "host/ui/label.h"
 #include "host/ui/module_image_list.h"
@@ -228,6 +229,9 @@ bool CDuctView::OnInit()
         (void)Item(id).Show(host::ShowCommand::Hide);
     if (!m_bStartState)
         return host::Dialog::OnInit();
+    // The lists made with the window came before the template's font.
+    for (const DuctViewRunTimeList& list : DuctViewRunTimeLists())
+        host::SetWindowFont(Item(list.id), host::WindowFont(Handle()));
     const DuctOptionSwitches& options = DuctOptions();
     DuctPaletteValues& values = DuctPaletteGlobals();
     const bool rvm = options.rvmVariant;

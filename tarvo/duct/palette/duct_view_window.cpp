@@ -12,10 +12,12 @@
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_template.h"
 #include "tarvo/duct/palette/duct_view_window_tips.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
+#include "host/ui/dialog_template.h"
 #include "host/ui/list_view.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -85,13 +87,15 @@ host::LResult CDuctView::OnCreate(host::Message& m)
         (void)KxPrj_ReadDuctUses(project.c_str(), divisions.front().c_str(), uses,
                                  routeFolder.c_str());
 
-    const unsigned dropList = host::style::kComboDropList;
-    const host::WindowHandle divisionList =
-        MakeList(Handle(), ids::kDivisionList, {166, 3, 236, 400}, host::kComboBoxClass, dropList);
-    const host::WindowHandle useList =
-        MakeList(Handle(), ids::kUseList, {5, 3, 165, 400}, host::kComboBoxClass, dropList);
-    const host::WindowHandle shapeList = MakeList(
-        Handle(), ids::kConnectShapeList, {402, 3, 470, 400}, host::kComboBoxExClass, dropList);
+    // Placed in the template's dialog units, with its font, as the template's own lists are.
+    const host::SizePx base = host::DialogBaseUnits(Template());
+    for (const DuctViewRunTimeList& list : DuctViewRunTimeLists())
+        (void)MakeList(Handle(), list.id, host::DialogUnitsToPixels(list.rectDlu, base),
+                       list.extended ? host::kComboBoxExClass : host::kComboBoxClass,
+                       host::style::kComboDropList);
+    const host::WindowHandle divisionList = Item(ids::kDivisionList);
+    const host::WindowHandle useList = Item(ids::kUseList);
+    const host::WindowHandle shapeList = Item(ids::kConnectShapeList);
 
     (void)FillConnectShapes();
     SetFieldHeight(shapeList, kConnectShapeIconSize + kConnectShapeFieldExtra);

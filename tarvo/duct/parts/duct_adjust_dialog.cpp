@@ -18,6 +18,22 @@ namespace {
 
 namespace adjust_ids = tarvo::duct::duct_adjust;
 
+// The value as the precision setting formats it, rounded.
+std::wstring DuctAdjustText(double value)
+{
+    return kxcomn::FormatLength(value, tarvo::duct::DuctOptions().realDecimals, true);
+}
+
+// A text that does not start with a number reads as 0.
+double DuctAdjustNumber(const std::wstring& text)
+{
+    return host::WtoF(text.c_str());
+}
+
+}  // namespace
+
+namespace tarvo::duct::duct_adjust {
+
 host::DialogTemplate DuctAdjustTemplate()
 {
     using namespace host::style;
@@ -42,21 +58,9 @@ host::DialogTemplate DuctAdjustTemplate()
     return t;
 }
 
-// The value as the precision setting formats it, rounded.
-std::wstring DuctAdjustText(double value)
-{
-    return kxcomn::FormatLength(value, tarvo::duct::DuctOptions().realDecimals, true);
-}
+}  // namespace tarvo::duct::duct_adjust
 
-// A text that does not start with a number reads as 0.
-double DuctAdjustNumber(const std::wstring& text)
-{
-    return host::WtoF(text.c_str());
-}
-
-}  // namespace
-
-CDuctAdjustDlg::CDuctAdjustDlg(host::Window* parent) : host::Dialog(DuctAdjustTemplate(), parent) {}
+CDuctAdjustDlg::CDuctAdjustDlg(host::Window* parent) : host::Dialog(tarvo::duct::duct_adjust::DuctAdjustTemplate(), parent) {}
 
 CDuctAdjustDlg::~CDuctAdjustDlg() = default;
 

@@ -29,4 +29,6 @@ inline constexpr int kValueEdit = 519;
 inline constexpr int kCentreNote = 516;  // "0=経路の中心"
 inline constexpr int kPlusNote = 517;    // "ﾌﾟﾗｽ値=角度に対し90°方向"
 inline constexpr int kMinusNote = 518;   // "ﾏｲﾅｽ値=角度に対し270°方向"
+
+host::DialogTemplate DuctAdjustTemplate();
 }  // namespace tarvo::duct::duct_adjust

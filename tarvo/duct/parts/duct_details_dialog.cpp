@@ -11,6 +11,10 @@ namespace {
 
 namespace details_ids = tarvo::duct::duct_details;
 
+}  // namespace
+
+namespace tarvo::duct::duct_details {
+
 host::DialogTemplate DuctDetailsTemplate()
 {
     using namespace host::style;
@@ -32,9 +36,9 @@ host::DialogTemplate DuctDetailsTemplate()
     return t;
 }
 
-}  // namespace
+}  // namespace tarvo::duct::duct_details
 
-CDuctDetailsDlg::CDuctDetailsDlg(host::Window* parent) : host::Dialog(DuctDetailsTemplate(), parent)
+CDuctDetailsDlg::CDuctDetailsDlg(host::Window* parent) : host::Dialog(tarvo::duct::duct_details::DuctDetailsTemplate(), parent)
 {
 }
 

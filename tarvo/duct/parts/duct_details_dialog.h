@@ -24,6 +24,8 @@ inline constexpr int kTemplateId = 436;
 inline constexpr int kScaleEdit = 437;
 inline constexpr double kMinScale = 0.1;
 inline constexpr double kMaxScale = 10000.0;
+
+host::DialogTemplate DuctDetailsTemplate();
 }  // namespace tarvo::duct::duct_details
 
 namespace tarvo::duct {

@@ -25,6 +25,27 @@ constexpr wchar_t kEqualOneTwoOne[] = L"1:2:1";
 constexpr int kEqualEvenEntry = 0;
 constexpr int kEqualOneTwoOneEntry = 1;
 
+std::wstring EqualEvenText()
+{
+    return tarvo::LoadText(tarvo::res::kEqualWidthEven);
+}
+
+bool EqualOrmundVariant()
+{
+    return tarvo::duct::DuctPaletteGlobals().ormundVariant;
+}
+
+// Main thread only; lives while the plug-in is loaded.
+std::wstring& EqualRememberedText()
+{
+    static std::wstring text;
+    return text;
+}
+
+}  // namespace
+
+namespace tarvo::duct::equal_connect {
+
 host::DialogTemplate DuctEqualConnectTemplate()
 {
     using namespace host::style;
@@ -47,27 +68,10 @@ host::DialogTemplate DuctEqualConnectTemplate()
     return t;
 }
 
-std::wstring EqualEvenText()
-{
-    return tarvo::LoadText(tarvo::res::kEqualWidthEven);
-}
-
-bool EqualOrmundVariant()
-{
-    return tarvo::duct::DuctPaletteGlobals().ormundVariant;
-}
-
-// Main thread only; lives while the plug-in is loaded.
-std::wstring& EqualRememberedText()
-{
-    static std::wstring text;
-    return text;
-}
-
-}  // namespace
+}  // namespace tarvo::duct::equal_connect
 
 CDuctEqualConnectDlg::CDuctEqualConnectDlg(host::Window* parent)
-    : host::Dialog(DuctEqualConnectTemplate(), parent)
+    : host::Dialog(tarvo::duct::equal_connect::DuctEqualConnectTemplate(), parent)
 {
 }
 

@@ -34,6 +34,8 @@ inline constexpr int kTemplateId = 603;
 inline constexpr int kWidthEdit = 512;   // kept hidden and disabled
 inline constexpr int kWidthLabel = 513;  // "均等幅："
 inline constexpr int kWidthList = 514;   // editable: "均等", "1:2:1" or a width
+
+host::DialogTemplate DuctEqualConnectTemplate();
 }  // namespace equal_connect
 
 // The spacing a choice of the dialog stands for: 0 for "均等", -1 for "1:2:1" (ignoring case)

@@ -15,6 +15,7 @@
 
 #include "hostutil/drag/drag.h"
 
+#include "host/ui/dialog_template.h"
 #include "host/ui/transcript.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -343,12 +344,20 @@ TEST_F(DuctViewButtonsTest, TheFoldButtonOpensAndFoldsTheLinkedSectionRow)
     Click(duct::buttons::kFoldButton);
     EXPECT_GT(Palette().m_nFoldHeight, 0);
     EXPECT_EQ(fold.Text(), L"↑");
-    // No option row: the row's controls at their places, the window 85 pixels below 451.
-    EXPECT_EQ(Palette().Handle().PlacedRect().Height(), separatorBottom + 85);
+    // No option row: the row's controls at their template columns on row 67 of the dialog
+    // units, the window 57 units below 451; the axis check out of sight below it.
+    const host::SizePx base = host::DialogBaseUnits(Palette().Template());
+    const auto pixels = [&](int xDlu, int yDlu) {
+        const host::RectPx px = host::DialogUnitsToPixels({xDlu, yDlu, xDlu, yDlu}, base);
+        return host::PointPx{px.left, px.top};
+    };
+    const int windowHeight = separatorBottom + pixels(0, 57).y;
+    EXPECT_EQ(Palette().Handle().PlacedRect().Height(), windowHeight);
     const host::RectPx generate = Control(duct::buttons::kLinkedSectionButton).PlacedRect();
-    EXPECT_EQ(generate.left, 9);
-    EXPECT_EQ(generate.top, 100);
-    EXPECT_EQ(Control(duct::buttons::kSectionRebuildButton).PlacedRect().left, 325);
+    EXPECT_EQ((host::PointPx{generate.left, generate.top}), pixels(5, 67));
+    const host::RectPx rebuild = Control(duct::buttons::kSectionRebuildButton).PlacedRect();
+    EXPECT_EQ((host::PointPx{rebuild.left, rebuild.top}), pixels(279, 68));
+    EXPECT_GE(Control(duct::buttons::kAxisCheck).PlacedRect().top, windowHeight);
 
     // Folded again: 50 pixels below 451, or up to separator 373, hidden, from release 2009 on.
     const host::WindowHandle separator = Control(duct::buttons::kFoldSeparator);

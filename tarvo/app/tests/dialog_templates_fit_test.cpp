@@ -1,0 +1,217 @@
+// Every dialog and palette template of the plug-in shows its texts whole with the fonts the host
+// draws, its lists filled with the entries they hold in use. A template added to the sources
+// without a row here fails the scan below, so none goes unchecked.
+#include "tarvo_fixture.h"
+
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/setup/frame_dialog.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shell/joint_detail_dialog.h"
+#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_template.h"
+#include "tarvo/duct/palette/duct_wind_hole_dialog.h"
+#include "tarvo/duct/parts/duct_adjust_dialog.h"
+#include "tarvo/duct/parts/duct_details_dialog.h"
+#include "tarvo/duct/parts/duct_equal_connect_dialog.h"
+#include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/parts/parts_dialog_template.h"
+#include "tarvo/routeedit/slope_disposition_dialog.h"
+
+#include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
+#include "host/ui/template_fit.h"
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace tarvo::testing {
+namespace {
+
+using Samples = std::vector<host::ListSample>;
+
+struct TemplateCase {
+    const char* name;  // the function's name, as the source scan finds it
+    host::DialogTemplate (*make)();
+    Samples (*lists)();
+};
+
+const std::vector<std::wstring> kSectionSizes = {L"100", L"300", L"400", L"2650"};
+const std::vector<std::wstring> kHeightsFL = {L"-500", L"0", L"2700"};
+const std::vector<std::wstring> kRiserChoices = {L"無", L"有", L"45"};
+const std::vector<std::wstring> kReferences = {L"上端", L"中心", L"下端"};
+const std::vector<std::wstring> kArrows = {L"↑", L"←", L"↓", L"→", L"任意"};
+const std::vector<std::wstring> kMaterials = {L"GI", L"SUS", L"ｶﾞﾙﾊﾞﾘｳﾑ"};
+
+// The palette's template with the lists its window makes at run time, where it makes them.
+host::DialogTemplate DuctPaletteWithRunTimeLists()
+{
+    host::DialogTemplate t = duct::DuctViewTemplate();
+    for (const duct::DuctViewRunTimeList& list : duct::DuctViewRunTimeLists())
+        t.items.push_back({list.id,
+                           std::wstring(list.extended ? host::kComboBoxExClass : host::kComboBoxClass),
+                           L"", list.rectDlu, host::style::kComboDropList | host::style::kVScroll});
+    return t;
+}
+
+Samples DuctPaletteLists()
+{
+    namespace ids = duct::duct_view;
+    return {{ids::kDivisionList, {L"角ダクト", L"丸ダクト"}},
+            {ids::kUseList, {L"給気", L"排気", L"外気", L"還気"}},
+            {ids::kConnectShapeList, {L"Shape1", L"Shape3", L"Shape4"}},
+            {ids::kWidthList, kSectionSizes},
+            {ids::kHeightList, kSectionSizes},
+            {ids::kDiameterList, {L"100", L"300", L"500"}},
+            {ids::kFLList, kHeightsFL},
+            {ids::kELList, kHeightsFL},
+            {ids::kRiserList, kRiserChoices},
+            {ids::kMaterialList, kMaterials},
+            {ids::kFloorList, {L"B1F", L"1F", L"RF"}},
+            {ids::kEqualWidthList, {L"均等", L"1:2:1"}},
+            {ids::kHatchPatternList, {L"斜線", L"なし"}},
+            {ids::kViewDirectionList, kArrows},
+            {ids::kTypeList, {L"低圧", L"高圧"}},
+            {ids::kSystemList, {L"SA-1", L"RA-12"}},
+            {ids::kHeightReferenceList, kReferences}};
+}
+
+Samples PartsDialogLists()
+{
+    std::vector<std::wstring> views;
+    for (unsigned i = 0; i < 6; ++i)
+        views.push_back(LoadText(res::kViewPlan + i));
+    return {{duct::parts_dialog::kViewList, views}};
+}
+
+Samples OptionDialogLists()
+{
+    namespace ids = duct::duct_option;
+    return {{ids::kFloorList, {L"B1F", L"1F", L"RF"}},
+            {ids::kEqualList, {L"均等", L"1:2:1"}},
+            {ids::kRiserList, kRiserChoices},
+            {ids::kShapeList, {L"Shape1", L"Shape2", L"Shape3", L"Shape4"}},
+            {ids::kHatchList, {L"斜線", L"なし"}}};
+}
+
+Samples FlexDuctLists()
+{
+    return {{11032, kReferences},
+            {265, {L"↑", L"←", L"↓", L"→"}},
+            {11026, {L"100", L"300"}},
+            {11029, {L"400"}},
+            {11030, {L"300"}},
+            {11045, {L"300", L"1000"}},
+            {11024, kRiserChoices},
+            {11031, {L"角ダクト", L"丸ダクト"}},
+            {11033, kMaterials}};
+}
+
+Samples JointLists()
+{
+    const std::vector<std::wstring> joints = {L"アングルフランジ工法", L"共板フランジ工法"};
+    return {{dlg_joint::kAbove, joints}, {dlg_joint::kBelow, joints}};
+}
+
+Samples DrawingAidLists()
+{
+    const std::vector<std::wstring> angles = {L"0", L"15", L"22.5", L"45", L"90"};
+    return {{disp_mng::kPipeAngle, angles},
+            {disp_mng::kDuctAngle, angles},
+            {disp_mng::kWiringAngle, angles}};
+}
+
+Samples FrameLists()
+{
+    return {{zumen::kPaper, {L"A1", L"A3縦", L"A0横長"}},
+            {zumen::kScale, {L"10", L"100", L"300"}},
+            {zumen::kFloorName, {L"B3F", L"1F", L"PH1F"}},
+            {zumen::kFloorHeight, {L"1000", L"3700"}}};
+}
+
+Samples SlopeLists()
+{
+    return {{routeedit::slope_disposition::kHopperKindList,
+             {L"角ホッパー", L"角丸ホッパー", L"丸ホッパー", L"丸角ホッパー"}}};
+}
+
+Samples EqualConnectLists()
+{
+    return {{duct::equal_connect::kWidthList, {L"均等", L"1:2:1", L"1200"}}};
+}
+
+Samples NoLists()
+{
+    return {};
+}
+
+const TemplateCase kTemplates[] = {
+    {"DuctViewTemplate", DuctPaletteWithRunTimeLists, DuctPaletteLists},
+    {"DuctSizeTemplate", duct::DuctSizeTemplate, NoLists},
+    {"DuctWindHoleTemplate", duct::DuctWindHoleTemplate, NoLists},
+    {"PartsDialogTemplate", duct::parts_dialog::PartsDialogTemplate, PartsDialogLists},
+    {"DuctOptionTemplate", duct::duct_option::DuctOptionTemplate, OptionDialogLists},
+    {"DuctAdjustTemplate", duct::duct_adjust::DuctAdjustTemplate, NoLists},
+    {"DuctDetailsTemplate", duct::duct_details::DuctDetailsTemplate, NoLists},
+    {"DuctEqualConnectTemplate", duct::equal_connect::DuctEqualConnectTemplate,
+     EqualConnectLists},
+    {"KDuctViewTemplate", KDuctViewTemplate, FlexDuctLists},
+    {"BarTemplate", bar::BarTemplate, NoLists},
+    {"JointTemplate", joint_detail::JointTemplate, JointLists},
+    {"DispMngTemplate", drawing_aid::DispMngTemplate, DrawingAidLists},
+    {"ZumenTemplate", ZumenTemplate, FrameLists},
+    {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, SlopeLists},
+};
+
+// The names of the template functions defined in the plug-in's sources (tests left out).
+std::set<std::string> TemplateFunctionsInSources()
+{
+    const std::regex definition(R"(DialogTemplate\s+(\w+Template)\s*\(\s*\)\s*\{)");
+    std::set<std::string> names;
+    const fs::path root = fs::path(KX_SOURCE_ROOT) / "tarvo";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path& path = entry.path();
+        if (!entry.is_regular_file() || path.extension() != ".cpp" ||
+            path.string().find("/tests/") != std::string::npos)
+            continue;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), definition), end; it != end;
+             ++it)
+            names.insert((*it)[1].str());
+    }
+    return names;
+}
+
+class DialogTemplatesFitTest : public TarvoTest {};
+
+TEST_F(DialogTemplatesFitTest, EveryTemplateInTheSourcesIsChecked)
+{
+    std::set<std::string> listed;
+    for (const TemplateCase& c : kTemplates)
+        listed.insert(c.name);
+    const std::set<std::string> found = TemplateFunctionsInSources();
+    ASSERT_FALSE(found.empty()) << "no template found under " << KX_SOURCE_ROOT;
+    for (const std::string& name : found)
+        EXPECT_TRUE(listed.contains(name)) << name << " is not checked by this test";
+    for (const std::string& name : listed)
+        EXPECT_TRUE(found.contains(name)) << name << " is no longer in the sources";
+}
+
+TEST_F(DialogTemplatesFitTest, EveryTemplateShowsItsTextsWhole)
+{
+    for (const TemplateCase& c : kTemplates) {
+        SCOPED_TRACE(c.name);
+        const host::DialogTemplate t = c.make();
+        const auto problems = host::FindTemplateFitProblems(t, c.lists());
+        EXPECT_TRUE(problems.empty()) << host::ToUtf8(host::DescribeFitProblems(t, problems));
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
