@@ -19,7 +19,7 @@ TOP = Path(__file__).resolve().parent.parent
 # (example, its picture that shows the job best, the gallery's title)
 JOBS = (
     ("duct-route", "duct-route.png", "A duct route with an elbow and a tee"),
-    ("fittings", "fittings.png", "The fitting shapes"),
+    ("fittings", "fittings-1.png", "The fitting shapes, first page"),
     ("hide", "hide_auto.png", "Hidden lines at a crossing"),
     ("sections", "sections_section.png", "A linked cross-section"),
     ("setup", "setup.png", "The drawing set-up"),
