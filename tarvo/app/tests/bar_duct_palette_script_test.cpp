@@ -3,7 +3,7 @@
 // palette hidden, and a height typed into the bar's duct page is the height the palette draws
 // its next duct at. The saved drawing passes an independent reader's audit.
 #include "tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
+#include "suite_job.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,26 +30,12 @@ protected:
         // The design manager's table makes its commands available at load.
         WriteBytes(SystemDir() / "DrawManager.csv", "");
         fs::create_directories(Root() / "out");
-        // The suite list names its modules bare: they are found in the build tree's folders.
-        const fs::path tarvo = fs::path(KX_TARVO_MODULE_PATH).parent_path();
-        const std::string folders =
-            tarvo.string() + ":" + (tarvo.parent_path() / "ductform").string();
-        ASSERT_EQ(setenv("KX_MODULE_PATH", folders.c_str(), 1), 0);
+        ASSERT_TRUE(FindSuiteModulesInBuildTree());
     }
     host::test::HostcadRun Run(const std::string& options, const std::string& script)
     {
         UseSettingsText("", options);
-        const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
-        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--new",
-             (fs::path(KX_SOURCE_ROOT) / "data" / "Template" / "kx.dxf").string(),
-             "--loader-list", (fs::path(KX_SOURCE_ROOT) / "examples" / "suite.lst").string(),
-             "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
+        return RunSuiteJob(Root(), script, {"--save-as", (Root() / "out" / "after.dxf").string()});
     }
 };
 

@@ -2,7 +2,7 @@
 // it: every control, those made at run time included, shows its chosen text whole below the
 // palette's caption (the picture's fit check fails the script otherwise).
 #include "tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
+#include "suite_job.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,25 +22,12 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状",
                  Installation() / "System" / "ダクト形状", fs::copy_options::recursive);
         fs::create_directories(Root() / "out");
-        const fs::path tarvo = fs::path(KX_TARVO_MODULE_PATH).parent_path();
-        const std::string folders =
-            tarvo.string() + ":" + (tarvo.parent_path() / "ductform").string();
-        ASSERT_EQ(setenv("KX_MODULE_PATH", folders.c_str(), 1), 0);
+        ASSERT_TRUE(FindSuiteModulesInBuildTree());
     }
     host::test::HostcadRun Run(const std::string& script)
     {
         UseSettingsText("");
-        // The edition hand-over the plug-in needs to load.
-        const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
-        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
-        WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--new",
-             (fs::path(KX_SOURCE_ROOT) / "data" / "Template" / "kx.dxf").string(),
-             "--loader-list", (fs::path(KX_SOURCE_ROOT) / "examples" / "suite.lst").string(),
-             "--script", (Root() / "job.scr").string()},
-            Root() / "stderr.txt");
+        return RunSuiteJob(Root(), script);
     }
 };
 

@@ -2,7 +2,7 @@
 // the load declares; and the listing the loaded plug-in gives hostcad.
 #include "tarvo_fixture.h"
 
-#include "tools/testing/hostcad_run.h"
+#include "suite_job.h"
 
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/standin/stand_ins.h"
@@ -126,9 +126,7 @@ TEST_F(StandInListingTest, ARecorderRecordsItsCallsUnderTheDeclaredName)
 TEST_F(StandInListingTest, TheLoadedPlugInListsItsStandInsWithTheirOwners)
 {
     UseSettingsFixture("debug");
-    const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
-    WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-    fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
+    HandOverSettingsFile(Root());
     const fs::path script = Root() / "job.scr";
     WriteBytes(script, "");
     const fs::path listing = Root() / "stand-ins.tsv";
