@@ -31,9 +31,16 @@ SETTINGS_FILE = "QZMEAEEEE2017.ini"
 
 
 def module_path(build_dir: str) -> str:
-    """The folders of the build tree that hold plug-in modules, as KX_MODULE_PATH lists them."""
-    folders = sorted({str(p.parent) for p in Path(build_dir).rglob("*.arx") if p.is_file()})
-    return ":".join(folders)
+    """The folders of the build tree that hold plug-in modules, as KX_MODULE_PATH lists them. The
+    tests' output folders are left out: other tests make and remove folders there meanwhile, and
+    a folder gone while it is listed is passed over."""
+    folders = set()
+    for folder, subfolders, files in os.walk(build_dir):
+        subfolders[:] = [name for name in subfolders if name != "test-output"]
+        if any(name.endswith(".arx") and os.path.isfile(os.path.join(folder, name))
+               for name in files):
+            folders.add(folder)
+    return ":".join(sorted(folders))
 
 
 def write_handover(root: Path) -> None:
