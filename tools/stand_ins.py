@@ -10,6 +10,7 @@ owner. Exit 1 when a stand-in names no owner, or a registry whose owner is loade
 the load; 2 when the listing could not be made.
 """
 import collections
+import os
 import shutil
 import subprocess
 import sys
@@ -65,7 +66,7 @@ def make_listing(hostcad: str, data_root: str, loader_list: str, build_dir: str,
         script = Path(scratch) / "nothing.scr"
         script.write_text("", encoding="utf-8")
         run_example.write_handover(root)
-        env = dict(run_example.os.environ, KX_OUT_DIR=str(out),
+        env = dict(os.environ, KX_OUT_DIR=str(out),
                    KX_MODULE_PATH=run_example.module_path(str(Path(build_dir).resolve())))
         args = [str(Path(hostcad).resolve()), "--root", str(root), "--quiet",
                 "--loader-list", str(Path(loader_list).resolve()), "--script", str(script),

@@ -51,8 +51,7 @@
 #include "host/editor/expressions.h"
 #include "host/base/text.h"
 
-#include <algorithm>
-#include <deque>
+#include <set>
 #include <source_location>
 #include <string>
 
@@ -196,38 +195,42 @@ const std::source_location kUnavailableCommandAt = std::source_location::current
 
 }  // namespace
 
-bool HasOwnHandler(const wchar_t* globalName)
-{
-    if (duct::DuctCommandHandler(globalName))
-        return true;
-    for (const OwnHandler& own : kOwnHandlers)
-        if (std::wstring_view(own.name) == globalName)
-            return true;
-    return false;
-}
+namespace {
 
-std::function<void()> HandlerOf(const wchar_t* globalName)
+// The plug-in's own handler of the command: the duct commands', else the table's; empty when
+// the command has none yet.
+std::function<void()> OwnHandlerOf(const wchar_t* globalName)
 {
     if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
         return duct;
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;
-    return UnavailableCommand(globalName);
+    return {};
+}
+
+}  // namespace
+
+bool HasOwnHandler(const wchar_t* globalName)
+{
+    return static_cast<bool>(OwnHandlerOf(globalName));
+}
+
+std::function<void()> HandlerOf(const wchar_t* globalName)
+{
+    std::function<void()> own = OwnHandlerOf(globalName);
+    return own ? own : UnavailableCommand(globalName);
 }
 
 void ListUnavailableCommands(std::vector<StandIn>& into)
 {
     // The names stay alive for the listing's use: one copy per command, made once.
-    static std::deque<std::string> names;
+    static std::set<std::string> names;
     for (const RegisteredCommand& command : RegisteredCommands()) {
         if (HasOwnHandler(command.globalName.c_str()))
             continue;
-        const std::string name = host::ToUtf8(command.globalName);
-        auto known = std::find(names.begin(), names.end(), name);
-        if (known == names.end())
-            known = names.insert(names.end(), name);
-        into.push_back(StandInAt(StandInKind::Command, *known, CommandOwner(command.globalName),
+        const std::string& name = *names.insert(host::ToUtf8(command.globalName)).first;
+        into.push_back(StandInAt(StandInKind::Command, name, CommandOwner(command.globalName),
                                  kUnavailableCommandAt));
     }
 }

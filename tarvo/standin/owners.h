@@ -53,7 +53,7 @@ inline constexpr std::string_view kPipePalette =
     "Pipe palette, pipe commands and parts preview pane";
 inline constexpr std::string_view k3DModelView = "3D model view of routes and equipment";
 
-// Work still to come, by the title it is filed under (up to its colon).
+// Work still to come, by the opening words of the title it is filed under.
 inline constexpr std::string_view kPipeFoundations = "Pipe route foundations";
 inline constexpr std::string_view kPipePiecesRebuilt =
     "Straight pipe pieces rebuilt along new lines with their size and height notes, route-mark "
@@ -63,8 +63,7 @@ inline constexpr std::string_view kPartsPreviewPane = "The parts preview pane";
 inline constexpr std::string_view kPipeFittingLibrary = "Pipe fitting library";
 inline constexpr std::string_view kPipeFittingsWhileDrawing =
     "Pipe fittings while drawing, their commit and join, and routes continued from picked parts";
-inline constexpr std::string_view kWiringPalette =
-    "The wiring palette, its support routines, wire specification texts and plural wiring notes";
+inline constexpr std::string_view kWiringPalette = "The wiring palette";
 inline constexpr std::string_view kWiringDrawing = "Drawing a wiring route from the palette";
 inline constexpr std::string_view kWiringSpread =
     "Wiring routes spread evenly along equipment sides, kept spread after host commands, with end "

@@ -1,6 +1,8 @@
 // The module's list of declared stand-ins and of the engines loaded.
 #include "tarvo/standin/stand_ins.h"
 
+#include "host/base/text.h"
+
 #include <algorithm>
 
 namespace tarvo {
@@ -30,20 +32,11 @@ std::vector<std::string>& LoadedOwners()
 // build may hand the compiler absolute paths too.
 std::string_view BelowSourceRoot(std::string_view file)
 {
-    for (const std::string_view top : {"tarvo/", "kxcomn/", "hostutil/", "host/"}) {
-        const std::size_t at = file.rfind(std::string(1, '/') + std::string(top));
-        if (file.substr(0, top.size()) == top)
-            return file;
-        if (at != std::string_view::npos)
-            return file.substr(at + 1);
-    }
-    return file;
-}
-
-std::wstring Widen(std::string_view text)
-{
-    // Names are ASCII identifiers and command names.
-    return std::wstring(text.begin(), text.end());
+    constexpr std::string_view kTop = "tarvo/";
+    if (file.starts_with(kTop))
+        return file;
+    const std::size_t at = file.rfind("/tarvo/");
+    return at == std::string_view::npos ? file : file.substr(at + 1);
 }
 
 }  // namespace
@@ -69,7 +62,7 @@ StandInDeclaration::StandInDeclaration(StandInKind kind, std::string_view name,
                                        std::string_view owner, bool (*filled)(),
                                        std::source_location where)
     : info_{kind, name, owner, BelowSourceRoot(where.file_name()), where.line(), filled},
-      routine_(Widen(name))
+      routine_(host::FromUtf8(name))
 {
     Declared().push_back(&info_);
 }
@@ -112,22 +105,21 @@ std::vector<std::string> StandInListing()
         source(found);
     std::vector<std::string> lines;
     lines.reserve(found.size());
-    for (const StandIn& each : found) {
-        const StandIn* standIn = &each;
+    for (const StandIn& standIn : found) {
         std::string line;
-        line += StandInKindName(standIn->kind);
+        line += StandInKindName(standIn.kind);
         line += '\t';
-        line += standIn->name;
+        line += standIn.name;
         line += '\t';
-        line += standIn->file;
-        line += ':' + std::to_string(standIn->line);
+        line += standIn.file;
+        line += ':' + std::to_string(standIn.line);
         line += '\t';
-        line += standIn->owner;
+        line += standIn.owner;
         line += '\t';
-        line += IsOwnerLoaded(standIn->owner) ? "loaded" : "absent";
+        line += IsOwnerLoaded(standIn.owner) ? "loaded" : "absent";
         line += '\t';
-        if (standIn->kind == StandInKind::Registry)
-            line += standIn->filled && standIn->filled() ? "filled" : "empty";
+        if (standIn.kind == StandInKind::Registry)
+            line += standIn.filled && standIn.filled() ? "filled" : "empty";
         else
             line += '-';
         lines.push_back(std::move(line));
