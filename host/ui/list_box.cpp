@@ -8,6 +8,7 @@
 #include "host/ui/detail/string_list_calls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace host {
 
@@ -44,6 +45,7 @@ struct ListBoxState {
     detail::StringItems list;
     int current = -1;  // single selection; caret of a multiple-selection box
     int itemHeight = detail::kRowHeightPx;
+    int top = 0;  // the first row shown
 
     // The rows' area: the client area inside the sunken border.
     static RectPx RowsArea(WindowHandle w)
@@ -56,8 +58,59 @@ struct ListBoxState {
     RectPx RowRect(WindowHandle w, int index) const
     {
         const RectPx rows = RowsArea(w);
-        return {rows.left, rows.top + index * itemHeight, rows.right,
-                rows.top + (index + 1) * itemHeight};
+        return {rows.left, rows.top + (index - top) * itemHeight, rows.right,
+                rows.top + (index - top + 1) * itemHeight};
+    }
+
+    // Whole rows the view holds; at least one, so a short box still shows its first row.
+    int VisibleRows(WindowHandle w) const
+    {
+        return itemHeight > 0 ? std::max(1, RowsArea(w).Height() / itemHeight) : 1;
+    }
+
+    // The last row is shown at the bottom at most: no scrolling past the end.
+    void ScrollTo(WindowHandle w, int first)
+    {
+        const int clamped = std::clamp(first, 0, std::max(0, list.Count() - VisibleRows(w)));
+        if (clamped != top) {
+            top = clamped;
+            w.Invalidate();
+        }
+    }
+
+    void ScrollIntoView(WindowHandle w, int index)
+    {
+        if (!list.Has(index))
+            return;
+        if (index < top)
+            ScrollTo(w, index);
+        else if (index >= top + VisibleRows(w))
+            ScrollTo(w, index - VisibleRows(w) + 1);
+    }
+
+    // The platform's scroll codes: line and page up and down, thumb position and track, top,
+    // bottom; the end-of-scroll code changes nothing.
+    void Scroll(WindowHandle w, WParam wParam)
+    {
+        const int page = VisibleRows(w);
+        switch (LowWord(wParam)) {
+            case 0: ScrollTo(w, top - 1); break;
+            case 1: ScrollTo(w, top + 1); break;
+            case 2: ScrollTo(w, top - page); break;
+            case 3: ScrollTo(w, top + page); break;
+            case 4:
+            case 5: ScrollTo(w, static_cast<int>(HighWord(wParam))); break;
+            case 6: ScrollTo(w, 0); break;
+            case 7: ScrollTo(w, list.Count()); break;
+            default: break;
+        }
+    }
+
+    // A wheel notch (120) scrolls three rows, as the platform's default setting does.
+    void Wheel(WindowHandle w, WParam wParam)
+    {
+        const int delta = static_cast<std::int16_t>(HighWord(wParam));
+        ScrollTo(w, top - delta * 3 / 120);
     }
 
     // The row under a client point; -1 when the point is below the last row or outside.
@@ -66,7 +119,7 @@ struct ListBoxState {
         const RectPx rows = RowsArea(w);
         if (!rows.Contains(at) || itemHeight <= 0)
             return -1;
-        const int index = (at.y - rows.top) / itemHeight;
+        const int index = top + (at.y - rows.top) / itemHeight;
         return list.Has(index) ? index : -1;
     }
 
@@ -158,7 +211,7 @@ struct ListBoxState {
         if (brush)
             canvas.FillBox(rows, *brush);
         canvas.SetBackTransparent(true);
-        for (int i = 0; i < list.Count(); ++i) {
+        for (int i = top; i < list.Count(); ++i) {
             RectPx row = RowRect(w, i);
             if (row.top >= rows.bottom)
                 break;
@@ -208,6 +261,19 @@ struct ListBoxState {
             }
             case msg::kListBoxGetItemHeight:
                 return itemHeight;
+            case msg::kListBoxGetTopIndex:
+                return top;
+            case msg::kListBoxSetTopIndex:
+                if (!list.Has(index))
+                    return kControlError;
+                ScrollTo(w, index);
+                return 0;
+            case msg::kVScroll:
+                Scroll(w, wParam);
+                return 0;
+            case msg::kMouseWheel:
+                Wheel(w, wParam);
+                return 0;
             case msg::kLeftButtonDown:
                 PressAt(w, PointFromLParam(lParam));
                 return 0;
@@ -219,17 +285,20 @@ struct ListBoxState {
                     current = -1;
                 else if (current > index)
                     --current;
+                ScrollTo(w, top);
                 w.Invalidate();
                 return list.Count();
             case msg::kListBoxResetContent:
                 list.items.clear();
                 current = -1;
+                top = 0;
                 w.Invalidate();
                 return 0;
             case msg::kListBoxSetCurSel:
                 if (IsMultiple(w))
                     return kControlError;
                 SelectOnly(index);
+                ScrollIntoView(w, index);
                 w.Invalidate();
                 return list.Has(index) ? index : kControlError;
             case msg::kListBoxGetCurSel:
@@ -244,6 +313,7 @@ struct ListBoxState {
                 }
                 if (target >= 0)
                     current = target;
+                ScrollIntoView(w, target);
                 w.Invalidate();
                 return 0;
             }
@@ -291,6 +361,7 @@ struct ListBoxState {
                 } else {
                     SelectOnly(pick);
                 }
+                ScrollIntoView(w, pick);
                 w.Invalidate();
                 if ((w.Style() & style::kListBoxNotify) != 0)
                     detail::NotifyParentCommand(w, notify::kListBoxSelChange);
@@ -427,6 +498,16 @@ std::optional<RectPx> ListBox::ItemRect(int index) const
 int ListBox::ItemHeight() const
 {
     return static_cast<int>(Send(Handle(), msg::kListBoxGetItemHeight));
+}
+
+int ListBox::TopIndex() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListBoxGetTopIndex));
+}
+
+bool ListBox::SetTopIndex(int index)
+{
+    return Send(Handle(), msg::kListBoxSetTopIndex, IndexParam(index)) == 0 && Handle().Exists();
 }
 
 }  // namespace host

@@ -1,4 +1,6 @@
-// List boxes: items with a number each, one selection or several, owner-drawn when asked. A
+// List boxes: items with a number each, one selection or several, owner-drawn when asked. Rows
+// below the view are reached by scrolling (kVScroll codes, the mouse wheel, SetTopIndex), and a
+// row selected by a call or a user's pick is scrolled into view. A
 // selection a user makes (a click on a row, or kUserSelect) notifies the parent with kCommand
 // (notify::kListBoxSelChange) when the box has the notify style. An owner-drawn box asks its
 // parent for the row height once, at creation (kMeasureItem); one without the has-strings style
@@ -29,9 +31,11 @@ constexpr MessageId kListBoxGetCurSel = 0x0188;
 constexpr MessageId kListBoxGetText = 0x0189;  // wParam: index, lParam: wchar_t* big enough
 constexpr MessageId kListBoxGetTextLength = 0x018A;
 constexpr MessageId kListBoxGetCount = 0x018B;
+constexpr MessageId kListBoxGetTopIndex = 0x018E;  // the first row shown
 constexpr MessageId kListBoxFindString = 0x018F;  // wParam: start after (-1: all), lParam: prefix
 constexpr MessageId kListBoxGetSelCount = 0x0190;
 constexpr MessageId kListBoxGetSelItems = 0x0191;  // wParam: room, lParam: int*; answers count
+constexpr MessageId kListBoxSetTopIndex = 0x0197;  // wParam: the row to show first
 constexpr MessageId kListBoxGetItemRect = 0x0198;  // wParam: index, lParam: RectPx*; 1, or -1
 constexpr MessageId kListBoxGetItemData = 0x0199;
 constexpr MessageId kListBoxSetItemData = 0x019A;
@@ -80,6 +84,9 @@ public:
     // The row's rectangle in client coordinates; nullopt for no such row.
     std::optional<RectPx> ItemRect(int index) const;
     int ItemHeight() const;  // every row's height in pixels
+    int TopIndex() const;    // the first row shown
+    // Scrolls so that the row is first, or as near as the rows below it allow; false for no row.
+    bool SetTopIndex(int index);
 };
 
 }  // namespace host

@@ -126,5 +126,53 @@ TEST_F(ListBoxTest, PressingTheLeftButtonSelectsTheRowUnderTheMouse)
     }
 }
 
+// Twenty rows of 16 pixels in a box that shows six (96 pixels inside its sunken border).
+TEST_F(ListBoxTest, RowsBelowTheViewAreReachedByScrollingAndSelectionsScrollIntoView)
+{
+    ListBox list;
+    ASSERT_TRUE(list.Bind(Make(kListBoxClass, 35, style::kListBoxNotify | style::kVScroll)));
+    for (int i = 0; i < 20; ++i)
+        list.AddString(L"row " + std::to_wstring(i));
+    struct Case {
+        const char* what;
+        MessageId id;
+        WParam wParam;
+        int top;
+    };
+    const Case cases[] = {
+        {"line down", msg::kVScroll, MakeWParam(1, 0), 1},
+        {"page down", msg::kVScroll, MakeWParam(3, 0), 7},
+        {"thumb track", msg::kVScroll, MakeWParam(5, 9), 9},
+        {"bottom: the last row at the bottom", msg::kVScroll, MakeWParam(7, 0), 14},
+        {"line down past the end stays", msg::kVScroll, MakeWParam(1, 0), 14},
+        {"wheel one notch up: three rows", msg::kMouseWheel, MakeWParam(0, 120), 11},
+        {"wheel down", msg::kMouseWheel, MakeWParam(0, static_cast<std::uint16_t>(-240)), 14},
+        {"top", msg::kVScroll, MakeWParam(6, 0), 0},
+        {"line up at the top stays", msg::kVScroll, MakeWParam(0, 0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Send(list.Handle(), c.id, c.wParam);
+        EXPECT_EQ(list.TopIndex(), c.top);
+    }
+
+    EXPECT_EQ(list.SetSelection(15), 15);
+    EXPECT_EQ(list.TopIndex(), 10) << "the selected row is the last one shown";
+    EXPECT_EQ(list.ItemRect(15), (RectPx{2, 2 + 5 * 16, 140 - kScrollBarPx - 2, 2 + 6 * 16}));
+    UserValue pick = std::wstring(L"row 2");
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
+    EXPECT_EQ(list.TopIndex(), 2) << "a row above the view is shown first";
+
+    EXPECT_TRUE(list.SetTopIndex(17));
+    EXPECT_EQ(list.TopIndex(), 14) << "no scrolling past the end";
+    PumpUntilIdle();
+    PostMouseClick(list.Handle(), list.Handle().ToScreen({20, 2 + 16 + 3}), MouseAction{});
+    PumpUntilIdle();
+    EXPECT_EQ(list.Selection(), 15) << "a click picks the row shown there, not the row by offset";
+    EXPECT_EQ(list.DeleteString(19), 19);
+    EXPECT_EQ(list.TopIndex(), 13) << "a delete at the end pulls the view back";
+    EXPECT_FALSE(list.SetTopIndex(40));
+}
+
 }  // namespace
 }  // namespace host::test
