@@ -40,8 +40,7 @@ host::LResult CComboInListView::OnMessage(host::Message& m)
             const host::LResult result = Default(m);
             if (result == -1)
                 return -1;
-            const host::FontSpec font = kxcomn::FontOfWindow(Handle().Parent());
-            host::Send(Handle(), host::msg::kSetFont, 0, host::LParamFromPointer(&font));
+            kxcomn::TakeParentFont(Handle());
             for (const std::wstring& choice : m_choices)
                 AddString(choice);
             Handle().TakeFocus();

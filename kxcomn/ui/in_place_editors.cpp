@@ -6,6 +6,7 @@
 
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
+#include "host/ui/font_object.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
@@ -22,9 +23,13 @@ namespace kxcomn {
 
 host::FontSpec FontOfWindow(host::WindowHandle window)
 {
-    host::FontSpec font;
-    host::Send(window, host::msg::kGetFont, 0, host::LParamFromPointer(&font));
-    return font;
+    const host::FontSpec* font = host::FontObjectSpec(host::WindowFont(window));
+    return font != nullptr ? *font : host::FontSpec{};
+}
+
+void TakeParentFont(host::WindowHandle window)
+{
+    host::SetWindowFont(window, host::WindowFont(window.Parent()));
 }
 
 }  // namespace kxcomn
@@ -57,13 +62,6 @@ host::RectPx InsideRowLines(host::RectPx rect)
 {
     rect.Inflate(0, -1);
     return rect;
-}
-
-host::LResult AnswerFont(const host::Message& m, const host::FontSpec& font)
-{
-    if (auto* out = host::PointerFromParam<host::FontSpec>(m.lParam))
-        *out = font;
-    return 1;
 }
 
 // The choose message for the selected row of a choice list; nothing when none is selected.
@@ -139,7 +137,7 @@ host::LResult CInPlaceEditImp::OnMessage(host::Message& m)
             const host::LResult result = Default(m);
             if (result == -1)
                 return result;
-            m_font = kxcomn::FontOfWindow(Handle().Parent());
+            kxcomn::TakeParentFont(Handle());
             Handle().SetText(m_initialText);
             return result;
         }
@@ -150,8 +148,6 @@ host::LResult CInPlaceEditImp::OnMessage(host::Message& m)
             OnEditDone();
             return result;
         }
-        case host::msg::kGetFont:
-            return AnswerFont(m, m_font);
         default:
             return Default(m);
     }
@@ -334,7 +330,7 @@ int CInPlaceComboBoxImp::OnCreate(const host::Message& m)
         return -1;
     const host::WindowHandle parent = Handle().Parent();
     const host::WindowHandle grandParent = parent.Parent();
-    const host::FontSpec font = kxcomn::FontOfWindow(parent);
+    const host::FontHandle font = host::WindowFont(parent);
 
     host::RectPx field = InsideRowLines(Handle().ClientRect());
     field.right -= inPlaceButtonWidth;
@@ -346,7 +342,7 @@ int CInPlaceComboBoxImp::OnCreate(const host::Message& m)
                             .parent = Handle(),
                             .id = kxcomn::kDropDownTextFieldId}))
         return 0;
-    host::Send(textField->Handle(), host::msg::kSetFont, host::WParamFromPointer(&font));
+    host::SetWindowFont(textField->Handle(), font);
     m_textField = std::move(textField);
 
     // The store lies below the field, in the client coordinates of the parent's parent.

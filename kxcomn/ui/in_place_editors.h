@@ -46,9 +46,11 @@ inline constexpr int kKeyDown = 0x28;
 inline constexpr int kKeyNumpadPlus = 0x6B;
 inline constexpr int kKeyNumpadMinus = 0x6D;
 
-// The font a window answers to kGetFont (lParam: FontSpec*); the default font when it answers
-// nothing.
+// The logical font of the font object a window was given (kSetFont); the default font when it
+// has none.
 KXCOMN_API host::FontSpec FontOfWindow(host::WindowHandle window);
+// Gives a window its parent's font object, as in-place editors show their list's font.
+KXCOMN_API void TakeParentFont(host::WindowHandle window);
 
 }  // namespace kxcomn
 
@@ -79,7 +81,6 @@ protected:
 
 private:
     std::wstring m_initialText;
-    host::FontSpec m_font;
 };
 
 // The edit box of a free-text property: losing the focus asks the list to commit the value.

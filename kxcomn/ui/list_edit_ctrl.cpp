@@ -54,16 +54,13 @@ host::LResult CListEditCtrl::OnMessage(host::Message& m)
             const host::LResult result = Default(m);
             if (result == -1)
                 return result;
-            m_font = kxcomn::FontOfWindow(Handle().Parent());
+            kxcomn::TakeParentFont(Handle());
+            m_font = kxcomn::FontOfWindow(Handle());
             Handle().SetText(m_initialText);
             Handle().TakeFocus();
             SetSel(0, 0);
             return result;
         }
-        case host::msg::kGetFont:
-            if (auto* out = host::PointerFromParam<host::FontSpec>(m.lParam))
-                *out = m_font;
-            return 1;
         case host::msg::kChar:
             if (m.wParam == static_cast<host::WParam>(kxcomn::kKeyEscape)) {
                 m_cancelled = 1;

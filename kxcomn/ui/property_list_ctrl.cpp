@@ -7,6 +7,7 @@
 
 #include "host/base/text.h"
 #include "host/ui/canvas.h"
+#include "host/ui/font_object.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/paint_scope.h"
@@ -344,14 +345,13 @@ host::LResult CPropertyListCtrl::OnMessage(host::Message& m)
         case kxcomn::kEditorCommitMessage:
             CommitEditor();
             return 1;
-        case host::msg::kGetFont:
-            if (auto* out = host::PointerFromParam<host::FontSpec>(m.lParam))
-                *out = m_font;
-            return 1;
-        case host::msg::kSetFont:
-            if (const auto* font = host::PointerFromParam<const host::FontSpec>(m.wParam))
+        case host::msg::kSetFont: {
+            // The rows are drawn in the font object given; none leaves the default GUI font.
+            const host::LResult result = Default(m);
+            if (const host::FontSpec* font = host::FontObjectSpec(host::WindowFont(Handle())))
                 m_font = *font;
-            return 0;
+            return result;
+        }
         case host::msg::kDestroy:
             DestroyEditor();
             return Default(m);

@@ -6,6 +6,7 @@
 #include "kxcomn/ui/tests/property_list_fixture.h"
 
 #include "host/ui/controls.h"
+#include "host/ui/font_object.h"
 #include "host/ui/menu.h"
 
 #include <gtest/gtest.h>
@@ -316,17 +317,32 @@ TEST_F(InPlaceEditorTest, TheStoreAnswersKeysAndTheDroppedListTheCloseUpNotifica
     EXPECT_EQ(manager.changes.size(), 1u);
 }
 
+TEST_F(InPlaceEditorTest, TheDropDownsTextFieldShowsTheListsFont)
+{
+    MakeList();
+    host::FontObject listFont;
+    listFont.CreatePointFont(110, L"DejaVu Sans");
+    host::SetWindowFont(list->Handle(), listFont.Handle());
+    CInPlaceComboBoxImp& dropDown = DropDownAt(2);
+    ASSERT_NE(dropDown.TextField(), nullptr);
+    EXPECT_EQ(host::WindowFont(dropDown.TextField()->Handle()), listFont.Handle());
+}
+
 TEST_F(InPlaceEditorTest, TheEditBoxTakesTheListsFontAndGoesWithTheList)
 {
     MakeList();
     host::FontSpec font;
     font.height = -16;
     font.faceName = L"DejaVu Sans";
-    host::Send(list->Handle(), host::msg::kSetFont, host::WParamFromPointer(&font));
+    host::FontObject listFont;
+    listFont.Create(font);
+    host::SetWindowFont(list->Handle(), listFont.Handle());
     SelectRow(1);
     ASSERT_NE(list->Editor(), nullptr);
     const host::WindowHandle edit = list->Editor()->Handle();
+    EXPECT_EQ(host::WindowFont(edit), listFont.Handle()) << "the list's font object itself";
     EXPECT_EQ(FontOfWindow(edit), font);
+    EXPECT_EQ(list->Font(), font) << "the rows are drawn in it too";
 
     list->ShowEditor(false);
     EXPECT_FALSE(edit.IsVisible());
