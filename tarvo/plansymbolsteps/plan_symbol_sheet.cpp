@@ -413,6 +413,7 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
 
     std::vector<PlanSymbolCell> cells;
     const std::vector<SheetDrawer> drawers = Drawers();
+    std::vector<int> cellsPerRow;
     for (std::size_t row = 0; row < drawers.size(); ++row) {
         const SheetDrawer& drawer = drawers[row];
         int column = 0;
@@ -463,7 +464,11 @@ host::Result<std::vector<PlanSymbolCell>> DrawPlanSymbolSheet(host::Database& db
                 ++column;
             }
         }
+        cellsPerRow.push_back(column);
     }
+    if (auto framed = FrameRowPages(db, {kPitch, kLabelHeight}, cellsPerRow);
+        !host::Succeeded(framed))
+        return framed;
     return cells;
 }
 

@@ -313,6 +313,7 @@ public:
     {
         std::vector<RegenCell> cells;
         const std::vector<RegenFamily> families = Families();
+        std::vector<int> cellsPerRow;
         int row = 0;
         for (const RegenFamily& family : families) {
             for (const RegenVariant& variant : family.variants) {
@@ -331,9 +332,13 @@ public:
                         ++column;
                     }
                 }
+                cellsPerRow.push_back(column);
                 ++row;
             }
         }
+        if (auto framed = plansheet::FrameRowPages(m_db, {kPitch, kLabelHeight}, cellsPerRow);
+            !host::Succeeded(framed))
+            return framed;
         return cells;
     }
 

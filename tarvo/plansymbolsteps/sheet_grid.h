@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 class BlockRecord;
@@ -36,6 +37,12 @@ host::Status PlaceCellLabel(host::BlockRecord& space, const SheetGrid& grid,
 // and the label text under it.
 host::Status PlaceLabelledCell(host::BlockRecord& space, const SheetGrid& grid, host::ObjectId block,
                                double rotationDeg, const std::wstring& label, int row, int column);
+
+// Frames whole rows of the grid in groups of at most ductform::sheet::kCellsPerPage cells (a
+// longer row alone) on the page layer, so each group is pictured as a page big enough to read;
+// cellsPerRow gives each row's cells from column 0. A sheet already framed gets no second frames.
+host::Status FrameRowPages(host::Database& db, const SheetGrid& grid,
+                           const std::vector<int>& cellsPerRow);
 
 // Adds the layers when missing; those in shown are thawed as well (the drawing set-up freezes
 // some of them). The first layer that could not be added gives its error.
