@@ -150,6 +150,17 @@ def row(program, name, run, target, runs):
     return (program, name, shown, target_text(figure_kind, bound, value), "pass" if passed else "miss")
 
 
+def kept_sections(output):
+    """The sections of the old file that other runs write ("## ..." headings), as lines."""
+    try:
+        with open(output, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return []
+    start = text.find("\n## ")
+    return [""] + text[start + 1:].rstrip("\n").split("\n") if start >= 0 else []
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
@@ -192,6 +203,8 @@ def main(argv):
     lines += ["| " + " | ".join(cell.replace("|", "\\|") for cell in r) + " |" for r in rows]
     if missing and not extra:
         lines += ["", "Targets without a run: " + ", ".join(missing)]
+    # The whole-job table (bench/jobs.py) is kept as it was: it is timed by its own run.
+    lines += kept_sections(output)
     # Written beside the table and renamed over it, so a failed run never leaves half a table.
     temporary = output + ".tmp"
     with open(temporary, "w", encoding="utf-8") as f:

@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""Times whole jobs as a user waits for them: hostcad started as `./kx run` starts it, the suite
+loaded, the job's script run, the drawing saved and pictured, the process gone.
+
+usage: jobs.py HOSTCAD BUILD_DIR DATA_ROOT RESULTS.md SCRIPT...
+
+Each job runs once to warm the file cache, then RUNS times, each on a fresh copy of DATA_ROOT
+with its output in a scratch folder; the table gives the median and spread of the wall time and
+of the peak resident memory of the hostcad process. A job's target is 1 s and 200 MiB unless
+its script says otherwise in a line "; timed target: 2 s, 400 MiB". A script may ask for a drawing
+made before it is timed: "; timed drawing: Drawings/large.dxf 200000" writes one of that many
+entities with bench/make_large_drawing.py into the copy's folder of that name.
+
+The table replaces the section "## Whole jobs" of RESULTS.md (added at the end when missing);
+the rest of the file stays as it is. Exit 1 when a job fails or misses its target.
+"""
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "tools" / "testing"))
+import run_example  # noqa: E402
+
+RUNS = 5
+SECTION = "## Whole jobs"
+DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
+TARGET = re.compile(r"^;\s*timed target:\s*([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?", re.I)
+DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+)", re.I)
+
+
+def job_settings(script: Path):
+    """(seconds, MiB, [(relative path, entities)]) the script declares."""
+    seconds, mib, drawings = DEFAULT_SECONDS, DEFAULT_MIB, []
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := TARGET.match(line):
+            seconds = float(m.group(1))
+            mib = int(m.group(2)) if m.group(2) else mib
+        elif m := DRAWING.match(line):
+            drawings.append((m.group(1), int(m.group(2))))
+    return seconds, mib, drawings
+
+
+def timed_run(args, env, cwd):
+    """(exit status, wall seconds, peak resident MiB) of one hostcad process."""
+    start = time.perf_counter()
+    process = subprocess.Popen(args, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return process.returncode, wall, usage.ru_maxrss / 1024.0
+
+
+def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
+    """The runs of one job: [(status, seconds, MiB)], the warm-up left out."""
+    name = script.stem
+    loader_list = str(HERE.parent / "examples" / "suite.lst")
+    modules = run_example.module_path(build_dir)
+    runs = []
+    for attempt in range(RUNS + 1):
+        with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
+            root = Path(scratch) / "data"
+            shutil.copytree(data_root, root)
+            for relative, _ in job_settings(script)[2]:
+                target = root / relative
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copyfile(made / relative, target)
+            out = Path(scratch) / "out"
+            out.mkdir()
+            run_example.write_handover(root)
+            args = [os.path.abspath(hostcad), "--root", str(root), "--loader-list", loader_list,
+                    "--script", str(script.resolve()), "--save-as", str(out / f"{name}.dxf"),
+                    "--render", str(out / f"{name}.png")]
+            env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
+            result = timed_run(args, env, root.parent)
+        if attempt > 0:
+            runs.append(result)
+        if result[0] != 0:
+            break
+    return runs
+
+
+def make_drawings(scripts, made: Path):
+    """Writes each drawing the scripts ask for once, below made."""
+    for script in scripts:
+        for relative, entities in job_settings(script)[2]:
+            target = made / relative
+            if target.is_file():
+                continue
+            target.parent.mkdir(parents=True, exist_ok=True)
+            subprocess.run(["/usr/bin/python3", str(HERE / "make_large_drawing.py"), str(target),
+                            str(entities)], check=True, stdout=subprocess.DEVNULL)
+
+
+def spread(values):
+    return f"{min(values):.3g}-{max(values):.3g}"
+
+
+def row(script: Path, runs):
+    seconds, mib, _ = job_settings(script)
+    target = f"≤ {seconds:g} s, ≤ {mib} MiB"
+    failed = [r for r in runs if r[0] != 0]
+    if failed or not runs:
+        return (script.stem, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
+    walls = [r[1] for r in runs]
+    peaks = [r[2] for r in runs]
+    wall, peak = statistics.median(walls), statistics.median(peaks)
+    result = "pass" if wall <= seconds and peak <= mib else "miss"
+    return (script.stem, f"{wall:.3f} s ({spread(walls)})", f"{peak:.0f} MiB ({spread(peaks)})",
+            target, result)
+
+
+def section(rows, scripts) -> list:
+    load = os.getloadavg()
+    lines = [
+        SECTION,
+        "",
+        "Each job as `./kx run` starts it (Release tree, its own copy of `data/`, output to a",
+        f"scratch folder): medians and ranges over {RUNS} runs after one warm-up, wall time from",
+        "process start to exit and the process's peak resident memory.",
+        "",
+        f"- load average at the start: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}",
+        "",
+        "| job | wall time | peak memory | target | result |",
+        "|---|---|---|---|---|",
+    ]
+    lines += ["| " + " | ".join(r) + " |" for r in rows]
+    return lines
+
+
+def replace_section(results: Path, lines: list) -> None:
+    text = results.read_text(encoding="utf-8") if results.is_file() else "# Benchmark results\n"
+    before, found, rest = text.partition("\n" + SECTION + "\n")
+    after = ""
+    if found:
+        following = rest.find("\n## ")
+        after = rest[following:] if following >= 0 else ""
+    body = before.rstrip("\n") + "\n\n" + "\n".join(lines) + "\n" + after
+    temporary = results.with_suffix(".md.tmp")
+    temporary.write_text(body, encoding="utf-8")
+    os.replace(temporary, results)
+
+
+def main(argv) -> int:
+    if len(argv) < 6:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    hostcad, build_dir, data_root, results = argv[1], argv[2], argv[3], Path(argv[4])
+    scripts = [Path(s) for s in argv[5:]]
+    rows = []
+    with tempfile.TemporaryDirectory(prefix="kx-bench-drawings-") as made:
+        make_drawings(scripts, Path(made))
+        for script in scripts:
+            print(f"== {script.stem}", flush=True)
+            rows.append(row(script, run_job(hostcad, build_dir, data_root, script, Path(made))))
+            print("   " + " | ".join(rows[-1][1:]), flush=True)
+    replace_section(results, section(rows, scripts))
+    misses = sum(1 for r in rows if r[4] == "miss")
+    print(f"{results}: {len(rows)} jobs, {misses} missed")
+    return 1 if misses else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
