@@ -47,14 +47,18 @@ def job_settings(script: Path):
     return seconds, mib, drawings
 
 
-def timed_run(args, env, cwd):
-    """(exit status, wall seconds, peak resident MiB) of one hostcad process."""
-    start = time.perf_counter()
-    process = subprocess.Popen(args, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    wall = time.perf_counter() - start
+def timed_run(args, env, cwd, log: Path):
+    """(exit status, wall seconds, peak resident MiB) of one hostcad process; what it prints goes
+    to log, whose end is shown when the run fails."""
+    with open(log, "wb") as output:
+        start = time.perf_counter()
+        process = subprocess.Popen(args, env=env, cwd=cwd, stdout=output, stderr=output)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.perf_counter() - start
     process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        tail = log.read_text(encoding="utf-8", errors="replace").splitlines()[-5:]
+        print("\n".join(f"   | {line}" for line in tail), flush=True)
     return process.returncode, wall, usage.ru_maxrss / 1024.0
 
 
@@ -62,7 +66,7 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
     """The runs of one job: [(status, seconds, MiB)], the warm-up left out."""
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
-    modules = run_example.module_path(build_dir)
+    modules = run_example.module_path(os.path.abspath(build_dir))
     runs = []
     for attempt in range(RUNS + 1):
         with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
@@ -79,8 +83,8 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
                     "--script", str(script.resolve()), "--save-as", str(out / f"{name}.dxf"),
                     "--render", str(out / f"{name}.png")]
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
-            result = timed_run(args, env, root.parent)
-        if attempt > 0:
+            result = timed_run(args, env, root.parent, Path(scratch) / "output.txt")
+        if attempt > 0 or result[0] != 0:
             runs.append(result)
         if result[0] != 0:
             break

@@ -387,6 +387,13 @@ std::vector<std::wstring_view> SplitAlternatives(std::wstring_view pattern)
 
 bool MatchWildcard(std::wstring_view text, std::wstring_view pattern)
 {
+    // A pattern of plain characters, as most filters and look-ups give, is a caseless comparison:
+    // no tokens to parse, nothing to allocate.
+    if (pattern.find_first_of(L"*?#@.~[`,") == std::wstring_view::npos) {
+        return text.size() == pattern.size() &&
+               std::equal(text.begin(), text.end(), pattern.begin(),
+                          [](wchar_t a, wchar_t b) { return FoldCase(a) == FoldCase(b); });
+    }
     for (std::wstring_view alternative : SplitAlternatives(pattern)) {
         const bool negated = !alternative.empty() && alternative.front() == L'~';
         if (negated)

@@ -11,6 +11,7 @@
 #include "host/db/symbol_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,27 @@ namespace host {
 namespace {
 
 constexpr int kSamplesPerTurn = 128;
+
+// The cosine and sine of each sample angle of a full turn, worked out once: a drawing of many
+// circles would otherwise spend its time in them.
+struct UnitCircle {
+    std::array<double, kSamplesPerTurn> cos{};
+    std::array<double, kSamplesPerTurn> sin{};
+    UnitCircle()
+    {
+        for (int i = 0; i < kSamplesPerTurn; ++i) {
+            const double a = 2 * std::numbers::pi * i / kSamplesPerTurn;
+            cos[static_cast<std::size_t>(i)] = std::cos(a);
+            sin[static_cast<std::size_t>(i)] = std::sin(a);
+        }
+    }
+};
+
+const UnitCircle& UnitCircleSamples()
+{
+    static const UnitCircle samples;
+    return samples;
+}
 
 }  // namespace
 
@@ -285,12 +307,11 @@ void DrawContext::Circle(const Point3d& center, double radius, const Vector3d& n
     const Matrix3d plane = Matrix3d::PlaneToWorld(normal);
     const Vector3d x = plane * Vector3d(radius, 0.0, 0.0);
     const Vector3d y = plane * Vector3d(0.0, radius, 0.0);
+    const UnitCircle& unit = UnitCircleSamples();
     std::vector<Point3d> chain;
     chain.reserve(kSamplesPerTurn);
-    for (int i = 0; i < kSamplesPerTurn; ++i) {
-        const double a = 2 * std::numbers::pi * i / kSamplesPerTurn;
-        chain.push_back(center + x * std::cos(a) + y * std::sin(a));
-    }
+    for (std::size_t i = 0; i < kSamplesPerTurn; ++i)
+        chain.push_back(center + x * unit.cos[i] + y * unit.sin[i]);
     EmitChain(chain, true);
 }
 

@@ -1,6 +1,7 @@
 // Handle text and the id queries that ask the owning database.
 #include "host/db/ids.h"
 
+#include "host/db/class_info.h"
 #include "host/db/detail/database_impl.h"
 
 namespace host {
@@ -45,6 +46,12 @@ bool ObjectId::IsErased() const
 {
     const DbObject* o = detail::PeekObject(*this);
     return o == nullptr || o->IsErased();
+}
+
+const ClassInfo* ObjectId::ObjectClass() const
+{
+    const DbObject* o = detail::PeekObject(*this);
+    return o != nullptr ? &o->Class() : nullptr;
 }
 
 Handle ObjectId::GetHandle() const

@@ -48,6 +48,8 @@ public:
     bool IsErased() const;
     // The null handle when not valid.
     Handle GetHandle() const;
+    // The class of the object the id names, without opening it; null when not valid.
+    const ClassInfo* ObjectClass() const;
     // Null when the id is null or its database is gone. The database owns it; never keep it.
     Database* GetDatabase() const;
 

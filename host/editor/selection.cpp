@@ -4,6 +4,7 @@
 #include "host/base/process_state.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/class_info.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -255,6 +256,11 @@ public:
 private:
     bool Passes(ObjectId id) const
     {
+        if (m_filter != nullptr) {
+            const ClassInfo* type = id.ObjectClass();
+            if (type != nullptr && !TypeMayMatch(type->DxfName(), *m_filter))
+                return false;
+        }
         auto entity = m_db.OpenForRead<Entity>(id);
         return entity && (m_filter == nullptr || Matches(*entity, *m_filter));
     }

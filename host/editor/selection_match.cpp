@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace host {
 
@@ -50,17 +51,20 @@ bool CompareNumber(double actual, double wanted, std::wstring_view op)
     return false;
 }
 
+bool CompareText(std::wstring_view text, std::wstring_view pattern, std::wstring_view op)
+{
+    const std::wstring o = op.empty() ? std::wstring() : Trim(op);
+    if (o == L"*")
+        return true;
+    const bool match = MatchWildcard(text, pattern);
+    return (o == L"!=" || o == L"/=" || o == L"<>") ? !match : match;
+}
+
 bool CompareValue(const Value& actual, const Value& wanted, std::wstring_view op)
 {
     if (auto pattern = TextOf(wanted)) {
         auto text = TextOf(actual);
-        if (!text)
-            return false;
-        const std::wstring o = Trim(op);
-        if (o == L"*")
-            return true;
-        const bool match = MatchWildcard(*text, *pattern);
-        return (o == L"!=" || o == L"/=" || o == L"<>") ? !match : match;
+        return text && CompareText(*text, *pattern, op);
     }
     if (auto point = PointOf(wanted)) {
         auto p = PointOf(actual);
@@ -97,21 +101,22 @@ bool IsRelational(const std::wstring& op)
 class FilterEvaluator {
 public:
     FilterEvaluator(const Entity& entity, const CodedList& filter)
-        : m_entity(entity), m_filter(filter), m_fields(FieldsOf(entity))
+        : m_entity(entity), m_filter(filter)
     {
     }
 
-    // All terms up to the end (or a closing operator, which is an error at the top).
+    // All terms up to the end (or a closing operator, which is an error at the top). The first
+    // false term decides: a filter that fails is no match, whether or not the rest is well formed.
     std::optional<bool> Run()
     {
-        bool all = true;
         while (m_pos < m_filter.size()) {
             auto term = Term();
             if (!term)
                 return std::nullopt;
-            all = all && *term;
+            if (!*term)
+                return false;
         }
-        return all;
+        return true;
     }
 
 private:
@@ -168,9 +173,17 @@ private:
         return terms.size() == 1 ? std::optional<bool>(!terms[0]) : std::nullopt;  // NOT
     }
 
-    bool Compare(const CodedValue& wanted, std::wstring_view op) const
+    // The entity's type (group 0) is compared without its fields, which are made only for a
+    // filter that tests another group: most entities of a drawing fail on their type.
+    bool Compare(const CodedValue& wanted, std::wstring_view op)
     {
-        for (const CodedValue& field : m_fields)
+        if (wanted.code == 0) {
+            const auto* pattern = std::get_if<std::wstring>(&wanted.value);
+            return pattern != nullptr && CompareText(m_entity.Class().DxfName(), *pattern, op);
+        }
+        if (!m_fields)
+            m_fields = FieldsOf(m_entity);
+        for (const CodedValue& field : *m_fields)
             if (field.code == wanted.code && CompareValue(field.value, wanted.value, op))
                 return true;
         return false;
@@ -198,11 +211,19 @@ private:
 
     const Entity& m_entity;
     const CodedList& m_filter;
-    CodedList m_fields;
+    std::optional<CodedList> m_fields;
     std::size_t m_pos = 0;
 };
 
 }  // namespace
+
+bool TypeMayMatch(std::wstring_view dxfName, const CodedList& filter)
+{
+    if (filter.empty() || filter.front().code != 0)
+        return true;
+    const auto* pattern = std::get_if<std::wstring>(&filter.front().value);
+    return pattern == nullptr || MatchWildcard(dxfName, *pattern);
+}
 
 bool Matches(const Entity& entity, const CodedList& filter)
 {

@@ -13,10 +13,16 @@
 #include "host/db/fwd.h"
 #include "host/export.h"
 
+#include <string_view>
+
 namespace host {
 
 // An empty filter matches every entity; a malformed one (unbalanced or unknown -4 operators)
 // matches none.
 HOST_API bool Matches(const Entity& entity, const CodedList& filter);
+
+// False when the filter's first group, a type test, rules out entities of the DXF name: a
+// selection over a whole drawing need not open them. True otherwise, which decides nothing.
+HOST_API bool TypeMayMatch(std::wstring_view dxfName, const CodedList& filter);
 
 }  // namespace host

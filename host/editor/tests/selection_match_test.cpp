@@ -4,6 +4,7 @@
 
 #include "prompts_test_fixture.h"
 
+#include "host/db/class_info.h"
 #include "host/db/entity.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,35 @@ TEST_F(MatchesTest, ApplicationsNeedExtendedDataOfEachOne)
     EXPECT_FALSE(Matches(*withData, both));
     EXPECT_FALSE(Matches(*without, route));
     EXPECT_FALSE(Matches(*without, anyKx));
+}
+
+// A selection over a whole drawing rules entities out by their type before opening them: only a
+// leading type test decides, and only when it fails.
+TEST_F(MatchesTest, ALeadingTypeTestRulesAClassOutUnopened)
+{
+    struct Case {
+        const char* name;
+        CodedList filter;
+        bool mayMatchLine;
+    };
+    const Case cases[] = {
+        {"no filter", {}, true},
+        {"the type", {Text(0, L"LINE")}, true},
+        {"caseless", {Text(0, L"line")}, true},
+        {"another type", {Text(0, L"INSERT")}, false},
+        {"a wildcard list", {Text(0, L"ARC,L*")}, true},
+        {"a negated type", {Text(0, L"~LINE")}, false},
+        {"another group first", {Text(8, L"PIPE"), Text(0, L"INSERT")}, true},
+        {"a type after an operator", {Op(L"!="), Text(0, L"LINE")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TypeMayMatch(L"LINE", c.filter), c.mayMatchLine);
+    }
+    const ObjectId line = AddLine({0, 0, 0}, {1, 0, 0});
+    ASSERT_NE(line.ObjectClass(), nullptr);
+    EXPECT_EQ(line.ObjectClass()->DxfName(), L"LINE");
+    EXPECT_EQ(ObjectId().ObjectClass(), nullptr);
 }
 
 }  // namespace
