@@ -82,6 +82,10 @@ private:
 };
 
 // Wraps a directive's event, or passes its error on.
+// GCC 12 at -O3 sees the move of the action into the result reach the strings of the action's
+// other alternatives, and calls them uninitialized (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <class T>
 Result<ScriptAction> Done(Arguments& args, T event)
 {
@@ -89,6 +93,7 @@ Result<ScriptAction> Done(Arguments& args, T event)
         return *error;
     return ScriptAction{InputEvent{std::move(event)}};
 }
+#pragma GCC diagnostic pop
 
 bool IsBareInteger(const Token* token)
 {

@@ -574,7 +574,12 @@ std::wstring PrintableExcerpt(std::wstring_view text)
 
 std::string QuotedExcerpt(std::string_view bytes)
 {
-    return "\"" + PrintableExcerpt(bytes) + "\"";
+    // Appended rather than `"\"" + excerpt`: GCC 12 at -O3 warns of that insert into the front
+    // of a moved string as a copy of more bytes than an object can hold (a false positive).
+    std::string quoted = "\"";
+    quoted += PrintableExcerpt(bytes);
+    quoted += '"';
+    return quoted;
 }
 
 std::wstring QuotedExcerpt(std::wstring_view text)

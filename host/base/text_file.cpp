@@ -14,12 +14,13 @@ namespace host {
 
 namespace fs = std::filesystem;
 
+// Outside the unnamed namespace: TextFile::Impl, a member of an exported class, holds one.
+enum class TextFileMode { Read, Write, Append };
+
 namespace {
 
-enum class OpenMode { Read, Write, Append };
-
 struct ParsedMode {
-    OpenMode mode = OpenMode::Read;
+    TextFileMode mode = TextFileMode::Read;
     bool binary = false;
 };
 
@@ -30,13 +31,13 @@ std::optional<ParsedMode> ParseMode(std::wstring_view text)
     ParsedMode parsed;
     switch (text[0]) {
         case L'r':
-            parsed.mode = OpenMode::Read;
+            parsed.mode = TextFileMode::Read;
             break;
         case L'w':
-            parsed.mode = OpenMode::Write;
+            parsed.mode = TextFileMode::Write;
             break;
         case L'a':
-            parsed.mode = OpenMode::Append;
+            parsed.mode = TextFileMode::Append;
             break;
         default:
             return std::nullopt;
@@ -82,7 +83,7 @@ std::string FileStart(const fs::path& path)
 
 struct TextFile::Impl {
     bool open = false;
-    OpenMode mode = OpenMode::Read;
+    TextFileMode mode = TextFileMode::Read;
     bool expandNewlines = true;
     TextEncoding encoding = TextEncoding::Cp932;
     fs::path path;
@@ -164,7 +165,7 @@ Status TextFile::Impl::WriteBytes(std::string_view bytes)
 {
     if (bytes.empty())
         return Status::Ok;
-    if (mode == OpenMode::Write) {
+    if (mode == TextFileMode::Write) {
         const Status status = replacement.Write(bytes);
         if (status != Status::Ok)
             LogLine(replacement.LastMessage());
@@ -219,13 +220,13 @@ Status TextFile::Open(const PathArg& path, std::wstring_view mode, int format)
     impl->path = path.Resolve();
     Status status = Status::Ok;
     switch (parsed->mode) {
-        case OpenMode::Read:
+        case TextFileMode::Read:
             status = impl->OpenForRead(impl->path, *formatEncoding, parsed->binary);
             break;
-        case OpenMode::Write:
+        case TextFileMode::Write:
             status = impl->OpenForWrite(impl->path, *formatEncoding);
             break;
-        case OpenMode::Append:
+        case TextFileMode::Append:
             status = impl->OpenForAppend(impl->path, *formatEncoding);
             break;
     }
@@ -245,7 +246,7 @@ Status TextFile::Close()
     detail::LogUnmappable(file.unmappable, file.encoding);
     file.unmappable = {};
     Status status = Status::Ok;
-    if (file.mode == OpenMode::Write) {
+    if (file.mode == TextFileMode::Write) {
         // After a failed write (already logged) the replacement is gone and the old file stays.
         if (!file.replacement.IsOpen()) {
             status = Status::WriteFailed;
@@ -254,7 +255,7 @@ Status TextFile::Close()
             if (status != Status::Ok)
                 LogLine(file.replacement.LastMessage());
         }
-    } else if (file.mode == OpenMode::Append && file.appendFd >= 0) {
+    } else if (file.mode == TextFileMode::Append && file.appendFd >= 0) {
         if (::close(file.appendFd) != 0) {
             SetLastSystemError(detail::SystemErrorFromErrno(errno, file.path));
             status = Status::WriteFailed;
@@ -273,7 +274,7 @@ bool TextFile::IsOpen() const
 
 bool TextFile::AtEnd() const
 {
-    if (!IsOpen() || m_impl->mode != OpenMode::Read)
+    if (!IsOpen() || m_impl->mode != TextFileMode::Read)
         return true;
     return m_impl->next >= m_impl->text.size();
 }
@@ -302,7 +303,7 @@ std::optional<std::wstring> TextFile::ReadLine(bool keepNewline)
 
 Status TextFile::Write(std::wstring_view text)
 {
-    if (!IsOpen() || m_impl->mode == OpenMode::Read)
+    if (!IsOpen() || m_impl->mode == TextFileMode::Read)
         return Status::NotOpenForWrite;
     Impl& file = *m_impl;
     std::wstring expanded;

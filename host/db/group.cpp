@@ -133,6 +133,11 @@ Status Group::OnErasing(bool erasing)
     return Status::Ok;
 }
 
+// GCC 12 at -O3 sees the moves of these groups into the list reach the string and byte-array
+// alternatives of a value that holds a number or an ID, and calls them uninitialized (a false
+// positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void Group::AppendDxfFields(CodedList& out) const
 {
     DbObject::AppendDxfFields(out);
@@ -143,6 +148,7 @@ void Group::AppendDxfFields(CodedList& out) const
     for (ObjectId id : AllEntityIds())
         out.push_back({340, id});
 }
+#pragma GCC diagnostic pop
 
 Status Group::ReadDxfFields(const DxfRecord& record)
 {

@@ -6,6 +6,8 @@
 #include "host/base/tests/sample_module.h"
 #include "host/base/text.h"
 
+// The tests too: a test outside it deriving from the fixture would have a base of the unnamed
+// namespace, which GCC warns of where a unity batch includes this file.
 namespace {
 
 using EntryFunction = int (*)(int message, void* appId);
@@ -58,8 +60,6 @@ protected:
 
     host::ModuleHandle m_module;
 };
-
-}  // namespace
 
 TEST_F(SamplePlugin, StringsComeFromTheTableItsEntryRegistered)
 {
@@ -294,3 +294,5 @@ TEST_F(SamplePlugin, ScopedResourceModuleRestoresThePreviousModuleOnEveryExit)
     EXPECT_EQ(host::SetCurrentResourceModule({}), m_module);
     EXPECT_EQ(host::CurrentResourceModule(), program);
 }
+
+}  // namespace

@@ -477,6 +477,38 @@ struct DxfFields<Hatch> {
     // Solid fills have no pattern groups.
     static bool IsPattern(const Hatch& h) { return !h.m_solidFill; }
 
+    // The pattern's definition lines as the hatch uses them (none for an unknown or refused
+    // pattern); those read are not kept, since they follow from the pattern and its settings.
+    // GCC 12 at -O3 sees the moves of these groups into the list reach the string and byte-array
+    // alternatives of values that hold numbers, and calls them uninitialized (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    static void AppendPatternLines(const Hatch& h, CodedList& out)
+    {
+        if (!IsPattern(h))
+            return;
+        auto families = HatchPatternLines(h);
+        // A pattern whose lines the drawing refuses (spacing too small for the boundary,
+        // more lines than the cap) goes out as it is shown: its boundary only, so that
+        // no reader is handed a hatch that never ends. The refusal is logged there.
+        if (!families || (!families->empty() && !EvaluateHatchPattern(h))) {
+            out.push_back({78, std::int16_t{0}});
+            return;
+        }
+        out.push_back({78, static_cast<std::int16_t>(families->size())});
+        for (const HatchPatternLine& family : *families) {
+            out.push_back({53, family.angleDeg});
+            out.push_back({43, family.base.x});
+            out.push_back({44, family.base.y});
+            out.push_back({45, family.offset.x});
+            out.push_back({46, family.offset.y});
+            out.push_back({79, static_cast<std::int16_t>(family.dashes.size())});
+            for (double dash : family.dashes)
+                out.push_back({49, dash});
+        }
+    }
+#pragma GCC diagnostic pop
+
     static void AppendLoops(const Hatch& h, CodedList& out)
     {
         out.push_back({91, static_cast<std::int32_t>(h.m_loops.size())});
@@ -601,33 +633,8 @@ struct DxfFields<Hatch> {
             })
             .WrittenWhen(&IsPattern),
         dxf_fields::Bool(77, &Hatch::m_patternDouble).WrittenWhen(&IsPattern),
-        // The pattern's definition lines as the hatch uses them (none for an unknown or refused
-        // pattern);
-        // those read are not kept, since they follow from the pattern and its settings.
         dxf_fields::Groups(
-            [](const Hatch& h, CodedList& out) {
-                if (!IsPattern(h))
-                    return;
-                auto families = HatchPatternLines(h);
-                // A pattern whose lines the drawing refuses (spacing too small for the boundary,
-                // more lines than the cap) goes out as it is shown: its boundary only, so that
-                // no reader is handed a hatch that never ends. The refusal is logged there.
-                if (!families || (!families->empty() && !EvaluateHatchPattern(h))) {
-                    out.push_back({78, std::int16_t{0}});
-                    return;
-                }
-                out.push_back({78, static_cast<std::int16_t>(families->size())});
-                for (const HatchPatternLine& family : *families) {
-                    out.push_back({53, family.angleDeg});
-                    out.push_back({43, family.base.x});
-                    out.push_back({44, family.base.y});
-                    out.push_back({45, family.offset.x});
-                    out.push_back({46, family.offset.y});
-                    out.push_back({79, static_cast<std::int16_t>(family.dashes.size())});
-                    for (double dash : family.dashes)
-                        out.push_back({49, dash});
-                }
-            },
+            &AppendPatternLines,
             [](Hatch&, const DxfSection&) { return Status::Ok; }),
         dxf_fields::Groups(
             [](const Hatch& h, CodedList& out) {

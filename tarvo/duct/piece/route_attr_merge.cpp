@@ -26,6 +26,10 @@ bool EngineRouteBeingDrawn(int paletteKind)
 }
 
 // Field 0 of an attribute row; nothing for a row of fewer than two fields.
+// GCC 12 at -O3, inlining this into the walk below, takes the freeing of the fields' storage for
+// a free of the caller's id string (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
 bool RowId(const std::wstring& row, std::wstring& id)
 {
     host::StringList fields;
@@ -34,6 +38,7 @@ bool RowId(const std::wstring& row, std::wstring& id)
     id = fields[0];
     return true;
 }
+#pragma GCC diagnostic pop
 
 bool Contains(const host::StringList& ids, const std::wstring& id)
 {
