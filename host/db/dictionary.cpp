@@ -144,6 +144,11 @@ void Dictionary::SetTreatElementsAsHard(bool hard)
         m_hardOwner = hard;
 }
 
+// GCC 12 at -O3 sees the moves of these groups into the list reach the string and byte-array
+// alternatives of a value that holds a number or an ID, and calls them uninitialized (a false
+// positive, as in Group::AppendDxfFields).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void Dictionary::AppendDxfFields(CodedList& out) const
 {
     DbObject::AppendDxfFields(out);
@@ -156,6 +161,7 @@ void Dictionary::AppendDxfFields(CodedList& out) const
         out.push_back({m_hardOwner ? 360 : 350, id});
     }
 }
+#pragma GCC diagnostic pop
 
 Status Dictionary::ReadDxfFields(const DxfRecord& record)
 {

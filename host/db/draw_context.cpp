@@ -304,15 +304,39 @@ void DrawContext::Polygon(std::span<const Point3d> points)
 
 void DrawContext::Circle(const Point3d& center, double radius, const Vector3d& normal)
 {
+    DrawLook look;
+    if (!CurrentLook(look))
+        return;
     const Matrix3d plane = Matrix3d::PlaneToWorld(normal);
-    const Vector3d x = plane * Vector3d(radius, 0.0, 0.0);
-    const Vector3d y = plane * Vector3d(0.0, radius, 0.0);
+    const Matrix3d m = ModelTransform();
+    const Point3d centre = m * center;
+    const Vector3d x = m * (plane * Vector3d(radius, 0.0, 0.0));
+    const Vector3d y = m * (plane * Vector3d(0.0, radius, 0.0));
+    if (OnCircle(centre, x, y, look))
+        return;
+    int samples = 8;
+    while (samples < kSamplesPerTurn && samples < CircleSamples(x, y))
+        samples *= 2;
+    const std::size_t stride = static_cast<std::size_t>(kSamplesPerTurn / samples);
     const UnitCircle& unit = UnitCircleSamples();
     std::vector<Point3d> chain;
-    chain.reserve(kSamplesPerTurn);
-    for (std::size_t i = 0; i < kSamplesPerTurn; ++i)
-        chain.push_back(center + x * unit.cos[i] + y * unit.sin[i]);
-    EmitChain(chain, true);
+    chain.reserve(static_cast<std::size_t>(samples));
+    for (std::size_t i = 0; i < kSamplesPerTurn; i += stride)
+        chain.push_back(centre + x * unit.cos[i] + y * unit.sin[i]);
+    if (m_traits.fill)
+        OnFill(chain, look);
+    else
+        OnPath(chain, true, look);
+}
+
+bool DrawContext::OnCircle(const Point3d&, const Vector3d&, const Vector3d&, const DrawLook&)
+{
+    return false;
+}
+
+int DrawContext::CircleSamples(const Vector3d&, const Vector3d&) const
+{
+    return kSamplesPerTurn;
 }
 
 void DrawContext::CircularArc(const Point3d& center, double radius, const Vector3d& normal,

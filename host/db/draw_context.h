@@ -111,6 +111,14 @@ protected:
     virtual void OnText(const DrawnText& text, const DrawLook& look);
     virtual void OnUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay,
                              const DrawLook& look);
+    // A whole circle about centre with the world axes xAxis and yAxis (its radius vectors after
+    // the model transform): true when the context took it as it is; otherwise it is drawn as a
+    // closed path (a fill when filled) of CircleSamples points.
+    virtual bool OnCircle(const Point3d& centre, const Vector3d& xAxis, const Vector3d& yAxis,
+                          const DrawLook& look);
+    // The points a circle with those world axes is drawn with: 128 unless a context needs fewer
+    // (rounded up to a power of two from 8 to 128).
+    virtual int CircleSamples(const Vector3d& xAxis, const Vector3d& yAxis) const;
 
 private:
     struct TraitState {

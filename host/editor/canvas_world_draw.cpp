@@ -322,6 +322,28 @@ void CanvasWorldDraw::OnText(const DrawnText& text, const DrawLook& look)
 
 // ---- extents ----
 
+int CanvasWorldDraw::CircleSamples(const Vector3d& xAxis, const Vector3d& yAxis) const
+{
+    const Vector3d x = m_toPixel * xAxis;
+    const Vector3d y = m_toPixel * yAxis;
+    const double radiusPx = std::max(std::hypot(x.x, x.y), std::hypot(y.x, y.y));
+    // A chord of n to the turn lies radius (1 - cos(pi / n)) inside the circle.
+    int samples = 8;
+    while (samples < 128 && radiusPx * (1.0 - std::cos(std::numbers::pi / samples)) > 0.2)
+        samples *= 2;
+    return samples;
+}
+
+bool ExtentsWorldDraw::OnCircle(const Point3d& centre, const Vector3d& xAxis,
+                                const Vector3d& yAxis, const DrawLook&)
+{
+    const double halfWidth = std::hypot(xAxis.x, yAxis.x);
+    const double halfHeight = std::hypot(xAxis.y, yAxis.y);
+    m_box.AddPoint({centre.x - halfWidth, centre.y - halfHeight});
+    m_box.AddPoint({centre.x + halfWidth, centre.y + halfHeight});
+    return true;
+}
+
 void ExtentsWorldDraw::OnPath(std::span<const Point3d> points, bool, const DrawLook&)
 {
     for (const Point3d& p : points)

@@ -44,6 +44,8 @@ protected:
     // Clipped to the canvas in pixels, so no far-off coordinates are drawn.
     void OnUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay,
                      const DrawLook& look) override;
+    // As many points as keep the chords within a fifth of a pixel of the circle.
+    int CircleSamples(const Vector3d& xAxis, const Vector3d& yAxis) const override;
 
 private:
     Rgb RgbOf(const DrawLook& look) const;
@@ -73,6 +75,9 @@ protected:
     void OnFill(std::span<const Point3d> outline, const DrawLook& look) override;
     void OnDot(const Point3d& at, const DrawLook& look) override;
     void OnText(const DrawnText& text, const DrawLook& look) override;
+    // The circle's own box (an ellipse's, when the axes are turned or scaled unevenly).
+    bool OnCircle(const Point3d& centre, const Vector3d& xAxis, const Vector3d& yAxis,
+                  const DrawLook& look) override;
 
 private:
     Extents2d m_box;

@@ -1,4 +1,5 @@
-// PNG through cairo's stream functions, plus the cairo surface conversions.
+// PNG decoding through cairo's stream functions, plus the cairo surface conversions (the encoder
+// is png_encode.cpp).
 #include "host/ui/detail/image_png.h"
 
 #include "host/base/text.h"
@@ -80,14 +81,6 @@ cairo_status_t ReadChunk(void* closure, unsigned char* data, unsigned int length
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t WriteChunk(void* closure, const unsigned char* data, unsigned int length)
-{
-    auto* out = static_cast<std::vector<std::byte>*>(closure);
-    const auto* first = reinterpret_cast<const std::byte*>(data);
-    out->insert(out->end(), first, first + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
 
 Result<Bitmap> DecodePng(std::span<const std::byte> bytes)
@@ -98,23 +91,6 @@ Result<Bitmap> DecodePng(std::span<const std::byte> bytes)
     if (status != CAIRO_STATUS_SUCCESS)
         return Error{Status::InvalidInput, L"PNG: " + FromUtf8(cairo_status_to_string(status))};
     return BitmapFromSurface(surface.get());
-}
-
-Result<std::vector<std::byte>> EncodePngBytes(const Bitmap& image)
-{
-    if (image.IsEmpty())
-        return Error{Status::InvalidInput, L"PNG: cannot encode an empty image"};
-    SurfacePtr surface = SurfaceFromBitmap(image);
-    if (!surface)
-        return Error{Status::Error, L"PNG: cannot create a surface of " +
-                                        std::to_wstring(image.Width()) + L"x" +
-                                        std::to_wstring(image.Height())};
-    std::vector<std::byte> out;
-    const cairo_status_t status =
-        cairo_surface_write_to_png_stream(surface.get(), &WriteChunk, &out);
-    if (status != CAIRO_STATUS_SUCCESS)
-        return Error{Status::Error, L"PNG: " + FromUtf8(cairo_status_to_string(status))};
-    return out;
 }
 
 }  // namespace host::detail

@@ -1,4 +1,4 @@
-// PNG encoding and decoding (through cairo) behind image.h.
+// PNG encoding (png_encode.cpp) and decoding (through cairo) behind image.h.
 #pragma once
 
 #include "host/base/result.h"

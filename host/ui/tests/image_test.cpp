@@ -117,6 +117,24 @@ TEST(DecodeImage, PngRoundTripKeepsColoursAndAlpha)
     EXPECT_FALSE(EncodePng(Bitmap{}));
 }
 
+// Rows are written against the row above them: bytes that wrap below zero and rows unlike
+// their neighbours come back exactly.
+TEST(DecodeImage, PngRoundTripOfOpaqueRowsIsExact)
+{
+    Bitmap image(37, 23);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 7 + y * 13),
+                       static_cast<std::uint8_t>(255 - y * 11),
+                       static_cast<std::uint8_t>((x * y) % 256), 255});
+    auto png = EncodePng(image);
+    ASSERT_TRUE(png);
+    auto decoded = DecodeImage(*png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Pixels(), image.Pixels());
+}
+
 TEST(ReadImageFile, ErrorsNameTheFile)
 {
     const auto dir = paint_test::OutputDir();
