@@ -9,6 +9,7 @@
 #include "host/db/open.h"
 #include "host/db/entity.h"
 #include "host/editor/canvas_world_draw.h"
+#include "host/editor/spatial_index.h"
 #include "host/geom/matrix.h"
 #include "host/ui/canvas.h"
 
@@ -20,6 +21,10 @@
 
 namespace host {
 namespace {
+
+// How far outside a picture's window, in its pixels, an entity's box may lie and still be drawn:
+// wide pens, text glyphs past their measured box.
+constexpr double kCullMarginPx = 24.0;
 
 // Draws each entity that opens, in the given order, into the context.
 void DrawIds(const ObjectIdList& ids, DrawContext& draw)
@@ -92,12 +97,21 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
         return Error{block.status(), name + L": no block of the drawing to show"};
     if (block->GetDatabase() != &db)
         return Error{Status::WrongKind, name + L": the block is not one of the drawing"};
-    const ObjectIdList ids = block->EntityIds();
+    const ObjectId blockId = block->Id();
+    ObjectIdList ids = block->EntityIds();
     block.Close();
 
     Extents2d window;
     if (picture.window) {
         window = *picture.window;
+        // A window of a larger drawing draws what comes near it only: each page of a sheet draws
+        // its own cells rather than the whole sheet clipped.
+        if (SpatialIndex* index = SpatialIndexOf(blockId)) {
+            const double worldPerPx =
+                std::max((window.Max().x - window.Min().x) / picture.size.cx,
+                         (window.Max().y - window.Min().y) / picture.size.cy);
+            ids = index->Query(window, kCullMarginPx * worldPerPx);
+        }
     } else {
         window = FitWindow(DrawnExtents(db, ids));
     }

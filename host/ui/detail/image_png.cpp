@@ -46,19 +46,24 @@ Bitmap BitmapFromSurface(cairo_surface_t* surface)
     Bitmap image(width, height);
     if (data == nullptr || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24))
         return image;
+    Rgba* out = image.Pixels().data();
     for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x, ++out) {
             const std::uint32_t v = row[x];
             const std::uint32_t a = format == CAIRO_FORMAT_RGB24 ? 255 : v >> 24;
+            if (a == 255) {  // most of a picture: nothing to divide
+                *out = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                        static_cast<std::uint8_t>(v), 255};
+                continue;
+            }
             auto unpremultiply = [&](std::uint32_t c) {
                 return static_cast<std::uint8_t>(
                     a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
             };
-            image.Set(x, y,
-                      {unpremultiply((v >> 16) & 0xFF), unpremultiply((v >> 8) & 0xFF),
-                       unpremultiply(v & 0xFF), static_cast<std::uint8_t>(a)});
+            *out = {unpremultiply((v >> 16) & 0xFF), unpremultiply((v >> 8) & 0xFF),
+                    unpremultiply(v & 0xFF), static_cast<std::uint8_t>(a)};
         }
     }
     return image;

@@ -1,10 +1,11 @@
-// PNG encoding of bitmaps: 8-bit RGBA, each row filtered against the one above, deflated for
+// PNG encoding of bitmaps: 8-bit RGB (RGBA when some pixel is not opaque), each row filtered against the one above, deflated for
 // speed. Drawing pictures are mostly rows like their neighbours, so this is small as well as fast,
 // and a job writing dozens of pages spends little of its time on them.
 #include "host/ui/detail/image_png.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,25 +35,35 @@ void PutChunk(std::vector<std::byte>& out, const char (&type)[5], const unsigned
     PutBigEndian(out, static_cast<std::uint32_t>(crc32(0L, crcStart, static_cast<uInt>(size + 4))));
 }
 
-// The filtered rows: a filter byte, then each byte less the byte above it (modulo 256).
-std::vector<unsigned char> FilteredRows(const Bitmap& image)
+bool IsOpaque(const Bitmap& image)
 {
-    const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * 4;
-    std::vector<unsigned char> rows;
-    rows.reserve((rowBytes + 1) * static_cast<std::size_t>(image.Height()));
-    const auto& pixels = image.Pixels();
-    for (int y = 0; y < image.Height(); ++y) {
-        rows.push_back(kFilterUp);
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width());
-        for (int x = 0; x < image.Width(); ++x) {
-            const Rgba p = pixels[row + static_cast<std::size_t>(x)];
-            const Rgba up = y > 0 ? pixels[row - static_cast<std::size_t>(image.Width()) +
-                                           static_cast<std::size_t>(x)]
-                                  : Rgba{0, 0, 0, 0};
-            rows.push_back(static_cast<unsigned char>(p.r - up.r));
-            rows.push_back(static_cast<unsigned char>(p.g - up.g));
-            rows.push_back(static_cast<unsigned char>(p.b - up.b));
-            rows.push_back(static_cast<unsigned char>(p.a - up.a));
+    return std::all_of(image.Pixels().begin(), image.Pixels().end(),
+                       [](const Rgba& p) { return p.a == 255; });
+}
+
+// The filtered rows: a filter byte, then each byte less the byte above it (modulo 256); RGB
+// samples, or RGBA when alpha is kept.
+std::vector<unsigned char> FilteredRows(const Bitmap& image, bool alpha)
+{
+    const std::size_t width = static_cast<std::size_t>(image.Width());
+    const std::size_t channels = alpha ? 4 : 3;
+    const std::size_t rowBytes = width * channels + 1;
+    std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(image.Height()));
+    const Rgba* pixels = image.Pixels().data();
+    const Rgba none{0, 0, 0, 0};
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.Height()); ++y) {
+        unsigned char* out = rows.data() + y * rowBytes;
+        *out++ = kFilterUp;
+        const Rgba* row = pixels + y * width;
+        const Rgba* above = y > 0 ? row - width : nullptr;
+        for (std::size_t x = 0; x < width; ++x) {
+            const Rgba& p = row[x];
+            const Rgba& up = above != nullptr ? above[x] : none;
+            *out++ = static_cast<unsigned char>(p.r - up.r);
+            *out++ = static_cast<unsigned char>(p.g - up.g);
+            *out++ = static_cast<unsigned char>(p.b - up.b);
+            if (alpha)
+                *out++ = static_cast<unsigned char>(p.a - up.a);
         }
     }
     return rows;
@@ -64,7 +75,9 @@ Result<std::vector<std::byte>> EncodePngBytes(const Bitmap& image)
 {
     if (image.IsEmpty())
         return Error{Status::InvalidInput, L"PNG: cannot encode an empty image"};
-    const std::vector<unsigned char> rows = FilteredRows(image);
+    // A picture without transparency is written as RGB: a quarter less to deflate.
+    const bool alpha = !IsOpaque(image);
+    const std::vector<unsigned char> rows = FilteredRows(image, alpha);
     uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
     std::vector<unsigned char> packed(packedSize);
     if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
@@ -85,7 +98,7 @@ Result<std::vector<std::byte>> EncodePngBytes(const Bitmap& image)
             static_cast<unsigned char>(height >> (24 - 8 * i));
     }
     header[8] = 8;  // bits per sample
-    header[9] = 6;  // colour type: RGBA
+    header[9] = alpha ? 6 : 2;  // colour type: RGBA or RGB
     PutChunk(out, "IHDR", header.data(), header.size());
     PutChunk(out, "IDAT", packed.data(), packedSize);
     PutChunk(out, "IEND", nullptr, 0);
