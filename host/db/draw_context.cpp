@@ -98,6 +98,16 @@ void DrawContext::SetLineWeight(LineWeight weight)
 
 const DrawContext::LayerLook& DrawContext::LookUpLayer(const std::wstring& name)
 {
+    if (m_lastLayer != nullptr && name == m_lastLayerName)
+        return *m_lastLayer;
+    const LayerLook& look = FindLayerLook(name);
+    m_lastLayerName = name;
+    m_lastLayer = &look;
+    return look;
+}
+
+const DrawContext::LayerLook& DrawContext::FindLayerLook(const std::wstring& name)
+{
     const std::wstring key = ToUpperAscii(name);
     auto found = m_layers.find(key);
     if (found != m_layers.end())

@@ -145,6 +145,7 @@ private:
     };
 
     const LayerLook& LookUpLayer(const std::wstring& name);
+    const LayerLook& FindLayerLook(const std::wstring& name);
     std::wstring EffectiveLayer(const std::wstring& layer) const;
     Color ResolveColor(const Color& color, const LayerLook& layer) const;
     std::wstring ResolveLinetype(const std::wstring& linetype, const LayerLook& layer) const;
@@ -167,6 +168,9 @@ private:
     std::vector<Nesting> m_nesting;  // one per Draw in progress
     std::vector<Matrix3d> m_transforms;
     std::map<std::wstring, LayerLook> m_layers;  // by upper-case name
+    // The layer asked last, as named: most entities follow one on the same layer.
+    std::wstring m_lastLayerName;
+    const LayerLook* m_lastLayer = nullptr;
     std::map<std::wstring, std::vector<double>> m_dashes;  // by upper-case linetype name
     std::optional<double> m_globalLinetypeScale;         // $LTSCALE, read once
 };

@@ -84,6 +84,9 @@ public:
     // values perhaps already in the form the code keeps), so it can be passed again.
     Status SetXData(CodedList&& list);
     StringList XDataApplications() const;
+    // Whether some application with data here has a name the pattern matches (MatchWildcard's
+    // rules), without copying any.
+    bool HasXDataLike(std::wstring_view pattern) const;
     // Whether the extended data changed during the write open now closing; database reactors
     // read it in OnObjectModified to tell a change of the data from one of the geometry.
     bool IsXDataModified() const { return m_xdataModifiedInOpen; }

@@ -366,6 +366,16 @@ StringList DbObject::XDataApplications() const
     return apps;
 }
 
+bool DbObject::HasXDataLike(std::wstring_view pattern) const
+{
+    if (m_xdata == nullptr)
+        return false;
+    for (const PackedApp& entry : SplitPacked(m_xdata.get()))
+        if (MatchWildcard(*entry.app, pattern))
+            return true;
+    return false;
+}
+
 Status DbObject::SetXData(const CodedList& list)
 {
     return SetXData(CodedList(list));

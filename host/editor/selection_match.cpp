@@ -198,15 +198,10 @@ private:
         ++m_pos;
         while (m_pos < m_filter.size() && m_filter[m_pos].code == 1001)
             wanted.push_back(TextOf(m_filter[m_pos++].value).value_or(L""));
-        const StringList present = m_entity.XDataApplications();
-        for (const std::wstring& pattern : wanted) {
-            bool found = false;
-            for (const std::wstring& app : present)
-                found = found || MatchWildcard(app, pattern);
-            if (!found)
+        for (const std::wstring& pattern : wanted)
+            if (!m_entity.HasXDataLike(pattern))
                 return false;
-        }
-        return !present.empty();
+        return !wanted.empty() || m_entity.HasXDataLike(L"*");
     }
 
     const Entity& m_entity;
