@@ -4,7 +4,8 @@
 Usage: buildstats.py BUILD_DIR
 Prints the build's seconds per 1,000 source lines (the sum of every step's time, so it does not
 depend on how many cores ran them, and the span from the first step's start to the last one's
-end), the 10 slowest translation units, the 10 slowest links and the 10 headers that cost most
+end), the same for the code and for the tests apart (a test's lines are those in a tests/
+folder, its steps those that build a test program), the 10 slowest translation units, the 10 slowest links and the 10 headers that cost most
 (included by how many translation units, times their size).
 """
 import subprocess
@@ -13,7 +14,7 @@ from collections import Counter
 from pathlib import Path
 
 SOURCE_SUFFIXES = {".cpp", ".cc", ".h", ".hpp"}
-SOURCE_FOLDERS = ("host", "hostutil", "kxcomn", "bench", "tools", "fuzz")
+SOURCE_FOLDERS = ("host", "hostutil", "kxcomn", "ductform", "tarvo", "bench", "tools", "fuzz")
 
 
 def last_build(log: Path) -> dict[str, tuple[int, int]]:
@@ -36,16 +37,30 @@ def last_build(log: Path) -> dict[str, tuple[int, int]]:
     return builds[-1]
 
 
-def source_lines(top: Path) -> int:
+def is_test_source(name: str) -> bool:
+    return "/tests/" in f"/{name}"
+
+
+def is_test_step(output: str) -> bool:
+    """A step that builds a test program: its objects, precompiled header or the program."""
+    return "_tests.dir/" in output or Path(output).name.endswith("_tests") or "/tests/" in output
+
+
+def source_lines(top: Path) -> tuple[int, int]:
+    """Lines of code and lines of tests."""
     files = subprocess.run(["git", "-C", str(top), "ls-files", *SOURCE_FOLDERS],
                            capture_output=True, text=True, check=True).stdout.split()
-    total = 0
+    code = tests = 0
     for name in files:
         path = top / name
         if path.suffix in SOURCE_SUFFIXES and path.is_file():
             with open(path, "rb") as f:
-                total += f.read().count(b"\n")
-    return total
+                count = f.read().count(b"\n")
+            if is_test_source(name):
+                tests += count
+            else:
+                code += count
+    return code, tests
 
 
 def header_costs(build: Path, top: Path) -> Counter:
@@ -86,13 +101,18 @@ def main(build_dir: str) -> int:
         return 1
     total_ms = sum(end - start for start, end in steps.values())
     span_ms = max(e for _, e in steps.values()) - min(s for s, _ in steps.values())
-    lines = source_lines(top)
+    code_lines, test_lines = source_lines(top)
+    lines = code_lines + test_lines
+    test_ms = sum(e - s for o, (s, e) in steps.items() if is_test_step(o))
     compiles = {o: e - s for o, (s, e) in steps.items() if o.endswith(".o")}
     links = {o: e - s for o, (s, e) in steps.items()
              if not o.endswith(".o") and (o.endswith(".so") or "." not in Path(o).name)}
     print(f"last build of {build}: {len(steps)} steps, {len(compiles)} compiles, {len(links)} links")
-    print(f"source lines: {lines:,}")
+    print(f"source lines: {lines:,} ({code_lines:,} of code, {test_lines:,} of tests)")
     print(f"step time: {total_ms / 1000:.1f} s in all, {total_ms / max(lines, 1):.2f} s per 1,000 lines")
+    code_ms = total_ms - test_ms
+    print(f"  code: {code_ms / 1000:.1f} s, {code_ms / max(code_lines, 1):.2f} s per 1,000 lines of code")
+    print(f"  tests: {test_ms / 1000:.1f} s, {test_ms / max(test_lines, 1):.2f} s per 1,000 lines of tests")
     print(f"wall time: {span_ms / 1000:.1f} s, {span_ms / max(lines, 1):.2f} s per 1,000 lines")
     print("\nslowest translation units:")
     for output, ms in sorted(compiles.items(), key=lambda kv: -kv[1])[:10]:
