@@ -198,6 +198,19 @@ public:
     }
 
     SelectionSetName Name() const { return m_name; }
+
+    // The ids the filter lets through, in order: a whole drawing is narrowed before its items
+    // are made.
+    ObjectIdList Passing(const ObjectIdList& ids) const
+    {
+        if (m_filter == nullptr)
+            return ids;
+        ObjectIdList passing;
+        for (ObjectId id : ids)
+            if (Passes(id))
+                passing.push_back(id);
+        return passing;
+    }
     std::size_t Count() const { return Find(m_name)->size(); }
 
     // Filters the batch and adds (or removes) it; how many items it changed.
@@ -296,7 +309,8 @@ Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p
     switch (mode.letter) {
         case L'X':
         case L'A':
-            builder.Apply(Items(AllEntities(db), pick_method::kNonSpecific), {}, false);
+            builder.Apply(Items(builder.Passing(AllEntities(db)), pick_method::kNonSpecific), {},
+                          false);
             break;
         case L'L':
             builder.Apply(Items(LastEntity(db), pick_method::kNonSpecific), {}, false);
