@@ -55,6 +55,10 @@ public:
           m_classes(options.significantDigits),
           m_version(options.version), m_nextHandle(db.HandleSeed().Value())
     {
+        // Room for the body at about 200 bytes an object, so a large drawing's text is not moved
+        // again and again as it grows (untouched room costs no memory).
+        m_body.Buffer().reserve(static_cast<std::size_t>(
+            std::min<std::uint64_t>(m_nextHandle, std::uint64_t{1} << 22) * 200));
     }
 
     void WriteBody()
