@@ -7,7 +7,8 @@ engine's LAYERS file, and the includes still running upwards are listed in LAYER
 it, each with its reason.
 
 LAYERS: one line per folder, lowest first, "LAYER FOLDER  what it holds"; LAYER is a number, and
-folders with the same number share a layer. Blank lines and lines starting with "#" are skipped.
+folders with the same number share a layer. A line "sealed N  why" says that no folder of layers
+1 to N may have an exception. Blank lines and lines starting with "#" are skipped.
 
 LAYER_EXCEPTIONS: one line per include, "FROM-FILE | INCLUDED-HEADER | reason", both paths from
 the repository root.
@@ -64,13 +65,24 @@ def engine_includes(root: Path, engine: str):
 
 
 def read_layers(path: Path) -> dict[str, int]:
+    return read_layer_file(path)[0]
+
+
+def read_layer_file(path: Path) -> tuple[dict[str, int], int]:
+    """The layer of each folder and the highest sealed layer (0 when none is)."""
     layers: dict[str, int] = {}
+    sealed = 0
     with open(path, encoding="utf-8") as text:
         for number, line in enumerate(text, 1):
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
             fields = line.split(None, 2)
+            if fields[0] == "sealed":
+                if len(fields) < 3 or not fields[1].isdigit():
+                    raise LayerFileError(f"{path}:{number}: expected 'sealed N  why'")
+                sealed = int(fields[1])
+                continue
             if len(fields) < 3 or not fields[0].isdigit():
                 raise LayerFileError(f"{path}:{number}: expected 'LAYER FOLDER  what it holds'")
             if fields[1] in layers:
@@ -78,7 +90,7 @@ def read_layers(path: Path) -> dict[str, int]:
             layers[fields[1]] = int(fields[0])
     if not layers:
         raise LayerFileError(f"{path}: no folder listed")
-    return layers
+    return layers, sealed
 
 
 def read_exceptions(path: Path) -> dict[tuple[str, str], int]:
@@ -130,7 +142,7 @@ def check_engine(root: Path, engine: str) -> list[str]:
     engine_dir = root / engine
     layer_file = engine_dir / "LAYERS"
     exception_file = engine_dir / "LAYER_EXCEPTIONS"
-    layers = read_layers(layer_file)
+    layers, sealed = read_layer_file(layer_file)
     exceptions = read_exceptions(exception_file)
     faults = []
     for folder in engine_folders(engine_dir):
@@ -145,11 +157,14 @@ def check_engine(root: Path, engine: str) -> list[str]:
             continue  # reported above
         if layers[target_folder] <= layers[source_folder]:
             continue
-        if (source, header) in exceptions:
+        if (source, header) in exceptions and layers[source_folder] > sealed:
             used.add((source, header))
             continue
         faults.append(f"{source}:{number}: {source_folder} (layer {layers[source_folder]}) "
-                      f"includes {header} of {target_folder} (layer {layers[target_folder]})")
+                      f"includes {header} of {target_folder} (layer {layers[target_folder]})"
+                      + (f"; layers up to {sealed} take no exception"
+                         if (source, header) in exceptions else ""))
+        used.add((source, header))
     for key, number in sorted(exceptions.items(), key=lambda item: item[1]):
         if key not in used:
             faults.append(f"{exception_file}:{number}: no upward include of {key[1]} "

@@ -10,7 +10,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import layer_includes  # noqa: E402
 
-LAYERS = "# lowest first\n1 state  the state\n2 core   the core\n2 geom   the geometry\n3 window the window\n"
+LAYERS = ("# lowest first\n1 state  the state\n2 core   the core\n2 geom   the geometry\n"
+          "3 window the window\nsealed 1  the state includes nothing above it\n")
 
 
 def make_engine(root: Path, files: dict, layers: str = LAYERS, exceptions: str | None = None):
@@ -43,14 +44,18 @@ class CheckCases(unittest.TestCase):
         ("an include in a subfolder counts for its folder",
          {"state/detail.h": "", "state/s.cpp": ""}, None, 0, "layers kept"),
         ("a listed exception passes",
-         {"state/s.cpp": '#include "tarvo/eng/core/c.h"\n'},
-         "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h | the reason\n", 0, "layers kept"),
+         {"geom/g.cpp": '#include "tarvo/eng/window/w.h"\n'},
+         "tarvo/eng/geom/g.cpp | tarvo/eng/window/w.h | the reason\n", 0, "layers kept"),
         ("an exception that no longer matches fails",
          {"state/s.cpp": ""},
          "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h | the reason\n", 1, "remove the exception"),
         ("an exception without a reason fails",
          {"state/s.cpp": '#include "tarvo/eng/core/c.h"\n'},
          "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h |\n", 1, "LAYER_EXCEPTIONS:1: expected"),
+        ("a sealed layer takes no exception",
+         {"state/s.cpp": '#include "tarvo/eng/core/c.h"\n'},
+         "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h | the reason\n", 1,
+         "layers up to 1 take no exception"),
         ("tests include anything",
          {"tests/t.cpp": '#include "tarvo/eng/window/w.h"\n'}, None, 0, "layers kept"),
         ("an include of another engine is not a layer matter",

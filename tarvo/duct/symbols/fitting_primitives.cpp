@@ -1,5 +1,5 @@
 // The arm-gap analysis of a tee and the points beside a point.
-#include "tarvo/duct/fitting/fitting_primitives.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/one_turn_steps.h"

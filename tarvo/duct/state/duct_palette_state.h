@@ -1,13 +1,11 @@
 // The process-wide state beside the duct palette: the option switches read once at load, the
-// plan-symbol sizes, the values the duct commands and the engine share with the palette, and the
-// one palette object. Main thread only; one reset (the plug-in's process reset) clears it all.
+// plan-symbol sizes and the values the duct commands and the engine share with the palette. The
+// palette's own choices are its DuctPaletteModel (duct_palette_model.h). Main thread only; the
+// plug-in's process reset clears it all (through ResetDuctPaletteState, duct_palette_owner.h).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
-
-class CDuctView;
 
 namespace tarvo::duct {
 
@@ -132,12 +130,7 @@ DuctOptionSwitches& DuctOptions();
 DuctSymbolSizes& DuctSymbols();
 DuctPaletteValues& DuctPaletteGlobals();
 
-// The duct palette: null until it is made; it then lives until the plug-in unloads.
-CDuctView* DuctPalette();
-// Makes palette the one duct palette (the previous one, if any, is destroyed); returns it.
-CDuctView* SetDuctPalette(std::unique_ptr<CDuctView> palette);
-
-// Back to the state at load: no palette, every switch and value at its start.
-void ResetDuctPaletteState();
+// Every switch and value back to its start.
+void ResetDuctPaletteValues();
 
 }  // namespace tarvo::duct

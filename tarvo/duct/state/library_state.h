@@ -3,7 +3,7 @@
 // thread only.
 #pragma once
 
-#include "tarvo/duct/library/kind_use_lists.h"
+#include "tarvo/duct/state/kind_use_lists.h"
 
 #include "host/base/text.h"
 

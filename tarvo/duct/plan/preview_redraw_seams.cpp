@@ -1,6 +1,6 @@
 // The drag preview's in-place redraws in the drag's argument shape, each over the fitting's
 // in-place redraw, and the record the route commit keeps of its calls.
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/plan/inplace_redraw.h"

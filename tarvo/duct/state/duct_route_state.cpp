@@ -1,9 +1,5 @@
-// The start of a new duct route in the engine's route record and shared state.
-#include "tarvo/duct/core/duct_route_state.h"
-
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/para_lists.h"
+// The route record back to its start for a new route.
+#include "tarvo/duct/state/duct_route_state.h"
 
 #include <utility>
 
@@ -35,20 +31,6 @@ void ResetRouteStateForStart(DuctRouteState& route)
     fresh.SavedDrawMode = kStartDrawMode;
     fresh.StartPhase = kStartPhase;
     route = std::move(fresh);
-}
-
-void ResetEngineForRouteStart()
-{
-    DuctEngineState& state = DuctEngine();
-    ResetRouteStateForStart(state.route);
-    DuctCore_ClearParaLists();
-    DuctCore_ResetSymbolLength();
-    state.adjustValueSet = false;
-    state.riserFlag1 = 0;
-    state.riserFlag2 = 0;
-    state.firstPointFlag = 0;
-    state.sideOffsetPreset = 0.0;
-    state.routeCommit = RouteCommitState{};
 }
 
 }  // namespace tarvo::duct

@@ -1,5 +1,5 @@
 // Duct hatches inside block definitions.
-#include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/part_entity_readers.h"

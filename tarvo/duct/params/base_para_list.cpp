@@ -1,10 +1,10 @@
 // The head items and size items of a variable duct fitting's parameter list.
-#include "tarvo/duct/parts/base_para_list.h"
+#include "tarvo/duct/params/base_para_list.h"
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/parts/fitting_kind.h"
+#include "tarvo/duct/params/fitting_kind.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

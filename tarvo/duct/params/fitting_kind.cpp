@@ -1,5 +1,5 @@
 // The fitting-kind table of the shape-program codes.
-#include "tarvo/duct/parts/fitting_kind.h"
+#include "tarvo/duct/params/fitting_kind.h"
 
 #include "host/base/text.h"
 

@@ -1,5 +1,5 @@
 // Lines of the small route symbols from their frame of points.
-#include "tarvo/duct/fitting/symbol_lines.h"
+#include "tarvo/duct/symbols/symbol_lines.h"
 
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -1,11 +1,10 @@
 // Fitting lengths measured on a fitting drawn once for the current sizes, and the engine's
 // fallbacks for the reaches and corner shifts.
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
@@ -17,9 +16,9 @@
 #include "tarvo/duct/fitting/straight_fitting_engine.h"
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
 #include "tarvo/duct/fitting/tee_geometry.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/db/ids.h"
@@ -288,30 +287,6 @@ int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length)
                                        : DisplayFactor() * DuctEngine().transitionLength;
     KXFreeGroupAll(&out.groups);
     return 0;
-}
-
-void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA,
-                                 const host::Point3d& endB, double x, double y, host::Point3d& out)
-{
-    const CDuctView* palette = tarvo::duct::DuctPalette();
-    if (palette == nullptr || palette->m_routePieceIds.empty()) {
-        out = x > y ? endA : endB;
-        return;
-    }
-    const host::ObjectIdList& pieces = palette->m_routePieceIds;
-    const host::ObjectId group = RuleComn_getGroupID(pieces.back(), 2);
-    const auto connectedAt = [&](const host::Point3d& end) {
-        host::ObjectIdList found;
-        int count = 0;
-        if (group.IsNull())
-            (void)RootComn_GetConnectBlock7(pieces, piece, end, found, &count, 2, 2);
-        else
-            (void)RootComn_GetConnectBlock5(group, piece, end, found, &count, 2, 2);
-        return found.size();
-    };
-    const std::size_t atA = connectedAt(endA);
-    const std::size_t atB = connectedAt(endB);
-    out = atA == 0 && (atB > 0 || x <= y) ? endB : endA;
 }
 
 int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)

@@ -1,14 +1,14 @@
 // The refit of a fitting's block definition from its group list.
-#include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
-#include "tarvo/duct/fitting/group_hatch_loops.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/symbols/fitting_group_elements.h"
+#include "tarvo/duct/symbols/group_hatch_loops.h"
 #include "tarvo/duct/symbols/group_styles.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
 
 #include "hostutil/entities_core.h"
@@ -192,7 +192,7 @@ void RestyleReused(host::Entity& entity, const KXGroup& node, const NodeLayers::
     DuctCore_SetGroupColor(entity);
 }
 
-host::Point3d At(const double* v, int first)
+host::Point3d NodePoint(const double* v, int first)
 {
     return host::Point3d(v[first], v[first + 1], v[first + 2]);
 }
@@ -200,7 +200,7 @@ host::Point3d At(const double* v, int first)
 void Refit(host::Line& line, const KXGroup& node, NodeLayers& layers, const GroupRefitRules&)
 {
     const double* v = node.item->value;
-    DuctCore_SetLine(line, At(v, 0), At(v, 3));
+    DuctCore_SetLine(line, NodePoint(v, 0), NodePoint(v, 3));
     RestyleReused(line, node, layers.Of(node), true);
 }
 
@@ -208,7 +208,7 @@ void Refit(host::Arc& arc, const KXGroup& node, NodeLayers& layers, const GroupR
 {
     const double* v = node.item->value;
     const ArcSpanRad span = NodeArcSpan(v[4], v[5], rules);
-    DuctCore_SetArc(arc, At(v, 0), v[3], span.startRad, span.endRad);
+    DuctCore_SetArc(arc, NodePoint(v, 0), v[3], span.startRad, span.endRad);
     RestyleReused(arc, node, layers.Of(node), false);
 }
 
@@ -219,7 +219,7 @@ void Refit(host::Circle& circle, const KXGroup& node, NodeLayers& layers,
            const GroupRefitRules&)
 {
     const double* v = node.item->value;
-    DuctCore_SetCircle(circle, At(v, 0), v[3]);
+    DuctCore_SetCircle(circle, NodePoint(v, 0), v[3]);
     RestyleReused(circle, node, layers.Of(node), false, false);
 }
 
@@ -228,7 +228,7 @@ void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers,
            const GroupRefitRules&)
 {
     const double* v = node.item->value;
-    (void)RootComn_UpDateEllipse(&ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
+    (void)RootComn_UpDateEllipse(&ellipse, NodePoint(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
                                  GroupAngleRad(v[7]));
     RestyleReused(ellipse, node, layers.Of(node), false);
 }
@@ -236,7 +236,7 @@ void Refit(host::Ellipse& ellipse, const KXGroup& node, NodeLayers& layers,
 void Refit(host::PointEntity& point, const KXGroup& node, NodeLayers& layers,
            const GroupRefitRules&)
 {
-    DuctCore_SetPoint(point, At(node.item->value, 0));
+    DuctCore_SetPoint(point, NodePoint(node.item->value, 0));
     RestyleReused(point, node, layers.Of(node), false);
 }
 
@@ -371,7 +371,7 @@ private:
             if (auto arc = host::OpenForWrite<host::Arc>(ids.back())) {
                 const double* v = m_nodes.arcs[i]->item->value;
                 const ArcSpanRad span = NodeArcSpan(v[4], v[5], m_rules);
-                DuctCore_SetArc(*arc, At(v, 0), v[3], span.startRad, span.endRad);
+                DuctCore_SetArc(*arc, NodePoint(v, 0), v[3], span.startRad, span.endRad);
             }
         }
     }

@@ -1,5 +1,5 @@
 // The route piece operations of the duct route drag and the route commit.
-#include "tarvo/duct/core/drag_commit_pieces.h"
+#include "tarvo/duct/piece/drag_commit_pieces.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"

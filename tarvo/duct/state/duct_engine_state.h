@@ -3,10 +3,10 @@
 // process state.
 #pragma once
 
-#include "tarvo/duct/core/duct_route_state.h"
-#include "tarvo/duct/core/part_table_values.h"
-#include "tarvo/duct/library/library_state.h"
-#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/state/duct_route_state.h"
+#include "tarvo/duct/state/library_state.h"
+#include "tarvo/duct/state/part_table_values.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"

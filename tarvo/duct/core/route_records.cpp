@@ -1,5 +1,5 @@
 // The record set of a route object.
-#include "tarvo/duct/piece/route_records.h"
+#include "tarvo/duct/core/route_records.h"
 
 #include "tarvo/duct/core/para_record.h"
 

@@ -1,5 +1,5 @@
 // The clearance height of a new duct passing a route piece.
-#include "tarvo/duct/core/clearance_height.h"
+#include "tarvo/duct/drag/clearance_height.h"
 
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_route_height.h"

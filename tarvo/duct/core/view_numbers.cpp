@@ -1,10 +1,10 @@
 // The view-direction table of duct parts, the sector rules and the plan-symbol names.
-#include "tarvo/duct/library/view_numbers.h"
+#include "tarvo/duct/core/view_numbers.h"
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/numeric_helpers.h"

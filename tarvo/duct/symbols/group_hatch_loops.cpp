@@ -1,10 +1,10 @@
 // Hatch loops from the marked nodes of a group list.
-#include "tarvo/duct/fitting/group_hatch_loops.h"
+#include "tarvo/duct/symbols/group_hatch_loops.h"
 
 #include "ductform/model/entity_model.h"
 #include "hostutil/entities.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/symbols/group_styles.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "host/geom/point_vector.h"
 

@@ -49,13 +49,6 @@ double OffsetPieceLength(int shape, int mode, const OffsetPieceSizes& sizes,
 // the transition length. Returns 0.
 int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length);
 
-// The end of piece that a route continues from: without route pieces in the duct palette, endA
-// when x > y, else endB. Otherwise the blocks connected at each end are counted (within the
-// route group of the palette's last piece, else among the palette's pieces): endB when nothing
-// is connected at endA and something is at endB or x <= y, else endA.
-void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA,
-                                 const host::Point3d& endB, double x, double y, host::Point3d& out);
-
 // The tee the drag places (split flag: the split tee "LJD140", else "LJD141"; round "LJD440"):
 // the distance from its origin to its second connection point (0 with fewer), the display factor
 // x 200 when the draw fails, -1 for materials 1 and 2 (nothing drawn). Returns 0.

@@ -168,10 +168,4 @@ struct DuctRouteState {
 // engine set-up has just fixed for this route; SavedDrawMode becomes 2 and StartPhase -1.
 void ResetRouteStateForStart(DuctRouteState& route);
 
-// What the drag start and reconstruct callbacks reset in the engine at the start of a route: the
-// route record (ResetRouteStateForStart), the fitting parameter lists, the adjustment flag, the
-// riser flags, the first-point flag, the side offset preset and what the route commit keeps; the
-// symbol length becomes 200.
-void ResetEngineForRouteStart();
-
 }  // namespace tarvo::duct

@@ -1,5 +1,5 @@
 // The duct route engine's state object.
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::duct {
 

@@ -1,10 +1,9 @@
 // Type and material names of placed duct parts.
-#include "tarvo/duct/library/part_titles.h"
+#include "tarvo/duct/core/part_titles.h"
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "kxcomn/data/attribute_data.h"
 
@@ -24,13 +23,13 @@ struct OldMaterial {
 OldMaterial LookupOldMaterialOf(host::ObjectId id, CAttributeData& attributes)
 {
     OldMaterial found;
-    const CDuctView* palette = DuctPalette();
+    const DuctPaletteModel* palette = CurrentDuctPalette();
     if (palette == nullptr)
         return found;
     const bool rectangular = host::EqualCaseless(attributes.GetValueAttID(id, L"S016"), L"KAKU");
     const std::wstring shape =
         LoadText(rectangular ? res::kRectangularDuct : res::kRoundDuct);
-    palette->LookupOldMaterial(shape, attributes.GetValueAttID(id, L"SBNM"),
+    palette->m_pWindow->LookupOldMaterial(shape, attributes.GetValueAttID(id, L"SBNM"),
                                DuctCore_GetMaterialNo(id), found.type, found.material);
     return found;
 }
