@@ -7,9 +7,9 @@
 #include "null_fitting_generators.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 #include "tarvo_bench_root.h"
 
 #include "host/db/block_record.h"

@@ -8,12 +8,12 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/riser_stack.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "hostutil/xdata_core.h"
 

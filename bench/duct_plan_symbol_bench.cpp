@@ -8,7 +8,6 @@
 
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
 #include "tarvo/duct/plan/elbow45_symbols.h"
@@ -24,6 +23,7 @@
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 #include "tarvo/duct/plan/straight_stretch.h"
 #include "tarvo/duct/plan/tee_block_arms.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/layer_names.h"
 

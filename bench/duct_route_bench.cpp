@@ -13,7 +13,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/route_preview.h"

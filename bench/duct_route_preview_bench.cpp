@@ -8,13 +8,13 @@
 #include "tarvo_bench_root.h"
 
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
 

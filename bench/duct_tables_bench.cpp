@@ -4,9 +4,9 @@
 // so a call after the first costs a look-up: under 20 µs a call (200 ms for the 10,000).
 #include "bench_targets.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo_bench_root.h"
 
 #include <benchmark/benchmark.h>

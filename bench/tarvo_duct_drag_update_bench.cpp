@@ -10,15 +10,15 @@
 #include "duct_route_builder.h"
 
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -6,10 +6,10 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/size_blocks.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/commands/duct_sections.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -16,10 +16,12 @@
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
-#include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch.h"
+#include "tarvo/duct/piece/piece_core_routines.h"
+#include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -96,6 +98,9 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallFittingRedraw();
     duct::InstallPlaneCounterpartRefresh();
     duct::InstallPlanSymbolViewBlock();
+    // The piece redraw and rebuild the engine's core hands drawn pieces to.
+    duct::InstallCorePieceRedraw();
+    duct::InstallCorePieceRebuild();
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();

@@ -8,9 +8,9 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/library/view_numbers.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/format.h"

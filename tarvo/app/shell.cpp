@@ -12,7 +12,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "kxcomn/data/tables.h"

@@ -3,7 +3,6 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/preview/stand_symbol_records.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "hostutil/drag/drag.h"

@@ -4,10 +4,10 @@
 
 #include "tarvo/plansymbolsteps/sheet_grid.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

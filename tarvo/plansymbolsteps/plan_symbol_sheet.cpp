@@ -7,7 +7,6 @@
 #include "tarvo/plansymbolsteps/symbol_seeds.h"
 
 #include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/palette/duct_view_options.h"
@@ -29,6 +28,7 @@
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 #include "tarvo/duct/plan/straight_stretch.h"
 #include "tarvo/duct/plan/tee_block_arms.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"

@@ -7,13 +7,13 @@
 #include "tarvo/plansymbolsteps/symbol_seeds.h"
 
 #include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/plan/fitting_block_regen.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/layer_names.h"
 

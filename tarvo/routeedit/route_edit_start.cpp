@@ -1,7 +1,7 @@
 // The process-wide values of the route-edit loops.
 #include "tarvo/routeedit/route_edit_start.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 // The palette's option loader already keeps this value; route editing reads it under its name.
 int& RouteEditStartValue()

@@ -8,8 +8,8 @@
 #include "tarvo/app/section/plane_part_makers.h"
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shared/route_rule_append.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "hostutil/blocks_core.h"

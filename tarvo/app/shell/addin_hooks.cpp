@@ -20,7 +20,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"

@@ -7,7 +7,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/parts/fitting_kind.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/routeedit/route_edit_shared.h"

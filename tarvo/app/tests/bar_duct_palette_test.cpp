@@ -10,7 +10,7 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/standin/pending_calls.h"

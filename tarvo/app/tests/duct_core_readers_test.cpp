@@ -1,8 +1,8 @@
 // The duct route core's record readers, number texts and view record.
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/duct_view_record.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "tarvo/app/section/plan_links.h"
 

@@ -1,7 +1,7 @@
 // Floor levels of the project's floor tables and the elevation texts of the duct palette.
 #include "tarvo/duct/palette/duct_floor_levels.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "tarvo_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "duct_palette_fixture.h"
 
 #include "tarvo/app/records/current_project.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/settings.h"
 

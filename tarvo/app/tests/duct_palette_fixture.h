@@ -3,9 +3,10 @@
 #pragma once
 
 #include "tarvo/app/records/current_project.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "tarvo_fixture.h"
 

@@ -1,6 +1,6 @@
 // The duct palette's number texts and its attribute-title table.
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "tarvo_fixture.h"
 

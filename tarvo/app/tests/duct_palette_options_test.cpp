@@ -1,7 +1,8 @@
 // The duct palette's option switches read at load from small settings files, the shape library
 // told about the RVM variant, and the plan-symbol sizes of both variants.
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "tarvo_fixture.h"
 

@@ -5,11 +5,11 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

@@ -4,7 +4,7 @@
 #include "duct_palette_fixture.h"
 
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::testing {
 namespace {

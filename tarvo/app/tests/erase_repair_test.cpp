@@ -11,9 +11,9 @@
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/standin/pending_calls.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

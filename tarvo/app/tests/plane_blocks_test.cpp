@@ -2,10 +2,10 @@
 // special part, pipe planes, route-mark planes, and the SELV check.
 #include "tarvo/app/section/plane_blocks.h"
 
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include "linked_drawings_fixture.h"
 #include "prog_part_fixture.h"

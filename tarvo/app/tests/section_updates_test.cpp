@@ -4,8 +4,8 @@
 #include "tarvo/app/section/equipment_section_settings.h"
 #include "tarvo/app/section/section_element_erase.h"
 #include "tarvo/app/section/section_updates.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_frame.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "linked_section_fixture.h"
 #include "stand_in_palettes.h"

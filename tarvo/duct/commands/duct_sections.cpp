@@ -25,7 +25,7 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

@@ -14,9 +14,9 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/half_turn.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/format.h"

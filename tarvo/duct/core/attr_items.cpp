@@ -6,8 +6,8 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/core/piece_seams.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -204,7 +204,7 @@ int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d
 
     if (points.size() >= kRebuildPoints) {
         host::Line line(points[0], points[1]);
-        (void)tarvo::duct::ReplaceRouteMarkBlock(piece, &line, points[2], points[3], 0, nullptr);
+        (void)tarvo::duct::RedrawRouteMarkPiece(piece, &line, points[2], points[3], 0, nullptr);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // The current duct size setters and the drag and join flags of the duct engine.
 #include "tarvo/duct/core/current_duct_sizes.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 

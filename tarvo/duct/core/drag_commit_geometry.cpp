@@ -14,9 +14,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/plan_directions.h"
 #include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -206,11 +204,11 @@ void DuctCore_GetOffsetToConnectPoint(host::ObjectId part, const host::Point3d& 
 }
 
 int DuctCore_AlignLineToRouteEnd(host::ObjectId part, const host::ObjectIdList& route,
-                                 const CDuctView* palette, host::Line& line, host::Point3d& start,
-                                 host::Point3d& end)
+                                 const tarvo::duct::DuctPaletteModel* palette, host::Line& line,
+                                 host::Point3d& start, host::Point3d& end)
 {
     if (palette == nullptr || route.empty() ||
-        !host::EqualCaseless(tarvo::duct::PaletteShapeName(*palette),
+        !host::EqualCaseless(tarvo::duct::ShownDivision(*palette),
                              tarvo::LoadText(tarvo::res::kRectangularDuct)))
         return 0;
     const std::vector<host::Point3d> axis = commit_ops::ConnectPoints(part);
@@ -262,7 +260,7 @@ int DuctCore_CompareRotation3D(host::ObjectId part, double& partDeg, double& pal
     partDeg = paletteDeg = differenceDeg = 0.0;
     point.x = 0.0;
     flag = 0;
-    CDuctView* palette = tarvo::duct::DuctPalette();
+    tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (palette == nullptr)
         return 0;
     double& recordedRad = palette->m_stored3dRotation[1];

@@ -10,7 +10,9 @@
 
 #include <vector>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}  // namespace tarvo::duct
 
 // The turn at p2 of the path p1-p2-p3 in whole degrees: the difference of the rounded directions
 // p1 to p2 and p2 to p3, folded to the small side when it lies within 15 of a whole turn (a
@@ -42,8 +44,8 @@ void DuctCore_GetOffsetToConnectPoint(host::ObjectId part, const host::Point3d& 
 // get the moved line's ends. Returns the index of the piece used; 0 with nothing changed for
 // any other palette, without a palette or without a readable route piece.
 int DuctCore_AlignLineToRouteEnd(host::ObjectId part, const host::ObjectIdList& route,
-                                 const CDuctView* palette, host::Line& line, host::Point3d& start,
-                                 host::Point3d& end);
+                                 const tarvo::duct::DuctPaletteModel* palette, host::Line& line,
+                                 host::Point3d& start, host::Point3d& end);
 
 // 0 and point = the first of the part's connection points lying on the line through a and b
 // (directions compared in thousandths of a degree); -1 when none does.

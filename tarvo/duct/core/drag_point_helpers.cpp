@@ -1,9 +1,9 @@
 // Point and line routines of the duct route drag.
 #include "tarvo/duct/core/drag_point_helpers.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/route_drag_geometry.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/angles.h"

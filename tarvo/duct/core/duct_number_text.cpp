@@ -1,8 +1,8 @@
 // Number texts of the duct route engine.
 #include "tarvo/duct/core/duct_number_text.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/string_utils.h"
 

@@ -7,28 +7,24 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
 namespace {
 
-namespace ids = tarvo::duct::duct_view;
-
 double S401Of(const host::StringList& list)
 {
     return host::WtoF(tarvo::duct::AttrItemValue(list, kxcomn::kHeightId));
 }
 
-std::wstring PaletteText(const CDuctView& palette, int id)
+std::wstring PaletteText(const tarvo::duct::DuctPaletteModel& palette,
+                         tarvo::duct::DuctPaletteField field)
 {
-    return DuctCore_GetComboSel(palette.Handle(), id);
+    return palette.m_pWindow->FieldSelection(field);
 }
 
 // The three items in their order.
@@ -59,13 +55,14 @@ std::wstring RouteElevationText()
 
 void DuctCore_SetElevationAttrs(host::StringList& list)
 {
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (!tarvo::duct::ElevationItemsKept() || palette == nullptr)
         return;
-    const double el = host::WtoF(PaletteText(*palette, ids::kELList));
-    const double fl = host::WtoF(PaletteText(*palette, ids::kFLList));
+    const double el = host::WtoF(PaletteText(*palette, tarvo::duct::DuctPaletteField::EL));
+    const double fl = host::WtoF(PaletteText(*palette, tarvo::duct::DuctPaletteField::FL));
     const double datum = el - fl;
-    SetItems(list, tarvo::DerivedText(datum + S401Of(list)), PaletteText(*palette, ids::kFloorList),
+    SetItems(list, tarvo::DerivedText(datum + S401Of(list)),
+             PaletteText(*palette, tarvo::duct::DuctPaletteField::Floor),
              tarvo::DerivedText(datum));
 }
 
@@ -82,7 +79,7 @@ void DuctCore_SetElevationFromRouteStart(host::StringList& list)
 
 void DuctCore_SetElevationAttrsFromHeight(host::StringList& list, const std::wstring& height)
 {
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (!tarvo::duct::ElevationItemsKept() || palette == nullptr)
         return;
     DuctCore_SetElevationAttrsFromValues(list, host::WtoF(height),
@@ -91,22 +88,23 @@ void DuctCore_SetElevationAttrsFromHeight(host::StringList& list, const std::wst
 
 void DuctCore_SetElevationAttrsFromValues(host::StringList& list, double height, double elevation)
 {
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (!tarvo::duct::ElevationItemsKept() || palette == nullptr)
         return;
-    SetItems(list, tarvo::DerivedText(elevation), PaletteText(*palette, ids::kFloorList),
+    SetItems(list, tarvo::DerivedText(elevation),
+             PaletteText(*palette, tarvo::duct::DuctPaletteField::Floor),
              tarvo::DerivedText(elevation - height));
 }
 
 void DuctCore_SetElevationAttrsMidLevel(host::StringList& list, double height)
 {
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     if (!tarvo::duct::ElevationItemsKept() || palette == nullptr)
         return;
     const double recorded = host::WtoF(RouteElevationText());
-    const double el = host::WtoF(PaletteText(*palette, ids::kELList));
+    const double el = host::WtoF(PaletteText(*palette, tarvo::duct::DuctPaletteField::EL));
     const double mid = recorded + (el - recorded) / 2.0;
-    SetItems(list, ElevationText(mid), PaletteText(*palette, ids::kFloorList),
+    SetItems(list, ElevationText(mid), PaletteText(*palette, tarvo::duct::DuctPaletteField::Floor),
              KxComn_RealFormat(mid - height, tarvo::duct::RealPrecision(), 1));
 }
 

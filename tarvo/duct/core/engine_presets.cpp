@@ -1,8 +1,8 @@
 // The duct engine's presets and flags.
 #include "tarvo/duct/core/engine_presets.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 using tarvo::duct::DuctEngine;
 

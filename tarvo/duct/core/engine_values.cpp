@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/engine_values.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The current fitting size set and its saved copy.
 #include "tarvo/duct/core/fitting_size_set.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 #include "tarvo/duct/core/height_step.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
@@ -21,7 +21,7 @@ constexpr double kRightAngleDeg = 90.0;
 
 }  // namespace
 
-double DuctCore_GetHeightRefOffset(const CDuctView* palette)
+double DuctCore_GetHeightRefOffset(const tarvo::duct::DuctPaletteModel* palette)
 {
     tarvo::duct::DuctEngineState& state = tarvo::duct::DuctEngine();
     const tarvo::duct::FittingSizeSet& sizes = state.fittingSizeSet;
@@ -29,7 +29,7 @@ double DuctCore_GetHeightRefOffset(const CDuctView* palette)
     double returned = 0.0;
     if (sizes.heightA != sizes.heightB) {
         const double half = (sizes.heightA - sizes.heightB) / 2.0;
-        const int reference = palette != nullptr ? palette->GetHeightReference() : 0;
+        const int reference = palette != nullptr ? palette->m_pWindow->GetHeightReference() : 0;
         if (reference == kReferenceFirst) {
             stored = half;
             returned = -half;

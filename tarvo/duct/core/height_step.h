@@ -5,12 +5,14 @@
 
 #include "host/geom/fwd.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}  // namespace tarvo::duct
 
 // Half the step, c = (H1 - H2) / 2, by the palette's height reference (1-based): reference 1
 // stores c and returns -c, reference 2 stores and returns 0, any other reference and no palette
 // store -c and return c. Equal heights store and return 0.
-double DuctCore_GetHeightRefOffset(const CDuctView* palette);
+double DuctCore_GetHeightRefOffset(const tarvo::duct::DuctPaletteModel* palette);
 
 // Moves point by |H2 - H1| / 2 at right angles to angleDeg: +90 degrees for every side kind but
 // 2, -90 degrees for side kind 2. Equal heights leave it where it is.

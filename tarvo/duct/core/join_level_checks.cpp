@@ -5,12 +5,9 @@
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document.h"
@@ -65,10 +62,11 @@ std::optional<host::Point3d> PlanPointOf(host::ObjectId id, host::Document& plan
 
 std::wstring PaletteViewDirection()
 {
-    const CDuctView* palette = tarvo::duct::DuctPalette();
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
     return tarvo::DirectionCodeOf(
-        palette != nullptr ? palette->Item(tarvo::duct::duct_view::kViewDirectionList).Text()
-                           : std::wstring());
+        palette != nullptr
+            ? palette->m_pWindow->FieldText(tarvo::duct::DuctPaletteField::ViewDirection)
+            : std::wstring());
 }
 
 }  // namespace
@@ -113,9 +111,9 @@ int DuctCore_IsTargetLevelDifferent(host::ObjectId /*target*/, int shape, double
 {
     using namespace tarvo::duct;
     const DuctEngineState& engine = DuctEngine();
-    const CDuctView* palette = DuctPalette();
+    const DuctPaletteModel* palette = CurrentDuctPalette();
     const JoinRouteLevel route{engine.route.RectangularShape != 0,
-                               palette != nullptr ? palette->GetHeightReference() : 0,
+                               palette != nullptr ? palette->m_pWindow->GetHeightReference() : 0,
                                engine.route.StartHeight, engine.fittingSizeSet.heightB};
     return TargetLevelDiffers(route, shape, height, level) ? 1 : 0;
 }

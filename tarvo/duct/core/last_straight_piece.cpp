@@ -2,8 +2,8 @@
 #include "tarvo/duct/core/last_straight_piece.h"
 
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

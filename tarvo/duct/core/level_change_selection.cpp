@@ -1,7 +1,7 @@
 // The level-change selection of the duct drag.
 #include "tarvo/duct/core/level_change_selection.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 using tarvo::duct::DuctEngine;
 

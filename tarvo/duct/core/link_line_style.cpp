@@ -4,8 +4,7 @@
 #include "hostutil/files_core.h"
 #include "kxcomn/data/current_properties.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
@@ -92,8 +91,8 @@ int DuctCore_ApplyLinkLineStyle(host::ObjectId id)
     const auto fields = tarvo::LinkFieldsOf(id);
     if (!fields || fields->size() < 10)
         return -1;
-    const CDuctView* palette = tarvo::duct::DuctPalette();
-    const bool doubleLine = palette != nullptr && palette->IsToolCheckOn() == 1;
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
+    const bool doubleLine = palette != nullptr && palette->m_pWindow->IsToolCheckOn() == 1;
     const std::wstring& linetype = (*fields)[doubleLine ? 8 : 6];
     const std::wstring& lineWeight = (*fields)[doubleLine ? 9 : 7];
     if (!tarvo::duct::KnownLineWeight(lineWeight) || !tarvo::duct::IsLoadableLinetype(linetype))

@@ -1,7 +1,7 @@
 // The duct engine's parameter lists and their slot.
 #include "tarvo/duct/core/para_lists.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <cstddef>
 

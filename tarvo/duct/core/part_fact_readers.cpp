@@ -6,11 +6,11 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -7,10 +7,9 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -158,20 +157,3 @@ int DuctCore_GetLinkRecordFlag(const host::StringList& record)
     const host::StringList fields = host::Split(record.front(), L"|");
     return fields.size() < 2 ? 0 : host::WtoI(fields[fields.size() - 2]);
 }
-
-namespace tarvo::duct {
-
-std::wstring CurrentRouteFolder()
-{
-    std::wstring folder;
-    if (const CDuctView* palette = DuctPalette())
-        folder = palette->m_strRouteFolder;
-    else
-        folder = LoadText(DuctPaletteGlobals().busDuctMode == 1 ? res::kBusDuctRouteFolder
-                                                                : res::kDuctRouteFolder);
-    if (!folder.empty())
-        DuctEngine().route.RouteFolder = folder;
-    return folder;
-}
-
-}  // namespace tarvo::duct

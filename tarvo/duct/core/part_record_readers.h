@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/library/route_folder.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -65,10 +66,5 @@ struct PartTableLink {
 // parts setting, or when a component taken from the drawing would lead out of the library.
 std::optional<PartTableLink> PartTableLinkOf(host::ObjectId id, const std::wstring& routeFolder,
                                              bool withType);
-
-// The parts-library folder of the current route: the duct palette's route folder when there is
-// a palette, else "\経路\ダクト", or "\経路\バスダクト" in bus-duct mode. A non-empty one also
-// becomes the engine's current route folder.
-std::wstring CurrentRouteFolder();
 
 }  // namespace tarvo::duct

@@ -5,9 +5,15 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/duct/state/duct_palette_model.h"
+
+#include "host/db/ids.h"
 
 #include "host/geom/point_vector.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -37,4 +43,28 @@ void DuctCore_GetPieceFarEnd(host::ObjectId piece, const host::Point3d& first,
 {
     // The same choice the fitting length estimate makes of the end a route continues from.
     DuctCore_ChooseConnectedEnd(piece, first, second, firstDistance, secondDistance, farEnd);
+}
+
+void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA,
+                                 const host::Point3d& endB, double x, double y, host::Point3d& out)
+{
+    const tarvo::duct::DuctPaletteModel* palette = tarvo::duct::CurrentDuctPalette();
+    if (palette == nullptr || palette->m_routePieceIds.empty()) {
+        out = x > y ? endA : endB;
+        return;
+    }
+    const host::ObjectIdList& pieces = palette->m_routePieceIds;
+    const host::ObjectId group = RuleComn_getGroupID(pieces.back(), 2);
+    const auto connectedAt = [&](const host::Point3d& end) {
+        host::ObjectIdList found;
+        int count = 0;
+        if (group.IsNull())
+            (void)RootComn_GetConnectBlock7(pieces, piece, end, found, &count, 2, 2);
+        else
+            (void)RootComn_GetConnectBlock5(group, piece, end, found, &count, 2, 2);
+        return found.size();
+    };
+    const std::size_t atA = connectedAt(endA);
+    const std::size_t atB = connectedAt(endB);
+    out = atA == 0 && (atB > 0 || x <= y) ? endB : endA;
 }

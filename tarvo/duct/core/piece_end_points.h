@@ -23,3 +23,10 @@ int DuctCore_GetCornerIntersection(host::Point3d& result, const dragdata* drag,
 void DuctCore_GetPieceFarEnd(host::ObjectId piece, const host::Point3d& first,
                              const host::Point3d& second, double firstDistance,
                              double secondDistance, host::Point3d& farEnd);
+
+// The end of piece that a route continues from: without route pieces in the duct palette, endA
+// when x > y, else endB. Otherwise the blocks connected at each end are counted (within the
+// route group of the palette's last piece, else among the palette's pieces): endB when nothing
+// is connected at endA and something is at endB or x <= y, else endA.
+void DuctCore_ChooseConnectedEnd(host::ObjectId piece, const host::Point3d& endA,
+                                 const host::Point3d& endB, double x, double y, host::Point3d& out);

@@ -2,10 +2,10 @@
 // end services are recorded until the piece drawing measures and redraws ends.
 #include "tarvo/duct/core/piece_end_services.h"
 
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/piece_seams.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/rework/piece_refit.h"
 
 #include "host/geom/point_vector.h"
 
@@ -43,8 +43,8 @@ void DuctCore_ReshapePiece(host::ObjectId piece, const host::Point3d& first,
         return;
     // No new sizes or level: the rebuild keeps the record's, and SELV follows the kept level
     // where elevations are kept.
-    (void)DuctCore_RebuildPiece(piece, std::vector<host::Point3d>{first, second, third, fourth},
-                                nullptr, nullptr, nullptr);
+    (void)tarvo::duct::RebuildDrawnPiece(
+        piece, std::vector<host::Point3d>{first, second, third, fourth}, nullptr, nullptr, nullptr);
 }
 
 void DuctCore_MeasureJointAngle(host::ObjectId part, const host::Point3d& /*point1*/,

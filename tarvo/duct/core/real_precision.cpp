@@ -1,7 +1,7 @@
 // The real-precision setting and its number texts.
 #include "tarvo/duct/core/real_precision.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/string_utils.h"
 

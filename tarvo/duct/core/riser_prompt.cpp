@@ -2,8 +2,8 @@
 #include "tarvo/duct/core/riser_prompt.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/editor/command_line.h"
 
@@ -29,7 +29,8 @@ std::span<const unsigned> PromptsFor(int rectangular, int dragMode)
 
 }  // namespace
 
-void DuctCore_PrintRiserConnectPrompt(CDuctView& palette, int mode, int rectangular, int dragMode)
+void DuctCore_PrintRiserConnectPrompt(tarvo::duct::DuctPaletteModel& palette, int mode,
+                                      int rectangular, int dragMode)
 {
     const std::span<const unsigned> prompts = PromptsFor(rectangular, dragMode);
     const int count = static_cast<int>(prompts.size());

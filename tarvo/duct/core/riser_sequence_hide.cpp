@@ -3,9 +3,9 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <array>
 #include <cstddef>

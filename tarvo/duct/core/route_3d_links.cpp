@@ -4,7 +4,6 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -90,15 +89,6 @@ host::ObjectId RootMergeKeep3D(RouteLineMaker maker, int stretch, host::ObjectId
 }
 
 }  // namespace tarvo::duct
-
-host::ObjectId DuctCore_RootMergeKeep3D(host::ObjectId& newPiece, int stretch, host::ObjectId piece,
-                                        host::Point3d& first, const host::Point3d& second,
-                                        int mergeMode, int groupOption)
-{
-    newPiece = tarvo::duct::RootMergeKeep3D(&DuctCore_RebuildPieceFromLine, stretch, piece, first,
-                                            second, mergeMode, groupOption);
-    return newPiece;
-}
 
 void DuctCore_Draw3DInPlan(host::ObjectId id, int kind, int refresh)
 {

@@ -14,15 +14,6 @@
 // stay. Nothing when delta is 0, the list holds fewer than six elements or the two points meet.
 void DuctCore_StretchConnect3D(host::StringList& connect3d, double delta);
 
-// Rebuilds the route piece between first and second (RuleComn_rootMerge with the engine's piece
-// rebuild, the merge mode and the group option) keeping its 3D records: a piece with KX_ROTATE3D
-// is rebuilt from its old end instead of first (written back into first); with stretch set, the
-// KX_CONNECT3D end follows the change of length. The new piece's id, also into newPiece; null when
-// nothing was made (the old piece and its records stay).
-host::ObjectId DuctCore_RootMergeKeep3D(host::ObjectId& newPiece, int stretch, host::ObjectId piece,
-                                        host::Point3d& first, const host::Point3d& second,
-                                        int mergeMode, int groupOption);
-
 // Reports the object to the 3D view with the change kind and refresh flag, unless the current
 // document is a linked section drawing (its plan reports).
 void DuctCore_Draw3DInPlan(host::ObjectId id, int kind, int refresh);

@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/base/profile.h"

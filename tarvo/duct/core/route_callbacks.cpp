@@ -1,7 +1,7 @@
 // The route callback list and one round of it.
 #include "tarvo/duct/core/route_callbacks.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <algorithm>
 #include <cstddef>

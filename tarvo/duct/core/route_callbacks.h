@@ -3,7 +3,7 @@
 // only.
 #pragma once
 
-#include "tarvo/duct/core/duct_route_state.h"
+#include "tarvo/duct/state/duct_route_state.h"
 
 namespace tarvo::duct {
 

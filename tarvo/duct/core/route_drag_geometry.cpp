@@ -6,13 +6,12 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/plan_directions.h"
 #include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"
@@ -85,7 +84,7 @@ double CornerOffsetForSide(int side, int flag, const host::Point3d& previous,
 
 namespace drag_ops = tarvo::duct::route_drag_geometry;
 
-int DuctCore_GetFlushSide(const CDuctView* palette)
+int DuctCore_GetFlushSide(const tarvo::duct::DuctPaletteModel* palette)
 {
     const tarvo::duct::RouteDragGeometry& geometry = tarvo::duct::DuctEngine().dragGeometry;
     if (geometry.storedSideOn)
@@ -98,9 +97,9 @@ double DuctCore_CalcCornerOffset(int flag, const host::Point3d& previous,
                                  double widthBefore, double widthAfter, host::Point3d& corner,
                                  host::Point3d& nextPoint, double& directionDeg)
 {
-    return drag_ops::CornerOffsetForSide(DuctCore_GetFlushSide(tarvo::duct::DuctPalette()), flag,
-                                         previous, joint, next, widthBefore, widthAfter, corner,
-                                         nextPoint, directionDeg);
+    return drag_ops::CornerOffsetForSide(DuctCore_GetFlushSide(tarvo::duct::CurrentDuctPalette()),
+                                         flag, previous, joint, next, widthBefore, widthAfter,
+                                         corner, nextPoint, directionDeg);
 }
 
 double DuctCore_CalcCornerOffsetBySide(int side, int flag, const host::Point3d& previous,
@@ -151,7 +150,8 @@ void DuctCore_ProjectOnPerpendicular(host::Point3d& foot, const host::Point3d& a
                                  tarvo::duct::DirectionFrom(b, a) + drag_ops::kRightAngleDeg, foot);
 }
 
-void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host::Point3d& point)
+void DuctCore_ProjectOnPrecedingPiece(int index, const tarvo::duct::DuctPaletteModel* palette,
+                                      host::Point3d& point)
 {
     if (palette == nullptr || index < 1)
         return;

@@ -11,7 +11,9 @@
 
 #include <vector>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}  // namespace tarvo::duct
 
 // The corner of two runs A-B and B-C whose widths change from widthBefore to widthAfter at B,
 // with the side named by the route's flush side (1 or 3, see DuctCore_GetFlushSide) kept flush.
@@ -40,7 +42,7 @@ double DuctCore_CalcSideCornerOffset(int side, int flag, const host::Point3d& pr
 // The flush side of the route's corners: the engine's stored side while its stored-side switch
 // is on, else the palette's reference side (1 left edge, 2 centre, 3 right edge; 2 without a
 // palette).
-int DuctCore_GetFlushSide(const CDuctView* palette);
+int DuctCore_GetFlushSide(const tarvo::duct::DuctPaletteModel* palette);
 
 // The shift at a size change from the main width W1 to the second width W2 (the current fitting
 // sizes A and B). W1 <= W2: the point moves by (W2 - W1) / 2 at angleDeg - 90 (type 2) or + 90
@@ -58,7 +60,8 @@ void DuctCore_ProjectOnPerpendicular(host::Point3d& foot, const host::Point3d& a
 // is a route piece (part kind 1) with at least two connection points and the id at n - index a
 // reducer symbol (part kind 10), point moves to its foot on the line through the piece's first
 // two connection points. Otherwise, and without a palette, nothing changes.
-void DuctCore_ProjectOnPrecedingPiece(int index, const CDuctView* palette, host::Point3d& point);
+void DuctCore_ProjectOnPrecedingPiece(int index, const tarvo::duct::DuctPaletteModel* palette,
+                                      host::Point3d& point);
 
 // The branch taken at branchPoint from a piece carrying a side offset ("S2:" of its parameter
 // list). The offset is kept as the engine's picked S2 and branchPoint as both candidate

@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

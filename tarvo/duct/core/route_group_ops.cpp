@@ -3,9 +3,9 @@
 
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/piece_record_reads.h"
-#include "tarvo/duct/piece/route_records.h"
+#include "tarvo/duct/core/route_records.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/rack/route_group_merge.h"
 #include "tarvo/routeedit/route_replace.h"

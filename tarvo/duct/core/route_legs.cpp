@@ -10,8 +10,8 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 

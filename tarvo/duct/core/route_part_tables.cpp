@@ -8,18 +8,13 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/text.h"
 
 #include <cstddef>
 
 namespace {
-
-namespace ctl = tarvo::duct::controls;
-namespace ids = tarvo::duct::duct_view;
 
 // Fields of the profile: 0 the product, 1 the line weight, 2 the linetype.
 constexpr std::size_t kProfileFields = 3;
@@ -29,9 +24,10 @@ constexpr int kProfileHeaderLines = 2;
 
 namespace tarvo::duct {
 
-std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstring& member)
+std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField field,
+                          const std::wstring& member)
 {
-    std::wstring text = ctl::SelectedText(palette.Item(listId));
+    std::wstring text = palette.m_pWindow->FieldSelection(field);
     return text.empty() ? member : text;
 }
 
@@ -44,8 +40,8 @@ bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
 
 }  // namespace tarvo::duct
 
-void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& first,
-                               std::wstring& second)
+void DuctCore_ReadRouteProFile(const tarvo::duct::DuctPaletteModel* palette, int which,
+                               std::wstring& first, std::wstring& second)
 {
     first.clear();
     second.clear();
@@ -53,13 +49,15 @@ void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& firs
         return;
     using tarvo::duct::PaletteChoice;
     const std::wstring division =
-        PaletteChoice(*palette, ids::kDivisionList, palette->m_strDivision);
-    const std::wstring kind = PaletteChoice(*palette, ids::kUseList, palette->m_strUse);
-    const std::wstring type = PaletteChoice(*palette, ids::kTypeList, palette->m_strType);
+        PaletteChoice(*palette, tarvo::duct::DuctPaletteField::Division, palette->m_strDivision);
+    const std::wstring kind =
+        PaletteChoice(*palette, tarvo::duct::DuctPaletteField::Use, palette->m_strUse);
+    const std::wstring type =
+        PaletteChoice(*palette, tarvo::duct::DuctPaletteField::Type, palette->m_strType);
     const std::wstring material =
-        PaletteChoice(*palette, ids::kMaterialList, palette->m_strMaterial);
+        PaletteChoice(*palette, tarvo::duct::DuctPaletteField::Material, palette->m_strMaterial);
     std::wstring suffix;
-    palette->GetFlexSuffix(suffix);
+    palette->m_pWindow->GetFlexSuffix(suffix);
     const auto path = tarvo::duct::LibraryFilePath(
         tarvo::duct::MemoStandardPartsFolder(), tarvo::duct::CurrentRouteFolder(),
         {division, kind, type, material, material + suffix}, L".pro");

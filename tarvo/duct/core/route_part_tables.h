@@ -11,7 +11,10 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+enum class DuctPaletteField;
+}  // namespace tarvo::duct
 
 // The product profile of the palette's choice:
 // "<parts><route folder>\<division>\<kind>\<type>\<material>\<material><flex suffix>.pro" (the
@@ -19,8 +22,8 @@ class CDuctView;
 // line weight), bit 1 (2) second with its third (the linetype); 0 fills both. Both are emptied
 // first and stay empty without a palette, a readable profile of three fields or more, or when a
 // choice is empty or would lead out of the library.
-void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& first,
-                               std::wstring& second);
+void DuctCore_ReadRouteProFile(const tarvo::duct::DuctPaletteModel* palette, int which,
+                               std::wstring& first, std::wstring& second);
 
 // value = the value after name in "<parts><route folder>\<first>\<second>\<second>.csv" ("-" is
 // empty). 0 when the value is not empty; -1 (value emptied) without the standard-parts setting,
@@ -42,8 +45,9 @@ int DuctCore_SplitPartFolders(const std::wstring& path, std::wstring& upper, std
 
 namespace tarvo::duct {
 
-// The selected text of the palette's list listId, else the member the palette keeps for it.
-std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstring& member);
+// The selected text of the palette's list of field, else the member the palette keeps for it.
+std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField field,
+                           const std::wstring& member);
 
 // The fields of a product profile (two header lines skipped, "|"-separated): 0 the product, 1
 // the line weight, 2 the linetype. False when it cannot be read or holds fewer than three fields

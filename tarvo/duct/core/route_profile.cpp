@@ -11,8 +11,7 @@
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/text.h"
 #include "host/db/color.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-namespace ids = tarvo::duct::duct_view;
 
 constexpr int kLineWeightFlag = 1;
 constexpr int kLinetypeFlag = 2;
@@ -32,16 +30,21 @@ using tarvo::duct::PaletteChoice;
 
 // The table path of the palette's choices with extension; none when a choice is empty, unsafe or
 // (the division) not in the shape's division list.
-std::optional<std::wstring> ChoicePath(const CDuctView& palette, const wchar_t* extension)
+std::optional<std::wstring> ChoicePath(const tarvo::duct::DuctPaletteModel& palette,
+                                       const wchar_t* extension)
 {
-    const std::wstring shape = PaletteChoice(palette, ids::kDivisionList, palette.m_strDivision);
-    const std::wstring division = PaletteChoice(palette, ids::kUseList, palette.m_strUse);
+    const std::wstring shape =
+        PaletteChoice(palette, tarvo::duct::DuctPaletteField::Division, palette.m_strDivision);
+    const std::wstring division =
+        PaletteChoice(palette, tarvo::duct::DuctPaletteField::Use, palette.m_strUse);
     const int rectangular = shape == tarvo::LoadText(tarvo::res::kRectangularDuct) ? 1 : 0;
     std::wstring unusedUse;
     const std::wstring divisionFolder =
         DuctCore_GetKindUse(rectangular, division, unusedUse) ? division : std::wstring();
-    const std::wstring use = PaletteChoice(palette, ids::kTypeList, palette.m_strType);
-    const std::wstring system = PaletteChoice(palette, ids::kMaterialList, palette.m_strMaterial);
+    const std::wstring use =
+        PaletteChoice(palette, tarvo::duct::DuctPaletteField::Type, palette.m_strType);
+    const std::wstring system =
+        PaletteChoice(palette, tarvo::duct::DuctPaletteField::Material, palette.m_strMaterial);
     return tarvo::duct::LibraryFilePath(tarvo::duct::MemoStandardPartsFolder(),
                                         tarvo::duct::CurrentRouteFolder(),
                                         {shape, divisionFolder, use, system, system}, extension);
@@ -69,7 +72,7 @@ void ApplyProfileLines(bool doubleLine, const std::wstring& profilePath, int fla
 
 }  // namespace
 
-int DuctCore_SetRouteAttrTablePath(CDuctView* palette)
+int DuctCore_SetRouteAttrTablePath(tarvo::duct::DuctPaletteModel* palette)
 {
     if (palette == nullptr)
         return -1;
@@ -77,14 +80,14 @@ int DuctCore_SetRouteAttrTablePath(CDuctView* palette)
     return 0;
 }
 
-int DuctCore_ApplyRouteProfile(CDuctView* palette, int flags)
+int DuctCore_ApplyRouteProfile(const tarvo::duct::DuctPaletteModel* palette, int flags)
 {
     if (palette == nullptr)
         return -1;
     const auto tablePath = ChoicePath(*palette, L".csv");
     if (!tablePath)
         return -1;
-    tarvo::duct::ApplyRouteLook(*tablePath, flags, palette->IsToolCheckOn() != 0);
+    tarvo::duct::ApplyRouteLook(*tablePath, flags, palette->m_pWindow->IsToolCheckOn() != 0);
     return 0;
 }
 

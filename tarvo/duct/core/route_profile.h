@@ -7,13 +7,15 @@
 
 #include <string>
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}  // namespace tarvo::duct
 
 // Stores "<parts><route folder>\<shape>\<division folder>\<use>\<system>\<system>.csv" as the
 // palette's table path (m_strPartsTable). A choice that is empty or would lead out of the library
 // (a division the shape's division list does not hold included) empties the path instead, so that
 // no table is read from it. 0; -1 without a palette.
-int DuctCore_SetRouteAttrTablePath(CDuctView* palette);
+int DuctCore_SetRouteAttrTablePath(tarvo::duct::DuctPaletteModel* palette);
 
 // Makes current, by flags (bit 1 line weight, 2 linetype, 4 colour, 8 layer; 0 all four): the
 // line weight and linetype of the choice's profile (the path of the table with ".pro"; the line
@@ -21,7 +23,7 @@ int DuctCore_SetRouteAttrTablePath(CDuctView* palette);
 // when the profile is missing or holds fewer than three fields; the colour and layer of the route
 // layer the route-layer table gives the table path, left alone when it gives none. 0; -1 without
 // a palette or when a choice is empty or would lead out of the library (nothing changed).
-int DuctCore_ApplyRouteProfile(CDuctView* palette, int flags);
+int DuctCore_ApplyRouteProfile(const tarvo::duct::DuctPaletteModel* palette, int flags);
 
 namespace tarvo::duct {
 // The same for any table path of a ".csv" name: the profile is the path with ".pro", and

@@ -2,9 +2,9 @@
 #include "tarvo/duct/core/route_table_names.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/tee_branch_side.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 

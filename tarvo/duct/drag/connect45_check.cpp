@@ -2,12 +2,13 @@
 #include "tarvo/duct/drag/connect45_check.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/fitting/elbow45_arm.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 

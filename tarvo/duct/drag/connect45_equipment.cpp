@@ -1,7 +1,6 @@
 // The two legs of a 45-degree drop onto an equipment port.
 #include "tarvo/duct/drag/connect45_equipment.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/change_table.h"
 #include "tarvo/duct/drag/connect45_check.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

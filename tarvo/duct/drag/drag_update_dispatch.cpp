@@ -5,7 +5,6 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -13,6 +12,7 @@
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 namespace tarvo::duct {

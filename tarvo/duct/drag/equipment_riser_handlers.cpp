@@ -1,11 +1,11 @@
 // The drag updates of a new duct leaving equipment through an equipment riser: the rise elbow at
 // the port, or a short straight stub followed by a pair of incline elbows.
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/ids.h"
 #include "host/geom/angles.h"

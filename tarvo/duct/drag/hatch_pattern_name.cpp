@@ -1,7 +1,7 @@
 // The palette's chosen hatching pattern.
 #include "tarvo/duct/drag/hatch_pattern_name.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

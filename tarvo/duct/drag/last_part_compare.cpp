@@ -2,11 +2,11 @@
 #include "tarvo/duct/drag/last_part_compare.h"
 
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/route_level_checks.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/parts/duct_para_value.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/section_control.h"
 

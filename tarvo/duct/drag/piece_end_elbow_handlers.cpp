@@ -1,14 +1,14 @@
 // The continuation from a straight piece's end with an elbow (or, for a small turn of a
 // rectangular duct, a bent reducer) and with a forty-five-degree fitting.
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/drag/piece_end_start.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/geom/point_vector.h"
 

@@ -2,12 +2,12 @@
 #include "tarvo/duct/drag/piece_end_section.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document_manager.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/piece_end_points.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/placement_steps.h"

@@ -2,10 +2,10 @@
 #include "tarvo/duct/drag/rise_drag_steps.h"
 
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/entity.h"
 

@@ -3,8 +3,8 @@
 // one redraw. Main thread only.
 #pragma once
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/fwd.h"
 #include "host/geom/point_vector.h"

@@ -2,13 +2,13 @@
 #include "tarvo/duct/drag/route_drag_adjustments.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -2,8 +2,8 @@
 #include "tarvo/duct/drag/route_level_checks.h"
 
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"

@@ -3,15 +3,15 @@
 // size, with the riser connection prompt of the connection mode.
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/riser_prompt.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/piece_end_start.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/drag/rise_drag_steps.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"

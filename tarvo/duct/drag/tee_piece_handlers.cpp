@@ -1,12 +1,12 @@
 // The drag-update handlers that branch a new duct off a straight route piece: the tee alone, the
 // tee with a stub and a reducer, and the tee with a stub and a rectangular-round transition.
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/drag/piece_end_start.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include <vector>

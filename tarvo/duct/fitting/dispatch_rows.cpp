@@ -1,7 +1,7 @@
 // The dispatch table of the duct and flexible-duct engines and the record rules of its rows.
 #include "tarvo/duct/fitting/dispatch_rows.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/base/text.h"

@@ -5,7 +5,8 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

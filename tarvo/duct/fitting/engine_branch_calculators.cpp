@@ -1,13 +1,13 @@
 // The tee and cross calculators behind the engine's calculator seam: the writers' arguments
 // mapped onto the calculators' options, the engine's state read for them.
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/detail/engine_calculation.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/tee_geometry.h"
 #include "tarvo/duct/fitting/tee_variants.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/rework/tee_kept_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <cstddef>
 #include <string>

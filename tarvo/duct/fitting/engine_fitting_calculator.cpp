@@ -3,11 +3,11 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/detail/engine_calculation.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
 #include "tarvo/duct/fitting/rvm_reducer_length.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document_manager.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 #include "tarvo/duct/fitting/straight_fitting_engine.h"
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 
 namespace tarvo::duct {

@@ -5,9 +5,9 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/hatch_outline.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/block_record.h"

@@ -6,8 +6,8 @@
 #include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -3,10 +3,10 @@
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/dispatch_rows.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"

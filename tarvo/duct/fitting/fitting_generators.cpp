@@ -3,7 +3,7 @@
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/modules.h"
 

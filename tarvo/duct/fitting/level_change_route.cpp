@@ -2,9 +2,9 @@
 #include "tarvo/duct/fitting/level_change_route.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_fact_readers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/angles.h"

@@ -6,12 +6,12 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/join_level_checks.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/duct/fitting/route_join_code.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/text.h"

@@ -6,9 +6,9 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

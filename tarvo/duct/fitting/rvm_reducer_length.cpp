@@ -3,9 +3,10 @@
 
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/fitting/reducer_lengths.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <cmath>
 

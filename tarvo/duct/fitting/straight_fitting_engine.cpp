@@ -1,7 +1,7 @@
 // The engine's values for the straight-run fitting calculators.
 #include "tarvo/duct/fitting/straight_fitting_engine.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::duct {
 

@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/route_joint_checks.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 

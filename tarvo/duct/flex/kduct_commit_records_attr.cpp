@@ -14,7 +14,7 @@
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "hostutil/xdata_core.h"

@@ -11,8 +11,8 @@
 #include "tarvo/duct/flex/kduct_route_undo.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

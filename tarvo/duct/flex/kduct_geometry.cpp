@@ -6,10 +6,10 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
-#include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/route_join_code.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 
 #include "host/geom/point_vector.h"
 

@@ -5,9 +5,9 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

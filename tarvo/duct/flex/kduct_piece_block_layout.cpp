@@ -5,10 +5,10 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
 #include "tarvo/duct/flex/detail/kduct_piece_layout_steps.h"
 #include "tarvo/duct/flex/kduct_entities.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
 
 #include "host/db/block_record.h"

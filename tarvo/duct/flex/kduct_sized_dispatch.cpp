@@ -5,7 +5,7 @@
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <algorithm>
 #include <cstring>

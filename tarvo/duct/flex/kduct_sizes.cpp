@@ -4,9 +4,9 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

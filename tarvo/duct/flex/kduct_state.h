@@ -7,7 +7,7 @@
 
 #include "tarvo/duct/fitting/hopper_marker.h"
 #include "tarvo/duct/flex/kduct_sized_dispatch.h"
-#include "tarvo/duct/library/kind_use_lists.h"
+#include "tarvo/duct/state/kind_use_lists.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"

@@ -7,7 +7,7 @@
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/library/kind_tables.h"
-#include "tarvo/duct/library/kind_use_lists.h"
+#include "tarvo/duct/state/kind_use_lists.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The flexible engine's rules for the group-list refit of fitting blocks.
 #include "tarvo/duct/flex/kregen_group_refit.h"
 
-#include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "host/geom/point_vector.h"
 

@@ -1,21 +1,16 @@
-// Index files of the duct parts library and the palette combos they select.
+// Index files of the duct parts library.
 #include "tarvo/duct/library/index_files.h"
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/palette/duct_size_defaults.h"
-#include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
-#include "host/ui/combo_box.h"
-#include "host/ui/controls.h"
-#include "host/ui/message.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,22 +24,9 @@ constexpr wchar_t kIndexFormats[2][32] = {L"%s%s\\%s\\%s\\%s.spi", L"%s%s\\%s\\%
 constexpr wchar_t kSizeTableFormat[] = L"%s%s\\%s\\%s\\%s\\%s\\%s.csv";
 constexpr std::size_t kIndexFields = 3;
 
-bool HasWindow(const CDuctView* palette)
+bool HasWindow(const DuctPaletteModel* palette)
 {
-    return palette != nullptr && palette->Handle().Exists();
-}
-
-// Selects the entry of list named by the index field, then lets the palette refill what
-// depends on it.
-void SelectIndexed(CDuctView& palette, int listId, const std::wstring& entry)
-{
-    host::StringList work;
-    (void)DuctCore_ReadComboItems(listId, palette.Handle(), work);
-    (void)DuctCore_SelectComboItem(listId, palette.Handle(), entry, work);
-    if (listId == duct_view::kTypeList)
-        palette.UpdateMaterialCombosByType(PaletteSizeDefaults());
-    else
-        palette.UpdateMaterialCombos(PaletteSizeDefaults());
+    return palette != nullptr && palette->m_pWindow->HasWindow();
 }
 
 }  // namespace
@@ -76,7 +58,8 @@ const std::wstring* FieldAfter(const host::StringList& fields, const std::wstrin
 
 }  // namespace tarvo::duct
 
-int DuctCore_GetSizeTablePath(int mode, CDuctView* palette, std::wstring& path,
+int DuctCore_GetSizeTablePath(int mode, const tarvo::duct::DuctPaletteModel* palette,
+                              std::wstring& path,
                               host::StringList& fields)
 {
     using namespace tarvo::duct;
@@ -95,50 +78,4 @@ int DuctCore_GetSizeTablePath(int mode, CDuctView* palette, std::wstring& path,
         path = host::Format(kSizeTableFormat, parts, folder, division, kind, fields[1], fields[2],
                             fields[2]);
     return 0;
-}
-
-int DuctCore_SelectIndexedCombos(int which, CDuctView* palette, const std::wstring& path,
-                                 const host::StringList& fields)
-{
-    using namespace tarvo::duct;
-    if (!HasWindow(palette) || path.empty() || fields.size() < kIndexFields)
-        return -1;
-    if (which == 1)
-        SelectIndexed(*palette, duct_view::kTypeList, fields[1]);
-    else if (which == 2)
-        SelectIndexed(*palette, duct_view::kMaterialList, fields[2]);
-    return 0;
-}
-
-int DuctCore_ReadComboItems(int id, host::WindowHandle window, host::StringList& items)
-{
-    if (!window.Exists() || !window.Child(id).Exists())
-        return 0;
-    host::ComboBox box;
-    box.Bind(window.Child(id));
-    items.clear();
-    for (int i = 0; i < box.Count(); ++i)
-        items.push_back(box.ItemText(i));
-    box.Unbind();
-    return static_cast<int>(items.size());
-}
-
-int DuctCore_SelectComboItem(int id, host::WindowHandle window, const std::wstring& text,
-                             host::StringList& work)
-{
-    work.clear();
-    if (!window.Exists())
-        return 0;
-    const host::WindowHandle list = window.Child(id);
-    if (!list.Exists())
-        return -2;
-    if (host::Send(list, host::msg::kComboGetCount) <= 0)
-        return -3;
-    // The search starts after item 0 and goes round, so item 0 is found last.
-    const host::LResult found =
-        host::Send(list, host::msg::kComboFindString, 0, host::LParamFromPointer(text.c_str()));
-    const int index = found == host::kControlError ? -1 : static_cast<int>(found);
-    (void)host::Send(list, host::msg::kComboSetCurSel,
-                     static_cast<host::WParam>(static_cast<host::LParam>(index)));
-    return index;
 }

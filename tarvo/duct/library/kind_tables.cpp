@@ -2,11 +2,12 @@
 #include "tarvo/duct/library/kind_tables.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/library/kind_use_lists.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/library/route_folder.h"
 #include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/kind_use_lists.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 

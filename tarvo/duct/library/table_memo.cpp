@@ -3,8 +3,8 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/tables.h"
 

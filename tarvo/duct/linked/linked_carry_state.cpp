@@ -1,8 +1,8 @@
 // The one carry-over state of the linked-drawing code.
 #include "tarvo/duct/linked/linked_carry_state.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::duct {
 

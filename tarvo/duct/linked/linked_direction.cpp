@@ -3,7 +3,7 @@
 
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 

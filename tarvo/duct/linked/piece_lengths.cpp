@@ -1,6 +1,5 @@
 #include "tarvo/duct/linked/piece_lengths.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -10,6 +9,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/numeric_helpers.h"

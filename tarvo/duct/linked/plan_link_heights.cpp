@@ -2,7 +2,6 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/partner_document.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/real_precision.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/numeric_helpers.h"

@@ -10,8 +10,8 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/linked/linked_direction.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"

@@ -14,7 +14,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_link_rehatch.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

@@ -15,7 +15,6 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -27,6 +26,7 @@
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 

@@ -5,11 +5,11 @@
 #include "hostutil/blocks_core.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/riser_para_lists.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/flex/kduct_section_lists.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

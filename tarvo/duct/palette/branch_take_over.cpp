@@ -1,12 +1,12 @@
 // The palette take-over of a branch from an elbow or a reducer symbol.
 #include "tarvo/duct/palette/branch_take_over.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/height_step.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/tee_branch_side.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

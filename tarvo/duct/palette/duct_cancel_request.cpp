@@ -2,7 +2,7 @@
 #include "tarvo/duct/palette/duct_cancel_request.h"
 
 #include "hostutil/commands_core.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 namespace tarvo::duct {
 

@@ -1,8 +1,8 @@
 // The floor-table walks and the palette's elevation text.
 #include "tarvo/duct/palette/duct_floor_levels.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
@@ -100,11 +100,3 @@ double DuctView_GetFloorLevelByName(const std::wstring& floorName, const host::S
                                            referenceSum, elValue);
 }
 
-std::wstring CDuctView::GetElevationText(const std::wstring& heightText) const
-{
-    const double elevation = m_dFloorLevel + host::WtoF(heightText);
-    const int decimals = tarvo::duct::DuctOptions().realDecimals;
-    if (decimals == 0)
-        return host::Format(L"%d", static_cast<int>(elevation));
-    return KxComn_RealFormat(elevation, decimals, 1);
-}

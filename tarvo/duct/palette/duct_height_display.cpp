@@ -4,10 +4,10 @@
 #include "tarvo/app/files/floor_wiring_readers.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/records/frame_records.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"

@@ -6,7 +6,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"

@@ -3,11 +3,11 @@
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -45,10 +45,7 @@ namespace tarvo::duct {
 
 std::wstring PaletteShapeName(const CDuctView& palette)
 {
-    const host::WindowHandle list = palette.Item(ids::kDivisionList);
-    if (list.Exists())
-        return ctl::SelectedText(list);
-    return palette.m_strDivision;
+    return ShownDivision(palette);
 }
 
 bool PaletteShowsRectangular(const CDuctView& palette)

@@ -4,6 +4,8 @@
 // convert between the two and put heights into the FL list. Main thread only.
 #pragma once
 
+#include "tarvo/duct/state/duct_palette_model.h"
+
 #include <string>
 
 class CDuctView;
@@ -37,10 +39,6 @@ int DuctCore_GetHeightRefOverride();
 
 namespace tarvo::duct {
 
-// Height references (list 431 row + 1).
-inline constexpr int kReferenceTop = 1;
-inline constexpr int kReferenceCentre = 2;
-inline constexpr int kReferenceBottom = 3;
 // The reference a text of list 431 names (上端, 中心, 下端, caseless); 0 for any other text.
 int ReferenceOfText(const std::wstring& text);
 // The FL at newReference of a duct of height sectionHeight whose FL at oldReference is fl: the

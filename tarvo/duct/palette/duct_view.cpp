@@ -39,6 +39,7 @@ void ExchangeListText(host::DataExchange& exchange, host::WindowHandle list, std
 CDuctView::CDuctView(host::Window* parent, bool startState)
     : host::Dialog(tarvo::duct::DuctViewTemplate(), parent), m_bStartState(startState)
 {
+    m_pWindow = this;
 }
 
 CDuctView::~CDuctView()

@@ -1,8 +1,11 @@
-// CDuctView: the duct palette, the one model from which the duct route engine, the duct commands
-// and the placement routines take the user's choices (division, use, type, material, sizes,
-// height, floor and elevation) and in which the engine keeps the route being drawn. Made from
-// template 400; the process-wide pointer is in duct_palette_state.h. Main thread only.
+// CDuctView: the duct palette window. It owns the palette's state (DuctPaletteModel, the choices
+// the duct route engine, the duct commands and the placement routines read and the route being
+// drawn), binds its controls to it and answers the engine's questions about its controls
+// (DuctPaletteWindow). Made from template 400; the process-wide pointer is in
+// duct_palette_owner.h. Main thread only.
 #pragma once
+
+#include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -25,24 +28,12 @@ class ToolTip;
 struct dragdata;
 namespace tarvo::duct {
 struct DuctSizeDefaults;
-
-// The drag limit of the route being drawn: while active, a cursor nearer to basePoint than
-// limitDistance is held at limitPoint. The arm lengths of the last fitting and of an elbow of the
-// palette's angle are kept beside it.
-struct DuctDragLimit {
-    int active = 0;
-    host::Point3d basePoint;
-    host::Point3d limitPoint;
-    double limitAngle = 0.0;
-    double limitDistance = 0.0;
-    double fittingArm = 0.0;
-    double elbowArm = 0.0;
-    double elbowAngleDeg = 90.0;  // the palette's elbow angle
-};
 }
 class CDrag;
 
-class CDuctView : public host::Dialog {
+class CDuctView : public host::Dialog,
+                  public tarvo::duct::DuctPaletteModel,
+                  public tarvo::duct::DuctPaletteWindow {
 public:
     // Members take the start values of the palette; the window is made later from template 400.
     // startState false leaves the window as the template makes it: no lists made at run time and
@@ -58,6 +49,12 @@ public:
     // Command messages go through OnCommand first; everything goes to the dialog's own handling.
     host::LResult OnMessage(host::Message& m) override;
 
+    // ---- what the engine asks of the window (duct_view_accessors.cpp) ----
+    bool HasWindow() const override;
+    bool HasField(tarvo::duct::DuctPaletteField field) const override;
+    std::wstring FieldSelection(tarvo::duct::DuctPaletteField field) const override;
+    std::wstring FieldText(tarvo::duct::DuctPaletteField field) const override;
+
     // ---- choices read and set (duct_view_accessors.cpp) ----
     double AddFloorLevel(double height) const;
     // Level of the floor chosen in list listId: 0 without the list, an empty or uneven floor
@@ -67,7 +64,7 @@ public:
     int GetHatchPatternIndex() const;
     // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
     // than the first is chosen; empty otherwise.
-    void GetFlexSuffix(std::wstring& suffix) const;
+    void GetFlexSuffix(std::wstring& suffix) const override;
     // First item of the material list beginning with text (caseless); -1 none or no list.
     int FindMaterial(const std::wstring& text) const;
     void GetMaterialText(std::wstring& text) const;
@@ -78,7 +75,7 @@ public:
     // entries or more (else only enabled); any other kind only enables the combo.
     void SetShapePicture(int kind);
     // 1 when check 412 is checked (double-line drawing).
-    int IsToolCheckOn() const;
+    int IsToolCheckOn() const override;
     void GetSystemText(std::wstring& text) const;
     void GetDuctTypeText(std::wstring& text) const;
     int FindDuctType(const std::wstring& text) const;
@@ -86,9 +83,6 @@ public:
     void SelectHatchPatternByName(const std::wstring& name);
     // Selects the FL row equal to m_strFL (caseless); the selection stays when there is none.
     void SelectHeightCombo();
-    void SetAngleUnlocked(bool unlocked) { m_bAngleUnlocked = unlocked; }
-    void SetELText(const std::wstring& text) { m_strEL = text; }
-    void SetFLText(const std::wstring& text) { m_strFL = text; }
     void ResetBaseAngleText();
     // kind 0 diameter, 1 width, 2 height: the member's whole size selected in its list, added
     // when missing.
@@ -104,9 +98,6 @@ public:
                         double& upperResult);
 
     // ---- floors and elevations (duct_floor_levels.cpp, duct_height_display.cpp) ----
-    double GetCurrentFloorLevel() const { return m_dFloorLevel; }
-    double GetFloorLevel(double height) const { return m_dFloorLevel + height; }
-    std::wstring GetElevationText(const std::wstring& heightText) const;
     void UpdateHeightDisplay(int mode);
     // Every row of list listId shifted by offset into rows; the shifted selected row, empty when
     // none or without the list.
@@ -116,7 +107,7 @@ public:
     // ---- choices the duct engine takes over from picked parts (duct_view_choices.cpp) ----
     // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
     // when nothing is chosen or without the list.
-    int GetHeightReference() const;
+    int GetHeightReference() const override;
     // mode 0: centre, disabled; 1 top, 2 centre, 3 bottom, enabled; any other mode only
     // enables. keepEnable 1 leaves the enabled state alone.
     void SetHeightReferenceMode(int mode, int keepEnable = 0);
@@ -131,7 +122,7 @@ public:
     // index; type is the value's text between its first two backslashes, material the text after
     // the last. Both stay unchanged when the key is missing.
     void LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
-                           std::wstring& type, std::wstring& material) const;
+                           std::wstring& type, std::wstring& material) const override;
 
     // ---- the division, use, type and material cascade (duct_view_cascade.cpp) ----
     // Each level's choices come from the current project's duct systems (empty project in
@@ -214,7 +205,6 @@ public:
     int SetSizeText(int listId, const std::wstring& text, int decimals);
     // Cleans up the text typed into list 405, 406, 409, 410 or 460 when it loses the focus.
     void CommitSizeText(int listId);
-    void SetHeightText(const std::wstring& text) { m_strFL = text; }
     // m_nRiserStyle and the caption of button 439 for a popup entry (kind, choice), caseless;
     // an unknown pair changes nothing.
     void SetLevelFittingStyle(const std::wstring& kind, const std::wstring& choice);
@@ -361,44 +351,16 @@ public:
     // KX_DUCTPARA: the engine's current parameter list unchanged; nothing when it is empty.
     void WritePartParameters(host::ObjectId part) const;
 
-    // ---- members, in the palette's order ----
-    std::wstring m_strSizeD;
-    std::wstring m_strFL;
-    std::wstring m_strSizeW;
-    std::wstring m_strSizeH;
-    void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started
-    std::wstring m_strUse;
-    std::wstring m_strRiser;
-    std::wstring m_strConnectShape;
-    std::wstring m_strDivision;
-    // The route-in-progress record starts here.
-    host::ObjectIdList m_routePieceIds;
-    host::ObjectIdList m_routeGroupIds;
-    std::wstring m_strPartsTable;
-    std::wstring m_strUseCode;
-    int m_nLevelChange = 0;
+    // ---- members of the window alone (the state's are in DuctPaletteModel) ----
     int m_nShapeVariant = 0;
-    int m_nRiserStyle = 1;
     int m_engineValueA = -1;  // engine work values
     int m_engineValueB = 1;
-    std::wstring m_strRiseHeight;
     std::wstring m_strAppliedDivision;
     std::wstring m_strHeightReference;
-    host::ObjectIdList m_engineIds;
-    std::wstring m_strSingleLineWeight;
-    std::wstring m_strDoubleLineWeight;
-    std::wstring m_strSingleLinetype;
-    std::wstring m_strDoubleLinetype;
-    CDrag* m_pDrag = nullptr;
-    host::Document* m_pAwaitedDocument = nullptr;
     int m_nFoldHeight = 0;
     host::ObjectId m_pendingObjectId{};
     host::Point3d m_pendingPoint{};
-    std::wstring m_strPendingCommand;
     int m_savedAutoRollup = 0;
-    std::wstring m_strType;
-    std::wstring m_strMaterial;
-    int m_nStandKind = 0;
     int m_nHeightMode = 2;
     host::StringList m_engineTextsA;
     host::StringList m_engineTextsB;
@@ -406,20 +368,9 @@ public:
     int m_bStandPending = 0;
     int m_nHatchKind = 0;
     std::wstring m_strHatchPreview;
-    std::wstring m_strHatchPattern;
-    int m_bRightAngle = 0;
-    std::wstring m_strSystem;
     std::wstring m_strAdviceFolder;
-    std::wstring m_strFloor;
     host::StringList m_floorNames;
     host::StringList m_floorHeights;
-    double m_dFloorLevel = 0.0;
-    std::wstring m_strEL;
-    // Carried over for the route drag: the two stored 3D rotation values, the stored vertical
-    // offset and the reference side of the duct (1 left edge, 2 centre, 3 right edge).
-    double m_stored3dRotation[2] = {0.0, 0.0};
-    double m_dStoredVerticalOffset = 0.0;
-    int m_nReferenceSide = 2;
     // The duct system records of the project: names, keys, layers, colours, heights and three
     // further columns.
     host::StringList m_systemNames;
@@ -434,33 +385,9 @@ public:
     host::Vector3d m_engineVector{};
     host::ObjectIdList m_engineIdsA;
     host::ObjectIdList m_engineIdsB;
-    std::wstring m_strRouteFolder;
-    bool m_bAngleUnlocked = false;
-    double m_outletParams[3] = {0.0, 90.0, 0.0};
-    // The height change the route drag has still to carry into the pieces of a sloped route:
-    // set by the drag code, cleared when a drag starts, increased by the sloped-piece update.
-    double m_dPendingHeightChange = 0.0;
     double m_dStandLower = -1200.0;
     double m_dStandUpper = 4000.0;
     host::PointPx m_ptCursor{};  // the duct size dialog opens there
-    // The riser-connection counter (advanced by button 439) and its value when the connection
-    // prompt was last printed.
-    int m_nRiserConnect = 0;
-    int m_nRiserConnectShown = 0;
-    // Set by the drag updates on a route piece while 3DRAISESPECIALLY is on: the route being
-    // drawn is raised by a 3D rotation.
-    int m_n3DRaise = 0;
-    // The branch-mode counter (advanced by button 429, back to 0 at 60, reset at a drag start);
-    // the route preview takes it modulo 2, 3 or 4.
-    int m_nBranchMode = 0;
-    // Kept while a route is drawn: the next piece is held clear of the last fitting (the drag
-    // limit), the route's level differs from the part it continues from, and the half-height
-    // step by which a rectangular route continuing from a round part is moved.
-    tarvo::duct::DuctDragLimit m_dragLimit;
-    int m_nLevelChangeFlag = 0;
-    double m_dHalfHeightOffset = 0.0;
-    // The linetypes the palette offers for hidden lines, in list order.
-    host::StringList m_linetypeNames;
     // Column 0 of the use list 402: the use code of each row, by the row's item data (row data
     // k + 1 names entry k); list 402 shows column 1, the use name.
     host::StringList m_useCodes;

@@ -8,9 +8,7 @@
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shell/menu_palette.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_presets.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -22,6 +20,8 @@
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/commands.h"

@@ -5,13 +5,13 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_size_advice.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

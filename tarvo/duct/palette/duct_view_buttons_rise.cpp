@@ -4,10 +4,10 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/string_utils.h"
 

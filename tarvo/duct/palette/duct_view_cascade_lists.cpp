@@ -4,9 +4,9 @@
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 

@@ -3,12 +3,12 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/route_geometry_rules.h"

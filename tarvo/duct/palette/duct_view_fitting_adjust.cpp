@@ -18,7 +18,7 @@
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -26,6 +26,7 @@
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/pipe/pipe_common.h"
 

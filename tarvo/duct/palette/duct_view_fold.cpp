@@ -3,11 +3,11 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/resources.h"
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/dialog_template.h"
 #include "host/ui/window_handle.h"

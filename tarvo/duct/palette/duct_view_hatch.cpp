@@ -2,14 +2,14 @@
 // 436 from HatchingPattern.txt of the route folder, the pattern the route engine hatches with and
 // the preview drawing of that pattern.
 #include "kxcomn/data/tables.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/library/library_paths.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <cstddef>
 #include <string>

@@ -7,9 +7,9 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/duct/commands/duct_sections.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/tables.h"

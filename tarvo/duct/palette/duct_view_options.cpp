@@ -2,8 +2,8 @@
 #include "tarvo/duct/palette/duct_view_options.h"
 
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/settings.h"

@@ -7,7 +7,6 @@
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_legs.h"
@@ -15,6 +14,7 @@
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <vector>
 

@@ -5,11 +5,11 @@
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/ui/message.h"

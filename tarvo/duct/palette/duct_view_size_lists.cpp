@@ -3,14 +3,14 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/string_utils.h"
 

@@ -5,12 +5,12 @@
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 

@@ -4,11 +4,11 @@
 
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/records/current_project.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <cstddef>
 #include <string>

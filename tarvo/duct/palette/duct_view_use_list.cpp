@@ -7,11 +7,12 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/tables.h"

@@ -8,11 +8,11 @@
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"

@@ -4,7 +4,6 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/para_list_services.h"
 #include "tarvo/duct/core/part_record_readers.h"
@@ -15,6 +14,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"

@@ -6,10 +6,10 @@
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/string_utils.h"

@@ -1,10 +1,10 @@
 // The damper writer: the parts dialog's header of the fitting, then the damper's size block.
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/params/base_para_list.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/params/size_blocks.h"
 #include "tarvo/duct/params/straight_layouts.h"
 #include "tarvo/duct/params/straight_writers.h"
-#include "tarvo/duct/parts/base_para_list.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 
 #include "host/base/text.h"
 

@@ -3,12 +3,12 @@
 // wanted for its code and sizes and are always freed.
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/one_turn_steps.h"
 
 #include "host/geom/point_vector.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/params/fitting_calculator.h"
 
 #include "ductform/model/entity_model.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::duct {
 

@@ -3,13 +3,12 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/para_item_text.h"
 #include "tarvo/duct/params/para_texts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_model.h"
 
 namespace tarvo::duct {
 namespace {
@@ -31,7 +30,7 @@ void AppendWhole(std::wstring& out, std::wstring_view key, int value)
 void AppendHatchName(std::wstring& out)
 {
     out += L"Hatch:";
-    if (const CDuctView* palette = DuctPalette())
+    if (const DuctPaletteModel* palette = CurrentDuctPalette())
         out += palette->m_strHatchPattern;
 }
 

@@ -2,8 +2,8 @@
 #include "tarvo/duct/params/para_texts.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/para_item_text.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"

@@ -6,12 +6,12 @@
 #include "kxcomn/data/one_turn_steps.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/branch_layouts.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 

@@ -1,7 +1,7 @@
 // The slope values in the engine state.
 #include "tarvo/duct/params/slope_values.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 void DuctCore_SetSlopeL2(double value)
 {

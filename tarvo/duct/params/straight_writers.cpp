@@ -3,10 +3,10 @@
 #include "tarvo/duct/params/straight_writers.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/straight_layouts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/one_turn_steps.h"
 
 #include "host/base/numbers.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/params/symbol_values.h"
 
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/one_turn_steps.h"
 
 double DuctCore_GetDisplayScale()

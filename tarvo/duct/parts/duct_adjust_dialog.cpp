@@ -3,7 +3,7 @@
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/button.h"

@@ -3,8 +3,8 @@
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

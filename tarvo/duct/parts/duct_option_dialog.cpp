@@ -5,11 +5,11 @@
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

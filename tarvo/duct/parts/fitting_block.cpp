@@ -4,11 +4,11 @@
 
 #include "ductform/model/entity_model.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/size_rules.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "hostutil/files.h"
 

@@ -2,8 +2,8 @@
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/params/symbol_values.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 
 #include "host/base/numbers.h"
 

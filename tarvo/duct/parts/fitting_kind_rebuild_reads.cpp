@@ -4,9 +4,9 @@
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

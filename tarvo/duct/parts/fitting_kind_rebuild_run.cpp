@@ -5,11 +5,9 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/parts/duct_part_state.h"
@@ -18,6 +16,8 @@
 #include "tarvo/duct/plan/inplace_redraw.h"
 #include "tarvo/duct/plan/riser45_redraw.h"
 #include "tarvo/duct/plan/tee_cross_elbow_redraw.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"

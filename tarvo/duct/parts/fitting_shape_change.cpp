@@ -7,9 +7,10 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/parts/half_turn.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -4,7 +4,7 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/parts/fitting_kind.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/size_rules.h"
 
 #include "host/base/format.h"

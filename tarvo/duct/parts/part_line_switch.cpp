@@ -4,13 +4,13 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch_style.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

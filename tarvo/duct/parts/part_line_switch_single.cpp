@@ -3,7 +3,6 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/piece/piece_styles.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/dxf/part_drawing.h"

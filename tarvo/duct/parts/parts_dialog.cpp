@@ -3,12 +3,12 @@
 #include "tarvo/duct/parts/parts_dialog.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/parts_dialog_paths.h"
 #include "tarvo/duct/parts/parts_dialog_sizes.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/duct/parts/size_rules.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/dxf/part_drawing.h"

@@ -6,11 +6,11 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/parts_dialog_paths.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/string_utils.h"

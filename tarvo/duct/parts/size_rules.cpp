@@ -2,8 +2,8 @@
 #include "tarvo/duct/parts/size_rules.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/files.h"

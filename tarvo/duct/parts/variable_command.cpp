@@ -3,8 +3,8 @@
 #include "tarvo/duct/parts/variable_command.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/parts_dialog.h"
 #include "tarvo/duct/parts/route_insertion.h"
 

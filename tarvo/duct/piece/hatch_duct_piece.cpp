@@ -1,9 +1,9 @@
 // The straight-piece drawing: its checks, the steps in order, and the entry the route code calls.
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/detail/piece_drawing_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

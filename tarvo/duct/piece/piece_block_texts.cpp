@@ -2,11 +2,11 @@
 // all of them and room for them, centred on the middle of the piece and read from the left.
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/piece/detail/piece_drawing_steps.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/size_text_contents.h"
 #include "tarvo/duct/piece/size_text_layout.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

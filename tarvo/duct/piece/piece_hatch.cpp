@@ -2,13 +2,13 @@
 // into lines that stay clear of the piece's texts and carry the duct-hatching marker.
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_entity_readers.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/detail/piece_drawing_steps.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/plan/text_clearance_outlines.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -1,9 +1,9 @@
 // The lines of a straight duct piece: end lines, flanges and joints of rectangular pieces, seams
 // of round ones, the hidden outline, and the markers moved into place.
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/piece/detail/piece_drawing_steps.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

@@ -10,9 +10,10 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"

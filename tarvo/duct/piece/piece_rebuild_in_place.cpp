@@ -2,7 +2,6 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/flexible_twins.h"
@@ -10,6 +9,7 @@
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/piece/piece_styles.h"
 #include "tarvo/duct/piece/size_text.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"

@@ -8,7 +8,6 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -16,6 +15,7 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/piece/route_heights_notes.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/base/text.h"

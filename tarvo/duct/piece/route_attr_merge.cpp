@@ -3,10 +3,10 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/list_rows.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/route_start_attrs.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"

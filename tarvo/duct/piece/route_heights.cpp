@@ -5,12 +5,12 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -5,12 +5,12 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <string>
 

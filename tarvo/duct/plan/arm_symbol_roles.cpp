@@ -1,8 +1,8 @@
 // Shared roles and rules of the arm symbols.
 #include "tarvo/duct/plan/arm_symbol_roles.h"
 
-#include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_arc_lines.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 
 #include "kxcomn/data/layer_names.h"

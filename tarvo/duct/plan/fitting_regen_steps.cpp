@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/fitting_regen_steps.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/db/block_record.h"

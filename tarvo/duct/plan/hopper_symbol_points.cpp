@@ -1,7 +1,7 @@
 // The reducer symbol's points: base points, centring, incline and direction.
 #include "tarvo/duct/plan/hopper_symbol_points.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"

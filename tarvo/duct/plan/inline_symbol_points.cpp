@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/inline_symbol_points.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/points_angles.h"
 

@@ -4,7 +4,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"

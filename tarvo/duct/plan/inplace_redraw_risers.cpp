@@ -4,7 +4,6 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
@@ -14,6 +13,7 @@
 #include "tarvo/duct/plan/riser_elbow_symbols.h"
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 #include "tarvo/duct/plan/simple_riser_elbow.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

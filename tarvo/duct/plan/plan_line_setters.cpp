@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
-#include "tarvo/duct/fitting/fitting_primitives.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 

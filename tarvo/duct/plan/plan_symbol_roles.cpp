@@ -2,8 +2,8 @@
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 
 #include "hostutil/entities.h"

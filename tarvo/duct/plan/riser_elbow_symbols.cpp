@@ -2,11 +2,11 @@
 #include "tarvo/duct/plan/riser_elbow_symbols.h"
 #include "tarvo/duct/core/engine_values.h"
 
+#include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_elbow_points.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
-#include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"

@@ -2,10 +2,10 @@
 #include "tarvo/duct/plan/simple_elbow.h"
 #include "tarvo/duct/core/engine_values.h"
 
-#include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_arc_lines.h"
 #include "tarvo/duct/plan/elbow_symbol_points.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 

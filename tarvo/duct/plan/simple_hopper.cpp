@@ -1,9 +1,9 @@
 // The reducer plan symbol: its role table over the points of hopper_symbol_points.
 #include "tarvo/duct/plan/simple_hopper.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/hopper_symbol_points.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"

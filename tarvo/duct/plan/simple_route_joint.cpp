@@ -2,9 +2,9 @@
 #include "tarvo/duct/plan/simple_route_joint.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/fitting/symbol_lines.h"
 #include "tarvo/duct/plan/inline_symbol_points.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
+#include "tarvo/duct/symbols/symbol_lines.h"
 
 #include "kxcomn/data/layer_names.h"
 

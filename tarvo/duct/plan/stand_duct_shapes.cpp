@@ -1,7 +1,7 @@
 // Shapes of a riser seen from above.
 #include "tarvo/duct/plan/stand_duct_shapes.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/stand_outline_points.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 

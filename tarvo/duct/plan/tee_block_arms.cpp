@@ -5,9 +5,9 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/route_geometry.h"
-#include "tarvo/duct/fitting/fitting_primitives.h"
 #include "tarvo/duct/plan/arm_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"

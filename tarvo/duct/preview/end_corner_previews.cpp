@@ -3,15 +3,15 @@
 #include "tarvo/duct/preview/end_corner_previews.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/route_table_names.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/level_piece_steps.h"
 #include "tarvo/duct/preview/placement_steps.h"
-#include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 

@@ -4,14 +4,14 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/height_step.h"
 #include "tarvo/duct/core/route_drag_geometry.h"
 #include "tarvo/duct/core/route_table_names.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/preview/placement_steps.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
@@ -41,7 +41,7 @@ double LegDirection(const host::Point3d& legPoint, const host::Point3d& joint)
 
 // Outside the customer variant RVM the elbow takes the height-reference offset of the palette's
 // step, kept by the engine for the elbow geometry.
-void PrepareElbowHeightOffset(const CDuctView* palette)
+void PrepareElbowHeightOffset(const tarvo::duct::DuctPaletteModel* palette)
 {
     if (!duct::DuctOptions().rvmEngineVariant)
         (void)DuctCore_GetHeightRefOffset(palette);
@@ -279,7 +279,8 @@ int DuctCore_PlaceElbowWithReducer(duct::PreviewSlots& slots, int shape, int jun
                                    int whisker, host::Point3d& joint,
                                    const host::Point3d& leg1Point, const host::Point3d& leg2Point,
                                    duct::ArmEnds& armEnds, int drawingMode, int material,
-                                   const CDuctView* palette, duct::PieceTableNames* names)
+                                   const tarvo::duct::DuctPaletteModel* palette,
+                                   duct::PieceTableNames* names)
 {
     PrepareElbowHeightOffset(palette);
     const ElbowStub stub =
@@ -294,7 +295,8 @@ int DuctCore_PlaceElbowWithReducer(duct::PreviewSlots& slots, int shape, int jun
 int DuctCore_PlaceElbowWithOffset(duct::PreviewSlots& slots, int shape, int junctionShape,
                                   int whisker, host::Point3d& joint, const host::Point3d& leg1Point,
                                   const host::Point3d& leg2Point, duct::ArmEnds& armEnds,
-                                  int drawingMode, int material, const CDuctView* palette,
+                                  int drawingMode, int material,
+                                  const tarvo::duct::DuctPaletteModel* palette,
                                   duct::PieceTableNames* names)
 {
     PrepareElbowHeightOffset(palette);
@@ -335,7 +337,8 @@ int DuctCore_PlaceShiftedElbowWithReducer(duct::PreviewSlots& slots, int shape, 
                                           const host::Point3d& leg1Point,
                                           const host::Point3d& leg2Point, duct::ArmEnds& armEnds,
                                           int drawingMode, int material, int branchStyle,
-                                          const CDuctView* palette, duct::PieceTableNames* names)
+                                          const tarvo::duct::DuctPaletteModel* palette,
+                                          duct::PieceTableNames* names)
 {
     // The engine holds neither switch on while a route is drawn.
     return duct::PlaceShiftedElbowWithReducer(
@@ -379,7 +382,8 @@ host::Point3d SideShiftedReducerPoint(const host::Point3d& joint, const host::Po
 int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                                  host::Point3d& joint, const host::Point3d& leg1Point,
                                  const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
-                                 int material, int branchStyle, const CDuctView* /*palette*/,
+                                 int material, int branchStyle,
+                                 const tarvo::duct::DuctPaletteModel* /*palette*/,
                                  const LevelChangeContext& switches, PieceTableNames* names)
 {
     ClearPreviewSlots(slots);

@@ -15,7 +15,9 @@
 
 #include "tarvo/duct/preview/preview_pieces.h"
 
-class CDuctView;
+namespace tarvo::duct {
+struct DuctPaletteModel;
+}  // namespace tarvo::duct
 
 // Tee (tee kind 2 for a rectangular duct with junctionShape 0), stub, reducer kind 0 ("RBHP")
 // at the stub's end; the joint moves there.
@@ -61,14 +63,16 @@ int DuctCore_PlaceElbowWithReducer(tarvo::duct::PreviewSlots& slots, int shape, 
                                    int whisker, host::Point3d& joint,
                                    const host::Point3d& leg1Point, const host::Point3d& leg2Point,
                                    tarvo::duct::ArmEnds& armEnds, int drawingMode, int material,
-                                   const CDuctView* palette, tarvo::duct::PieceTableNames* names);
+                                   const tarvo::duct::DuctPaletteModel* palette,
+                                   tarvo::duct::PieceTableNames* names);
 
 // Elbow (height offset prepared), stub drawn with size kind 1, offset ("RBMS") at the stub's
 // end, flagged 1 unless the legs are parallel; the joint stays.
 int DuctCore_PlaceElbowWithOffset(tarvo::duct::PreviewSlots& slots, int shape, int junctionShape,
                                   int whisker, host::Point3d& joint, const host::Point3d& leg1Point,
                                   const host::Point3d& leg2Point, tarvo::duct::ArmEnds& armEnds,
-                                  int drawingMode, int material, const CDuctView* palette,
+                                  int drawingMode, int material,
+                                  const tarvo::duct::DuctPaletteModel* palette,
                                   tarvo::duct::PieceTableNames* names);
 
 // Elbow of the other shape (its table name asked with the duct's own shape), stub, transition at
@@ -83,13 +87,11 @@ int DuctCore_PlaceElbowWithTransition(tarvo::duct::PreviewSlots& slots, int shap
 // Elbow moved to the corner of two runs of the current and next widths, stub, reducer kind 0
 // with branchStyle as its side; the joint stays. Runs with the engine's side-shift and
 // reverse-side switches (PlaceShiftedElbowWithReducer below).
-int DuctCore_PlaceShiftedElbowWithReducer(tarvo::duct::PreviewSlots& slots, int shape,
-                                          int junctionShape, int whisker, host::Point3d& joint,
-                                          const host::Point3d& leg1Point,
-                                          const host::Point3d& leg2Point,
-                                          tarvo::duct::ArmEnds& armEnds, int drawingMode,
-                                          int material, int branchStyle, const CDuctView* palette,
-                                          tarvo::duct::PieceTableNames* names);
+int DuctCore_PlaceShiftedElbowWithReducer(
+    tarvo::duct::PreviewSlots& slots, int shape, int junctionShape, int whisker,
+    host::Point3d& joint, const host::Point3d& leg1Point, const host::Point3d& leg2Point,
+    tarvo::duct::ArmEnds& armEnds, int drawingMode, int material, int branchStyle,
+    const tarvo::duct::DuctPaletteModel* palette, tarvo::duct::PieceTableNames* names);
 
 // The names the route preview knows its builders by.
 inline constexpr auto& DuctCore_MakeCornerHopperElbowPieces = DuctCore_PlaceShiftedElbowWithReducer;
@@ -111,7 +113,8 @@ struct LevelChangeContext;
 int PlaceShiftedElbowWithReducer(PreviewSlots& slots, int shape, int junctionShape, int whisker,
                                  host::Point3d& joint, const host::Point3d& leg1Point,
                                  const host::Point3d& leg2Point, ArmEnds& armEnds, int drawingMode,
-                                 int material, int branchStyle, const CDuctView* palette,
+                                 int material, int branchStyle,
+                                 const tarvo::duct::DuctPaletteModel* palette,
                                  const LevelChangeContext& switches, PieceTableNames* names);
 
 }  // namespace tarvo::duct

@@ -3,8 +3,8 @@
 
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/route_table_names.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/preview/level_change_context.h"

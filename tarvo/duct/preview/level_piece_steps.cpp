@@ -2,8 +2,8 @@
 #include "tarvo/duct/preview/level_piece_steps.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entity.h"
 #include "host/geom/point_vector.h"

@@ -1,8 +1,8 @@
 // Shared steps of the route-point placements.
 #include "tarvo/duct/preview/placement_steps.h"
 
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/route_table_names.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/preview/fitting_edge.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"

@@ -8,7 +8,6 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/elevation_attrs.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -17,6 +16,7 @@
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"
 #include "tarvo/duct/preview/stand_symbol_support.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 
 #include "host/base/format.h"

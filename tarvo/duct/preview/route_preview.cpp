@@ -3,9 +3,9 @@
 #include "tarvo/duct/preview/route_preview.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/preview/detail/route_preview_call.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -6,10 +6,10 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 

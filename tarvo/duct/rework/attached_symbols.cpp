@@ -1,10 +1,10 @@
 // The symbols at a regenerated fitting's centre and the risers among them.
 #include "tarvo/duct/rework/attached_symbols.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/single_parts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/db/ids.h"

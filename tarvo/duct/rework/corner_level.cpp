@@ -2,7 +2,6 @@
 #include "tarvo/duct/rework/corner_level.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
@@ -18,6 +17,7 @@
 #include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 

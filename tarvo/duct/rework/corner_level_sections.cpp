@@ -1,11 +1,11 @@
 // The stand symbol's section between two incline elbows, and the up/down reversal of an elbow.
 #include "tarvo/duct/rework/corner_level.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 

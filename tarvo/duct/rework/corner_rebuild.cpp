@@ -1,13 +1,13 @@
 // The flat rebuild of a two-leg route point: one plain elbow where a level change stood.
 #include "tarvo/duct/rework/corner_rebuild.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/preview/preview_pieces.h"
 #include "tarvo/duct/preview/route_point_symbols.h"
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 

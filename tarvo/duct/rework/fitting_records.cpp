@@ -5,10 +5,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/base/format.h"

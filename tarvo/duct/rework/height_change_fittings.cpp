@@ -4,7 +4,6 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/route_legs.h"
@@ -17,6 +16,7 @@
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include <algorithm>

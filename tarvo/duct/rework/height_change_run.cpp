@@ -2,7 +2,6 @@
 #include "tarvo/duct/rework/height_change_run.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/part_collectors.h"
@@ -10,6 +9,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "host/db/entity.h"

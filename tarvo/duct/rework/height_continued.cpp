@@ -4,7 +4,6 @@
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_params.h"
@@ -15,9 +14,10 @@
 #include "tarvo/duct/rework/height_change_risers.h"
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/height_change_segments.h"
-#include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/part_collectors.h"
+#include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/base/format.h"

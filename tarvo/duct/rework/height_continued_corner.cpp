@@ -5,7 +5,6 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/route_legs.h"
@@ -22,6 +21,7 @@
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "host/base/numbers.h"

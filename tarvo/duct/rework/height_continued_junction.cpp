@@ -1,6 +1,5 @@
 // The three-leg fittings of the continued height change: tees and junctions, and riser tees.
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/collect_ex_pieces.h"
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_run.h"
@@ -9,6 +8,7 @@
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
 #include "tarvo/duct/rework/part_collectors.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/rework/connect_filters.h"
@@ -14,6 +13,7 @@
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/height_continued_run.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 

@@ -2,13 +2,13 @@
 // becomes two leg pieces with a stand symbol between them.
 #include "tarvo/duct/rework/junction_level_rebuild.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 #include "tarvo/duct/rework/junction_level_steps.h"
 #include "tarvo/duct/rework/junction_rebuild_frame.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
 #include "tarvo/duct/rework/kept_fitting_params.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <array>
 #include <string>

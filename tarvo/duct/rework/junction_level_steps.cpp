@@ -2,7 +2,6 @@
 #include "tarvo/duct/rework/junction_level_steps.h"
 
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
@@ -17,6 +16,7 @@
 #include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 

@@ -2,8 +2,8 @@
 #include "tarvo/duct/rework/kept_fitting_params.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -4,10 +4,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/rework/connect_filters.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 

@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/piece_seams.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
@@ -212,4 +213,9 @@ void DuctCore_RefitPiecesAtPoints(host::ObjectId part, const host::ObjectIdList&
         host::ObjectIdList changed{piece};
         KxceComn_Draw3DList(changed, kDraw3DChanged, 1);
     }
+}
+
+void tarvo::duct::InstallCorePieceRebuild()
+{
+    SetPieceRebuildRoutine(&DuctCore_RebuildPiece);
 }

@@ -15,6 +15,10 @@ namespace tarvo::duct {
 // connection-point reader gives a route piece short of them; empty when unreadable.
 std::vector<host::Point3d> LayerMarksOf(host::ObjectId part, const std::wstring& layer);
 
+// Registers DuctCore_RebuildPiece as the piece rebuild of core (piece_seams.h); at load and after
+// the process reset.
+void InstallCorePieceRebuild();
+
 }  // namespace tarvo::duct
 
 // Rebuilds the piece: a round piece takes firstSize as S120, a rectangular one firstSize as S121

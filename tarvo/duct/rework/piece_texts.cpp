@@ -2,10 +2,10 @@
 #include "tarvo/duct/rework/piece_texts.h"
 
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/piece_text_strings.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"

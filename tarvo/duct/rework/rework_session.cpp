@@ -2,8 +2,8 @@
 #include "tarvo/duct/rework/rework_session.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/route/connect_mark_memo.h"
 

@@ -4,7 +4,6 @@
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
@@ -12,6 +11,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/round_fitting_para.h"
 #include "tarvo/duct/rework/round_run_end.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"

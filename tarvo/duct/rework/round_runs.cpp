@@ -8,7 +8,7 @@
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/round_run_end_rework.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "kxcomn/data/layer_names.h"

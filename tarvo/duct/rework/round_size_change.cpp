@@ -3,7 +3,6 @@
 #include "tarvo/duct/rework/round_size_change.h"
 
 #include "tarvo/app/section/leader_annotations.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"
@@ -15,6 +14,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/rework_session.h"
 #include "tarvo/duct/rework/single_parts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "kxcomn/data/route/connected_parts.h"

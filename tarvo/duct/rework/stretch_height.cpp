@@ -2,7 +2,6 @@
 // passes over the stretch after the offset is built.
 #include "tarvo/duct/rework/stretch_height.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/rework/height_change_fittings.h"
@@ -10,6 +9,7 @@
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/rework_session.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "kxcomn/data/string_utils.h"

@@ -3,24 +3,24 @@
 
 #include "tarvo/duct/route/route_commit_order.h"
 #include "tarvo/duct/route/route_commit_riser_joins.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/plan/palette_feedback.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/palette_feedback.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
-#include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/drag/drag.h"
@@ -277,9 +277,10 @@ PaletteChoices ChoicesOf(const CDuctView& palette)
 {
     PaletteChoices choices;
     choices.shape = PaletteShapeName(palette);
-    choices.division = PaletteChoice(palette, duct_view::kUseList, palette.m_strUse);
-    choices.type = PaletteChoice(palette, duct_view::kTypeList, palette.m_strType);
-    choices.material = PaletteChoice(palette, duct_view::kMaterialList, palette.m_strMaterial);
+    choices.division = PaletteChoice(palette, tarvo::duct::DuctPaletteField::Use, palette.m_strUse);
+    choices.type = PaletteChoice(palette, tarvo::duct::DuctPaletteField::Type, palette.m_strType);
+    choices.material =
+        PaletteChoice(palette, tarvo::duct::DuctPaletteField::Material, palette.m_strMaterial);
     return choices;
 }
 

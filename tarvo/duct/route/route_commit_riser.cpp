@@ -2,14 +2,14 @@
 // riser symbols: sized from the engine's texts, the last piece's parameters or the palette, put
 // at the route's ends and kept in the committed-part list.
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/last_straight_piece.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/stand_symbol_records.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,11 +2,11 @@
 // elbow hides its first four parts against each other once they are drawn.
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/auto_hide_suspend.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // The route continuation's accepted point: the palette is restored after the segment, the
 // segment is committed, the route-end points are taken from the last straight piece and the
 // route joins the located part or goes on (route_join.h).
-#include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join.h"
 #include "tarvo/duct/route/route_rise_chain.h"
 
@@ -12,12 +12,12 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/app/shell/route_attr_pane.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"

@@ -4,11 +4,11 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/points_angles.h"
 

@@ -7,12 +7,12 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/last_part_compare.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/db/entities/block_reference.h"

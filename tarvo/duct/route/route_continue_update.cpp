@@ -7,7 +7,6 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
@@ -16,6 +15,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/base/numbers.h"

@@ -3,12 +3,13 @@
 
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"

@@ -11,7 +11,6 @@
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
@@ -30,6 +29,7 @@
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_preview.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

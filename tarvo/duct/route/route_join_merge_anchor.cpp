@@ -7,7 +7,6 @@
 #include "tarvo/duct/route/route_join_symbol.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -16,10 +15,11 @@
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
-#include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/duct/piece/route_heights.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
+#include "tarvo/duct/piece/route_heights.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "hostutil/drag/drag_data.h"

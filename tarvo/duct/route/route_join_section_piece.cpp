@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/section/partner_document.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
@@ -14,8 +14,8 @@
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/piece/route_height_attrs.h"
 #include "tarvo/duct/piece/route_heights.h"
-#include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/base/numbers.h"

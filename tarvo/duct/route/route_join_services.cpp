@@ -2,7 +2,7 @@
 #include "tarvo/duct/route/route_join_services.h"
 
 #include "tarvo/app/shared/attribute_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/point_vector.h"

@@ -4,8 +4,8 @@
 #include "hostutil/commands.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include <cmath>

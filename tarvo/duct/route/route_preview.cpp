@@ -2,9 +2,9 @@
 // callback.
 #include "tarvo/duct/route/route_preview.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_line_blocks.h"

@@ -3,7 +3,6 @@
 #include "tarvo/duct/route/route_preview_live_state.h"
 
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_legs.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

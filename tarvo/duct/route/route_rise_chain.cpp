@@ -8,11 +8,11 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "host/geom/point_vector.h"

@@ -7,7 +7,6 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/palette_routines.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -24,6 +23,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/numeric_helpers.h"

@@ -3,11 +3,8 @@
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/fitting/fitting_dispatch.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/group_styles.h"
 
 #include "host/base/numbers.h"
@@ -24,7 +21,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr double kTan225 = 0.41421356237309503;  // tan 22.5 degrees
 constexpr double kNoValue = -99999.0;
 
 // Record positions of the reducer LJD110.
@@ -34,20 +30,6 @@ constexpr int kReducerLength = 4;
 constexpr int kReducerOffset = 6;
 constexpr int kReducerRise = 9;
 
-FittingSizeRecord SquareElbowRecord(double size)
-{
-    FittingSizeRecord record{};
-    record[0] = record[1] = record[2] = record[3] = size;    // W1, H1, W2, H2
-    record[4] = record[5] = 25.0;                            // L1, L2
-    record[6] = DuctCore_GetDefaultElbowRadius(size, size);  // R2
-    record[7] = 45.0;                                        // A2
-    record[8] = 0.0;                                         // Z2
-    record[9] = kNoValue;
-    record[10] = record[11] = 25.0;  // F1, F2
-    if (DuctOptions().rvmEngineVariant)
-        record[12] = record[13] = record[14] = kNoValue;  // R1, SL, EL
-    return record;
-}
 
 double SinDeg(double deg)
 {
@@ -140,26 +122,6 @@ int DuctCore_GetGroupConnectPoints(const KXGroup* chain, std::vector<host::Point
         }
     }
     return 0;
-}
-
-double DuctCore_Get45ElbowOffset(int generate, double size)
-{
-    if (generate == 0)
-        return tarvo::duct::kTan225 * size;
-    KXGroup* groups = nullptr;
-    tarvo::duct::FittingSizeRecord record = tarvo::duct::SquareElbowRecord(size);
-    const int drawn = DuctCore_DrawFittingShape(L"LJD120", 1, record, groups);
-    double offset = size;
-    std::vector<host::Point3d> points;
-    if (drawn == 0 && DuctCore_GetGroupConnectPoints(groups, points) == 0 && !points.empty())
-        offset = points.front().DistanceTo(host::Point3d(0.0, 0.0, 0.0));
-    KXFreeGroupAll(&groups);
-    return offset;
-}
-
-double DuctCore_Get45ElbowArm(int rectangular, double size)
-{
-    return DuctCore_Get45ElbowOffset(rectangular, size);
 }
 
 double DuctCore_AdjustReducerForSlope(int type, tarvo::duct::FittingSizeRecord& record)

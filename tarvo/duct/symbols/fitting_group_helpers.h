@@ -23,13 +23,6 @@ int DuctCore_CountFittingElements(const KXGroup* chain, int& points, int& lines,
 // other kinds are passed over, an unknown kind is reported. 0; -1 for an empty chain (points
 // untouched).
 int DuctCore_GetGroupConnectPoints(const KXGroup* chain, std::vector<host::Point3d>& points);
-// The arm of a 45-degree elbow of the size: generate 0, tan 22.5 degrees times size; otherwise
-// the distance from the origin to the first connection point of an LJD120 elbow generated for a
-// square of that size (size itself when the generation fails or marks no point).
-double DuctCore_Get45ElbowOffset(int generate, double size);
-// The same measure under the name the duct route core calls it by: rectangular 0 for a round
-// duct, 1 for a rectangular one.
-double DuctCore_Get45ElbowArm(int rectangular, double size);
 // The reducer length (position 4) of an LJD110 record on a sloped section (the engine's section
 // slope state), adjusted in place for types 1 and 2; returns position 4 as it was on entry.
 double DuctCore_AdjustReducerForSlope(int type, tarvo::duct::FittingSizeRecord& record);

@@ -1,11 +1,11 @@
 // The double-line outlines of the plan symbol blocks, on the shared outline steps.
 #include "tarvo/duct/symbols/fitting_outlines.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/detail/outline_runner.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/symbols/inline_symbols.h"

@@ -10,7 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

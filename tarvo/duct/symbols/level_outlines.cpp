@@ -1,9 +1,9 @@
 // The double-line outlines of the route-end and level-change symbols, on the shared outline steps.
 #include "tarvo/duct/symbols/level_outlines.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/detail/outline_runner.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/stand_symbols.h"

@@ -1,8 +1,8 @@
 // Single-line riser, slope and incline symbols.
 #include "tarvo/duct/symbols/level_symbols.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/symbols/single_line_tees.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/symbol_arms.h"
 
 #include "host/db/block_record.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/symbols/single_line_values.h"
 
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <cstddef>
 

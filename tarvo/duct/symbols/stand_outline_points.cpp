@@ -3,7 +3,7 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 

@@ -1,9 +1,9 @@
 // Stand duct, riser tee and stand elbow symbols.
 #include "tarvo/duct/symbols/stand_symbols.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"

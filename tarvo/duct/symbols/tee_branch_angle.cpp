@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/one_turn_steps.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/detail/outline_runner.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/whole_degrees.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/geom/point_vector.h"
 

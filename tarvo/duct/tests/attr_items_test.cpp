@@ -1,9 +1,9 @@
 // Attribute item access of route parts on their KX_ATTR records: read one value, replace it or
 // append a missing item, and the joint size and height change of a duct piece.
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include "attr_record_fixture.h"
 

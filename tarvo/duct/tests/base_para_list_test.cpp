@@ -1,5 +1,5 @@
 // The head of a variable fitting's parameter list and the item reader of placed fittings.
-#include "tarvo/duct/parts/base_para_list.h"
+#include "tarvo/duct/params/base_para_list.h"
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

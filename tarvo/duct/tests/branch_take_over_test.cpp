@@ -3,8 +3,8 @@
 #include "tarvo/duct/palette/branch_take_over.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/tee_branch_side.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

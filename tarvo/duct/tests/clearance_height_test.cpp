@@ -1,6 +1,6 @@
 // The clearance height of a new duct dragged past a route piece: below the piece when the new
 // duct is not above the route, above it otherwise, put into the palette's FL list.
-#include "tarvo/duct/core/clearance_height.h"
+#include "tarvo/duct/drag/clearance_height.h"
 
 #include "duct_palette_drawing_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "duct_palette_drawing_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/ui/transcript.h"
 

@@ -3,10 +3,10 @@
 
 #include "route_preview_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/route/route_line_blocks.h"
 

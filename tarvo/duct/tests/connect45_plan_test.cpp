@@ -3,6 +3,7 @@
 #include "tarvo/duct/drag/connect45_plan.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/fitting/elbow45_arm.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "rework_piece_fixture.h"
 #include "tarvo/duct/core/piece_end_services.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/current_duct_sizes.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "kxcomn/data/points_angles.h"
 #include "outline_calculator.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 

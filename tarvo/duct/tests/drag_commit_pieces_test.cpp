@@ -1,7 +1,7 @@
 // The route piece operations of the duct route drag and commit: a piece rebuilt up to the route's
 // last part (the new line, the maker's arguments, the id array, the erase and the 3D report) and a
 // picked piece taken over into the palette and the current line settings.
-#include "tarvo/duct/core/drag_commit_pieces.h"
+#include "tarvo/duct/piece/drag_commit_pieces.h"
 
 #include "duct_palette_drawing_fixture.h"
 #include "hostutil/xdata_core.h"
@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/current_line_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_replace.h"
 
 #include "host/db/block_record.h"

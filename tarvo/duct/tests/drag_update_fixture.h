@@ -7,10 +7,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "route_preview_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -6,8 +6,8 @@
 #include "drag_update_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tarvo/duct/drag/drag_update_steps.h"
 
 #include "drag_update_fixture.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/palette_dialog.h"

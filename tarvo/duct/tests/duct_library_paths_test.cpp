@@ -4,7 +4,7 @@
 
 #include "duct_library_fixture.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/tests/bar_palette_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/ui/input_events.h"

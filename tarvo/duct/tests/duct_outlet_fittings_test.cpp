@@ -9,8 +9,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_outlet_records.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
 

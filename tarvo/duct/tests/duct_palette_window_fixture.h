@@ -7,11 +7,12 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/database.h"

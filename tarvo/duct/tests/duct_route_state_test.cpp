@@ -1,14 +1,15 @@
 // The duct route record: its fields at load, what a route start keeps (the four remembered Last*
 // values and the set-up's folders and factors) and what it resets, and the engine values the
 // drag start resets with it.
-#include "tarvo/duct/core/duct_route_state.h"
+#include "tarvo/duct/core/route_start_reset.h"
+#include "tarvo/duct/state/duct_route_state.h"
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_presets.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

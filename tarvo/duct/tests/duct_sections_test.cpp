@@ -6,7 +6,7 @@
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_commands.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

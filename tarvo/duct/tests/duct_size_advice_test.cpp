@@ -4,9 +4,9 @@
 #include "tarvo/duct/palette/duct_size_advice.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"

@@ -4,10 +4,10 @@
 // choice stands for, and a picture of each dialog.
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -8,10 +8,10 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/section_making.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -10,10 +10,10 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/file_cache.h"

@@ -8,9 +8,9 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_part_records.h"
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -2,8 +2,8 @@
 // route engine hatches with, and the hatching preview of static 390, on the sample duct library.
 #include "duct_library_fixture.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_pictures.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/current_folder.h"
 #include "host/base/paths.h"

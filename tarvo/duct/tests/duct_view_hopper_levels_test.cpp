@@ -3,7 +3,8 @@
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The duct palette's start state: the controls each customer variant and option set shows, the
 // lists the window makes and fills, the tooltips, and the palette folded to its first rows.
 #include "duct_palette_window_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/tool_tip.h"
 #include "host/ui/window_render.h"

@@ -5,10 +5,10 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/ui/key_state.h"
 #include "host/ui/list_view.h"

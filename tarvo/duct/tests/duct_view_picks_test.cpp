@@ -4,10 +4,10 @@
 #include "duct_palette_drawing_fixture.h"
 
 #include "tarvo/duct/commands/duct_tool_commands.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_picks.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -5,7 +5,7 @@
 #include "duct_palette_drawing_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

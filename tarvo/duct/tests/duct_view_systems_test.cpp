@@ -3,8 +3,8 @@
 #include "tarvo/app/tests/duct_palette_fixture.h"
 
 #include "tarvo/app/records/current_project.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/route_attr_records.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/encoding.h"
 #include "host/db/color.h"

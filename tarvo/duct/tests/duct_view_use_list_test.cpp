@@ -4,7 +4,7 @@
 
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/encoding.h"
 #include "host/ui/messages.h"

@@ -4,7 +4,8 @@
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"

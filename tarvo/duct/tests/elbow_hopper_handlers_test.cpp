@@ -2,9 +2,9 @@
 // points, the branch side and the rectangular drag-mode-0 stub, the on/off rows, and the tee at a
 // reducer with and without a sideways offset.
 #include "drag_update_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

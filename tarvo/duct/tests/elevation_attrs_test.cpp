@@ -7,8 +7,8 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 

@@ -3,7 +3,7 @@
 #include "tarvo/duct/preview/end_corner_previews.h"
 
 #include "placement_fixture.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -5,13 +5,13 @@
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/height_step.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/params/slope_values.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "tarvo/duct/fitting/fitting_base_height.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 

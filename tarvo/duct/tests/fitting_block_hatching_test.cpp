@@ -10,7 +10,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/fitting/hatch_outline.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/layer_record.h"

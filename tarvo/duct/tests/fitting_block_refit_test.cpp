@@ -1,14 +1,14 @@
 // A group list into a fitting's block definition: the fill of an empty definition in record order,
 // the refit that keeps every id and parks what is surplus, the hatch of the marked nodes, and the
 // unknown kinds left out.
-#include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "duct_hatch_patterns.h"
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/fitting/group_hatch_loops.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/symbols/group_hatch_loops.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "host/db/coded_value.h"
 #include "host/db/entities/hatch.h"

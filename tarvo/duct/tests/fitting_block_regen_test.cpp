@@ -11,7 +11,6 @@
 #include "plan_drawer_fixture.h"
 #include "shape_group_ports.h"
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/plan/cross_block_arms.h"
 #include "tarvo/duct/plan/elbow45_symbols.h"
@@ -22,6 +21,7 @@
 #include "tarvo/duct/plan/simple_offset.h"
 #include "tarvo/duct/plan/simple_transition.h"
 #include "tarvo/duct/plan/tee_block_arms.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/flex/kduct_connect_geometry.h"
 
 #include "duct_run_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 

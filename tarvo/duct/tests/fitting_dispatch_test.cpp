@@ -5,9 +5,9 @@
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/ui/transcript.h"

@@ -5,7 +5,7 @@
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"

@@ -1,5 +1,6 @@
 // The small routines over generated fitting groups: counting by kind, connection points, the
 // 45-degree elbow arm, the reducer on a sloped section and the symbol kinds by block name.
+#include "tarvo/duct/fitting/elbow45_arm.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "duct_route_builder.h"
@@ -7,9 +8,9 @@
 #include "ductform/gen/generators.h"
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

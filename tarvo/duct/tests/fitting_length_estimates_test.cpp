@@ -1,18 +1,19 @@
 // The fitting length estimates: the record each one hands to the recording generator, the
 // measure of the connection points the generator returned, and the fallbacks of refused sizes,
 // failed draws and modes that draw nothing.
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/core/piece_end_points.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 
 #include "fake_dispatch_checks.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/fitting/rvm_reducer_length.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/geom/point_vector.h"
 

@@ -1,5 +1,5 @@
 // The arm-gap analysis of a tee and the points beside a point.
-#include "tarvo/duct/fitting/fitting_primitives.h"
+#include "tarvo/duct/symbols/fitting_primitives.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/engine_values.h"

@@ -4,7 +4,7 @@
 #include "tarvo/duct/preview/fitting_stub_placement.h"
 
 #include "placement_fixture.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 #include "tarvo/duct/preview/level_change_context.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_values.h"

@@ -4,7 +4,7 @@
 
 #include "duct_palette_drawing_fixture.h"
 #include "fitting_ports.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 

@@ -10,9 +10,9 @@
 #include "tarvo/addin/route_line_switch_exports.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"

@@ -5,8 +5,8 @@
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 

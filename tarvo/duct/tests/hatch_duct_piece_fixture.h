@@ -8,10 +8,10 @@
 #include "kxcomn/data/part_blocks.h"
 #include "placement_fixture.h"
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

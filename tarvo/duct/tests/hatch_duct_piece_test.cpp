@@ -3,7 +3,7 @@
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 
 #include "hatch_duct_piece_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document_manager.h"

@@ -1,6 +1,6 @@
 // Duct hatches in block definitions: the hatch entity and the exploded, marked hatch lines, the
 // refused scales, the line-count cap and the layer of the lines.
-#include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "duct_hatch_patterns.h"
 #include "hostutil/xdata_core.h"

@@ -5,7 +5,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/fitting/hatch_writer.h"
+#include "tarvo/duct/symbols/hatch_writer.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

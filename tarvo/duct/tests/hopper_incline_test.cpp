@@ -9,8 +9,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 
 #include "host/base/format.h"

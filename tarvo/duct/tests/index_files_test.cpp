@@ -1,6 +1,7 @@
 // The index files of the duct parts library and the palette combos they select, on the sample
 // library.
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/palette/duct_index_combos.h"
 
 #include "duct_library_fixture.h"
 

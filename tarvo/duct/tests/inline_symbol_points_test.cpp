@@ -3,8 +3,8 @@
 
 #include "plan_point_expect.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/geom/point_vector.h"
 

@@ -10,7 +10,7 @@
 #include "shape_group_ports.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -5,7 +5,6 @@
 #include "tarvo/duct/plan/inplace_redraw.h"
 
 #include "inplace_redraw_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/fitting_calculator.h"
@@ -19,6 +18,7 @@
 #include "tarvo/duct/plan/simple_route_joint.h"
 #include "tarvo/duct/plan/simple_transition.h"
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/line.h"
 

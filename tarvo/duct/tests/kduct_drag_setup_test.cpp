@@ -5,7 +5,7 @@
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/file_cache.h"

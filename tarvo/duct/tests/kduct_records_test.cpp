@@ -6,10 +6,10 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "kduct_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 

@@ -5,7 +5,6 @@
 #include "kduct_fixture.h"
 
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
@@ -13,6 +12,7 @@
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_sizes.h"
 #include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/attribute_data.h"
 

@@ -7,7 +7,7 @@
 #include "group_list_builder.h"
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "host/db/entities/hatch.h"
 #include "host/editor/sysvars.h"

@@ -5,9 +5,9 @@
 
 #include "plan_drawer_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

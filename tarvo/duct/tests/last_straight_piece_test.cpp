@@ -2,7 +2,7 @@
 // passing over parts that are no straight pieces and ids that cannot be opened.
 #include "tarvo/duct/core/last_straight_piece.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "attr_record_fixture.h"
 
 #include "host/db/open.h"

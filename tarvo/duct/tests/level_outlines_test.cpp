@@ -5,8 +5,8 @@
 
 #include "outline_calculator.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbols_45.h"

@@ -1,7 +1,7 @@
 // Single-line riser, slope and incline symbols and the crossing helpers of their family.
 #include "symbol_block_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/symbol_crossings.h"
 

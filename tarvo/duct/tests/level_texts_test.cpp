@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/level_texts.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 

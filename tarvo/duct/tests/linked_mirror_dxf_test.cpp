@@ -3,10 +3,10 @@
 // the plan; both drawings audit clean in ezdxf and every KX_PLANE handle resolves in the other
 // drawing, for the pair written now and for the pair kept in the test data.
 #include "linked_mirror_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/dxf/dxf_file.h"

@@ -3,7 +3,6 @@
 // plan piece of the last piece.
 #include "linked_mirror_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
@@ -11,6 +10,7 @@
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
 #include "tarvo/duct/linked/section_mirror_rising.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/view.h"

@@ -3,10 +3,10 @@
 // the links it leaves resolve in the other document both ways.
 #include "hostutil/drag/drag.h"
 #include "linked_mirror_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/route_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/line.h"

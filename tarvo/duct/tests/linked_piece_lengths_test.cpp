@@ -2,9 +2,9 @@
 // of a route drawn in a linked section drawing take, over a paired plan and section drawing.
 #include "kxcomn/data/attribute_data.h"
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/piece_lengths.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 

@@ -2,10 +2,10 @@
 // symbol where no view applies, and the plan piece of a section piece.
 #include "hostutil/blocks_core.h"
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/block_record.h"

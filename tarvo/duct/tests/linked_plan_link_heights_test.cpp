@@ -1,9 +1,9 @@
 // The height and riser connection mode a duct route started in a plan drawing takes from the
 // section counterpart of its start object, over a paired plan and section drawing.
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/plan_link_heights.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 

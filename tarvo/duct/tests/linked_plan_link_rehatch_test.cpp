@@ -2,10 +2,10 @@
 // attributes.
 #include "kxcomn/data/attribute_data.h"
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/plan_link_rehatch.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/piece/piece_block.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

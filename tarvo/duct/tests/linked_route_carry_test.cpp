@@ -4,10 +4,10 @@
 #include "linked_documents_fixture.h"
 #include "tarvo/app/section/plan_links.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/route_carry.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"

@@ -6,7 +6,6 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "linked_documents_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
@@ -14,6 +13,7 @@
 #include "tarvo/duct/linked/section_branch_carry.h"
 #include "tarvo/duct/linked/section_piece_carry.h"
 #include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -2,10 +2,10 @@
 // called from inside the commit, sees it; it is down again afterwards and kept when it was up.
 #include "hostutil/drag/drag.h"
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/route/route_commit.h"
-#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -1,8 +1,8 @@
 // The section-to-plan mirroring waits while the route commit draws a route from equipment whose
 // tail ends at an elbow; every other tail, and the same tail outside the commit, is mirrored.
 #include "linked_mirror_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/editor/view.h"
 

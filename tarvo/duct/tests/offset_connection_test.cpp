@@ -6,9 +6,9 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

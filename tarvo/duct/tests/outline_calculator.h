@@ -6,8 +6,8 @@
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
 #include "reporting_calculator.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 

@@ -3,8 +3,8 @@
 #include "tarvo/duct/params/para_item_text.h"
 
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/para_texts.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -2,12 +2,12 @@
 // real-precision texts, and a record built in a list, stored on a fitting and carried through
 // a DXF save and reload.
 #include "tarvo/app/shell/addin_hooks.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/real_precision.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -3,9 +3,9 @@
 // or in place.
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/size_blocks.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -7,9 +7,9 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 

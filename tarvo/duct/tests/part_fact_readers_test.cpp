@@ -6,7 +6,7 @@
 #include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"

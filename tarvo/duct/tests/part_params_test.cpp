@@ -1,7 +1,7 @@
 // Typed reads of duct part attributes and the duct attribute defaults carried to replacing
 // parts.
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "attr_record_fixture.h"
 

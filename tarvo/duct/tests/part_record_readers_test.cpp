@@ -5,9 +5,9 @@
 #include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Type and material names of placed duct parts, from their attributes or the sample library's
 // old-material table.
-#include "tarvo/duct/library/part_titles.h"
+#include "tarvo/duct/core/part_titles.h"
 
 #include "duct_palette_drawing_fixture.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 
 #include <gtest/gtest.h>
 

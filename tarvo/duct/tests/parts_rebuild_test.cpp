@@ -1,14 +1,14 @@
 // The single-line rebuild of placed duct fittings: the routine each kind chooses with its rules,
 // the list reading, and what a rebuild leaves on the part and in the engine.
 #include "parts_rebuild_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

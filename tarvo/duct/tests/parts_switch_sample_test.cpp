@@ -1,8 +1,8 @@
 // The sample reducer and elbow of the data folder draw with the shape generators as shipped.
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_block.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -3,9 +3,9 @@
 // goes, straight on and after the corner, and which pieces show. The route is the sample's first
 // piece, (500, 0) to (2000, 0); the new duct starts at S = (2000, 0); display factor 1.
 #include "drag_update_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

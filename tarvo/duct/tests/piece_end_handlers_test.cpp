@@ -3,8 +3,8 @@
 // the forty-five-degree fitting with its far-end rule. The route runs along the sample's first
 // piece, (500, 0) to (2000, 0); the new duct starts at its end S = (2000, 0).
 #include "drag_update_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

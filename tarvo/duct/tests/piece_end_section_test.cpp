@@ -3,9 +3,9 @@
 #include "tarvo/duct/drag/piece_end_section.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/drag/piece_end_start.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

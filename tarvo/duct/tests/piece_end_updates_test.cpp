@@ -2,10 +2,10 @@
 // redraw is asked for, and which pairs of parts are left alone.
 #include "tarvo/duct/fitting/piece_end_updates.h"
 
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/fitting/route_joint_checks.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/standin/pending_calls.h"
 
 #include <gtest/gtest.h>
 

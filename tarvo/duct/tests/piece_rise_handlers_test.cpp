@@ -4,9 +4,9 @@
 // set changed.
 #include "rise_drag_fixture.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 
 #include <cmath>
 #include <string>

@@ -6,7 +6,7 @@
 #include "block_entity_snapshot.h"
 #include "hatch_duct_piece_fixture.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/plansymbolsteps/piece_sheet.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -6,7 +6,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"

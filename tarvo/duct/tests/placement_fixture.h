@@ -4,9 +4,9 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/preview/preview_pieces.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 
 #include "host/db/entities/block_reference.h"

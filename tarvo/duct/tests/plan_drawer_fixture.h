@@ -7,9 +7,9 @@
 #include "symbol_block_fixture.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/plan/plan_symbol_shapes.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"

@@ -4,10 +4,10 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"

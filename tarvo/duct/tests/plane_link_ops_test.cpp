@@ -9,9 +9,9 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/plane_document_frame.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "plane_link_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "common_settings_name.h"
 #include "duct_palette_drawing_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag_data.h"
 

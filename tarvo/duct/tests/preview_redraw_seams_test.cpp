@@ -1,10 +1,10 @@
 // The drag's preview redraws, each drawn in place from the drag's values, and the record that
 // the route commit keeps of its calls.
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 
 #include "drag_update_fixture.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"

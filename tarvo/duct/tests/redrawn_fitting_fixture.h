@@ -8,8 +8,8 @@
 #include "shape_group_ports.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/fitting/fitting_block_refit.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
+#include "tarvo/duct/symbols/fitting_block_refit.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -1,9 +1,9 @@
 // The symbols at a regenerated fitting's centre: single parts and other symbols, and the risers
 // going up and down from the fitting's level.
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/attached_symbols.h"
 #include "tarvo/duct/rework/connect_filters.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "host/geom/point_vector.h"

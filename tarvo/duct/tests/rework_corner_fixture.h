@@ -8,8 +8,8 @@
 #include "rework_piece_fixture.h"
 #include "route_drag_scene.h"
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/connect_filters.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "kxcomn/data/route/connect_points.h"

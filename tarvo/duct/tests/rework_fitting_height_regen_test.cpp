@@ -4,8 +4,8 @@
 #include "duct_run_fixture.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/fitting_height_regen.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"

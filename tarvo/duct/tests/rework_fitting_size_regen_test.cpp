@@ -6,9 +6,9 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/fitting_size_regen.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"

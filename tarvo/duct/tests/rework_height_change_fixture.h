@@ -4,9 +4,10 @@
 #pragma once
 
 #include "rework_corner_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/rework/height_change_run.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/db/entity.h"

@@ -4,9 +4,9 @@
 // saved and audited.
 #include "rework_height_change_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_change_segments.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"

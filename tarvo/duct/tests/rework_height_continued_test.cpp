@@ -3,12 +3,12 @@
 // route reconstruction asked for at the end of every change, a plain elbow whose legs' levels
 // still fit into it staying a plain elbow, and the risers a level change takes along.
 #include "rework_height_change_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_continued.h"
 #include "tarvo/duct/rework/height_continued_run.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 

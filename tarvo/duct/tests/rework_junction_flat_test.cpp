@@ -1,8 +1,8 @@
 // The flat junction rebuild: a corner with a riser tee whose legs lie at one height becomes one
 // junction symbol; the leg sizes by case, and the points left as they are.
 #include "rework_piece_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/junction_rebuild.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"

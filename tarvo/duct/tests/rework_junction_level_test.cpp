@@ -5,11 +5,11 @@
 #include "tarvo/duct/rework/junction_level_rebuild.h"
 
 #include "rework_corner_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/junction_level_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "host/base/format.h"

@@ -2,8 +2,8 @@
 // tests, the neighbours of a tee, the pieces of an LJD141 or LJD461 joint, the square size text,
 // the rebuild of a piece against a new part and the two symbol-maker entries.
 #include "rework_piece_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/junction_rebuild_routines.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/geom/point_vector.h"

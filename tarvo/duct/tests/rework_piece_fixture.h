@@ -10,7 +10,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/connection_points.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -2,10 +2,10 @@
 // attribute pairs, the height raise and the kept parameters of an old fitting.
 #include "kxcomn/data/layer_names.h"
 #include "rework_piece_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/rework/kept_fitting_params.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"

@@ -3,10 +3,10 @@
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/piece_text_strings.h"
 #include "tarvo/duct/rework/piece_texts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -4,8 +4,8 @@
 #include "tarvo/duct/rework/reducer_insertion.h"
 
 #include "duct_run_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_options.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -7,8 +7,8 @@
 #include "duct_run_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -6,9 +6,9 @@
 #include "duct_run_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

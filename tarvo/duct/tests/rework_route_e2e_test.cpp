@@ -9,13 +9,13 @@
 #include "duct_palette_drawing_fixture.h"
 #include "route_drag_scene.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/rect_size_change.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

@@ -6,7 +6,7 @@
 #include "drag_update_fixture.h"
 #include "duct_run_fixture.h"
 #include "hostutil/drag/drag.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/preview/straight_piece_blocks.h"
 
 #include "host/db/entities/block_reference.h"

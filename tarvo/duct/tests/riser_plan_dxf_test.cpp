@@ -1,9 +1,9 @@
 // Riser plan blocks with parked entities saved as DXF and read back: every entity keeps its
 // kind, layer, weight and exact geometry, parked forms included.
 #include "plan_drawer_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/plan/riser_fitting_plan_symbols.h"
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"

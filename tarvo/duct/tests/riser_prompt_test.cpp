@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/riser_prompt.h"
 
 #include "tarvo/app/tests/duct_palette_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/ui/transcript.h"
 

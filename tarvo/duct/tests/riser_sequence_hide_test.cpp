@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/riser_sequence_hide.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // 3D records kept through a route-piece rebuild, and the 3D-view reports that a linked section
 // drawing leaves to its plan.
 #include "tarvo/duct/core/route_3d_links.h"
+#include "tarvo/duct/piece/piece_core_routines.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"

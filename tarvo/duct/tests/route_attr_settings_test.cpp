@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 

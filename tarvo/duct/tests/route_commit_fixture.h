@@ -10,8 +10,8 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/route/route_commit.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/route/route_line_blocks.h"
 

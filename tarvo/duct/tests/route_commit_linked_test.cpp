@@ -2,10 +2,10 @@
 // committed erases the elbow and its counterpart in the section.
 #include "linked_documents_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/route/route_commit.h"
-#include "tarvo/duct/route/route_commit_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -2,13 +2,13 @@
 // rebuilt when a route drawn from an elbow leaves the tee in line.
 #include "route_commit_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_commit_tee.h"
 #include "tarvo/duct/route/route_rejoin.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -2,10 +2,10 @@
 // closes a rise from equipment.
 #include "route_commit_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

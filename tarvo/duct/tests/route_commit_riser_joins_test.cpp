@@ -2,8 +2,8 @@
 // only a route ending at a join hides the parts meeting its riser symbols.
 #include "route_commit_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/route/route_commit_riser_joins.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -2,9 +2,9 @@
 // the palette, the engine's size texts kept as they were.
 #include "route_commit_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/route/route_commit_state.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/route_commit_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // place, collinear pieces merging, a preview with nothing enabled, and the 3D updates resumed.
 #include "route_commit_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/route/route_commit_steps.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/route/part_groups.h"
 

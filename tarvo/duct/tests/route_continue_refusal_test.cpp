@@ -9,12 +9,12 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "route_drag_harness.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/entities/line.h"

@@ -4,9 +4,9 @@
 #include "drag_update_fixture.h"
 #include "route_preview_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_rise_chain.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "tarvo/duct/core/route_drag_geometry.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/point_vector.h"

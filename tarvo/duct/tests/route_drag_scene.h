@@ -5,10 +5,10 @@
 // the symbol length reset. No test framework here, so a benchmark can include it.
 #pragma once
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/layer_names.h"
 

@@ -3,7 +3,7 @@
 #include "tarvo/duct/preview/route_end_stands.h"
 
 #include "stand_symbol_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"

@@ -6,11 +6,11 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "route_drag_harness.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"

@@ -5,12 +5,12 @@
 #include "drag_update_fixture.h"
 
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_engine_setup.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/part_blocks.h"
 

@@ -6,8 +6,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/pipe_replace.h"
 
 #include "hostutil/xdata_core.h"

@@ -6,9 +6,9 @@
 #include "common_settings_name.h"
 #include "rework_piece_fixture.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"
 #include "host/ui/input_queue.h"

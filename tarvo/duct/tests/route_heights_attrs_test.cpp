@@ -6,9 +6,9 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "traced_3d_reports.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "tarvo/duct/piece/route_heights.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 

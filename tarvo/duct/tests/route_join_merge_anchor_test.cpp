@@ -5,10 +5,10 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_merge.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

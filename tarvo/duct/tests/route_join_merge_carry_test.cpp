@@ -3,9 +3,9 @@
 // back into the route list; a plan drawing is left alone.
 #include "linked_documents_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_merge.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag_data.h"
 

@@ -6,13 +6,13 @@
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_merge.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "tarvo/routeedit/section_control.h"

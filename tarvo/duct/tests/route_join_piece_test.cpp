@@ -10,7 +10,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The link of a rebuilt plan piece to its counterpart in the linked section drawing after the
 // route continuation's join to a level symbol.
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/route/route_join_symbol.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "duct_run_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"

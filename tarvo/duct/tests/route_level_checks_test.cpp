@@ -3,7 +3,7 @@
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 

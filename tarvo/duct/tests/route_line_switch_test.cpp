@@ -5,10 +5,10 @@
 
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/route_line_switch.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -3,7 +3,7 @@
 // it; after 1,000 samples over every situation the drawing holds the block definitions it had.
 #include "route_preview_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/ui/input_queue.h"
 

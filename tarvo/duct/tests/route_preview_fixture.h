@@ -8,10 +8,10 @@
 #include "route_drag_scene.h"
 #include "symbol_block_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

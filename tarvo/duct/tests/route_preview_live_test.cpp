@@ -3,13 +3,13 @@
 // snap onto a route end.
 #include "route_preview_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_preview.h"
 #include "tarvo/duct/route/route_preview_live_state.h"
 #include "tarvo/duct/route/route_snap.h"
 #include "tarvo/duct/route/route_start.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -3,8 +3,8 @@
 // texts of straight pieces, the bus-duct folders, the reducer option and the situation stored.
 #include "route_preview_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/paths.h"
 #include "host/ui/transcript.h"

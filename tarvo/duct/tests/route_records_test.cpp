@@ -1,6 +1,6 @@
 // The record set of a route part: which records it carries, copied onto another part and
 // emptied.
-#include "tarvo/duct/piece/route_records.h"
+#include "tarvo/duct/core/route_records.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

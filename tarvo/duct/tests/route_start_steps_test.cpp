@@ -9,12 +9,12 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/shell/palette_registry.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/route/route_start_elbow_trim.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/linked/linked_records.h"

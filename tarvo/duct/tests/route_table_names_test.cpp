@@ -2,8 +2,8 @@
 #include "tarvo/duct/core/route_table_names.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 

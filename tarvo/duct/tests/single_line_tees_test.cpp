@@ -3,7 +3,7 @@
 
 #include "symbol_block_fixture.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 namespace tarvo::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "tarvo/duct/plan/stand_duct_shapes.h"
 
 #include "plan_drawer_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

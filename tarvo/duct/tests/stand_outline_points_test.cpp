@@ -2,7 +2,7 @@
 #include "symbol_block_fixture.h"
 
 #include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/stand_outline_points.h"
 
 #include <gtest/gtest.h>

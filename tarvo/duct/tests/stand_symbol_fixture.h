@@ -8,7 +8,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -1,7 +1,7 @@
 // Stand duct, riser tee and stand elbow symbols, and the hidden edges they are built from.
 #include "symbol_block_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/hidden_edges.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
 

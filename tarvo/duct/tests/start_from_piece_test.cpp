@@ -4,7 +4,7 @@
 
 #include "hostutil/drag/drag_data.h"
 #include "route_preview_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/geom/point_vector.h"

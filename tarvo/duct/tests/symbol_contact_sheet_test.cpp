@@ -7,9 +7,9 @@
 #include "sheet_picture.h"
 #include "symbol_block_fixture.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/level_symbols.h"

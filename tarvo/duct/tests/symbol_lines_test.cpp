@@ -1,5 +1,5 @@
 // The lines of the small route symbols from their frame of points.
-#include "tarvo/duct/fitting/symbol_lines.h"
+#include "tarvo/duct/symbols/symbol_lines.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"

@@ -2,8 +2,8 @@
 // the stub and reducer shown only where the drag asks for them, and the riser connection prompt.
 #include "rise_drag_fixture.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/duct/core/fitting_length_estimates.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
+#include "tarvo/duct/fitting/fitting_length_estimates.h"
 
 #include "host/ui/transcript.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/duct/params/symbol_values.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 

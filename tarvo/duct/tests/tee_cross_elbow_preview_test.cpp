@@ -4,10 +4,10 @@
 #include "tarvo/duct/plan/tee_cross_elbow_preview.h"
 
 #include "redrawn_fitting_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/drag/preview_redraw_seams.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/plan/tee_preview_by_segment.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/line.h"

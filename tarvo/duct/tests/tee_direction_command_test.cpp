@@ -7,8 +7,8 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/db/database.h"
 #include "host/db/layer_record.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/text_clearance_outlines.h"
 
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
 
 #include "ductform/model/entity_model.h"

@@ -4,11 +4,11 @@
 #include "tarvo/duct/parts/parts_dialog.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/duct/parts/size_rules.h"
 #include "tarvo/duct/parts/variable_command.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

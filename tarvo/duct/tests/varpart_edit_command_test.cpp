@@ -9,10 +9,10 @@
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_block.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/duct/parts/route_insertion.h"
 

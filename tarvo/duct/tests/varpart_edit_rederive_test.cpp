@@ -3,8 +3,8 @@
 // the part state left as it was.
 #include "duct_route_builder.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 
 #include "host/base/numbers.h"

@@ -5,8 +5,8 @@
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/parts/duct_part_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"

@@ -4,8 +4,8 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/fitting_kind.h"
 
 #include "host/base/text.h"
 

@@ -1,8 +1,8 @@
 // Part view numbers from the view-direction table, the sector rules and the plan-symbol names.
-#include "tarvo/duct/library/view_numbers.h"
+#include "tarvo/duct/core/view_numbers.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/file_cache.h"
 #include "hostutil/blocks_core.h"

@@ -5,7 +5,7 @@
 #include "tarvo/app/entry.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 

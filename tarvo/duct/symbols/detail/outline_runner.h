@@ -5,8 +5,8 @@
 
 #include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
 
 #include "host/db/block_record.h"

@@ -8,15 +8,15 @@
 // sample went elsewhere), preview entities before and after, pieces shown.
 #include "tarvo/app/entry.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/drag/drag_update_dispatch.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/drag/drag_update_steps.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
 

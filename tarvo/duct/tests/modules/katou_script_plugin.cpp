@@ -15,10 +15,10 @@
 #include "tarvo/app/entry.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
-#include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
 

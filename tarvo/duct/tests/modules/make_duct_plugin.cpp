@@ -12,11 +12,11 @@
 #include "route_drag_scene.h"
 
 #include "tarvo/app/entry.h"
-#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_route_finish.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

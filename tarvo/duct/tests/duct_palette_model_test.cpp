@@ -1,0 +1,101 @@
+// The duct palette's state as the engine sees it: bound as the current palette state while the
+// palette lives, answering from its members without a window, and from its controls through the
+// window it belongs to once the window is made.
+#include "tarvo/duct/state/duct_palette_model.h"
+
+#include "duct_palette_window_fixture.h"
+
+#include "tarvo/app/process_state.h"
+#include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+namespace ids = duct::duct_view;
+namespace ctl = duct::controls;
+using duct::CurrentDuctPalette;
+using duct::DuctPaletteField;
+using duct::DuctPaletteModel;
+using duct::DuctPaletteWindow;
+
+class DuctPaletteModelTest : public DuctPaletteWindowTest {};
+
+TEST_F(DuctPaletteModelTest, ThePaletteBindsItsStateWhileItLives)
+{
+    EXPECT_EQ(CurrentDuctPalette(), nullptr) << "no palette at load";
+
+    CDuctView* first = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CurrentDuctPalette(), static_cast<DuctPaletteModel*>(first));
+    EXPECT_EQ(first->m_pWindow, static_cast<const DuctPaletteWindow*>(first));
+
+    CDuctView* second = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    EXPECT_EQ(CurrentDuctPalette(), static_cast<DuctPaletteModel*>(second)) << "replaced";
+
+    (void)duct::SetDuctPalette(nullptr);
+    EXPECT_EQ(CurrentDuctPalette(), nullptr);
+
+    (void)duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    ResetProcessState();
+    EXPECT_EQ(CurrentDuctPalette(), nullptr) << "the process reset takes the palette away";
+    EXPECT_EQ(duct::DuctPalette(), nullptr);
+}
+
+TEST_F(DuctPaletteModelTest, WithoutItsWindowThePaletteAnswersFromItsMembers)
+{
+    CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    const DuctPaletteModel& state = *palette;
+    palette->m_strDivision = L"角ダクト";
+
+    EXPECT_FALSE(state.m_pWindow->HasWindow());
+    EXPECT_FALSE(state.m_pWindow->HasField(DuctPaletteField::Division));
+    EXPECT_EQ(state.m_pWindow->FieldSelection(DuctPaletteField::Division), L"");
+    EXPECT_EQ(duct::ShownDivision(state), L"角ダクト");
+}
+
+TEST_F(DuctPaletteModelTest, TheElevationIsTheHeightAboveTheFloorAtTheSettingsDecimals)
+{
+    CDuctView* palette = duct::SetDuctPalette(std::make_unique<CDuctView>(nullptr, false));
+    palette->m_dFloorLevel = 1000.75;
+    duct::DuctOptions().realDecimals = 0;
+    EXPECT_EQ(palette->GetElevationText(L"2500"), L"3500") << "the whole part, cut";
+    EXPECT_DOUBLE_EQ(palette->GetFloorLevel(200.0), 1200.75);
+    EXPECT_DOUBLE_EQ(palette->GetCurrentFloorLevel(), 1000.75);
+}
+
+TEST_F(DuctPaletteModelTest, WithItsWindowTheShownChoicesComeFromTheControls)
+{
+    UseDuctSettings("palette_plain");
+    CDuctView& palette = OpenPalette();
+    const DuctPaletteModel& state = palette;
+    ASSERT_TRUE(state.m_pWindow->HasWindow());
+    ASSERT_TRUE(state.m_pWindow->HasField(DuctPaletteField::Division));
+
+    const host::WindowHandle division = Control(ids::kDivisionList);
+    ASSERT_GT(ctl::Count(division), 0);
+    palette.m_strDivision = L"a division the list does not show";
+    const std::wstring shown = ctl::SelectedText(division);
+    EXPECT_EQ(state.m_pWindow->FieldSelection(DuctPaletteField::Division), shown);
+    EXPECT_EQ(duct::ShownDivision(state), shown) << "the list wins over the member";
+
+    const host::WindowHandle reference = Control(ids::kHeightReferenceList);
+    ASSERT_GE(ctl::Count(reference), 3);
+    ctl::Select(reference, 2);
+    EXPECT_EQ(state.m_pWindow->GetHeightReference(), duct::kReferenceBottom);
+    ctl::SetCheck(Control(ids::kSingleDoubleCheck), true);
+    EXPECT_EQ(state.m_pWindow->IsToolCheckOn(), 1);
+    ctl::SetCheck(Control(ids::kSingleDoubleCheck), false);
+    EXPECT_EQ(state.m_pWindow->IsToolCheckOn(), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""The layer check of the engines on small engine trees made for each case."""
+import contextlib
+import io
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import layer_includes  # noqa: E402
+
+LAYERS = ("# lowest first\n1 state  the state\n2 core   the core\n2 geom   the geometry\n"
+          "3 window the window\nsealed 1  the state includes nothing above it\n")
+
+
+def make_engine(root: Path, files: dict, layers: str = LAYERS, exceptions: str | None = None):
+    engine = root / "tarvo" / "eng"
+    for folder in ("state", "core", "geom", "window", "tests"):
+        (engine / folder).mkdir(parents=True, exist_ok=True)
+    (engine / "LAYERS").write_text(layers, encoding="utf-8")
+    if exceptions is not None:
+        (engine / "LAYER_EXCEPTIONS").write_text(exceptions, encoding="utf-8")
+    for name, text in files.items():
+        (engine / name).write_text(text, encoding="utf-8")
+
+
+def run_check(root: Path):
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        code = layer_includes.check(root)
+    return code, out.getvalue()
+
+
+class CheckCases(unittest.TestCase):
+    # (case, files, exceptions, expected exit code, text the report must hold)
+    CASES = [
+        ("down and same layer are kept",
+         {"core/a.cpp": '#include "tarvo/eng/state/s.h"\n#include "tarvo/eng/geom/g.h"\n'},
+         None, 0, "layers kept: tarvo/eng"),
+        ("an include one layer up fails, naming file and line",
+         {"core/a.cpp": '// x\n#include "tarvo/eng/window/w.h"\n'},
+         None, 1, "tarvo/eng/core/a.cpp:2: core (layer 2) includes tarvo/eng/window/w.h"),
+        ("an include in a subfolder counts for its folder",
+         {"state/detail.h": "", "state/s.cpp": ""}, None, 0, "layers kept"),
+        ("a listed exception passes",
+         {"geom/g.cpp": '#include "tarvo/eng/window/w.h"\n'},
+         "tarvo/eng/geom/g.cpp | tarvo/eng/window/w.h | the reason\n", 0, "layers kept"),
+        ("an exception that no longer matches fails",
+         {"state/s.cpp": ""},
+         "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h | the reason\n", 1, "remove the exception"),
+        ("an exception without a reason fails",
+         {"state/s.cpp": '#include "tarvo/eng/core/c.h"\n'},
+         "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h |\n", 1, "LAYER_EXCEPTIONS:1: expected"),
+        ("a sealed layer takes no exception",
+         {"state/s.cpp": '#include "tarvo/eng/core/c.h"\n'},
+         "tarvo/eng/state/s.cpp | tarvo/eng/core/c.h | the reason\n", 1,
+         "layers up to 1 take no exception"),
+        ("tests include anything",
+         {"tests/t.cpp": '#include "tarvo/eng/window/w.h"\n'}, None, 0, "layers kept"),
+        ("an include of another engine is not a layer matter",
+         {"state/s.cpp": '#include "tarvo/other/window/w.h"\n'}, None, 0, "layers kept"),
+    ]
+
+    def test_cases(self):
+        for case, files, exceptions, code, text in self.CASES:
+            with self.subTest(case), tempfile.TemporaryDirectory() as tmp:
+                make_engine(Path(tmp), files, exceptions=exceptions)
+                got_code, report = run_check(Path(tmp))
+                self.assertEqual(got_code, code, report)
+                self.assertIn(text, report)
+
+    def test_folder_without_layer_fails(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_engine(Path(tmp), {}, layers="1 state s\n2 core c\n2 geom g\n")
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("folder 'window' has no layer", report)
+
+    def test_bad_layer_line_names_file_and_line(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_engine(Path(tmp), {}, layers="1 state s\ncore without number\n")
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("LAYERS:2: expected 'LAYER FOLDER  what it holds'", report)
+
+    def test_no_engine_with_layers_fails(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            (Path(tmp) / "tarvo" / "eng").mkdir(parents=True)
+            with contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(layer_includes.check(Path(tmp)), 1)
+
+    def test_every_engine_with_layers_is_checked(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_engine(Path(tmp), {})
+            second = Path(tmp) / "tarvo" / "pipe"
+            (second / "core").mkdir(parents=True)
+            (second / "window").mkdir()
+            (second / "LAYERS").write_text("1 core c\n2 window w\n", encoding="utf-8")
+            (second / "core" / "a.h").write_text('#include "tarvo/pipe/window/w.h"\n')
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("tarvo/pipe/core/a.h:1:", report)
+
+    def test_counts_mark_upward_pairs(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_engine(Path(tmp), {"core/a.cpp": '#include "tarvo/eng/window/w.h"\n'
+                                                  '#include "tarvo/eng/window/v.h"\n'
+                                                  '#include "tarvo/eng/state/s.h"\n'})
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                layer_includes.counts(Path(tmp), "tarvo/eng")
+            lines = out.getvalue().splitlines()
+            self.assertIn("core       -> window         2  up", lines)
+            self.assertIn("core       -> state          1", lines)
+            self.assertEqual(lines[-1], "2 folder pairs, 3 includes, 1 pairs running up")
+
+
+if __name__ == "__main__":
+    unittest.main()
