@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""The whole-job timing table (bench/jobs.py): what a script declares, how a row is judged, and
+that a new table replaces only its own section of the results file."""
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "bench"))
+import jobs  # noqa: E402
+
+
+class JobSettings(unittest.TestCase):
+    def settings_of(self, text: str):
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder) / "job.scr"
+            script.write_text(text, encoding="utf-8")
+            return jobs.job_settings(script)
+
+    def test_declarations(self):
+        cases = [
+            ("nothing declared", "LINE 0,0 1,1\n\n", (1.0, 200, [])),
+            ("time and memory", "; timed target: 2 s, 400 MiB\n", (2.0, 400, [])),
+            ("time only keeps the memory", "; Timed target: 0.5 s\n", (0.5, 200, [])),
+            ("a drawing made first", "; timed drawing: Drawings/big.dxf 1000\n",
+             (1.0, 200, [("Drawings/big.dxf", 1000)])),
+            ("a comment that only mentions it", "; the timed target is 3 s\n", (1.0, 200, [])),
+        ]
+        for what, text, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.settings_of(text), expected)
+
+
+class Rows(unittest.TestCase):
+    def row_of(self, runs, declared=""):
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder) / "job.scr"
+            script.write_text(declared, encoding="utf-8")
+            return jobs.row(script, runs)
+
+    def test_median_and_range_against_the_target(self):
+        runs = [(0, 0.5, 50.0), (0, 0.4, 52.0), (0, 0.9, 51.0), (0, 0.45, 50.0), (0, 0.6, 49.0)]
+        row = self.row_of(runs)
+        self.assertEqual(row[1], "0.500 s (0.4-0.9)")
+        self.assertEqual(row[2], "50 MiB (49-52)")
+        self.assertEqual(row[4], "pass")
+
+    def test_a_slow_or_large_job_misses(self):
+        self.assertEqual(self.row_of([(0, 1.5, 10.0)] * 5)[4], "miss")
+        self.assertEqual(self.row_of([(0, 0.1, 250.0)] * 5)[4], "miss")
+        self.assertEqual(self.row_of([(0, 1.5, 10.0)] * 5, "; timed target: 2 s\n")[4], "pass")
+
+    def test_a_failed_run_is_a_miss_with_its_status(self):
+        row = self.row_of([(0, 0.1, 10.0), (3, 0.1, 10.0)])
+        self.assertEqual(row[1], "exit status 3")
+        self.assertEqual(row[4], "miss")
+
+
+class Sections(unittest.TestCase):
+    def test_the_table_replaces_only_its_own_section(self):
+        with tempfile.TemporaryDirectory() as folder:
+            results = Path(folder) / "RESULTS.md"
+            results.write_text("# Benchmark results\n\n| a | b |\n\n## Whole jobs\n\nold table\n\n"
+                               "## Later\n\nkept\n", encoding="utf-8")
+            jobs.replace_section(results, [jobs.SECTION, "", "new table"])
+            text = results.read_text(encoding="utf-8")
+            self.assertIn("| a | b |", text)
+            self.assertIn("new table", text)
+            self.assertNotIn("old table", text)
+            self.assertIn("## Later\n\nkept", text)
+            self.assertEqual(text.count(jobs.SECTION), 1)
+
+    def test_a_file_without_the_section_gets_it_at_the_end(self):
+        with tempfile.TemporaryDirectory() as folder:
+            results = Path(folder) / "RESULTS.md"
+            results.write_text("# Benchmark results\n\n| a | b |\n", encoding="utf-8")
+            jobs.replace_section(results, [jobs.SECTION, "", "table"])
+            text = results.read_text(encoding="utf-8")
+            self.assertTrue(text.startswith("# Benchmark results\n\n| a | b |\n\n## Whole jobs"))
+            self.assertTrue(text.endswith("table\n"))
+
+
+if __name__ == "__main__":
+    unittest.main()
