@@ -2,6 +2,7 @@
 #include "kxcomn/data/tables.h"
 
 #include "hostutil/files.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 
@@ -64,7 +65,8 @@ std::wstring_view TrimTrailingBlanks(std::wstring_view s)
     return end == std::wstring_view::npos ? std::wstring_view{} : s.substr(0, end + 1);
 }
 
-// Calls onLine for each data line of text after skipLines raw lines, until an "END" line.
+// Calls onLine(line, lineNumber) for each data line of text after skipLines raw lines, until an
+// "END" line; lines are numbered from 1 as the file has them.
 template <class OnLine>
 void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& rules, OnLine onLine)
 {
@@ -91,7 +93,7 @@ void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& ru
         line = TrimTrailingBlanks(line);
         if (line.empty() || (rules.comments && line.front() == L'#'))
             continue;
-        onLine(line);
+        onLine(line, lineNumber);
     }
 }
 
@@ -171,8 +173,23 @@ std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
                                          TableRules rules)
 {
     std::vector<host::StringList> rows;
-    ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line) {
+    ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line, int) {
         AppendFields(line, separator, columns, rows.emplace_back());
+    });
+    return rows;
+}
+
+host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path, int skipLines,
+                                                         wchar_t separator, TableRules rules)
+{
+    auto text = ReadTableText(path);
+    if (!text)
+        return text.error();
+    std::vector<NumberedRow> rows;
+    ForEachDataLine(*text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
+        NumberedRow& row = rows.emplace_back();
+        row.line = lineNumber;
+        AppendFields(line, separator, ColumnSelection(), row.fields);
     });
     return rows;
 }
@@ -245,6 +262,14 @@ std::optional<wchar_t> CallerSeparator(const wchar_t* separator)
     return separator != nullptr ? std::optional<wchar_t>(separator[0]) : std::nullopt;
 }
 
+// A table that is there and cannot be read or decoded (a folder in its place, no access, bytes of
+// no encoding) is said, naming it; a missing one is left to the callers, for many are optional.
+void WarnUnreadable(const host::Error& error)
+{
+    if (error.status == host::Status::ReadFailed)
+        kxcomn::WarnDataOnce(error.message);
+}
+
 }  // namespace
 
 int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& rows, int skipLines,
@@ -255,8 +280,10 @@ int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& r
     return host::Guarded(-1, [&] {
         auto read = kxcomn::ReadConfigTable(path, skipLines, kxcomn::ColumnSelection(columns),
                                             CallerSeparator(separator));
-        if (!read)
+        if (!read) {
+            WarnUnreadable(read.error());
             return -1;  // rows stay as they were; the callers decide what to tell
+        }
         kxcomn::FreeRows(rows);
         kxcomn::AppendOwnedRows(std::move(*read), rows);
         return rows.empty() ? -1 : 0;
@@ -271,8 +298,10 @@ int KxComn_ReadConfigFile(const wchar_t* path, host::StringList& fields, int ski
     return host::Guarded(-1, [&] {
         const auto read = kxcomn::ReadConfigTable(path, skipLines, kxcomn::ColumnSelection(columns),
                                                   CallerSeparator(separator));
-        if (!read)
+        if (!read) {
+            WarnUnreadable(read.error());
             return -1;
+        }
         fields.clear();
         for (const host::StringList& row : *read)
             fields.insert(fields.end(), row.begin(), row.end());

@@ -66,6 +66,20 @@ KXCOMN_API host::Result<std::vector<host::StringList>> ReadTable(const host::Pat
                                                                  wchar_t separator,
                                                                  TableRules rules = {});
 
+// A data line of a table with the number of its line in the file (from 1), for readers that
+// name the line of a field they cannot use.
+struct NumberedRow {
+    int line = 0;
+    host::StringList fields;
+};
+
+// Every field of every data line after skipLines raw lines, with its line number; errors as
+// ReadTable's.
+KXCOMN_API host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path,
+                                                                    int skipLines,
+                                                                    wchar_t separator,
+                                                                    TableRules rules = {});
+
 // The same for a table already decoded to text (the rules above from the line ends on).
 KXCOMN_API std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
                                                     const ColumnSelection& columns,

@@ -54,10 +54,10 @@ NOT_PRODUCT_DATA = ("Temp/",)
 # The fast set: (file below the root, damage, job) runs that each reader must name.
 FAST_SET = [
     ("System/KxConfig.ini", "huge-number", "duct-route"),
-    ("Windows/QZMEAEEEE2017.ini", "abc-number", "duct-route"),
-    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "empty", "duct-route"),
-    ("Parts/経路/ダクト/角ダクト/給気/低圧/GI/GI.csv", "truncated", "duct-route"),
-    ("Parts/経路/ダクト/角ダクト/給気/低圧/GI/GI.csv", "huge-number", "duct-route"),
+    ("Menu/kxce.ico", "folder", "duct-route"),
+    ("Parts/経路/ダクト/ダクト.odr", "abc-number", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/低圧/GI/GI.pro", "abc-number", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "folder", "duct-route"),
 ]
 
 # ---------------------------------------------------------------------------------------------
@@ -296,7 +296,12 @@ def strace_paths(log: Path, cwd: Path) -> set:
     # With -y a descriptor argument shows its path: 3</folder>. A name relative to it (the
     # *at calls) is taken relative to that folder, any other relative name to cwd.
     quoted = re.compile(r'(?:(\d+)<((?:[^>\\]|\\.)*)>, )?"((?:[^"\\]|\\.)*)"')
-    for line in log.read_text(encoding="latin-1").splitlines():
+    # Only lookups below the scratch folder, relative ones and the marker's can be outside:
+    # the other lines (the system's libraries, fonts) are passed over unparsed.
+    keep = re.compile(r'"(?!/)|' + re.escape(str(cwd.parent.parent)) + "|" + MARKER)
+    for line in log.read_text(encoding="latin-1", errors="replace").splitlines():
+        if not keep.search(line):
+            continue
         call = re.match(r"^(?:\d+\s+)?(\w+)\((.*)", line)
         if not call or call.group(1) in ("execve", "write", "read"):
             continue
@@ -382,7 +387,8 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         run.lines = output.decode("utf-8", errors="replace").replace(str(scratch), "<scratch>") \
             .splitlines()
         run.drawing = drawing_text(drawing)
-        paths = strace_paths(log, base)
+        # a hang is a hang wherever it looked; its log can be millions of lines long
+        paths = strace_paths(log, base) if run.returncode is not None else set()
         # below the scratch folder relative to it, so that runs compare
         run.looked_up = {os.path.relpath(p, scratch) if under(p, scratch) else p for p in paths
                          if outside(p, scratch, root, out) or MARKER in p and not under(p, root)}
@@ -410,7 +416,8 @@ def names_file(line: str, rel: str) -> bool:
 def classify(run: Run, clean: Run):
     if run.verdict == "n/a":
         return run
-    new_lines = [line for line in run.lines if line not in set(clean.lines) and line.strip()]
+    clean_lines = set(clean.lines)
+    new_lines = [line for line in run.lines if line not in clean_lines and line.strip()]
     named = [line for line in new_lines if names_file(line, run.rel)]
     differs = run.drawing != clean.drawing
     extra_paths = run.looked_up - clean.looked_up
@@ -510,6 +517,8 @@ def main() -> int:
         if run.verdict == "n/a":
             continue
         done.append(run)
+        if len(done) % 100 == 0:
+            print(f"sweep: {len(done)} runs done", flush=True)
         if run.verdict in FAULTS:
             print(f"{run.verdict}\t{run.job}\t{run.rel}\t{run.damage}\t{run.note}", flush=True)
             folder_name = f"{len(done):04d}-{run.job}-{run.damage}-{Path(run.rel).name}"
