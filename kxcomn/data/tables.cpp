@@ -98,12 +98,17 @@ void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& ru
 }
 
 // The decoded text of a table file, or why it cannot be read. Tables are read again and again by
-// the palettes and readers, so the decoded text comes from the host's file cache.
+// the palettes and readers, so the decoded text comes from the host's file cache. A table that is
+// there and cannot be read or decoded (a folder in its place, no access, bytes of no encoding) is
+// said, naming it, whoever asked; a missing one is left to the callers, for many are optional.
 host::Result<std::wstring> ReadTableText(const host::PathArg& path)
 {
     auto decoded = host::ReadTextFileCached(path);
-    if (!decoded)
+    if (!decoded) {
+        if (decoded.status() == host::Status::ReadFailed)
+            WarnDataOnce(decoded.error().message);
         return decoded.error();
+    }
     return (*decoded)->text;
 }
 
@@ -262,14 +267,6 @@ std::optional<wchar_t> CallerSeparator(const wchar_t* separator)
     return separator != nullptr ? std::optional<wchar_t>(separator[0]) : std::nullopt;
 }
 
-// A table that is there and cannot be read or decoded (a folder in its place, no access, bytes of
-// no encoding) is said, naming it; a missing one is left to the callers, for many are optional.
-void WarnUnreadable(const host::Error& error)
-{
-    if (error.status == host::Status::ReadFailed)
-        kxcomn::WarnDataOnce(error.message);
-}
-
 }  // namespace
 
 int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& rows, int skipLines,
@@ -280,10 +277,8 @@ int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& r
     return host::Guarded(-1, [&] {
         auto read = kxcomn::ReadConfigTable(path, skipLines, kxcomn::ColumnSelection(columns),
                                             CallerSeparator(separator));
-        if (!read) {
-            WarnUnreadable(read.error());
+        if (!read)
             return -1;  // rows stay as they were; the callers decide what to tell
-        }
         kxcomn::FreeRows(rows);
         kxcomn::AppendOwnedRows(std::move(*read), rows);
         return rows.empty() ? -1 : 0;
@@ -298,10 +293,8 @@ int KxComn_ReadConfigFile(const wchar_t* path, host::StringList& fields, int ski
     return host::Guarded(-1, [&] {
         const auto read = kxcomn::ReadConfigTable(path, skipLines, kxcomn::ColumnSelection(columns),
                                                   CallerSeparator(separator));
-        if (!read) {
-            WarnUnreadable(read.error());
+        if (!read)
             return -1;
-        }
         fields.clear();
         for (const host::StringList& row : *read)
             fields.insert(fields.end(), row.begin(), row.end());

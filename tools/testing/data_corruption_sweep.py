@@ -371,7 +371,7 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         if use_strace:
             command = ["strace", "-f", "-qq", "-y", "-s", "4096", "-e", "trace=%file", "-o", str(log)] \
                 + command
-        env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=args.module_path)
+        env = traced_env(args, out)
         started = time.monotonic()
         process = subprocess.Popen(command, env=env, cwd=base, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, start_new_session=True)
@@ -393,6 +393,15 @@ def run_job(args, run: Run, use_strace=True) -> Run:
         run.looked_up = {os.path.relpath(p, scratch) if under(p, scratch) else p for p in paths
                          if outside(p, scratch, root, out) or MARKER in p and not under(p, root)}
     return run
+
+
+def traced_env(args, out: Path) -> dict:
+    """hostcad's environment: the modules, the output folder, and, for a sanitizer build, no leak
+    check, which cannot run under strace."""
+    env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=args.module_path)
+    asan = env.get("ASAN_OPTIONS", "")
+    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
+    return env
 
 
 def under(path: str, folder: Path) -> bool:
@@ -462,7 +471,7 @@ def reads_of(args, job: str) -> list:
                    os.path.abspath(args.loader_list), "--script",
                    os.path.abspath(TOP / "examples" / f"{job}.scr"),
                    "--save-as", str(out / f"{job}.dxf")]
-        env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=args.module_path)
+        env = traced_env(args, out)
         subprocess.run(command, env=env, cwd=base, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=600)
         rels = set()

@@ -141,13 +141,8 @@ std::optional<std::vector<std::size_t>> DisplayOrder(const std::wstring& orderFi
                                                      const host::StringList& names)
 {
     auto rows = kxcomn::ReadNumberedTable(orderFile, 0, L'|');
-    if (!rows) {
-        // Many folders have no order file of their own: only one that is there and unreadable
-        // is said.
-        if (rows.status() != host::Status::FileNotFound)
-            kxcomn::WarnDataOnce(rows.error().message + L"; the found order is kept");
-        return std::nullopt;
-    }
+    if (!rows)
+        return std::nullopt;  // many folders have none; an unreadable one the reader has said
     if (rows->empty()) {
         kxcomn::WarnDataOnce(orderFile + L": no order row; the found order is kept");
         return std::nullopt;

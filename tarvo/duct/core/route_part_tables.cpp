@@ -55,12 +55,8 @@ std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstr
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
 {
     auto rows = kxcomn::ReadNumberedTable(path, kProfileHeaderLines, L'|');
-    if (!rows) {
-        // Many kinds have no profile: only one that is there and does not read is said.
-        if (rows.status() != host::Status::FileNotFound)
-            kxcomn::WarnDataOnce(rows.error().message + kProfileLeft);
-        return false;
-    }
+    if (!rows)
+        return false;  // many kinds have none; an unreadable one the reader has said
     fields.clear();
     int weightLine = 0;
     for (const kxcomn::NumberedRow& row : *rows) {
