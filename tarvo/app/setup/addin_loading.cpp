@@ -2,11 +2,13 @@
 // folder's.
 #include "tarvo/app/setup/addin_loading.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/setup_state.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
@@ -15,11 +17,15 @@
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 namespace tarvo {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr wchar_t kLoadingLabel[] = L"ｱﾌﾟﾘｹｰｼｮﾝﾛｰﾄﾞ中...";
 
@@ -36,13 +42,49 @@ std::wstring FolderOf(const std::wstring& listPath)
     return slash == std::wstring::npos ? std::wstring() : listPath.substr(0, slash + 1);
 }
 
-// The row's file beside the list first, else as written; nullopt when neither is there.
-std::optional<std::wstring> ModulePath(const std::wstring& folder, const std::wstring& field)
+// Whether a listed path stays below the host root: no ".." step and not absolute without a drive
+// (a drive's path lies in the root's drive folder).
+bool StaysInRoot(const std::wstring& field)
 {
-    std::wstring path = folder + field;
+    if (!field.empty() && (field.front() == L'\\' || field.front() == L'/'))
+        return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = field.find_first_of(L"\\/", start);
+        if (field.compare(start, end == std::wstring::npos ? field.npos : end - start, L"..") == 0)
+            return false;
+        if (end == std::wstring::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+// Whether the path as written (a relative one from the current folder) lies below the host root.
+bool ResolvesInRoot(const std::wstring& field)
+{
+    const fs::path resolved = host::PathArg(field).Resolve().lexically_normal();
+    const fs::path root = host::HostRoot();
+    const auto [rootEnd, at] = std::mismatch(root.begin(), root.end(), resolved.begin(),
+                                             resolved.end());
+    return rootEnd == root.end();
+}
+
+// The row's file beside the list first, else as written when that lies below the host root;
+// nullopt when neither is there. A path that would leave the host root is refused with the
+// list's name and line.
+std::optional<std::wstring> ModulePath(const std::wstring& list, int line,
+                                       const std::wstring& field)
+{
+    if (!StaysInRoot(field)) {
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 1 (module): \"%s\" leaves the host "
+                                          L"root; it is not loaded",
+                                          list, line, field));
+        return std::nullopt;
+    }
+    std::wstring path = FolderOf(list) + field;
     if (host::PathExists(path))
         return path;
-    if (host::PathExists(field))
+    if (ResolvesInRoot(field) && host::PathExists(field))
         return field;
     return std::nullopt;
 }
@@ -89,11 +131,11 @@ void LoadObjectModule(const std::wstring& path)
         modules.customObject = path;
 }
 
-void ActOnRow(const std::wstring& folder, const host::StringList& row)
+void ActOnRow(const std::wstring& list, const kxcomn::NumberedRow& row)
 {
-    if (row.empty())
+    if (row.fields.empty())
         return;
-    const auto path = ModulePath(folder, row[0]);
+    const auto path = ModulePath(list, row.line, row.fields[0]);
     if (!path)
         return;
     const std::wstring extension = ExtensionOf(*path);
@@ -111,10 +153,13 @@ void ReadAddinList(const wchar_t* path)
 {
     if (path != nullptr) {
         const std::wstring list = path;
-        auto rows = kxcomn::ReadTable(list, 0, kxcomn::ColumnSelection(), L'|');
+        auto rows = kxcomn::ReadNumberedTable(list, 0, L'|');
+        // A module listed again is acted on once: a list of many repeated rows reads in one pass.
+        std::unordered_set<std::wstring> seen;
         if (rows)
-            for (const host::StringList& row : *rows)
-                ActOnRow(FolderOf(list), row);
+            for (const kxcomn::NumberedRow& row : *rows)
+                if (!row.fields.empty() && seen.insert(row.fields[0]).second)
+                    ActOnRow(list, row);
     }
     ObjectModules& modules = HeldModules();
     if (!modules.objectDefine.empty() && !modules.objectProps.empty() &&
