@@ -101,15 +101,13 @@ void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& ru
 // the palettes and readers, so the decoded text comes from the host's file cache. A table that is
 // there and cannot be read or decoded (a folder in its place, no access, bytes of no encoding) is
 // said, naming it, whoever asked; a missing one is left to the callers, for many are optional.
-host::Result<std::wstring> ReadTableText(const host::PathArg& path)
+// The cache's own text is shared, not copied: a table of 50 MB is not copied on every read.
+host::Result<std::shared_ptr<const host::DecodedText>> ReadTableText(const host::PathArg& path)
 {
     auto decoded = host::ReadTextFileCached(path);
-    if (!decoded) {
-        if (decoded.status() == host::Status::ReadFailed)
-            WarnDataOnce(decoded.error().message);
-        return decoded.error();
-    }
-    return (*decoded)->text;
+    if (!decoded && decoded.status() == host::Status::ReadFailed)
+        WarnDataOnce(decoded.error().message);
+    return decoded;
 }
 
 }  // namespace
@@ -191,7 +189,7 @@ host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& pa
     if (!text)
         return text.error();
     std::vector<NumberedRow> rows;
-    ForEachDataLine(*text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
+    ForEachDataLine((*text)->text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
         NumberedRow& row = rows.emplace_back();
         row.line = lineNumber;
         AppendFields(line, separator, ColumnSelection(), row.fields);
@@ -206,7 +204,7 @@ host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
     auto text = ReadTableText(path);
     if (!text)
         return text.error();
-    return ParseTable(*text, skipLines, columns, separator, rules);
+    return ParseTable((*text)->text, skipLines, columns, separator, rules);
 }
 
 std::optional<wchar_t> DefaultTableSeparator()

@@ -32,6 +32,10 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/message_filters.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 bool drawingLoadEnabled = false;
 bool sectionSetUpInProgress = false;
 
@@ -58,11 +62,15 @@ void SetUpContextMenus(ShellObjects& shell)
         return;
     const auto rows = ReadMenuTable(MenuFolder() + LoadText(res::kCommandMenuFile));
     bool anyRow = false;
+    // A menu listed again under the same name is one menu: a list of many repeated rows is read
+    // in one pass and registers each menu once.
+    std::set<std::pair<std::wstring, std::wstring>> listed;
+    const std::wstring menuFolder = MenuFolder();
     for (const host::StringList& row : rows) {
         anyRow = true;
         // A row without a menu file names nothing to read.
-        if (row.size() >= 2)
-            AddDefaultMenu(shell, JoinPath(MenuFolder(), row[1]), row[0]);
+        if (row.size() >= 2 && listed.emplace(row[0], row[1]).second)
+            AddDefaultMenu(shell, JoinPath(menuFolder, row[1]), row[0]);
     }
     if (!anyRow)
         AddDefaultMenu(shell, JoinPath(MenuFolder(), L"右ｸﾘｯｸ.mni"),

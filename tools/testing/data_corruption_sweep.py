@@ -3,7 +3,7 @@
 
 usage: data_corruption_sweep.py HOSTCAD DATA_ROOT BUILD_DIR LOADER_LIST OUT_DIR
                                 [--fast] [--jobs N] [--timeout SECONDS] [--only TEXT]
-                                [SCRIPT ...]
+                                [--damage NAME] [SCRIPT ...]
 
 For each job (default: examples/duct-route.scr, dialog_bar.scr and prog_parts.scr) a clean run
 on a copy of DATA_ROOT finds the files under the root that the job opens (strace) and gives the
@@ -496,6 +496,7 @@ def main() -> int:
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("KX_JOBS", "4")))
     parser.add_argument("--timeout", type=float, default=60.0)
     parser.add_argument("--only", default="", help="only files whose path holds this text")
+    parser.add_argument("--damage", default="", help="only this damage (truncated, 50mb, ...)")
     args = parser.parse_args()
     args.module_path = run_example.module_path(os.path.abspath(args.build_dir))
     jobs = [Path(s).stem for s in (args.scripts or DEFAULT_JOBS)]
@@ -515,7 +516,8 @@ def main() -> int:
     else:
         reads = dict(zip(jobs, pool.map(lambda job: reads_of(args, job), jobs)))
         planned = [Run(job, rel, damage) for job in jobs for rel in reads[job]
-                   for damage in DAMAGES if args.only in rel]
+                   for damage in DAMAGES
+                   if args.only in rel and args.damage in ("", damage)]
         print(f"sweep: {sum(len(r) for r in reads.values())} file reads in "
               f"{len(jobs)} jobs, {len(planned)} runs planned", flush=True)
     done = []

@@ -108,13 +108,17 @@ TEST_F(MenuPaletteTest, TheMenuFileGivesFoldersAndItems)
                           }));
     EXPECT_EQ(Bar().GetSelFolder(), 1);
     EXPECT_EQ(DebugLevel(), 3);
-    // Both image lists hold one image per icon, at the configured and the small size.
+    // Both image lists hold one image per icon file (kxce.ico, named by four rows, and
+    // duct.bmp), at the configured and the small size; the rows of one file share its image.
     host::ImageList* large = Bar().GetImageList(nullptr, 2);
     host::ImageList* small = Bar().GetImageList(nullptr, 1);
     ASSERT_NE(large, nullptr);
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(large->Count(), 5);
-    EXPECT_EQ(small->Count(), 5);
+    EXPECT_EQ(large->Count(), 2);
+    EXPECT_EQ(small->Count(), 2);
+    // Folder Tools is selected: ダクト (duct.bmp), then 窓ズーム and ﾒﾆｭｰ (kxce.ico).
+    EXPECT_EQ(Bar().GetItemImage(1), Bar().GetItemImage(2));
+    EXPECT_NE(Bar().GetItemImage(0), Bar().GetItemImage(1));
     EXPECT_EQ(large->ImageSize(), (host::SizePx{32, 32}));
     EXPECT_EQ(small->ImageSize(), (host::SizePx{16, 16}));
     // The bitmap's title-colour background is see-through; its duct is not.
