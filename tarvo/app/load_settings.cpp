@@ -6,7 +6,10 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/numbers.h"
+#include "host/base/profile.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 
@@ -91,18 +94,35 @@ void ReadHideConditionsTail(PlugInSettings& settings)
                             settings);
 }
 
+// Before the refusal's message box, the command line names the file and key it comes from.
+void SayMissingSetting(const PlugInSettings& settings, unsigned keyId)
+{
+    const std::wstring file = host::PathToText(host::ProfilePath(host::PathArg(settings.settingsFile)));
+    kxcomn::WarnDataOnce(file + L": [" + LoadText(res::kEnvironmentSection) + L"] " +
+                         LoadText(keyId) + L": missing (or the file does not read); the suite "
+                                           L"does not load");
+}
+
 std::optional<unsigned> ReadLoadSettings(PlugInSettings& settings)
 {
     const std::wstring systemFolder = SystemFolder();
-    if (!HasSetting(res::kEnvironmentSection, res::kSystemFolderKey))
+    if (!HasSetting(res::kEnvironmentSection, res::kSystemFolderKey)) {
+        SayMissingSetting(settings, res::kSystemFolderKey);
         return res::kCheckEnvironment;
+    }
     (void)host::RemoveFile(LogFilePath());
-    if (!HasSetting(res::kEnvironmentSection, res::kStandardPartsKey))
+    if (!HasSetting(res::kEnvironmentSection, res::kStandardPartsKey)) {
+        SayMissingSetting(settings, res::kStandardPartsKey);
         return res::kCheckEnvironment;
+    }
     const std::wstring partsFolder = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
-    for (unsigned table : {res::kAttributeParameterFile, res::kAttributeTitleFile})
-        if (!host::PathExists(JoinPath(partsFolder, LoadText(table))))
+    for (unsigned table : {res::kAttributeParameterFile, res::kAttributeTitleFile}) {
+        const std::wstring path = JoinPath(partsFolder, LoadText(table));
+        if (!host::PathExists(path)) {
+            kxcomn::WarnDataOnce(path + L": not there or not readable; the suite does not load");
             return res::kPartsUnreadable;
+        }
+    }
 
     settings.autoHide = IsOnInAnyCase(ReadEnvironmentValue(res::kAutoHideKey));
     settings.hideEquipment = IsOnInAnyCase(ReadEnvironmentValue(res::kHideEquipmentKey));
