@@ -100,6 +100,13 @@ std::optional<Result<double>> ReadProfileReal(const PathArg& file, std::wstring_
                                     L": \"" + *value + L"\" is not a number"});
 }
 
+std::optional<std::size_t> ReadProfileLine(const PathArg& file, std::wstring_view section,
+                                           std::wstring_view key)
+{
+    const auto document = LoadForReading(file);
+    return document ? document->ValueLine(section, key) : std::nullopt;
+}
+
 StringList ReadProfileSection(const PathArg& file, std::wstring_view section)
 {
     const auto document = LoadForReading(file);

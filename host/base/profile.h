@@ -50,6 +50,11 @@ HOST_API std::optional<Result<double>> ReadProfileReal(const PathArg& file,
                                                        std::wstring_view section,
                                                        std::wstring_view key);
 
+// The line number (from 1) of the entry of key in section that the readers read; nullopt when
+// the file, section or key is missing. For messages that name where a value stands.
+HOST_API std::optional<std::size_t> ReadProfileLine(const PathArg& file, std::wstring_view section,
+                                                    std::wstring_view key);
+
 // The entries of section as written ("key=value", trimmed), in file order; empty when missing.
 HOST_API StringList ReadProfileSection(const PathArg& file, std::wstring_view section);
 // Section names in file order, each once.

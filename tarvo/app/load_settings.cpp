@@ -103,8 +103,33 @@ void SayMissingSetting(const PlugInSettings& settings, unsigned keyId)
                                            L"does not load");
 }
 
+// The folder settings of [環境設定]: each must stay below the host root.
+constexpr const wchar_t* kFolderKeys[] = {L"ｼｽﾃﾑ", L"標準部品", L"ﾒﾆｭｰ", L"図面枠", L"ﾌﾟﾛｸﾞﾗﾑ",
+                                          L"経路部品索引", L"経路部品", L"ﾀﾞｸﾄ部品視方向"};
+
+// The first folder setting that would lead outside the host root ("..", an absolute path without
+// a drive), said with the file, its line and the key; false when there is none.
+bool SayFolderLeavingRoot(const PlugInSettings& settings)
+{
+    const host::PathArg file(settings.settingsFile);
+    const std::wstring section = LoadText(res::kEnvironmentSection);
+    for (const wchar_t* key : kFolderKeys) {
+        const std::wstring value = ReadSetting(section, key);
+        if (value.empty() || host::StaysBelowRoot(value))
+            continue;
+        kxcomn::WarnDataOnce(host::PathToText(host::ProfilePath(file)) + L":" +
+                             std::to_wstring(host::ReadProfileLine(file, section, key).value_or(0)) +
+                             L": [" + section + L"] " + key + L": \"" + value +
+                             L"\" leaves the host root; the suite does not load");
+        return true;
+    }
+    return false;
+}
+
 std::optional<unsigned> ReadLoadSettings(PlugInSettings& settings)
 {
+    if (SayFolderLeavingRoot(settings))
+        return res::kCheckEnvironment;
     const std::wstring systemFolder = SystemFolder();
     if (!HasSetting(res::kEnvironmentSection, res::kSystemFolderKey)) {
         SayMissingSetting(settings, res::kSystemFolderKey);

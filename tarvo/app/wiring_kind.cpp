@@ -17,6 +17,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -40,23 +41,6 @@ constexpr wchar_t kRouteLayerSection[] = L"環境設定";
 constexpr wchar_t kRouteLayerKey[] = L"経路画層";
 constexpr wchar_t kRouteLayerLeft[] = L"; routes keep the current layer";
 
-// Whether a path named by the data stays below the host root: no ".." step, not absolute without
-// a drive (a drive's path lies in the root's drive folder).
-bool StaysInRoot(const std::wstring& path)
-{
-    if (!path.empty() && (path.front() == L'\\' || path.front() == L'/'))
-        return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find_first_of(L"\\/", start);
-        if (path.compare(start, end == std::wstring::npos ? path.npos : end - start, L"..") == 0)
-            return false;
-        if (end == std::wstring::npos)
-            return true;
-        start = end + 1;
-    }
-}
-
 // The route-layer table KxConfig.ini names, in the system folder unless the name holds a folder;
 // nullopt (said once, naming the key) when the key is missing or empty or the path leaves the
 // host root.
@@ -69,7 +53,7 @@ std::optional<std::wstring> RouteLayerTablePath()
         kxcomn::WarnDataOnce(where + L"missing or empty" + kRouteLayerLeft);
         return std::nullopt;
     }
-    if (!StaysInRoot(name)) {
+    if (!host::StaysBelowRoot(name)) {
         kxcomn::WarnDataOnce(where + L"\"" + name + L"\" leaves the host root" + kRouteLayerLeft);
         return std::nullopt;
     }

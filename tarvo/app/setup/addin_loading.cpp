@@ -17,15 +17,12 @@
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <unordered_set>
 
 namespace tarvo {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr wchar_t kLoadingLabel[] = L"ｱﾌﾟﾘｹｰｼｮﾝﾛｰﾄﾞ中...";
 
@@ -42,40 +39,13 @@ std::wstring FolderOf(const std::wstring& listPath)
     return slash == std::wstring::npos ? std::wstring() : listPath.substr(0, slash + 1);
 }
 
-// Whether a listed path stays below the host root: no ".." step and not absolute without a drive
-// (a drive's path lies in the root's drive folder).
-bool StaysInRoot(const std::wstring& field)
-{
-    if (!field.empty() && (field.front() == L'\\' || field.front() == L'/'))
-        return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = field.find_first_of(L"\\/", start);
-        if (field.compare(start, end == std::wstring::npos ? field.npos : end - start, L"..") == 0)
-            return false;
-        if (end == std::wstring::npos)
-            return true;
-        start = end + 1;
-    }
-}
-
-// Whether the path as written (a relative one from the current folder) lies below the host root.
-bool ResolvesInRoot(const std::wstring& field)
-{
-    const fs::path resolved = host::PathArg(field).Resolve().lexically_normal();
-    const fs::path root = host::HostRoot();
-    const auto [rootEnd, at] = std::mismatch(root.begin(), root.end(), resolved.begin(),
-                                             resolved.end());
-    return rootEnd == root.end();
-}
-
 // The row's file beside the list first, else as written when that lies below the host root;
 // nullopt when neither is there. A path that would leave the host root is refused with the
 // list's name and line.
 std::optional<std::wstring> ModulePath(const std::wstring& list, int line,
                                        const std::wstring& field)
 {
-    if (!StaysInRoot(field)) {
+    if (!host::StaysBelowRoot(field)) {
         kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 1 (module): \"%s\" leaves the host "
                                           L"root; it is not loaded",
                                           list, line, field));
@@ -84,7 +54,7 @@ std::optional<std::wstring> ModulePath(const std::wstring& list, int line,
     std::wstring path = FolderOf(list) + field;
     if (host::PathExists(path))
         return path;
-    if (ResolvesInRoot(field) && host::PathExists(field))
+    if (host::ResolvesBelowRoot(field) && host::PathExists(field))
         return field;
     return std::nullopt;
 }

@@ -130,6 +130,29 @@ TEST_F(MenuPaletteTest, TheMenuFileGivesFoldersAndItems)
     EXPECT_EQ(host::LiveIconCount(), 0u);
 }
 
+// An icon path that would leave the host root is not read: the item comes without an icon and
+// the menu file's line and field are named once.
+TEST_F(MenuPaletteTest, AnIconPathLeavingTheRootIsNotReadAndIsNamed)
+{
+    Configure();
+    WriteBytes(Installation() / "Menu" / "QZMEAEEEE2017.mni",
+               "KX_PIPE|配管|配管|kxce.ico\nKX_DUCT|ダクト|配管|..\\..\\kxce.ico\n"
+               "KX_MENU|ﾒﾆｭｰ|配管|..\\..\\kxce.ico\n");
+    host::Transcript::Get().Clear();
+    ASSERT_TRUE(CreateMenuPalette());
+    EXPECT_EQ(ItemsOf(0), (std::vector<MenuItemView>{{L"配管", 100, L"KX_PIPE", true},
+                                                     {L"ダクト", 101, L"KX_DUCT", false},
+                                                     {L"ﾒﾆｭｰ", 102, L"KX_MENU", false}}));
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"QZMEAEEEE2017.mni:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(L"QZMEAEEEE2017.mni:2: field 4 (icon): \"..\\..\\kxce.ico\""),
+              std::wstring::npos)
+        << host::ToUtf8(said[0]);
+}
+
 TEST_F(MenuPaletteTest, AddedItemsTakeFreeIdsAndFolderNamesCaselessly)
 {
     Configure("ｱｲｺﾝ=24\n");
