@@ -74,8 +74,8 @@ bool IsLayerName(const std::wstring& name)
 }
 
 // The route-layer rows with their line numbers; a table that is missing or holds no row is said
-// once (one that does not read its reader has said), and so is each row that is cut short or
-// names no layer, which is passed over.
+// once (one that does not read its reader has said), and so is each row that is cut short, names
+// no layer or a kind folder outside the host root, which is passed over.
 std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
 {
     auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
@@ -97,6 +97,9 @@ std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
         else if (!IsLayerName(row.fields[0]))
             kxcomn::WarnDataOnce(at + L"field 1 (layer): \"" + row.fields[0] +
                                  L"\" is no layer name");
+        else if (!host::StaysBelowRoot(row.fields[6]))
+            kxcomn::WarnDataOnce(at + L"field 7 (kind folder): \"" + row.fields[6] +
+                                 L"\" leaves the host root");
         else
             kept.push_back(std::move(row));
     }

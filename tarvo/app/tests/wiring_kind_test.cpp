@@ -158,6 +158,8 @@ TEST_F(WiringKindTest, ADamagedRouteLayerSettingOrTableIsNamed)
         {"a row cut short", "t.lay", "|\n\n_KX_配線_動力|6|255|0\n", L"t.lay:4: 4 fields, 7 are needed"},
         {"no layer name", "t.lay", "|\n\nA<B|6|255|0|255||C:\\kx\n",
          L"t.lay:4: field 1 (layer): \"A<B\" is no layer name"},
+        {"a kind folder up", "t.lay", "|\n\n_KX_配線_動力|6|255|0|255||..\\..\\kx\n",
+         L"t.lay:4: field 7 (kind folder): \"..\\..\\kx\" leaves the host root"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
