@@ -144,7 +144,15 @@ std::optional<unsigned> ReadLoadSettings(PlugInSettings& settings)
     for (unsigned table : {res::kAttributeParameterFile, res::kAttributeTitleFile}) {
         const std::wstring path = JoinPath(partsFolder, LoadText(table));
         if (!host::PathExists(path)) {
-            kxcomn::WarnDataOnce(path + L": not there or not readable; the suite does not load");
+            // Named with the setting it was looked for by, which may be what is wrong.
+            const host::PathArg file(settings.settingsFile);
+            const std::wstring section = LoadText(res::kEnvironmentSection);
+            const std::wstring key = LoadText(res::kStandardPartsKey);
+            kxcomn::WarnDataOnce(
+                host::PathToText(host::ProfilePath(file)) + L":" +
+                std::to_wstring(host::ReadProfileLine(file, section, key).value_or(0)) + L": [" +
+                section + L"] " + key + L" \"" + partsFolder + L"\": " + path +
+                L" is not there or not readable; the suite does not load");
             return res::kPartsUnreadable;
         }
     }
