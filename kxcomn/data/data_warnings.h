@@ -1,6 +1,6 @@
 // Warnings about product data that could not be read, said on the command line. A reader with a
-// default of its own goes on with it and says why, once per reason in a session: a command run a
-// hundred times over one bad file says it once.
+// default of its own goes on with it and says why, once per reason while the program runs: a
+// command run a hundred times over one bad file says it once.
 #pragma once
 
 #include "kxcomn/export.h"

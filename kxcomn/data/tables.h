@@ -59,8 +59,8 @@ struct TableRules {
 
 // One string list per data line, in file order (a line whose fields the columns all drop is an
 // empty list). Errors: FileNotFound for a missing file, ReadFailed with the file name for one
-// that cannot be read or decoded, which is also said on the command line once in a session
-// (kxcomn/data/data_warnings.h). An empty result is not an error.
+// that cannot be read or decoded, which is also said on the command line once while the program
+// runs (kxcomn/data/data_warnings.h). An empty result is not an error.
 KXCOMN_API host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
                                                                  int skipLines,
                                                                  const ColumnSelection& columns,
