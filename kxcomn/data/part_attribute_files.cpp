@@ -156,6 +156,21 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
                                                    static_cast<int>(kxcomn::kAttributeFileColumns)));
             continue;
         }
+        // Type, input flag, number and display flag are whole numbers: a row with a word or an
+        // overflow there is no item.
+        const wchar_t* const flagNames[] = {L"type", L"input flag", L"number", L"display flag"};
+        bool flagsRead = true;
+        for (std::size_t f = 4; f < kxcomn::kAttributeFileColumns && flagsRead; ++f) {
+            if (host::ParseIntStrict(row[f]))
+                continue;
+            kxcomn::WarnDataOnce(at + host::Format(L"field %d (%s) of %s: \"%s\" is not a whole "
+                                                   L"number; the row is no item",
+                                                   static_cast<int>(f + 1), flagNames[f - 4],
+                                                   row[2], row[f]));
+            flagsRead = false;
+        }
+        if (!flagsRead)
+            continue;
         const std::wstring& id = row[2];
         std::wstring value = host::EqualCaseless(id, kxcomn::kHeightId)
                                  ? host::Format(L"%.*g", 15, m_dHeight)

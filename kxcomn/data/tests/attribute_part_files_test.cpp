@@ -175,7 +175,8 @@ TEST_F(PartAttributeFileTest, ADamagedAttributeFileIsNamedAndNoBadNumberIsCopied
     const fs::path file = PartsFolder() / "機器" / "ファン" / "壊れ.csv";
     std::ofstream(file, std::ios::binary)
         << host::Encode(L"壊れ|ファン|S121|abc|6|1|2|1|\n壊れ|ファン|S122|1e999|6|1|3|1|\n"
-                        L"壊れ|ファン|S303|給気|1|1|4|1|\n壊れ|ファン|S304|0\n",
+                        L"壊れ|ファン|S303|給気|1|1|4|1|\n壊れ|ファン|S304|0\n"
+                        L"壊れ|ファン|S305|0|abc|1|5|1|\n",
                         host::TextEncoding::Cp932)
                .value();
     host::Transcript::Get().Clear();
@@ -191,10 +192,12 @@ TEST_F(PartAttributeFileTest, ADamagedAttributeFileIsNamedAndNoBadNumberIsCopied
     for (const std::wstring& line : host::Transcript::Get().Lines())
         if (line.find(L"壊れ.csv:") != std::wstring::npos)
             said.push_back(line);
-    ASSERT_EQ(said.size(), 3u) << "each once, though read twice";
+    ASSERT_EQ(said.size(), 4u) << "each once, though read twice";
     EXPECT_NE(said[0].find(L"壊れ.csv:1: field 4 (value) of S121: \"abc\""), std::wstring::npos);
     EXPECT_NE(said[1].find(L"壊れ.csv:2: field 4 (value) of S122: \"1e999\""), std::wstring::npos);
     EXPECT_NE(said[2].find(L"壊れ.csv:4: 4 fields, 8 are needed"), std::wstring::npos);
+    EXPECT_NE(said[3].find(L"壊れ.csv:5: field 5 (type) of S305: \"abc\" is not a whole number"),
+              std::wstring::npos);
 }
 
 TEST_F(PartAttributeFileTest, ReadData2ReadsTheGivenFileItself)
