@@ -1,6 +1,8 @@
 // Reading a "|" table file in CP932 into rows, as every parts-library look-up of the suite does.
 #include "kxcomn/data/tables.h"
 
+#include "bench_targets.h"
+
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
 #include "host/base/paths.h"
@@ -61,5 +63,44 @@ BENCHMARK(BM_ReadConfigFileCp932)
     ->Arg(10'000)
     ->Arg(50'000)
     ->Unit(benchmark::kMillisecond);
+
+// A damaged library's table of 50 MB (a size table whose rows were repeated): read whole in a
+// few seconds, not hung. One iteration: a read is seconds long.
+void BM_ReadConfigFile50MB(benchmark::State& state)
+{
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kxcomn_tables_bench_50mb_" + std::to_string(getpid()) + ".csv");
+    std::wstring table = MakeTable(1'000, 11);
+    table.resize(table.size() - 5);  // without its "END" line
+    const std::size_t rowsStart = table.find(L"\r\n", table.find(L"\r\n") + 2) + 2;
+    const auto rowBytes = host::Encode(table.substr(rowsStart), host::TextEncoding::Cp932);
+    const auto headBytes = host::Encode(L"部品名|コード|呼び径|長さ|高さ|備考\r\n",
+                                        host::TextEncoding::Cp932);
+    if (!rowBytes || !headBytes) {
+        state.SkipWithError("the table could not be encoded");
+        return;
+    }
+    std::string bytes = *headBytes;
+    while (bytes.size() < 50u * 1024 * 1024)
+        bytes += *rowBytes;
+    if (host::ReplaceFileAtomically(path, bytes) != host::Status::Ok) {
+        state.SkipWithError("the table could not be written");
+        return;
+    }
+    const std::wstring file = host::PathToText(path);
+    std::vector<host::StringList*> rows;
+    for (auto _ : state) {
+        host::ClearFileCache();
+        if (KxComn_ReadConfigFile(file.c_str(), rows, 1, nullptr, L"|", 0) != 0)
+            state.SkipWithError("the table could not be read");
+        benchmark::DoNotOptimize(rows.data());
+        KxComn_RemoveAllFree(rows);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadConfigFile50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadConfigFile50MB/iterations:1", 5000.0)};
 
 }  // namespace

@@ -150,6 +150,18 @@ std::optional<std::wstring> IniDocument::Value(std::wstring_view section,
     return m_lines[*entry].value;
 }
 
+std::optional<std::size_t> IniDocument::ValueLine(std::wstring_view section,
+                                                  std::wstring_view key) const
+{
+    const auto header = FindSection(section);
+    if (!header || key.empty())
+        return std::nullopt;
+    const auto entry = FindKey(*header, key);
+    if (!entry)
+        return std::nullopt;
+    return *entry + 1;
+}
+
 StringList IniDocument::SectionLines(std::wstring_view section) const
 {
     StringList lines;

@@ -180,6 +180,54 @@ fs::path NormalizePath(std::wstring_view windowsPath)
     return MatchCaseless(path.lexically_normal());
 }
 
+bool StaysBelowRoot(std::wstring_view path)
+{
+    if (!path.empty() && (path.front() == L'\\' || path.front() == L'/'))
+        return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find_first_of(L"\\/", start);
+        const std::wstring_view step =
+            path.substr(start, end == std::wstring_view::npos ? path.npos : end - start);
+        // "C:..\x" climbs out of the drive folder as "..\x" does
+        if (step == L".." || (start == 0 && step.size() > 2 && step[1] == L':' &&
+                              step.substr(2) == L".."))
+            return false;
+        if (end == std::wstring_view::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+bool ResolvesBelowRoot(std::wstring_view path)
+{
+    std::wstring text(path);
+    std::replace(text.begin(), text.end(), L'\\', L'/');
+    fs::path full;
+    if (text.size() >= 2 && text[1] == L':' && IsAsciiLetter(text[0])) {
+        const wchar_t letter = ToLowerAscii(std::wstring_view(text.data(), 1))[0];
+        const std::size_t restAt = text.find_first_not_of(L'/', 2);
+        full = HostRoot() / ToPath(std::wstring(L"drive-") + letter);
+        if (restAt != std::wstring::npos)
+            full /= ToPath(std::wstring_view(text).substr(restAt));
+    } else {
+        const fs::path given = ToPath(text);
+        std::error_code ec;
+        full = given.is_absolute() ? given : fs::current_path(ec) / given;
+    }
+    full = full.lexically_normal();
+    const fs::path root = HostRoot();
+    auto at = full.begin();
+    for (const fs::path& part : root) {
+        if (part.empty())
+            continue;  // a trailing separator
+        if (at == full.end() || *at != part)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 std::optional<fs::path> FindCaseless(std::wstring_view path)
 {
     fs::path found = NormalizePath(path);

@@ -63,6 +63,14 @@ HOST_API void SetHostRoot(const std::filesystem::path& root);
 HOST_API std::filesystem::path NormalizePath(std::wstring_view windowsPath);
 
 // The existing file or folder that path names, found case-insensitively; nullopt when none.
+// Whether a path named by product data stays below the host root when it is resolved: no ".."
+// step, and not absolute without a drive ("\x", "/x"); a drive's path ("C:\x") lies in the
+// root's drive folder, a relative one below the folder it is taken from.
+HOST_API bool StaysBelowRoot(std::wstring_view path);
+// Whether path, resolved by NormalizePath's rules (a relative one against the current folder),
+// names a place below the host root; decided from the text alone, without looking anything up.
+HOST_API bool ResolvesBelowRoot(std::wstring_view path);
+
 // (An overload of text.h's FindCaseless(text, what, start), told apart by its single argument.)
 HOST_API std::optional<std::filesystem::path> FindCaseless(std::wstring_view path);
 

@@ -82,6 +82,31 @@ std::int32_t ReadProfileInt(const PathArg& file, std::wstring_view section, std:
     return value ? WtoI(*value) : defaultValue;
 }
 
+std::optional<Result<double>> ReadProfileReal(const PathArg& file, std::wstring_view section,
+                                              std::wstring_view key)
+{
+    const auto document = LoadForReading(file);
+    if (!document)
+        return std::nullopt;
+    const auto value = document->Value(section, key);
+    if (!value)
+        return std::nullopt;
+    if (const auto number = ParseRealStrict(*value))
+        return Result<double>(*number);
+    const std::size_t line = document->ValueLine(section, key).value_or(0);
+    return Result<double>(Error{Status::InvalidInput,
+                                PathToText(ProfilePath(file)) + L":" + std::to_wstring(line) +
+                                    L": [" + std::wstring(section) + L"] " + std::wstring(key) +
+                                    L": \"" + *value + L"\" is not a number"});
+}
+
+std::optional<std::size_t> ReadProfileLine(const PathArg& file, std::wstring_view section,
+                                           std::wstring_view key)
+{
+    const auto document = LoadForReading(file);
+    return document ? document->ValueLine(section, key) : std::nullopt;
+}
+
 StringList ReadProfileSection(const PathArg& file, std::wstring_view section)
 {
     const auto document = LoadForReading(file);

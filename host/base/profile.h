@@ -12,6 +12,7 @@
 #pragma once
 
 #include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/export.h"
 
@@ -41,6 +42,18 @@ HOST_API std::wstring ReadProfileString(const PathArg& file, std::wstring_view s
 // The integer value of key (WtoI: "12abc" is 12, "abc" is 0); defaultValue when it is missing.
 HOST_API std::int32_t ReadProfileInt(const PathArg& file, std::wstring_view section,
                                      std::wstring_view key, std::int32_t defaultValue);
+
+// The value of key as one finite real number (blanks around it allowed): nullopt when the file,
+// section or key is missing; an error naming the file, the key's line and the key when the value
+// is no number ("abc", "12abc", empty) or out of range ("1e999").
+HOST_API std::optional<Result<double>> ReadProfileReal(const PathArg& file,
+                                                       std::wstring_view section,
+                                                       std::wstring_view key);
+
+// The line number (from 1) of the entry of key in section that the readers read; nullopt when
+// the file, section or key is missing. For messages that name where a value stands.
+HOST_API std::optional<std::size_t> ReadProfileLine(const PathArg& file, std::wstring_view section,
+                                                    std::wstring_view key);
 
 // The entries of section as written ("key=value", trimmed), in file order; empty when missing.
 HOST_API StringList ReadProfileSection(const PathArg& file, std::wstring_view section);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 namespace host {
 
@@ -227,14 +228,23 @@ public:
             for (SelectionFilter* f : CurrentSelectionFilters())
                 f->OnItemsAdded(flags, service, m_name, added);
         }
+        // One look-up per item in a hash of the set's entities: "ALL" of a drawing of a million
+        // entities is added in one pass, not one pass of the set per entity.
+        std::unordered_set<ObjectId> inSet;
+        inSet.reserve(set.size() + (removing ? 0 : batch.size()));
+        for (const SelectionItem& s : set)
+            inSet.insert(s.entity);
         int changed = 0;
+        if (removing) {
+            std::unordered_set<ObjectId> leaving;
+            for (const SelectionItem& item : batch)
+                if (inSet.count(item.entity) != 0 && leaving.insert(item.entity).second)
+                    ++changed;
+            std::erase_if(set, [&](const SelectionItem& s) { return leaving.count(s.entity) != 0; });
+            return changed;
+        }
         for (SelectionItem& item : batch) {
-            auto at = std::find_if(set.begin(), set.end(),
-                                   [&](const SelectionItem& s) { return s.entity == item.entity; });
-            if (removing && at != set.end()) {
-                set.erase(at);
-                ++changed;
-            } else if (!removing && at == set.end()) {
+            if (inSet.insert(item.entity).second) {
                 set.push_back(std::move(item));
                 ++changed;
             }

@@ -407,12 +407,16 @@ IconHandle LoadIconResource(const ModuleHandle& module, unsigned id)
 
 IconHandle ExtractIconFromFile(const std::wstring& path, int index)
 {
-    std::ifstream in(ToPath(path), std::ios::binary);
-    if (!in)
+    // A folder or an unreadable file in place of the icon is said, naming it; a missing one is
+    // an ordinary answer.
+    const auto read = ReadFileBytes(ToPath(path));
+    if (!read) {
+        if (read.status() != Status::FileNotFound)
+            LogLine(read.error().message);
         return kNotAnIconSource;
-    const std::vector<char> chars((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::byte> bytes(chars.size());
-    std::transform(chars.begin(), chars.end(), bytes.begin(),
+    }
+    std::vector<std::byte> bytes(read->size());
+    std::transform(read->begin(), read->end(), bytes.begin(),
                    [](char c) { return static_cast<std::byte>(c); });
     auto image = DecodeIcoAt(bytes, index);
     if (image)

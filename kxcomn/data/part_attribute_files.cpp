@@ -5,6 +5,7 @@
 #include "hostutil/files_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/attribute_id_tables.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
@@ -25,6 +26,8 @@ constexpr TableRules kAttributeFileRules{.endLine = false, .comments = false};
 constexpr wchar_t kAttributeFileSeparator = L'|';
 // Rows shorter than this are no attribute item.
 constexpr std::size_t kAttributeFileColumns = 8;
+// The item type (column 5) of a number item, read as a real.
+constexpr wchar_t kNumberItemType[] = L"6";
 
 bool EndsWithCaseless(std::wstring_view text, std::wstring_view suffix)
 {
@@ -129,29 +132,57 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
     GetCsvFileName(path, csv);
     std::wstring name;
     GetPartsName(csv, name);
-    auto rows = kxcomn::ReadAttributeRows(readPathItself ? path : csv, 0, nullptr,
-                                          kxcomn::kAttributeFileSeparator);
-    if (!rows) {
-        if (rows.status() != host::Status::FileNotFound)
-            host::LogLine(rows.error().message);
+    const std::wstring& file = readPathItself ? path : csv;
+    auto rows = kxcomn::ReadNumberedTable(file, 0, kxcomn::kAttributeFileSeparator,
+                                          kxcomn::kAttributeFileRules);
+    if (!rows)
+        return 0;  // a missing file is no error here; an unreadable one the reader has said
+    if (rows->empty()) {
+        kxcomn::WarnDataOnce(file + L": no attribute row; the part takes no attributes from it");
         return 0;
     }
-    if (rows->empty())
-        return 0;
     std::optional<kxcomn::AttributeTitles> titles;
     if (withTitles != 0)
         titles = kxcomn::AttributeTitles::Load();
     const std::wstring scale = host::Format(L"%5.2f", m_dScale);
     kxcomn::AttributePart part;
-    for (const auto& row : *rows) {
-        if (row.size() < kxcomn::kAttributeFileColumns)
+    for (const kxcomn::NumberedRow& numbered : *rows) {
+        const host::StringList& row = numbered.fields;
+        const std::wstring at = host::Format(L"%s:%d: ", file, numbered.line);
+        // A row cut short is no item, and is said.
+        if (row.size() < kxcomn::kAttributeFileColumns) {
+            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, %d are needed; the row is no item",
+                                                   static_cast<int>(row.size()),
+                                                   static_cast<int>(kxcomn::kAttributeFileColumns)));
+            continue;
+        }
+        // Type, input flag, number and display flag are whole numbers: a row with a word or an
+        // overflow there is no item.
+        const wchar_t* const flagNames[] = {L"type", L"input flag", L"number", L"display flag"};
+        bool flagsRead = true;
+        for (std::size_t f = 4; f < kxcomn::kAttributeFileColumns && flagsRead; ++f) {
+            if (host::ParseIntStrict(row[f]))
+                continue;
+            kxcomn::WarnDataOnce(at + host::Format(L"field %d (%s) of %s: \"%s\" is not a whole "
+                                                   L"number; the row is no item",
+                                                   static_cast<int>(f + 1), flagNames[f - 4],
+                                                   row[2], row[f]));
+            flagsRead = false;
+        }
+        if (!flagsRead)
             continue;
         const std::wstring& id = row[2];
+        std::wstring value = host::EqualCaseless(id, kxcomn::kHeightId)
+                                 ? host::Format(L"%.*g", 15, m_dHeight)
+                                 : row[3];
+        // A number item whose value is no finite number gets no value, not the text as read.
+        if (row[4] == kxcomn::kNumberItemType && !value.empty() && !host::ParseRealStrict(value)) {
+            kxcomn::WarnDataOnce(at + L"field 4 (value) of " + id + L": \"" + value +
+                                 L"\" is not a number; the item gets no value");
+            value.clear();
+        }
         part.push_back({name, scale, titles ? titles->Title(id) : std::wstring(L" "), id,
-                        host::EqualCaseless(id, kxcomn::kHeightId)
-                            ? host::Format(L"%.*g", 15, m_dHeight)
-                            : row[3],
-                        row[4], row[5], row[6], row[7]});
+                        std::move(value), row[4], row[5], row[6], row[7]});
     }
     m_attTable.push_back(std::move(part));
     return 0;

@@ -2,6 +2,7 @@
 // documented name and type; it is listed and reset here like the rest.
 #include "kxcomn/data/process_state.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/detail/link_info_save.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
 #include "kxcomn/data/layer_names.h"
@@ -31,6 +32,8 @@ void ResetProcessState()
     gblComn_ductLineWeight = host::LineWeight::W000;
     gblComn_kikiLineWeight = host::LineWeight::W000;
     gblComn_SlenderLineWeight = host::LineWeight::W000;
+    // data_warnings.cpp
+    ResetDataWarnings();
     // layer_names.cpp
     ResetLayerNames();
     // part_blocks_settings.cpp

@@ -2,6 +2,7 @@
 #include "kxcomn/data/tables.h"
 
 #include "hostutil/files.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 
@@ -64,7 +65,8 @@ std::wstring_view TrimTrailingBlanks(std::wstring_view s)
     return end == std::wstring_view::npos ? std::wstring_view{} : s.substr(0, end + 1);
 }
 
-// Calls onLine for each data line of text after skipLines raw lines, until an "END" line.
+// Calls onLine(line, lineNumber) for each data line of text after skipLines raw lines, until an
+// "END" line; lines are numbered from 1 as the file has them.
 template <class OnLine>
 void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& rules, OnLine onLine)
 {
@@ -91,18 +93,21 @@ void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& ru
         line = TrimTrailingBlanks(line);
         if (line.empty() || (rules.comments && line.front() == L'#'))
             continue;
-        onLine(line);
+        onLine(line, lineNumber);
     }
 }
 
 // The decoded text of a table file, or why it cannot be read. Tables are read again and again by
-// the palettes and readers, so the decoded text comes from the host's file cache.
-host::Result<std::wstring> ReadTableText(const host::PathArg& path)
+// the palettes and readers, so the decoded text comes from the host's file cache. A table that is
+// there and cannot be read or decoded (a folder in its place, no access, bytes of no encoding) is
+// said, naming it, whoever asked; a missing one is left to the callers, for many are optional.
+// The cache's own text is shared, not copied: a table of 50 MB is not copied on every read.
+host::Result<std::shared_ptr<const host::DecodedText>> ReadTableText(const host::PathArg& path)
 {
     auto decoded = host::ReadTextFileCached(path);
-    if (!decoded)
-        return decoded.error();
-    return (*decoded)->text;
+    if (!decoded && decoded.status() == host::Status::ReadFailed)
+        WarnDataOnce(decoded.error().message);
+    return decoded;
 }
 
 }  // namespace
@@ -171,8 +176,23 @@ std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
                                          TableRules rules)
 {
     std::vector<host::StringList> rows;
-    ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line) {
+    ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line, int) {
         AppendFields(line, separator, columns, rows.emplace_back());
+    });
+    return rows;
+}
+
+host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path, int skipLines,
+                                                         wchar_t separator, TableRules rules)
+{
+    auto text = ReadTableText(path);
+    if (!text)
+        return text.error();
+    std::vector<NumberedRow> rows;
+    ForEachDataLine((*text)->text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
+        NumberedRow& row = rows.emplace_back();
+        row.line = lineNumber;
+        AppendFields(line, separator, ColumnSelection(), row.fields);
     });
     return rows;
 }
@@ -184,7 +204,7 @@ host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
     auto text = ReadTableText(path);
     if (!text)
         return text.error();
-    return ParseTable(*text, skipLines, columns, separator, rules);
+    return ParseTable((*text)->text, skipLines, columns, separator, rules);
 }
 
 std::optional<wchar_t> DefaultTableSeparator()

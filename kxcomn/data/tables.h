@@ -59,12 +59,27 @@ struct TableRules {
 
 // One string list per data line, in file order (a line whose fields the columns all drop is an
 // empty list). Errors: FileNotFound for a missing file, ReadFailed with the file name for one
-// that cannot be read or decoded. An empty result is not an error.
+// that cannot be read or decoded, which is also said on the command line once while the program
+// runs (kxcomn/data/data_warnings.h). An empty result is not an error.
 KXCOMN_API host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
                                                                  int skipLines,
                                                                  const ColumnSelection& columns,
                                                                  wchar_t separator,
                                                                  TableRules rules = {});
+
+// A data line of a table with the number of its line in the file (from 1), for readers that
+// name the line of a field they cannot use.
+struct NumberedRow {
+    int line = 0;
+    host::StringList fields;
+};
+
+// Every field of every data line after skipLines raw lines, with its line number; errors as
+// ReadTable's.
+KXCOMN_API host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path,
+                                                                    int skipLines,
+                                                                    wchar_t separator,
+                                                                    TableRules rules = {});
 
 // The same for a table already decoded to text (the rules above from the line ends on).
 KXCOMN_API std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,

@@ -261,7 +261,8 @@ int CBarMenuCtrl::AddView(const wchar_t* text, const ViewFactory& factory, std::
 
 void CBarMenuCtrl::RemoveFolder(int folder)
 {
-    CheckedFolder(folder);
+    for (const auto& item : CheckedFolder(folder).m_items)
+        ForgetData(item->m_data);
     m_folders.erase(m_folders.begin() + folder);
     if (m_selFolder >= folder) {
         m_selFolder = folder - 1;
@@ -330,6 +331,7 @@ int CBarMenuCtrl::InsertItem(int folder, int position, const wchar_t* text, int 
     item->m_text = text != nullptr ? text : L"";
     item->m_image = image;
     item->m_data = data;
+    ++m_dataCounts[data];
     item->m_command = command;
     f.m_items.insert(f.m_items.begin() + position, std::move(item));
     return position;
@@ -340,6 +342,7 @@ void CBarMenuCtrl::RemoveItem(int item)
     if (!IsValidItem(item))
         return;
     auto& items = FolderAt(m_selFolder)->m_items;
+    ForgetData(items[static_cast<std::size_t>(item)]->m_data);
     items.erase(items.begin() + item);
     // Indexes past the new end would let a later paint or hit test read a deleted item.
     const int count = static_cast<int>(items.size());
@@ -396,8 +399,19 @@ void CBarMenuCtrl::SetItemImage(int item, int image)
 
 void CBarMenuCtrl::SetItemData(int item, std::uint32_t data)
 {
-    if (IsValidItem(item))
-        FolderAt(m_selFolder)->m_items[item]->m_data = data;
+    if (!IsValidItem(item))
+        return;
+    std::uint32_t& held = FolderAt(m_selFolder)->m_items[item]->m_data;
+    ForgetData(held);
+    held = data;
+    ++m_dataCounts[data];
+}
+
+void CBarMenuCtrl::ForgetData(std::uint32_t data)
+{
+    const auto found = m_dataCounts.find(data);
+    if (found != m_dataCounts.end() && --found->second <= 0)
+        m_dataCounts.erase(found);
 }
 
 std::wstring CBarMenuCtrl::GetItemComName(std::uint32_t data) const
@@ -411,11 +425,7 @@ std::wstring CBarMenuCtrl::GetItemComName(std::uint32_t data) const
 
 bool CBarMenuCtrl::HasItemData(std::uint32_t data) const
 {
-    for (const auto& folder : m_folders)
-        for (const auto& item : folder->m_items)
-            if (item->m_data == data)
-                return true;
-    return false;
+    return m_dataCounts.count(data) != 0;
 }
 
 // Notifications -----------------------------------------------------------------------------------

@@ -310,6 +310,7 @@ private:
     void OnSize();
     void PressItem(int item);
     void PressFolder(int folder);
+    void ForgetData(std::uint32_t data);  // one item of that data word less
     void PressArrow(int arrow);
     bool ScrollStep(int arrow);
     void ClickItem(int item);
@@ -321,6 +322,9 @@ private:
 
     std::uint32_t m_flags = 0x3FC;
     std::vector<std::unique_ptr<CBarFolder>> m_folders;
+    // How many items of all folders hold each data word: HasItemData is one look-up, so a menu
+    // of many items is built in linear time.
+    std::map<std::uint32_t, int> m_dataCounts;
     std::vector<std::unique_ptr<host::Window>> m_views;  // windows made by AddView
     int m_selFolder = 1;
     int m_firstItem = 0;

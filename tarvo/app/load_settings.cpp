@@ -6,7 +6,10 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/numbers.h"
+#include "host/base/profile.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 
@@ -91,18 +94,68 @@ void ReadHideConditionsTail(PlugInSettings& settings)
                             settings);
 }
 
+// Before the refusal's message box, the command line names the file and key it comes from.
+void SayMissingSetting(const PlugInSettings& settings, unsigned keyId)
+{
+    const std::wstring file = host::PathToText(host::ProfilePath(host::PathArg(settings.settingsFile)));
+    kxcomn::WarnDataOnce(file + L": [" + LoadText(res::kEnvironmentSection) + L"] " +
+                         LoadText(keyId) + L": missing (or the file does not read); the suite "
+                                           L"does not load");
+}
+
+// The folder settings of [環境設定]: each must stay below the host root.
+constexpr const wchar_t* kFolderKeys[] = {L"ｼｽﾃﾑ", L"標準部品", L"ﾒﾆｭｰ", L"図面枠", L"ﾌﾟﾛｸﾞﾗﾑ",
+                                          L"経路部品索引", L"経路部品", L"ﾀﾞｸﾄ部品視方向"};
+
+// The first folder setting that would lead outside the host root ("..", an absolute path without
+// a drive), said with the file, its line and the key; false when there is none.
+bool SayFolderLeavingRoot(const PlugInSettings& settings)
+{
+    const host::PathArg file(settings.settingsFile);
+    const std::wstring section = LoadText(res::kEnvironmentSection);
+    for (const wchar_t* key : kFolderKeys) {
+        const std::wstring value = ReadSetting(section, key);
+        if (value.empty() || host::StaysBelowRoot(value))
+            continue;
+        kxcomn::WarnDataOnce(host::PathToText(host::ProfilePath(file)) + L":" +
+                             std::to_wstring(host::ReadProfileLine(file, section, key).value_or(0)) +
+                             L": [" + section + L"] " + key + L": \"" + value +
+                             L"\" leaves the host root; the suite does not load");
+        return true;
+    }
+    return false;
+}
+
 std::optional<unsigned> ReadLoadSettings(PlugInSettings& settings)
 {
+    if (SayFolderLeavingRoot(settings))
+        return res::kCheckEnvironment;
     const std::wstring systemFolder = SystemFolder();
-    if (!HasSetting(res::kEnvironmentSection, res::kSystemFolderKey))
+    if (!HasSetting(res::kEnvironmentSection, res::kSystemFolderKey)) {
+        SayMissingSetting(settings, res::kSystemFolderKey);
         return res::kCheckEnvironment;
+    }
     (void)host::RemoveFile(LogFilePath());
-    if (!HasSetting(res::kEnvironmentSection, res::kStandardPartsKey))
+    if (!HasSetting(res::kEnvironmentSection, res::kStandardPartsKey)) {
+        SayMissingSetting(settings, res::kStandardPartsKey);
         return res::kCheckEnvironment;
+    }
     const std::wstring partsFolder = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
-    for (unsigned table : {res::kAttributeParameterFile, res::kAttributeTitleFile})
-        if (!host::PathExists(JoinPath(partsFolder, LoadText(table))))
+    for (unsigned table : {res::kAttributeParameterFile, res::kAttributeTitleFile}) {
+        const std::wstring path = JoinPath(partsFolder, LoadText(table));
+        if (!host::PathExists(path)) {
+            // Named with the setting it was looked for by, which may be what is wrong.
+            const host::PathArg file(settings.settingsFile);
+            const std::wstring section = LoadText(res::kEnvironmentSection);
+            const std::wstring key = LoadText(res::kStandardPartsKey);
+            kxcomn::WarnDataOnce(
+                host::PathToText(host::ProfilePath(file)) + L":" +
+                std::to_wstring(host::ReadProfileLine(file, section, key).value_or(0)) + L": [" +
+                section + L"] " + key + L" \"" + partsFolder + L"\": " + path +
+                L" is not there or not readable; the suite does not load");
             return res::kPartsUnreadable;
+        }
+    }
 
     settings.autoHide = IsOnInAnyCase(ReadEnvironmentValue(res::kAutoHideKey));
     settings.hideEquipment = IsOnInAnyCase(ReadEnvironmentValue(res::kHideEquipmentKey));

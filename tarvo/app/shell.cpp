@@ -15,12 +15,14 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 
 #include "hostutil/commands.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -31,6 +33,10 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/message_filters.h"
+
+#include <set>
+#include <string>
+#include <utility>
 
 bool drawingLoadEnabled = false;
 bool sectionSetUpInProgress = false;
@@ -56,13 +62,24 @@ void SetUpContextMenus(ShellObjects& shell)
     (void)host::AddObjectContextMenu(host::Entity::Type(), shell.objectMenu.get(), shell.appId);
     if (host::WtoI(ReadOption(L"ｺﾏﾝﾄﾞ履歴")) == 0)
         return;
-    const auto rows = ReadMenuTable(MenuFolder() + LoadText(res::kCommandMenuFile));
+    const std::wstring listFile = MenuFolder() + LoadText(res::kCommandMenuFile);
+    const auto rows = ReadMenuTable(listFile);
     bool anyRow = false;
+    // A menu listed again under the same name is one menu: a list of many repeated rows is read
+    // in one pass and registers each menu once.
+    std::set<std::pair<std::wstring, std::wstring>> listed;
+    const std::wstring menuFolder = MenuFolder();
     for (const host::StringList& row : rows) {
         anyRow = true;
         // A row without a menu file names nothing to read.
-        if (row.size() >= 2)
-            AddDefaultMenu(shell, JoinPath(MenuFolder(), row[1]), row[0]);
+        if (row.size() < 2 || !listed.emplace(row[0], row[1]).second)
+            continue;
+        if (!host::StaysBelowRoot(row[1])) {
+            kxcomn::WarnDataOnce(listFile + L": field 2 (menu file) of " + row[0] + L": \"" +
+                                 row[1] + L"\" leaves the host root; it is not read");
+            continue;
+        }
+        AddDefaultMenu(shell, JoinPath(menuFolder, row[1]), row[0]);
     }
     if (!anyRow)
         AddDefaultMenu(shell, JoinPath(MenuFolder(), L"右ｸﾘｯｸ.mni"),

@@ -8,6 +8,7 @@
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -16,6 +17,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -35,24 +37,73 @@ namespace {
 constexpr wchar_t kKkWiringApp[] = L"KX_KKWIRING";
 constexpr std::size_t kRouteLayerColumns = 7;
 
-// Reads a "|" table after its two header lines, one field list per row; empty when unreadable.
-std::vector<host::StringList> ReadRows(const std::wstring& path)
-{
-    std::vector<host::StringList*> owned;
-    std::vector<host::StringList> rows;
-    if (KxComn_ReadConfigFile(path.c_str(), owned, 2, nullptr, L"|", 0) == 0)
-        for (const host::StringList* row : owned)
-            rows.push_back(*row);
-    KxComn_RemoveAllFree(owned);
-    return rows;
-}
+constexpr wchar_t kRouteLayerSection[] = L"環境設定";
+constexpr wchar_t kRouteLayerKey[] = L"経路画層";
+constexpr wchar_t kRouteLayerLeft[] = L"; routes keep the current layer";
 
-std::wstring RouteLayerTablePath()
+// The route-layer table KxConfig.ini names, in the system folder unless the name holds a folder;
+// nullopt (said once, naming the key) when the key is missing or empty or the path leaves the
+// host root.
+std::optional<std::wstring> RouteLayerTablePath()
 {
-    const std::wstring name = KxComn_readConfig(nullptr, L"環境設定", L"経路画層");
-    if (name.empty() || name.find_first_of(L"\\/") != std::wstring::npos)
+    const std::wstring name = KxComn_readConfig(nullptr, kRouteLayerSection, kRouteLayerKey);
+    const std::wstring where = kxcomn::ConfigFilePath() + L": [" + kRouteLayerSection + L"] " +
+                               kRouteLayerKey + L": ";
+    if (name.empty()) {
+        kxcomn::WarnDataOnce(where + L"missing or empty" + kRouteLayerLeft);
+        return std::nullopt;
+    }
+    if (!host::StaysBelowRoot(name)) {
+        kxcomn::WarnDataOnce(where + L"\"" + name + L"\" leaves the host root" + kRouteLayerLeft);
+        return std::nullopt;
+    }
+    if (name.find_first_of(L"\\/") != std::wstring::npos)
         return name;
     return JoinPath(SystemFolder(), name);
+}
+
+// A layer name the drawing can hold: not empty, none of <>/\":;?*|,=` and no control character.
+bool IsLayerName(const std::wstring& name)
+{
+    if (name.empty())
+        return false;
+    for (const wchar_t c : name)
+        if (c < 0x20 || std::wstring_view(L"<>/\\\":;?*|,=`").find(c) != std::wstring_view::npos)
+            return false;
+    return true;
+}
+
+// The route-layer rows with their line numbers; a table that is missing or holds no row is said
+// once (one that does not read its reader has said), and so is each row that is cut short, names
+// no layer or a kind folder outside the host root, which is passed over.
+std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
+{
+    auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
+    if (!rows) {
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(table + L": not found" + kRouteLayerLeft);
+        return {};
+    }
+    if (rows->empty())
+        kxcomn::WarnDataOnce(table + L": no layer row" + kRouteLayerLeft);
+    std::vector<kxcomn::NumberedRow> kept;
+    for (kxcomn::NumberedRow& row : *rows) {
+        const std::wstring at = host::Format(L"%s:%d: ", table, row.line);
+        if (row.fields.size() < kRouteLayerColumns)
+            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, %d are needed (layer|colour|red|"
+                                                   L"green|blue||kind folder)",
+                                                   static_cast<int>(row.fields.size()),
+                                                   static_cast<int>(kRouteLayerColumns)));
+        else if (!IsLayerName(row.fields[0]))
+            kxcomn::WarnDataOnce(at + L"field 1 (layer): \"" + row.fields[0] +
+                                 L"\" is no layer name");
+        else if (!host::StaysBelowRoot(row.fields[6]))
+            kxcomn::WarnDataOnce(at + L"field 7 (kind folder): \"" + row.fields[6] +
+                                 L"\" leaves the host root");
+        else
+            kept.push_back(std::move(row));
+    }
+    return kept;
 }
 
 struct Product {
@@ -205,14 +256,15 @@ bool LayerExists(host::Database& db, const std::wstring& name)
 
 int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color)
 {
-    const std::wstring table = tarvo::RouteLayerTablePath();
-    if (table.empty())
+    const auto table = tarvo::RouteLayerTablePath();
+    if (!table)
         return -1;
-    const std::vector<host::StringList> rows = tarvo::ReadRows(table);
+    const std::vector<kxcomn::NumberedRow> numbered = tarvo::RouteLayerRows(*table);
     for (std::size_t c = kindPath.size(); c >= 1; --c) {
         const std::wstring prefix = kindPath.substr(0, c);
-        for (const host::StringList& row : rows) {
-            if (row.size() < tarvo::kRouteLayerColumns || !host::EqualCaseless(prefix, row[6]))
+        for (const kxcomn::NumberedRow& numberedRow : numbered) {
+            const host::StringList& row = numberedRow.fields;
+            if (!host::EqualCaseless(prefix, row[6]))
                 continue;
             layer = row[0];
             color = host::Color::FromRgb(static_cast<std::uint8_t>(host::WtoI(row[2])),

@@ -2,7 +2,9 @@
 // bitmap copy.
 #include "tarvo/ui/picture.h"
 
+#include "host/base/atomic_file.h"
 #include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/ui/canvas.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/icon.h"
@@ -10,8 +12,6 @@
 #include "host/ui/messages.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -26,18 +26,19 @@ CPicture::~CPicture() = default;
 bool CPicture::Load(const std::wstring& path, bool showMessages)
 {
     FreePictureData();
-    std::ifstream in(host::ToPath(path), std::ios::binary);
-    if (!in) {
+    const auto read = host::ReadFileBytes(host::ToPath(path));
+    if (!read) {
         if (showMessages)
             (void)host::ShowMessageBox({}, L"The system cannot find the file specified.",
                                        kPictureErrorCaption, host::MessageBoxButtons::Ok,
                                        host::MessageBoxIcon::Error);
+        else if (read.status() != host::Status::FileNotFound)
+            host::LogLine(read.error().message);  // a folder or unreadable file in its place
         return false;
     }
-    const std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::byte> bytes(chars.size());
-    if (!chars.empty())
-        std::memcpy(bytes.data(), chars.data(), chars.size());
+    std::vector<std::byte> bytes(read->size());
+    if (!read->empty())
+        std::memcpy(bytes.data(), read->data(), read->size());
     m_dataSize = bytes.size();
     return LoadPictureData(bytes);
 }

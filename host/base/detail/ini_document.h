@@ -35,6 +35,8 @@ public:
 
     // Look-ups use the first section of that name and its first entry of that key (caseless).
     std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const;
+    // The line number (from 1) of the entry Value reads.
+    std::optional<std::size_t> ValueLine(std::wstring_view section, std::wstring_view key) const;
     StringList SectionLines(std::wstring_view section) const;  // entries as written, trimmed
     StringList SectionNames() const;                           // each name once, first spelling
     StringList Keys(std::wstring_view section) const;          // each key once, first spelling

@@ -1,6 +1,7 @@
 #include "host/base/paths.h"
 
 #include "host/base/tests/test_files.h"
+#include "host/base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,38 @@ TEST(FindCaseless, FindsAnExistingFileWhateverItsCase)
     EXPECT_EQ(*found, folder / "Foo.CSV");
     EXPECT_FALSE(host::FindCaseless(host::PathToText(folder) + L"/foo.txt"));
     EXPECT_TRUE(host::PathExists(host::PathToText(folder) + L"\\FOO.csv"));
+}
+
+TEST(StaysBelowRoot, RefusesStepsUpAndAbsolutePathsWithoutADrive)
+{
+    struct Case {
+        const wchar_t* path;
+        bool stays;
+    };
+    const Case cases[] = {
+        {L"経路画層.lay", true},       {L"Tools\\Draw.lsp", true},  {L"C:\\kx\\a.arx", true},
+        {L"a..b\\..c", true},        {L"", true},                 {L"..\\..\\a.lay", false},
+        {L"Tools/../../a", false},    {L"..", false},              {L"\\kx\\a.arx", false},
+        {L"/etc/passwd", false},      {L"C:..\\a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::StaysBelowRoot(c.path), c.stays) << host::ToUtf8(c.path);
+}
+
+TEST(ResolvesBelowRoot, TellsFromTheTextWhereAPathLeads)
+{
+    host::test::ScopedHostRoot scoped("/srv/kx/data");
+    struct Case {
+        const wchar_t* path;
+        bool below;
+    };
+    const Case cases[] = {
+        {L"C:\\kx\\Other\\Absolute.arx", true}, {L"c:", true},
+        {L"/srv/kx/data/System/a.lay", true},    {L"/srv/kx/database/a", false},
+        {L"/etc/passwd", false},                  {L"C:\\..\\..\\..\\a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::ResolvesBelowRoot(c.path), c.below) << host::ToUtf8(c.path);
 }
 
 TEST(SplitPath, GivesDriveFolderBaseNameAndExtension)

@@ -97,6 +97,36 @@ TEST(ReadProfileInt, ReadsTheIntegerValueOrTheDefault)
     EXPECT_EQ(host::ReadProfileInt(file, L"ｵﾌﾟｼｮﾝ", L"STARTUP", 7), 0);
 }
 
+TEST(ReadProfileReal, GivesAFiniteNumberOrAReasonNamingFileLineAndKey)
+{
+    const auto file = host::test::FreshFolder() / "numbers.ini";
+    host::test::WriteBytes(file, host::test::Bytes(u8"[作図補助]\r\nダクト補正角度 = 22.5 \r\n"
+                                                   u8"Huge=1e999\r\nWord=abc\r\nTail=12abc\r\n"
+                                                   u8"Empty=\r\nTiny=1e-999\r\n"));
+    const auto angle = host::ReadProfileReal(file, L"作図補助", L"ダクト補正角度");
+    ASSERT_TRUE(angle && *angle);
+    EXPECT_EQ(**angle, 22.5);
+    const auto tiny = host::ReadProfileReal(file, L"作図補助", L"Tiny");
+    ASSERT_TRUE(tiny && *tiny);
+    EXPECT_EQ(**tiny, 0.0);
+    EXPECT_FALSE(host::ReadProfileReal(file, L"作図補助", L"Missing"));
+    EXPECT_FALSE(host::ReadProfileReal(file.parent_path() / "none.ini", L"S", L"K"));
+    struct Case {
+        const wchar_t* key;
+        const wchar_t* line;
+    };
+    for (const Case c : {Case{L"Huge", L":3: "}, {L"Word", L":4: "}, {L"Tail", L":5: "},
+                         {L"Empty", L":6: "}}) {
+        const auto bad = host::ReadProfileReal(file, L"作図補助", c.key);
+        ASSERT_TRUE(bad) << c.key;
+        ASSERT_FALSE(*bad) << c.key;
+        const std::wstring& message = bad->error().message;
+        EXPECT_NE(message.find(std::wstring(L"numbers.ini") + c.line + L"[作図補助] " + c.key),
+                  std::wstring::npos)
+            << message;
+    }
+}
+
 TEST(ReadProfileSection, ListsEntriesSectionsAndKeysInFileOrder)
 {
     const auto file = host::test::DataFile("settings_cp932.ini");

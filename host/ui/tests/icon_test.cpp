@@ -1,10 +1,15 @@
 #include "host/ui/icon.h"
 
+#include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/ui/canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace host::test {
@@ -85,6 +90,28 @@ TEST(IconTest, RefusesWhatIsNoIcon)
     truncated.resize(40);
     EXPECT_FALSE(DecodeIco(truncated));
     EXPECT_EQ(ExtractIconFromFile(L"/nonexistent/x.ico"), kNotAnIconSource);
+}
+
+std::vector<std::wstring>& Logged()
+{
+    static std::vector<std::wstring> lines;
+    return lines;
+}
+
+// A folder in place of an icon file: no icon, no exception, and a log line that names it.
+TEST(IconTest, AFolderInPlaceOfTheFileIsNoIconAndIsNamed)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("icon_test_" + std::to_string(getpid())) / "kxce.ico";
+    std::filesystem::create_directories(folder);
+    Logged().clear();
+    SetLogSink([](const std::wstring& line) { Logged().push_back(line); });
+    const IconHandle icon = ExtractIconFromFile(PathToText(folder));
+    SetLogSink(nullptr);
+    std::filesystem::remove_all(folder.parent_path());
+    EXPECT_EQ(icon, kNotAnIconSource);
+    ASSERT_EQ(Logged().size(), 1u);
+    EXPECT_NE(Logged()[0].find(L"kxce.ico"), std::wstring::npos) << Logged()[0];
 }
 
 TEST(IconTest, HandlesLiveUntilDestroyedAndDrawAtTheirSize)

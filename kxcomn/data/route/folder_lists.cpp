@@ -1,6 +1,7 @@
 // Listing the parts library's folders and tables in the order of their order files.
 #include "kxcomn/data/route/folder_lists.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/settings_values.h"
@@ -127,25 +128,46 @@ void FindFiles(std::wstring_view pattern, std::wstring_view extension, host::Str
 
 // ---- Display order -------------------------------------------------------------------------
 
+// The file's name and line for a warning: "<file>:<line>: ".
+std::wstring AtLine(const std::wstring& file, int line)
+{
+    return host::Format(L"%s:%d: ", file, line);
+}
+
 // The indexes of names in display order by the order file; nullopt when it cannot be read or
-// holds no data row, so the found order stands.
+// holds no data row, so the found order stands. An unreadable or empty one is warned about, and
+// so is each row whose position is no whole number from 1: its name is left out of the list.
 std::optional<std::vector<std::size_t>> DisplayOrder(const std::wstring& orderFile,
                                                      const host::StringList& names)
 {
-    auto rows = kxcomn::ReadTable(orderFile, 0, kxcomn::ColumnSelection(), L'|');
-    if (!rows || rows->empty())
+    auto rows = kxcomn::ReadNumberedTable(orderFile, 0, L'|');
+    if (!rows)
+        return std::nullopt;  // many folders have none; an unreadable one the reader has said
+    if (rows->empty()) {
+        kxcomn::WarnDataOnce(orderFile + L": no order row; the found order is kept");
         return std::nullopt;
+    }
     const std::size_t count = names.size();
     std::vector<std::optional<std::size_t>> positions(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto row = std::find_if(rows->begin(), rows->end(), [&](const host::StringList& r) {
-            return r.size() >= 2 && host::EqualCaseless(r[0], names[i]);
-        });
+        const auto row =
+            std::find_if(rows->begin(), rows->end(), [&](const kxcomn::NumberedRow& r) {
+                return host::EqualCaseless(r.fields[0], names[i]);
+            });
         if (row == rows->end())
             continue;
-        const int position = host::WtoI((*row)[1]);
-        if (position >= 1 && static_cast<std::size_t>(position) <= count)
-            positions[static_cast<std::size_t>(position) - 1] = i;  // a later entry replaces
+        const auto position =
+            row->fields.size() >= 2 ? host::ParseIntStrict(row->fields[1]) : std::nullopt;
+        if (position && *position >= 1 && static_cast<std::size_t>(*position) > count)
+            continue;  // the place of a folder that is not there
+        if (!position || *position < 1) {
+            kxcomn::WarnDataOnce(
+                AtLine(orderFile, row->line) + L"field 2 (position) of " + names[i] + L": \"" +
+                (row->fields.size() >= 2 ? row->fields[1] : std::wstring()) +
+                L"\" is no position; it is left out");
+            continue;
+        }
+        positions[static_cast<std::size_t>(*position) - 1] = i;  // a later entry replaces
     }
     std::vector<std::size_t> order;
     for (const auto& index : positions)

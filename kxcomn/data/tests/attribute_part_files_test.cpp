@@ -3,11 +3,14 @@
 #include "kxcomn/data/part_attribute_files.h"
 #include "kxcomn/data/tables.h"
 
+#include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -162,6 +165,39 @@ TEST_F(PartAttributeFileTest, MissingOrEmptyFilesAppendNothing)
     EXPECT_EQ(m_data.ReadData(PartsPath(L"機器\\ファン\\機器A.dxf"), 0), -1);
     EXPECT_EQ(m_data.ReadData2(PartsPath(L"機器\\ファン\\機器A.csv"), 0), -1);
     EXPECT_TRUE(m_data.m_attTable.empty());
+}
+
+// A damaged attribute file: a number item whose value is no finite number gets no value (no word
+// or overflow is copied into the part's record), a row cut short is no item, and each is said
+// once with the file, its line and the field.
+TEST_F(PartAttributeFileTest, ADamagedAttributeFileIsNamedAndNoBadNumberIsCopied)
+{
+    const fs::path file = PartsFolder() / "機器" / "ファン" / "壊れ.csv";
+    std::ofstream(file, std::ios::binary)
+        << host::Encode(L"壊れ|ファン|S121|abc|6|1|2|1|\n壊れ|ファン|S122|1e999|6|1|3|1|\n"
+                        L"壊れ|ファン|S303|給気|1|1|4|1|\n壊れ|ファン|S304|0\n"
+                        L"壊れ|ファン|S305|0|abc|1|5|1|\n",
+                        host::TextEncoding::Cp932)
+               .value();
+    host::Transcript::Get().Clear();
+    ASSERT_EQ(m_data.ReadData(PartsPath(L"機器\\ファン\\壊れ.dxf"), 0), 0);
+    ASSERT_EQ(m_data.ReadData(PartsPath(L"機器\\ファン\\壊れ.dxf"), 0), 0);
+    ASSERT_EQ(m_data.m_attTable.size(), 2u);
+    const AttributePart& part = m_data.m_attTable[0];
+    EXPECT_EQ(Ids(part), (StringList{L"S121", L"S122", L"S303"}));
+    EXPECT_EQ(part.at(0).at(kxcomn::kItemValue), L"");
+    EXPECT_EQ(part.at(1).at(kxcomn::kItemValue), L"");
+    EXPECT_EQ(part.at(2).at(kxcomn::kItemValue), L"給気") << "a text item is not a number";
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"壊れ.csv:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 4u) << "each once, though read twice";
+    EXPECT_NE(said[0].find(L"壊れ.csv:1: field 4 (value) of S121: \"abc\""), std::wstring::npos);
+    EXPECT_NE(said[1].find(L"壊れ.csv:2: field 4 (value) of S122: \"1e999\""), std::wstring::npos);
+    EXPECT_NE(said[2].find(L"壊れ.csv:4: 4 fields, 8 are needed"), std::wstring::npos);
+    EXPECT_NE(said[3].find(L"壊れ.csv:5: field 5 (type) of S305: \"abc\" is not a whole number"),
+              std::wstring::npos);
 }
 
 TEST_F(PartAttributeFileTest, ReadData2ReadsTheGivenFileItself)

@@ -3,7 +3,10 @@
 #include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/tests/settings_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/encoding.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,54 @@ TEST_F(FolderListsTest, OrderFilesPlaceEntriesByTheirFirstRow)
         std::wstring first;
         EXPECT_EQ(RootComn_DivisionComboboxDataSetting(L"\\k", names, first), !c.expected.empty());
         EXPECT_EQ(names, c.expected);
+    }
+}
+
+// A damaged order file: each row whose position does not read is said with the file, its line
+// and the field, once however often the list is read; an unreadable or empty file is said and
+// the found order stands.
+TEST_F(FolderListsTest, ABadOrderFileIsNamedWithItsLineAndField)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* orderFile;  // null: a link to itself, which no one can open
+        StringList expected;
+        std::vector<std::wstring> said;  // after the order file's path
+    };
+    const Case cases[] = {
+        {"a word and an overflow as positions",
+         L"a|1\r\n# kept\r\nb|abc\r\nc|1e999\r\n",
+         {L"a"},
+         {L":3: field 2 (position) of b: \"abc\"", L":4: field 2 (position) of c: \"1e999\""}},
+        {"a row cut short", L"a|2\r\nb\r\nc|1\r\n", {L"c", L"a"},
+         {L":2: field 2 (position) of b: \"\""}},
+        {"empty", L"", {L"a", L"b", L"c"}, {L": no order row"}},
+        {"unreadable", nullptr, {L"a", L"b", L"c"}, {L": cannot open"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_parts / "k");
+        const fs::path kind = MakeFolder(L"k");
+        for (const char* name : {"c", "a", "b"})
+            fs::create_directories(kind / name);
+        if (c.orderFile != nullptr)
+            WriteFile(kind / "k.odr", c.orderFile);
+        else
+            fs::create_symlink("k.odr", kind / "k.odr");
+        host::Transcript::Get().Clear();
+        StringList names;
+        std::wstring first;
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_TRUE(RootComn_DivisionComboboxDataSetting(L"\\k", names, first));
+        EXPECT_EQ(names, c.expected);
+        std::vector<std::wstring> said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"k.odr") != std::wstring::npos)
+                said.push_back(line);
+        ASSERT_EQ(said.size(), c.said.size()) << "each once";
+        for (std::size_t i = 0; i < said.size(); ++i)
+            EXPECT_NE(said[i].find(L"k.odr" + c.said[i]), std::wstring::npos) << host::ToUtf8(said[i]);
+        kxcomn::ResetDataWarnings();
     }
 }
 

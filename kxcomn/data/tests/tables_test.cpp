@@ -5,10 +5,12 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,40 @@ TEST(KxComn_ReadConfigFile, FlatFormJoinsTheRows)
                                     L"1,3", L"|x", 0),
               0);
     EXPECT_EQ(fields, (StringList{L"機器A", L"100", L"ﾀﾞｸﾄ", L"末尾", L" #空白付き"}));
+}
+
+// A table that is there and does not read is said once with its name, however often it is
+// asked for; a missing one is the caller's to tell.
+TEST(KxComn_ReadConfigFile, ATableThatIsThereAndDoesNotReadIsNamedOnce)
+{
+    const auto dir = OutputFolder("unreadable");
+    fs::create_directories(dir / "folder.csv");
+    std::ofstream(dir / "bytes.csv", std::ios::binary) << "a|b\n\x80\xa0\xfd\xff|c\n";
+    struct Case {
+        const char* name;
+        const wchar_t* said;  // after the name; null: nothing
+    };
+    for (const Case c : {Case{"folder.csv", L": is a folder"}, {"bytes.csv", L": byte "},
+                         {"missing.csv", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        host::Transcript::Get().Clear();
+        const std::wstring path = PathText(dir / c.name);
+        std::vector<StringList*> rows;
+        StringList fields;
+        EXPECT_EQ(KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0), -1);
+        EXPECT_EQ(KxComn_ReadConfigFile(path.c_str(), fields, 0, nullptr, L"|", 0), -1);
+        std::vector<std::wstring> said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(host::FromUtf8(c.name)) != std::wstring::npos)
+                said.push_back(line);
+        if (c.said == nullptr) {
+            EXPECT_TRUE(said.empty());
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(host::FromUtf8(c.name) + c.said), std::wstring::npos)
+            << host::ToUtf8(said[0]);
+    }
 }
 
 TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)

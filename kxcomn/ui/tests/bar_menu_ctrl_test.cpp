@@ -412,6 +412,24 @@ TEST_F(BarMenuTest, CommandNamesComeFromTheFirstItemWithTheDataWord)
     EXPECT_THROW((void)bar->GetFolderText(9), std::invalid_argument);
 }
 
+// The data words in use follow every change of the items: removed, re-set, a folder removed.
+TEST_F(BarMenuTest, TheDataWordsInUseFollowTheItems)
+{
+    MakeBar(0);
+    bar->SetSelFolder(0);
+    bar->RemoveItem(0);  // Valve, 101
+    EXPECT_FALSE(bar->HasItemData(101));
+    bar->SetItemData(0, 301);  // Pump: 102 to 301; Damper still holds 102
+    EXPECT_TRUE(bar->HasItemData(301));
+    EXPECT_TRUE(bar->HasItemData(102));
+    bar->RemoveFolder(1);  // Fan 201, Damper 102
+    EXPECT_FALSE(bar->HasItemData(201));
+    EXPECT_FALSE(bar->HasItemData(102));
+    EXPECT_TRUE(bar->HasItemData(103));
+    bar->InsertItem(1, -1, L"Again", 0, 201, L"KX_AGAIN");
+    EXPECT_TRUE(bar->HasItemData(201));
+}
+
 TEST_F(BarMenuTest, ItemOperationsAndTheirEdges)
 {
     MakeBar(0);

@@ -2,11 +2,13 @@
 // folder's.
 #include "tarvo/app/setup/addin_loading.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/setup_state.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 namespace tarvo {
 
@@ -36,13 +39,22 @@ std::wstring FolderOf(const std::wstring& listPath)
     return slash == std::wstring::npos ? std::wstring() : listPath.substr(0, slash + 1);
 }
 
-// The row's file beside the list first, else as written; nullopt when neither is there.
-std::optional<std::wstring> ModulePath(const std::wstring& folder, const std::wstring& field)
+// The row's file beside the list first, else as written when that lies below the host root;
+// nullopt when neither is there. A path that would leave the host root is refused with the
+// list's name and line.
+std::optional<std::wstring> ModulePath(const std::wstring& list, int line,
+                                       const std::wstring& field)
 {
-    std::wstring path = folder + field;
+    if (!host::StaysBelowRoot(field)) {
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 1 (module): \"%s\" leaves the host "
+                                          L"root; it is not loaded",
+                                          list, line, field));
+        return std::nullopt;
+    }
+    std::wstring path = FolderOf(list) + field;
     if (host::PathExists(path))
         return path;
-    if (host::PathExists(field))
+    if (host::ResolvesBelowRoot(field) && host::PathExists(field))
         return field;
     return std::nullopt;
 }
@@ -89,11 +101,11 @@ void LoadObjectModule(const std::wstring& path)
         modules.customObject = path;
 }
 
-void ActOnRow(const std::wstring& folder, const host::StringList& row)
+void ActOnRow(const std::wstring& list, const kxcomn::NumberedRow& row)
 {
-    if (row.empty())
+    if (row.fields.empty())
         return;
-    const auto path = ModulePath(folder, row[0]);
+    const auto path = ModulePath(list, row.line, row.fields[0]);
     if (!path)
         return;
     const std::wstring extension = ExtensionOf(*path);
@@ -111,10 +123,13 @@ void ReadAddinList(const wchar_t* path)
 {
     if (path != nullptr) {
         const std::wstring list = path;
-        auto rows = kxcomn::ReadTable(list, 0, kxcomn::ColumnSelection(), L'|');
+        auto rows = kxcomn::ReadNumberedTable(list, 0, L'|');
+        // A module listed again is acted on once: a list of many repeated rows reads in one pass.
+        std::unordered_set<std::wstring> seen;
         if (rows)
-            for (const host::StringList& row : *rows)
-                ActOnRow(FolderOf(list), row);
+            for (const kxcomn::NumberedRow& row : *rows)
+                if (!row.fields.empty() && seen.insert(row.fields[0]).second)
+                    ActOnRow(list, row);
     }
     ObjectModules& modules = HeldModules();
     if (!modules.objectDefine.empty() && !modules.objectProps.empty() &&

@@ -74,8 +74,12 @@ std::optional<RowModule> ModuleOfRow(const std::wstring& field, const std::wstri
 {
     if (const host::ModuleHandle shared = host::FindLoadedModule(field))
         return RowModule{shared, false};
+    // A module path that would leave the host root is not looked up (the list's reader at the
+    // set-up has named it); one as written only when it lies below the root.
+    if (!host::StaysBelowRoot(field))
+        return std::nullopt;
     for (const std::wstring& path : {field, listFolder + field}) {
-        if (!host::PathExists(path))
+        if (!host::ResolvesBelowRoot(path) || !host::PathExists(path))
             continue;
         if (auto loaded = host::LoadModule(host::NormalizePath(path)))
             return RowModule{*loaded, true};

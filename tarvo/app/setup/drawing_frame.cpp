@@ -6,6 +6,7 @@
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/annotation_scaling.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/drawing_scale.h"
@@ -270,6 +271,8 @@ void MakeDrawingFrameWith(const FrameValues& values, host::ObjectId& frame, Fram
     if (!folder.empty() && IsPlainPaperName(paper)) {
         if (auto read = host::dxf::Read(host::PathArg(JoinPath(folder, paper + L".dwg")).Resolve()))
             side.emplace(std::move(read->db));
+        else  // no frame is made, and the user is told which drawing did not read
+            kxcomn::WarnDataOnce(read.error().message + L"; no frame is made");
     } else if (!folder.empty()) {
         host::LogLine(L"frame paper \"" + paper + L"\" is not a plain name: no frame is made");
     }

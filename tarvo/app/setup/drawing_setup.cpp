@@ -7,6 +7,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/block_audits.h"
 #include "tarvo/app/drawing_load.h"
@@ -33,6 +34,7 @@
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -55,6 +57,20 @@ std::wstring EnvironmentValue(const wchar_t* key, const wchar_t* fallback)
 {
     const std::wstring value = ReadSetting(LoadText(res::kEnvironmentSection), key);
     return value.empty() ? std::wstring(fallback) : value;
+}
+
+// A number of [環境設定]: its text when it reads as one finite number, else the fallback, said
+// once with the file, line and key (a word or an overflow never becomes a scale of 0).
+std::wstring EnvironmentNumber(const wchar_t* key, const wchar_t* fallback)
+{
+    const std::wstring value = EnvironmentValue(key, fallback);
+    const auto number = host::ReadProfileReal(host::PathArg(Settings().settingsFile),
+                                              LoadText(res::kEnvironmentSection), key);
+    if (number && !*number) {
+        kxcomn::WarnDataOnce(number->error().message + L"; " + fallback + L" is taken");
+        return fallback;
+    }
+    return value;
 }
 
 bool IsOrmundCustomer()
@@ -199,12 +215,12 @@ double MakeMissingFrame(host::Document& doc, bool firstRun, bool startupOn,
 SetupFrameValues ReadSetupFrameValues()
 {
     return SetupFrameValues{EnvironmentValue(L"用紙サイズ", L"A1"),
-                            EnvironmentValue(L"縮尺", L"100"),
+                            EnvironmentNumber(L"縮尺", L"100"),
                             EnvironmentValue(L"階称名", L"1F"),
-                            EnvironmentValue(L"階高", L"4000"),
-                            EnvironmentValue(L"地盤差分", L"0"),
-                            EnvironmentValue(L"地盤海抜", L"100000"),
-                            EnvironmentValue(L"海抜差分", L"1000")};
+                            EnvironmentNumber(L"階高", L"4000"),
+                            EnvironmentNumber(L"地盤差分", L"0"),
+                            EnvironmentNumber(L"地盤海抜", L"100000"),
+                            EnvironmentNumber(L"海抜差分", L"1000")};
 }
 
 void RunDrawingSetup()

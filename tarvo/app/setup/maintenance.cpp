@@ -3,6 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
@@ -10,6 +11,7 @@
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/paths.h"
+#include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace tarvo {
 
@@ -182,8 +185,14 @@ void EnsureLinetype(const wchar_t* name)
     if (auto table = host::OpenForRead<host::LinetypeTable>(db->LinetypeTableId());
         !table || table->Has(name))
         return;
-    (void)db->LoadLinetypes(L"*",
-                            host::NormalizePath(JoinPath(SystemFolder(), kProgramLinetypeFile)));
+    const std::filesystem::path file =
+        host::NormalizePath(JoinPath(SystemFolder(), kProgramLinetypeFile));
+    const host::Status status = db->LoadLinetypes(L"*", file);
+    // The drawing goes on without it; the user is told which file lacked it.
+    if (auto table = host::OpenForRead<host::LinetypeTable>(db->LinetypeTableId());
+        table && !table->Has(name))
+        kxcomn::WarnDataOnce(host::PathToText(file) + L": no linetype " + name + L" (" +
+                             host::StatusName(status) + L")");
 }
 
 void PurgeEmptyGroups()

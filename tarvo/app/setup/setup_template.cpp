@@ -3,6 +3,8 @@
 
 #include "tarvo/app/settings_access.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
@@ -111,6 +113,9 @@ bool MergeSetupTemplate(const TemplateMerge& how)
     const std::wstring path = JoinPath(SystemFolder(), kTemplateName);
     if (auto read = host::dxf::Read(host::PathArg(path).Resolve()))
         side.emplace(std::move(read->db));
+    else  // the set-up goes on without it, and says so once
+        kxcomn::WarnDataOnce(read.error().message +
+                             L"; the drawing is set up without the template's layers and styles");
     if (side) {
         if (how.announce)
             host::Print(L"\nKxce.dwtをロードしました。\n");

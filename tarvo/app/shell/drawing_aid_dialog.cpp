@@ -5,6 +5,8 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
@@ -224,15 +226,19 @@ void LoadDrawingAids(const std::wstring& configPath)
     const auto read = [&](const wchar_t* section, const wchar_t* key) {
         return ReadKey(configPath, section, key);
     };
+    // A value that is no finite number keeps the default and is warned about, naming the key.
+    const auto real = [&](const wchar_t* key) {
+        return kxcomn::ReadIniReal(host::PathArg(configPath), drawing_aid::kAidSection, key);
+    };
     for (std::size_t i = 0; i < aids.angles.size(); ++i)
-        if (const auto text = read(drawing_aid::kAidSection, drawing_aid::kAngleKeys[i]))
-            aids.angles[i] = host::WtoF(*text);
+        if (const auto angle = real(drawing_aid::kAngleKeys[i]))
+            aids.angles[i] = *angle;
     if (const auto text = read(drawing_aid::kAidSection, L"距離表示モード"))
         aids.dispMode = host::WtoI(*text);
-    if (const auto text = read(drawing_aid::kAidSection, L"距離補正値"))
-        aids.distanceCorrection = host::WtoF(*text);
-    if (const auto text = read(drawing_aid::kAidSection, L"座標補正値"))
-        aids.coordinateCorrection = {host::WtoF(*text), host::WtoF(*text)};
+    if (const auto distance = real(L"距離補正値"))
+        aids.distanceCorrection = *distance;
+    if (const auto coordinate = real(L"座標補正値"))
+        aids.coordinateCorrection = {*coordinate, *coordinate};
     const auto face = read(drawing_aid::kFontSection, L"FaceName");
     if (!face || face->empty())
         return;

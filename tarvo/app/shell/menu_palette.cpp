@@ -3,6 +3,7 @@
 #include "tarvo/app/shell/menu_palette.h"
 
 #include "hostutil/commands.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/bar_menu_ctrl.h"
 #include "tarvo/app/context_menus.h"
@@ -13,6 +14,7 @@
 #include "tarvo/app/shell/menu_palette_icons.h"
 #include "tarvo/app/shell/palette_registry.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace tarvo {
 
@@ -213,20 +216,34 @@ bool CKxMenu::OnCreate()
     }
     (void)m_menu->SetImageList(&m_largeImages, 2);
     (void)m_menu->SetImageList(&m_smallImages, 1);
-    auto rows = kxcomn::ReadTable(tarvo::MenuPaletteFilePath(menuFolder), 0,
-                                  kxcomn::ColumnSelection(), L'|');
+    const std::wstring menuFile = tarvo::MenuPaletteFilePath(menuFolder);
+    auto rows = kxcomn::ReadNumberedTable(menuFile, 0, L'|');
     if (!rows)
         return false;
     std::vector<std::pair<std::wstring, std::wstring>> iconsByCommand;
+    // Each icon file is read and put into the image lists once, however many rows name it: a
+    // menu file of many rows reads in linear time and memory.
+    std::unordered_map<std::wstring, int> imageOfFile;
     for (std::size_t i = 0; i < rows->size(); ++i) {
-        const host::StringList& row = (*rows)[i];
+        const host::StringList& row = (*rows)[i].fields;
         // A row without its four fields names no folder or icon: it is not an item.
         if (row.size() < 4)
             continue;
+        // An icon path that would leave the host root is not read: the item has no icon.
+        if (!host::StaysBelowRoot(row[3]) && imageOfFile.emplace(row[3], -1).second)
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 4 (icon): \"%s\" leaves the host "
+                                              L"root; the item has no icon",
+                                              menuFile, (*rows)[i].line, row[3]));
+        const auto known = imageOfFile.find(row[3]);
         std::vector<KXMenuParam> items{
             {row[1], row[0], static_cast<std::int32_t>(i) + tarvo::kMenuFirstRowId,
-             tarvo::LoadMenuItemIcon(row[3], largePx, m_titleBackground)}};
-        AddMenuItems(row[2], items);
+             known != imageOfFile.end()
+                 ? host::kNoIcon
+                 : tarvo::LoadMenuItemIcon(row[3], largePx, m_titleBackground)}};
+        const bool loaded = known == imageOfFile.end() && items.front().icon != host::kNoIcon;
+        AddMenuItems(row[2], items, known != imageOfFile.end() ? known->second : -1);
+        if (known == imageOfFile.end())
+            imageOfFile.emplace(row[3], loaded ? m_largeImages.Count() - 1 : -1);
         iconsByCommand.emplace_back(row[0], row[3]);
     }
 
@@ -247,7 +264,8 @@ bool CKxMenu::OnCreate()
     return true;
 }
 
-void CKxMenu::AddMenuItems(const std::wstring& folder, std::vector<KXMenuParam>& items)
+void CKxMenu::AddMenuItems(const std::wstring& folder, std::vector<KXMenuParam>& items,
+                           int sharedImage)
 {
     if (!m_menu)
         return;
@@ -258,7 +276,7 @@ void CKxMenu::AddMenuItems(const std::wstring& folder, std::vector<KXMenuParam>&
     if (target < 0)
         target = m_menu->AddFolder(folder.c_str(), 0);
     for (KXMenuParam& item : items) {
-        int image = -1;
+        int image = sharedImage;
         if (const host::Bitmap* icon = host::IconImage(item.icon)) {
             (void)m_largeImages.Add(tarvo::ScaledImage(*icon, m_largeImages.ImageSize().cx));
             (void)m_smallImages.Add(tarvo::ScaledImage(*icon, m_smallImages.ImageSize().cx));

@@ -49,8 +49,10 @@ public:
 
     // Adds the items at the end of the folder whose name equals folder caselessly (a new folder
     // at the end when none does). An id of 0, or one in use, becomes 5000 or the next free id
-    // below it. Each icon goes into both image lists and is destroyed. Nothing without a control.
-    void AddMenuItems(const std::wstring& folder, std::vector<KXMenuParam>& items);
+    // below it. Each icon goes into both image lists and is destroyed; an item without an icon
+    // shows sharedImage, an image already in the lists (-1: none). Nothing without a control.
+    void AddMenuItems(const std::wstring& folder, std::vector<KXMenuParam>& items,
+                      int sharedImage = -1);
 
     // The folder-bar control; null until the window is created.
     CBarMenuCtrl* MenuCtrl() const { return m_menu.get(); }

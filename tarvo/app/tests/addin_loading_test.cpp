@@ -123,6 +123,33 @@ TEST_F(AddinLoadingTest, BothListsLoadObjectModulesAtOnceQueueLispAndCollectAddI
     EXPECT_TRUE(host::Transcript::Get().Lines().empty());
 }
 
+// Rows that would leave the host root ("..", absolute without a drive) are refused, naming the
+// list, the line and the field; a row listed again is acted on once.
+TEST_F(AddinLoadingTest, PathsOutsideTheRootAreRefusedAndARepeatedRowCountsOnce)
+{
+    AddIn(Installation().parent_path() / "Outside.arx");
+    const fs::path list = Program() / "Other.ain";
+    WriteBytes(list, "Second.Arx\n..\\..\\Outside.arx\n/Outside.arx\n\\Outside.arx\n"
+                     "Second.Arx\nSecond.Arx\n");
+    host::Transcript::Get().Clear();
+    ReadAddinList(host::PathToText(list).c_str());
+    EXPECT_EQ(DrawingSetupState().addinModules, (Lines{host::PathToText(list.parent_path()) +
+                                                       L"/Second.Arx"}));
+    const Lines expected = {L":2: field 1 (module): \"..\\..\\Outside.arx\"",
+                            L":3: field 1 (module): \"/Outside.arx\"",
+                            L":4: field 1 (module): \"\\Outside.arx\""};
+    Lines said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"Other.ain:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), expected.size());
+    for (std::size_t i = 0; i < said.size(); ++i)
+        EXPECT_NE(said[i].find(L"Other.ain" + expected[i]), std::wstring::npos)
+            << host::ToUtf8(said[i]);
+    std::vector<std::wstring>().swap(DrawingSetupState().addinModules);
+    fs::remove(Installation().parent_path() / "Outside.arx");
+}
+
 TEST_F(AddinLoadingTest, TheCustomObjectModuleIsKeptOnlyWhenAllThreeObjectModulesAreListed)
 {
     WriteBytes(Program() / "Partial.ain", "KXCustomOBJ.dbx\nzlmxOBJECTdefine.DBX\n");

@@ -220,5 +220,31 @@ TEST_F(DrawingAidDialogTest, TheAidsAreReadFromKxConfigAndShownInTheDialog)
     EXPECT_EQ(aids.font.italic, 1);
 }
 
+// A number that does not read (a word, an overflow) keeps the default and is said once, naming
+// the file, its line and the key; it never becomes 0 or infinity.
+TEST_F(DrawingAidDialogTest, AnAngleThatIsNoNumberKeepsItsDefaultAndIsNamedOnce)
+{
+    WriteBytes(Config(), host::Encode(L"[作図補助]\r\n配管補正角度=abc\r\nダクト補正角度=1e999\r\n"
+                                      L"距離補正値=25.0\r\n座標補正値=\r\n",
+                                      host::TextEncoding::Cp932)
+                             .value());
+    host::Transcript::Get().Clear();
+    LoadDrawingAids(host::PathToText(Config()));
+    LoadDrawingAids(host::PathToText(Config()));
+    const DrawingAids& aids = DrawingAidValues();
+    const DrawingAids defaults;
+    EXPECT_EQ(aids.angles, defaults.angles);
+    EXPECT_EQ(aids.distanceCorrection, 25.0);
+    EXPECT_EQ(aids.coordinateCorrection, defaults.coordinateCorrection);
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"KxConfig.ini:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 3u) << "each bad key once, though read twice";
+    EXPECT_NE(said[0].find(L":2: [作図補助] 配管補正角度: \"abc\""), std::wstring::npos);
+    EXPECT_NE(said[1].find(L":3: [作図補助] ダクト補正角度: \"1e999\""), std::wstring::npos);
+    EXPECT_NE(said[2].find(L":5: [作図補助] 座標補正値"), std::wstring::npos);
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -19,6 +19,7 @@
 #include "host/editor/expressions.h"
 #include "host/editor/plugin.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 
@@ -300,6 +301,26 @@ TEST_F(DrawingSetupTest, TheCustomersLayersTakeTheTemplateLayersStates)
         EXPECT_EQ(pipe->TransparencyPercent(), c.copied ? 40 : 0);
         EXPECT_EQ(pipe->Description(), c.copied ? L"配管の画層" : L"");
     }
+}
+
+// The set-up's numbers from the settings file: a word or an overflow takes the default and is
+// said once with the file, its line and the key; a number stands as written.
+TEST_F(DrawingSetupTest, AFrameNumberThatDoesNotReadTakesItsDefaultAndIsNamed)
+{
+    UseSettingsText("縮尺=abc\n階高=1e999\n地盤差分=-250\n");
+    host::Transcript::Get().Clear();
+    const SetupFrameValues values = ReadSetupFrameValues();
+    (void)ReadSetupFrameValues();
+    EXPECT_EQ(values.scale, L"100");
+    EXPECT_EQ(values.floorHeight, L"4000");
+    EXPECT_EQ(values.groundDifference, L"-250");
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"QZMEAEEEE2017.ini:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 2u) << "each once";
+    EXPECT_NE(said[0].find(L"QZMEAEEEE2017.ini:4: [環境設定] 縮尺: \"abc\""), std::wstring::npos);
+    EXPECT_NE(said[1].find(L"QZMEAEEEE2017.ini:5: [環境設定] 階高: \"1e999\""), std::wstring::npos);
 }
 
 }  // namespace

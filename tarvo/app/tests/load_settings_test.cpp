@@ -6,6 +6,10 @@
 
 #include "tarvo_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/ui/transcript.h"
+
 namespace tarvo::testing {
 namespace {
 
@@ -13,19 +17,29 @@ class LoadSettingsTest : public TarvoTest {};
 
 TEST_F(LoadSettingsTest, RefusesWithoutSystemFolderPartsFolderOrAttributeTables)
 {
+    // Each refusal is also said on the command line, naming the settings file, line and key.
     struct Case {
         const char* what;
         std::string environment;
         const char* removeTable;  // from the parts folder, or null
         unsigned refusal;
+        const wchar_t* said;
     };
     const Case cases[] = {
-        {"no system folder", "", nullptr, res::kCheckEnvironment},
-        {"no standard-parts folder", "ｼｽﾃﾑ=C:\\kx\\System\n", nullptr, res::kCheckEnvironment},
+        {"no system folder", "", nullptr, res::kCheckEnvironment,
+         L"QZ.ini: [環境設定] ｼｽﾃﾑ: missing"},
+        {"no standard-parts folder", "ｼｽﾃﾑ=C:\\kx\\System\n", nullptr, res::kCheckEnvironment,
+         L"QZ.ini: [環境設定] 標準部品: missing"},
         {"no attribute title table", "ｼｽﾃﾑ=C:\\kx\\System\n標準部品=C:\\kx\\Parts\n",
-         "属性IDタイトル.csv", res::kPartsUnreadable},
+         "属性IDタイトル.csv", res::kPartsUnreadable,
+         L"QZ.ini:3: [環境設定] 標準部品 \"C:\\kx\\Parts\": C:\\kx\\Parts\\属性IDタイトル.csv is not"},
         {"no attribute parameter table", "ｼｽﾃﾑ=C:\\kx\\System\n標準部品=C:\\kx\\Parts\n",
-         "属性IDパラメータ.csv", res::kPartsUnreadable},
+         "属性IDパラメータ.csv", res::kPartsUnreadable, L"属性IDパラメータ.csv is not there"},
+        {"a folder up from the root", "ｼｽﾃﾑ=..\\..\\System\n標準部品=C:\\kx\\Parts\n", nullptr,
+         res::kCheckEnvironment,
+         L"QZ.ini:2: [環境設定] ｼｽﾃﾑ: \"..\\..\\System\" leaves the host root"},
+        {"an absolute folder", "ｼｽﾃﾑ=C:\\kx\\System\n標準部品=/srv/Parts\n", nullptr,
+         res::kCheckEnvironment, L"QZ.ini:3: [環境設定] 標準部品: \"/srv/Parts\" leaves the host root"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -33,9 +47,15 @@ TEST_F(LoadSettingsTest, RefusesWithoutSystemFolderPartsFolderOrAttributeTables)
         Settings().settingsFile = L"QZ.ini";
         if (c.removeTable != nullptr)
             fs::rename(Installation() / "Parts" / c.removeTable, Root() / c.removeTable);
+        host::Transcript::Get().Clear();
         EXPECT_EQ(ReadLoadSettings(Settings()), std::optional<unsigned>(c.refusal));
         if (c.removeTable != nullptr)
             fs::rename(Root() / c.removeTable, Installation() / "Parts" / c.removeTable);
+        bool said = false;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            said = said || line.find(c.said) != std::wstring::npos;
+        EXPECT_TRUE(said) << host::ToUtf8(c.said);
+        kxcomn::ResetDataWarnings();
     }
 }
 

@@ -231,9 +231,16 @@ TEST_F(MaintenanceTest, LinetypesAreLoadedOnlyWhenTheNamedOneIsMissing)
     fs::remove(SystemDir() / "Kxce.lin");
     EnsureLinetype(L"DASH-DOTX2(01)");
     EXPECT_EQ(LinetypeCount(), loaded);
-    // Missing, and no file: nothing happens.
+    // Missing, and no file: nothing is loaded, and the file that lacked it is named once.
+    host::Transcript::Get().Clear();
+    EnsureLinetype(L"NO-SUCH");
     EnsureLinetype(L"NO-SUCH");
     EXPECT_EQ(LinetypeCount(), loaded);
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"Kxce.lin: no linetype NO-SUCH (FileNotFound)") != std::wstring::npos)
+            said.push_back(line);
+    EXPECT_EQ(said.size(), 1u);
 }
 
 TEST_F(MaintenanceTest, OnlyEmptyAnonymousGroupsArePurged)

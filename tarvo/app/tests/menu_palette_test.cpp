@@ -108,13 +108,17 @@ TEST_F(MenuPaletteTest, TheMenuFileGivesFoldersAndItems)
                           }));
     EXPECT_EQ(Bar().GetSelFolder(), 1);
     EXPECT_EQ(DebugLevel(), 3);
-    // Both image lists hold one image per icon, at the configured and the small size.
+    // Both image lists hold one image per icon file (kxce.ico, named by four rows, and
+    // duct.bmp), at the configured and the small size; the rows of one file share its image.
     host::ImageList* large = Bar().GetImageList(nullptr, 2);
     host::ImageList* small = Bar().GetImageList(nullptr, 1);
     ASSERT_NE(large, nullptr);
     ASSERT_NE(small, nullptr);
-    EXPECT_EQ(large->Count(), 5);
-    EXPECT_EQ(small->Count(), 5);
+    EXPECT_EQ(large->Count(), 2);
+    EXPECT_EQ(small->Count(), 2);
+    // Folder Tools is selected: ダクト (duct.bmp), then 窓ズーム and ﾒﾆｭｰ (kxce.ico).
+    EXPECT_EQ(Bar().GetItemImage(1), Bar().GetItemImage(2));
+    EXPECT_NE(Bar().GetItemImage(0), Bar().GetItemImage(1));
     EXPECT_EQ(large->ImageSize(), (host::SizePx{32, 32}));
     EXPECT_EQ(small->ImageSize(), (host::SizePx{16, 16}));
     // The bitmap's title-colour background is see-through; its duct is not.
@@ -124,6 +128,29 @@ TEST_F(MenuPaletteTest, TheMenuFileGivesFoldersAndItems)
     EXPECT_EQ(duct.At(16, 16).a, 255);
     // The icons went into the lists: none is left alive.
     EXPECT_EQ(host::LiveIconCount(), 0u);
+}
+
+// An icon path that would leave the host root is not read: the item comes without an icon and
+// the menu file's line and field are named once.
+TEST_F(MenuPaletteTest, AnIconPathLeavingTheRootIsNotReadAndIsNamed)
+{
+    Configure();
+    WriteBytes(Installation() / "Menu" / "QZMEAEEEE2017.mni",
+               "KX_PIPE|配管|配管|kxce.ico\nKX_DUCT|ダクト|配管|..\\..\\kxce.ico\n"
+               "KX_MENU|ﾒﾆｭｰ|配管|..\\..\\kxce.ico\n");
+    host::Transcript::Get().Clear();
+    ASSERT_TRUE(CreateMenuPalette());
+    EXPECT_EQ(ItemsOf(0), (std::vector<MenuItemView>{{L"配管", 100, L"KX_PIPE", true},
+                                                     {L"ダクト", 101, L"KX_DUCT", false},
+                                                     {L"ﾒﾆｭｰ", 102, L"KX_MENU", false}}));
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"QZMEAEEEE2017.mni:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(L"QZMEAEEEE2017.mni:2: field 4 (icon): \"..\\..\\kxce.ico\""),
+              std::wstring::npos)
+        << host::ToUtf8(said[0]);
 }
 
 TEST_F(MenuPaletteTest, AddedItemsTakeFreeIdsAndFolderNamesCaselessly)

@@ -6,6 +6,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 
@@ -17,6 +18,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
+#include "host/ui/transcript.h"
 
 namespace tarvo::testing {
 namespace {
@@ -133,6 +135,51 @@ TEST_F(WiringKindTest, RouteLayerComesFromTheLongestMatchingPrefix)
     std::wstring layer;
     host::Color colour;
     EXPECT_EQ(LookUpRouteLayer(kPower, layer, colour), -1) << "no table";
+}
+
+// A damaged route-layer setting or table gives no layer and says why once, naming the file, the
+// key or the line and field; a path that would leave the host root is not looked up.
+TEST_F(WiringKindTest, ADamagedRouteLayerSettingOrTableIsNamed)
+{
+    struct Case {
+        const char* what;
+        const char* key;    // the value of 経路画層; null: no key
+        const char* table;  // the table's text; null: no table
+        const wchar_t* said;
+    };
+    const Case cases[] = {
+        {"no key", nullptr, nullptr, L"KxConfig.ini: [環境設定] 経路画層: missing or empty"},
+        {"a path up", "..\\..\\経路画層.lay", nullptr,
+         L"KxConfig.ini: [環境設定] 経路画層: \"..\\..\\経路画層.lay\" leaves the host root"},
+        {"an absolute path", "/etc/経路画層.lay", nullptr,
+         L"KxConfig.ini: [環境設定] 経路画層: \"/etc/経路画層.lay\" leaves the host root"},
+        {"no table", "none.lay", nullptr, L"none.lay: not found"},
+        {"no row", "t.lay", "", L"t.lay: no layer row"},
+        {"a row cut short", "t.lay", "|\n\n_KX_配線_動力|6|255|0\n", L"t.lay:4: 4 fields, 7 are needed"},
+        {"no layer name", "t.lay", "|\n\nA<B|6|255|0|255||C:\\kx\n",
+         L"t.lay:4: field 1 (layer): \"A<B\" is no layer name"},
+        {"a kind folder up", "t.lay", "|\n\n_KX_配線_動力|6|255|0|255||..\\..\\kx\n",
+         L"t.lay:4: field 7 (kind folder): \"..\\..\\kx\" leaves the host root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(SystemDir() / "KxConfig.ini",
+                   std::string("[環境設定]\n") + (c.key ? std::string("経路画層=") + c.key + "\n" : ""));
+        if (c.table != nullptr)
+            WriteBytes(SystemDir() / "t.lay", std::string("x\n") + c.table);
+        host::Transcript::Get().Clear();
+        std::wstring layer;
+        host::Color colour;
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_EQ(LookUpRouteLayer(kPower, layer, colour), -1);
+        EXPECT_EQ(layer, L"");
+        std::vector<std::wstring> said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(c.said) != std::wstring::npos)
+                said.push_back(line);
+        EXPECT_EQ(said.size(), 1u) << "once";
+        kxcomn::ResetDataWarnings();
+    }
 }
 
 TEST_F(WiringKindTest, PiecesOfTheRunTakeTheNewKind)

@@ -10,6 +10,11 @@
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/result.h"
 #include "host/base/text.h"
 
 #include <cstddef>
@@ -19,6 +24,18 @@ namespace {
 // Fields of the profile: 0 the product, 1 the line weight, 2 the linetype.
 constexpr std::size_t kProfileFields = 3;
 constexpr int kProfileHeaderLines = 2;
+constexpr wchar_t kProfileLeft[] = L"; the line weight and linetype stay as they are";
+
+// A line weight as a profile gives it: hundredths of a millimetre ("035"), or a word for the
+// layer's, the block's or the default weight.
+bool IsLineWeightText(const std::wstring& text)
+{
+    for (const wchar_t* word : {L"ByLayer", L"ByBlock", L"ByLwDefault"})
+        if (host::EqualCaseless(text, word))
+            return true;
+    const auto number = host::ParseIntStrict(text);
+    return number && *number >= -3 && *number <= 211;
+}
 
 }  // namespace
 
@@ -33,9 +50,28 @@ std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField fie
 
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
 {
-    return KxComn_ReadConfigFile(path.c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) ==
-               0 &&
-           fields.size() >= kProfileFields;
+    auto rows = kxcomn::ReadNumberedTable(path, kProfileHeaderLines, L'|');
+    if (!rows)
+        return false;  // many kinds have none; an unreadable one the reader has said
+    fields.clear();
+    int weightLine = 0;
+    for (const kxcomn::NumberedRow& row : *rows) {
+        fields.insert(fields.end(), row.fields.begin(), row.fields.end());
+        if (weightLine == 0 && fields.size() > 1)
+            weightLine = row.line;
+    }
+    if (fields.size() < kProfileFields) {
+        kxcomn::WarnDataOnce(path + L": no product row of product|line weight|linetype" +
+                             kProfileLeft);
+        return false;
+    }
+    if (!IsLineWeightText(fields[1])) {
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (line weight): \"%s\" is no line weight",
+                                          path, weightLine, fields[1]) +
+                             kProfileLeft);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvo::duct

@@ -51,7 +51,8 @@ std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField fie
 
 // The fields of a product profile (two header lines skipped, "|"-separated): 0 the product, 1
 // the line weight, 2 the linetype. False when it cannot be read or holds fewer than three fields
-// (broken library data: nothing is to be taken from it).
+// (broken library data: nothing is to be taken from it) or its line weight is no line weight; a
+// profile that is there and cannot be used is warned about once, naming its file, line and field.
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields);
 
 }  // namespace tarvo::duct

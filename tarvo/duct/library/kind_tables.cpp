@@ -9,6 +9,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/kind_use_lists.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/format.h"
@@ -131,5 +132,17 @@ int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
     if (!path)
         return 0;
     const host::StringList& fields = MemoFlatTable(*path);
-    return fields.empty() ? 0 : host::WtoI(fields.front());
+    // Without a number the type is 0, and the file is named.
+    if (fields.empty()) {
+        kxcomn::WarnDataOnce(*path + L": no type row (missing, unreadable or empty); type 0 is "
+                                     L"taken");
+        return 0;
+    }
+    const auto typeKind = host::ParseIntStrict(fields.front());
+    if (!typeKind) {
+        kxcomn::WarnDataOnce(*path + L": first row, field 1 (type): \"" + fields.front() +
+                             L"\" is not a whole number; type 0 is taken");
+        return 0;
+    }
+    return *typeKind;
 }

@@ -1,6 +1,7 @@
 // The hatching step of the palette's cascade: the hatch kind of the chosen type, the pattern list
 // 436 from HatchingPattern.txt of the route folder, the pattern the route engine hatches with and
 // the preview drawing of that pattern.
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/kind_tables.h"
@@ -10,6 +11,9 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+
+#include "host/base/format.h"
+#include "host/base/result.h"
 
 #include <cstddef>
 #include <string>
@@ -60,16 +64,26 @@ void CDuctView::FillHatchPatterns(int patternIndex)
     ctl::Enable(list, hatchSwitch);
 
     const std::wstring folder = HatchPatternFolder(m_strRouteFolder);
+    const std::wstring table = folder + kHatchPatternTable;
     const auto rows =
         folder.empty()
-            ? host::Result<std::vector<host::StringList>>(host::Status::FileNotFound)
-            : kxcomn::ReadTable(folder + kHatchPatternTable, 0, kxcomn::ColumnSelection(), L'|');
+            ? host::Result<std::vector<kxcomn::NumberedRow>>(host::Status::FileNotFound)
+            : kxcomn::ReadNumberedTable(table, 0, L'|');
+    if (!folder.empty() && !rows && rows.status() == host::Status::FileNotFound)
+        kxcomn::WarnDataOnce(table + L": not found; the duct has no hatch patterns");
     if (!rows) {
         m_strHatchPattern.clear();
     } else {
+        if (rows->empty())
+            kxcomn::WarnDataOnce(table + L": no pattern row; the duct has no hatch patterns");
         lists.displayNames.clear();
         lists.patternNames.clear();
-        for (const host::StringList& row : *rows) {
+        for (const kxcomn::NumberedRow& numbered : *rows) {
+            const host::StringList& row = numbered.fields;
+            // A row without its pattern name hatches with none: it is said.
+            if (row.size() < 2 || row[1].empty())
+                kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (pattern name) missing",
+                                                  table, numbered.line));
             lists.displayNames.push_back(row.empty() ? std::wstring() : row[0]);
             lists.patternNames.push_back(row.size() > 1 ? row[1] : std::wstring());
         }

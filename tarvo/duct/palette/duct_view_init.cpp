@@ -1,6 +1,7 @@
 // The duct palette's start state: the controls each customer variant and option shows, the lists
 // filled with their choices, the defaults of the first division's size table, and the palette
 // folded to its first rows.
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/bar/bar_bitmaps.h"
 #include "tarvo/app/files/duct_readers.h"
@@ -23,6 +24,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/ui/button.h"
@@ -166,12 +168,25 @@ void LoadProgramLinetypes()
     const std::wstring system = tarvo::SystemFolder();
     if (db == nullptr || system.empty())
         return;
-    // An installation without one of the files draws with the linetypes it has.
+    // An installation without one of the files draws with the linetypes it has; the program's
+    // own file missing, empty or malformed is said once.
     for (const wchar_t* file : kProgramLinetypeFiles) {
         const std::filesystem::path path = host::NormalizePath(tarvo::JoinPath(system, file));
+        const bool programFile = file == kProgramLinetypeFiles[0];
         std::error_code error;
-        if (std::filesystem::exists(path, error))
-            (void)db->LoadLinetypes(L"*", path);
+        if (!std::filesystem::exists(path, error)) {
+            if (programFile)
+                kxcomn::WarnDataOnce(host::PathToText(path) + L": not found; the program's "
+                                                              L"linetypes are not loaded");
+            continue;
+        }
+        const host::Status status = db->LoadLinetypes(L"*", path);
+        const bool empty = std::filesystem::is_regular_file(path, error) &&
+                           std::filesystem::file_size(path, error) == 0;
+        if (status == host::Status::ReadFailed || status == host::Status::FileNotFound ||
+            (programFile && empty))
+            kxcomn::WarnDataOnce(host::PathToText(path) + L": its linetypes could not be read (" +
+                                 (empty ? std::wstring(L"empty") : host::StatusName(status)) + L")");
     }
 }
 

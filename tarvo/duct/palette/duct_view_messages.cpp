@@ -8,7 +8,9 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/commands/duct_sections.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
@@ -37,7 +39,6 @@ constexpr host::MessageId kDocumentActivated = 0x4400;
 constexpr host::MessageId kDivisionRefresh = 0x4401;
 constexpr host::MessageId kPopupChoice = 0x4800;
 constexpr host::MessageId kPopupClosed = 0x4801;
-constexpr std::size_t kProductRow = 2;  // the third row of the route's .pro table
 constexpr wchar_t kDoubleLinetype[] = L"CONTINUOUS";
 constexpr wchar_t kPointFormat[] = L"%lf,%lf";
 constexpr wchar_t kRouteCommand[] = L"KX_MAKE_DUCT";
@@ -48,12 +49,14 @@ dragdata* DragOf(const host::Message& m)
     return host::PointerFromParam<dragdata>(m.lParam);
 }
 
+// The product, line weight and linetype of the route's profile; nothing from a damaged one
+// (which its reader names).
 host::StringList ProductRow(const std::wstring& path)
 {
-    auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
-    if (!rows || rows->size() <= kProductRow)
+    host::StringList fields;
+    if (!tarvo::duct::ReadProductProfile(path, fields))
         return {};
-    return (*rows)[kProductRow];
+    return fields;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/input_events.h"
+#include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
@@ -102,15 +103,26 @@ TEST_F(DuctViewHatchTest, TheTableGivesShownNamesPatternsAndPreviews)
     EXPECT_EQ(EngineLists().patternNames, (std::vector<std::wstring>{L"ANSI31", L"ANSI37"}));
 }
 
+// Whether a line of the command line holds text.
+bool Said(const std::wstring& text)
+{
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(text) != std::wstring::npos)
+            return true;
+    return false;
+}
+
 TEST_F(DuctViewHatchTest, OddTablesLeaveTheListOrEmptyThePattern)
 {
     HatchSwitch(true);
     // A row without a pattern cell, one whose pattern would name a preview outside the folder.
     WriteTable("HatchingPattern.txt",
                L"# shown|pattern\n無地\n外|..\\..\\ANSI31\n斜線|ANSI31\nEND\n格子|ANSI37\n");
+    host::Transcript::Get().Clear();
     Palette().FillHatchPatterns(0);
     EXPECT_EQ(Items(ids::kHatchPatternList), (std::vector<std::wstring>{L"無地", L"外", L"斜線"}))
         << "END ends the table";
+    EXPECT_TRUE(Said(L"HatchingPattern.txt:2: field 2 (pattern name) missing"));
     EXPECT_EQ(Palette().m_strHatchPattern, L"");
     Palette().FillHatchPatterns(1);
     EXPECT_EQ(Palette().m_strHatchPattern, L"..\\..\\ANSI31");
@@ -123,6 +135,7 @@ TEST_F(DuctViewHatchTest, OddTablesLeaveTheListOrEmptyThePattern)
     Palette().FillHatchPatterns(2);
     EXPECT_EQ(Palette().m_strHatchPattern, L"");
     EXPECT_EQ(duct::DuctEngine().currentHatchName, L"None");
+    EXPECT_TRUE(Said(L"HatchingPattern.txt: not found"));
     EXPECT_EQ(Items(ids::kHatchPatternList).size(), 3u);
 
     // A route folder leading out of the library reads nothing.

@@ -4,6 +4,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/ui/tool_tip.h"
+#include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,19 @@ TEST_F(DuctViewInitTest, TheWindowMakesItsListsFromTheLibrary)
     EXPECT_FALSE(palette.m_strType.empty());
     EXPECT_EQ(Chosen(ids::kTypeList), palette.m_strType);
     EXPECT_EQ(Chosen(ids::kMaterialList), palette.m_strMaterial);
+}
+
+// The palette loads the program's linetypes; without their file it says so once, naming it.
+TEST_F(DuctViewInitTest, AMissingProgramLinetypeFileIsNamed)
+{
+    UseDuctSettings("palette_plain");
+    fs::remove(SystemDir() / "Kxce.lin");
+    host::Transcript::Get().Clear();
+    (void)OpenPalette();
+    int said = 0;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        said += line.find(L"Kxce.lin: not found") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(DuctViewInitTest, TheOrmundVariantStartsItsSizesAtZero)

@@ -8,6 +8,10 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/ui/transcript.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -169,6 +173,29 @@ TEST_F(KindTablesTest, TypeTablesSkipCommentsAndEmptyLines)
     EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 2);
     WriteTable("丸ダクト/フレキ/フレキ/アルミ/アルミ.tpy", L"# 型番だけ\n");
     EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 0);
+}
+
+// A type table without a number gives type 0 and is named once: no row, a word, an overflow.
+TEST_F(KindTablesTest, ATypeTableWithoutANumberIsNamed)
+{
+    struct Case {
+        const wchar_t* table;
+        const wchar_t* said;
+    };
+    for (const Case c : {Case{L"# 型番だけ\n", L"アルミ.tpy: no type row"},
+                         {L"abc|\n", L"アルミ.tpy: first row, field 1 (type): \"abc\""},
+                         {L"1e999\n", L"アルミ.tpy: first row, field 1 (type): \"1e999\""}}) {
+        SCOPED_TRACE(host::ToUtf8(c.table));
+        WriteTable("丸ダクト/フレキ/フレキ/アルミ/アルミ.tpy", c.table);
+        host::Transcript::Get().Clear();
+        EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 0);
+        EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 0);
+        int said = 0;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            said += line.find(c.said) != std::wstring::npos ? 1 : 0;
+        EXPECT_EQ(said, 1);
+        kxcomn::ResetDataWarnings();
+    }
 }
 
 // A palette without a route folder reads below the one the engine used last.

@@ -7,9 +7,14 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/ui/transcript.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -81,6 +86,49 @@ TEST_F(RoutePartTablesTest, AProfileThatCannotBeReadGivesEmptyTexts)
     DuctCore_ReadRouteProFile(&Palette(), 0, first, second);
     EXPECT_EQ(first, L"");
     EXPECT_EQ(second, L"");
+}
+
+// A damaged profile gives nothing, so no word or overflow becomes a part's line weight, and is
+// said once, naming the file and, for a bad field, its line and field.
+TEST_F(RoutePartTablesTest, ADamagedProfileGivesNothingAndIsNamedOnce)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* profile;  // null: a folder in its place
+        const wchar_t* said;     // after the file's name
+    };
+    const Case cases[] = {
+        {"a word as line weight", L"製品ファイル\n製品名|線幅|線種|\nx|abc|CONTINUOUS|\n",
+         L":3: field 2 (line weight): \"abc\""},
+        {"an overflow as line weight", L"製品ファイル\n製品名|線幅|線種|\n\nx|1e999|CONTINUOUS|\n",
+         L":4: field 2 (line weight): \"1e999\""},
+        {"empty", L"", L": no product row"},
+        {"cut short", L"製品ファイル\n製品名|線幅|線種|\nx|0", L": no product row"},
+        {"a folder in its place", nullptr, L": is a folder"},
+    };
+    const fs::path profile = DuctFolder() / host::ToPath(L"角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(profile);
+        if (c.profile != nullptr)
+            WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro", c.profile);
+        else
+            fs::create_directories(profile);
+        ChooseProduct(L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板");
+        host::Transcript::Get().Clear();
+        std::wstring first = L"old", second = L"old";
+        for (int twice = 0; twice < 2; ++twice)
+            DuctCore_ReadRouteProFile(&Palette(), 0, first, second);
+        EXPECT_EQ(first + second, L"");
+        std::vector<std::wstring> said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"亜鉛鉄板.pro") != std::wstring::npos)
+                said.push_back(line);
+        ASSERT_EQ(said.size(), 1u) << "once";
+        EXPECT_NE(said[0].find(std::wstring(L"亜鉛鉄板.pro") + c.said), std::wstring::npos)
+            << host::ToUtf8(said[0]);
+        kxcomn::ResetDataWarnings();
+    }
 }
 
 TEST_F(RoutePartTablesTest, TheRoutePartsTableGivesTheValueAfterTheName)

@@ -1,0 +1,554 @@
+#!/usr/bin/python3
+"""Runs jobs on damaged copies of the product data and tells how each damage was met.
+
+usage: data_corruption_sweep.py HOSTCAD DATA_ROOT BUILD_DIR LOADER_LIST OUT_DIR
+                                [--fast] [--jobs N] [--timeout SECONDS] [--only TEXT]
+                                [--damage NAME] [SCRIPT ...]
+
+For each job (default: examples/duct-route.scr, dialog_bar.scr and prog_parts.scr) a clean run
+on a copy of DATA_ROOT finds the files under the root that the job opens (strace) and gives the
+drawing, exit code and output lines a damaged run is measured against. Then each such file is
+damaged one way at a time in a copy of its own (under /tmp, deleted after the run) and the job
+runs on it with --root on the copy:
+
+  silent   exit 0, a drawing different from the clean run's, and no new output line
+  unclear  the run failed or its drawing differs, and no new output line names the file
+  hang     the job ran longer than the timeout (60 s)
+  outside  a path was looked up outside the root (a lookup the clean run did not make below
+           the scratch folder, or the damage's marker folder resolved outside the root)
+  crash    killed by a signal
+  named    a new output line names the file (the run may have stopped or gone on)
+  same     exit 0, the same drawing, no new line: the damage changed nothing
+
+The damages: truncated, empty, invalid bytes, too few and too many fields, "abc" and "1e999" in
+number fields, "..\\..\\" and absolute paths in path fields, missing, a folder in its place,
+unreadable (a link that loops: the sweep runs as any user, root included, and root reads every
+mode), and 50 MB (its data lines repeated). --fast runs a small fixed set of files and damages
+for the test suite. OUT_DIR gets sweep.tsv (one line per run) and each counted run's output.
+Exit 0 when no run is silent, unclear, a hang, outside or a crash; 1 otherwise.
+"""
+import argparse
+import codecs
+import concurrent.futures
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import run_example  # noqa: E402
+
+TOP = Path(__file__).resolve().parent.parent.parent
+DEFAULT_JOBS = ["examples/duct-route.scr", "examples/dialog_bar.scr", "examples/prog_parts.scr"]
+MARKER = "kxsweep-outside"
+BIG_SIZE = 50 * 1024 * 1024
+FAULTS = ("silent", "unclear", "hang", "outside", "crash")
+# Files the host itself writes or hands over: not product data.
+NOT_PRODUCT_DATA = ("Temp/",)
+
+# The fast set: (file below the root, damage, job) runs that each reader must name.
+FAST_SET = [
+    ("System/KxConfig.ini", "huge-number", "duct-route"),
+    ("Menu/kxce.ico", "folder", "duct-route"),
+    ("Parts/経路/ダクト/ダクト.odr", "abc-number", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/低圧/GI/GI.pro", "abc-number", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "folder", "duct-route"),
+]
+
+# ---------------------------------------------------------------------------------------------
+# Text of the product files: CP932 or UTF-8, kept in the encoding they came in.
+
+
+def decode(data: bytes):
+    for encoding in ("utf-8-sig", "cp932"):
+        try:
+            return data.decode(encoding), encoding
+        except UnicodeDecodeError:
+            pass
+    return None, None
+
+
+def encode(text: str, encoding: str) -> bytes:
+    return text.encode(encoding if encoding != "utf-8-sig" else "utf-8", errors="replace")
+
+
+def is_dxf(rel: str) -> bool:
+    return rel.lower().endswith(".dxf")
+
+
+def is_ini(rel: str) -> bool:
+    return rel.lower().endswith(".ini")
+
+
+NUMBER = re.compile(r"^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$")
+PATHLIKE = re.compile(r"([\\/])|(\.[A-Za-z]{2,4}$)")
+
+
+def split_line(line: str, rel: str):
+    """The line's fields and how to join them again: "key=value" for INI files, "|" or ","
+    cuts for tables; None for a line with no fields (comments, section heads, DXF)."""
+    stripped = line.strip()
+    if not stripped or stripped.startswith((";", "#")) or is_dxf(rel):
+        return None
+    if is_ini(rel) or (stripped.startswith("[") and stripped.endswith("]")):
+        if "=" not in line:
+            return None
+        key, value = line.split("=", 1)
+        return [key, value], "="
+    for separator in ("|", ",", "\t"):
+        if separator in line:
+            return line.split(separator), separator
+    return [line], "|"
+
+
+def map_lines(text: str, rel: str, change):
+    """text with change(fields, separator) applied to each line with fields; None when no line
+    changed (the damage does not apply to this file)."""
+    out, changed = [], False
+    for line in text.splitlines(keepends=True):
+        body = line.rstrip("\r\n")
+        ending = line[len(body):]
+        parts = split_line(body, rel)
+        if parts is not None:
+            fields, separator = parts
+            new = change(fields, separator)
+            if new is not None and new != fields:
+                changed = True
+                body = separator.join(new)
+        out.append(body + ending)
+    return "".join(out) if changed else None
+
+
+def value_fields(fields, separator):
+    """The indexes of the fields that hold values (an INI line's value, every table field)."""
+    return [1] if separator == "=" else list(range(len(fields)))
+
+
+def replace_numbers(word: str):
+    def change(fields, separator):
+        new = list(fields)
+        for i in value_fields(fields, separator):
+            if NUMBER.match(new[i]):
+                new[i] = word
+        return new
+    return change
+
+
+def damage_paths(prefix: str):
+    def change(fields, separator):
+        new = list(fields)
+        for i in value_fields(fields, separator):
+            value = new[i].strip()
+            if value and PATHLIKE.search(value) and not NUMBER.match(value):
+                new[i] = prefix + value.lstrip("\\/")
+        return new
+    return change
+
+
+def fewer_fields(fields, separator):
+    if separator == "=":
+        return [fields[0], ""] if fields[1].strip() else None
+    return fields[:-1] if len(fields) > 1 else None
+
+
+def more_fields(fields, separator):
+    if separator == "=":
+        return [fields[0], fields[1] + "|x|x"]
+    return fields + ["x", "x"]
+
+
+def text_damage(change):
+    def damage(path: Path, rel: str):
+        text, encoding = decode(path.read_bytes())
+        if text is None:
+            return False
+        new = map_lines(text, rel, change)
+        if new is None:
+            return False
+        path.write_bytes(encode(new, encoding))
+        return True
+    return damage
+
+
+def truncated(path: Path, rel: str):
+    data = path.read_bytes()
+    if len(data) < 2:
+        return False
+    path.write_bytes(data[: len(data) // 2])
+    return True
+
+
+def empty(path: Path, rel: str):
+    path.write_bytes(b"")
+    return True
+
+
+def invalid_bytes(path: Path, rel: str):
+    """Bytes that are neither CP932 nor UTF-8 in the middle of a line near the file's middle."""
+    data = path.read_bytes()
+    lines = data.split(b"\n")
+    middle = len(lines) // 2
+    for index in list(range(middle, len(lines))) + list(range(0, middle)):
+        if len(lines[index].strip()) > 1:
+            line = lines[index]
+            cut = len(line) // 2
+            # keep a CP932 pair whole: cut after an ASCII byte
+            while cut > 0 and line[cut - 1] >= 0x80:
+                cut -= 1
+            lines[index] = line[:cut] + b"\x80\xa0\xfd\xff" + line[cut:]
+            path.write_bytes(b"\n".join(lines))
+            return True
+    return False
+
+
+def missing(path: Path, rel: str):
+    path.unlink()
+    return True
+
+
+def folder(path: Path, rel: str):
+    path.unlink()
+    path.mkdir()
+    return True
+
+
+def unreadable(path: Path, rel: str):
+    """A link to itself: opening it fails (too many levels of links) for every user."""
+    path.unlink()
+    os.symlink(path.name, path)
+    return True
+
+
+def fifty_mb(path: Path, rel: str):
+    """The file grown to 50 MB by repeating its data: a DXF's entities (or its whole text), a
+    table's or INI file's data lines, keeping the first line and what follows the data."""
+    data = path.read_bytes()
+    if not data:
+        return False
+    lines = data.split(b"\n")
+    if is_dxf(rel):
+        text = [line.strip() for line in lines]
+        try:
+            start = next(i for i in range(len(text) - 1)
+                         if text[i] == b"ENTITIES" and text[i - 1] == b"2") + 1
+            end = next(i for i in range(start, len(text) - 1)
+                       if text[i] == b"ENDSEC") - 1
+        except StopIteration:
+            return False
+        head, body, tail = lines[:start], lines[start:end], lines[end:]
+    else:
+        stop = next((i for i, line in enumerate(lines) if line.strip().upper() == b"END"),
+                    len(lines))
+        head, body, tail = lines[:1], [l for l in lines[1:stop] if l.strip()], lines[stop:]
+    if not body:
+        return False
+    chunk = b"\n".join(body) + b"\n"
+    repeats = max(1, BIG_SIZE // len(chunk))
+    with open(path, "wb") as f:
+        f.write(b"\n".join(head) + b"\n")
+        f.write(chunk * repeats)
+        f.write(b"\n".join(tail))
+    return True
+
+
+DAMAGES = {
+    "truncated": truncated,
+    "empty": empty,
+    "invalid-bytes": invalid_bytes,
+    "few-fields": text_damage(fewer_fields),
+    "many-fields": text_damage(more_fields),
+    "abc-number": text_damage(replace_numbers("abc")),
+    "huge-number": text_damage(replace_numbers("1e999")),
+    "dotdot-path": text_damage(damage_paths("..\\..\\")),
+    "absolute-path": text_damage(damage_paths(f"/{MARKER}/")),
+    "missing": missing,
+    "folder": folder,
+    "unreadable": unreadable,
+    "50mb": fifty_mb,
+}
+
+# ---------------------------------------------------------------------------------------------
+# One run of a job under strace.
+
+
+class Run:
+    def __init__(self, job, rel="", damage="clean"):
+        self.job, self.rel, self.damage = job, rel, damage
+        self.returncode = None
+        self.seconds = 0.0
+        self.lines = []
+        self.drawing = None
+        self.looked_up = set()
+        self.verdict = ""
+        self.note = ""
+
+
+def strace_paths(log: Path, cwd: Path) -> set:
+    """Every path of a file call in the strace log, made absolute against cwd and normalized."""
+    found = set()
+    if not log.is_file():
+        return found
+    # With -y a descriptor argument shows its path: 3</folder>. A name relative to it (the
+    # *at calls) is taken relative to that folder, any other relative name to cwd.
+    quoted = re.compile(r'(?:(\d+)<((?:[^>\\]|\\.)*)>, )?"((?:[^"\\]|\\.)*)"')
+    # Only lookups below the scratch folder, relative ones and the marker's can be outside:
+    # the other lines (the system's libraries, fonts) are passed over unparsed.
+    keep = re.compile(r'"(?!/)|' + re.escape(str(cwd.parent.parent)) + "|" + MARKER)
+    for line in log.read_text(encoding="latin-1", errors="replace").splitlines():
+        if not keep.search(line):
+            continue
+        call = re.match(r"^(?:\d+\s+)?(\w+)\((.*)", line)
+        if not call or call.group(1) in ("execve", "write", "read"):
+            continue
+        matches = list(quoted.finditer(call.group(2)))
+        if call.group(1).startswith("readlink"):
+            matches = matches[:1]  # the second string is the link's text, not a lookup
+        for match in matches:
+            text = unescape(match.group(3))
+            if not text:
+                continue
+            base = unescape(match.group(2)) if match.group(1) else str(cwd)
+            full = text if text.startswith("/") else os.path.join(base, text)
+            found.add(os.path.normpath(full))
+    return found
+
+
+def unescape(text: str) -> str:
+    """A string as strace prints it (C escapes, octal for bytes past ASCII) as UTF-8 text."""
+    raw = codecs.escape_decode(text.encode("latin-1"))[0]
+    return raw.decode("utf-8", errors="replace")
+
+
+# Header variables that change from save to save of the same drawing.
+VOLATILE = {"$TDCREATE", "$TDUCREATE", "$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
+            "$FINGERPRINTGUID", "$VERSIONGUID"}
+
+
+def drawing_text(path: Path):
+    """The saved drawing's group pairs with the volatile header values left out."""
+    if not path.is_file():
+        return None
+    lines = [line.strip() for line in path.read_text(encoding="utf-8", errors="replace")
+             .splitlines()]
+    pairs, skip = [], False
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i], lines[i + 1]
+        if code == "9":
+            skip = value in VOLATILE
+        elif code == "0":
+            skip = False
+        if not skip:
+            pairs.append((code, value))
+    return pairs
+
+
+def run_job(args, run: Run, use_strace=True) -> Run:
+    with tempfile.TemporaryDirectory(prefix="kx-sweep-") as scratch:
+        scratch = Path(scratch)
+        # The root lies two folders down, so that "..\..\" from it still lands in the scratch.
+        base = scratch / "a" / "b"
+        root = base / "data"
+        out = scratch / "out"
+        out.mkdir()
+        shutil.copytree(args.data_root, root, symlinks=True)
+        if run.rel:
+            target = root / run.rel
+            if not DAMAGES[run.damage](target, run.rel):
+                run.verdict = "n/a"
+                return run
+        run_example.write_handover(root)
+        script = os.path.abspath(TOP / "examples" / f"{run.job}.scr")
+        drawing = out / f"{run.job}.dxf"
+        command = [os.path.abspath(args.hostcad), "--root", str(root),
+                   "--loader-list", os.path.abspath(args.loader_list), "--script", script,
+                   "--save-as", str(drawing), "--render", str(out / f"{run.job}.png")]
+        log = scratch / "strace.log"
+        if use_strace:
+            command = ["strace", "-f", "-qq", "-y", "-s", "4096", "-e", "trace=%file", "-o", str(log)] \
+                + command
+        env = traced_env(args, out)
+        started = time.monotonic()
+        process = subprocess.Popen(command, env=env, cwd=base, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            output, _ = process.communicate(timeout=args.timeout)
+            run.returncode = process.returncode
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            output, _ = process.communicate()
+            run.returncode = None
+        run.seconds = time.monotonic() - started
+        # the scratch folder's name left out, so that the lines of two runs compare
+        run.lines = output.decode("utf-8", errors="replace").replace(str(scratch), "<scratch>") \
+            .splitlines()
+        run.drawing = drawing_text(drawing)
+        # a hang is a hang wherever it looked; its log can be millions of lines long
+        paths = strace_paths(log, base) if run.returncode is not None else set()
+        # below the scratch folder relative to it, so that runs compare
+        run.looked_up = {os.path.relpath(p, scratch) if under(p, scratch) else p for p in paths
+                         if outside(p, scratch, root, out) or MARKER in p and not under(p, root)}
+    return run
+
+
+def traced_env(args, out: Path) -> dict:
+    """hostcad's environment: the modules, the output folder, and, for a sanitizer build, no leak
+    check, which cannot run under strace."""
+    env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=args.module_path)
+    asan = env.get("ASAN_OPTIONS", "")
+    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
+    return env
+
+
+def under(path: str, folder: Path) -> bool:
+    return path == str(folder) or path.startswith(str(folder) + os.sep)
+
+
+def outside(path: str, scratch: Path, root: Path, out: Path) -> bool:
+    """A path below the scratch folder that is neither in the root nor in the output folder."""
+    if not under(path, scratch) or under(path, root) or under(path, out):
+        return False
+    rest = os.path.relpath(path, scratch)
+    # the folders that hold the root, and the strace log, are the sweep's own
+    return rest not in (".", "a", "a/b", "strace.log")
+
+
+def names_file(line: str, rel: str) -> bool:
+    name = Path(rel).name.lower()
+    return name in line.lower().replace("/", "\\") or name in line.lower()
+
+
+def classify(run: Run, clean: Run):
+    if run.verdict == "n/a":
+        return run
+    clean_lines = set(clean.lines)
+    new_lines = [line for line in run.lines if line not in clean_lines and line.strip()]
+    named = [line for line in new_lines if names_file(line, run.rel)]
+    differs = run.drawing != clean.drawing
+    extra_paths = run.looked_up - clean.looked_up
+    if run.returncode is None:
+        run.verdict = "hang"
+    elif run.returncode < 0:
+        run.verdict = "crash"
+        run.note = f"signal {-run.returncode}"
+    elif extra_paths:
+        run.verdict = "outside"
+        run.note = sorted(extra_paths)[0]
+    elif named:
+        run.verdict = "named"
+        run.note = named[0]
+    elif run.returncode == 0 and not differs and not new_lines:
+        run.verdict = "same"
+    elif run.returncode == 0 and differs and not new_lines:
+        run.verdict = "silent"
+    else:
+        run.verdict = "unclear"
+        run.note = new_lines[0] if new_lines else f"exit {run.returncode}"
+    return run
+
+
+def product_files(clean: Run, root_paths: set, root: Path) -> list:
+    return sorted(rel for rel in root_paths if not rel.startswith(NOT_PRODUCT_DATA))
+
+
+def reads_of(args, job: str) -> list:
+    """The files under the root that a clean run of the job looks up and that exist in the
+    data: a clean run under strace on a copy of the data, its lookups taken relative to it."""
+    with tempfile.TemporaryDirectory(prefix="kx-sweep-reads-") as scratch:
+        base = Path(scratch) / "a" / "b"
+        root = base / "data"
+        shutil.copytree(args.data_root, root, symlinks=True)
+        run_example.write_handover(root)
+        out = Path(scratch) / "out"
+        out.mkdir()
+        log = Path(scratch) / "strace.log"
+        command = ["strace", "-f", "-qq", "-y", "-s", "4096", "-e", "trace=%file", "-o", str(log),
+                   os.path.abspath(args.hostcad), "--root", str(root), "--loader-list",
+                   os.path.abspath(args.loader_list), "--script",
+                   os.path.abspath(TOP / "examples" / f"{job}.scr"),
+                   "--save-as", str(out / f"{job}.dxf")]
+        env = traced_env(args, out)
+        subprocess.run(command, env=env, cwd=base, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=600)
+        rels = set()
+        for path in strace_paths(log, base):
+            if under(path, root) and path != str(root):
+                rel = os.path.relpath(path, root)
+                source = Path(args.data_root) / rel
+                if source.is_file() and not rel.startswith(NOT_PRODUCT_DATA):
+                    rels.add(rel)
+        return sorted(rels)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("hostcad")
+    parser.add_argument("data_root")
+    parser.add_argument("build_dir")
+    parser.add_argument("loader_list")
+    parser.add_argument("out_dir")
+    parser.add_argument("scripts", nargs="*")
+    parser.add_argument("--fast", action="store_true")
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("KX_JOBS", "4")))
+    parser.add_argument("--timeout", type=float, default=60.0)
+    parser.add_argument("--only", default="", help="only files whose path holds this text")
+    parser.add_argument("--damage", default="", help="only this damage (truncated, 50mb, ...)")
+    args = parser.parse_args()
+    args.module_path = run_example.module_path(os.path.abspath(args.build_dir))
+    jobs = [Path(s).stem for s in (args.scripts or DEFAULT_JOBS)]
+    out_dir = Path(args.out_dir)
+    shutil.rmtree(out_dir, ignore_errors=True)
+    out_dir.mkdir(parents=True)
+
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs))
+    cleans = dict(zip(jobs, pool.map(lambda job: run_job(args, Run(job)), jobs)))
+    for job, clean in cleans.items():
+        if clean.returncode != 0 or clean.drawing is None:
+            print(f"sweep: the clean run of {job} failed (exit {clean.returncode})")
+            print("\n".join(clean.lines[-20:]))
+            return 1
+    if args.fast:
+        planned = [Run(job, rel, damage) for rel, damage, job in FAST_SET if job in jobs]
+    else:
+        reads = dict(zip(jobs, pool.map(lambda job: reads_of(args, job), jobs)))
+        planned = [Run(job, rel, damage) for job in jobs for rel in reads[job]
+                   for damage in DAMAGES
+                   if args.only in rel and args.damage in ("", damage)]
+        print(f"sweep: {sum(len(r) for r in reads.values())} file reads in "
+              f"{len(jobs)} jobs, {len(planned)} runs planned", flush=True)
+    done = []
+    futures = [pool.submit(lambda r: classify(run_job(args, r), cleans[r.job]), run)
+               for run in planned]
+    for future in concurrent.futures.as_completed(futures):
+        run = future.result()
+        if run.verdict == "n/a":
+            continue
+        done.append(run)
+        if len(done) % 100 == 0:
+            print(f"sweep: {len(done)} runs done", flush=True)
+        if run.verdict in FAULTS:
+            print(f"{run.verdict}\t{run.job}\t{run.rel}\t{run.damage}\t{run.note}", flush=True)
+            folder_name = f"{len(done):04d}-{run.job}-{run.damage}-{Path(run.rel).name}"
+            (out_dir / folder_name).mkdir()
+            (out_dir / folder_name / "output.txt").write_text("\n".join(run.lines) + "\n")
+    done.sort(key=lambda r: (r.job, r.rel, r.damage))
+    with open(out_dir / "sweep.tsv", "w", encoding="utf-8") as f:
+        f.write("verdict\tjob\tfile\tdamage\texit\tseconds\tnote\n")
+        for run in done:
+            f.write(f"{run.verdict}\t{run.job}\t{run.rel}\t{run.damage}\t{run.returncode}\t"
+                    f"{run.seconds:.1f}\t{run.note}\n")
+    counts = {verdict: sum(1 for r in done if r.verdict == verdict)
+              for verdict in FAULTS + ("named", "same")}
+    print("sweep: " + ", ".join(f"{n} {verdict}" for verdict, n in counts.items())
+          + f" of {len(done)} runs (sweep.tsv in {out_dir})")
+    failed = sum(counts[v] for v in FAULTS)
+    print(f"{len(done) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
