@@ -28,6 +28,9 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "tools" / "testing"))
 import run_example  # noqa: E402
 
+sys.path.insert(0, str(HERE))
+import results  # noqa: E402
+
 RUNS = 5
 SECTION = "## Whole jobs"
 DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
@@ -121,7 +124,7 @@ def row(script: Path, runs):
             target, result)
 
 
-def section(rows, scripts) -> list:
+def section(rows) -> list:
     load = os.getloadavg()
     lines = [
         SECTION,
@@ -130,6 +133,7 @@ def section(rows, scripts) -> list:
         f"scratch folder): medians and ranges over {RUNS} runs after one warm-up, wall time from",
         "process start to exit and the process's peak resident memory.",
         "",
+        f"- commit: {results.commit_name()}, CPU: {results.cpu_model()}, {os.cpu_count()} cores",
         f"- load average at the start: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}",
         "",
         "| job | wall time | peak memory | target | result |",
@@ -139,24 +143,24 @@ def section(rows, scripts) -> list:
     return lines
 
 
-def replace_section(results: Path, lines: list) -> None:
-    text = results.read_text(encoding="utf-8") if results.is_file() else "# Benchmark results\n"
+def replace_section(path: Path, lines: list) -> None:
+    text = path.read_text(encoding="utf-8") if path.is_file() else "# Benchmark results\n"
     before, found, rest = text.partition("\n" + SECTION + "\n")
     after = ""
     if found:
         following = rest.find("\n## ")
         after = rest[following:] if following >= 0 else ""
     body = before.rstrip("\n") + "\n\n" + "\n".join(lines) + "\n" + after
-    temporary = results.with_suffix(".md.tmp")
+    temporary = path.with_suffix(".md.tmp")
     temporary.write_text(body, encoding="utf-8")
-    os.replace(temporary, results)
+    os.replace(temporary, path)
 
 
 def main(argv) -> int:
     if len(argv) < 6:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
-    hostcad, build_dir, data_root, results = argv[1], argv[2], argv[3], Path(argv[4])
+    hostcad, build_dir, data_root, results_file = argv[1], argv[2], argv[3], Path(argv[4])
     scripts = [Path(s) for s in argv[5:]]
     rows = []
     with tempfile.TemporaryDirectory(prefix="kx-bench-drawings-") as made:
@@ -165,9 +169,9 @@ def main(argv) -> int:
             print(f"== {script.stem}", flush=True)
             rows.append(row(script, run_job(hostcad, build_dir, data_root, script, Path(made))))
             print("   " + " | ".join(rows[-1][1:]), flush=True)
-    replace_section(results, section(rows, scripts))
+    replace_section(results_file, section(rows))
     misses = sum(1 for r in rows if r[4] == "miss")
-    print(f"{results}: {len(rows)} jobs, {misses} missed")
+    print(f"{results_file}: {len(rows)} jobs, {misses} missed")
     return 1 if misses else 0
 
 

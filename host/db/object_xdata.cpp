@@ -314,6 +314,26 @@ std::vector<PackedApp> SplitPacked(const unsigned char* buffer)
     return apps;
 }
 
+// Calls visit with each application's name in a packed buffer, in order, until it answers true;
+// whether one did. Nothing is copied or allocated.
+template <class Visit>
+bool AnyPackedApp(const unsigned char* buffer, Visit visit)
+{
+    const PackedBytes packed = BytesOf(buffer);
+    const unsigned char* in = packed.data;
+    const unsigned char* const end = in + packed.size;
+    while (in != end) {
+        const int code = Get<std::uint16_t>(in);
+        if (code == kAppCode) {
+            if (visit(*Get<const std::wstring*>(in)))
+                return true;
+            continue;
+        }
+        (void)UnpackValue(Get<std::uint8_t>(in), in, true);
+    }
+    return false;
+}
+
 // Appends the groups of packed bytes to out as values.
 void UnpackGroups(const unsigned char* in, std::size_t size, CodedList& out)
 {
@@ -368,12 +388,9 @@ StringList DbObject::XDataApplications() const
 
 bool DbObject::HasXDataLike(std::wstring_view pattern) const
 {
-    if (m_xdata == nullptr)
-        return false;
-    for (const PackedApp& entry : SplitPacked(m_xdata.get()))
-        if (MatchWildcard(*entry.app, pattern))
-            return true;
-    return false;
+    return m_xdata != nullptr &&
+           AnyPackedApp(m_xdata.get(),
+                        [pattern](const std::wstring& app) { return MatchWildcard(app, pattern); });
 }
 
 Status DbObject::SetXData(const CodedList& list)
