@@ -259,6 +259,7 @@ ObjectIdList BlockRecord::EntityIds(bool includeErased) const
     if (includeErased)
         return m_entities;
     ObjectIdList live;
+    live.reserve(m_entities.size());
     detail::DatabaseImpl* db = DatabaseInternals();
     for (ObjectId id : m_entities) {
         const DbObject* o = db != nullptr ? db->Peek(id) : nullptr;
