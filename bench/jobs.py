@@ -70,12 +70,13 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
+    drawings = job_settings(script)[2]
     runs = []
     for attempt in range(RUNS + 1):
         with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
             root = Path(scratch) / "data"
             shutil.copytree(data_root, root)
-            for relative, _ in job_settings(script)[2]:
+            for relative, _ in drawings:
                 target = root / relative
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(made / relative, target)

@@ -34,6 +34,23 @@ std::wstring MakeTable(int rows, unsigned seed)
     return text + L"END\r\n";
 }
 
+// Times reading the table at path (bytes long) as the library reads a product table, then
+// removes it. Measures the read and decode itself, not the host's file cache.
+void TimeTableReads(benchmark::State& state, const std::filesystem::path& path, std::size_t bytes)
+{
+    const std::wstring file = host::PathToText(path);
+    std::vector<host::StringList*> rows;
+    for (auto _ : state) {
+        host::ClearFileCache();
+        if (KxComn_ReadConfigFile(file.c_str(), rows, 1, nullptr, L"|", 0) != 0)
+            state.SkipWithError("the table could not be read");
+        benchmark::DoNotOptimize(rows.data());
+        KxComn_RemoveAllFree(rows);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    std::filesystem::remove(path);
+}
+
 void BM_ReadConfigFileCp932(benchmark::State& state)
 {
     const auto path = std::filesystem::temp_directory_path() /
@@ -44,19 +61,8 @@ void BM_ReadConfigFileCp932(benchmark::State& state)
         state.SkipWithError("the table could not be written");
         return;
     }
-    const std::wstring file = host::PathToText(path);
-    std::vector<host::StringList*> rows;
-    for (auto _ : state) {
-        // Measures the read and decode itself, not the host's file cache.
-        host::ClearFileCache();
-        if (KxComn_ReadConfigFile(file.c_str(), rows, 1, nullptr, L"|", 0) != 0)
-            state.SkipWithError("the table could not be read");
-        benchmark::DoNotOptimize(rows.data());
-        KxComn_RemoveAllFree(rows);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes->size()));
+    TimeTableReads(state, path, bytes->size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_ReadConfigFileCp932)
     ->Arg(1'000)
@@ -87,17 +93,7 @@ void BM_ReadConfigFile50MB(benchmark::State& state)
         state.SkipWithError("the table could not be written");
         return;
     }
-    const std::wstring file = host::PathToText(path);
-    std::vector<host::StringList*> rows;
-    for (auto _ : state) {
-        host::ClearFileCache();
-        if (KxComn_ReadConfigFile(file.c_str(), rows, 1, nullptr, L"|", 0) != 0)
-            state.SkipWithError("the table could not be read");
-        benchmark::DoNotOptimize(rows.data());
-        KxComn_RemoveAllFree(rows);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
-    std::filesystem::remove(path);
+    TimeTableReads(state, path, bytes.size());
 }
 BENCHMARK(BM_ReadConfigFile50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -214,11 +214,14 @@ public:
     }
     std::size_t Count() const { return Find(m_name)->size(); }
 
-    // Filters the batch and adds (or removes) it; how many items it changed.
-    int Apply(std::vector<SelectionItem> batch, const std::vector<Point3d>& points, bool removing)
+    // Filters the batch (unless it came through Passing) and adds (or removes) it; how many
+    // items it changed.
+    int Apply(std::vector<SelectionItem> batch, const std::vector<Point3d>& points, bool removing,
+              bool filtered = false)
     {
         std::vector<SelectionItem>& set = *Find(m_name);
-        std::erase_if(batch, [&](const SelectionItem& item) { return !Passes(item.entity); });
+        if (!filtered)
+            std::erase_if(batch, [&](const SelectionItem& item) { return !Passes(item.entity); });
         const unsigned flags = m_flags | (removing ? selection_flags::kRemoving : 0u);
         if (!batch.empty()) {
             ObjectIdList added;
@@ -320,7 +323,7 @@ Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p
         case L'X':
         case L'A':
             builder.Apply(Items(builder.Passing(AllEntities(db)), pick_method::kNonSpecific), {},
-                          false);
+                          false, true);
             break;
         case L'L':
             builder.Apply(Items(LastEntity(db), pick_method::kNonSpecific), {}, false);
