@@ -16,6 +16,8 @@
 #include "host/db/open.h"
 #include "host/editor/selection.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace tarvo {
@@ -92,6 +94,64 @@ std::optional<std::wstring> FirstBlockText(host::ObjectId frame)
     return std::nullopt;
 }
 
+// Opening a drawing asks for its frame a dozen times and each look-up scans the whole drawing:
+// the answers are kept with the drawing until it next changes.
+struct FrameLookups {
+    std::uint64_t changeCount = 0;
+    std::map<std::wstring, std::optional<host::ObjectId>> inserts;  // by app
+    std::optional<host::ObjectId> block;                            // by block name
+};
+
+FrameLookups* FreshLookups(const host::Database* db)
+{
+    if (db == nullptr)
+        return nullptr;
+    static const int key = host::Database::NewAttachmentKey();
+    auto* lookups = static_cast<FrameLookups*>(db->FindAttachment(key));
+    if (lookups == nullptr) {
+        auto made = std::make_shared<FrameLookups>();
+        lookups = made.get();
+        db->SetAttachment(key, std::move(made));
+    }
+    if (lookups->changeCount != db->ChangeCount()) {
+        lookups->inserts.clear();
+        lookups->block.reset();
+        lookups->changeCount = db->ChangeCount();
+    }
+    return lookups;
+}
+
+std::optional<host::ObjectId> ScanFrameInsert(const wchar_t* app)
+{
+    const host::CodedList filter{{0, std::wstring(L"INSERT")}, {-3, {}}, {1001, std::wstring(app)}};
+    auto set = host::SelectionSet::Select(L"X", &filter);
+    if (!set)
+        return std::nullopt;
+    const host::ObjectIdList ids = set->Ids();
+    if (ids.empty())
+        return std::nullopt;
+    auto reference = host::OpenForRead<host::Entity>(ids.front());
+    if (!reference)
+        return std::nullopt;
+    auto owner = host::OpenForRead<host::BlockRecord>(reference->OwnerId());
+    if (!owner || !host::EqualCaseless(owner->Name(), L"*Model_Space"))
+        return std::nullopt;
+    return ids.front();
+}
+
+host::ObjectId ScanFrameBlock(const host::Database& db)
+{
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return {};
+    for (host::ObjectId entity : space->EntityIds()) {
+        const auto name = hostutil::BlockNameOf(entity);
+        if (name && host::EqualCaseless(*name, kFrameBlock))
+            return entity;
+    }
+    return {};
+}
+
 const host::Database* FrameDatabaseOrWorking(const host::Database* db)
 {
     return db != nullptr ? db : host::WorkingDatabase();
@@ -104,37 +164,29 @@ int FindFrameInsert(const wchar_t* app, host::ObjectId& id)
 {
     if (app == nullptr || *app == L'\0')
         return -1;
-    const host::CodedList filter{{0, std::wstring(L"INSERT")}, {-3, {}}, {1001, std::wstring(app)}};
-    auto set = host::SelectionSet::Select(L"X", &filter);
-    if (!set)
+    tarvo::FrameLookups* lookups = tarvo::FreshLookups(host::WorkingDatabase());
+    std::optional<host::ObjectId> found;
+    if (lookups == nullptr) {
+        found = tarvo::ScanFrameInsert(app);
+    } else if (auto kept = lookups->inserts.find(app); kept != lookups->inserts.end()) {
+        found = kept->second;
+    } else {
+        found = tarvo::ScanFrameInsert(app);
+        lookups->inserts.emplace(app, found);
+    }
+    if (!found)
         return -1;
-    const host::ObjectIdList ids = set->Ids();
-    if (ids.empty())
-        return -1;
-    auto reference = host::OpenForRead<host::Entity>(ids.front());
-    if (!reference)
-        return -1;
-    auto owner = host::OpenForRead<host::BlockRecord>(reference->OwnerId());
-    if (!owner || !host::EqualCaseless(owner->Name(), L"*Model_Space"))
-        return -1;
-    id = ids.front();
+    id = *found;
     return 0;
 }
 
 host::ObjectId KxceComn_FindFrameBlock(const host::Database* db, host::ObjectId* id)
 {
     host::ObjectId found;
-    if (db != nullptr) {
-        auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-        if (space) {
-            for (host::ObjectId entity : space->EntityIds()) {
-                const auto name = hostutil::BlockNameOf(entity);
-                if (name && host::EqualCaseless(*name, tarvo::kFrameBlock)) {
-                    found = entity;
-                    break;
-                }
-            }
-        }
+    if (tarvo::FrameLookups* lookups = tarvo::FreshLookups(db)) {
+        if (!lookups->block)
+            lookups->block = tarvo::ScanFrameBlock(*db);
+        found = *lookups->block;
     }
     if (id != nullptr)
         *id = found;

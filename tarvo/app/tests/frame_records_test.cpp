@@ -309,5 +309,37 @@ TEST_F(FrameRecordsTest, ACurrentProjectChangeReloadsThePalettesAsTheFlagSays)
     SetSectionPlanLookup({});
 }
 
+TEST_F(FrameRecordsTest, TheFrameFoundFollowsEveryChangeOfTheDrawing)
+{
+    host::ObjectId found;
+    EXPECT_EQ(FindFrameInsert(L"KX_WAKU", found), -1);
+    EXPECT_TRUE(KxceComn_FindFrameBlock(&Db()).IsNull());
+
+    // A frame added after a look-up that found none is found by the next one.
+    const host::ObjectId first = Frame({{L"KX_WAKU", {L"100", L"A1"}}});
+    ASSERT_EQ(FindFrameInsert(L"KX_WAKU", found), 0);
+    EXPECT_EQ(found, first);
+    EXPECT_EQ(KxceComn_FindFrameBlock(&Db()), first);
+
+    // Asked again without a change, the same answer; asked for another record, its own answer.
+    EXPECT_EQ(FindFrameInsert(L"KX_WAKU", found), 0);
+    EXPECT_EQ(found, first);
+    EXPECT_EQ(FindFrameInsert(L"KX_FLOOR", found), -1);
+
+    // Erased, it is no longer the frame, and the next frame takes its place.
+    const host::ObjectId second = Frame({{L"KX_WAKU", {L"50", L"A3"}}});
+    {
+        auto reference = Db().OpenForWrite<host::BlockReference>(first);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->Erase(), host::Status::Ok);
+    }
+    ASSERT_EQ(FindFrameInsert(L"KX_WAKU", found), 0);
+    EXPECT_EQ(found, second);
+    EXPECT_EQ(KxceComn_FindFrameBlock(&Db()), second);
+    double scale = 0;
+    EXPECT_EQ(GetDrawingFrameScale(&scale, nullptr, nullptr), 0);
+    EXPECT_DOUBLE_EQ(scale, 50);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
