@@ -168,7 +168,10 @@ DrawOp& Canvas::Record(DrawOpKind kind)
     op.kind = kind;
     op.pen = s.pen;
     op.brush = s.brush;
-    op.font = s.font;
+    // Only text uses the font; a face name copied into each line and fill of a large drawing's
+    // picture was most of what the paint allocated.
+    if (kind == DrawOpKind::Text)
+        op.font = s.font;
     op.textRgb = s.textRgb;
     op.backRgb = s.backRgb;
     op.backTransparent = s.backTransparent;

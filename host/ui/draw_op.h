@@ -59,7 +59,7 @@ struct DrawOp {
     // The drawing state when the call was made.
     Pen pen;
     Brush brush;
-    Font font;
+    Font font;  // text calls only; the default font for the others
     Rgb textRgb{};
     Rgb backRgb{};
     bool backTransparent = false;
