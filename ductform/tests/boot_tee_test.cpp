@@ -2,6 +2,7 @@
 // variant, the mirrored types, the end views' boot offset, point order and ticks, and the size
 // limit in every type.
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -232,7 +233,7 @@ struct ViewParts {
 // duct's band as well.
 ViewParts PartsOf(std::uint32_t type, const Record& r, double f, bool customer)
 {
-    namespace bg = boost::geometry;
+    namespace rg = ductform::test::reference;
     const double m = 25 * f;
     ViewParts v;
     if (type <= 4) {
@@ -255,7 +256,7 @@ ViewParts PartsOf(std::uint32_t type, const Record& r, double f, bool customer)
     const double s4 = type == 5 ? r[kS4] : -r[kS4];
     const double b = r[kW2] / 2, lo = r[kZ2] - r[kH2] / 2, hi = r[kZ2] + r[kH2] / 2;
     const double margin = customer ? 0 : m;
-    bg::model::multi_point<dt::ViewPoint> corners;
+    std::vector<dt::ViewPoint> corners;
     for (const auto& [x, y] : {std::pair{-b, lo},
                                {b, lo},
                                {b, hi},
@@ -266,7 +267,7 @@ ViewParts PartsOf(std::uint32_t type, const Record& r, double f, bool customer)
                                {s4 - r[kW4] / 2, r[kZ4] + r[kH2] / 2}})
         corners.push_back(dt::ViewPoint(x, y));
     dt::ViewRing hull;
-    bg::convex_hull(corners, hull);
+    rg::ConvexHull(corners, hull);
     v.parts = {Box(-b - margin, b + margin, lo - margin, hi + margin), hull};
     if (type == 5) {
         v.front = {Box(-b - m, b + m, lo - m, hi + m), hull};
@@ -321,7 +322,7 @@ TEST(BootTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPartIn
                 const dt::ViewRegion all = dt::UnionOf(parts.parts);
                 dt::ExpectMaskIsRegion(g.list, all);
                 dt::ExpectDashesUnder(g.list, dt::UnionOf(parts.front),
-                                      std::sqrt(boost::geometry::area(all)));
+                                      std::sqrt(dt::reference::Area(all)));
                 ++checked;
             }
         }

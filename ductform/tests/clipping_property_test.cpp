@@ -3,6 +3,7 @@
 // with an independent polygon library (Boost.Geometry) on the outline flattened at 100 segments.
 // And an outline far beyond any fixed table, crossed hundreds of times.
 #include "ductform/geom/detail/flat_outline.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/geom/flatten.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/geom/point_in_outline.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -26,9 +26,9 @@ namespace {
 
 namespace dt = ductform::test;
 
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
+namespace rg = ductform::test::reference;
+using BPoint = rg::Point;
+using BPolygon = rg::Polygon;
 using ductform::kKindArc;
 using ductform::kKindCircle;
 using ductform::kKindLine;
@@ -83,9 +83,9 @@ BPolygon FlattenedPolygon(const KXGroup* outline)
     EXPECT_EQ(KXA2L(100, outline, &straight, &count), 0);
     BPolygon polygon;
     for (const KXGroup* node = straight->head; node; node = node->next)
-        bg::append(polygon.outer(), BPoint(node->item->value[0], node->item->value[1]));
+        rg::Append(polygon.outer(), BPoint(node->item->value[0], node->item->value[1]));
     KXFreeGroupAll(&straight);
-    bg::correct(polygon);
+    rg::Correct(polygon);
     return polygon;
 }
 
@@ -102,7 +102,7 @@ TEST(ClippingProperties, PiecesAddUpCutsLieOnTheOutlineAndSidesAgreeWithAPolygon
     for (int round = 0; round < 60; ++round) {
         const dt::List outline = RandomOutline(random);
         const BPolygon polygon = FlattenedPolygon(outline.group());
-        ASSERT_TRUE(bg::is_valid(polygon)) << "round " << round;
+        ASSERT_TRUE(rg::IsValid(polygon)) << "round " << round;
         for (int t = 0; t < 8; ++t) {
             SCOPED_TRACE(testing::Message() << "round " << round << " target " << t);
             dt::List target;
@@ -129,16 +129,16 @@ TEST(ClippingProperties, PiecesAddUpCutsLieOnTheOutlineAndSidesAgreeWithAPolygon
                         std::hypot(end.x() - line.value[3], end.y() - line.value[4]) < 1e-6;
                     if (!targetEnd) {
                         ++cutEnds;
-                        EXPECT_LT(bg::distance(end, polygon.outer()), 0.05);
+                        EXPECT_LT(rg::Distance(end, polygon.outer()), 0.05);
                     }
                 }
                 const BPoint middle((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
-                if (bg::distance(middle, polygon.outer()) < 0.5)
+                if (rg::Distance(middle, polygon.outer()) < 0.5)
                     continue;
                 ++checkedSides;
                 // Mode 0, rule 0: the outside keeps its line type, the inside is marked.
-                EXPECT_EQ(node->lineType == kSourceType, !bg::within(middle, polygon))
-                    << bg::wkt(middle);
+                EXPECT_EQ(node->lineType == kSourceType, !rg::Within(middle, polygon))
+                    << rg::Wkt(middle);
             }
             EXPECT_NEAR(sum, Length(line), 1e-6);
             KXFreeGroupAll(&out);

@@ -3,14 +3,11 @@
 // positive), and the views along an arm: which group list a height pair takes, the styles of
 // the near-end views, the masking outline against the union of the parts, the connection order.
 #include "ductform/gen/generators.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +20,7 @@
 namespace {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 
 // W1 H1 W2 H2 R2 A2 Z2 F1 F2 L1 L2 T1 SC
 using CornerRecord = std::array<double, 13>;
@@ -383,18 +380,18 @@ TEST(CornerBodyElbow, ViewsListTheirConnectionPointsInTypeOrder)
     }
 }
 
-using BgPoint = bg::model::d2::point_xy<double>;
-using BgPolygon = bg::model::polygon<BgPoint>;
-using BgMulti = bg::model::multi_polygon<BgPolygon>;
+using BgPoint = rg::Point;
+using BgPolygon = rg::Polygon;
+using BgMulti = rg::Region;
 
 BgPolygon Box(double x1, double y1, double x2, double y2)
 {
     BgPolygon p;
-    bg::append(p.outer(), BgPoint(std::min(x1, x2), std::min(y1, y2)));
-    bg::append(p.outer(), BgPoint(std::min(x1, x2), std::max(y1, y2)));
-    bg::append(p.outer(), BgPoint(std::max(x1, x2), std::max(y1, y2)));
-    bg::append(p.outer(), BgPoint(std::max(x1, x2), std::min(y1, y2)));
-    bg::correct(p);
+    rg::Append(p.outer(), BgPoint(std::min(x1, x2), std::min(y1, y2)));
+    rg::Append(p.outer(), BgPoint(std::min(x1, x2), std::max(y1, y2)));
+    rg::Append(p.outer(), BgPoint(std::max(x1, x2), std::max(y1, y2)));
+    rg::Append(p.outer(), BgPoint(std::max(x1, x2), std::min(y1, y2)));
+    rg::Correct(p);
     return p;
 }
 
@@ -402,8 +399,8 @@ BgPolygon Ring(const std::vector<std::array<double, 2>>& corners)
 {
     BgPolygon p;
     for (const auto& c : corners)
-        bg::append(p.outer(), BgPoint(c[0], c[1]));
-    bg::correct(p);
+        rg::Append(p.outer(), BgPoint(c[0], c[1]));
+    rg::Correct(p);
     return p;
 }
 
@@ -445,16 +442,16 @@ TEST(CornerBodyElbow, MaskIsTheUnionOfThePlacedParts)
         BgMulti united;
         for (const BgPolygon& p : parts) {
             BgMulti next;
-            bg::union_(united, p, next);
+            rg::Union(united, p, next);
             united = next;
         }
         const BgPolygon mask = Ring(MaskCorners(g.list));
         BgMulti difference;
-        bg::sym_difference(united, mask, difference);
-        const double area = bg::area(united);
+        rg::SymDifference(united, mask, difference);
+        const double area = rg::Area(united);
         EXPECT_GT(area, 0);
-        EXPECT_LE(bg::area(difference), 1e-3 * area);
-        EXPECT_NEAR(bg::area(mask), area, 1e-3 * area);
+        EXPECT_LE(rg::Area(difference), 1e-3 * area);
+        EXPECT_NEAR(rg::Area(mask), area, 1e-3 * area);
     }
 }
 

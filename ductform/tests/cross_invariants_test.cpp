@@ -3,6 +3,7 @@
 // the views it is the union of the placed parts' outlines with every dashed piece under a part
 // drawn in front.
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/gen/tee/detail/cross.h"
 #include "ductform/model/groups.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/geometry.hpp>
 #include <string>
 #include <vector>
 
@@ -22,12 +22,12 @@ namespace {
 namespace cross_invariants_test {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 namespace tee = ductform::gen::tee;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GPolygon = bg::model::polygon<GPoint>;
-using GMulti = bg::model::multi_polygon<GPolygon>;
+using GPoint = rg::Point;
+using GRing = rg::Ring;
+using GPolygon = rg::Polygon;
+using GMulti = rg::Region;
 
 struct Variant {
     const char* name;
@@ -143,8 +143,8 @@ GRing RingOfOutline(const KXGroup* outline)
 {
     GRing ring = dt::RingOfOutline(outline);
     // A flangeless end's outline runs out and back along an edge of no width.
-    bg::remove_spikes(ring);
-    bg::correct(ring);
+    rg::RemoveSpikes(ring);
+    rg::Correct(ring);
     return ring;
 }
 
@@ -202,7 +202,7 @@ TEST(CrossInvariants, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                         ASSERT_GE(rings[p].size(), 4u) << "part " << p;
                 }
                 // Own dashes: lines the builders draw dashed before any clipping.
-                std::vector<bg::model::segment<GPoint>> ownDashes;
+                std::vector<rg::Segment> ownDashes;
                 for (const KXGroup* drawn : placed.drawn) {
                     for (const dt::NodeView& n : dt::Nodes(drawn)) {
                         if (n.kind == ductform::kKindLine && n.lineType == 1)
@@ -215,24 +215,24 @@ TEST(CrossInvariants, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                     if (ring.empty())
                         continue;
                     GMulti grown;
-                    bg::union_(all, ring, grown);
+                    rg::Union(all, ring, grown);
                     all = grown;
                 }
-                const double area = bg::area(all);
+                const double area = rg::Area(all);
                 ASSERT_GT(area, 0.0);
                 GRing mask;
                 for (const auto& p : dt::HidingLoop(g.list))
                     mask.push_back(GPoint(p[0], p[1]));
-                bg::correct(mask);
+                rg::Correct(mask);
                 ASSERT_GE(mask.size(), 4u) << "the mask does not close";
                 GMulti difference;
-                bg::sym_difference(all, mask, difference);
-                EXPECT_LE(bg::area(difference), 1e-3 * area);
+                rg::SymDifference(all, mask, difference);
+                EXPECT_LE(rg::Area(difference), 1e-3 * area);
 
                 GMulti front;
                 for (const tee::ViewPart part : PartsInFront(type)) {
                     GMulti grown;
-                    bg::union_(front, rings[static_cast<std::size_t>(part)], grown);
+                    rg::Union(front, rings[static_cast<std::size_t>(part)], grown);
                     front = grown;
                 }
                 ASSERT_FALSE(front.empty());
@@ -243,10 +243,10 @@ TEST(CrossInvariants, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                         continue;
                     ++dashed;
                     const GPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-                    const bool under = bg::distance(mid, front) < 1e-6 * extent;
+                    const bool under = rg::Distance(mid, front) < 1e-6 * extent;
                     const bool own = std::any_of(
                         ownDashes.begin(), ownDashes.end(),
-                        [&](const auto& s) { return bg::distance(mid, s) < 1e-6 * extent; });
+                        [&](const auto& s) { return rg::Distance(mid, s) < 1e-6 * extent; });
                     EXPECT_TRUE(under || own)
                         << "dashed piece at (" << mid.x() << ", " << mid.y() << ")";
                 }

@@ -3,6 +3,7 @@
 // silhouette (which covers exactly the run and the circle), and the draw style it takes over
 // from the previous call.
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
 
 #include <cmath>
 #include <cwchar>
@@ -19,7 +19,7 @@
 
 namespace {
 
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 namespace dt = ductform::test;
 using CrossRecord = std::array<double, ductform::gen::kMaxRecordLength>;
 
@@ -317,9 +317,8 @@ TEST_F(CrossTest, SymmetricSizesGiveTheSameListInBothSideViews)
 // The silhouette of a side view covers exactly the run (with its extensions) and the circle.
 TEST_F(CrossTest, TheSideViewSilhouetteIsTheUnionOfTheRunAndTheCircle)
 {
-    using Point = bg::model::d2::point_xy<double>;
-    using Polygon = bg::model::polygon<Point>;
-    using MultiPolygon = bg::model::multi_polygon<Polygon>;
+    using Polygon = rg::Polygon;
+    using MultiPolygon = rg::Region;
     const wchar_t* records[] = {
         L"D1:300|D2:180|L1:100|L2:100|LL2:20|LL4:40|D3:300|D4:180",
         L"D1:200|D2:200|L1:100|L2:100|D3:200|D4:200",
@@ -337,7 +336,7 @@ TEST_F(CrossTest, TheSideViewSilhouetteIsTheUnionOfTheRunAndTheCircle)
             Polygon mask;
             for (const auto& p : loop)
                 mask.outer().emplace_back(p[0], p[1]);
-            bg::correct(mask);
+            rg::Correct(mask);
 
             // The view's circle and run, from the record as the view reads it.
             const bool alongArms1And3 = type <= 4;
@@ -352,21 +351,21 @@ TEST_F(CrossTest, TheSideViewSilhouetteIsTheUnionOfTheRunAndTheCircle)
             for (const auto& [x, y] :
                  {std::pair{-left, -hr}, {-left, hr}, {right, hr}, {right, -hr}, {-left, -hr}})
                 run.outer().emplace_back(x, y);
-            bg::correct(run);
+            rg::Correct(run);
             Polygon circle;
             constexpr int kSteps = 3600;
             for (int i = 0; i <= kSteps; ++i) {
                 const double t = 2.0 * kPi * (i % kSteps) / kSteps;
                 circle.outer().emplace_back(rc * std::cos(t), rc * std::sin(t));
             }
-            bg::correct(circle);
+            rg::Correct(circle);
             MultiPolygon both;
-            bg::union_(run, circle, both);
+            rg::Union(run, circle, both);
             MultiPolygon difference;
-            bg::sym_difference(mask, both, difference);
-            const double area = bg::area(both);
+            rg::SymDifference(mask, both, difference);
+            const double area = rg::Area(both);
             EXPECT_GT(area, 0.0);
-            EXPECT_LE(bg::area(difference), 1e-3 * area);
+            EXPECT_LE(rg::Area(difference), 1e-3 * area);
         }
     }
 }

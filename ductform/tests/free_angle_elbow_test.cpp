@@ -3,6 +3,7 @@
 // back radii, the refusals, the mask of every view against the union of its two parts, and the
 // list rules on a grid of records under each library state.
 #include "ductform/gen/elbow/detail/two_part_view.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
 
 #include <array>
 #include <cmath>
@@ -24,12 +24,12 @@
 namespace {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 using Rec = std::array<double, 15>;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GPolygon = bg::model::polygon<GPoint>;
-using GMulti = bg::model::multi_polygon<GPolygon>;
+using GPoint = rg::Point;
+using GRing = rg::Ring;
+using GPolygon = rg::Polygon;
+using GMulti = rg::Region;
 
 struct StateScope {
     StateScope(int project, int customer)
@@ -543,16 +543,16 @@ TEST(FreeAngleElbow, EveryViewsMaskIsTheUnionOfItsTwoParts)
                 ASSERT_GE(body.size(), 4u);
 
                 GMulti united;
-                bg::union_(end, body, united);
+                rg::Union(end, body, united);
                 GRing maskRing;
                 for (const auto& p : dt::HidingLoop(g.list))
                     maskRing.push_back(GPoint(p[0], p[1]));
-                bg::correct(maskRing);
+                rg::Correct(maskRing);
                 ASSERT_GE(maskRing.size(), 4u);
                 GMulti difference;
-                bg::sym_difference(united, maskRing, difference);
-                const double area = bg::area(united);
-                EXPECT_LE(bg::area(difference), 1e-3 * area);
+                rg::SymDifference(united, maskRing, difference);
+                const double area = rg::Area(united);
+                EXPECT_LE(rg::Area(difference), 1e-3 * area);
 
                 // The part behind: dashed inside the part in front, solid outside it.
                 const auto drawn = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
@@ -561,13 +561,13 @@ TEST(FreeAngleElbow, EveryViewsMaskIsTheUnionOfItsTwoParts)
                     if (n.kind != ductform::kKindLine)
                         continue;
                     const GPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-                    const bg::model::linestring<GPoint> boundary(front.begin(), front.end());
-                    const bool onEdge = bg::distance(mid, boundary) < 1e-3;
-                    const bool inside = bg::within(mid, front);
+                    const rg::Line boundary(front.begin(), front.end());
+                    const bool onEdge = rg::Distance(mid, boundary) < 1e-3;
+                    const bool inside = rg::Within(mid, front);
                     bool ownDash = false;
                     for (const auto& d : ownDashes) {
-                        const bg::model::segment<GPoint> seg(GPoint(d[0], d[1]), GPoint(d[2], d[3]));
-                        ownDash = ownDash || bg::distance(mid, seg) < 1e-3;
+                        const rg::Segment seg(GPoint(d[0], d[1]), GPoint(d[2], d[3]));
+                        ownDash = ownDash || rg::Distance(mid, seg) < 1e-3;
                     }
                     if (n.lineType == 1)
                         EXPECT_TRUE(inside || onEdge || ownDash) << "dashed piece " << i;

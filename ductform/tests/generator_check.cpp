@@ -1,11 +1,11 @@
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/reference_geometry.h"
 
 #include "ductform/geom/flatten.h"
 #include "ductform/model/groups.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -13,10 +13,10 @@
 namespace ductform::test {
 namespace {
 
-namespace bg = boost::geometry;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GLine = bg::model::linestring<GPoint>;
+namespace rg = ductform::test::reference;
+using GPoint = rg::Point;
+using GRing = rg::Ring;
+using GLine = rg::Line;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -63,11 +63,6 @@ std::vector<GPoint> Samples(const NodeView& node, int steps)
             break;
     }
     return points;
-}
-
-double Distance(const GPoint& a, const GPoint& b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
 // Chains the pieces by their end points into one loop; empty when they do not close or a piece
@@ -223,8 +218,8 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
         faults << "hiding outline does not close; ";
         return faults.str();
     }
-    bg::correct(ring);
-    const double loopArea = bg::area(ring);
+    rg::Correct(ring);
+    const double loopArea = rg::Area(ring);
     if (area != nullptr)
         *area = loopArea;
     if (!(loopArea > 0.0))
@@ -235,7 +230,7 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
     if (options.connectionsOnHiding) {
         for (const NodeView& c : connections) {
             const GPoint p(c.v[0], c.v[1]);
-            if (bg::distance(p, boundary) > onTolerance)
+            if (rg::Distance(p, boundary) > onTolerance)
                 faults << "connection (" << c.v[0] << ", " << c.v[1] << ") off the hiding loop; ";
         }
     }
@@ -253,7 +248,7 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
         if (exempt)
             continue;
         for (const GPoint& p : Samples(node, 16)) {
-            if (!bg::within(p, ring) && bg::distance(p, boundary) > onTolerance) {
+            if (!rg::Within(p, ring) && rg::Distance(p, boundary) > onTolerance) {
                 faults << "outline point (" << p.x() << ", " << p.y() << ") of "
                        << std::string(node.name.begin(), node.name.end())
                        << " outside the hiding loop; ";
@@ -457,8 +452,8 @@ double FlattenedHidingArea(const KXGroup* list, int n)
     GRing ring = ChainLoop(pieces, 1e-6 * Extent(pieces));
     if (ring.size() < 4)
         return std::nan("");
-    bg::correct(ring);
-    return bg::area(ring);
+    rg::Correct(ring);
+    return rg::Area(ring);
 }
 
 std::vector<std::array<double, 2>> HidingLoop(const KXGroup* list)

@@ -6,17 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
 
 namespace {
 
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BSegment = bg::model::segment<BPoint>;
-using BLinestring = bg::model::linestring<BPoint>;
+namespace rg = ductform::test::reference;
+using BPoint = rg::Point;
+using BSegment = rg::Segment;
+using BLinestring = rg::Line;
 using kxcomn::esg::Point;
 
 constexpr double kGuard = -123456.789;
@@ -106,14 +105,14 @@ BPoint B(Point p)
 // Distance of p from the segment of a line item.
 double FromSegment(Point p, const KXEntity& line)
 {
-    return bg::distance(B(p),
+    return rg::Distance(B(p),
                         BSegment({line.value[0], line.value[1]}, {line.value[3], line.value[4]}));
 }
 
 // Distance of p from the circle of a circle or arc item.
 double FromCircle(Point p, const KXEntity& circle)
 {
-    return std::fabs(bg::distance(B(p), BPoint(circle.value[0], circle.value[1])) -
+    return std::fabs(rg::Distance(B(p), BPoint(circle.value[0], circle.value[1])) -
                      circle.value[3]);
 }
 
@@ -134,7 +133,7 @@ double FromArc(Point p, const KXEntity& arc)
     const auto end = [&](double deg) {
         return BPoint(cx + r * std::cos(deg * M_PI / 180), cy + r * std::sin(deg * M_PI / 180));
     };
-    return std::min(bg::distance(B(p), end(start)), bg::distance(B(p), end(start + sweep)));
+    return std::min(rg::Distance(B(p), end(start)), rg::Distance(B(p), end(start + sweep)));
 }
 
 // The ellipse item's 100-chord polyline (polar angles from the axis of a) and the implicit
@@ -257,7 +256,7 @@ TEST(IntersectionProperty, PointsLieOnBothItemsAndStayInTheirSlots)
             const BLinestring polyline = Polyline(ellipse);
             for (int i = 0; i < n; ++i, ++checkedPoints) {
                 EXPECT_LT(FromSegment(s.out()[i], line1), 0.06);
-                EXPECT_LT(bg::distance(B(s.out()[i]), polyline), kOnSegment);
+                EXPECT_LT(rg::Distance(B(s.out()[i]), polyline), kOnSegment);
             }
         }
         for (const KXEntity* e : {&roundEllipse, &ellipse}) {

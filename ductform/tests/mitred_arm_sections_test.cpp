@@ -2,6 +2,7 @@
 // arcs, the groups and styles they leave, and on a grid of arms a silhouette that is one valid
 // loop with the clipped dashes inside the outlines they were cut against.
 #include "ductform/gen/arms/arm_sections.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/arm_pieces.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,9 +19,9 @@ namespace {
 namespace mitredcheck {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
+namespace rg = ductform::test::reference;
+using BPoint = rg::Point;
+using BPolygon = rg::Polygon;
 using V = std::vector<std::array<double, 2>>;
 
 enum class Builder { Mitred, Mitred2, Clipped, Clipped2 };
@@ -430,8 +430,8 @@ BPolygon SilhouettePolygon(KXGroup* outline)
     KXSetMean(outline, ductform::kMeanHiding);
     BPolygon polygon;
     for (const auto& p : dt::HidingLoop(outline))
-        bg::append(polygon.outer(), BPoint(p[0], p[1]));
-    bg::correct(polygon);
+        rg::Append(polygon.outer(), BPoint(p[0], p[1]));
+    rg::Correct(polygon);
     return polygon;
 }
 
@@ -440,7 +440,7 @@ bool InsideOrOn(const Area& area, const Piece& p, double tolerance)
 {
     for (double t : {0.0, 0.5, 1.0}) {
         const BPoint q(p.x1 + t * (p.x2 - p.x1), p.y1 + t * (p.y2 - p.y1));
-        if (bg::distance(q, area) > tolerance)  // 0 inside
+        if (rg::Distance(q, area) > tolerance)  // 0 inside
             return false;
     }
     return true;
@@ -450,9 +450,9 @@ BPolygon PolygonOf(const V& vertices)
 {
     BPolygon polygon;
     for (const auto& p : vertices)
-        bg::append(polygon.outer(), BPoint(p[0], p[1]));
-    bg::append(polygon.outer(), BPoint(vertices[0][0], vertices[0][1]));
-    bg::correct(polygon);
+        rg::Append(polygon.outer(), BPoint(p[0], p[1]));
+    rg::Append(polygon.outer(), BPoint(vertices[0][0], vertices[0][1]));
+    rg::Correct(polygon);
     return polygon;
 }
 
@@ -515,8 +515,8 @@ TEST(MitredArmSections, OnAGridTheSilhouetteIsOneValidLoopAndCutDashesLieInside)
         const BPolygon silhouette = SilhouettePolygon(drawn.outline);
         ASSERT_GE(silhouette.outer().size(), 4u) << "the silhouette does not close";
         std::string why;
-        EXPECT_TRUE(bg::is_valid(silhouette, why)) << why;
-        EXPECT_GT(bg::area(silhouette), 0.0);
+        EXPECT_TRUE(rg::IsValid(silhouette, &why)) << why;
+        EXPECT_GT(rg::Area(silhouette), 0.0);
         if (Unclipped(builder))
             continue;
         // The cut dashes: the near side's edge paths against the opening (when they start at

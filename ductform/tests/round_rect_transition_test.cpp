@@ -3,6 +3,7 @@
 // the end views' outline against the union of the rim and the transition, and the connection
 // query's exchange of two record positions, undone whatever the call gives.
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -22,12 +22,12 @@ namespace {
 namespace round_rect_transition_test {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 using Record = std::array<double, ductform::gen::kMaxRecordLength>;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GPolygon = bg::model::polygon<GPoint>;
-using GMulti = bg::model::multi_polygon<GPolygon>;
+using GPoint = rg::Point;
+using GRing = rg::Ring;
+using GPolygon = rg::Polygon;
+using GMulti = rg::Region;
 
 struct StateScope {
     explicit StateScope(int project = 1, int customer = 0)
@@ -213,7 +213,7 @@ GRing Ring(const std::vector<std::array<double, 2>>& corners)
     for (const auto& c : corners)
         ring.push_back(GPoint(c[0], c[1]));
     ring.push_back(ring.front());
-    bg::correct(ring);
+    rg::Correct(ring);
     return ring;
 }
 
@@ -222,7 +222,7 @@ GMulti Union(const std::vector<GRing>& rings)
     GMulti all;
     for (const GRing& ring : rings) {
         GMulti grown;
-        bg::union_(all, ring, grown);
+        rg::Union(all, ring, grown);
         all = grown;
     }
     return all;
@@ -264,15 +264,15 @@ TEST(RoundRectTransition, TheEndViewsOutlineTheRimAndTheTransitionTogether)
                 const GMulti exact = Union({rim, body, Circle(d1, 1000)});
                 double tolerance = 0.0;
                 const double area = dt::ExactHidingArea(g.list, 100, &tolerance);
-                EXPECT_NEAR(area, bg::area(exact), tolerance + 1e-3 * d1);
+                EXPECT_NEAR(area, rg::Area(exact), tolerance + 1e-3 * d1);
                 GRing mask;
                 for (const auto& p : dt::HidingLoop(g.list))
                     mask.push_back(GPoint(p[0], p[1]));
-                bg::correct(mask);
+                rg::Correct(mask);
                 ASSERT_GE(mask.size(), 4u);
                 GMulti difference;
-                bg::sym_difference(exact, mask, difference);
-                EXPECT_LE(bg::area(difference), 1e-3 * bg::area(exact));
+                rg::SymDifference(exact, mask, difference);
+                EXPECT_LE(rg::Area(difference), 1e-3 * rg::Area(exact));
                 dt::CheckOptions options;
                 options.connectionsOnHiding = false;
                 EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "");
@@ -285,7 +285,7 @@ TEST(RoundRectTransition, TheEndViewsOutlineTheRimAndTheTransitionTogether)
                     if (n.kind != ductform::kKindLine || n.lineType != 1)
                         continue;
                     const GPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-                    EXPECT_LT(bg::distance(mid, front), 1e-6 * d1)
+                    EXPECT_LT(rg::Distance(mid, front), 1e-6 * d1)
                         << "dashed piece at (" << mid.x() << ", " << mid.y() << ")";
                 }
             }

@@ -4,6 +4,7 @@
 // outline checked against the union of main and branch with Boost.Geometry, the open outline
 // where the branch end stands beyond the main, the dashed branch behind the main).
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -12,9 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,11 +21,11 @@ namespace {
 namespace tee45_cases {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 using Record = std::array<double, ductform::gen::kMaxRecordLength>;
-using BgPoint = bg::model::d2::point_xy<double>;
-using BgPolygon = bg::model::polygon<BgPoint>;
-using BgMulti = bg::model::multi_polygon<BgPolygon>;
+using BgPoint = rg::Point;
+using BgPolygon = rg::Polygon;
+using BgMulti = rg::Region;
 
 constexpr double kC = 0.70710678118654752440;
 
@@ -188,8 +186,8 @@ BgPolygon HidingPolygon(const KXGroup* list)
 {
     BgPolygon polygon;
     for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanHiding))
-        bg::append(polygon.outer(), BgPoint(n.v[0], n.v[1]));
-    bg::correct(polygon);
+        rg::Append(polygon.outer(), BgPoint(n.v[0], n.v[1]));
+    rg::Correct(polygon);
     return polygon;
 }
 
@@ -198,29 +196,29 @@ BgMulti MainAndBranch(double x1, double x2, double b, double s, double e, double
 {
     BgPolygon main;
     for (auto [x, y] : {std::pair{x1, -b}, {x1, b}, {x2, b}, {x2, -b}, {x1, -b}})
-        bg::append(main.outer(), BgPoint(x, y));
+        rg::Append(main.outer(), BgPoint(x, y));
     BgPolygon band;
     for (auto [x, y] : {std::pair{s, -n}, {s, n}, {e, n}, {e, -n}, {s, -n}})
-        bg::append(band.outer(), BgPoint(x, y));
+        rg::Append(band.outer(), BgPoint(x, y));
     BgPolygon ellipse;
     for (int i = 0; i <= 720; ++i) {
         const double t = i * 3.141592653589793 / 360.0;
-        bg::append(ellipse.outer(), BgPoint(e + n * kC * std::cos(t), n * std::sin(t)));
+        rg::Append(ellipse.outer(), BgPoint(e + n * kC * std::cos(t), n * std::sin(t)));
     }
     for (BgPolygon* p : {&main, &band, &ellipse})
-        bg::correct(*p);
+        rg::Correct(*p);
     BgMulti first;
-    bg::union_(main, band, first);
+    rg::Union(main, band, first);
     BgMulti all;
-    bg::union_(first, ellipse, all);
+    rg::Union(first, ellipse, all);
     return all;
 }
 
 double SymmetricDifferenceShare(const BgPolygon& hiding, const BgMulti& expected)
 {
     BgMulti difference;
-    bg::sym_difference(hiding, expected, difference);
-    return bg::area(difference) / bg::area(expected);
+    rg::SymDifference(hiding, expected, difference);
+    return rg::Area(difference) / rg::Area(expected);
 }
 
 TEST_F(Tee45Test, AcrossTheMainTheOutlineIsTheUnionOfMainAndBranch)

@@ -2,6 +2,7 @@
 // view's masking outline is the union of the three parts' outlines, and every dashed piece lies
 // under the outline of a part drawn in front.
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/gen/tee/detail/branch_tee.h"
 #include "ductform/model/groups.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/geometry.hpp>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ namespace {
 namespace three_part_view_test {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 namespace tee = ductform::gen::tee;
 
 struct StateScope {
@@ -121,13 +121,13 @@ TEST(BranchTeeViewMasks, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderA
                     }
 
                     const dt::ViewRegion all = dt::UnionOf(rings);
-                    const double area = bg::area(all);
+                    const double area = rg::Area(all);
                     ASSERT_GT(area, 0.0);
                     if (dt::NodesWithMeaning(g.list, ductform::kMeanHiding).empty()) {
                         // No candidate counts only where one part's outline holds the others.
                         double largest = 0.0;
                         for (const dt::ViewRing& ring : rings)
-                            largest = std::max(largest, bg::area(ring));
+                            largest = std::max(largest, rg::Area(ring));
                         EXPECT_NEAR(largest, area, 1e-3 * area) << "an empty mask";
                         ++empty;
                     } else {

@@ -2,6 +2,7 @@
 // floor and roof steps and branch heights, the side views' clip cases (one record per row of
 // the table), and the masking outline of every view against the union of the view's parts.
 #include "ductform/gen/arms/view_builders.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/gen/tee/detail/two_sided_tee.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,13 +22,13 @@ namespace {
 namespace two_sided_tee_test {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 namespace ts = ductform::gen::tee::two_sided;
 using Record = std::array<double, ductform::gen::kMaxRecordLength>;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GPolygon = bg::model::polygon<GPoint>;
-using GMulti = bg::model::multi_polygon<GPolygon>;
+using GPoint = rg::Point;
+using GRing = rg::Ring;
+using GPolygon = rg::Polygon;
+using GMulti = rg::Region;
 
 enum Field { kW1, kH1, kW2, kH2, kW3, kH3, kR2, kR3, kZ2, kZ3, kL1, kL2, kL3, kF1, kF2, kF3, kS3 };
 
@@ -80,7 +80,7 @@ GRing Ring(std::initializer_list<std::array<double, 2>> corners, double sx = 1.0
     for (const auto& c : corners)
         ring.push_back(GPoint(sx * c[0], c[1]));
     ring.push_back(ring.front());
-    bg::correct(ring);
+    rg::Correct(ring);
     return ring;
 }
 
@@ -137,10 +137,10 @@ GMulti Union(const std::vector<GRing>& rings)
 {
     GMulti all;
     for (const GRing& ring : rings) {
-        if (std::fabs(bg::area(ring)) < 1e-9)
+        if (std::fabs(rg::Area(ring)) < 1e-9)
             continue;
         GMulti grown;
-        bg::union_(all, ring, grown);
+        rg::Union(all, ring, grown);
         all = grown;
     }
     for (GPolygon& polygon : all)
@@ -155,22 +155,22 @@ void ExpectMaskIsTheUnion(const KXGroup* list, std::uint32_t type, const ts::Tee
     std::vector<GRing> frontRings;
     const GMulti all = Union(ViewParts(type, z, &frontRings));
     const GMulti front = Union(frontRings);
-    const double area = bg::area(all);
+    const double area = rg::Area(all);
     ASSERT_GT(area, 0.0);
     GRing mask;
     for (const auto& p : dt::HidingLoop(list))
         mask.push_back(GPoint(p[0], p[1]));
-    bg::correct(mask);
+    rg::Correct(mask);
     ASSERT_GE(mask.size(), 4u) << "the mask does not close";
     GMulti difference;
-    bg::sym_difference(all, mask, difference);
-    EXPECT_LE(bg::area(difference), 1e-3 * area);
+    rg::SymDifference(all, mask, difference);
+    EXPECT_LE(rg::Area(difference), 1e-3 * area);
     const double extent = std::sqrt(area);
     for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanOutline)) {
         if (n.kind != ductform::kKindLine || n.lineType != 1)
             continue;
         const GPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-        EXPECT_LT(bg::distance(mid, front), 1e-6 * extent)
+        EXPECT_LT(rg::Distance(mid, front), 1e-6 * extent)
             << "dashed piece at (" << mid.x() << ", " << mid.y() << ")";
     }
 }

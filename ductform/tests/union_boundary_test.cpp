@@ -2,6 +2,7 @@
 // along one line, at T-junctions and shared corners, an outline inside another, the short edge
 // between two arcs, and the cases that have no single loop.
 #include "ductform/gen/tee/detail/union_boundary.h"
+#include "ductform/tests/reference_geometry.h"
 
 #include "ductform/model/entity_model.h"
 #include "ductform/model/groups.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -23,7 +23,7 @@ namespace {
 namespace union_boundary_test {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 namespace tee = ductform::gen::tee;
 
 using Corners = std::vector<std::pair<double, double>>;
@@ -59,8 +59,8 @@ void ExpectUnionOf(const KXGroup* boundary, std::span<const dt::ViewRing> rings,
     const dt::ViewRing loop = dt::RingOfOutline(boundary);
     ASSERT_GE(loop.size(), 4u) << "the boundary does not close";
     dt::ViewRegion difference;
-    bg::sym_difference(region, loop, difference);
-    EXPECT_LE(bg::area(difference), fraction * bg::area(region));
+    rg::SymDifference(region, loop, difference);
+    EXPECT_LE(rg::Area(difference), fraction * rg::Area(region));
 }
 
 struct Case {
@@ -184,7 +184,7 @@ TEST(UnionBoundary, LeavesTheRimOfAHoleToTheOuterLoop)
     EXPECT_EQ(dt::Nodes(boundary).size(), 8u);
     const dt::ViewRing loop = dt::RingOfOutline(boundary);
     ASSERT_GE(loop.size(), 4u) << "the boundary does not close";
-    EXPECT_NEAR(bg::area(loop), 900.0, 1e-9);
+    EXPECT_NEAR(rg::Area(loop), 900.0, 1e-9);
 }
 
 TEST(UnionBoundary, AMissingOutlineOrAValueThatIsNoNumberGivesNone)

@@ -3,6 +3,7 @@
 // tee's end views) and the segment side test: what every builder hands out and leaves behind,
 // the edge cases of each, properties over a grid of sizes, and the arguments their callers pass.
 #include "ductform/gen/arms/view_builders.h"
+#include "ductform/tests/reference_geometry.h"
 
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/arms/arm_sections.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -31,9 +31,9 @@ namespace {
 namespace viewtest {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
-using Ring = bg::model::ring<bg::model::d2::point_xy<double>, true, true>;  // clockwise, closed
-using Polygon = bg::model::polygon<bg::model::d2::point_xy<double>, true, true>;
+namespace rg = ductform::test::reference;
+using Ring = rg::Ring;  // clockwise, closed
+using Polygon = rg::Polygon;
 
 using dt::ExpectPath;
 using dt::Group;
@@ -733,13 +733,13 @@ bool ValidLoop(std::vector<std::array<double, 2>> loop, std::string* why)
 {
     Polygon polygon;
     for (const auto& p : loop)
-        bg::append(polygon.outer(), bg::model::d2::point_xy<double>(p[0], p[1]));
-    bg::correct(polygon);
+        rg::Append(polygon.outer(), rg::Point(p[0], p[1]));
+    rg::Correct(polygon);
     // Pieces of zero length (a corner drawn twice) are not a fault of the loop.
-    bg::unique(polygon);
-    if (!bg::is_valid(polygon, *why))
+    rg::Unique(polygon);
+    if (!rg::IsValid(polygon, why))
         return false;
-    return bg::area(polygon) > 0.0;
+    return rg::Area(polygon) > 0.0;
 }
 
 // Whether the point lies inside the closed ring or within near of its boundary.
@@ -747,10 +747,10 @@ bool InsideOrNear(const std::vector<std::array<double, 2>>& ring, double x, doub
 {
     Polygon polygon;
     for (const auto& p : ring)
-        bg::append(polygon.outer(), bg::model::d2::point_xy<double>(p[0], p[1]));
-    bg::correct(polygon);
-    const bg::model::d2::point_xy<double> point(x, y);
-    return bg::within(point, polygon) || bg::distance(point, polygon) <= near;
+        rg::Append(polygon.outer(), rg::Point(p[0], p[1]));
+    rg::Correct(polygon);
+    const rg::Point point(x, y);
+    return rg::Within(point, polygon) || rg::Distance(point, polygon) <= near;
 }
 
 struct GridCall {
@@ -1041,11 +1041,11 @@ TEST(ViewBuilders, OffsetEndFallsBackToTheHullWhereTheRulesLoopStaysOpen)
                 EXPECT_TRUE(InsideOrNear(loop, x, y, 1e-6)) << x << " " << y;
             Polygon polygon;
             for (const auto& p : loop)
-                bg::append(polygon.outer(), bg::model::d2::point_xy<double>(p[0], p[1]));
-            bg::correct(polygon);
+                rg::Append(polygon.outer(), rg::Point(p[0], p[1]));
+            rg::Correct(polygon);
             const double box = (std::max(175.0, sx1) - std::min(-175.0, sx0)) *
                                (std::max(125.0, sy1) - std::min(-125.0, sy0));
-            EXPECT_LE(bg::area(polygon), box + 1e-6);
+            EXPECT_LE(rg::Area(polygon), box + 1e-6);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "ductform/tests/view_check.h"
+#include "ductform/tests/reference_geometry.h"
 
 #include "ductform/model/groups.h"
 #include "ductform/tests/generator_check.h"
@@ -10,7 +11,7 @@
 
 namespace ductform::test {
 
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 
 ViewRing RingOfOutline(const KXGroup* outline)
 {
@@ -26,7 +27,7 @@ ViewRing RingOfCorners(std::span<const std::array<double, 2>> corners)
     ViewRing ring;
     for (const auto& p : corners)
         ring.push_back(ViewPoint(p[0], p[1]));
-    bg::correct(ring);
+    rg::Correct(ring);
     return ring;
 }
 
@@ -34,10 +35,10 @@ ViewRegion UnionOf(std::span<const ViewRing> rings)
 {
     ViewRegion region;
     for (const ViewRing& ring : rings) {
-        if (ring.size() < 4 || bg::area(ring) <= 0.0)
+        if (ring.size() < 4 || rg::Area(ring) <= 0.0)
             continue;
         ViewRegion grown;
-        bg::union_(region, ring, grown);
+        rg::Union(region, ring, grown);
         region = grown;
     }
     return region;
@@ -45,16 +46,16 @@ ViewRegion UnionOf(std::span<const ViewRing> rings)
 
 void ExpectMaskIsRegion(const KXGroup* list, const ViewRegion& region)
 {
-    const double area = bg::area(region);
+    const double area = rg::Area(region);
     ASSERT_GT(area, 0.0);
     ViewRing mask;
     for (const auto& p : HidingLoop(list))
         mask.push_back(ViewPoint(p[0], p[1]));
-    bg::correct(mask);
+    rg::Correct(mask);
     ASSERT_GE(mask.size(), 4u) << "the mask does not close";
     ViewRegion difference;
-    bg::sym_difference(region, mask, difference);
-    EXPECT_LE(bg::area(difference), 1e-3 * area);
+    rg::SymDifference(region, mask, difference);
+    EXPECT_LE(rg::Area(difference), 1e-3 * area);
 }
 
 void ExpectDashesUnder(const KXGroup* list, const ViewRegion& front, double extent,
@@ -64,9 +65,9 @@ void ExpectDashesUnder(const KXGroup* list, const ViewRegion& front, double exte
         if (n.kind != kKindLine || n.lineType != 1)
             continue;
         const ViewPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-        const bool under = !front.empty() && bg::distance(mid, front) < 1e-6 * extent;
+        const bool under = !front.empty() && rg::Distance(mid, front) < 1e-6 * extent;
         const bool drawnSo = std::any_of(own.begin(), own.end(), [&](const ViewSegment& s) {
-            return bg::distance(mid, s) < 1e-6 * extent;
+            return rg::Distance(mid, s) < 1e-6 * extent;
         });
         EXPECT_TRUE(under || drawnSo) << "dashed piece at (" << mid.x() << ", " << mid.y() << ")";
     }

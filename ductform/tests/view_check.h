@@ -1,22 +1,21 @@
-// Test support for the views of the tees: the outlines of a view's parts as Boost.Geometry
+// Test support for the views of the tees: the outlines of a view's parts as reference
 // rings and regions, and the two checks every view keeps (its mask is the union of its parts;
 // its dashed pieces lie under a part drawn in front).
 #pragma once
 
 #include "ductform/model/entity_model.h"
+#include "ductform/tests/reference_geometry.h"
 
 #include <array>
-#include <boost/geometry.hpp>
 #include <span>
 #include <vector>
 
 namespace ductform::test {
 
-using ViewPoint = boost::geometry::model::d2::point_xy<double>;
-using ViewRing = boost::geometry::model::ring<ViewPoint>;
-using ViewRegion =
-    boost::geometry::model::multi_polygon<boost::geometry::model::polygon<ViewPoint>>;
-using ViewSegment = boost::geometry::model::segment<ViewPoint>;
+using ViewPoint = reference::Point;
+using ViewRing = reference::Ring;
+using ViewRegion = reference::Region;
+using ViewSegment = reference::Segment;
 
 // The variants the tees' views are checked in: plain, with the customer flag, and at the larger
 // project unit (project code 2, factor 10) with the record's lengths ten times.

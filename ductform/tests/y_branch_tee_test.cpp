@@ -3,6 +3,7 @@
 // masking outline's piece of the dividing line, the views' builder choices and placements, and
 // the rules every list keeps (masks against the union of the view's parts included).
 #include "ductform/gen/frame.h"
+#include "ductform/tests/reference_geometry.h"
 #include "ductform/gen/generators.h"
 #include "ductform/gen/tee/detail/union_boundary.h"
 #include "ductform/gen/tee/detail/y_branch_tee.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -30,13 +30,13 @@ namespace {
 namespace y_branch_tee_test {
 
 namespace dt = ductform::test;
-namespace bg = boost::geometry;
+namespace rg = ductform::test::reference;
 namespace tee = ductform::gen::tee;
 using Record = std::array<double, ductform::gen::kMaxRecordLength>;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GPolygon = bg::model::polygon<GPoint>;
-using GMulti = bg::model::multi_polygon<GPolygon>;
+using GPoint = rg::Point;
+using GRing = rg::Ring;
+using GPolygon = rg::Polygon;
+using GMulti = rg::Region;
 
 using dt::StateScope;
 
@@ -743,7 +743,7 @@ TEST(YBranchTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                     ASSERT_NE(placed.outline[p], nullptr) << "part " << p;
                     rings[p] = RingOfOutline(placed.outline[p]);
                 }
-                std::vector<bg::model::segment<GPoint>> ownDashes;
+                std::vector<rg::Segment> ownDashes;
                 for (const KXGroup* drawn : placed.drawn) {
                     for (const dt::NodeView& n : dt::Nodes(drawn)) {
                         if (n.kind == ductform::kKindLine && n.lineType == 1)
@@ -756,10 +756,10 @@ TEST(YBranchTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                     if (ring.size() < 4)
                         continue;
                     GMulti grown;
-                    bg::union_(all, ring, grown);
+                    rg::Union(all, ring, grown);
                     all = grown;
                 }
-                const double area = bg::area(all);
+                const double area = rg::Area(all);
                 ASSERT_GT(area, 0.0);
                 const auto hiding = dt::NodesWithMeaning(g.list, ductform::kMeanHiding);
                 if (hiding.empty()) {
@@ -767,24 +767,24 @@ TEST(YBranchTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                     // branches' (the union is then the two branches').
                     EXPECT_EQ(type, 5u);
                     GMulti branches;
-                    bg::union_(rings[1], rings[2], branches);
-                    EXPECT_NEAR(bg::area(branches), area, 1e-3 * area);
+                    rg::Union(rings[1], rings[2], branches);
+                    EXPECT_NEAR(rg::Area(branches), area, 1e-3 * area);
                 } else {
                     GRing mask;
                     for (const auto& p : dt::HidingLoop(g.list))
                         mask.push_back(GPoint(p[0], p[1]));
-                    bg::correct(mask);
+                    rg::Correct(mask);
                     EXPECT_GE(mask.size(), 4u) << "the mask does not close";
                     if (mask.size() < 4)
                         continue;
                     GMulti difference;
-                    bg::sym_difference(all, mask, difference);
-                    EXPECT_LE(bg::area(difference), 1e-3 * area);
+                    rg::SymDifference(all, mask, difference);
+                    EXPECT_LE(rg::Area(difference), 1e-3 * area);
                 }
                 GMulti front;
                 for (const tee::ViewPart part : PartsInFront(type)) {
                     GMulti grown;
-                    bg::union_(front, rings[static_cast<std::size_t>(part)], grown);
+                    rg::Union(front, rings[static_cast<std::size_t>(part)], grown);
                     front = grown;
                 }
                 const double extent = std::sqrt(area);
@@ -793,9 +793,9 @@ TEST(YBranchTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                     if (n.kind != ductform::kKindLine || n.lineType != 1)
                         continue;
                     const GPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-                    const bool under = bg::distance(mid, front) < 1e-6 * extent;
+                    const bool under = rg::Distance(mid, front) < 1e-6 * extent;
                     const bool own = std::any_of(ownDashes.begin(), ownDashes.end(), [&](const auto& s) {
-                        return bg::distance(mid, s) < 1e-6 * extent;
+                        return rg::Distance(mid, s) < 1e-6 * extent;
                     });
                     EXPECT_TRUE(under || own)
                         << "dashed piece at (" << mid.x() << ", " << mid.y() << ")";
