@@ -14,7 +14,9 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/database_reactor.h"
+#include "tarvo/app/files/project_file.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/progparts/part_lookups.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/route_rule_append.h"
@@ -30,8 +32,6 @@
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_table_names.h"
-#include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/library/route_folder.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_view_fitting_adjust.h"
 #include "tarvo/duct/palette/duct_view_hopper_levels.h"
@@ -225,25 +225,29 @@ host::StringList RewrittenInclineLink(host::StringList link, std::size_t field1,
 }
 
 // The attribute template of a straight duct of the shape the run takes after a shape-changing
-// hopper: the product's table in the route folder of the parts library.
-host::StringList StraightDuctTemplate(const std::wstring& shapeWord, const std::wstring& product)
+// hopper: the product's default member in the parts library, else the product's own table. The
+// template names the shape only when its table does; the new shape is written whatever it says.
+host::StringList StraightDuctTemplate(bool round, const std::wstring& product)
 {
-    if (product.empty())
-        return {};
-    const std::wstring path = host::Format(L"%s%s\\%s\\%s\\%s.csv", StandardPartsFolder(),
-                                           CurrentRouteFolder(), shapeWord, product, product);
-    return FirstAttrTableRecord(path, 1.0);
+    host::StringList attrs;
+    if (product.empty() || KxceComn_ReadDefaultDuctPart(product, round, attrs) != 1) {
+        const std::wstring table = tarvo::project::StandardPartsFolder() + L"\\経路\\ダクト\\" +
+                                   (round ? L"丸ダクト" : L"角ダクト") + L"\\" + product + L"\\" +
+                                   product + L".csv";
+        attrs = product.empty() ? host::StringList() : FirstAttrTableRecord(table, 1.0);
+    }
+    SetOrAppendAttr(attrs, L"S016", round ? L"MARU" : L"KAKU", L"%s|%s|1|0|1|1|");
+    return attrs;
 }
 
-// The attribute template of an elbow of that shape: the 45-degree elbow's table for bends up to
-// 45 degrees, else the 90-degree one's.
-host::StringList ElbowTemplate(const std::wstring& shapeWord, double bendDeg)
+// The attribute template of an elbow of that shape for the bend.
+host::StringList ElbowTemplate(bool round, double bendDeg)
 {
-    const wchar_t* table = bendDeg >= 0.0 && bendDeg <= 45.0 ? L"エルボ４５゜" : L"エルボ９０゜";
-    const std::wstring path =
-        host::Format(L"%s\\経路部品\\ダクト継手\\%s継手\\%s.csv", StandardPartsFolder(),
-                     shapeWord, std::wstring(table));
-    return FirstAttrTableRecord(path, 1.0);
+    host::StringList attrs;
+    if (KxceComn_ReadDuctElbowRecord(bendDeg, round, attrs) != 1)
+        attrs.clear();
+    SetOrAppendAttr(attrs, L"S016", round ? L"MARU" : L"KAKU", L"%s|%s|1|0|1|1|");
+    return attrs;
 }
 
 // The KX_LINK field (split at "|") at index; empty when the record is shorter.
@@ -585,8 +589,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
             slopeLink = RewrittenInclineLink(slopeLink, 1, roundText, 5, L"0");
         else
             slopeLink = RewrittenInclineLink(slopeLink, 1, rectangularText, 5, L"1");
-        slopeAttr = StraightDuctTemplate(kind == 1 ? roundText : rectangularText,
-                                         LinkField(hopperLink, 2));
+        slopeAttr = StraightDuctTemplate(kind == 1, LinkField(hopperLink, 2));
     }
     {
         const double lc = InclinePlanDistance(insertion, eb);
@@ -634,7 +637,7 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     if (shapeChange) {
         // The foot elbow is an elbow of the new shape: its template's attributes, the new
         // shape's size pair and the slope piece's type and material.
-        footAttr = ElbowTemplate(kind == 1 ? roundText : rectangularText, bend);
+        footAttr = ElbowTemplate(kind == 1, bend);
         SetOrAppendAttr(footAttr, L"SSP1", host::Format(L"%0.fx%0.f", call.d, call.d),
                         L"%s|%s|1|1|99|1|");
         for (const wchar_t* id : {L"STYP", L"SZAI"}) {

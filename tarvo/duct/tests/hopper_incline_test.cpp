@@ -327,8 +327,8 @@ TEST_F(HopperInclineTest, ShapeChangingHoppersRewriteTheLinks)
     }
 }
 
-// The parts-library tables a shape-changing hopper's new parts take their attributes from:
-// the supply straight duct and the 45-degree elbow of the new shape.
+// The parts-library tables a shape-changing hopper's new parts take their attributes from: the
+// supply duct's default member (低圧, then GI) and the 45-degree elbow of each shape.
 void WriteNewShapeTemplates(const fs::path& installation)
 {
     const auto write = [](const fs::path& path, const std::wstring& rows) {
@@ -339,10 +339,12 @@ void WriteNewShapeTemplates(const fs::path& installation)
     const fs::path parts = installation / "Parts";
     for (const char* shape : {"丸ダクト", "角ダクト"}) {
         const std::wstring word = host::FromUtf8(shape);
-        write(parts / "経路" / "ダクト" / fs::u8path(shape) / "給気" / "給気.csv",
-              L"給気|" + word + L"|S016|" + (word == L"丸ダクト" ? L"MARU" : L"KAKU") +
-                  L"|0|0|1|1|\n給気|" + word + L"|S303|SA|0|0|2|1|\n給気|" + word +
-                  L"|STYP|低圧|1|1|3|1|\n給気|" + word + L"|SZAI|GI|1|1|4|1|\n");
+        const fs::path family = parts / "経路" / "ダクト" / fs::u8path(shape) / "給気";
+        write(family / "給気.odr", L"高圧|2\n低圧|1\n");
+        write(family / "低圧" / "低圧.odr", L"GI|1\n");
+        write(family / "低圧" / "GI" / "GI.csv",
+              L"GI|" + word + L"|S303|SA|0|0|2|1|\nGI|" + word + L"|STYP|低圧|1|1|3|1|\nGI|" +
+                  word + L"|SZAI|GI|1|1|4|1|\n");
         write(parts / "経路部品" / "ダクト継手" / fs::u8path(std::string(shape) + "継手") /
                   "エルボ４５゜.csv",
               L"エルボ４５゜|" + word + L"継手|S016|" +
