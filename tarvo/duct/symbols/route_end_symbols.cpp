@@ -1,9 +1,8 @@
-// The route-end plan symbols at a stand duct, built by the level and riser symbol makers.
+// The route-end plan symbols at a stand duct, built by the slope and riser symbol makers.
 #include "tarvo/duct/symbols/route_end_symbols.h"
 
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
-#include "tarvo/duct/symbols/plan_symbol_makers.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/geom/point_vector.h"
@@ -23,7 +22,7 @@ std::unique_ptr<host::BlockReference> MakeStandElbow(const RouteEndSymbolCall& c
         return nullptr;
     std::unique_ptr<host::BlockReference> symbol;
     host::Point3d armEnd1, armEnd2;
-    if (DuctCore_MakeLevelSymbol(symbol, call.rectangular, call.connectShape != 0 ? 1 : 0,
+    if (DuctCore_MakeSlopeSymbol(symbol, call.rectangular, 0, call.connectShape != 0 ? 1 : 0,
                                  kWhiskers, downward, call.directionDeg, *call.at, armEnd1, armEnd2,
                                  call.doubleLine, call.material) != 0)
         return nullptr;
