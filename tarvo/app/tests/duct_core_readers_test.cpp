@@ -90,7 +90,9 @@ TEST_F(DuctRecordReadersTest, RoundUnlessTheShapeIsKaku)
         {"no shape attribute", {}, 1},
         {"S041 when S016 is empty", {{L"S016", L""}, {L"S041", L"KAKU"}}, 0},
         {"S016 wins over S041", {{L"S016", L"MARU"}, {L"S041", L"KAKU"}}, 1},
-        {"compared as written", {{L"S016", L"kaku"}}, 1},
+        {"KAKU in lower case", {{L"S016", L"kaku"}}, 0},
+        {"KAKU in mixed case", {{L"S041", L"Kaku"}}, 0},
+        {"a longer text is no match", {{L"S016", L"KAKU2"}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -302,14 +302,16 @@ TEST_F(PartVariablesTest, DuctElbowRecordByBendAngle)
         double angle;
         const wchar_t* code;
     };
-    for (const Case& c : {Case{45.0, L"EL45"}, Case{0.0, L"EL45"}, Case{45.5, L"EL90"}, Case{90.0, L"EL90"}}) {
+    // The tables tell themselves apart by their bend angle S301.
+    for (const Case& c : {Case{45.0, L"45"}, Case{0.0, L"45"}, Case{45.5, L"90"}, Case{90.0, L"90"}}) {
         SCOPED_TRACE(c.angle);
         host::StringList out = {L"kept"};
         ASSERT_EQ(KxceComn_ReadDuctElbowRecord(c.angle, false, out), 1);
         ASSERT_GT(out.size(), 1u);
         EXPECT_EQ(out[0], L"kept");
         const std::wstring joined = host::Join(out, L"\n");
-        EXPECT_NE(joined.find(std::wstring(L"S016|") + c.code + L"|"), std::wstring::npos) << host::ToUtf8(joined);
+        EXPECT_NE(joined.find(std::wstring(L"S301|") + c.code + L"|"), std::wstring::npos) << host::ToUtf8(joined);
+        EXPECT_NE(joined.find(L"S016|KAKU|"), std::wstring::npos) << host::ToUtf8(joined);
     }
     host::StringList round;
     ASSERT_EQ(KxceComn_ReadDuctElbowRecord(45.0, true, round), 1);  // the round folder's table

@@ -89,8 +89,11 @@ void DuctView_MakeDuctRoute()
     drag.DistEnabled(1, kReadoutSnapAngle, kReadoutMode, kReadoutStep, kReadoutStep, 0, nullptr, 1);
     drag.SetLocate(1, 1, nullptr, nullptr);
     palette->m_pDrag = &drag;
+    // The pieces of this drag may be raised or moved sideways: the drag menu offers it.
+    DuctEngine().positionAdjustAvailable = true;
     const std::wstring prompt = LoadText(res::kRouteDragPrompt);
     (void)drag.Dynamic(palette, prompt.c_str(), true, nullptr, 0.0, 1.0, 1.0, 1.0);
+    DuctEngine().positionAdjustAvailable = false;
     palette->m_pDrag = nullptr;
     drag.RemoveAll(1);
 

@@ -14,7 +14,9 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/database_reactor.h"
+#include "tarvo/app/files/project_file.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/progparts/part_lookups.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/route_rule_append.h"
@@ -222,6 +224,47 @@ host::StringList RewrittenInclineLink(host::StringList link, std::size_t field1,
     return link;
 }
 
+// The attribute template of a straight duct of the shape the run takes after a shape-changing
+// hopper: the product's default member in the parts library, else the product's own table. The
+// template names the shape only when its table does; the new shape is written whatever it says.
+host::StringList StraightDuctTemplate(bool round, const std::wstring& product)
+{
+    host::StringList attrs;
+    if (product.empty() || KxceComn_ReadDefaultDuctPart(product, round, attrs) != 1) {
+        const std::wstring table = tarvo::project::StandardPartsFolder() + L"\\経路\\ダクト\\" +
+                                   (round ? L"丸ダクト" : L"角ダクト") + L"\\" + product + L"\\" +
+                                   product + L".csv";
+        attrs = product.empty() ? host::StringList() : FirstAttrTableRecord(table, 1.0);
+    }
+    SetOrAppendAttr(attrs, L"S016", round ? L"MARU" : L"KAKU", L"%s|%s|1|0|1|1|");
+    return attrs;
+}
+
+// The attribute template of an elbow of that shape for the bend.
+host::StringList ElbowTemplate(bool round, double bendDeg)
+{
+    host::StringList attrs;
+    if (KxceComn_ReadDuctElbowRecord(bendDeg, round, attrs) != 1)
+        attrs.clear();
+    SetOrAppendAttr(attrs, L"S016", round ? L"MARU" : L"KAKU", L"%s|%s|1|0|1|1|");
+    return attrs;
+}
+
+// The KX_LINK field (split at "|") at index; empty when the record is shorter.
+std::wstring LinkField(const host::StringList& link, std::size_t index)
+{
+    if (link.empty())
+        return {};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        start = link.front().find(L'|', start);
+        if (start == std::wstring::npos)
+            return {};
+        ++start;
+    }
+    return link.front().substr(start, link.front().find(L'|', start) - start);
+}
+
 void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
                             HopperInclineRoutine routine)
 {
@@ -403,15 +446,19 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     DuctCore_SetSlopeAS(as);
     DuctCore_SetHopperOffsetPreset(off);
 
-    // The hopper block: the plain reducer for kinds 0 and 2. The shape reducers of kinds 1 and 3
-    // (HopperBlockKind) have no maker in the duct engine yet: their hopper stays null and the run
-    // goes on without it, as for any block that cannot be built.
+    // The hopper block: the plain reducer for kinds 0 and 2, the shape-changing one ("RBVA" to
+    // "RBVD" by HopperBlockKind) for kinds 1 and 3.
     std::unique_ptr<host::BlockReference> hopperBlock;
     host::Point3d end1 = insertion, end2 = insertion;
     if (kind == 0 || kind == 2) {
         if (DuctCore_MakeHopperSymbol(hopperBlock, rectangular ? 1 : 0, 0, 0, narrowing ? 1 : 0,
-                                      insertion, pa, end1, end2, doubleLine, 0, 0, 0) != 0)
+                                      insertion, pa, end1, end2, doubleLine, 0, call.planAlign,
+                                      0) != 0)
             hopperBlock.reset();
+    } else if (DuctCore_MakeShapeHopperSymbol(hopperBlock, rectangular ? 1 : 0, 0, 0,
+                                              HopperBlockKind(kind, sizes), insertion, pa, end1,
+                                              end2, doubleLine, 0, 0, call.planAlign) != 0) {
+        hopperBlock.reset();
     }
     if (hopperBlock && pa != 0.0) {
         (void)RootComn_2PointRotation(insertion, end1, pa);
@@ -527,27 +574,37 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
         AddInclinePart(std::move(slopeEntity), group, kHopperSlopePieceSlot, main);
     host::StringList slopeLink = neighbourLink;
     host::StringList slopeAttr = neighbourAttr;
+    // A shape-changing hopper's slope piece is a straight duct of the new shape: its attributes
+    // start from that shape's template, not from the old-shape neighbour's, and take the
+    // levels and sizes below whether the template lists them or not.
+    const auto setSlopeAttr = [&](const wchar_t* id, const std::wstring& value) {
+        if (shapeChange)
+            SetOrAppendAttr(slopeAttr, id, value, kInclineAttrRow);
+        else
+            SetPresentInclineAttr(slopeAttr, id, value);
+    };
     if (shapeChange) {
         slopeLink = hopperLink;
         if (kind == 1)
             slopeLink = RewrittenInclineLink(slopeLink, 1, roundText, 5, L"0");
         else
             slopeLink = RewrittenInclineLink(slopeLink, 1, rectangularText, 5, L"1");
+        slopeAttr = StraightDuctTemplate(kind == 1, LinkField(hopperLink, 2));
     }
     {
         const double lc = InclinePlanDistance(insertion, eb);
         const double s401 = zf + lc * slope / 2.0;
-        SetPresentInclineAttr(slopeAttr, L"S401", fmt(s401));
-        SetPresentInclineAttr(slopeAttr, L"S304", fmt(lc));
+        setSlopeAttr(L"S401", fmt(s401));
+        setSlopeAttr(L"S304", fmt(lc));
         SetOrAppendAttr(slopeAttr, L"S402", fmt(slope), kInclineAttrRow);
         SetOrAppendAttr(slopeAttr, L"SELV", fmt(s401 + dS), kInclineAttrRow);
         DuctCore_SetAttrSFLN(slopeAttr, floorName);
         DuctCore_SetAttrSELD(slopeAttr, elevationText);
         if (rectangular) {
-            SetPresentInclineAttr(slopeAttr, L"S121", InclineSizeText(call.w));
-            SetPresentInclineAttr(slopeAttr, L"S122", InclineSizeText(call.h));
+            setSlopeAttr(L"S121", InclineSizeText(call.w));
+            setSlopeAttr(L"S122", InclineSizeText(call.h));
         } else {
-            SetPresentInclineAttr(slopeAttr, L"S120", InclineSizeText(call.d));
+            setSlopeAttr(L"S120", InclineSizeText(call.d));
         }
     }
     DuctCore_SetSizeSetB(call.w, call.h, call.d);
@@ -578,8 +635,9 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
         (void)ReplaceLinkField(text, 10, host::Format(L"%d", doubleLine));
     }
     if (shapeChange) {
-        // The foot elbow takes the new shape's size pair and the slope piece's type and
-        // material.
+        // The foot elbow is an elbow of the new shape: its template's attributes, the new
+        // shape's size pair and the slope piece's type and material.
+        footAttr = ElbowTemplate(kind == 1, bend);
         SetOrAppendAttr(footAttr, L"SSP1", host::Format(L"%0.fx%0.f", call.d, call.d),
                         L"%s|%s|1|1|99|1|");
         for (const wchar_t* id : {L"STYP", L"SZAI"}) {
@@ -601,7 +659,10 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     }
     {
         const double zC = falling ? z - call.heightStep : z + call.heightStep;
-        SetPresentInclineAttr(footAttr, L"S401", fmt(zC));
+        if (shapeChange)
+            SetOrAppendAttr(footAttr, L"S401", fmt(zC), kInclineAttrRow);
+        else
+            SetPresentInclineAttr(footAttr, L"S401", fmt(zC));
         SetOrAppendAttr(footAttr, L"SELV", fmt(zC + dS), kInclineAttrRow);
         if (rectangular) {
             SetOrAppendAttr(footAttr, L"S121", InclineSizeText(call.w), kInclineAttrRow);

@@ -11,6 +11,7 @@
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
@@ -25,7 +26,7 @@ int DuctCore_IsRoundShape(host::ObjectId id)
     std::wstring shape = attributes.GetValueAttID(id, L"S016");
     if (shape.empty())
         shape = attributes.GetValueAttID(id, L"S041");
-    return shape == L"KAKU" ? 0 : 1;
+    return host::EqualCaseless(shape, L"KAKU") ? 0 : 1;
 }
 
 void DuctCore_GetFittingSizes(host::ObjectId id, const DuctFittingSizes& sizes)

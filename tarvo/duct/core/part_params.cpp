@@ -4,6 +4,7 @@
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
@@ -78,7 +79,7 @@ void DuctCore_GetPieceShape(host::ObjectId id, const host::StringList& list, int
     if (shape.empty())
         shape = AttrText(id, L"S041");
     rectangular = host::EqualCaseless(shape, L"KAKU") ? 1 : 0;
-    standPattern = 0;
+    standPattern = DuctCore_GetStandPattern(AttrText(id, L"S303"));
     constexpr std::wstring_view kMaterial = L"材質:";
     for (const std::wstring& item : list) {
         if (Begins(item, L"直付二又:直付"))

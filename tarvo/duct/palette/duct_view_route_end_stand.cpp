@@ -39,7 +39,7 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/duct/symbols/plan_symbol_makers.h"
+#include "tarvo/duct/symbols/route_end_symbols.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -170,9 +170,6 @@ constexpr int kPartTypeWide = 2;  // its vertical ducts are 50 wider than the sy
 constexpr double kWideExtra = 50.0;
 constexpr int kSymbolWhiskers = 1;
 constexpr int kStandDuctPart = 5;  // the route kind of a vertical duct's link
-// The legs a level-change elbow's table is chosen by.
-constexpr double kLevelElbowFirstDeg = 180.0;
-constexpr double kLevelElbowSecondDeg = 270.0;
 
 // For one stand end: the engine starts at a riser, so that the symbol's attribute writer gives
 // it its start height by the riser rules. Puts the start-at-riser flag, the engine's fitting
@@ -216,41 +213,63 @@ struct SymbolSizes {
     int diameter = 0;
 };
 
-// The plan symbol at the route end for kinds 1 and 2, added to model space; null when it could
-// not be made. para gets the symbol's parameter list.
-host::ObjectId MakeEndSymbol(int kind, int rectangular, int connectIndex, double directionDeg,
-                             const host::Point3d& at, int doubleLine, int material,
-                             host::StringList& para)
+// The plan symbol at the route end, added to model space; null when it could not be made. It is
+// built at the direction opposite the route's; para gets its parameter list and table the name
+// of the parts table its attributes come from.
+host::ObjectId MakeEndSymbol(int kind, const tarvo::duct::RouteEndSymbolCall& call,
+                             int standPattern, host::StringList& para, std::wstring& table)
 {
-    if (kind != kStandFalling && kind != kStandRising)
-        return {};
     DuctCore_ClearParaLists();
     std::unique_ptr<host::BlockReference> symbol;
-    host::Point3d armEnd1, armEnd2;
-    if (DuctCore_MakeLevelSymbol(symbol, rectangular, connectIndex != 0 ? 1 : 0, kSymbolWhiskers,
-                                 kind == kStandFalling ? 1 : 0,
-                                 KXComn_AngleAptitude(directionDeg + 180.0), at, armEnd1, armEnd2,
-                                 doubleLine, material) != 0)
+    if (kind == kStandFalling) {
+        symbol = DuctCore_MakeTopFaceLeg(call, &table);
+    } else if (kind == kStandRising) {
+        symbol = DuctCore_MakeBottomFaceLeg(call, &table);
+    } else {
+        // The through ends: which riser and where it sits, by the route's shape and connect
+        // shape.
+        int branchFlag = 1;
+        int upDown = 2;
+        if (call.rectangular != 0 && call.connectShape == 0) {
+            branchFlag = 0;
+            upDown = kind - 2;
+        } else if (call.rectangular != 0) {
+            branchFlag = kind - 3;
+            upDown = kind == 3 ? 2 : 1;
+        }
+        symbol = DuctCore_MakeThroughSymbol(call, standPattern, branchFlag, upDown, &table);
+    }
+    if (!symbol)
         return {};
     para = DuctCore_GetRouteAttrArray();
     return preview::AddSymbolToModelSpace(std::move(symbol));
 }
 
-// The attribute template of the falling or rising symbol: the elbow table of a level change in
-// the fitting folder of the route's shape (for round routes the folder of the part type), as
-// the route preview names it for the commit.
-std::wstring EndSymbolTemplate(int rectangular, int material)
+// The through symbol of a rectangular route is a riser seen across the route: its width and
+// height are exchanged at both ends (direct connect shape) or at its first end (forked); a
+// single-line route only when it ends along the x axis.
+void TurnSizesForThroughSymbol(int connectIndex, int doubleLine, double directionDeg)
 {
+    const double rounded = KXComn_AngleAptitude(DuctCore_Round3(directionDeg));
+    if (doubleLine == 0 && rounded != 0.0 && rounded != 180.0)
+        return;
+    tarvo::duct::FittingSizeSet& sizes = DuctEngine().fittingSizeSet;
+    std::swap(sizes.widthA, sizes.heightA);
+    if (connectIndex == 0)
+        std::swap(sizes.widthB, sizes.heightB);
+}
+
+// The attribute template of the symbol: its table in the fitting folder of the route's shape
+// (for round routes the folder of the part type), as the route preview names it for the commit.
+std::wstring EndSymbolTemplate(int rectangular, int material, const std::wstring& table)
+{
+    if (table.empty())
+        return {};
     tarvo::duct::RoutePreviewInputs in;
     in.rectangular = rectangular;
     in.typeNumber = material;
     in.folders = tarvo::duct::MakeFittingFolders(
         tarvo::duct::StandardPartsFolder(), tarvo::duct::DuctPaletteGlobals().busDuctMode == 1);
-    std::wstring table;
-    (void)DuctCore_GetElbowTableName(rectangular, kLevelElbowFirstDeg, kLevelElbowSecondDeg, &table,
-                                     material);
-    if (table.empty())
-        return {};
     return (rectangular != 0 ? in.folders.rectangular : in.RoundKindFolder()) + table;
 }
 
@@ -304,19 +323,31 @@ void DuctView_FinishRouteWithStand(CDuctView* palette)
 
     // The symbol at the route end, its records from the palette's values; the ducts start at
     // the height its attributes were given (the last piece's without a symbol or a template).
-    const double symbolDeg =
-        kind == kStandFalling ? KXComn_AngleAptitude(directionDeg + 180.0) : directionDeg;
+    const bool turnedThrough = kind >= 4 && rectangular != 0 && connectIndex != 0 && doubleLine;
+    const double symbolDeg = kind == kStandFalling || turnedThrough
+                                 ? KXComn_AngleAptitude(directionDeg + 180.0)
+                                 : directionDeg;
     double startHeight = host::WtoF(AttrItemValue(pieceAttrs, kxcomn::kHeightId));
+    if (kind >= 3 && rectangular != 0)
+        TurnSizesForThroughSymbol(connectIndex, doubleLine, directionDeg);
+    RouteEndSymbolCall call;
+    call.rectangular = rectangular;
+    call.connectShape = connectIndex;
+    call.at = &end;
+    call.directionDeg = KXComn_AngleAptitude(directionDeg + 180.0);
+    call.doubleLine = doubleLine;
+    call.material = material;
     host::StringList symbolPara;
-    const host::ObjectId symbol = MakeEndSymbol(kind, rectangular, connectIndex, directionDeg, end,
-                                                doubleLine, material, symbolPara);
+    std::wstring symbolTable;
+    const host::ObjectId symbol =
+        MakeEndSymbol(kind, call, DuctCore_GetStandPattern(useCode), symbolPara, symbolTable);
     SymbolSizes sizes{host::WtoI(AttrItemValue(pieceAttrs, kxcomn::kWidthId)),
                       host::WtoI(AttrItemValue(pieceAttrs, L"S122")),
                       host::WtoI(AttrItemValue(pieceAttrs, kxcomn::kDiameterId))};
     if (!symbol.IsNull()) {
         palette->WritePartLink(symbol, kDuctRoute, 0, 0, doubleLine);
         const double written =
-            palette->WritePartAttributes(symbol, EndSymbolTemplate(rectangular, material));
+            palette->WritePartAttributes(symbol, EndSymbolTemplate(rectangular, material, symbolTable));
         if (!preview::ReadRecord(symbol, kxcomn::kAttributeApp).empty())
             startHeight = written;
         palette->WritePartParameters(symbol);

@@ -50,7 +50,10 @@ std::wstring DuctCore_MakeHeightText(std::wstring_view oldText, std::wstring_vie
 {
     const std::wstring lead(LeadingBlanks(oldText), L' ');
     const std::wstring number = KxComn_RealFormat(value, tarvo::duct::RealPrecision(), 1);
-    return lead + std::wstring(label) + tarvo::duct::SignedLevelText(number);
+    // A value below zero carries its own minus sign; zero and above are written with a plus.
+    if (value >= 0.0)
+        return host::Format(L"%s%s+%s", lead, std::wstring(label), number);
+    return host::Format(L"%s%s%s", lead, std::wstring(label), number);
 }
 
 namespace tarvo::duct {

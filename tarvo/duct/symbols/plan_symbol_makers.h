@@ -93,6 +93,9 @@ int DuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, in
                                   host::Point3d& armEnd1, host::Point3d& armEnd2, int drawingMode,
                                   int transitionOption1, int transitionOption2,
                                   int transitionOption3);
+// The shape-changing reducer of the hopper incline is the transition symbol: block kind 0-3
+// gives "RBVA" to "RBVD"; the options are 0, 0 and the plan alignment.
+inline constexpr auto& DuctCore_MakeShapeHopperSymbol = DuctCore_MakeTransitionSymbol;
 
 // "RBSTD": the riser tee turning down. unused is not read; upDown also chooses the outline's
 // rotation. The five riser options: the material, the geometry's third option (in and out), its

@@ -8,11 +8,16 @@
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/palette_dialog.h"
 
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/ui/input_queue.h"
+#include "tarvo/app/context_menus.h"
 #include "host/ui/transcript.h"
 #include "kxcomn/data/current_properties.h"
 #include "tarvo/routeedit/section_control.h"
@@ -249,6 +254,45 @@ TEST_F(DuctCommandsTest, TheRightAngleSwitchIsReadAfterTheDrag)
         DuctView_MakeDuctRoute();
         EXPECT_EQ(palette->m_bRightAngle, c.expected);
         EXPECT_EQ(palette->m_nStandKind, 0);
+    }
+}
+
+TEST_F(DuctCommandsTest, TheDrawingDragOffersThePositionAdjustment)
+{
+    struct Case {
+        const char* name;
+        std::string options;
+        bool heightAdjust;  // 高さ調整 was offered and chosen
+    };
+    const Case cases[] = {
+        {"one adjustment", "DUCTPOSADJUST=ON", true},
+        {"both adjustments", "DUCTPOSADJUST=2", true},
+        {"no adjustment", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseOptions(c.options);
+        host::ClearFileCache();
+        if (duct::DuctPalette() == nullptr) {
+            ASSERT_EQ(DuctView_EnsureDuctPalette(), 1);
+        }
+        DuctView_LoadOptions();
+        duct::DuctEngine().heightAdjustStep = false;
+        // The drawing command with the drag menu the plug-in gives it; the route's first point,
+        // the item of the drag's menu by its text (carried out only when the menu has it), then
+        // the end of the drag.
+        CCmdsContextMenu commandMenu;
+        ASSERT_EQ(host::CommandStack::Get().Add(L"KXTEST", L"KXTEST_MAKE_DUCT", L"", {},
+                                                &DuctView_MakeDuctRoute, &commandMenu),
+                  host::Status::Ok);
+        host::InputQueue::Get().Push(host::TypedText{L"0,0"});
+        host::InputQueue::Get().Push(host::CommandMenuChoice{0, L"高さ調整"});
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        (void)host::RunCommand(L"KXTEST_MAKE_DUCT");
+        host::InputQueue::Get().Clear();
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        EXPECT_EQ(duct::DuctEngine().heightAdjustStep, c.heightAdjust);
+        EXPECT_FALSE(duct::DuctEngine().positionAdjustAvailable) << "only while the drag runs";
     }
 }
 

@@ -381,30 +381,50 @@ TEST_F(RouteEndStandTest, EachStandKindPlacesItsSymbolAndDucts)
         const char* what;
         int kind;
         int connectShape;
-        const wchar_t* symbolPrefix;       // null: the end has no symbol of its own
+        bool doubleLine;
+        const wchar_t* symbolPrefix;
         std::vector<std::wstring> levels;  // S401, S304 of each duct, in placement order
     };
     const Case cases[] = {
-        {"rising", 2, 0, L"RBSLU-", {L"2700", L"+"}},
-        {"through, direct shape: one duct", 3, 0, nullptr, {L"4000", L"-5200"}},
+        {"rising", 2, 0, false, L"RBSLU-", {L"2700", L"+"}},
+        {"through, direct shape: one duct", 3, 0, false, L"RBSTR-", {L"4000", L"-5200"}},
         {"through, forked shape: rising and falling ducts",
          4,
          1,
-         nullptr,
+         false,
+         L"RBSTR-",
+         {L"2700", L"+", L"2700", L"-"}},
+        {"through, direct shape, double-line", 4, 0, true, L"RBSTH-", {L"4000", L"-5200"}},
+        {"through, forked shape, double-line rising",
+         4,
+         1,
+         true,
+         L"RBSTK-",
+         {L"2700", L"+", L"2700", L"-"}},
+        {"through, forked shape, double-line falling",
+         3,
+         1,
+         true,
+         L"RBSTH-",
          {L"2700", L"+", L"2700", L"-"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const host::ObjectIdList ductsBefore = PartsNamed(L"RBS-");
-        const std::size_t symbolsBefore = c.symbolPrefix ? PartsNamed(c.symbolPrefix).size() : 0;
+        const host::ObjectIdList symbolsBefore = PartsNamed(c.symbolPrefix);
         Choose(ids::kConnectShapeList, c.connectShape);
+        SetChecked(ids::kSingleDoubleCheck, c.doubleLine);
         Palette().m_routePieceIds = {piece1, piece2};
         Palette().m_nStandKind = c.kind;
         DuctView_FinishRouteWithStand(&Palette());
         EXPECT_EQ(Palette().m_nStandKind, 0);
-        if (c.symbolPrefix != nullptr) {
-            EXPECT_EQ(PartsNamed(c.symbolPrefix).size(), symbolsBefore + 1);
-        }
+        // The end's own symbol, with its records, in the route's group.
+        const host::ObjectIdList symbols = PartsNamed(c.symbolPrefix);
+        ASSERT_EQ(symbols.size(), symbolsBefore.size() + 1);
+        const host::ObjectId symbol = symbols.back();
+        EXPECT_FALSE(Record(symbol, L"KX_LINK").empty());
+        EXPECT_FALSE(Record(symbol, L"KX_DUCTPARA").empty());
+        EXPECT_EQ(RuleComn_getGroupID(symbol, 2), RuleComn_getGroupID(piece1, 2));
         std::vector<std::wstring> levels;
         for (const host::ObjectId duct : PartsNamed(L"RBS-")) {
             if (std::find(ductsBefore.begin(), ductsBefore.end(), duct) != ductsBefore.end())

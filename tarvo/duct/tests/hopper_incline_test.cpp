@@ -5,6 +5,7 @@
 #include "duct_commands_fixture.h"
 #include "duct_route_builder.h"
 #include "hostutil/xdata.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
@@ -14,7 +15,9 @@
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 
 #include "host/base/format.h"
+#include "host/base/encoding.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
@@ -320,8 +323,85 @@ TEST_F(HopperInclineTest, ShapeChangingHoppersRewriteTheLinks)
         // The new shape's size pair, and the type and material the slope piece carries.
         const double d = Choice(c.kind).w;
         EXPECT_EQ(AttrOf(foot, L"SSP1"), host::Format(L"%0.fx%0.f", d, d));
-        EXPECT_EQ(AttrOf(foot, L"STYP"), L"一般");
-        EXPECT_EQ(AttrOf(foot, L"SZAI"), L"亜鉛鉄板");
+
+    }
+}
+
+// The parts-library tables a shape-changing hopper's new parts take their attributes from: the
+// supply duct's default member (低圧, then GI) and the 45-degree elbow of each shape.
+void WriteNewShapeTemplates(const fs::path& installation)
+{
+    const auto write = [](const fs::path& path, const std::wstring& rows) {
+        const auto bytes = host::Encode(rows, host::TextEncoding::Cp932);
+        ASSERT_TRUE(bytes);
+        tarvo::testing::WriteBytes(path, *bytes);
+    };
+    const fs::path parts = installation / "Parts";
+    for (const char* shape : {"丸ダクト", "角ダクト"}) {
+        const std::wstring word = host::FromUtf8(shape);
+        const fs::path family = parts / "経路" / "ダクト" / fs::u8path(shape) / "給気";
+        write(family / "給気.odr", L"高圧|2\n低圧|1\n");
+        write(family / "低圧" / "低圧.odr", L"GI|1\n");
+        write(family / "低圧" / "GI" / "GI.csv",
+              L"GI|" + word + L"|S303|SA|0|0|2|1|\nGI|" + word + L"|STYP|低圧|1|1|3|1|\nGI|" +
+                  word + L"|SZAI|GI|1|1|4|1|\n");
+        write(parts / "経路部品" / "ダクト継手" / fs::u8path(std::string(shape) + "継手") /
+                  "エルボ４５゜.csv",
+              L"エルボ４５゜|" + word + L"継手|S016|" +
+                  (word == L"丸ダクト" ? L"MARU" : L"KAKU") +
+                  L"|1|0|1|1|\nエルボ４５゜|" + word + L"継手|S401|2500|6|1|6|1|\n");
+    }
+}
+
+std::wstring BlockNameOf(host::ObjectId id)
+{
+    wchar_t name[260] = {};
+    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
+}
+
+TEST_F(HopperInclineTest, ShapeChangingHoppersPlaceTheirBlockAndNewShapeParts)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteNewShapeTemplates(Installation()));
+    struct Case {
+        const char* name;
+        bool roundElbow;
+        int kind;
+        const wchar_t* newShape;
+        std::vector<const wchar_t*> newSizes;  // the new shape's size items
+        std::vector<const wchar_t*> oldSizes;  // the old shape's, which must be gone
+    };
+    const Case cases[] = {
+        {"角丸ホッパー", false, 1, L"MARU", {L"S120"}, {L"S121", L"S122"}},
+        {"丸角ホッパー", true, 3, L"KAKU", {L"S121", L"S122"}, {L"S120"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring elbowLink = c.roundElbow
+                                           ? L"2|丸ダクト|給気|SA||0|ByLayer|18|ByLayer|35|1|"
+                                           : tarvo_test::SupplyDuctLink(true);
+        const tarvo_test::InclineElbowRun run =
+            Run({.round = c.roundElbow, .angleDeg = 30, .direction = 5, .link = elbowLink});
+        duct::PlaceHopperInclineFromChoice(run.elbow, Choice(c.kind));
+        const host::ObjectId foot = Refresh()[0], hopper = Refresh()[1];
+        const host::ObjectId slope = Refresh()[3];
+        ASSERT_FALSE(hopper.IsNull()) << "the shape-changing hopper is placed";
+        EXPECT_TRUE(BlockNameOf(hopper).starts_with(L"RBV")) << host::ToUtf8(BlockNameOf(hopper));
+        EXPECT_FALSE(RecordOf(hopper, L"KX_HOPPER_SLOPE").empty());
+        const host::ObjectIdList members = Members(run.group);
+        EXPECT_NE(std::find(members.begin(), members.end(), hopper), members.end());
+        ASSERT_FALSE(foot.IsNull());
+        ASSERT_FALSE(slope.IsNull());
+        for (const host::ObjectId part : {slope, foot}) {
+            EXPECT_EQ(AttrOf(part, L"S016"), c.newShape);
+            for (const wchar_t* size : c.newSizes)
+                EXPECT_FALSE(AttrOf(part, size).empty()) << host::ToUtf8(size);
+            for (const wchar_t* size : c.oldSizes)
+                EXPECT_TRUE(AttrOf(part, size).empty()) << host::ToUtf8(size);
+            EXPECT_FALSE(AttrOf(part, L"S401").empty());
+        }
+        // The foot elbow takes the type and material of the slope piece's template.
+        EXPECT_EQ(AttrOf(foot, L"STYP"), L"低圧");
+        EXPECT_EQ(AttrOf(foot, L"SZAI"), L"GI");
     }
 }
 

@@ -86,6 +86,33 @@ TEST_F(PartParamsTest, PieceShapeReadsTheShapeAndTheLaterItemsOfTheList)
     EXPECT_EQ(material, 12);
 }
 
+TEST_F(PartParamsTest, PieceShapeLooksTheStandPatternOfTheUseUp)
+{
+    UseSettingsText("");  // the main settings name the standard-parts folder
+    const auto table = host::Encode(L"一般|1|排気|3\n", host::TextEncoding::Cp932);
+    ASSERT_TRUE(table);
+    tarvo::testing::WriteBytes(Installation() / "Parts" / "経路" / "ダクト" / "用途立管模様.sus",
+                               *table);
+    struct Case {
+        const char* name;
+        host::StringList record;
+        int pattern;
+    };
+    const Case cases[] = {
+        {"a use of the table", {L"1|RT|1|", L"S016|KAKU|2|1|1|1|", L"S303|排気|1|1|1|1|"}, 3},
+        {"the table's first use", {L"1|RT|1|", L"S303|一般|1|1|1|1|"}, 1},
+        {"a use the table lacks", {L"1|RT|1|", L"S303|給気|1|1|1|1|"}, 0},
+        {"no use", {L"1|RT|1|", L"S016|KAKU|2|1|1|1|"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId piece = Part(L"RT-001", c.record);
+        int rectangular = -1, pattern = -1, forked = -1, whisker = -1, material = -1;
+        DuctCore_GetPieceShape(piece, {}, rectangular, pattern, forked, whisker, material);
+        EXPECT_EQ(pattern, c.pattern);
+    }
+}
+
 class AttrDefaultsTest : public PartParamsTest {
 protected:
     void SetUp() override

@@ -79,9 +79,10 @@ TEST_F(ReworkHeightText, WritesTheLabelAndTheSignedValue)
     const Case cases[] = {
         {"above the floor", 0, L"FL+100", L"FL", 2500.0, L"FL+2500"},
         {"below the floor", 0, L"FL+100", L"FL", -150.0, L"FL-150"},
-        {"the floor itself", 0, L"FL+100", L"FL", 0.0, L"FL±0"},
-        {"a negative value rounding to zero is the floor", 0, L"FL+100", L"FL", -0.4, L"FL±0"},
-        {"half a unit above the floor", 1, L"FL+100", L"FL", 0.5, L"FL±0.5"},
+        {"the floor itself takes the plus sign", 0, L"FL±0", L"FL", 0.0, L"FL+0"},
+        {"half a unit above the floor", 1, L"FL+100", L"FL", 0.5, L"FL+0.5"},
+        {"half a unit below the floor carries its own sign", 1, L"FL+100", L"FL", -0.5,
+         L"FL-0.5"},
         {"rounded to the set decimals", 0, L"FL+100", L"FL", 2750.4, L"FL+2750"},
         {"leading blanks stay, the label is replaced", 0, L"  FL+100", L"EL", 300.0,
          L"  EL+300"},

@@ -6,8 +6,9 @@ Usage: duct-hopper.py OUT_DIR
 The job draws a rectangular duct from (0,0) to (6000,0) with a 45-degree offset begun at
 (3000,0) from the palette's "45°UP" button, then runs KX_DUCTHOPPER_INCLINE on the offset's
 inclined elbow (RB45L, VsNo 5 or 6, A2 45). duct-hopper.dxf must audit clean; the elbow must be
-there; exactly one new part must carry KX_HOPPER_SLOPE (its own handle, then nine numbers:
-its ends and middle), and it must be a hopper (RBHP); every route part, the command's with
+there and read as rectangular (S016 KAKU); exactly one new part must carry KX_HOPPER_SLOPE (its
+own handle, then nine numbers: its ends and middle, the lower end not left at 0), and it must be
+a hopper (RBHP); every route part, the command's with
 the route's, must be in the elbow's group. The pictures must show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
 """
@@ -60,6 +61,10 @@ def check_incline(doc, problems):
         problems.append("no inclined elbow (RB45L, VsNo 5 or 6) in the drawing")
         return
     elbow = min(elbows, key=lambda e: int(e.dxf.handle, 16))
+    # A rectangular elbow reads as rectangular: the dialog offers it the rectangular hoppers.
+    if route.attributes(elbow).get("S016") != "KAKU":
+        problems.append(f"the elbow {elbow.dxf.handle} reads S016 "
+                        f"{route.attributes(elbow).get('S016')}, not KAKU")
     bend = para_items(elbow).get("A2")
     if not number(bend) or abs(float(bend) - 45.0) > 1e-6:
         problems.append(f"the elbow {elbow.dxf.handle} bends A2 {bend}, not 45")
@@ -73,6 +78,8 @@ def check_incline(doc, problems):
                             f"{part.dxf.handle} and hold {SLOPE_FIELDS} fields")
         elif not all(number(v) for v in record[1:]):
             problems.append(f"KX_HOPPER_SLOPE {record} holds a field that is not a number")
+        elif float(record[9]) == 0.0:
+            problems.append("KX_HOPPER_SLOPE leaves the hopper's lower end at level 0")
     # The hopper and its connecting parts join the route's group: every route part of the
     # drawing is in the elbow's one group.
     if not any(element_name(doc, s.dxf.name).startswith(HOPPER) for s in slopes):
