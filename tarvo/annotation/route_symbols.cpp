@@ -4,6 +4,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -143,4 +145,17 @@ int RouteSymbolPresence(host::ObjectId part)
     return -1;
 }
 
+namespace {
+// The annotation placement keeps no per-block annotation links yet: until it does, nothing is
+// carried over to a replaced block.
+const tarvo::StandInDeclaration kCarryAnnotationStandIn{
+    tarvo::StandInKind::Refusal, "CarryAnnotationToReplacedBlock",
+    tarvo::owner::kAnnotationPlacement};
+}  // namespace
+
 void CarryAnnotationToReplacedBlock(host::ObjectId /*oldBlock*/, host::ObjectId /*newBlock*/) {}
+
+bool CarriesAnnotationToReplacedBlock()
+{
+    return false;
+}

@@ -191,7 +191,9 @@ void RescaleEquipment(host::ObjectId equipment, double scale, const std::wstring
     const auto fields = routeedit::LinkFields(equipment);
     if (!fields || fields->size() < 2)
         return;
-    const std::wstring& kindField = (*fields)[fields->size() - 2];
+    // The display mode is the record's last field (LinkFields leaves out the empty one after the
+    // closing "|"), as the change commands read it.
+    const std::wstring& kindField = fields->back();
     CAttributeData attributes;
     bool redrawn = false;
     if (kindField == L"0" && fields->size() > 4) {

@@ -131,6 +131,14 @@ private:
     bool m_was;
 };
 
+// Said instead of switching a pipe group to double-line while no pipe piece can be drawn so:
+// renaming and flagging its pieces would leave single-line pictures marked double-line.
+void RefusePipeDoubleLine()
+{
+    host::Print(L"\n配管の複線化はできません: 配管を複線で作図する処理がまだないため、"
+                L"経路はそのままです。");
+}
+
 bool IsPipeChangeRunning()
 {
     return GetCurrentCmdName() == kPipeChangeCommand;
@@ -382,6 +390,10 @@ void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdL
             ChgeComn_SwitchToDouble(ids, factor, kSwitchAskDirection);
             return;
         default:
+            if (!ChgeComn_DrawsDoubleLinePipes()) {
+                line_change_steps::RefusePipeDoubleLine();
+                return;
+            }
             line_change_steps::SwitchOtherRouteGroup(first, mode, pieces,
                                                      line_change_steps::kToDouble, false, factor);
     }
@@ -450,7 +462,14 @@ void RunLineChange(bool toDouble)
     const host::ObjectId part = picked.front();
     int threshold = 0;
     host::ObjectIdList members;
-    if (LinkRouteKind(part) != kDuctRouteKind) {
+    const int routeKind = LinkRouteKind(part);
+    // A pipe group is refused before its bore is asked for; equipment still changes its symbol.
+    if (toDouble && routeKind != 0 && routeKind != kDuctRouteKind &&
+        !ChgeComn_DrawsDoubleLinePipes()) {
+        line_change_steps::RefusePipeDoubleLine();
+        return;
+    }
+    if (routeKind != kDuctRouteKind) {
         const host::ObjectId group = RuleComn_getGroupID(part, kPipeRouteKind);
         std::optional<host::ObjectIdList> groupMembers =
             group.IsNull() ? std::nullopt : GroupEntities(group);

@@ -15,7 +15,9 @@
 // Switches the group of the first id to the double-line drawing. ids is taken by value and only
 // its first entry decides the route kind and the group; mode goes on to the route replacement;
 // pieces (may be null) limits the walk to those members, else the whole group is walked. A
-// member on a locked layer refuses the whole run before anything is changed.
+// member on a locked layer refuses the whole run before anything is changed. A pipe group (or
+// one of another kind than ducts) is left as it is, with the reason on the command line, while
+// no pipe piece can be drawn double-line (ChgeComn_DrawsDoubleLinePipes).
 void ChgeComn_RootDouble(host::ObjectIdList ids, int mode, const host::ObjectIdList* pieces);
 // The same to the single-line drawing; with keepDouble members and connected pieces that are
 // double-line now stay double-line.
@@ -43,7 +45,7 @@ namespace tarvo::duct {
 
 // KX_CHGE_MULTI: picks a part and switches its group to the double-line drawing; for a group
 // of another kind than ducts the bore prompt first limits the members to those of bore t or
-// more.
+// more (a pipe group is refused before the prompt while ChgeComn_RootDouble refuses it).
 void ChangeToDoubleLineCommand();
 // KX_CHGE_SINGLE: the same to the single-line drawing, limiting to bores of t or less.
 void ChangeToSingleLineCommand();

@@ -17,6 +17,8 @@
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -78,6 +80,11 @@ void RenamePart(host::ObjectId part, const std::wstring& newName)
 namespace {
 
 using namespace tarvo::duct;
+
+// A pipe size's double-line drawing (S040, S120) comes from the material's route table, which the
+// pipe engine does not read yet: the double-line maker draws no pipe piece until it does.
+const tarvo::StandInDeclaration kPipeDoubleLineMakerStandIn{
+    tarvo::StandInKind::Refusal, "ChgeComn_DoubleLineMaker", tarvo::owner::kPipeCommon};
 
 // The piece's length points (points on KXLENGTH_LAYER of its block) in drawing coordinates;
 // false when it has fewer than two.
@@ -200,6 +207,11 @@ int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point
     // the pipe engine does not read those drawings yet, so no size has one and the route
     // replacement leaves the piece as it was.
     return -1;
+}
+
+bool ChgeComn_DrawsDoubleLinePipes()
+{
+    return false;
 }
 
 int ChgeComn_SingleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,

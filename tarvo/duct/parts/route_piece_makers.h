@@ -32,6 +32,9 @@ void ChgeComn_RenameAndRedrawPiece(host::ObjectId piece, const std::wstring& pre
 // drawing cannot be built (the piece stays as it was).
 int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,
                              host::Point3d p2, host::ObjectId* outId, double* outLen);
+// Whether the double-line maker draws pipe pieces at all: not yet, so a pipe route switched to
+// double-line would be renamed and flagged with nothing drawn.
+bool ChgeComn_DrawsDoubleLinePipes();
 // Single-line: draws the single-line piece and gives an "RTM" piece a fresh "RT-" name. Always 1.
 int ChgeComn_SingleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,
                              host::Point3d p2, host::ObjectId* outId, double* outLen);

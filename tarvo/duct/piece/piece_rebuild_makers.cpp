@@ -4,6 +4,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/annotation/route_symbols.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/shared_routines.h"
@@ -157,7 +158,10 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
     const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(reference));
     if (id.IsNull())
         return {};
-    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols)
+    // The new piece's own size and height notes make room for the old piece's carried ones; while
+    // nothing is carried over they stay, so that the piece is never left without them.
+    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && DuctOptions().keepRouteSymbols &&
+        CarriesAnnotationToReplacedBlock())
         EraseAnnotationsInBlock(id);
     DuctCore_TakeOverRouteGroup(oldPiece, id);
     DuctCore_SetMaterialNo(id, data.material);

@@ -124,6 +124,11 @@ void Hopper(Regen& r)
 
 void Junction(Regen& r)
 {
+    // A tap tee drawn with the tee program is regenerated as that program's tees are.
+    if (r.shape == L"LJD140") {
+        Tee(r);
+        return;
+    }
     if (r.shape != L"LJD141" || r.points.size() < 3)
         return;
     const double toSecond = r.point.DistanceTo(r.points[1]);

@@ -164,8 +164,15 @@ bool RegenerateFromLegs(ContinuedRun& c, const host::ObjectIdList& legsA)
     if (legsA.empty())
         return false;
     const std::wstring oldText = KxComn_RealFormat(c.oldHeight, RealPrecision(), 1);
-    DuctCore_RegenFittingsForHeight(legsA.front(), *c.run.listA, *c.run.listB, oldText,
-                                    c.run.heightText, c.width, c.sectionHeight);
+    {
+        // The continued change moves the picked piece's run piece by piece, as the single-piece
+        // change does: a junction met on the run takes the new level with it.
+        int& running = DuctEngine().pieceHeightChangeRunning;
+        const int saved = std::exchange(running, 1);
+        DuctCore_RegenFittingsForHeight(legsA.front(), *c.run.listA, *c.run.listB, oldText,
+                                        c.run.heightText, c.width, c.sectionHeight);
+        running = saved;
+    }
     ShowStateIn3D(c, legsA.front());
     return true;
 }

@@ -69,7 +69,8 @@ protected:
     }
 
     host::ObjectId PipePiece(const std::wstring& name, host::Point3d a, host::Point3d b,
-                             PipeAttributes attributes, const std::wstring& layer = L"")
+                             PipeAttributes attributes, const std::wstring& layer = L"",
+                             const std::wstring& link = L"1|P|0|")
     {
         kxcomn_test::PartSpec spec;
         spec.name = name;
@@ -77,7 +78,7 @@ protected:
         spec.connectMarks = {{0, 0, 0}, {length, 0, 0}};
         spec.lengthMarks = {{0, 0, 0}, {length, 0, 0}};
         spec.at = a;
-        spec.linkRecord = L"1|P|0|";
+        spec.linkRecord = link;
         spec.attributes = std::move(attributes);
         spec.layer = layer;
         return builder->Place(spec);
@@ -94,14 +95,21 @@ protected:
         spec.attributes = std::move(attributes);
         return builder->Place(spec);
     }
-    // Each group a row of its own (y), so that groups of one drawing never touch.
-    ChangePipeGroup BuildPipeGroup(const std::wstring& pipe40Layer = L"", double y = 0)
+    // Each group a row of its own (y), so that groups of one drawing never touch. Drawn
+    // double-line, the pieces are named "RTM-" and flagged 1.
+    ChangePipeGroup BuildPipeGroup(const std::wstring& pipe40Layer = L"", double y = 0,
+                                   bool doubleLine = false)
     {
         ChangePipeGroup g;
+        const std::wstring prefix = doubleLine ? L"RTM-" : L"RT-";
+        const std::wstring link = doubleLine ? L"1|P|1|" : L"1|P|0|";
         g.pump = PipePart(L"KK-P01", {0, y, 0}, {{5, y, 0}}, {{L"S401", L"1000"}}, L"0|P|0|");
-        g.pipe50 = PipePiece(L"RT-P01", {5, y, 0}, {105, y, 0}, {{L"S120", L"50"}});
-        g.pipe40 = PipePiece(L"RT-P02", {105, y, 0}, {205, y, 0}, {{L"S120", L"40"}}, pipe40Layer);
-        g.pipe65 = PipePiece(L"RT-P03", {205, y, 0}, {305, y, 0}, {{L"S120", L"65"}});
+        g.pipe50 = PipePiece(prefix + L"P01", {5, y, 0}, {105, y, 0}, {{L"S120", L"50"}}, L"",
+                             link);
+        g.pipe40 = PipePiece(prefix + L"P02", {105, y, 0}, {205, y, 0}, {{L"S120", L"40"}},
+                             pipe40Layer, link);
+        g.pipe65 = PipePiece(prefix + L"P03", {205, y, 0}, {305, y, 0}, {{L"S120", L"65"}}, L"",
+                             link);
         g.reducer =
             PipePart(L"RBR-P01", {1000, 1000 + y, 0}, {{980, 1000 + y, 0}, {1020, 1000 + y, 0}},
                      {{L"S120", L""}, {L"SSP1", L"40x50"}});
@@ -153,6 +161,16 @@ protected:
             if (line.rfind(start, 0) == 0 && line.find(L"ended") == std::wstring::npos)
                 return line.substr(start.size());
         return std::nullopt;
+    }
+    // The part-name prefix of each piece up to its "-": "RT", "RTM".
+    static std::wstring PrefixesOf(const host::ObjectIdList& ids)
+    {
+        std::wstring prefixes;
+        for (const host::ObjectId id : ids) {
+            const std::wstring name = duct::PartNameOf(id);
+            prefixes += (prefixes.empty() ? L"" : L" ") + name.substr(0, name.find(L'-'));
+        }
+        return prefixes;
     }
     static std::wstring FlagsOf(const host::ObjectIdList& ids)
     {
@@ -244,23 +262,22 @@ TEST_F(LineChangeTest, TheBorePromptLimitsThePipeSwitchToTheMembersKept)
         std::wstring meterRange;  // empty: no switch at all
         std::wstring flags;       // pipe50, pipe40, pipe65
     };
+    // A double-line group switched back to single-line; 50 leaves the 65 piece double-line.
     std::vector<Case> cases;
-    cases.push_back({"50 keeps pump, 50 and 65", {host::TypedText{L"50"}}, L"0..3", L"101"});
+    cases.push_back({"50 keeps all but 65", {host::TypedText{L"50"}}, L"0..5", L"001"});
     cases.push_back(
-        {"an empty answer switches the whole group", {host::EnterKey{}}, L"0..6", L"111"});
-    cases.push_back({"0 switches the whole group", {host::TypedText{L"0"}}, L"0..6", L"111"});
-    cases.push_back(
-        {"a negative threshold removes nothing", {host::TypedText{L"-5"}}, L"0..6", L"111"});
-    cases.push_back({"Esc ends the command", {host::EscapeKey{}}, L"", L"000"});
+        {"an empty answer switches the whole group", {host::EnterKey{}}, L"0..6", L"000"});
+    cases.push_back({"0 switches the whole group", {host::TypedText{L"0"}}, L"0..6", L"000"});
+    cases.push_back({"Esc ends the command", {host::EscapeKey{}}, L"", L"111"});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::Transcript::Get().Clear();
         const ChangePipeGroup g =
-            BuildPipeGroup(L"", 10000.0 * static_cast<double>(&c - cases.data()));
+            BuildPipeGroup(L"", 10000.0 * static_cast<double>(&c - cases.data()), true);
         QueuePickAnd(g.pipe50, std::move(c.answers));
-        duct::ChangeToDoubleLineCommand();
-        EXPECT_TRUE(Printed(LoadText(res::kBoreDoublePrompt)));
-        EXPECT_EQ(MeterRange(res::kPipeDoubleProgress).value_or(L""), c.meterRange);
+        duct::ChangeToSingleLineCommand();
+        EXPECT_TRUE(Printed(LoadText(res::kBoreSinglePrompt)));
+        EXPECT_EQ(MeterRange(res::kPipeSingleProgress).value_or(L""), c.meterRange);
         EXPECT_EQ(FlagsOf(g.Pieces()), c.flags);
         EXPECT_FALSE(host::StatusProgress().IsShown());
     }
@@ -268,25 +285,47 @@ TEST_F(LineChangeTest, TheBorePromptLimitsThePipeSwitchToTheMembersKept)
 
 TEST_F(LineChangeTest, APieceTouchingNoFittingIsRenamedByTheWalkItself)
 {
-    const ChangePipeGroup g = BuildPipeGroup();
-    ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
-    for (const host::ObjectId piece : g.Pieces()) {
-        const std::wstring name = duct::PartNameOf(piece);
-        EXPECT_EQ(name.rfind(L"RTM-", 0), 0u) << host::ToUtf8(name);
-        EXPECT_EQ(LinkLineFlagOf(piece), L"1");
-    }
+    const ChangePipeGroup g = BuildPipeGroup(L"", 0, true);
     ChgeComn_RootSingle({g.pipe50}, 0, nullptr, false);
-    for (const host::ObjectId piece : g.Pieces()) {
-        const std::wstring name = duct::PartNameOf(piece);
-        EXPECT_EQ(name.rfind(L"RT-", 0), 0u) << host::ToUtf8(name);
-        EXPECT_EQ(LinkLineFlagOf(piece), L"0");
+    EXPECT_EQ(PrefixesOf(g.Pieces()), L"RT RT RT");
+    EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
+}
+
+// No pipe piece can be drawn double-line yet: the group stays as it was, and the command says why
+// before it asks for a bore.
+TEST_F(LineChangeTest, APipeGroupIsNotSwitchedToDoubleLineAndTheReasonIsPrinted)
+{
+    const std::wstring refusal = L"配管の複線化はできません";
+    struct Case {
+        const char* name;
+        bool command;
+    };
+    const Case cases[] = {{"KX_CHGE_MULTI", true}, {"the group switch", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Transcript::Get().Clear();
+        const ChangePipeGroup g =
+            BuildPipeGroup(L"", 10000.0 * static_cast<double>(&c - cases), false);
+        if (c.command) {
+            QueuePickAnd(g.pipe50, {host::TypedText{L"50"}});
+            duct::ChangeToDoubleLineCommand();
+            EXPECT_FALSE(Printed(LoadText(res::kBoreDoublePrompt)));
+            // The answer meant for the bore prompt is never read.
+            EXPECT_GT(host::InputQueue::Get().Size(), 0u);
+            host::InputQueue::Get().Clear();
+        } else {
+            ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
+        }
+        EXPECT_TRUE(Printed(refusal));
+        EXPECT_EQ(PrefixesOf(g.Pieces()), L"RT RT RT");
+        EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
+        EXPECT_FALSE(MeterRange(res::kPipeDoubleProgress).has_value());
     }
 }
 
 TEST_F(LineChangeTest, KeepDoubleLeavesDoubleLinePiecesAlone)
 {
-    const ChangePipeGroup g = BuildPipeGroup();
-    ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
+    const ChangePipeGroup g = BuildPipeGroup(L"", 0, true);
     // pipe40 goes back to single-line on its own; the keep-double pass must leave the others.
     const host::ObjectIdList onlyPipe40 = {g.pipe40};
     ChgeComn_RootSingle({g.pipe50}, 0, &onlyPipe40, false);
@@ -298,15 +337,12 @@ TEST_F(LineChangeTest, KeepDoubleLeavesDoubleLinePiecesAlone)
 TEST_F(LineChangeTest, ALockedMemberRefusesTheWholeRunBeforeAnythingChanges)
 {
     MakeLayer(kLockedPipeLayer);
-    const ChangePipeGroup g = BuildPipeGroup(kLockedPipeLayer);
+    const ChangePipeGroup g = BuildPipeGroup(kLockedPipeLayer, 0, true);
     LockLayer(kLockedPipeLayer);
-    ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
-    EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
-    for (const host::ObjectId piece : g.Pieces()) {
-        const std::wstring name = duct::PartNameOf(piece);
-        EXPECT_EQ(name.rfind(L"RT-", 0), 0u) << host::ToUtf8(name);
-    }
-    EXPECT_FALSE(MeterRange(res::kPipeDoubleProgress).has_value());
+    ChgeComn_RootSingle({g.pipe50}, 0, nullptr, false);
+    EXPECT_EQ(FlagsOf(g.Pieces()), L"111");
+    EXPECT_EQ(PrefixesOf(g.Pieces()), L"RTM RTM RTM");
+    EXPECT_FALSE(MeterRange(res::kPipeSingleProgress).has_value());
 }
 
 TEST_F(LineChangeTest, EquipmentInAPipeGroupChangesOnlyItsSymbol)

@@ -2,7 +2,10 @@
 // list of a part placed as a symbol, the arm test, the symbol scale, the placement item, the
 // library paths, and what each direction leaves on the part.
 #include "parts_rebuild_fixture.h"
+#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/params/straight_writers.h"
+#include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 
@@ -532,6 +535,57 @@ TEST_F(PartSwitch, ASizeTableOutsideTheLibraryIsNotRead)
     ASSERT_FALSE(para.empty());
     EXPECT_EQ(para[0], L"ダンパー");
     EXPECT_FALSE(Has(para, L"W1:999.000000"));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A transition drawn double-line as the palette writes it goes to single-line through the real
+// rebuild by kind, whose in-place redraw rewrites the engine's parameter list; the part's stored
+// list stays whole, so the switch back hands the double-line redraw every item, the double-line
+// program code first among them.
+TEST_F(PartSwitch, ATransitionKeepsItsWholeListThroughTheSingleLineRebuild)
+{
+    struct Case {
+        const char* what;
+        int shape;  // 1: round to rectangular
+        const wchar_t* code;
+    };
+    const Case cases[] = {{"round to rectangular", 1, L"LJD111"},
+                          {"rectangular to round", 0, L"LJD411"}};
+    const duct::FittingRebuilders recorded = duct::FittingRebuildersOf(duct::FittingFamily::Duct);
+    duct::FittingRebuilders rebuilders = recorded;
+    rebuilders.rebuildByKind = &duct::RebuildFittingSingleLine;
+    duct::RegisterFittingRebuilders(duct::FittingFamily::Duct, rebuilders);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::StringList& slot = DuctCore_GetRouteAttrArray();
+        slot.clear();
+        duct::FittingSizeRecord sizes{};
+        sizes[0] = 400;
+        sizes[1] = 300;
+        sizes[2] = 300;
+        ASSERT_EQ(DuctCore_WriteSquareCirclePara(0, c.shape, 0, 0, 1, 3, 1, c.code, 0.0, 0, 0, 0,
+                                                 sizes),
+                  0);
+        const host::StringList para = slot;
+        ASSERT_NE(std::find(para.begin(), para.end(), std::wstring(L"複線PG:") + c.code),
+                  para.end());
+        const host::ObjectId part = DoubleLinePart(para, {L"S016", L"KAKU"});
+        Redraws().clear();
+
+        DuctParts_SwitchPartDrawing(part, L"SSNM", 1.0);
+        EXPECT_EQ(Flag(part), L'0');
+        EXPECT_EQ(Para(part), para);
+
+        DuctParts_SwitchPartDrawing(part, L"SDNM", 1.0);
+        ASSERT_EQ(Redraws().size(), 1u);
+        EXPECT_EQ(Redraws().front().para, para);
+    }
+    duct::RegisterFittingRebuilders(duct::FittingFamily::Duct, recorded);
 }
 
 }  // namespace

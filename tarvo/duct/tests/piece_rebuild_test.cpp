@@ -232,6 +232,30 @@ TEST_F(PieceRebuildTest, TheRebuildAlongTheLineKeepsTheOldLayerAndItemsAndTheMer
     }
 }
 
+// With the route-symbol keep setting on, the new piece's notes would make room for the old
+// piece's carried ones; nothing carries them over yet, so the rebuilt piece keeps its own.
+TEST_F(PieceRebuildTest, ARebuiltPieceKeepsItsSizeAndHeightNotesUnderTheSymbolKeepSetting)
+{
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "keep setting on" : "keep setting off");
+        duct::DuctOptions().keepRouteSymbols = false;
+        const host::ObjectId drawn =
+            DoubleLinePiece(RectangularItems(), {L"材質:0"}, {0, 0, 0}, {6000, 0, 0});
+        // The first rebuild draws the piece with its notes from its records.
+        const host::ObjectId old = RebuildAlong(drawn, {0, 0, 0}, {6000, 0, 0}).first;
+        ASSERT_FALSE(old.IsNull());
+        // The route rules carry the records over to a made piece; here the test does.
+        WriteItems(old, RectangularItems());
+        const std::vector<std::wstring> before = TextsOf(old);
+        ASSERT_FALSE(before.empty());
+        duct::DuctOptions().keepRouteSymbols = keep;
+        const host::ObjectId made = RebuildAlong(old, {0, 0, 0}, {8000, 0, 0}).first;
+        duct::DuctOptions().keepRouteSymbols = false;
+        ASSERT_FALSE(made.IsNull());
+        EXPECT_EQ(TextsOf(made), before);
+    }
+}
+
 TEST_F(PieceRebuildTest, AnUprightPieceInAFlippedSectionFollowsTheVerticalAxisTable)
 {
     struct Case {

@@ -299,6 +299,9 @@ TEST_F(ReworkHeightChangeFittings, ThePassTreatsEachPartByItsCode)
         {L"RBTD-001", {kLeg1Port, kLeg2Port}, L"2500"},
         {L"KK-001", {kLeg1Port}, L"2500"},
         {L"RBT-001", {kLeg1Port, kLeg2Port}, L"2500"},
+        // Three points but no legs to rebuild a riser tee from: the rebuild leaves it (a non-zero
+        // answer), so the junction moves with the stretch.
+        {L"RBT-002", {kLeg1Port, kLeg2Port, {2200, 0, 0}}, L"2800"},
         {L"RBTH-001", {kLeg1Port, kLeg2Port, {2200, 0, 0}}, L"2800"},
         {L"RBC-002", {}, L"2500"},
     };

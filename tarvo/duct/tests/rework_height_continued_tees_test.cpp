@@ -58,13 +58,14 @@ protected:
     // A tee with its run west-east and its branch north, its points in the order given: an RBTH
     // tee of tee length 100, or an RBT tee of bend radius 100.
     void Tee(const std::vector<Point3d>& ports, const wchar_t* northLevel = L"2500",
-             bool plainTee = false)
+             bool plainTee = false, const wchar_t* tapCode = L"LJD140")
     {
         AddLegs(northLevel);
         tee = plainTee ? Symbol(L"RBT-001", ports, L"2500", 0.0,
                                 {L"角T管", L"複線PG:LJD140", L"VsNo:1", L"R2:100"})
                        : Symbol(L"RBTH-001", ports, L"2500", 0.0,
-                                {L"角T管", L"複線PG:LJD140", L"VsNo:1", L"L2:100"});
+                                {L"角T管", std::wstring(L"複線PG:") + tapCode, L"VsNo:1",
+                                 L"L2:100"});
         (void)builder->Group(L"RTGR00076", {west, north, east, tee});
     }
 
@@ -217,12 +218,17 @@ TEST_F(ReworkHeightContinuedTees, ATeeOnAMovedRunIsRegeneratedRebuiltOrLeft)
         double newHeight;
         const wchar_t* teeLevel;  // empty when the tee is gone
         bool riserTee;
+        const wchar_t* tapCode = L"LJD140";  // 複線PG of the RBTH tee
     };
     const std::vector<Point3d> runFirst{kLeg1Port, kTeeEastPort, kLeg2Port};
     const std::vector<Point3d> branchFirst{kLeg2Port, kLeg1Port, kTeeEastPort};
     const Case cases[] = {
         {"RBT, 300 within the room", true, runFirst, false, 2800, L"2800", false},
         {"RBT, 700 beyond the room", true, runFirst, false, 3200, L"", true},
+        {"RBTH of the tee program, 300 within the room", false, runFirst, false, 2800, L"2800",
+         false},
+        {"RBTH as the palette draws it, 300 within the room", false, runFirst, false, 2800,
+         L"2800", false, L"LJD141"},
         {"RBTH, 700 beyond the room", false, runFirst, false, 3200, L"", true},
         {"RBTH, west moved alone: the east point finds it recorded, the record short of an "
          "entry",
@@ -231,7 +237,7 @@ TEST_F(ReworkHeightContinuedTees, ATeeOnAMovedRunIsRegeneratedRebuiltOrLeft)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         ASSERT_NO_FATAL_FAILURE(ClearDrawing());
-        Tee(c.ports, L"2500", c.plainTee);
+        Tee(c.ports, L"2500", c.plainTee, c.tapCode);
         ObjectIdList listA = c.westAlone ? ObjectIdList{west, tee} : ObjectIdList{west, tee, east};
         ObjectIdList listB = c.westAlone ? ObjectIdList{north, east} : ObjectIdList{north};
         const ObjectIdList picked = c.westAlone ? ObjectIdList{west} : ObjectIdList{west, east};

@@ -280,6 +280,56 @@ TEST_F(ReworkRectSizeChange, PerPartModeRegeneratesTheGroupMembersOnThePiece)
     }
 }
 
+// The tap tee as the palette draws it: its points run end, branch, run end, the branch second;
+// its list the tap tee's own (the branch W2, H2; W4 the branch plus the collar). The branch piece
+// changed to 300 x 200 gives the tee's branch that size.
+TEST_F(ReworkRectSizeChange, ABranchPieceResizedGivesThePalettesTapTeeItsSize)
+{
+    struct Case {
+        const char* what;
+        int perPart;
+        bool teeListed;  // the tee in the change list
+    };
+    const Case cases[] = {{"list mode, the tee listed", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double y = 10000.0 * static_cast<double>(&c - cases);
+        const host::ObjectId west =
+            RunPiece({0, y, 0}, {2950, y, 0}, {0, y, 0}, {3000, y, 0});
+        const host::ObjectId east =
+            RunPiece({3050, y, 0}, {6000, y, 0}, {3000, y, 0}, {6000, y, 0});
+        const host::ObjectId branch =
+            RunPiece({3000, y - 425, 0}, {3000, y - 3000, 0}, {3000, y, 0}, {3000, y - 3000, 0});
+        const host::ObjectId tee = builder->Fitting(
+            L"RBTH-32", {3000, y, 0}, {{2950, y, 0}, {3000, y - 425, 0}, {3050, y, 0}},
+            {L"角ﾁｰｽﾞ", L"単線PG:Cheese", L"単線倍率:1.000000", L"直付二又:直付",
+             L"ARM1:180.000000", L"ARM2:0.000000", L"ARM3:270.000000", L"複線PG:LJD141",
+             L"VsNo:1", L"複線角度:0.000000", L"W1:400.000000", L"H1:300.000000",
+             L"W2:400.000000", L"H2:300.000000", L"Z2:0", L"W3:0.000000", L"H3:0.000000",
+             L"W4:550.000000", L"H4:300.000000", L"S4:0", L"Z4:0", L"L2:225.000000",
+             L"L4:25.000000"},
+            400, 300, 2500);
+        (void)builder->Group(c.perPart != 0 ? L"RTGR00033" : L"RTGR00032",
+                             {west, tee, east, branch});
+        const auto stored = [&](const wchar_t* key) {
+            std::wstring value;
+            (void)DuctCore_GetPartParaValue(tee, key, value);
+            return host::WtoF(value);
+        };
+        host::ObjectIdList change =
+            c.teeListed ? host::ObjectIdList{branch, tee} : host::ObjectIdList{branch};
+        ASSERT_EQ(DuctCore_ChangeRectSize(300, 200, {branch}, {}, change, {}, c.perPart), 0);
+        EXPECT_EQ(Attr(branch, L"S121"), L"300");
+        EXPECT_DOUBLE_EQ(stored(L"W2:"), 300.0);
+        EXPECT_DOUBLE_EQ(stored(L"H2:"), 200.0);
+        EXPECT_DOUBLE_EQ(stored(L"W4:"), 450.0);
+        EXPECT_DOUBLE_EQ(stored(L"H4:"), 200.0);
+        // The run keeps its size.
+        EXPECT_DOUBLE_EQ(stored(L"W1:"), 400.0);
+        EXPECT_DOUBLE_EQ(stored(L"H1:"), 300.0);
+    }
+}
+
 TEST_F(ReworkRectSizeChange, LeaderAnnotationsOfTheChangedPiecesAreRemade)
 {
     const SampleRun run = BuildRun();

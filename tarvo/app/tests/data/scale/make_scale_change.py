@@ -96,7 +96,7 @@ def equipment(doc, msp, name, at, scale, sscl, wall):
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     ref = msp.add_blockref(block.name, at, dxfattribs={
         "layer": EQUIP, "xscale": scale, "yscale": scale, "zscale": scale})
-    ref.set_xdata("KX_LINK", [(1000, f"0|KK|x|01|{LINK_FOLDER}|0|9|"), (1000, "link")])
+    ref.set_xdata("KX_LINK", [(1000, f"0|KK|x|01|{LINK_FOLDER}|9|0|"), (1000, "link")])
     attributes = [(1000, "SSNM|FCU|1|0|99|1|"), (1000, f"SSCL|{sscl}|1|0|99|1|")]
     if wall:
         attributes.append((1000, "SPOS|WALL|1|0|99|1|"))
