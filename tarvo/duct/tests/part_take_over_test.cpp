@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tarvo::testing {
 namespace {
 
@@ -141,30 +144,73 @@ TEST_F(PartTakeOverTest, TheHatchListIsEnabledForMaterialThreeOnly)
     EXPECT_FALSE(Control(ids::kHatchPatternList).IsEnabled());
 }
 
-TEST_F(PartTakeOverTest, AnotherUseChoosesItsKindTypeAndMaterial)
+TEST_F(PartTakeOverTest, AnotherUseRefillsTheListsFromTheLibraryAndChoosesTypeAndMaterial)
 {
+    // 給気 (use SA) is not among the palette's kinds until the lists are refilled.
     const host::ObjectId piece = duct->Piece(L"RT-X01", {-200, 0, 0}, {200, 0, 0}, 2,
                                              {{L"S016", L"KAKU"},
                                               {L"S121", L"400"},
                                               {L"S122", L"300"},
                                               {L"S401", L"2500"},
-                                              {L"S303", L"排気"},
+                                              {L"S303", L"SA"},
                                               {L"STYP", L"高圧"},
-                                              {L"SZAI", L"SUS"}});
-    Offer({L"低圧", L"高圧"}, {L"亜鉛鉄板", L"SUS"});
+                                              {L"SZAI", L"GI"}});
+    Offer({L"低圧"}, {L"亜鉛鉄板"});
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
-    EXPECT_EQ(SelectedText(ids::kUseList), L"排気") << "the kind whose S303 is 排気";
-    EXPECT_EQ(Palette().m_strUse, L"排気");
+    const std::vector<std::wstring> uses = Items(ids::kUseList);
+    EXPECT_NE(std::find(uses.begin(), uses.end(), L"給気"), uses.end());
+    EXPECT_EQ(std::find(uses.begin(), uses.end(), L"給気-2"), uses.end());
+    EXPECT_EQ(SelectedText(ids::kUseList), L"給気") << "the kind whose S303 is SA";
+    EXPECT_EQ(Palette().m_strUse, L"給気");
+    EXPECT_EQ(Palette().m_strUseCode, L"SA");
+    const std::vector<std::wstring> types = Items(ids::kTypeList);
+    EXPECT_NE(std::find(types.begin(), types.end(), L"高圧"), types.end());
     EXPECT_EQ(Palette().m_strType, L"高圧");
-    EXPECT_EQ(Palette().m_strMaterial, L"SUS");
-    EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+    EXPECT_EQ(SelectedText(ids::kTypeList), L"高圧");
+    EXPECT_EQ(Palette().m_strMaterial, L"GI");
+    EXPECT_EQ(SelectedText(ids::kMaterialList), L"GI");
 
     // The same use again: only the material differs, so only the material is chosen.
+    Fill(ids::kMaterialList, {L"亜鉛鉄板", L"GI"});
     Choose(ids::kMaterialList, 0);
     Palette().m_strType = L"kept";
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
     EXPECT_EQ(Palette().m_strType, L"kept");
-    EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+    EXPECT_EQ(SelectedText(ids::kMaterialList), L"GI");
+}
+
+TEST_F(PartTakeOverTest, AShapeChangeRefillsTheListsAndShowsTheShapesPicture)
+{
+    AddRunTimeList(ids::kConnectShapeList, {L"Shape1", L"Shape2", L"Shape4"});
+    Choose(ids::kConnectShapeList, 1);
+    ASSERT_TRUE(Control(ids::kConnectShapeList).IsEnabled());
+    Offer({L"低圧"}, {L"亜鉛鉄板"});
+    const host::ObjectId round = duct->Piece(
+        L"RT-M02", {-200, 0, 0}, {200, 0, 0}, 2,
+        {{L"S016", L"MARU"}, {L"S120", L"250"}, {L"S401", L"2000"}, {L"S303", L"SA"},
+         {L"STYP", L"高圧"}, {L"SZAI", L"GI"}});
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(round, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(SelectedText(ids::kDivisionList), L"丸ダクト");
+    const std::vector<std::wstring> uses = Items(ids::kUseList);
+    EXPECT_NE(std::find(uses.begin(), uses.end(), L"フレキ"), uses.end())
+        << "the round duct's own kinds";
+    EXPECT_EQ(SelectedText(ids::kUseList), L"給気");
+    EXPECT_EQ(Palette().m_strType, L"高圧");
+    EXPECT_EQ(Palette().m_strMaterial, L"GI");
+    // The round picture: the first connect shape, not to be changed.
+    EXPECT_EQ(Chosen(ids::kConnectShapeList), 0);
+    EXPECT_EQ(Palette().m_strConnectShape, L"Shape1");
+    EXPECT_FALSE(Control(ids::kConnectShapeList).IsEnabled());
+
+    // Back to a rectangular piece: its lists, and the connect shapes free again.
+    const host::ObjectId rectangular =
+        duct->DuctPiece(L"RT-D03", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(rectangular, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(SelectedText(ids::kDivisionList), L"角ダクト");
+    const std::vector<std::wstring> rectangularUses = Items(ids::kUseList);
+    EXPECT_EQ(std::find(rectangularUses.begin(), rectangularUses.end(), L"フレキ"),
+              rectangularUses.end());
+    EXPECT_TRUE(Control(ids::kConnectShapeList).IsEnabled());
 }
 
 TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMaterial)
