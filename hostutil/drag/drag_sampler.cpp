@@ -121,7 +121,10 @@ host::DragStatus CDrag::sampler()
         p = Shared().lastOsnapped;
     else if ((m_history & (host::history::kComputed | host::history::kComputedByTracking)) != 0)
         p = Shared().lastComputed;
-    const bool same = p.IsEqualTo(d.samplePoint);
+    // A point typed as text is placed as typed even where the cursor last stood: the update
+    // that places it must run, or the point the locks made of the cursor would be accepted.
+    const bool typed = (m_history & host::history::kTyped) != 0;
+    const bool same = !typed && p.IsEqualTo(d.samplePoint);
     hostutil::drag::SendNotify(DRAGMSG_SAMPLE, same ? static_cast<host::WParam>(-6) : 0, d);
     if (same)
         return host::DragStatus::NoChange;

@@ -493,6 +493,43 @@ TEST_F(RouteContinueHostcadTest, APickOnAPieceWithAFreeEndContinuesTheRouteFromT
     ExpectOnlyDegenerateTempEntities(after);
 }
 
+// A run continued from the free end of the L route at (0,0) towards (3000,3000), the cursor
+// resting there as the point is typed: the diagonal piece ends where the typed point says, its
+// length 3000 x sqrt(2) from the end it continues, not the 50-step the cursor was held to.
+TEST_F(RouteContinueHostcadTest, ARunFromAFreeEndEndsAtTheTypedPoint)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    (void)RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
+    const std::string run = "KXTEST_MAKE_DUCT\n\"" + (out / "diagonal.png").string() +
+                            "\"\n@click 3000,0\n@move 1500,1500\n@move 3000,3000\n3000,3000\n\n";
+    const std::string printed = RunJob(out / "l_route.dxf", run, out / "diagonal.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    const RouteFacts after = Describe(out / "diagonal.dxf", Root() / "diagonal_facts.txt");
+    std::vector<std::string> diagonal;
+    for (const std::string& piece : after.HandlesNamed("RTM-")) {
+        const auto& points = after.connects.at(piece);
+        if (std::any_of(points.begin(), points.end(), [](const auto& p) {
+                return p.first > 1000.0 && std::fabs(p.first - p.second) < 1.0;
+            }))
+            diagonal.push_back(piece);
+    }
+    ASSERT_EQ(diagonal.size(), 1u) << ReadBytes(Root() / "diagonal_facts.txt");
+    const auto& connects = after.connects.at(diagonal[0]);
+    ASSERT_EQ(connects.size(), 2u);
+    const auto far = std::max_element(connects.begin(), connects.end());
+    EXPECT_NEAR(far->first, 3000.0, 0.01);
+    EXPECT_NEAR(far->second, 3000.0, 0.01);
+    const auto& lengths = after.lengths.at(diagonal[0]);
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(std::hypot(lengths[1].first - lengths[0].first,
+                           lengths[1].second - lengths[0].second),
+                3000.0 * std::sqrt(2.0), 0.01);
+    EXPECT_NEAR(std::stod(after.attrs.at(diagonal[0]).at("S304")), 3000.0 * std::sqrt(2.0), 0.01);
+    ExpectFreeEndsAt(after, {{3000.0, 3000.0}, {6000.0, 4000.0}});
+    ExpectOnlyDegenerateTempEntities(after);
+}
+
 // A branch from the middle of a piece joined at both ends splits the piece at a tee without
 // Shift, as the piece has no free end to continue from: the U route (0,4000), (0,0), (6000,0),
 // (6000,4000), then a run from (3000,0) to (3000,3000).
