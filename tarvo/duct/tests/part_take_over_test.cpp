@@ -5,6 +5,8 @@
 #include "fitting_ports.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,40 @@ TEST_F(PartTakeOverTest, AShapeChangeRefillsTheListsAndShowsTheShapesPicture)
     EXPECT_EQ(std::find(rectangularUses.begin(), rectangularUses.end(), L"フレキ"),
               rectangularUses.end());
     EXPECT_TRUE(Control(ids::kConnectShapeList).IsEnabled());
+}
+
+TEST_F(PartTakeOverTest, TheCustomerVariantTakesThePartsSystemAmongTheProjectsSystems)
+{
+    Settings().rvmCustomer = true;
+    duct::DuctOptions().rvmVariant = true;
+    WriteBytes(SystemDir() / "Custom" / "P" / "RVM.prj",
+               "[PROJECT]\nNAME=P\n"
+               "[DUCT-001]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-1\n"
+               "LAYERNAME=L1\nCOLORNUMBER=3\nHEIGHT=3300\n"
+               "[DUCT-002]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-2\n"
+               "LAYERNAME=L2\nCOLORNUMBER=4\nHEIGHT=3500\n");
+    CurrentProjectName() = L"P";
+    const host::ObjectId piece = duct->Piece(L"RT-R01", {-200, 0, 0}, {200, 0, 0}, 2,
+                                             {{L"S016", L"KAKU"},
+                                              {L"S121", L"400"},
+                                              {L"S122", L"300"},
+                                              {L"S401", L"2500"},
+                                              {L"S303", L"SA"},
+                                              {L"STYP", L"低圧"},
+                                              {L"SZAI", L"GI"},
+                                              {L"S100", L"A-1"},
+                                              {L"S117", L"B-1"},
+                                              {L"S008", L"SA-2"}});
+    Offer({L"低圧"}, {L"GI"});
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(Items(ids::kSystemList), (std::vector<std::wstring>{L"SA-1", L"SA-2"}));
+    EXPECT_EQ(Palette().m_strSystem, L"SA-2");
+    EXPECT_EQ(SelectedText(ids::kSystemList), L"SA-2");
+    EXPECT_EQ(duct::DuctEngine().rvmText1, L"A-1");
+    EXPECT_EQ(duct::DuctEngine().rvmText2, L"B-1");
+    CurrentProjectName().clear();
+    duct::DuctOptions().rvmVariant = false;
+    Settings().rvmCustomer = false;
 }
 
 TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMaterial)
