@@ -217,15 +217,27 @@ TEST_F(PartTakeOverTest, AShapeChangeRefillsTheListsAndShowsTheShapesPicture)
 
 TEST_F(PartTakeOverTest, TheCustomerVariantTakesThePartsSystemAmongTheProjectsSystems)
 {
-    Settings().rvmCustomer = true;
-    duct::DuctOptions().rvmVariant = true;
+    // The variant and the project last for this test only, however it ends.
+    struct VariantOn {
+        VariantOn()
+        {
+            Settings().rvmCustomer = true;
+            duct::DuctOptions().rvmVariant = true;
+            CurrentProjectName() = L"P";
+        }
+        ~VariantOn()
+        {
+            CurrentProjectName().clear();
+            duct::DuctOptions().rvmVariant = false;
+            Settings().rvmCustomer = false;
+        }
+    } variant;
     WriteBytes(SystemDir() / "Custom" / "P" / "RVM.prj",
                "[PROJECT]\nNAME=P\n"
                "[DUCT-001]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-1\n"
                "LAYERNAME=L1\nCOLORNUMBER=3\nHEIGHT=3300\n"
                "[DUCT-002]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-2\n"
                "LAYERNAME=L2\nCOLORNUMBER=4\nHEIGHT=3500\n");
-    CurrentProjectName() = L"P";
     const host::ObjectId piece = duct->Piece(L"RT-R01", {-200, 0, 0}, {200, 0, 0}, 2,
                                              {{L"S016", L"KAKU"},
                                               {L"S121", L"400"},
@@ -244,9 +256,6 @@ TEST_F(PartTakeOverTest, TheCustomerVariantTakesThePartsSystemAmongTheProjectsSy
     EXPECT_EQ(SelectedText(ids::kSystemList), L"SA-2");
     EXPECT_EQ(duct::DuctEngine().rvmText1, L"A-1");
     EXPECT_EQ(duct::DuctEngine().rvmText2, L"B-1");
-    CurrentProjectName().clear();
-    duct::DuctOptions().rvmVariant = false;
-    Settings().rvmCustomer = false;
 }
 
 TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMaterial)
