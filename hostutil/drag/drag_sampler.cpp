@@ -121,7 +121,12 @@ host::DragStatus CDrag::sampler()
         p = Shared().lastOsnapped;
     else if ((m_history & (host::history::kComputed | host::history::kComputedByTracking)) != 0)
         p = Shared().lastComputed;
-    const bool same = p.IsEqualTo(d.samplePoint);
+    // A point typed as text is placed as typed even where the cursor last stood: when the locks
+    // placed the cursor elsewhere, the update that places the typed point must run, or the
+    // point the locks made would be accepted.
+    const bool typedElsewhere =
+        (m_history & host::history::kTyped) != 0 && !p.IsEqualTo(d.point);
+    const bool same = !typedElsewhere && p.IsEqualTo(d.samplePoint);
     hostutil::drag::SendNotify(DRAGMSG_SAMPLE, same ? static_cast<host::WParam>(-6) : 0, d);
     if (same)
         return host::DragStatus::NoChange;

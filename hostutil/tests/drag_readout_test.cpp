@@ -166,6 +166,7 @@ TEST_F(DragTest, ATypedNumberSwitchesTheDistanceStepOffForOneUpdate)
          {10 * std::cos(toCursor), 10 * std::sin(toCursor), 0},
          1},
         {"a coordinate: as typed", L"12,2", {12, 2, 0}, 1},
+        {"a coordinate where the cursor rests: as typed", L"12.3,1", {12.3, 1, 0}, 1},
         {"a minus alone is no point: the click after it is stepped", L"-", {10, 0, 0}, 0},
     };
     for (const Case& c : cases) {

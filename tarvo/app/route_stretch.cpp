@@ -1,6 +1,7 @@
 // The route stretch preview: the connection tree of the picked piece, its temporary copies and
 // the drag that moves them. The drawing's own objects are only hidden and shown again.
 #include "tarvo/app/route_stretch.h"
+#include "tarvo/app/route_stretch_preview.h"
 
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shared_routines.h"
@@ -8,6 +9,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -15,6 +18,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -153,52 +157,152 @@ bool InLineWithRoot(const StretchContext& context, const host::Point3d& c0,
     return RuleComn_isDirection(c0, c1, context.start, context.end, true);
 }
 
+std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& layer)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, layer.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+bool OnLayer(const host::Entity& entity, const std::wstring& layer)
+{
+    return host::EqualCaseless(entity.Layer(), layer);
+}
+
+// A parent reference counts as mirrored when its X scale or its Z axis is reversed.
+bool IsMirrored(const host::BlockReference& reference)
+{
+    return reference.ScaleFactors().sx < 0 || reference.BlockTransform()(2, 2) < 0;
+}
+
+// The parent elbow or tee turned over about the line through its position square to the leg,
+// its position kept where it was.
+void MirrorParent(host::BlockReference& parent, const host::Point3d& legStart,
+                  const host::Point3d& legEnd, host::WorldDraw* draw)
+{
+    const double legAngle = std::atan2(legEnd.y - legStart.y, legEnd.x - legStart.x);
+    const double axis = legAngle + std::numbers::pi / 2;
+    const host::Point3d position = parent.Position();
+    const host::Point3d along(position.x + std::cos(axis), position.y + std::sin(axis), position.z);
+    (void)parent.TransformBy(host::Matrix3d::Mirroring(position, along));
+    (void)parent.SetPosition(position);
+    if (draw != nullptr)
+        (void)parent.Draw(*draw);
+}
+
+// The positions of the point copies on a layer, in order.
+std::vector<host::Point3d> CopyMarksOn(const RtJoint& joint, const std::wstring& layer)
+{
+    std::vector<host::Point3d> points;
+    for (const auto& copy : joint.copies)
+        if (const auto* point = dynamic_cast<const host::PointEntity*>(copy.get()))
+            if (OnLayer(*point, layer))
+                points.push_back(point->Position());
+    return points;
+}
+
+// A piece square to the root: the end that touches the parent follows the drag, the far end
+// stays. Its connection point at that end lands on the moved length point (the length points
+// mark where the piece's own geometry ends); the offsets are taken from the copies as they stand,
+// so they apply once, not again at every sample. When the leg turns through its far end, the
+// parent fitting is turned over so its leg points the new way.
+void PlaceStretched(RtJoint& joint, const host::Matrix3d& move, host::WorldDraw* draw,
+                    host::BlockReference* parent, const host::Extents3d& parentBox,
+                    const StretchContext& context)
+{
+    const std::vector<host::Point3d> length = MarksOn(joint.id, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> copyConnect = CopyMarksOn(joint, KXCONECT_LAYER);
+    const std::vector<host::Point3d> copyLength = CopyMarksOn(joint, KXLENGTH_LAYER);
+    const bool hasLength = length.size() >= 2;
+    host::Vector3d toLength[2];
+    for (std::size_t end = 0; end < 2; ++end)
+        if (end < copyConnect.size() && end < copyLength.size())
+            toLength[end] = copyLength[end] - copyConnect[end];
+    SetPartVisible(joint.id, false);
+    const bool mirrored = parent != nullptr && IsMirrored(*parent);
+    if (joint.side < 0) {
+        for (const auto& copy : joint.copies) {
+            const auto* point = dynamic_cast<const host::PointEntity*>(copy.get());
+            if (point == nullptr || !OnLayer(*point, KXLENGTH_LAYER))
+                continue;
+            joint.side = RuleComn_PtInRect(parentBox, point->Position()) == 1 ? 0 : 1;
+            break;
+        }
+    }
+    const int side = joint.side;
+    int connectSeen = 0;
+    int lengthSeen = 0;
+    std::vector<host::Point3d> collected;
+    for (auto& copy : joint.copies) {
+        auto* point = dynamic_cast<host::PointEntity*>(copy.get());
+        if (point == nullptr)
+            continue;
+        if (OnLayer(*point, KXCONECT_LAYER)) {
+            if (connectSeen++ == side) {
+                const host::Point3d moved = host::Point3d(point->Position()).TransformBy(move);
+                (void)point->SetPosition(moved + toLength[side == 1 ? 1 : 0]);
+            }
+            continue;
+        }
+        if (!OnLayer(*point, KXLENGTH_LAYER))
+            continue;
+        if (lengthSeen++ == side)
+            (void)point->SetPosition(host::Point3d(point->Position()).TransformBy(move));
+        collected.push_back(point->Position());
+        if (collected.size() == 2 && parent != nullptr && hasLength) {
+            const bool same =
+                RuleComn_isDirection(collected[0], collected[1], length[0], length[1], false);
+            if (same == mirrored)
+                MirrorParent(*parent, collected[0], collected[1], draw);
+        }
+    }
+    for (auto& copy : joint.copies) {
+        auto* line = dynamic_cast<host::Line*>(copy.get());
+        if (line == nullptr)
+            continue;
+        if (RuleComn_isDirection(line->Start(), line->End(), context.start, context.end, true))
+            (void)line->TransformBy(move);
+        else if (side == 0)
+            (void)line->SetStart(host::Point3d(line->Start()).TransformBy(move));
+        else
+            (void)line->SetEnd(host::Point3d(line->End()).TransformBy(move));
+    }
+    if (draw != nullptr)
+        for (auto& copy : joint.copies)
+            (void)copy->Draw(*draw);
+}
+
 void Place(StretchContext& context, int index, const host::Matrix3d& move,
-           host::WorldDraw* draw, const host::Extents3d& parentBox)
+           host::WorldDraw* draw, host::BlockReference* parent, const host::Extents3d& parentBox)
 {
     RtJoint& joint = context.joints.at(static_cast<std::size_t>(index));
     if (PipeComn_PgetPartsType(joint.id) == kRoutePiece) {
         const std::vector<host::Point3d> marks = PartConnectPoints(joint.id);
         if (marks.size() >= 2 && !InLineWithRoot(context, marks[0], marks[1])) {
-            SetPartVisible(joint.id, false);
-            for (auto& copy : joint.copies) {
-                auto* line = dynamic_cast<host::Line*>(copy.get());
-                if (line == nullptr)
-                    continue;
-                if (joint.side < 0)
-                    joint.side = RuleComn_PtInRect(parentBox, line->Start()) == 1 ? 0 : 1;
-                const bool parallel =
-                    RuleComn_isDirection(line->Start(), line->End(), context.start, context.end, true);
-                if (parallel)
-                    (void)line->TransformBy(move);
-                else if (joint.side == 0)
-                    (void)line->SetStart(host::Point3d(line->Start()).TransformBy(move));
-                else
-                    (void)line->SetEnd(host::Point3d(line->End()).TransformBy(move));
-            }
-            if (draw != nullptr)
-                for (auto& copy : joint.copies)
-                    (void)copy->Draw(*draw);
+            PlaceStretched(joint, move, draw, parent, parentBox, context);
             return;
         }
     }
     SetPartVisible(joint.id, false);
     host::Extents3d box;
+    host::BlockReference* lastReference = nullptr;
     for (auto& copy : joint.copies) {
-        if (copy->IsKindOf(host::BlockReference::Type())) {
-            if (auto extents = copy->GeomExtents()) {
+        if (auto* reference = dynamic_cast<host::BlockReference*>(copy.get())) {
+            if (auto extents = reference->GeomExtents()) {
                 host::Extents3d grown = *extents;
                 grown.AddPoint(host::Point3d(grown.Min().x - 5, grown.Min().y - 5, 0));
                 grown.AddPoint(host::Point3d(grown.Max().x + 5, grown.Max().y + 5, 0));
                 box.AddExtents(grown);
             }
+            lastReference = reference;
         }
         (void)copy->TransformBy(move);
         if (draw != nullptr)
             (void)copy->Draw(*draw);
     }
     for (const int child : std::vector<int>(joint.children))
-        Place(context, child, move, draw, box);
+        Place(context, child, move, draw, lastReference, box);
 }
 
 void StretchStart(dragdata* data)
@@ -215,7 +319,7 @@ void StretchDraw(dragdata* data)
     const host::Point3d moved = SidewaysPoint(*context, data->point);
     const host::Matrix3d move = Translation(context->base, moved);
     context->base = moved;
-    Place(*context, 0, move, data->worldDraw, host::Extents3d());
+    Place(*context, 0, move, data->worldDraw, nullptr, host::Extents3d());
 }
 
 void DropCopies(StretchContext& context)
@@ -242,17 +346,13 @@ int StretchSnapAngle(int pieceAngle)
     return snap;
 }
 
-void EditStretch()
+namespace {
+
+// The connection tree of the piece with the copies of its parts, and the drag's base point.
+bool BuildContext(host::ObjectId piece, StretchContext& context)
 {
-    host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return;
-    const host::ObjectId piece = PickedRoutePiece(*doc);
-    if (piece.IsNull())
-        return;
-    StretchContext context;
     if (!EndPoints(piece, context.start, context.end))
-        return;
+        return false;
     host::ObjectIdList candidates;
     host::ObjectIdList groups;
     if (KxceComn_GetObjectGroups(piece, groups, false))
@@ -264,6 +364,28 @@ void EditStretch()
     context.base = host::Point3d((context.start.x + context.end.x) / 2,
                                  (context.start.y + context.end.y) / 2,
                                  (context.start.z + context.end.z) / 2);
+    return true;
+}
+
+void ShowAgain(const StretchContext& context)
+{
+    for (const RtJoint& joint : context.joints)
+        SetPartVisible(joint.id, true);
+}
+
+}  // namespace
+
+void EditStretch()
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return;
+    const host::ObjectId piece = PickedRoutePiece(*doc);
+    if (piece.IsNull())
+        return;
+    StretchContext context;
+    if (!BuildContext(piece, context))
+        return;
     const int snap = StretchSnapAngle(RuleComn_getIntAngle(context.start, context.end));
 
     {
@@ -275,8 +397,26 @@ void EditStretch()
                            &StretchStart);
     }
     DropCopies(context);
-    for (const RtJoint& joint : context.joints)
-        SetPartVisible(joint.id, true);
+    ShowAgain(context);
+}
+
+std::vector<StretchPreviewPart> PreviewStretch(host::ObjectId piece,
+                                               const std::vector<host::Point3d>& cursors)
+{
+    StretchContext context;
+    std::vector<StretchPreviewPart> parts;
+    if (!BuildContext(piece, context))
+        return parts;
+    for (const host::Point3d& cursor : cursors) {
+        const host::Point3d moved = SidewaysPoint(context, cursor);
+        const host::Matrix3d move = Translation(context.base, moved);
+        context.base = moved;
+        Place(context, 0, move, nullptr, nullptr, host::Extents3d());
+    }
+    ShowAgain(context);
+    for (RtJoint& joint : context.joints)
+        parts.push_back({joint.id, joint.side, std::move(joint.copies)});
+    return parts;
 }
 
 }  // namespace tarvo

@@ -18,6 +18,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/route_part_tables.h"
+#include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -297,6 +298,7 @@ struct ChangeRun {
     int currentLineWeight = -1, currentColour = 256;
     bool multiLine = false;
     RememberedPiece remembered;
+    int typeNumber = 0;  // the part type of the palette's division, use, type and material
 };
 
 std::wstring PartTableOf(ObjectId part, const ChangeRun& run)
@@ -591,7 +593,14 @@ bool ChangePart(ObjectId part, ChangeRun& run)
     if (fitting)
         DuctView_SetSingleLineScale(run.values.ductScale, part);
     // The list after its own edits, read once for the rest of the part's change.
-    const PartPara para = ReadPartPara(part);
+    PartPara para = ReadPartPara(part);
+    // A fitting rebuilt for the new type takes its type number (the material item), so that the
+    // rebuild draws it from the new type's folders.
+    if (fitting && para) {
+        const std::wstring typeText = host::Format(L"%d", run.typeNumber);
+        if (DuctCore_SetParaValue(*para, LoadText(res::kMaterialKey), typeText) != 0)
+            para->push_back(LoadText(res::kMaterialKey) + typeText);
+    }
     const OldPartValues old = ReadOldValues(part);
 
     std::wstring singleWeight = run.values.singleLineWeight;
@@ -636,6 +645,8 @@ ChangeRun StartRun(const BatchChangeValues& values, ObjectId firstPicked)
         run.currentColour = HeaderIntOf(*db, L"CECOLOR", 256);
     }
     run.multiLine = PartNameOf(firstPicked).starts_with(L"RTM");
+    run.typeNumber =
+        DuctCore_ReadTypeFile(values.division, values.use, values.type, values.material);
     return run;
 }
 

@@ -174,6 +174,13 @@ public:
     // use members follow; 402 is disabled when nothing is listed. Nothing changes without the
     // standard-parts setting.
     void LoadUseList(const std::wstring& division, const std::wstring& wanted);
+    // Refills the part lists for a shape (division) and a use from the parts library: the shape
+    // chosen in 401, its uses in 402 with use chosen (as LoadUseList), and the types and
+    // materials of that use (as a use change) (duct_view_shape_use.cpp).
+    void SetShapeUse(const std::wstring& shape, const std::wstring& use);
+    // Customer variant RVM: the system records of the chosen division, use, type and material
+    // read again into list 442, m_strSystem kept when listed (duct_view_shape_use.cpp).
+    void LookupVariantData();
     // Fills the division list 401 from the current project and selects its first entry, then
     // runs the division change (direct: at once; else by notifying the palette).
     void LoadDivisionList(bool direct);

@@ -4,12 +4,15 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
@@ -31,6 +34,13 @@ namespace ctl = tarvo::duct::controls;
 namespace {
 
 using tarvo::duct::DuctOptions;
+
+constexpr int kDuctPaletteKind = 2;
+
+const tarvo::duct::RouteAttrLists& RouteLists()
+{
+    return tarvo::duct::DuctEngine().routeAttrLists;
+}
 
 // Height display modes after a new FL, a new floor and a new EL.
 constexpr int kHeightDisplayAfterFL = 5;
@@ -73,7 +83,8 @@ private:
     void ViewDirection();
     void Division(const std::wstring& partsFolder, const std::wstring& value);
     void Use(const std::wstring& value);
-    void AfterUpperLevel();
+    void AfterUpperLevel(const host::StringList& routeAttrIds);
+    void MergeRouteStart(const host::StringList& routeAttrIds);
     void Riser(const std::wstring& value);
     void ConnectShape(const std::wstring& value);
     void Size(int kind, std::wstring& member, const std::wstring& value);
@@ -100,13 +111,19 @@ void ListChange::Run(const std::wstring& partsFolder, const std::wstring& value)
     case ids::kFLList: return FL(value);
     case ids::kWidthList: return WidthOrHeight(1, m_palette.m_strSizeW, value);
     case ids::kHeightList: return WidthOrHeight(2, m_palette.m_strSizeH, value);
-    case ids::kTypeList: m_palette.UpdateMaterialCombosByType(m_defaults); return;
+    case ids::kTypeList:
+        m_palette.UpdateMaterialCombosByType(m_defaults);
+        return MergeRouteStart(RouteLists().rtType);
     case ids::kHeightReferenceList: return HeightReference(value);
-    case ids::kMaterialList: m_palette.UpdateMaterialCombos(m_defaults); return;
+    case ids::kMaterialList:
+        m_palette.UpdateMaterialCombos(m_defaults);
+        return MergeRouteStart(RouteLists().rtZaisitu);
     case ids::kHatchPatternList:
         m_palette.FillHatchPatterns(ctl::Selection(List()));
         return;
-    case ids::kSystemList: m_palette.OnSystemChanged(m_defaults); return;
+    case ids::kSystemList:
+        m_palette.OnSystemChanged(m_defaults);
+        return MergeRouteStart(RouteLists().rtKeitou);
     case ids::kFloorList: return Floor(value);
     case ids::kELList: return EL(value);
     default: return;
@@ -130,23 +147,34 @@ void ListChange::Division(const std::wstring& partsFolder, const std::wstring& v
         (void)host::Send(m_palette.Handle(), DRAGMSG_MOVE, 0,
                          host::LParamFromPointer(&drag->Data()));
     }
-    AfterUpperLevel();
+    AfterUpperLevel(RouteLists().rtKubun);
 }
 
 void ListChange::Use(const std::wstring& value)
 {
     m_palette.OnUseChanged(ctl::Selection(List()), m_defaults, value);
-    AfterUpperLevel();
+    AfterUpperLevel(RouteLists().rtYouto);
 }
 
-// A new division or use drops the sizes advised for the old one; the design manager shows the
-// new size table.
-void ListChange::AfterUpperLevel()
+// A new division or use drops the sizes advised for the old one and takes the route attributes
+// of the new choice; the design manager shows the new size table.
+void ListChange::AfterUpperLevel(const host::StringList& routeAttrIds)
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     engine.advisedS100Text.clear();
     engine.advisedS117Text.clear();
+    MergeRouteStart(routeAttrIds);
     DuctView_ShowSizeTableInManager();
+}
+
+// The route being drawn takes the attributes the changed choice decides (routeAttrIds) from the
+// palette's fresh route-start list; the attribute pane, showing the old ones, is hidden.
+void ListChange::MergeRouteStart(const host::StringList& routeAttrIds)
+{
+    host::StringList saved;
+    DuctCore_MergeRouteStartAttrs(kDuctPaletteKind, tarvo::duct::RouteStartAttrRows(), saved,
+                                  routeAttrIds);
+    HideRouteAttrPane();
 }
 
 void ListChange::Riser(const std::wstring& value)

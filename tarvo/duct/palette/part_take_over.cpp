@@ -33,6 +33,8 @@ constexpr int kRoutePieceCode = 1;
 constexpr int kRouteMarkPieceCode = 2;
 constexpr int kStandSymbolCode = 12;
 constexpr int kHatchedMaterial = 3;
+constexpr int kRoundPicture = 0;
+constexpr int kRectangularPicture = 1;
 
 bool IsRoutePiece(int symbolCode)
 {
@@ -67,27 +69,6 @@ std::wstring PaletteUse(const CDuctView& palette)
     const int firstDivision = ctl::Selection(palette.Item(ids::kDivisionList)) == 0 ? 1 : 0;
     (void)DuctCore_GetKindUse(firstDivision, kind, use);
     return use;
-}
-
-// Chooses the shape in division list 401 and the kind whose use is use in list 402; the palette's
-// division and kind members follow. A kind the list does not hold leaves the use choice alone.
-void SelectShapeAndUse(CDuctView& palette, const std::wstring& shape, const std::wstring& use)
-{
-    const host::WindowHandle divisions = palette.Item(ids::kDivisionList);
-    if (const int row = ctl::FindExact(divisions, shape); row >= 0)
-        ctl::Select(divisions, row);
-    palette.m_strDivision = shape;
-    const host::WindowHandle kinds = palette.Item(ids::kUseList);
-    const int firstDivision = ctl::Selection(divisions) == 0 ? 1 : 0;
-    for (int row = 0; row < ctl::Count(kinds); ++row) {
-        const std::wstring kind = ctl::ItemText(kinds, row);
-        std::wstring kindUse;
-        if (DuctCore_GetKindUse(firstDivision, kind, kindUse) && kindUse == use) {
-            ctl::Select(kinds, row);
-            palette.m_strUse = kind;
-            return;
-        }
-    }
 }
 
 // The part's type (STYP) and material (SZAI), else those of the old-material table.
@@ -178,7 +159,7 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
 
     if (paletteShapeFlag == paletteShape) {
         if (partUse != paletteUse) {
-            SelectShapeAndUse(*palette, shapeName, partUse);
+            palette->SetShapeUse(shapeName, partUse);
             SelectPartChoices(*palette, partType, partMaterial, hatch);
         } else {
             if (partType != paletteType)
@@ -188,7 +169,7 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
             palette->SelectHatchPatternByName(hatch);
         }
     } else {
-        SelectShapeAndUse(*palette, shapeName, partUse);
+        palette->SetShapeUse(shapeName, partUse);
         if (rectangular) {
             palette->SetHeightReferenceMode(tarvo::duct::kReferenceBottom,
                                         ctl::InSectionDrawing() ? 1 : 0);
@@ -200,6 +181,7 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
         SelectPartChoices(*palette, partType, partMaterial, hatch);
     }
 
+    palette->SetShapePicture(rectangular ? kRectangularPicture : kRoundPicture);
     if (rectangular) {
         const double width =
             SizeOr(pieceSizes ? Attr(part, L"S121") : portWidth, palette->m_strSizeW);
@@ -226,6 +208,10 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
             (void)DuctCore_RoundValue3(sized ? host::WtoF(palette->m_strSizeW) : 0.0);
             (void)DuctCore_RoundValue2(sized ? host::WtoF(palette->m_strSizeH) : 0.0);
             (void)DuctCore_RoundValue(sized ? 0.0 : host::WtoF(palette->m_strSizeD));
+            const std::wstring system = Attr(part, L"S008");
+            if (!system.empty())
+                palette->m_strSystem = system;
+            palette->LookupVariantData();
         }
     }
     return 0;

@@ -339,3 +339,42 @@ TEST_F(DuctBatchChangeTest, AFortyFiveDegreeTeeTakesTheYTableAndAMissingTableThe
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+std::wstring MaterialItem(host::ObjectId id)
+{
+    host::StringList para;
+    (void)hostutil::ReadXDataStrings(id, L"KX_DUCTPARA", para);
+    for (const std::wstring& item : para)
+        if (item.starts_with(L"材質:"))
+            return item;
+    return L"<none>";
+}
+
+class DuctBatchChangeTypeTest : public DuctBatchChangeTest {};
+
+TEST_F(DuctBatchChangeTypeTest, TheFittingsTakeTheTypeNumberOfThePalettesType)
+{
+    // The sample library's type files: 給気 低圧 GI gives 3, 給気 高圧 GI gives 0.
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"低圧", L"材質:3"},
+                                                               {L"高圧", L"材質:0"}};
+    const SwitchRoute route = tarvo_test::BuildSwitchRoute(*duct);
+    for (const auto& [type, expected] : cases) {
+        SCOPED_TRACE(host::ToUtf8(type));
+        CDuctView& palette = Palette(L"角ダクト", L"給気", L"SA");
+        palette.m_strRouteFolder = L"\\経路\\ダクト";
+        palette.m_strType = type;
+        palette.m_strMaterial = L"GI";
+        QueuePicks({route.p2}, false);
+        DuctView_ChangeRoute();
+        for (const host::ObjectId fitting : {route.elbow1, route.tee}) {
+            SCOPED_TRACE(host::ToUtf8(fitting.GetHandle().ToText()));
+            EXPECT_EQ(MaterialItem(fitting), expected);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -5,9 +5,14 @@
 #include "fitting_ports.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -141,30 +146,116 @@ TEST_F(PartTakeOverTest, TheHatchListIsEnabledForMaterialThreeOnly)
     EXPECT_FALSE(Control(ids::kHatchPatternList).IsEnabled());
 }
 
-TEST_F(PartTakeOverTest, AnotherUseChoosesItsKindTypeAndMaterial)
+TEST_F(PartTakeOverTest, AnotherUseRefillsTheListsFromTheLibraryAndChoosesTypeAndMaterial)
 {
+    // 給気 (use SA) is not among the palette's kinds until the lists are refilled.
     const host::ObjectId piece = duct->Piece(L"RT-X01", {-200, 0, 0}, {200, 0, 0}, 2,
                                              {{L"S016", L"KAKU"},
                                               {L"S121", L"400"},
                                               {L"S122", L"300"},
                                               {L"S401", L"2500"},
-                                              {L"S303", L"排気"},
+                                              {L"S303", L"SA"},
                                               {L"STYP", L"高圧"},
-                                              {L"SZAI", L"SUS"}});
-    Offer({L"低圧", L"高圧"}, {L"亜鉛鉄板", L"SUS"});
+                                              {L"SZAI", L"GI"}});
+    Offer({L"低圧"}, {L"亜鉛鉄板"});
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
-    EXPECT_EQ(SelectedText(ids::kUseList), L"排気") << "the kind whose S303 is 排気";
-    EXPECT_EQ(Palette().m_strUse, L"排気");
+    const std::vector<std::wstring> uses = Items(ids::kUseList);
+    EXPECT_NE(std::find(uses.begin(), uses.end(), L"給気"), uses.end());
+    EXPECT_EQ(std::find(uses.begin(), uses.end(), L"給気-2"), uses.end());
+    EXPECT_EQ(SelectedText(ids::kUseList), L"給気") << "the kind whose S303 is SA";
+    EXPECT_EQ(Palette().m_strUse, L"給気");
+    EXPECT_EQ(Palette().m_strUseCode, L"SA");
+    const std::vector<std::wstring> types = Items(ids::kTypeList);
+    EXPECT_NE(std::find(types.begin(), types.end(), L"高圧"), types.end());
     EXPECT_EQ(Palette().m_strType, L"高圧");
-    EXPECT_EQ(Palette().m_strMaterial, L"SUS");
-    EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+    EXPECT_EQ(SelectedText(ids::kTypeList), L"高圧");
+    EXPECT_EQ(Palette().m_strMaterial, L"GI");
+    EXPECT_EQ(SelectedText(ids::kMaterialList), L"GI");
 
     // The same use again: only the material differs, so only the material is chosen.
+    Fill(ids::kMaterialList, {L"亜鉛鉄板", L"GI"});
     Choose(ids::kMaterialList, 0);
     Palette().m_strType = L"kept";
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
     EXPECT_EQ(Palette().m_strType, L"kept");
-    EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+    EXPECT_EQ(SelectedText(ids::kMaterialList), L"GI");
+}
+
+TEST_F(PartTakeOverTest, AShapeChangeRefillsTheListsAndShowsTheShapesPicture)
+{
+    AddRunTimeList(ids::kConnectShapeList, {L"Shape1", L"Shape2", L"Shape4"});
+    Choose(ids::kConnectShapeList, 1);
+    ASSERT_TRUE(Control(ids::kConnectShapeList).IsEnabled());
+    Offer({L"低圧"}, {L"亜鉛鉄板"});
+    const host::ObjectId round = duct->Piece(
+        L"RT-M02", {-200, 0, 0}, {200, 0, 0}, 2,
+        {{L"S016", L"MARU"}, {L"S120", L"250"}, {L"S401", L"2000"}, {L"S303", L"SA"},
+         {L"STYP", L"高圧"}, {L"SZAI", L"GI"}});
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(round, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(SelectedText(ids::kDivisionList), L"丸ダクト");
+    const std::vector<std::wstring> uses = Items(ids::kUseList);
+    EXPECT_NE(std::find(uses.begin(), uses.end(), L"フレキ"), uses.end())
+        << "the round duct's own kinds";
+    EXPECT_EQ(SelectedText(ids::kUseList), L"給気");
+    EXPECT_EQ(Palette().m_strType, L"高圧");
+    EXPECT_EQ(Palette().m_strMaterial, L"GI");
+    // The round picture: the first connect shape, not to be changed.
+    EXPECT_EQ(Chosen(ids::kConnectShapeList), 0);
+    EXPECT_EQ(Palette().m_strConnectShape, L"Shape1");
+    EXPECT_FALSE(Control(ids::kConnectShapeList).IsEnabled());
+
+    // Back to a rectangular piece: its lists, and the connect shapes free again.
+    const host::ObjectId rectangular =
+        duct->DuctPiece(L"RT-D03", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(rectangular, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(SelectedText(ids::kDivisionList), L"角ダクト");
+    const std::vector<std::wstring> rectangularUses = Items(ids::kUseList);
+    EXPECT_EQ(std::find(rectangularUses.begin(), rectangularUses.end(), L"フレキ"),
+              rectangularUses.end());
+    EXPECT_TRUE(Control(ids::kConnectShapeList).IsEnabled());
+}
+
+TEST_F(PartTakeOverTest, TheCustomerVariantTakesThePartsSystemAmongTheProjectsSystems)
+{
+    // The variant and the project last for this test only, however it ends.
+    struct VariantOn {
+        VariantOn()
+        {
+            Settings().rvmCustomer = true;
+            duct::DuctOptions().rvmVariant = true;
+            CurrentProjectName() = L"P";
+        }
+        ~VariantOn()
+        {
+            CurrentProjectName().clear();
+            duct::DuctOptions().rvmVariant = false;
+            Settings().rvmCustomer = false;
+        }
+    } variant;
+    WriteBytes(SystemDir() / "Custom" / "P" / "RVM.prj",
+               "[PROJECT]\nNAME=P\n"
+               "[DUCT-001]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-1\n"
+               "LAYERNAME=L1\nCOLORNUMBER=3\nHEIGHT=3300\n"
+               "[DUCT-002]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-2\n"
+               "LAYERNAME=L2\nCOLORNUMBER=4\nHEIGHT=3500\n");
+    const host::ObjectId piece = duct->Piece(L"RT-R01", {-200, 0, 0}, {200, 0, 0}, 2,
+                                             {{L"S016", L"KAKU"},
+                                              {L"S121", L"400"},
+                                              {L"S122", L"300"},
+                                              {L"S401", L"2500"},
+                                              {L"S303", L"SA"},
+                                              {L"STYP", L"低圧"},
+                                              {L"SZAI", L"GI"},
+                                              {L"S100", L"A-1"},
+                                              {L"S117", L"B-1"},
+                                              {L"S008", L"SA-2"}});
+    Offer({L"低圧"}, {L"GI"});
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(Items(ids::kSystemList), (std::vector<std::wstring>{L"SA-1", L"SA-2"}));
+    EXPECT_EQ(Palette().m_strSystem, L"SA-2");
+    EXPECT_EQ(SelectedText(ids::kSystemList), L"SA-2");
+    EXPECT_EQ(duct::DuctEngine().rvmText1, L"A-1");
+    EXPECT_EQ(duct::DuctEngine().rvmText2, L"B-1");
 }
 
 TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMaterial)

@@ -86,6 +86,15 @@ TEST_F(RouteStartPaneTest, APlanStartOnAPieceShowsThePictureOfThePaletteShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The piece has the palette's shape: the palette takes the picked piece's shape over.
+        host::StringList attrs;
+        ASSERT_EQ(hostutil::ReadXDataStrings(run.piece2, L"KX_ATTR", attrs),
+                  hostutil::XDataRead::Found);
+        for (std::wstring& row : attrs)
+            if (row.starts_with(L"S016|"))
+                row = c.round ? L"S016|MARU|1|0|99|1|" : L"S016|KAKU|1|0|99|1|";
+        ASSERT_EQ(hostutil::WriteXDataStrings(run.piece2, L"KX_ATTR", attrs),
+                  hostutil::XDataWrite::Written);
         DuctCore_PrepareRouteEngine();
         routeObjects.clear();
         UseRound(c.round);

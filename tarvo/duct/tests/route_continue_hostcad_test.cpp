@@ -493,6 +493,73 @@ TEST_F(RouteContinueHostcadTest, APickOnAPieceWithAFreeEndContinuesTheRouteFromT
     ExpectOnlyDegenerateTempEntities(after);
 }
 
+// A run continued from the free end of the L route at (0,0) towards (3000,3000), the cursor
+// resting there as the point is typed: the diagonal piece ends where the typed point says, its
+// length 3000 x sqrt(2) from the end it continues, not the 50-step the cursor was held to.
+TEST_F(RouteContinueHostcadTest, ARunFromAFreeEndEndsAtTheTypedPoint)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    (void)RunJob(Root() / "in.dxf", LRouteScript(out / "l_route.png"), out / "l_route.dxf");
+    const std::string run = "KXTEST_MAKE_DUCT\n\"" + (out / "diagonal.png").string() +
+                            "\"\n@click 3000,0\n@move 1500,1500\n@move 3000,3000\n3000,3000\n\n";
+    const std::string printed = RunJob(out / "l_route.dxf", run, out / "diagonal.dxf");
+    EXPECT_NE(printed.find("KXTEST_MAKE_DUCT: "), std::string::npos) << printed;
+    const RouteFacts after = Describe(out / "diagonal.dxf", Root() / "diagonal_facts.txt");
+    std::vector<std::string> diagonal;
+    for (const std::string& piece : after.HandlesNamed("RTM-")) {
+        const auto& points = after.connects.at(piece);
+        if (std::any_of(points.begin(), points.end(), [](const auto& p) {
+                return p.first > 1000.0 && std::fabs(p.first - p.second) < 1.0;
+            }))
+            diagonal.push_back(piece);
+    }
+    ASSERT_EQ(diagonal.size(), 1u) << ReadBytes(Root() / "diagonal_facts.txt");
+    const auto& connects = after.connects.at(diagonal[0]);
+    ASSERT_EQ(connects.size(), 2u);
+    const auto far = std::max_element(connects.begin(), connects.end());
+    EXPECT_NEAR(far->first, 3000.0, 0.01);
+    EXPECT_NEAR(far->second, 3000.0, 0.01);
+    const auto& lengths = after.lengths.at(diagonal[0]);
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(std::hypot(lengths[1].first - lengths[0].first,
+                           lengths[1].second - lengths[0].second),
+                3000.0 * std::sqrt(2.0), 0.01);
+    EXPECT_NEAR(std::stod(after.attrs.at(diagonal[0]).at("S304")), 3000.0 * std::sqrt(2.0), 0.01);
+    ExpectFreeEndsAt(after, {{3000.0, 3000.0}, {6000.0, 4000.0}});
+    ExpectOnlyDegenerateTempEntities(after);
+}
+
+// A route ended on the middle of a straight piece with free ends while the end-pick check is on
+// (Shift held; the step-by-step route command has it on too): the piece's ends are refused, so
+// the piece is split at a tee the new route comes into, and the new route and both halves of the
+// piece stay. (Without the check the piece counts as open and the join is an elbow at the
+// corner.) The run (0,0)-(6000,0), then (3000,3000) down to a pick on (3000,0).
+TEST_F(RouteContinueHostcadTest, ARouteEndedWithShiftOnTheMiddleOfAFreePieceSplitsItAtATee)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const std::string straight = "KXTEST_MAKE_DUCT\n\"" + (out / "run.png").string() +
+                                 "\"\n0,0\n@move 3000,0\n@move 6000,0\n6000,0\n\n";
+    (void)RunJob(Root() / "in.dxf", straight, out / "run.dxf");
+    const RouteFacts before = Describe(out / "run.dxf", Root() / "run_facts.txt");
+    ASSERT_EQ(before.HandlesNamed("RTM-").size(), 1u) << ReadBytes(Root() / "run_facts.txt");
+
+    const std::string branch = "KXTEST_MAKE_DUCT\n\"" + (out / "met.png").string() +
+                               "\"\n3000,3000\n@move 3000,1500\n@move 3000,0\n"
+                               "@click 3000,0 shift\n\n";
+    const std::string printed = RunJob(out / "run.dxf", branch, out / "met.dxf");
+    const RouteFacts met = Describe(out / "met.dxf", Root() / "met_facts.txt");
+    const std::vector<std::string> tees = met.HandlesNamed("RBT");
+    ASSERT_EQ(tees.size(), 1u) << printed << ReadBytes(Root() / "met_facts.txt");
+    EXPECT_TRUE(met.HandlesNamed("RBL").empty()) << "no elbow";
+    EXPECT_EQ(met.HandlesNamed("RTM-").size(), 3u);
+    ASSERT_EQ(met.groups.size(), 1u);
+    EXPECT_EQ(met.groups[0].size(), 4u);
+    ExpectFreeEndsAt(met, {{0.0, 0.0}, {6000.0, 0.0}, {3000.0, 3000.0}});
+    ExpectOnlyDegenerateTempEntities(met);
+}
+
 // A branch from the middle of a piece joined at both ends splits the piece at a tee without
 // Shift, as the piece has no free end to continue from: the U route (0,4000), (0,0), (6000,0),
 // (6000,4000), then a run from (3000,0) to (3000,3000).
