@@ -2,13 +2,16 @@
 # Debug tree debug information kept out of the links. Each can be switched off on the cmake line.
 
 # Unity builds: each target's sources compile in batches of this many files, which saves the
-# repeated parsing of the same headers. A file that cannot share a batch is marked with
-# SKIP_UNITY_BUILD_INCLUSION beside its target, with the reason.
+# repeated parsing of the same headers and the repeated code of their inline functions. A file
+# that cannot share a batch is marked with SKIP_UNITY_BUILD_INCLUSION beside its target, with the
+# reason. Measured on the plug-in's sources, four batches of 8 cost 21 s and one of 32 cost 12 s;
+# larger batches cost more when one of their files changes, so the code stays at 16 (test
+# programs, which the compiler works harder on, batch more: KX_TEST_BATCH_SIZE).
 if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
 endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
-    set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
 # CMake's own batch files include each source by its absolute path, so the same batch compiled in
@@ -24,7 +27,7 @@ function(kx_write_unity_batches_for target)
     endif()
     get_target_property(batch_size ${target} UNITY_BUILD_BATCH_SIZE)
     if(NOT batch_size)
-        set(batch_size 8)
+        set(batch_size 16)
     endif()
     get_target_property(source_dir ${target} SOURCE_DIR)
     get_target_property(binary_dir ${target} BINARY_DIR)

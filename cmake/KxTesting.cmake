@@ -34,6 +34,11 @@ set(KX_TEST_SHARDS ${kxLogicalCores} CACHE STRING "CTest entries per test progra
 # Seconds one shard may run before CTest stops it and reports it as failed.
 set(KX_TEST_TIMEOUT 300 CACHE STRING "Timeout of one test shard, in seconds")
 
+# Files per unity batch of a test program: each test file is small beside the headers it pulls in,
+# and four batches of 8 duct tests cost 58 s where one of 32 costs 38 s. A batch of 24 needs
+# about 1.1 GB to compile under the sanitizers.
+set(KX_TEST_BATCH_SIZE 24 CACHE STRING "Test sources per unity batch")
+
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
 function(kx_add_gtest)
     cmake_parse_arguments(ARG "" "NAME;DATA_DIR" "SOURCES;LIBS" ${ARGN})
@@ -59,6 +64,7 @@ function(kx_add_gtest)
         kx_test_path(${ARG_NAME} KX_TEST_DATA_DIR "${ARG_DATA_DIR}")
     endif()
     target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+    set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KX_TEST_BATCH_SIZE})
     # GoogleTest splits the cases by GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX. The whole output of a
     # failing shard goes to the log (--output-on-failure), with "[  FAILED  ] Suite.Case" lines.
     math(EXPR lastShard "${KX_TEST_SHARDS} - 1")

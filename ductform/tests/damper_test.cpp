@@ -19,12 +19,12 @@ namespace {
 
 namespace dt = ductform::test;
 using DamperRecord = std::array<double, 8>;
-using Pieces = std::vector<std::array<double, 4>>;
+using DamperPieces = std::vector<std::array<double, 4>>;
 
 // The pieces of a closed run through the corners, in order and back to the first.
-Pieces DamperLoop(const std::vector<std::array<double, 2>>& corners)
+DamperPieces DamperLoop(const std::vector<std::array<double, 2>>& corners)
 {
-    Pieces pieces;
+    DamperPieces pieces;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const auto& a = corners[i];
         const auto& b = corners[(i + 1) % corners.size()];
@@ -34,9 +34,9 @@ Pieces DamperLoop(const std::vector<std::array<double, 2>>& corners)
 }
 
 void ExpectDamperPieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
-                        const Pieces& expected)
+                        const DamperPieces& expected)
 {
-    const Pieces pieces = dt::LinePieces(list, name, meaning);
+    const DamperPieces pieces = dt::LinePieces(list, name, meaning);
     const std::string label(name.begin(), name.end());
     ASSERT_EQ(pieces.size(), expected.size()) << label;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -142,7 +142,7 @@ TEST(Damper, SectionDrawsFrameBladesAndTheBoxBesideTheFlange)
                        DamperLoop({{200, 150}, {-200, 150}, {-200, -150}, {200, -150}}));
     ExpectDamperPieces(g.list, L"N2", 1,
                        DamperLoop({{240, 190}, {-240, 190}, {-240, -190}, {240, -190}}));
-    Pieces frame = DamperLoop({{210, 120}, {-210, 120}, {-210, -120}, {210, -120}});
+    DamperPieces frame = DamperLoop({{210, 120}, {-210, 120}, {-210, -120}, {210, -120}});
     frame.push_back({210, 40, -210, 40});
     frame.push_back({210, -40, -210, -40});
     ExpectDamperPieces(g.list, L"N3", 1, frame);
@@ -167,7 +167,7 @@ TEST(Damper, SectionDrawsFrameBladesAndTheBoxBesideTheFlange)
     ASSERT_EQ(large.status, 0);
     ExpectDamperPieces(large.list, L"N4", 1,
                        {{240, 75, 350, 75}, {350, 75, 350, -75}, {350, -75, 240, -75}});
-    const Pieces hiding = dt::LinePieces(large.list, L"N1", 2);
+    const DamperPieces hiding = dt::LinePieces(large.list, L"N1", 2);
     ASSERT_EQ(hiding.size(), 8u);
     EXPECT_NEAR(hiding[1][1], 750, 1e-9);
     EXPECT_NEAR(hiding[2][1], 750, 1e-9);
@@ -218,7 +218,7 @@ TEST(Damper, SmallerBoxVariantDrawsTheShaft)
     ExpectDamperStyle(plan.list, L"N4A", L"D", L"N");
     ExpectDamperPieces(plan.list, L"N2", 1, {{300, 250, 300, -250}, {260, 200, 260, -200}});
     EXPECT_TRUE(dt::LinePieces(plan.list, L"N102", 1).empty());
-    const Pieces hiding = dt::LinePieces(plan.list, L"N1", 2);
+    const DamperPieces hiding = dt::LinePieces(plan.list, L"N1", 2);
     ASSERT_EQ(hiding.size(), 8u);
     EXPECT_NEAR(hiding[5][1], 275, 1e-9);  // the box is 75 high
     for (const dt::NodeView& n : dt::NodesWithMeaning(plan.list, ductform::kMeanHiding))

@@ -29,7 +29,7 @@ using ductform::gen::kMaxRecordLength;
 using ductform::gen::RecordFromText;
 using ductform::gen::ScopedLibraryState;
 using ductform::gen::TypeRelation;
-using Record = std::array<double, kMaxRecordLength>;
+using FrameRecord = std::array<double, kMaxRecordLength>;
 
 // The rectangular elbows with a free bend angle, whose views are assembled from two parts.
 bool IsFreeAngleElbow(std::string_view code)
@@ -128,11 +128,11 @@ std::size_t ConnectionsOf(const FrameRow& row, std::uint32_t type)
 }
 
 // The record the type receives (a code may be handed a record of its own per pair of types).
-Record ValidRecord(const FrameRow& row, std::uint32_t type = 1)
+FrameRecord ValidRecord(const FrameRow& row, std::uint32_t type = 1)
 {
     const auto found = kValid.find(row.code);
     EXPECT_NE(found, kValid.end()) << row.code;
-    return found == kValid.end() ? Record{} : RecordFromText(row, found->second, type);
+    return found == kValid.end() ? FrameRecord{} : RecordFromText(row, found->second, type);
 }
 
 // The codes drawn only inside the main plug-in find a module of its name while a test runs.
@@ -177,7 +177,7 @@ TEST_F(FrameTest, EveryRowIsWellFormed)
 TEST_F(FrameTest, RecordsComeFromKeyedText)
 {
     const FrameRow& row = *FindFrameRow("LJD410");
-    const Record r = RecordFromText(row, L"L2:500|D1:400| D2 :x|B:-2.5|Q:9|F1:1e3");
+    const FrameRecord r = RecordFromText(row, L"L2:500|D1:400| D2 :x|B:-2.5|Q:9|F1:1e3");
     EXPECT_EQ(r[7], 500.0);
     EXPECT_EQ(r[0], 400.0);
     EXPECT_EQ(r[6], -2.5);
@@ -226,7 +226,7 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
                     continue;
                 SCOPED_TRACE(std::string(row.code) + " field " + std::to_string(field) +
                              " type " + std::to_string(type));
-                Record r = ValidRecord(row, type);
+                FrameRecord r = ValidRecord(row, type);
                 r[static_cast<std::size_t>(field)] = 100000.0;
                 if (equalDiameters)
                     r[0] = r[1] = r[3] = 100000.0;
@@ -285,7 +285,7 @@ TEST_F(FrameTest, OtherTypesAndNonFiniteFieldsAreRefusedWithNothingLeft)
                           -std::numeric_limits<double>::infinity()};
     for (const FrameRow& row : FrameTable()) {
         SCOPED_TRACE(std::string(row.code));
-        Record r = ValidRecord(row);
+        FrameRecord r = ValidRecord(row);
         for (std::uint32_t type : {0u, 7u, 99u}) {
             KXGroup* out = reinterpret_cast<KXGroup*>(&r);
             KXSetDrawStyle(L"D", L"W");
@@ -308,7 +308,7 @@ TEST_F(FrameTest, OtherTypesAndNonFiniteFieldsAreRefusedWithNothingLeft)
                 continue;
             for (double value : bad) {
                 for (std::uint32_t type = 1; type <= 6; ++type) {
-                    Record broken = r;
+                    FrameRecord broken = r;
                     broken[static_cast<std::size_t>(field)] = value;
                     KXGroup* out = reinterpret_cast<KXGroup*>(&r);
                     EXPECT_EQ(row.generator(type, broken.data(), &out), -1)
@@ -339,9 +339,9 @@ bool IsBranchTeeEndView(std::string_view code, std::uint32_t type)
 }
 
 // Lengths scale with the project unit; angles do not, and a factor per length shrinks.
-Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
+FrameRecord ScaledRecord(const FrameRow& row, const FrameRecord& r, double factor)
 {
-    Record scaled = r;
+    FrameRecord scaled = r;
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
         if (key == "A2" || key == "A3" || key == "A" || key == "MS" || key == "MI" ||
@@ -369,8 +369,8 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
         for (std::uint32_t type = 1; type <= 6; ++type) {
             if (!row.Accepts(type))
                 continue;
-            const Record r = ValidRecord(row, type);
-            const Record big = ScaledRecord(row, r, 10.0);
+            const FrameRecord r = ValidRecord(row, type);
+            const FrameRecord big = ScaledRecord(row, r, 10.0);
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
             ductform::ResetLibraryState();
             dt::GeneratedList small(row.generator, type, r.data());
@@ -404,7 +404,7 @@ TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
     for (const FrameRow& row : FrameTable()) {
         for (const ductform::gen::TypeLink& link : row.Relations()) {
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(link.type));
-            const Record r = ValidRecord(row, link.from);
+            const FrameRecord r = ValidRecord(row, link.from);
             double sx = 1.0;
             double sy = 1.0;
             ductform::gen::FinishPoint(link.relation, sx, sy);
@@ -436,7 +436,7 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
             if (!row.Accepts(type))
                 continue;
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
-            const Record r = ValidRecord(row, type);
+            const FrameRecord r = ValidRecord(row, type);
             dt::GeneratedList g(row.generator, type, r.data());
             ASSERT_EQ(g.status, 0);
             const auto points = dt::NodesWithMeaning(g.list, ductform::kMeanConnection);
@@ -449,7 +449,7 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
 
 // Where a code's lists depart from the common rules, by view and record (the rows' stated
 // exceptions).
-dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, const Record& r)
+dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, const FrameRecord& r)
 {
     dt::CheckOptions options;
     const bool plan = type <= 2;
@@ -781,7 +781,7 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 SCOPED_TRACE(std::string(row.code) + " " + std::string(text.begin(), text.end()) +
                              " type " + std::to_string(type));
-                const Record r = RecordFromText(row, text, type);
+                const FrameRecord r = RecordFromText(row, text, type);
                 dt::GeneratedList g(row.generator, type, r.data());
                 // Some records are for some views only (straights, angles other than 90).
                 if (g.status != 0) {

@@ -1,6 +1,7 @@
 // The lock settings a caller presets, the angle conversions and the two readouts that cut a
 // point to whole steps and describe it.
 #include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_angles.h"
 #include "hostutil/drag/drag_entity.h"
 
 #include "host/base/format.h"
@@ -12,13 +13,8 @@
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
-double WrapDegrees(double degrees)
-{
-    double a = std::fmod(degrees, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
+using hostutil::drag::kDegPerRad;
+using hostutil::drag::WrapDegrees;
 
 double DirectionDeg(const host::Point3d& from, const host::Point3d& to)
 {

@@ -1,6 +1,7 @@
 // What happens while the cursor moves: the sampler takes a point from the host, the update turns
 // it into the placement point through the locks, tells the owner and shows the readout.
 #include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_angles.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
 #include "hostutil/tooltip_window.h"
@@ -23,13 +24,8 @@ using hostutil::drag::Shared;
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
-double WrapDegrees(double degrees)
-{
-    double a = std::fmod(degrees, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
+using hostutil::drag::kDegPerRad;
+using hostutil::drag::WrapDegrees;
 
 // Digits, ".", "+" and a leading "-" (not alone): a distance typed at the point prompt.
 bool IsTypedNumber(const std::wstring& text)

@@ -1,6 +1,7 @@
 // Picking while dragging: objects at accepted points, the initial object and automatic points,
 // temporary segment objects, and the segment pickers with the custom-object file.
 #include "drag_fixture.h"
+#include "drag_event_lines.h"
 #include "hostutil/drag/drag_config_file.h"
 
 #include "host/base/modules.h"
@@ -14,27 +15,9 @@
 namespace hostutil_drag_test {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Framed(Lines middle)
-{
-    Lines all{"notify START 1", "owner START 0", "notify START 0"};
-    all.insert(all.end(), middle.begin(), middle.end());
-    all.push_back("notify END 0");
-    return all;
-}
-
 const Lines kSampleMove = {"notify SAMPLE 0", "notify MOVE 0", "owner MOVE 0", "notify MOVE 1"};
-const Lines kAccept = {"notify ACCEPT 0", "owner ACCEPT 0", "notify ACCEPT 1"};
-const Lines kCancel = {"owner CANCEL 0", "notify CANCEL 0"};
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+const Lines kAcceptLocated = {"notify ACCEPT 0", "owner ACCEPT 0", "notify ACCEPT 1"};
+const Lines kCancelLocated = {"owner CANCEL 0", "notify CANCEL 0"};
 
 bool IsErased(host::ObjectId id)
 {
@@ -70,7 +53,7 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
          -1,
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE 0", "notify MOVE 1", "owner MOVE 1"},
-                      kCancel})),
+                      kCancelLocated})),
          1},
         {"terminate after the pick: the point is accepted at the terminate point",
          [] { Click(10, 0); },
@@ -91,7 +74,7 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE 0", "notify MOVE 1", "owner MOVE 1",
                        "notify MOVE 0", "owner MOVE 0"},
-                      kAccept})),
+                      kAcceptLocated})),
          -1},
         {"every candidate refused with 1: the point is accepted", [] { Click(10, 0); },
          [&](RecordingWindow& owner, host::ObjectId) {
@@ -100,7 +83,7 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
          0,
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE 1", "owner LOCATE 0", "notify LOCATE 1"},
-                      kAccept})),
+                      kAcceptLocated})),
          -1},
         {"refused with -1: the point is not accepted",
          [] {
@@ -113,16 +96,16 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
          -1,
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE -1", "owner LOCATE 0", "notify LOCATE -1"},
-                      kCancel})),
+                      kCancelLocated})),
          0},
         {"Ctrl held: no picking", [] { Click(10, 0); },
          [&](RecordingWindow&, host::ObjectId) { host::SetHeldModifiers({.ctrl = true}); }, 0,
-         Framed(Join({kSampleMove, kAccept})), -1},
+         Framed(Join({kSampleMove, kAcceptLocated})), -1},
         {"nothing under the point: accepted", [] { Click(10, 40); },
          [&](RecordingWindow& owner, host::ObjectId) {
              owner.replies[DRAGMSG_LOCATE] = answer({0});
          },
-         0, Framed(Join({kSampleMove, kAccept})), -1},
+         0, Framed(Join({kSampleMove, kAcceptLocated})), -1},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +244,7 @@ TEST_F(DragTest, TheInitialObjectIsConsumedBeforeAnyInput)
     CDrag::InitObjID(line, host::Point3d(3, 3, 0), 1);
     Esc();
     EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
-    EXPECT_EQ(Log(), Framed(Join({{"notify MOVE 1", "owner MOVE 1"}, kCancel})));
+    EXPECT_EQ(Log(), Framed(Join({{"notify MOVE 1", "owner MOVE 1"}, kCancelLocated})));
     EXPECT_TRUE(pointAtMove.IsEqualTo(host::Point3d(3, 3, 0)));
     EXPECT_EQ(picked, (host::ObjectIdList{line}));
     host::ObjectId id;
@@ -307,7 +290,7 @@ TEST_F(DragTest, AutomaticPointsAreTypedThenConsumedWithTheirObjects)
                                   {"notify MOVE 0", "class move", "owner MOVE 1", "notify MOVE 1"},
                                   sampleMove,  // the move to (2,2)
                                   sampleMove,  // the typed second point
-                                  kAccept})));
+                                  kAcceptLocated})));
     EXPECT_EQ(picked, (host::ObjectIdList{line}));
     EXPECT_TRUE(accepted.IsEqualTo(host::Point3d(8, 0, 0)));
     EXPECT_TRUE(CDrag::GetAutoPoints().empty());

@@ -1,6 +1,7 @@
 // Scripted drags: the messages and callbacks the owner, the notify window and the class-wide
 // functions get, in order, and the result Dynamic returns.
 #include "drag_fixture.h"
+#include "drag_event_lines.h"
 
 #include "host/editor/input_points.h"
 
@@ -19,28 +20,11 @@ struct WindowCase {
     Lines expected;
 };
 
-// The start of every window-form drag and the end of every drag.
-Lines Framed(Lines middle)
-{
-    Lines all{"notify START 1", "owner START 0", "notify START 0"};
-    all.insert(all.end(), middle.begin(), middle.end());
-    all.push_back("notify END 0");
-    return all;
-}
-
 const Lines kMoveAfterSample = {"notify SAMPLE 0", "notify MOVE 0", "class move", "owner MOVE 0",
                                 "notify MOVE 1"};
-const Lines kAccept = {"class previous", "notify ACCEPT 0", "owner ACCEPT 0", "notify ACCEPT 1",
+const Lines kAcceptWithClass = {"class previous", "notify ACCEPT 0", "owner ACCEPT 0", "notify ACCEPT 1",
                        "class ok"};
-const Lines kCancel = {"owner CANCEL 0", "notify CANCEL 0", "class cancel"};
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+const Lines kCancelWithClass = {"owner CANCEL 0", "notify CANCEL 0", "class cancel"};
 
 auto Reply(host::LResult value)
 {
@@ -56,9 +40,9 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
              Click(10, 0);
          },
          [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0,
-         Framed(Join({kMoveAfterSample, kMoveAfterSample, kAccept}))},
+         Framed(Join({kMoveAfterSample, kMoveAfterSample, kAcceptWithClass}))},
         {"Esc at once", [] { Esc(); }, [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1,
-         Framed(kCancel)},
+         Framed(kCancelWithClass)},
         {"an unmoved cursor is no move",
          [] {
              Move(5, 5);
@@ -66,9 +50,9 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
              Esc();
          },
          [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1,
-         Framed(Join({kMoveAfterSample, {"notify SAMPLE -6"}, kCancel}))},
+         Framed(Join({kMoveAfterSample, {"notify SAMPLE -6"}, kCancelWithClass}))},
         {"Enter accepts the point where it is", [] { Enter(); },
-         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0, Framed(kAccept)},
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0, Framed(kAcceptWithClass)},
         {"a refused point keeps the drag going",
          [] {
              Click(1, 1);
@@ -79,7 +63,7 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
                  return n++ == 0 ? -1 : 0;
              };
          },
-         0, Framed(Join({kMoveAfterSample, kAccept, kMoveAfterSample, kAccept}))},
+         0, Framed(Join({kMoveAfterSample, kAcceptWithClass, kMoveAfterSample, kAcceptWithClass}))},
         {"the notify window drops a point before the owner sees it",
          [] {
              Click(1, 1);
@@ -90,7 +74,7 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
                  return w == 0 ? -1 : 0;
              };
          },
-         -1, Framed(Join({kMoveAfterSample, {"class previous", "notify ACCEPT 0"}, kCancel}))},
+         -1, Framed(Join({kMoveAfterSample, {"class previous", "notify ACCEPT 0"}, kCancelWithClass}))},
         {"an accepted point goes on, then the owner finishes",
          [] {
              Click(1, 1);
@@ -101,7 +85,7 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
                  return n++ == 0 ? 1 : 0;
              };
          },
-         0, Framed(Join({kMoveAfterSample, kAccept, kMoveAfterSample, kAccept}))},
+         0, Framed(Join({kMoveAfterSample, kAcceptWithClass, kMoveAfterSample, kAcceptWithClass}))},
         {"an option the owner finishes with", [] { Type(L"Y"); },
          [](CDrag& drag, RecordingWindow&, RecordingWindow&) {
              drag.AddOption(L"X", L"TX");
@@ -117,7 +101,7 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
              drag.AddOption(L"X", L"TX");
              notify.replies[DRAGMSG_OPTION] = Reply(1);
          },
-         -1, Framed(Join({{"owner OPTION 0", "notify OPTION 0"}, kCancel}))},
+         -1, Framed(Join({{"owner OPTION 0", "notify OPTION 0"}, kCancelWithClass}))},
         {"undo and free go to the owner alone",
          [] {
              Type(L"U");
@@ -125,13 +109,13 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
              Esc();
          },
          [](CDrag& drag, RecordingWindow&, RecordingWindow&) { drag.EnableUndo(1); }, -1,
-         Framed(Join({{"owner UNDO 0", "owner FREE 0"}, kCancel}))},
+         Framed(Join({{"owner UNDO 0", "owner FREE 0"}, kCancelWithClass}))},
         {"undo is no keyword while undo is off",
          [] {
              Type(L"U");
              Esc();
          },
-         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1, Framed(kCancel)},
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1, Framed(kCancelWithClass)},
         {"cancel while picking with a reply of 1 goes on",
          [] {
              Esc();
@@ -146,7 +130,7 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
                  return n++ == 0 ? 1 : 0;
              };
          },
-         -1, Framed(Join({kCancel, kCancel}))},
+         -1, Framed(Join({kCancelWithClass, kCancelWithClass}))},
         {"keyword-only mode: the owner alone hears the cancel and may finish",
          [] {
              Click(1, 1);

@@ -1,5 +1,7 @@
 #include "host/base/format.h"
 
+#include "host/base/tests/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -14,13 +16,7 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-std::vector<std::wstring> g_logged;
-void Capture(const std::wstring& line) { g_logged.push_back(line); }
-
-struct CapturedLog {
-    CapturedLog() { g_logged.clear(); host::SetLogSink(&Capture); }
-    ~CapturedLog() { host::SetLogSink(nullptr); }
-};
+using host::test::CapturedLog;
 
 // One formatted result and what it must be; the label names the row in failures.
 struct Row {
@@ -203,10 +199,10 @@ TEST(Format, MismatchesPrintAPlaceholderAndLog)
         {"narrow for %s", host::Format(L"[%s]", std::string("x")), L"[<?>]"},
         {"wide for %S", host::Format(L"[%S]", L"x"), L"[<?>]"},
     });
-    ASSERT_EQ(g_logged.size(), 6u);
-    EXPECT_NE(g_logged[0].find(L"%d"), std::wstring::npos);
-    EXPECT_NE(g_logged[0].find(L"[%d]"), std::wstring::npos);
-    EXPECT_NE(g_logged[4].find(L"narrow text"), std::wstring::npos);
+    ASSERT_EQ(log.lines().size(), 6u);
+    EXPECT_NE(log.lines()[0].find(L"%d"), std::wstring::npos);
+    EXPECT_NE(log.lines()[0].find(L"[%d]"), std::wstring::npos);
+    EXPECT_NE(log.lines()[4].find(L"narrow text"), std::wstring::npos);
 }
 
 TEST(Format, MissingArgumentsAndUnknownConversionsPrintAPlaceholder)
@@ -221,9 +217,9 @@ TEST(Format, MissingArgumentsAndUnknownConversionsPrintAPlaceholder)
         {"cut off", host::Format(L"50%"), L"50<?>"},
         {"not a character", host::Format(L"%c", 0x110000), L"<?>"},
     });
-    ASSERT_EQ(g_logged.size(), 7u);
-    EXPECT_NE(g_logged[0].find(L"no argument"), std::wstring::npos);
-    EXPECT_NE(g_logged[3].find(L"unknown"), std::wstring::npos);
+    ASSERT_EQ(log.lines().size(), 7u);
+    EXPECT_NE(log.lines()[0].find(L"no argument"), std::wstring::npos);
+    EXPECT_NE(log.lines()[3].find(L"unknown"), std::wstring::npos);
 }
 
 TEST(FormatV, ReadsTheCTypesEachConversionNames)

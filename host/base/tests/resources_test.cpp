@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/base/tests/sample_module.h"
+#include "host/base/tests/test_files.h"
 #include "host/base/text.h"
 
 // The tests too: a test outside it deriving from the fixture would have a base of the unnamed
@@ -18,20 +19,7 @@ bool LineContains(const std::wstring& text, const std::wstring& part)
     return text.find(part) != std::wstring::npos;
 }
 
-std::vector<std::wstring> g_logLines;
-void KeepLogLine(const std::wstring& line)
-{
-    g_logLines.push_back(line);
-}
-
-struct CapturedLog {
-    CapturedLog()
-    {
-        g_logLines.clear();
-        host::SetLogSink(&KeepLogLine);
-    }
-    ~CapturedLog() { host::SetLogSink(nullptr); }
-};
+using host::test::CapturedLog;
 
 // The test plug-in, loaded and started as the host starts a plug-in: its entry registers its
 // string table.
@@ -107,15 +95,15 @@ TEST(RegisterStringTable, RejectsABadTableAndKeepsTheOneBefore)
         SCOPED_TRACE(host::ToUtf8(c.logged));
         CapturedLog log;
         EXPECT_EQ(host::RegisterStringTable(program, c.table), c.status);
-        ASSERT_EQ(g_logLines.size(), 1u);
-        EXPECT_TRUE(LineContains(g_logLines[0], c.logged)) << host::ToUtf8(g_logLines[0]);
-        EXPECT_TRUE(LineContains(g_logLines[0], L"host_base_tests")) << host::ToUtf8(g_logLines[0]);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(LineContains(log.lines()[0], c.logged)) << host::ToUtf8(log.lines()[0]);
+        EXPECT_TRUE(LineContains(log.lines()[0], L"host_base_tests")) << host::ToUtf8(log.lines()[0]);
         EXPECT_EQ(host::LoadResourceString(program, 1), L"one");
     }
     {
         CapturedLog log;
         EXPECT_EQ(host::RegisterStringTable({}, good), host::Status::InvalidInput);
-        EXPECT_EQ(g_logLines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 
     // An empty text is a text; a new table replaces the old one whole.
@@ -256,9 +244,9 @@ TEST(UiLanguageId, AValueThatIsNoIdIsLogged)
     CapturedLog log;
     EXPECT_EQ(host::UiLanguageId(), 1041);
     unsetenv("KX_UI_LANGUAGE");
-    ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_TRUE(LineContains(g_logLines[0], L"KX_UI_LANGUAGE: \"english\""))
-        << host::ToUtf8(g_logLines[0]);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(LineContains(log.lines()[0], L"KX_UI_LANGUAGE: \"english\""))
+        << host::ToUtf8(log.lines()[0]);
 }
 
 TEST_F(SamplePlugin, ScopedResourceModuleRestoresThePreviousModuleOnEveryExit)

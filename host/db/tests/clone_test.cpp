@@ -298,7 +298,7 @@ TEST(Wblock, BlockBecomesModelSpaceWithItsBase)
     EXPECT_EQ(db.Wblock(db.LayerTableId()).status(), Status::WrongKind);
 }
 
-Extents3d ModelSpaceExtents(const Database& db)
+Extents3d SummedEntityExtents(const Database& db)
 {
     Extents3d box;
     for (ObjectId id : ModelSpaceEntities(db)) {
@@ -330,7 +330,7 @@ Database MakePartDrawing()
 TEST(Insert, SideDrawingBecomesABlockWithItsNestedBlocksAndLayers)
 {
     Database part = MakePartDrawing();
-    const Extents3d partBox = ModelSpaceExtents(part);
+    const Extents3d partBox = SummedEntityExtents(part);
     Database db = Database::CreateDefault();
 
     auto inserted = db.Insert(L"KK-TEST", part);

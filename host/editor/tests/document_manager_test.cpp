@@ -15,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::wstring>;
 
-std::filesystem::path OutputDir(const char* test)
+std::filesystem::path DocumentOutputDir(const char* test)
 {
     auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "document_manager" / test;
     std::filesystem::remove_all(dir);
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(DocumentManagerTest, SaveOpenAndCloseTellTheirReactors)
 {
-    const auto dir = OutputDir("SaveOpenAndClose");
+    const auto dir = DocumentOutputDir("SaveOpenAndClose");
     const auto path = dir / "plan.dxf";
     ASSERT_EQ(SetVarReal(L"LTSCALE", 4.0), Status::Normal);
     EXPECT_EQ(Manager().Save(Doc()).status(), Status::Refused) << "an unnamed drawing needs a name";
@@ -87,7 +87,7 @@ TEST_F(DocumentManagerTest, SaveOpenAndCloseTellTheirReactors)
 
 TEST_F(DocumentManagerTest, OpenReportsAMissingFile)
 {
-    auto opened = Manager().Open(OutputDir("OpenMissing") / "nothing.dxf");
+    auto opened = Manager().Open(DocumentOutputDir("OpenMissing") / "nothing.dxf");
     ASSERT_FALSE(opened);
     EXPECT_NE(opened.error().message.find(L"nothing.dxf"), std::wstring::npos)
         << ToUtf8(opened.error().message);
@@ -97,7 +97,7 @@ TEST_F(DocumentManagerTest, OpenReportsAMissingFile)
 // A template that is not there is reported and no drawing is made, whatever its kind.
 TEST_F(DocumentManagerTest, NewReportsAMissingTemplate)
 {
-    const auto dir = OutputDir("NewMissingTemplate");
+    const auto dir = DocumentOutputDir("NewMissingTemplate");
     for (const char* name : {"nothing.dwt", "nothing.dxf", "nothing.dwg"}) {
         SCOPED_TRACE(name);
         const std::size_t before = Manager().All().size();
@@ -227,7 +227,7 @@ TEST_F(DocumentManagerTest, TextSentToAnotherDocumentWaitsOrActivatesIt)
 
 TEST_F(DocumentManagerTest, DocumentActionsRunAtTheCommandPrompt)
 {
-    const auto dir = OutputDir("DocumentActions");
+    const auto dir = DocumentOutputDir("DocumentActions");
     auto& queue = InputQueue::Get();
     queue.Push(DocumentAction{DocumentVerb::Save, PathToText(dir / "a.dxf")});
     queue.Push(DocumentAction{DocumentVerb::New});

@@ -2,6 +2,7 @@
 #include "kxcomn/data/route/route_search.h"
 
 #include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/on_piece_search.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -15,7 +16,6 @@ namespace kxcomn::route {
 namespace {
 
 constexpr int kEquipmentCode = 0;
-constexpr int kPieceCode = 1;
 constexpr int kOtherPieceCode = 2;
 
 struct PrefixCode {

@@ -15,7 +15,7 @@ using host::Point3d;
 using host::Vector3d;
 
 namespace {
-const double kPi = 3.14159265358979323846;
+const double kHalfTurn = 3.14159265358979323846;
 }
 
 TEST(RootComnCreateEllipse, MakesATurnedEllipseWithTheDrawingsCurrentProperties)
@@ -25,7 +25,7 @@ TEST(RootComnCreateEllipse, MakesATurnedEllipseWithTheDrawingsCurrentProperties)
     host::SetWorkingDatabase(&db);
 
     host::Ellipse* made = nullptr;
-    ASSERT_EQ(RootComn_CreateEllipse(&made, Point3d(1, 2, 0), 10, 5, 90, 0, kPi), 0);
+    ASSERT_EQ(RootComn_CreateEllipse(&made, Point3d(1, 2, 0), 10, 5, 90, 0, kHalfTurn), 0);
     ASSERT_NE(made, nullptr);
     std::unique_ptr<host::Ellipse> owner(made);
     EXPECT_TRUE(Near(made->Center(), Point3d(1, 2, 0)));
@@ -33,17 +33,17 @@ TEST(RootComnCreateEllipse, MakesATurnedEllipseWithTheDrawingsCurrentProperties)
     EXPECT_TRUE(Near(made->Normal(), Vector3d(0, 0, 1)));
     EXPECT_DOUBLE_EQ(made->RadiusRatio(), 0.5);
     EXPECT_DOUBLE_EQ(made->StartParamRad(), 0.0);
-    EXPECT_DOUBLE_EQ(made->EndParamRad(), kPi);
+    EXPECT_DOUBLE_EQ(made->EndParamRad(), kHalfTurn);
     EXPECT_EQ(made->ColorIndex(), 3);
     host::SetWorkingDatabase(nullptr);
 
     host::Ellipse* none = made;
-    EXPECT_EQ(RootComn_CreateEllipse(&none, Point3d(), 0, 5, 0, 0, 2 * kPi), -1);
+    EXPECT_EQ(RootComn_CreateEllipse(&none, Point3d(), 0, 5, 0, 0, 2 * kHalfTurn), -1);
     EXPECT_EQ(none, nullptr);
     none = made;
-    EXPECT_EQ(RootComn_CreateEllipse(&none, Point3d(), 5, 10, 0, 0, 2 * kPi), -1);
+    EXPECT_EQ(RootComn_CreateEllipse(&none, Point3d(), 5, 10, 0, 0, 2 * kHalfTurn), -1);
     EXPECT_EQ(none, nullptr);
-    EXPECT_EQ(RootComn_CreateEllipse(nullptr, Point3d(), 5, 1, 0, 0, 2 * kPi), -1);
+    EXPECT_EQ(RootComn_CreateEllipse(nullptr, Point3d(), 5, 1, 0, 0, 2 * kHalfTurn), -1);
 }
 
 TEST(RootComnUpDateEllipse, ReshapesOrLeavesTheEllipseAsItWas)

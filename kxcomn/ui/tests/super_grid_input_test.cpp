@@ -8,11 +8,11 @@ namespace {
 
 using SuperGridInputTest = GridTestBase<CSuperGridCtrl>;
 
-constexpr int kKeyLeft = 0x25;
-constexpr int kKeyRight = 0x27;
-constexpr int kKeyDelete = 0x2E;
-constexpr int kKeySpace = 0x20;
-constexpr int kKeyMultiply = 0x6A;
+constexpr int kSuperKeyLeft = 0x25;
+constexpr int kSuperKeyRight = 0x27;
+constexpr int kSuperKeyDelete = 0x2E;
+constexpr int kSuperKeySpace = 0x20;
+constexpr int kSuperKeyMultiply = 0x6A;
 
 // The x of the +/- button of a row of depth indent (the button is centred half a step left of
 // the image).
@@ -101,18 +101,18 @@ TEST_F(SuperGridInputTest, KeysMoveTheColumnAndExpandCollapseAndDelete)
         std::vector<std::wstring> rows;
     };
     const std::vector<Step> steps = {
-        {"left at column 0 stays", kKeyLeft, 0, {L"A", L"B"}},
-        {"right", kKeyRight, 1, {L"A", L"B"}},
-        {"right", kKeyRight, 2, {L"A", L"B"}},
-        {"right at the last column stays", kKeyRight, 2, {L"A", L"B"}},
-        {"left", kKeyLeft, 1, {L"A", L"B"}},
+        {"left at column 0 stays", kSuperKeyLeft, 0, {L"A", L"B"}},
+        {"right", kSuperKeyRight, 1, {L"A", L"B"}},
+        {"right", kSuperKeyRight, 2, {L"A", L"B"}},
+        {"right at the last column stays", kSuperKeyRight, 2, {L"A", L"B"}},
+        {"left", kSuperKeyLeft, 1, {L"A", L"B"}},
         {"numpad + expands one level", kKeyNumpadPlus, 1, {L"A", L"A1", L"A2", L"B"}},
         {"numpad - collapses", kKeyNumpadMinus, 1, {L"A", L"B"}},
         {"numpad * expands the subtree",
-         kKeyMultiply,
+         kSuperKeyMultiply,
          1,
          {L"A", L"A1", L"A1a", L"A1b", L"A2", L"B"}},
-        {"delete removes the row and its subtree", kKeyDelete, 1, {L"B"}},
+        {"delete removes the row and its subtree", kSuperKeyDelete, 1, {L"B"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -132,10 +132,10 @@ TEST_F(SuperGridInputTest, SpaceTurnsTheCheckOfRecordAndRow)
     grid.SetItemState(1, host::kListStateSelected | host::kListStateFocused,
                       host::kListStateSelected | host::kListStateFocused);
     grid.Handle().TakeFocus();
-    Press(kKeySpace);
+    Press(kSuperKeySpace);
     EXPECT_TRUE(CSuperGridCtrl::InfoOf(a1)->GetCheck());
     EXPECT_TRUE(grid.IsChecked(1));
-    Press(kKeySpace);
+    Press(kSuperKeySpace);
     EXPECT_FALSE(CSuperGridCtrl::InfoOf(a1)->GetCheck());
     EXPECT_FALSE(grid.IsChecked(1));
 }
@@ -146,7 +146,7 @@ TEST_F(SuperGridInputTest, EnterEditsTheFocusedCell)
     grid.SetItemState(0, host::kListStateSelected | host::kListStateFocused,
                       host::kListStateSelected | host::kListStateFocused);
     grid.Handle().TakeFocus();
-    Press(kKeyRight);
+    Press(kSuperKeyRight);
     Press(kKeyEnter);
     const host::WindowHandle editor = grid.Handle().Child(kCellEditorId);
     ASSERT_FALSE(editor.IsNull());

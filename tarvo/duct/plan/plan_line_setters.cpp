@@ -18,7 +18,7 @@ constexpr int kPlainOutlineLines = 2;
 constexpr int kSidedOutlineLines = 6;
 
 // Names the layer in the drawing before the line takes it.
-void PutOnLayer(host::Line& line, const std::wstring& layer)
+void PutLineOnLayer(host::Line& line, const std::wstring& layer)
 {
     if (host::Database* db = line.GetDatabase())
         (void)host::FindOrAddLayer(*db, layer);
@@ -42,13 +42,13 @@ void DuctCore_SetElbowHideLine(int& counter, host::Line& line, const host::Point
     const int limit = DuctCore_GetElbowSide() != 0 ? kSidedOutlineLines : kPlainOutlineLines;
     if (counter >= limit) {
         DuctCore_SetLine(line, parkPoint, parkPoint);
-        PutOnLayer(line, KXSHELTER_LAYER);
+        PutLineOnLayer(line, KXSHELTER_LAYER);
         return;
     }
     // A counter below 0 names no outline line: the line keeps its geometry.
     if (counter >= 0)
         DuctCore_SetLine(line, points[2 * counter], points[2 * counter + 1]);
-    PutOnLayer(line, KXHIDE_LAYER);
+    PutLineOnLayer(line, KXHIDE_LAYER);
     tarvo::duct::SetHiddenProperties(line);
     ++counter;
 }

@@ -35,7 +35,7 @@ void FittingPara::Set(const wchar_t* key, const std::wstring& value)
     (void)DuctCore_SetParaValue(list, key, value);
 }
 
-void FittingPara::WriteLegs(const TeeLegs& legs)
+void FittingPara::WriteLegs(const TeeLegSizes& legs)
 {
     using rework::WholeText;
     Set(L"D1:", WholeText(legs.d1));

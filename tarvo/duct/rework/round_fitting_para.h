@@ -9,7 +9,7 @@
 
 namespace tarvo::duct {
 
-struct TeeLegs;
+struct TeeLegSizes;
 
 struct FittingPara {
     host::ObjectId fitting;
@@ -21,7 +21,7 @@ struct FittingPara {
     int Size(const wchar_t* key) const;
     void Set(const wchar_t* key, const std::wstring& value);
     // The three legs into the list and SSP1 ("%dx%dx%d"), then the fitting redrawn.
-    void WriteLegs(const TeeLegs& legs);
+    void WriteLegs(const TeeLegSizes& legs);
     // Writes the list back and draws the fitting from it at its single-line scale: a
     // single-line fitting is rebuilt by its kind, a double-line one redrawn.
     void Redraw() const;

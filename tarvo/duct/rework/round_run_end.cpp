@@ -74,7 +74,7 @@ int DuctCore_SetTripleSizeText(host::ObjectId part, const std::wstring& first,
 
 namespace tarvo::duct {
 
-BranchChange PlanBranchChange(const TeeLegs& legs, int pieceSize)
+BranchChange PlanBranchChange(const TeeLegSizes& legs, int pieceSize)
 {
     BranchChange change{false, legs};
     if (legs.d1 < pieceSize) {

@@ -30,7 +30,7 @@ int DuctCore_SetTripleSizeText(host::ObjectId part, const std::wstring& first,
 namespace tarvo::duct {
 
 // Leg diameters of a three-leg fitting: D1 and D3 the run, D2 the branch.
-struct TeeLegs {
+struct TeeLegSizes {
     int d1 = 0;
     int d2 = 0;
     int d3 = 0;
@@ -40,9 +40,9 @@ struct TeeLegs {
 // keeps the tee as it is and asks for a reducer; otherwise the branch takes the piece's size.
 struct BranchChange {
     bool reducer = false;
-    TeeLegs legs;
+    TeeLegSizes legs;
 };
-BranchChange PlanBranchChange(const TeeLegs& legs, int pieceSize);
+BranchChange PlanBranchChange(const TeeLegSizes& legs, int pieceSize);
 
 // The resized piece meets a run leg and nothing special stands beyond the other run leg.
 enum class RunLegChange {
@@ -71,7 +71,7 @@ enum class BesideReducerMode {
     ReducerBeyondRun = 2,  // the run piece and its reducer give way to the piece beyond
 };
 struct BesideReducerChange {
-    TeeLegs legs;  // A x G x A
+    TeeLegSizes legs;  // A x G x A
     BesideReducerMode mode = BesideReducerMode::ReducerAtPiece;
 };
 // farSize W, pieceSize K (the resized piece's S120), branchSize G.

@@ -17,8 +17,6 @@ using host::Point3d;
 constexpr double kBoxHalfWidth = 50.0;    // the rectangular box: 100 across its turn ...
 constexpr double kBoxHalfLength = 100.0;  // ... and 200 along its sides
 constexpr double kOpeningHalf = 50.0;     // the opening in one long side
-constexpr double kEllipseMajor = 80.0;
-constexpr double kEllipseMinor = 40.0;
 
 Point3d EllipseCrossing(double axisDeg, const Point3d& armEnd)
 {

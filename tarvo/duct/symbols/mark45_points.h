@@ -10,6 +10,10 @@
 
 namespace tarvo::duct::symbols {
 
+// The ellipse of the 45-degree mark: its axes along and across the mark.
+inline constexpr double kEllipseMajor = 80.0;
+inline constexpr double kEllipseMinor = 40.0;
+
 // The caller's way of bringing an angle into 0 up to below 360 (the drawn symbol also rounds it
 // to three decimals); every ellipse angle the marks compute goes through it.
 using AngleFold = double (*)(double);

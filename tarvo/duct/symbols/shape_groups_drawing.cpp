@@ -5,6 +5,7 @@
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/symbols/group_styles.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -28,14 +29,6 @@ namespace {
 
 // The kind of a node that marks a connection without being drawn.
 constexpr int kKindConnectMarker = 99;
-
-void Append(host::BlockRecord& record, std::unique_ptr<host::Entity> entity)
-{
-    // The database closes the entity as it takes it; a refused append leaves the outline one
-    // entity short, which the caller can do nothing about either.
-    if (entity != nullptr)
-        (void)record.AppendEntity(std::move(entity));
-}
 
 // What a new entity takes from the working drawing before the node's styles are applied: its
 // current layer (kept by nodes of no known layer) and linetype scale. Read once per list, since
@@ -116,7 +109,7 @@ void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaul
             DuctCore_SetGroupLayer(*point, layerResult, layerName, layerId);
             if (connectPoints != nullptr && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
                 connectPoints->push_back(at);
-            Append(record, std::move(point));
+            AppendPlain(record, std::move(point));
             return;
         }
         case ductform::kKindLine:
@@ -129,7 +122,7 @@ void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaul
                 return;
             StyleGroupEntity(*curve, node, layerResult, layerName, layerId,
                              item.kind == ductform::kKindLine);
-            Append(record, std::move(curve));
+            AppendPlain(record, std::move(curve));
             return;
         }
         default:
@@ -154,7 +147,7 @@ void AppendEquipmentOrigin(host::BlockRecord& record)
 {
     auto mark = std::make_unique<host::PointEntity>(host::Point3d(0.0, 0.0, 0.0));
     MakeEquipmentOrigin(*mark);
-    Append(record, std::move(mark));
+    AppendPlain(record, std::move(mark));
 }
 
 }  // namespace tarvo::duct

@@ -15,9 +15,6 @@ using host::Point3d;
 using namespace tarvo::duct;
 using namespace tarvo::duct::symbols;
 
-constexpr double kEllipseMajor = 80.0;
-constexpr double kEllipseMinor = 40.0;
-
 // The box's edges in the symbol's order: the two short sides, the open side in two pieces from
 // its corners, the whole side, then the leg.
 void DrawBoxMark(host::BlockRecord& record, const Elbow45Mark& mark)

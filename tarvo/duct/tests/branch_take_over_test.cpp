@@ -15,7 +15,7 @@ namespace {
 
 using host::Point3d;
 
-bool Near(const Point3d& a, const Point3d& b)
+bool NearInPlan(const Point3d& a, const Point3d& b)
 {
     return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
 }
@@ -92,8 +92,8 @@ TEST_F(BranchTakeOver, HopperBranchSideAndCandidatesNeedASidewaysOffset)
     EXPECT_EQ(DuctCore_GetHopperBranchSide(offsetReducer, 0, 0.0, {}, {-100, 0, 0}, {100, 50, 0},
                                            {30, 400, 0}, base1, base2),
               1);
-    EXPECT_TRUE(Near(base1, {30, 0, 0}));
-    EXPECT_TRUE(Near(base2, {30, 50, 0}));
+    EXPECT_TRUE(NearInPlan(base1, {30, 0, 0}));
+    EXPECT_TRUE(NearInPlan(base2, {30, 50, 0}));
     EXPECT_EQ(duct::DuctEngine().pickedS2, 50.0);
     EXPECT_EQ(DuctCore_GetHopperBranchSide(offsetReducer, 0, 0.0, {}, {-100, 0, 0}, {100, 50, 0},
                                            {30, -400, 0}, base1, base2),
@@ -101,8 +101,8 @@ TEST_F(BranchTakeOver, HopperBranchSideAndCandidatesNeedASidewaysOffset)
     EXPECT_EQ(DuctCore_GetHopperBranchSide(plainReducer, 0, 0.0, {5, 5, 0}, {-100, 0, 0},
                                            {100, 0, 0}, {30, 400, 0}, base1, base2),
               0);
-    EXPECT_TRUE(Near(base1, {5, 5, 0}));
-    EXPECT_TRUE(Near(base2, {5, 5, 0}));
+    EXPECT_TRUE(NearInPlan(base1, {5, 5, 0}));
+    EXPECT_TRUE(NearInPlan(base2, {5, 5, 0}));
     EXPECT_EQ(duct::DuctEngine().pickedS2, 0.0);
 }
 

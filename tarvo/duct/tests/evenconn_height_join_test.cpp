@@ -24,7 +24,7 @@ struct PlannerLog {
     int builds_called = 0;
 };
 
-PlannerLog& Log()
+PlannerLog& Planned()
 {
     static PlannerLog log;
     return log;
@@ -32,20 +32,20 @@ PlannerLog& Log()
 
 int RecordingPlanner(const duct::HeightJoinRequest& request, duct::HeightJoinPlan& plan)
 {
-    Log().requests.push_back(request);
-    Log().runSeen = duct::LevelChangeValues().run;
-    if (Log().answer == 0) {
+    Planned().requests.push_back(request);
+    Planned().runSeen = duct::LevelChangeValues().run;
+    if (Planned().answer == 0) {
         plan.pointCodes = {0, 1};
         plan.points = {request.port, request.targetPoint};
     }
-    return Log().answer;
+    return Planned().answer;
 }
 
 bool RecordingBuilder(dragdata*, const host::ObjectIdList&, const duct::HeightJoinRequest&,
                       const duct::HeightJoinPlan& plan)
 {
-    ++Log().builds_called;
-    return Log().builds && plan.points.size() == 2;
+    ++Planned().builds_called;
+    return Planned().builds && plan.points.size() == 2;
 }
 
 // The fan-coil unit's port 1 at (500, 0) has height 2500; the drawn piece runs from it along +X
@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         DuctRunTest::SetUp();
-        Log() = {};
+        Planned() = {};
         unit = duct->FanCoilUnit({0, -6000, 0});
     }
 
@@ -90,13 +90,13 @@ TEST_F(HeightJoinTest, RefusesWhatItDoesNotApplyTo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Log() = {};
+        Planned() = {};
         const host::ObjectId drawn = Drawn(c.targetX, L"200");
         const host::ObjectId target = Target(c.targetX, c.targetLevel);
         const host::ObjectIdList objects =
             c.oneObject ? host::ObjectIdList{unit} : host::ObjectIdList{unit, drawn};
         EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, objects, target));
-        EXPECT_TRUE(Log().requests.empty());
+        EXPECT_TRUE(Planned().requests.empty());
         EXPECT_TRUE(TakeSentCommands().empty());
     }
     // A target with a single connection point.
@@ -104,7 +104,7 @@ TEST_F(HeightJoinTest, RefusesWhatItDoesNotApplyTo)
         builder->PartAt(L"RBX-J9", {2500, -6000, 0}, {{2500, -6000, 0}}, 2);
     EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")}, single));
     EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")}, {}));
-    EXPECT_TRUE(Log().requests.empty());
+    EXPECT_TRUE(Planned().requests.empty());
 }
 
 TEST_F(HeightJoinTest, TheDiameterLengthensTheRunBeforeTheLevelChange)
@@ -117,13 +117,13 @@ TEST_F(HeightJoinTest, TheDiameterLengthensTheRunBeforeTheLevelChange)
     const Case cases[] = {{L"300", 700}, {L"200", 600}, {L"", 600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.diameter));
-        Log() = {};
+        Planned() = {};
         const host::ObjectId target = Target(2500, 2650);  // 300 above the port
         EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, c.diameter)}, target))
             << "no builder registered: the caller connects as usual";
-        ASSERT_EQ(Log().requests.size(), 1u);
-        EXPECT_EQ(Log().runSeen, c.run);
-        const duct::HeightJoinRequest& r = Log().requests[0];
+        ASSERT_EQ(Planned().requests.size(), 1u);
+        EXPECT_EQ(Planned().runSeen, c.run);
+        const duct::HeightJoinRequest& r = Planned().requests[0];
         EXPECT_FALSE(r.turns);
         EXPECT_EQ(r.portHeight, 2500);
         EXPECT_EQ(r.targetHeight, 2800);
@@ -143,14 +143,14 @@ TEST_F(HeightJoinTest, APlanningThatCannotBridgeTheDifferenceIsRefusedWithItsMes
 {
     duct::SetHeightJoinPlanner(&RecordingPlanner);
     duct::SetPlannedBranchBuilder(&RecordingBuilder);
-    Log().answer = -1;
+    Planned().answer = -1;
     EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, Drawn(2500, L"200")},
                                             Target(2500, 2650)));
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, L"取付高さの差が小さすぎます。接続できません。");
     EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Information);
-    EXPECT_EQ(Log().builds_called, 0);
+    EXPECT_EQ(Planned().builds_called, 0);
     EXPECT_TRUE(TakeSentCommands().empty());
 }
 
@@ -163,15 +163,15 @@ TEST_F(HeightJoinTest, ABuiltBranchJoinsTheTargetsGroupAndQueuesTheReconstructio
     (void)builder->Group(L"RTGR00101", {unit, drawn});
     const host::ObjectId targetGroup = builder->Group(L"RTGR00102", {target});
     EXPECT_TRUE(DuctCore_JoinBranchAtHeight(nullptr, {unit, drawn}, target));
-    EXPECT_EQ(Log().builds_called, 1);
+    EXPECT_EQ(Planned().builds_called, 1);
     auto group = host::OpenForRead<host::Group>(targetGroup);
     ASSERT_TRUE(group);
     EXPECT_EQ(group->AllEntityIds(), (host::ObjectIdList{target, unit, drawn}));
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
 
     // A builder that builds nothing leaves the join to the caller.
-    Log() = {};
-    Log().builds = false;
+    Planned() = {};
+    Planned().builds = false;
     EXPECT_FALSE(DuctCore_JoinBranchAtHeight(nullptr, {unit, drawn}, target));
     EXPECT_TRUE(TakeSentCommands().empty());
 }

@@ -28,7 +28,7 @@ namespace tarvo::testing {
 namespace {
 
 using tarvo_test::FakeFittingGenerators;
-using Members = tarvo_test::RecordMembers;
+using EstimateMembers = tarvo_test::RecordMembers;
 
 // A generated fitting with connection points at the given places and one outline line.
 KXGroup* FittingWithPorts(std::initializer_list<std::pair<double, double>> ports)
@@ -78,7 +78,7 @@ protected:
                 return FittingWithPorts({{-300, 0}, {0, -400}});
             };
     }
-    void ExpectCall(const wchar_t* code, int type, Members members) const
+    void ExpectCall(const wchar_t* code, int type, EstimateMembers members) const
     {
         tarvo_test::ExpectSingleCall(*fake, code, type, members);
     }
@@ -266,7 +266,7 @@ TEST_F(FittingLengthEstimates, TeeLength)
         const char* what;
         int shape, split;
         const wchar_t* code;
-        Members record;
+        EstimateMembers record;
     } rows[] = {
         {"split",
          1,
@@ -464,7 +464,7 @@ TEST_F(FittingLengthEstimates, ElbowLengthDrawsThePlanElbowOfTheAngle)
         int shape, upright;
         double angleDeg;
         const wchar_t* code;  // none: no elbow
-        Members record;
+        EstimateMembers record;
     } rows[] = {
         {"upright", 1, 1, 90, L"LJD120", {{0, 500}, {1, 400}, {2, 300}, {3, 250}}},
         {"laid flat: both pieces H2 x W2", 1, 0, 90, L"LJD120",

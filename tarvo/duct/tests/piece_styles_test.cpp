@@ -29,9 +29,9 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr int kStartColour = 3;
-constexpr host::LineWeight kStartWeight = host::LineWeight::W050;
-constexpr host::LineWeight kRouteWeight = host::LineWeight::W035;
+constexpr int kPieceStartColour = 3;
+constexpr host::LineWeight kPieceStartWeight = host::LineWeight::W050;
+constexpr host::LineWeight kPieceRouteWeight = host::LineWeight::W035;
 constexpr int kByBlockWeight = static_cast<int>(host::LineWeight::ByBlock);
 
 // One member of the block: its layer before and its style after.
@@ -56,7 +56,7 @@ protected:
             ASSERT_TRUE(linetypes->Add(std::make_unique<host::LinetypeRecord>(L"DASHED")));
         }
         m_savedRouteWeight = gblComn_lineWeight;
-        gblComn_lineWeight = kRouteWeight;
+        gblComn_lineWeight = kPieceRouteWeight;
         kxcomn_test::PartSpec spec;
         spec.name = L"RT-001";
         spec.layer = L"DUCT-OLD";
@@ -74,9 +74,9 @@ protected:
         }
         for (const host::ObjectId id : Members()) {
             auto entity = host::OpenForWrite<host::Entity>(id);
-            ASSERT_EQ(entity->SetColorIndex(kStartColour), host::Status::Ok);
+            ASSERT_EQ(entity->SetColorIndex(kPieceStartColour), host::Status::Ok);
             ASSERT_EQ(entity->SetLinetype(L"DASHED"), host::Status::Ok);
-            ASSERT_EQ(entity->SetLineWeight(kStartWeight), host::Status::Ok);
+            ASSERT_EQ(entity->SetLineWeight(kPieceStartWeight), host::Status::Ok);
         }
     }
     void TearDown() override
@@ -135,14 +135,14 @@ TEST_F(PieceStylesTest, APartAndItsBlockTakeTheStyleByTheRulesOfTheLayers)
     };
     const Row rows[] = {
         {L"0", {L"DUCT-SA", L"ByBlock", 0, host::LineWeight::ByBlock}},
-        {KXHIDEMARK_LAYER, {KXHIDEMARK_LAYER, L"DASHED", 0, kStartWeight}},
-        {KXRTSIGN_LAYER, {KXRTSIGN_LAYER, L"DASHED", kStartColour, kStartWeight}},
-        {KXANNOSIZE_LAYER, {KXANNOSIZE_LAYER, L"DASHED", kStartColour, kStartWeight}},
-        {KXSLENDER_LAYER, {KXSLENDER_LAYER, L"ByBlock", kStartColour, kStartWeight}},
+        {KXHIDEMARK_LAYER, {KXHIDEMARK_LAYER, L"DASHED", 0, kPieceStartWeight}},
+        {KXRTSIGN_LAYER, {KXRTSIGN_LAYER, L"DASHED", kPieceStartColour, kPieceStartWeight}},
+        {KXANNOSIZE_LAYER, {KXANNOSIZE_LAYER, L"DASHED", kPieceStartColour, kPieceStartWeight}},
+        {KXSLENDER_LAYER, {KXSLENDER_LAYER, L"ByBlock", kPieceStartColour, kPieceStartWeight}},
         {KXANNO_LAYER, {KXANNO_LAYER, L"ByBlock", 0, host::LineWeight::ByBlock}},
-        {L"2", {L"DUCT-SA", L"CONTINUOUS", 0, kRouteWeight}},
-        {L"16", {L"DUCT-SA", L"ByBlock", 0, kStartWeight}},
-        {L"hatch", {L"DUCT-SA", L"ByBlock", 0, kStartWeight}},
+        {L"2", {L"DUCT-SA", L"CONTINUOUS", 0, kPieceRouteWeight}},
+        {L"16", {L"DUCT-SA", L"ByBlock", 0, kPieceStartWeight}},
+        {L"hatch", {L"DUCT-SA", L"ByBlock", 0, kPieceStartWeight}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(host::ToUtf8(row.member));
@@ -205,7 +205,7 @@ TEST_F(PieceStylesTest, TheByBlockStyleTakesTheReferencesLayerAndLeavesTheRefere
     // The fitting redraw's name is the same routine.
     {
         auto hatch = host::OpenForWrite<host::Entity>(Members().back());
-        ASSERT_EQ(hatch->SetColorIndex(kStartColour), host::Status::Ok);
+        ASSERT_EQ(hatch->SetColorIndex(kPieceStartColour), host::Status::Ok);
     }
     DuctParts_SetBlockEntitiesByBlock(part, 0);
     EXPECT_EQ(Styles().at(L"hatch").colour, 0);
@@ -221,7 +221,7 @@ TEST_F(PieceStylesTest, AnObjectThatIsNoBlockReferenceIsRefused)
     DuctParts_SetPartEntitiesStyle(member, L"DUCT-SA", L"DASHED", kByBlockWeight, 5);
     DuctParts_SetPieceStyleByBlock(member, 0);
     EXPECT_EQ(Styles().at(L"0").layer, before.at(L"0").layer);
-    EXPECT_EQ(Styles().at(L"0").colour, kStartColour);
+    EXPECT_EQ(Styles().at(L"0").colour, kPieceStartColour);
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace {
 
 using tarvo::duct::BesideReducerMode;
 using tarvo::duct::RunLegChange;
-using tarvo::duct::TeeLegs;
+using tarvo::duct::TeeLegSizes;
 using tarvo::testing::DuctRunTest;
 using tarvo::testing::SamePoint;
 
-void ExpectLegs(const TeeLegs& actual, const TeeLegs& expected)
+void ExpectLegs(const TeeLegSizes& actual, const TeeLegSizes& expected)
 {
     EXPECT_EQ(actual.d1, expected.d1);
     EXPECT_EQ(actual.d2, expected.d2);
@@ -32,9 +32,9 @@ TEST(RoundRunEndBranch, TheBranchTakesTheNewSizeUnlessTheRunIsNarrower)
         const char* name;
         int pieceSize;
         bool reducer;
-        TeeLegs legs;
+        TeeLegSizes legs;
     };
-    const TeeLegs tee{300, 300, 300};
+    const TeeLegSizes tee{300, 300, 300};
     const Case cases[] = {
         {"run 300, branch piece now 200: 300x200x300", 200, false, {300, 200, 300}},
         {"branch piece now 400: the tee keeps its sizes, a reducer goes in", 400, true,
@@ -94,7 +94,7 @@ TEST(RoundRunEndBesideReducer, TheRunTakesTheLargerOfBothSidesAndNeverLessThanTh
     struct Case {
         const char* name;
         int farSize, pieceSize, branchSize, newSize;
-        TeeLegs legs;
+        TeeLegSizes legs;
         BesideReducerMode mode;
     };
     const Case cases[] = {

@@ -34,7 +34,7 @@ using host::Point3d;
 constexpr int kElbow45Code = 6;
 constexpr int kTee45Code = 24;
 
-bool Same(const Point3d& a, const Point3d& b)
+bool SameExactly(const Point3d& a, const Point3d& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -196,8 +196,8 @@ TEST_F(ReworkStretchHeight, LegPointsAreOrderedFromTheReference)
         Point3d farPoint = untouched;
         Point3d nearPoint = untouched;
         DuctCore_OrderTwoLegPoints(t.reference, t.points, farPoint, nearPoint);
-        EXPECT_TRUE(Same(farPoint, t.farPoint));
-        EXPECT_TRUE(Same(nearPoint, t.nearPoint));
+        EXPECT_TRUE(SameExactly(farPoint, t.farPoint));
+        EXPECT_TRUE(SameExactly(nearPoint, t.nearPoint));
     }
     struct ThreeCase {
         const char* what;
@@ -218,9 +218,9 @@ TEST_F(ReworkStretchHeight, LegPointsAreOrderedFromTheReference)
         Point3d second = untouched;
         Point3d nearest = untouched;
         DuctCore_OrderThreeLegPoints(t.reference, t.points, first, second, nearest);
-        EXPECT_TRUE(Same(first, t.first));
-        EXPECT_TRUE(Same(second, t.second));
-        EXPECT_TRUE(Same(nearest, t.nearest));
+        EXPECT_TRUE(SameExactly(first, t.first));
+        EXPECT_TRUE(SameExactly(second, t.second));
+        EXPECT_TRUE(SameExactly(nearest, t.nearest));
     }
 }
 
@@ -406,19 +406,19 @@ TEST_F(ReworkStretchHeight, TheNewEndFittingOfALoneFittingCarriesTheHeight)
 }
 
 // The change shares the engine state with the route preview: while a drag runs it is refused.
-struct ChangeInDrag {
+struct StretchChangeInDrag {
     ObjectIdList picked, listA, listB;
     int result = 0;
 };
-ChangeInDrag& InDrag()
+StretchChangeInDrag& StretchInDrag()
 {
-    static ChangeInDrag inDrag;
+    static StretchChangeInDrag inDrag;
     return inDrag;
 }
 
-int ChangeOnAccept(dragdata* /*data*/)
+int StretchChangeOnAccept(dragdata* /*data*/)
 {
-    ChangeInDrag& change = InDrag();
+    StretchChangeInDrag& change = StretchInDrag();
     change.result = DuctCore_ChangeStretchHeight(0, 2800, change.picked, {{1000, 0, 0}},
                                                  change.listA, change.listB);
     return 0;
@@ -427,20 +427,20 @@ int ChangeOnAccept(dragdata* /*data*/)
 TEST_F(ReworkStretchHeight, WhileADragRunsTheChangeIsRefused)
 {
     const StretchDrawing d = Build(2000, 200, L"1600");
-    InDrag() = {{d.piece}, d.listA, d.listB, 0};
+    StretchInDrag() = {{d.piece}, d.listA, d.listB, 0};
     host::InputQueue::Get().Push(host::PickAtPoint{{1, 1, 0}});
     CDrag drag;
     drag.Append(new host::Line(Point3d(0, 0, 0), Point3d(10, 0, 0)));
-    ASSERT_EQ(drag.Dynamic(L"P", &ChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
-    EXPECT_EQ(InDrag().result, -1);
-    EXPECT_EQ(InDrag().listA, d.listA);
+    ASSERT_EQ(drag.Dynamic(L"P", &StretchChangeOnAccept, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(StretchInDrag().result, -1);
+    EXPECT_EQ(StretchInDrag().listA, d.listA);
     EXPECT_TRUE(Exists(d.endElbow));
     EXPECT_TRUE(PartsOfCode(kElbow45Code).empty());
     for (const ObjectId id : d.listA) {
         EXPECT_EQ(Attr(id, L"S401"), L"2500") << "nothing changed";
     }
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
-    InDrag() = {};
+    StretchInDrag() = {};
 }
 
 }  // namespace

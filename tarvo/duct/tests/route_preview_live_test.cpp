@@ -22,7 +22,7 @@
 namespace tarvo::testing {
 namespace {
 
-bool Near(const host::Point3d& a, const host::Point3d& b)
+bool NearWithin1e2(const host::Point3d& a, const host::Point3d& b)
 {
     return a.DistanceTo(b) < 0.01;
 }
@@ -55,7 +55,7 @@ protected:
     }
     ::testing::AssertionResult SegmentRuns(host::Point3d from, host::Point3d to) const
     {
-        if (Near(line->Start(), from) && Near(line->End(), to))
+        if (NearWithin1e2(line->Start(), from) && NearWithin1e2(line->End(), to))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "segment (" << line->Start().x << ","
                                              << line->Start().y << ")-(" << line->End().x << ","
@@ -90,7 +90,7 @@ TEST_F(RoutePreviewLiveTest, WithoutRouteObjectsTheSegmentFollowsTheCursorAtTheA
         }
         const auto* piece = dynamic_cast<const host::BlockReference*>(drag->At(drag->Length() - 2));
         ASSERT_NE(piece, nullptr);
-        EXPECT_TRUE(Near(piece->Position(), c.start)) << "the piece preview is drawn on the segment";
+        EXPECT_TRUE(NearWithin1e2(piece->Position(), c.start)) << "the piece preview is drawn on the segment";
         EXPECT_EQ(piece->ColorIndex(), 3);
         EXPECT_EQ(line->ColorIndex(), 3);
     }
@@ -104,11 +104,11 @@ TEST_F(RoutePreviewLiveTest, LeftAlignmentFromAStraightPieceKeepsTheNewDuctsEdge
     duct::DuctEngine().route.PreviousDrawMode = 1;
     (void)Update({2000, 0, 0}, {2000, 1000, 0});
     const duct::DuctRouteState& route = duct::DuctEngine().route;
-    EXPECT_TRUE(Near(route.LastAxisStart, {500, 0, 0}));
-    EXPECT_TRUE(Near(route.LastAxisEnd, {2000, 0, 0}));
-    EXPECT_TRUE(Near(route.EdgeLeftEnd, {2000, 200, 0}));
-    EXPECT_TRUE(Near(route.EdgeRightEnd, {2000, -200, 0}));
-    EXPECT_TRUE(Near(duct::LivePreview().edgeLeftStart, {500, 200, 0}));
+    EXPECT_TRUE(NearWithin1e2(route.LastAxisStart, {500, 0, 0}));
+    EXPECT_TRUE(NearWithin1e2(route.LastAxisEnd, {2000, 0, 0}));
+    EXPECT_TRUE(NearWithin1e2(route.EdgeLeftEnd, {2000, 200, 0}));
+    EXPECT_TRUE(NearWithin1e2(route.EdgeRightEnd, {2000, -200, 0}));
+    EXPECT_TRUE(NearWithin1e2(duct::LivePreview().edgeLeftStart, {500, 200, 0}));
     EXPECT_DOUBLE_EQ(duct::LivePreview().alignAngle, 90.0);
     EXPECT_TRUE(SegmentRuns({2200, 0, 0}, {2200, 1000, 0}));
 }
@@ -123,7 +123,7 @@ TEST_F(RoutePreviewLiveTest, AChangedDrawingModeMovesTheBaseToTheEdgeOfTheModeBe
     drag->Data().point = {3000, 0, 0};
     drag->SetBasePoint({0, 0, 0});
     (void)DuctCore_UpdateDragSegment(&drag->Data(), &Palette(), line, routeObjects);
-    EXPECT_TRUE(Near(drag->m_basePoint, {2000, -200, 0}));
+    EXPECT_TRUE(NearWithin1e2(drag->m_basePoint, {2000, -200, 0}));
     EXPECT_EQ(Palette().m_nReferenceSide, 3) << "a rectangular route keeps its mode";
 }
 
@@ -135,20 +135,20 @@ TEST_F(RoutePreviewLiveTest, AnOffsetStartMovesTheSegmentStart)
     (void)Update({1000, 0, 0}, {1000, 2000, 0});
     (void)Update({1000, 0, 0}, {1000, 2500, 0});
     const host::Point3d base = duct::LivePreview().offsetStartBase;
-    ASSERT_TRUE(Near(base, {1000, 0, 0}));
+    ASSERT_TRUE(NearWithin1e2(base, {1000, 0, 0}));
 
     route.OffsetStartActive = 1;
     route.OffsetStartDistance = 0.0;
     (void)Update({5000, 5000, 0}, {1000, 2000, 0});
-    EXPECT_TRUE(Near(drag->m_basePoint, base));
+    EXPECT_TRUE(NearWithin1e2(drag->m_basePoint, base));
 
     // 300 to the left of piece1's direction, from the foot of the base on its line.
     route.OffsetStartDistance = 300.0;
     duct::LivePreview().offsetStartBase = {1200, 50, 0};
     (void)Update({1200, 50, 0}, {1200, 2000, 0});
-    EXPECT_TRUE(Near(drag->m_basePoint, {1200, 300, 0}));
-    EXPECT_TRUE(Near(line->Start(), {1200, 300, 0}));
-    EXPECT_TRUE(Near(drag->Data().point, {1200, 300, 0}));
+    EXPECT_TRUE(NearWithin1e2(drag->m_basePoint, {1200, 300, 0}));
+    EXPECT_TRUE(NearWithin1e2(line->Start(), {1200, 300, 0}));
+    EXPECT_TRUE(NearWithin1e2(drag->Data().point, {1200, 300, 0}));
 }
 
 TEST_F(RoutePreviewLiveTest, WhileTheDragTerminatesOnlyTheJunctionIsRefreshed)
@@ -271,14 +271,14 @@ TEST_F(RouteSnapTest, TheJunctionCodeChoosesThePreviewAndTheCallbacks)
         EXPECT_EQ(duct::DuctEngine().preview.situation, c.situation);
         const auto* segment = dynamic_cast<const host::Line*>(drag->At(drag->Length() - 1));
         ASSERT_NE(segment, nullptr);
-        EXPECT_TRUE(Near(segment->Start(), w));
-        EXPECT_TRUE(Near(segment->End(), {1500, 500, 0}));
-        EXPECT_TRUE(Near(drag->m_basePoint, w));
+        EXPECT_TRUE(NearWithin1e2(segment->Start(), w));
+        EXPECT_TRUE(NearWithin1e2(segment->End(), {1500, 500, 0}));
+        EXPECT_TRUE(NearWithin1e2(drag->m_basePoint, w));
         ASSERT_EQ(duct::RouteCallbacks().size(), 1u);
         EXPECT_EQ(duct::RouteCallbacks().front(),
                   c.extends ? &DuctCore_ExtendRouteEnd : &DuctCore_ContinueRoute);
         if (c.extends) {
-            EXPECT_TRUE(Near(duct::DuctEngine().route.RouteEndPoint, w));
+            EXPECT_TRUE(NearWithin1e2(duct::DuctEngine().route.RouteEndPoint, w));
         }
     }
 }

@@ -24,7 +24,7 @@ using duct::HopperRequest;
 using duct::StraightFittingValues;
 using tarvo_test::FakeFittingGenerators;
 
-using Members = tarvo_test::RecordMembers;
+using StraightMembers = tarvo_test::RecordMembers;
 
 class StraightFittingGeometry : public TarvoTest {
 protected:
@@ -63,13 +63,13 @@ protected:
         return input;
     }
 
-    void ExpectRecord(Members members) const
+    void ExpectRecord(StraightMembers members) const
     {
         for (const auto& [member, value] : members)
             EXPECT_DOUBLE_EQ(value, out.record[member]) << "member " << member;
     }
     // The generator of code was called once with the members as given and drew groups.
-    void ExpectDispatched(const wchar_t* code, int type, Members members) const
+    void ExpectDispatched(const wchar_t* code, int type, StraightMembers members) const
     {
         tarvo_test::ExpectSingleCall(*fake, code, type, members);
         EXPECT_NE(nullptr, out.groups);
@@ -87,7 +87,7 @@ TEST_F(StraightFittingGeometry, RectangularReducerRows)
         double w1, h1, w2, h2;
         int alignment;
         bool reversed;
-        Members record;
+        StraightMembers record;
     } rows[] = {
         // 400 -> 300 is reversed: the 300 end comes first; alignment 1 shifts by half the step.
         {"reversed, alignment 1",
@@ -315,7 +315,7 @@ TEST_F(StraightFittingGeometry, OffsetRows)
         double w1, w2;
         double sideOffset;
         bool reversed;
-        Members record;
+        StraightMembers record;
     } rows[] = {
         {"narrower end first, reversed",
          false,
@@ -374,7 +374,7 @@ TEST_F(StraightFittingGeometry, TransitionRows)
         int alignment;
         bool slopeRefresh;
         const wchar_t* code;
-        Members record;
+        StraightMembers record;
     } rows[] = {
         {"round before, alignment 1",
          true,
