@@ -4,7 +4,9 @@
 Each file must load through ezdxf.recover without errors and pass doc.audit() without errors.
 Exit code 0 when all pass (or none exist), 1 otherwise; one line per file either way.
 """
+import os
 import sys
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 try:
@@ -38,15 +40,24 @@ def audit(path: Path) -> list[str]:
     return problems
 
 
+def check(path: Path):
+    """None for a file that is no drawing, else the problems found in it."""
+    return audit(path) if looks_like_dxf(path) else None
+
+
 def main(folders: list[str]) -> int:
     files = sorted(f for folder in folders for f in Path(folder).rglob("*")
                    if f.is_file() and f.suffix.lower() == ".dxf")
     failed = 0
-    for f in files:
-        if not looks_like_dxf(f):
+    # The test run writes thousands of drawings: they are read on every core this process may use,
+    # the report kept in file order.
+    workers = max(1, len(os.sched_getaffinity(0)))
+    with ProcessPoolExecutor(max_workers=workers) as pool:
+        results = list(pool.map(check, files, chunksize=16))
+    for f, problems in zip(files, results):
+        if problems is None:
             print(f"skip {f} (not a drawing)")
             continue
-        problems = audit(f)
         if problems:
             failed += 1
             print(f"FAIL {f}")
