@@ -1,24 +1,65 @@
-// Dialog 585: its template, the hopper kinds it offers and the straight duct's fields following
-// the chosen kind.
+// Dialog 585: its template, the two hopper kinds offered for the elbow's shape, the fields
+// following the chosen kind, and the entries checked on OK.
 #include "tarvo/routeedit/slope_disposition_dialog.h"
 
+#include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/ui/button.h"
-#include "host/ui/combo_box.h"
-#include "host/ui/data_exchange.h"
 #include "host/ui/dialog_template.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 namespace slope_ids = tarvo::routeedit::slope_disposition;
 
-constexpr std::array<const wchar_t*, 4> kHopperKindTexts = {L"角ホッパー", L"角丸ホッパー",
-                                                            L"丸ホッパー", L"丸角ホッパー"};
-constexpr int kRoundElbowFirstKind = 2;
+// The kinds by the elbow's shape: the first and the second radio button.
+constexpr std::array<const wchar_t*, 2> kRectKindTexts = {L"角ホッパー", L"角丸ホッパー"};
+constexpr std::array<const wchar_t*, 2> kRoundKindTexts = {L"丸ホッパー", L"丸角ホッパー"};
+constexpr int kRoundFirstKind = 2;
+
+constexpr wchar_t kWidthTitle[] = L"直ダクト W";
+constexpr wchar_t kDiameterTitle[] = L"直ダクト D";
+constexpr wchar_t kHeightTitle[] = L"直ダクト H";
+constexpr wchar_t kDistanceTitle[] = L"部品間距離";
+constexpr wchar_t kLengthTitle[] = L"拡大縮小 L寸";
+constexpr wchar_t kHeightDiffTitle[] = L"高さ差分";
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+void SetChecked(const host::WindowHandle& button, bool checked)
+{
+    (void)host::Send(button, host::msg::kButtonSetCheck, checked ? 1 : 0, 0);
+}
+
+bool IsChecked(const host::WindowHandle& button)
+{
+    return host::Send(button, host::msg::kButtonGetCheck, 0, 0) == host::kChecked;
+}
+
+void ShowItem(const host::WindowHandle& item, bool shown)
+{
+    (void)item.Show(shown ? host::ShowCommand::Normal : host::ShowCommand::Hide);
+}
+
+// The index of the checked button of a row (0 when none is).
+template <std::size_t N>
+int CheckedIndex(const CSlopeDispositionDlg& dialog, const int (&ids)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (IsChecked(dialog.Item(ids[i])))
+            return static_cast<int>(i);
+    return 0;
+}
 
 }  // namespace
 
@@ -32,42 +73,54 @@ host::DialogTemplate SlopeDispositionTemplate()
     t.id = s::kTemplateId;
     t.caption = L"ダクト勾配配置";
     t.style = kPopup | kCaption | kSysMenu;
-    t.rectDlu = {0, 0, 220, 190};
+    t.rectDlu = {0, 0, 290, 196};
     const unsigned edit = kBorder | kEditAutoHScroll | kTabStop;
     const unsigned radio = kButtonAutoRadio | kTabStop;
+    constexpr int kStatic = -1;
     t.items = {
-        {s::kHopperKindLabel, L"Static", L"ホッパー", {8, 10, 60, 20}},
-        {s::kHopperKindList, L"ComboBox", L"", {64, 8, 150, 80}, kComboDropList | kTabStop},
-        {s::kWidthLabel, L"Static", L"直ダクト W", {8, 28, 60, 38}},
-        {s::kWidthEdit, L"Edit", L"", {64, 26, 120, 38}, edit},
-        {s::kHeightLabel, L"Static", L"直ダクト H", {8, 44, 60, 54}},
-        {s::kHeightEdit, L"Edit", L"", {64, 42, 120, 54}, edit},
-        {s::kLengthLabel, L"Static", L"拡大縮小 L寸", {8, 60, 60, 70}},
-        {s::kLengthEdit, L"Edit", L"", {64, 58, 120, 70}, edit},
-        {s::kDistanceLabel, L"Static", L"部品間距離", {8, 76, 60, 86}},
-        {s::kDistanceEdit, L"Edit", L"", {64, 74, 120, 86}, edit},
-        {s::kHeightDiffLabel, L"Static", L"高さ差分", {8, 92, 60, 102}},
-        {s::kHeightDiffEdit, L"Edit", L"", {64, 90, 120, 102}, edit},
+        {s::kRectPicture, L"Static", L"", {8, 8, 120, 72}, kBorder},
+        {s::kRoundPicture, L"Static", L"", {8, 8, 120, 72}, kBorder},
+        {s::kFirstKindRadio, L"Button", L"", {134, 18, 144, 28}, radio | kGroup},
+        {s::kFirstKindLabel, L"Static", L"角ホッパー", {146, 18, 206, 28}},
+        {s::kSecondKindRadio, L"Button", L"", {210, 18, 220, 28}, radio},
+        {s::kSecondKindLabel, L"Static", L"角丸ホッパー", {222, 18, 280, 28}},
+        {s::kHopperFrame, L"Button", L"ホッパー種類", {128, 4, 282, 34}, kButtonGroupBox | kGroup},
+        {s::kWidthLabel, L"Static", kWidthTitle, {128, 40, 186, 50}},
+        {s::kWidthEdit, L"Edit", L"", {190, 38, 250, 50}, edit | kGroup},
+        {s::kHeightLabel, L"Static", kHeightTitle, {128, 56, 186, 66}},
+        {s::kHeightEdit, L"Edit", L"", {190, 54, 250, 66}, edit},
+        {kStatic, L"Static", kDistanceTitle, {128, 72, 186, 82}},
+        {s::kDistanceEdit, L"Edit", L"", {190, 70, 250, 82}, edit},
+        {kStatic, L"Static", kLengthTitle, {128, 88, 186, 98}},
+        {s::kLengthEdit, L"Edit", L"", {190, 86, 250, 98}, edit},
+        {kStatic, L"Static", kHeightDiffTitle, {128, 104, 186, 114}},
+        {s::kHeightDiffEdit, L"Edit", L"", {190, 102, 250, 114}, edit},
         {s::kVerticalCheck,
          L"Button",
          L"垂直方向",
-         {8, 108, 80, 118},
+         {8, 104, 100, 114},
          kButtonAutoCheckBox | kTabStop},
         {s::kPlanLabel, L"Static", L"平面", {10, 134, 40, 144}},
-        {s::kPlanCentre, L"Button", L"中心", {44, 134, 94, 144}, radio | kGroup},
-        {s::kPlanCentre + 1, L"Button", L"片側", {98, 134, 148, 144}, radio},
-        {s::kPlanCentre + 2, L"Button", L"反対側", {152, 134, 210, 144}, radio},
-        {s::kSectionLabel, L"Static", L"断面", {10, 150, 40, 160}},
-        {s::kSectionCentre, L"Button", L"中心", {44, 150, 94, 160}, radio | kGroup},
-        {s::kSectionCentre + 1, L"Button", L"上面", {98, 150, 148, 160}, radio},
-        {s::kSectionCentre + 2, L"Button", L"下面", {152, 150, 210, 160}, radio},
-        {s::kAlignFrame, L"Button", L"面合わせ位置", {4, 122, 216, 168}, kButtonGroupBox | kGroup},
+        {s::kPlanRadios[0], L"Button", L"", {44, 134, 54, 144}, radio | kGroup},
+        {s::kPlanIcons[0], L"Static", L"", {56, 132, 96, 146}, kBorder},
+        {s::kPlanRadios[1], L"Button", L"", {124, 134, 134, 144}, radio},
+        {s::kPlanIcons[1], L"Static", L"", {136, 132, 176, 146}, kBorder},
+        {s::kPlanRadios[2], L"Button", L"", {204, 134, 214, 144}, radio},
+        {s::kPlanIcons[2], L"Static", L"", {216, 132, 256, 146}, kBorder},
+        {s::kSectionLabel, L"Static", L"断面", {10, 154, 40, 164}},
+        {s::kSectionRadios[0], L"Button", L"", {44, 154, 54, 164}, radio | kGroup},
+        {s::kSectionIcons[0], L"Static", L"", {56, 152, 96, 166}, kBorder},
+        {s::kSectionRadios[1], L"Button", L"", {124, 154, 134, 164}, radio},
+        {s::kSectionIcons[1], L"Static", L"", {136, 152, 176, 166}, kBorder},
+        {s::kSectionRadios[2], L"Button", L"", {204, 154, 214, 164}, radio},
+        {s::kSectionIcons[2], L"Static", L"", {216, 152, 256, 166}, kBorder},
+        {s::kAlignFrame, L"Button", L"面合わせ位置", {4, 120, 286, 172}, kButtonGroupBox | kGroup},
         {host::kIdOk,
          L"Button",
          L"OK",
-         {100, 172, 154, 186},
+         {170, 178, 224, 192},
          kButtonDefaultPush | kTabStop | kGroup},
-        {host::kIdCancel, L"Button", L"キャンセル", {160, 172, 214, 186}, kTabStop},
+        {host::kIdCancel, L"Button", L"キャンセル", {230, 178, 284, 192}, kTabStop},
     };
     return t;
 }
@@ -75,6 +128,22 @@ host::DialogTemplate SlopeDispositionTemplate()
 bool IsRoundStraightKind(int hopperKind)
 {
     return hopperKind == 1 || hopperKind == 2;
+}
+
+std::wstring WholeNumberRefusal(const std::wstring& text, const std::wstring& title)
+{
+    if (std::all_of(text.begin(), text.end(), IsDigit))
+        return {};
+    return host::Format(L"[%s]には、整数値を入力してください。", title.c_str());
+}
+
+std::wstring NumberRefusal(const std::wstring& text, const std::wstring& title)
+{
+    if (!std::all_of(text.begin(), text.end(), [](wchar_t c) { return IsDigit(c) || c == L'.'; }))
+        return host::Format(L"[%s]には、数値を入力してください。", title.c_str());
+    if (std::count(text.begin(), text.end(), L'.') > 1)
+        return host::Format(L"[%s]の入力データが不正です。", title.c_str());
+    return {};
 }
 
 }  // namespace tarvo::routeedit
@@ -86,55 +155,118 @@ CSlopeDispositionDlg::CSlopeDispositionDlg(host::Window* parent)
 
 CSlopeDispositionDlg::~CSlopeDispositionDlg() = default;
 
-int CSlopeDispositionDlg::DoModal(bool round, int kind)
+int CSlopeDispositionDlg::DoModal(bool round, int offerVertical)
 {
     m_bRound = round;
-    m_nKind = kind;
-    m_nHopperKind = round ? kRoundElbowFirstKind : 0;
+    m_dW = m_dH = m_dDistance = m_dLSize = m_dHeightDiff = 0.0;
+    m_bOfferVertical = offerVertical != 0;
+    m_nVertical = m_nPlanAlign = m_nHopperKind = m_nSectionAlign = -1;
     return RunModal() == host::kIdOk ? 1 : 0;
 }
 
 bool CSlopeDispositionDlg::OnInit()
 {
-    const host::WindowHandle list = Item(slope_ids::kHopperKindList);
-    for (const wchar_t* text : kHopperKindTexts)
-        (void)host::Send(list, host::msg::kComboAddString, 0, host::LParamFromPointer(text));
-    const bool done = host::Dialog::OnInit();
-    ShowStraightShape();
-    return done;
+    ShowItem(Item(slope_ids::kRectPicture), !m_bRound);
+    ShowItem(Item(slope_ids::kRoundPicture), m_bRound);
+    const auto& kinds = m_bRound ? kRoundKindTexts : kRectKindTexts;
+    Item(slope_ids::kFirstKindLabel).SetText(kinds[0]);
+    Item(slope_ids::kSecondKindLabel).SetText(kinds[1]);
+    ShowItem(Item(slope_ids::kVerticalCheck), m_bOfferVertical);
+    for (int id : {slope_ids::kWidthEdit, slope_ids::kHeightEdit, slope_ids::kDistanceEdit,
+                   slope_ids::kLengthEdit, slope_ids::kHeightDiffEdit})
+        Item(id).SetText(L"0");
+    SetChecked(Item(slope_ids::kVerticalCheck), false);
+    for (int i = 0; i < 3; ++i) {
+        SetChecked(Item(slope_ids::kPlanRadios[i]), i == 0);
+        SetChecked(Item(slope_ids::kSectionRadios[i]), i == 0);
+    }
+    SetChecked(Item(slope_ids::kFirstKindRadio), true);
+    SetChecked(Item(slope_ids::kSecondKindRadio), false);
+    ShowChosenKind();
+    return true;
 }
 
-void CSlopeDispositionDlg::ExchangeData(host::DataExchange& exchange)
+bool CSlopeDispositionDlg::SecondKindChosen() const
 {
-    exchange.ComboIndex(slope_ids::kHopperKindList, m_nHopperKind);
-    exchange.Real(slope_ids::kWidthEdit, m_dW);
-    exchange.Real(slope_ids::kHeightEdit, m_dH);
-    exchange.Real(slope_ids::kLengthEdit, m_dLSize);
-    exchange.Real(slope_ids::kDistanceEdit, m_dDistance);
-    exchange.Real(slope_ids::kHeightDiffEdit, m_dHeightDiff);
-    exchange.Check(slope_ids::kVerticalCheck, m_nVertical);
-    exchange.Radio(slope_ids::kPlanCentre, m_nPlanAlign);
-    exchange.Radio(slope_ids::kSectionCentre, m_nSectionAlign);
+    return IsChecked(Item(slope_ids::kSecondKindRadio));
 }
 
 host::LResult CSlopeDispositionDlg::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand &&
-        host::LowWord(m.wParam) == static_cast<unsigned>(slope_ids::kHopperKindList) &&
-        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange)) {
-        const host::LResult result = host::Dialog::OnMessage(m);
-        ShowStraightShape();
-        return result;
+        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
+        const auto id = static_cast<int>(host::LowWord(m.wParam));
+        if (id == slope_ids::kFirstKindRadio || id == slope_ids::kSecondKindRadio) {
+            const host::LResult result = host::Dialog::OnMessage(m);
+            SetChecked(Item(id == slope_ids::kFirstKindRadio ? slope_ids::kSecondKindRadio
+                                                             : slope_ids::kFirstKindRadio),
+                       false);
+            ShowChosenKind();
+            return result;
+        }
     }
     return host::Dialog::OnMessage(m);
 }
 
-void CSlopeDispositionDlg::ShowStraightShape()
+void CSlopeDispositionDlg::ShowChosenKind()
 {
-    const auto chosen = static_cast<int>(
-        host::Send(Item(slope_ids::kHopperKindList), host::msg::kComboGetCurSel, 0, 0));
-    const bool round = tarvo::routeedit::IsRoundStraightKind(chosen);
-    Item(slope_ids::kWidthLabel).SetText(round ? L"直ダクト D" : L"直ダクト W");
-    for (int id : {slope_ids::kHeightLabel, slope_ids::kHeightEdit})
-        (void)Item(id).Show(round ? host::ShowCommand::Hide : host::ShowCommand::Normal);
+    const bool second = SecondKindChosen();
+    // A round straight duct: 角丸ホッパー on a rectangular elbow, 丸ホッパー on a round one.
+    const bool roundDuct = m_bRound ? !second : second;
+    Item(slope_ids::kWidthLabel).SetText(roundDuct ? kDiameterTitle : kWidthTitle);
+    ShowItem(Item(slope_ids::kHeightLabel), !roundDuct);
+    ShowItem(Item(slope_ids::kHeightEdit), !roundDuct);
+    // A round elbow's alignments and L size matter only to 丸角ホッパー.
+    const bool aligned = !m_bRound || second;
+    std::vector<int> alignment = {slope_ids::kAlignFrame, slope_ids::kPlanLabel,
+                                  slope_ids::kSectionLabel};
+    for (int i = 0; i < 3; ++i)
+        for (int id : {slope_ids::kPlanRadios[i], slope_ids::kPlanIcons[i],
+                       slope_ids::kSectionRadios[i], slope_ids::kSectionIcons[i]})
+            alignment.push_back(id);
+    for (int id : alignment)
+        ShowItem(Item(id), aligned);
+    (void)Item(slope_ids::kLengthEdit).Enable(aligned);
+}
+
+void CSlopeDispositionDlg::OnAccept()
+{
+    struct Entry {
+        int id;
+        std::wstring title;
+        bool whole;
+        double* value;
+    };
+    const Entry entries[] = {
+        {slope_ids::kWidthEdit, Item(slope_ids::kWidthLabel).Text(), true, &m_dW},
+        {slope_ids::kHeightEdit, kHeightTitle, true, &m_dH},
+        {slope_ids::kDistanceEdit, kDistanceTitle, false, &m_dDistance},
+        {slope_ids::kLengthEdit, kLengthTitle, true, &m_dLSize},
+        {slope_ids::kHeightDiffEdit, kHeightDiffTitle, true, &m_dHeightDiff},
+    };
+    for (const Entry& entry : entries) {
+        const std::wstring text = Item(entry.id).Text();
+        const std::wstring refusal = entry.whole
+                                         ? tarvo::routeedit::WholeNumberRefusal(text, entry.title)
+                                         : tarvo::routeedit::NumberRefusal(text, entry.title);
+        if (!refusal.empty()) {
+            (void)host::ShowMessageBox(Handle(), refusal, Template().caption,
+                                       host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
+            Item(entry.id).TakeFocus();
+            return;
+        }
+    }
+    for (const Entry& entry : entries) {
+        const std::wstring text = Item(entry.id).Text();
+        *entry.value = text.empty() ? 0.0 : host::WtoF(text);
+    }
+    if (m_bOfferVertical)
+        m_nVertical = IsChecked(Item(slope_ids::kVerticalCheck)) ? 1 : 0;
+    const bool second = SecondKindChosen();
+    m_nHopperKind = (m_bRound ? kRoundFirstKind : 0) + (second ? 1 : 0);
+    if (!m_bRound || second) {
+        m_nPlanAlign = CheckedIndex(*this, slope_ids::kPlanRadios);
+        m_nSectionAlign = CheckedIndex(*this, slope_ids::kSectionRadios);
+    }
+    End(host::kIdOk);
 }

@@ -1,8 +1,8 @@
 // CSlopeDispositionDlg: dialog 585 "ダクト勾配配置", in which the user gives the sloped run the
-// hopper incline builds: the straight duct's size, the hopper's length along the slope, the
-// distance between the elbow and the hopper, the height difference, the vertical flag, the plan
-// and section alignment and the hopper kind. Its explanatory pictures are not drawn. Main thread
-// only.
+// hopper incline builds: the hopper kind (two choices for the picked elbow's shape), the straight
+// duct's size, the distance between the elbow and the hopper, the hopper's length along the
+// slope, the height difference, the vertical flag and the plan and section alignment. Its
+// explanatory pictures are left empty. Main thread only.
 #pragma once
 
 #include "host/ui/dialog.h"
@@ -13,24 +13,28 @@ struct DialogTemplate;
 
 namespace tarvo::routeedit::slope_disposition {
 inline constexpr int kTemplateId = 585;
-inline constexpr int kWidthLabel = 5850;  // "直ダクト W", "直ダクト D" for a round straight duct
-inline constexpr int kWidthEdit = 5851;
-inline constexpr int kHeightLabel = 5852;  // "直ダクト H", hidden for a round straight duct
-inline constexpr int kHeightEdit = 5853;
-inline constexpr int kLengthLabel = 5854;  // "拡大縮小 L寸"
-inline constexpr int kLengthEdit = 5855;
-inline constexpr int kDistanceLabel = 5856;  // "部品間距離"
-inline constexpr int kDistanceEdit = 5857;
-inline constexpr int kHeightDiffLabel = 5858;  // "高さ差分"
-inline constexpr int kHeightDiffEdit = 5859;
-inline constexpr int kVerticalCheck = 5860;    // "垂直方向"
-inline constexpr int kAlignFrame = 5861;       // "面合わせ位置"
-inline constexpr int kPlanLabel = 5862;        // "平面"
-inline constexpr int kPlanCentre = 5863;       // three radios: centred, one side, other side
-inline constexpr int kSectionLabel = 5866;     // "断面"
-inline constexpr int kSectionCentre = 5867;    // three radios: centred, tops flush, bottoms flush
-inline constexpr int kHopperKindLabel = 5870;  // "ホッパー"
-inline constexpr int kHopperKindList = 5871;  // 角ホッパー, 角丸ホッパー, 丸ホッパー, 丸角ホッパー
+inline constexpr int kRectPicture = 459;   // the rectangular elbow's explanatory picture
+inline constexpr int kRoundPicture = 469;  // the round elbow's
+inline constexpr int kWidthLabel = 460;    // "直ダクト W", "直ダクト D" for a round straight duct
+inline constexpr int kWidthEdit = 461;
+inline constexpr int kHeightLabel = 470;  // "直ダクト H", hidden for a round straight duct
+inline constexpr int kHeightEdit = 462;
+inline constexpr int kDistanceEdit = 463;    // beside "部品間距離"
+inline constexpr int kLengthEdit = 464;      // beside "拡大縮小 L寸"
+inline constexpr int kHeightDiffEdit = 273;  // beside "高さ差分"
+inline constexpr int kVerticalCheck = 465;   // "垂直方向"
+inline constexpr int kAlignFrame = 471;      // "面合わせ位置"
+inline constexpr int kPlanLabel = 487;       // "平面"
+inline constexpr int kPlanRadios[] = {466, 467, 468};  // centred, one side, other side
+inline constexpr int kPlanIcons[] = {472, 473, 474};
+inline constexpr int kSectionLabel = 488;                 // "断面"
+inline constexpr int kSectionRadios[] = {475, 478, 480};  // centred, tops flush, bottoms flush
+inline constexpr int kSectionIcons[] = {477, 479, 481};
+inline constexpr int kHopperFrame = 482;  // "ホッパー種類"
+inline constexpr int kFirstKindRadio = 483;
+inline constexpr int kSecondKindRadio = 484;
+inline constexpr int kFirstKindLabel = 485;   // "角ホッパー", "丸ホッパー" for a round elbow
+inline constexpr int kSecondKindLabel = 486;  // "角丸ホッパー", "丸角ホッパー"
 }  // namespace tarvo::routeedit::slope_disposition
 
 namespace tarvo::routeedit {
@@ -38,6 +42,10 @@ namespace tarvo::routeedit {
 host::DialogTemplate SlopeDispositionTemplate();
 // Whether the straight duct of a hopper kind is round (角丸ホッパー 1 and 丸ホッパー 2).
 bool IsRoundStraightKind(int hopperKind);
+// The check of one entry on OK: "" when text passes (an empty text does), else the refusal with
+// the field's title. A whole number holds the digits only; a number digits and one ".".
+std::wstring WholeNumberRefusal(const std::wstring& text, const std::wstring& title);
+std::wstring NumberRefusal(const std::wstring& text, const std::wstring& title);
 }  // namespace tarvo::routeedit
 
 class CSlopeDispositionDlg : public host::Dialog {
@@ -45,29 +53,30 @@ public:
     explicit CSlopeDispositionDlg(host::Window* parent = nullptr);
     ~CSlopeDispositionDlg() override;
 
-    // Runs the dialog for an elbow (round true: a round elbow, whose hopper kinds start at
-    // 丸ホッパー); kind is kept for the caller. 1 for OK, 0 otherwise; the results are read only
-    // after OK.
-    int DoModal(bool round, int kind);
+    // Runs the dialog for an elbow (round true: a round elbow, offered 丸ホッパー and 丸角ホッパー;
+    // false: 角ホッパー and 角丸ホッパー) with the numbers at 0 and the choices at -1; offerVertical
+    // shows "垂直方向". 1 for OK, 0 otherwise; the results are read only after OK.
+    int DoModal(bool round, int offerVertical);
 
     bool OnInit() override;
-    void ExchangeData(host::DataExchange& exchange) override;
+    void OnAccept() override;
     host::LResult OnMessage(host::Message& m) override;
 
     // Results.
-    double m_dW = 400.0;
-    double m_dH = 300.0;
-    double m_dDistance = 0.0;      // 部品間距離
-    double m_dLSize = 300.0;       // 拡大縮小 L寸
-    double m_dHeightDiff = 500.0;  // 高さ差分
-    int m_nVertical = 0;           // 垂直方向
-    int m_nPlanAlign = 0;          // 0 centred, 1 one side, 2 the other side
-    int m_nSectionAlign = 0;       // 0 centred, 1 tops flush, 2 bottoms flush
-    int m_nHopperKind = 0;  // 0 角ホッパー, 1 角丸ホッパー, 2 丸ホッパー, 3 丸角ホッパー
+    double m_dW = 0.0;
+    double m_dH = 0.0;
+    double m_dDistance = 0.0;    // 部品間距離
+    double m_dLSize = 0.0;       // 拡大縮小 L寸
+    double m_dHeightDiff = 0.0;  // 高さ差分
+    int m_nVertical = -1;        // 垂直方向, -1 when not offered
+    int m_nPlanAlign = -1;       // 0 centred, 1 one side, 2 the other side; -1 when not asked
+    int m_nSectionAlign = -1;    // 0 centred, 1 tops flush, 2 bottoms flush; -1 when not asked
+    int m_nHopperKind = -1;  // 0 角ホッパー, 1 角丸ホッパー, 2 丸ホッパー, 3 丸角ホッパー
     bool m_bRound = false;
-    int m_nKind = 0;
+    bool m_bOfferVertical = false;
 
 private:
-    // The W/D label and the H field follow the straight duct of the chosen hopper kind.
-    void ShowStraightShape();
+    // The fields follow the chosen kind: the straight duct's W or D, its H, the alignments.
+    void ShowChosenKind();
+    bool SecondKindChosen() const;
 };

@@ -132,12 +132,6 @@ Samples FrameLists()
             {zumen::kFloorHeight, {L"1000", L"3700"}}};
 }
 
-Samples SlopeLists()
-{
-    return {{routeedit::slope_disposition::kHopperKindList,
-             {L"角ホッパー", L"角丸ホッパー", L"丸ホッパー", L"丸角ホッパー"}}};
-}
-
 Samples EqualConnectLists()
 {
     return {{duct::equal_connect::kWidthList, {L"均等", L"1:2:1", L"1200"}}};
@@ -163,7 +157,7 @@ const TemplateCase kTemplates[] = {
     {"JointTemplate", joint_detail::JointTemplate, JointLists},
     {"DispMngTemplate", drawing_aid::DispMngTemplate, DrawingAidLists},
     {"ZumenTemplate", ZumenTemplate, FrameLists},
-    {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, SlopeLists},
+    {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, NoLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

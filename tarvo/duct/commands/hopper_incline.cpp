@@ -619,7 +619,8 @@ void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
     // Foot elbow.
     std::unique_ptr<host::BlockReference> footBlock;
     host::Point3d footFirst, footSecond;
-    if (DuctCore_MakeRB45LSymbol(footBlock, rectangular ? 1 : 0, 0, 1, 0, falling ? 1 : 0, 0,
+    // Up or down as the slope goes; the second leg of a level change (swing 1), back to level.
+    if (DuctCore_MakeRB45LSymbol(footBlock, rectangular ? 1 : 0, 0, 0, 0, falling ? 1 : 0, 1,
                                  KXComn_AngleAptitude(pa + 180.0), pa, foot, foot, footFirst,
                                  footSecond, doubleLine, 0, 0) != 0)
         footBlock.reset();

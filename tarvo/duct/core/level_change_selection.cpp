@@ -11,12 +11,31 @@ void DuctCore_GetLevelChangeState(int& direction, int& selection)
     selection = DuctEngine().levelChangeSelection;
 }
 
+namespace {
+
+// A two-step offset the palette's 45-degree buttons began is a level change being drawn too:
+// its direction (1 up, 2 down) is the selection, and its first step, while two are left, the
+// first leg. Without it the first elbow of a rising offset would be drawn as a falling one.
+void OffsetAsSelection(const tarvo::duct::DuctRouteState& route, int& selection, int& direction)
+{
+    if (selection != 0 || (route.RiseMode != 1 && route.RiseMode != 2) ||
+        (route.RiseActive != 1 && route.RiseActive != 2))
+        return;
+    selection = route.RiseMode;
+    direction = route.RiseActive == 2 ? 2 : 1;
+}
+
+}  // namespace
+
 int DuctCore_Get45FittingArgs(int& first, int& second)
 {
     const auto& state = DuctEngine();
-    if (state.levelChangeSelection != 0)
-        first = state.levelChangeSelection - 1;
-    second = state.levelChangeDirection == 2 ? 0 : 1;
+    int selection = state.levelChangeSelection;
+    int direction = state.levelChangeDirection;
+    OffsetAsSelection(state.route, selection, direction);
+    if (selection != 0)
+        first = selection - 1;
+    second = direction == 2 ? 0 : 1;
     return 0;
 }
 

@@ -9,7 +9,9 @@ void DuctCore_GetLevelChangeState(int& direction, int& selection);
 
 // With a selection set, first = the selection number - 1 (0 rise, 1 drop for the 45-degree
 // changes); without one first stays as the caller set it. second = 0 when the direction value is
-// 2, else 1. Returns 0.
+// 2, else 1. A two-step offset of the route being drawn stands for the selection while no step
+// has set one: its direction is the selection number and its first step the leg with direction
+// value 2. Returns 0.
 int DuctCore_Get45FittingArgs(int& first, int& second);
 
 // With a selection set, value = the selection number - 3 (0 and 1 for the 90-degree changes);

@@ -107,9 +107,11 @@ TEST_F(HopperInclineTest, TheCommandPlacesWhatTheDialogSays)
     namespace ids = tarvo::routeedit::slope_disposition;
     const tarvo_test::InclineElbowRun run = Run();
     host::InputQueue::Get().Push(host::PickByHandle{{run.elbow.GetHandle().ToText()}});
-    QueueDialog(ids::kDistanceEdit, host::UiVerb::Set, std::wstring(L"0"));
+    QueueDialog(ids::kWidthEdit, host::UiVerb::Set, std::wstring(L"400"));
+    QueueDialog(ids::kHeightEdit, host::UiVerb::Set, std::wstring(L"300"));
+    QueueDialog(ids::kLengthEdit, host::UiVerb::Set, std::wstring(L"300"));
     QueueDialog(ids::kHeightDiffEdit, host::UiVerb::Set, std::wstring(L"800"));
-    QueueDialog(ids::kSectionCentre + 2, host::UiVerb::Click);
+    QueueDialog(ids::kSectionRadios[2], host::UiVerb::Click);
     QueueDialog(host::kIdOk, host::UiVerb::Click);
     DuctView_HopperIncline();
     // Bottom faces flush on a rectangular hopper: the flush routine places the run and leaves

@@ -3,6 +3,7 @@
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,38 @@ TEST_F(LevelChangeSelectionTest, FittingArgumentsFollowTheSelection)
         EXPECT_EQ(second, c.second45);
         EXPECT_EQ(DuctCore_Get90FittingArg(arg), 0);
         EXPECT_EQ(arg, c.arg90);
+    }
+}
+
+// The palette's two-step offset: its first elbow leaves the level, its second returns to it, so a
+// rise draws the pair of views a rise to equipment draws (first 5, second 6) and a drop the
+// reverse; a set selection goes first.
+TEST_F(LevelChangeSelectionTest, ATwoStepOffsetGivesEachElbowItsLeg)
+{
+    struct Case {
+        const char* what;
+        int riseMode, riseActive, selection, direction;
+        int first45, second45;
+    };
+    const Case cases[] = {
+        {"rise, first step", 1, 2, 0, 0, 0, 0},
+        {"rise, second step", 1, 1, 0, 0, 0, 1},
+        {"drop, first step", 2, 2, 0, 0, 1, 0},
+        {"drop, second step", 2, 1, 0, 0, 1, 1},
+        {"offset ended", 1, 0, 0, 0, -7, 1},
+        {"a 90-degree mode is no offset", 3, 2, 0, 0, -7, 1},
+        {"a set selection goes first", 1, 2, 2, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& route = tarvo::duct::DuctEngine().route;
+        route.RiseMode = c.riseMode;
+        route.RiseActive = c.riseActive;
+        DuctCore_SetLevelChangeState(c.selection, c.direction, 12);
+        int first = -7, second = -7;
+        EXPECT_EQ(DuctCore_Get45FittingArgs(first, second), 0);
+        EXPECT_EQ(first, c.first45);
+        EXPECT_EQ(second, c.second45);
     }
 }
 

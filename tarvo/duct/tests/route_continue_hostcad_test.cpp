@@ -560,6 +560,27 @@ TEST_F(RouteContinueHostcadTest, ARouteEndedWithShiftOnTheMiddleOfAFreePieceSpli
     ExpectOnlyDegenerateTempEntities(met);
 }
 
+// Without the end-pick check the same free piece is an open target: the join is an elbow at the
+// corner, the piece keeps its end farther from the corner (its first end when both are as far)
+// and the half beyond the corner goes; the route is the piece, the elbow and the new run.
+TEST_F(RouteContinueHostcadTest, ARouteEndedOnTheMiddleOfAFreePieceTurnsIntoItAtAnElbow)
+{
+    const fs::path out = Root() / "out";
+    fs::create_directories(out);
+    const std::string straight = "KXTEST_MAKE_DUCT\n\"" + (out / "run.png").string() +
+                                 "\"\n0,0\n@move 3000,0\n@move 6000,0\n6000,0\n\n";
+    (void)RunJob(Root() / "in.dxf", straight, out / "run.dxf");
+    const std::string branch = "KXTEST_MAKE_DUCT\n\"" + (out / "met.png").string() +
+                               "\"\n3000,3000\n@move 3000,1500\n@move 3000,0\n@click 3000,0\n\n";
+    const std::string printed = RunJob(out / "run.dxf", branch, out / "met.dxf");
+    const RouteFacts met = Describe(out / "met.dxf", Root() / "met_facts.txt");
+    EXPECT_TRUE(met.HandlesNamed("RBT").empty()) << "no tee";
+    ASSERT_EQ(met.HandlesNamed("RBL").size(), 1u) << printed << ReadBytes(Root() / "met_facts.txt");
+    EXPECT_EQ(met.HandlesNamed("RTM-").size(), 2u) << ReadBytes(Root() / "met_facts.txt");
+    ExpectFreeEndsAt(met, {{0.0, 0.0}, {3000.0, 3000.0}});
+    ExpectOnlyDegenerateTempEntities(met);
+}
+
 // A branch from the middle of a piece joined at both ends splits the piece at a tee without
 // Shift, as the piece has no free end to continue from: the U route (0,4000), (0,0), (6000,0),
 // (6000,4000), then a run from (3000,0) to (3000,3000).

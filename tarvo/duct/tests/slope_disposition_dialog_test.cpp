@@ -5,7 +5,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/text.h"
-#include "host/ui/combo_box.h"
+#include "host/ui/button.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/window_render.h"
@@ -35,76 +35,126 @@ protected:
 
 TEST_F(SlopeDispositionDialogTest, OkHandsBackEveryField)
 {
-    Queue(slope_ids::kHopperKindList, host::UiVerb::Select, 3);
+    Queue(slope_ids::kSecondKindRadio, host::UiVerb::Click);
     Queue(slope_ids::kWidthEdit, host::UiVerb::Set, std::wstring(L"500"));
     Queue(slope_ids::kHeightEdit, host::UiVerb::Set, std::wstring(L"250"));
     Queue(slope_ids::kLengthEdit, host::UiVerb::Set, std::wstring(L"400"));
-    Queue(slope_ids::kDistanceEdit, host::UiVerb::Set, std::wstring(L"100"));
+    Queue(slope_ids::kDistanceEdit, host::UiVerb::Set, std::wstring(L"100.5"));
     Queue(slope_ids::kHeightDiffEdit, host::UiVerb::Set, std::wstring(L"600"));
     Queue(slope_ids::kVerticalCheck, host::UiVerb::Check, 1);
-    Queue(slope_ids::kPlanCentre + 2, host::UiVerb::Click);
-    Queue(slope_ids::kSectionCentre + 1, host::UiVerb::Click);
+    Queue(slope_ids::kPlanRadios[2], host::UiVerb::Click);
+    Queue(slope_ids::kSectionRadios[1], host::UiVerb::Click);
     Queue(host::kIdOk, host::UiVerb::Click);
     CSlopeDispositionDlg dialog;
-    ASSERT_EQ(dialog.DoModal(true, 0), 1);
+    ASSERT_EQ(dialog.DoModal(true, 1), 1);
     EXPECT_EQ(dialog.m_nHopperKind, 3);
     EXPECT_DOUBLE_EQ(dialog.m_dW, 500);
     EXPECT_DOUBLE_EQ(dialog.m_dH, 250);
     EXPECT_DOUBLE_EQ(dialog.m_dLSize, 400);
-    EXPECT_DOUBLE_EQ(dialog.m_dDistance, 100);
+    EXPECT_DOUBLE_EQ(dialog.m_dDistance, 100.5);
     EXPECT_DOUBLE_EQ(dialog.m_dHeightDiff, 600);
     EXPECT_EQ(dialog.m_nVertical, 1);
     EXPECT_EQ(dialog.m_nPlanAlign, 2);
     EXPECT_EQ(dialog.m_nSectionAlign, 1);
 }
 
-TEST_F(SlopeDispositionDialogTest, TheElbowShapeGivesTheFirstKindAndCancelGivesZero)
+// OK at once: the numbers 0, the first kind of the elbow's shape, the alignments centred, or
+// not asked for 丸ホッパー, and the vertical flag -1 when it was not offered.
+TEST_F(SlopeDispositionDialogTest, OkAtOnceGivesTheInitialChoices)
 {
-    const std::pair<bool, int> cases[] = {{false, 0}, {true, 2}};
-    for (const auto& [round, kind] : cases) {
-        SCOPED_TRACE(round);
+    struct Case {
+        bool round;
+        int kind, align;
+    };
+    const Case cases[] = {{false, 0, 0}, {true, 2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
         Queue(host::kIdOk, host::UiVerb::Click);
         CSlopeDispositionDlg dialog;
-        ASSERT_EQ(dialog.DoModal(round, 0), 1);
-        EXPECT_EQ(dialog.m_nHopperKind, kind);
+        ASSERT_EQ(dialog.DoModal(c.round, 0), 1);
+        EXPECT_EQ(dialog.m_nHopperKind, c.kind);
+        EXPECT_EQ(dialog.m_nPlanAlign, c.align);
+        EXPECT_EQ(dialog.m_nSectionAlign, c.align);
+        EXPECT_EQ(dialog.m_nVertical, -1);
+        for (double v : {dialog.m_dW, dialog.m_dH, dialog.m_dDistance, dialog.m_dLSize,
+                         dialog.m_dHeightDiff})
+            EXPECT_EQ(v, 0.0);
     }
     Queue(host::kIdCancel, host::UiVerb::Click);
     CSlopeDispositionDlg cancelled;
     EXPECT_EQ(cancelled.DoModal(false, 0), 0);
+    EXPECT_EQ(cancelled.m_nHopperKind, -1);
 }
 
-TEST_F(SlopeDispositionDialogTest, TheStraightDuctFieldsFollowTheHopperKind)
+TEST_F(SlopeDispositionDialogTest, EntriesAreCheckedAsWholeNumbersOrNumbers)
+{
+    using tarvo::routeedit::NumberRefusal;
+    using tarvo::routeedit::WholeNumberRefusal;
+    EXPECT_EQ(WholeNumberRefusal(L"", L"高さ差分"), L"");
+    EXPECT_EQ(WholeNumberRefusal(L"1200", L"高さ差分"), L"");
+    EXPECT_EQ(WholeNumberRefusal(L"-500", L"高さ差分"), L"[高さ差分]には、整数値を入力してください。");
+    EXPECT_EQ(WholeNumberRefusal(L"1.5", L"直ダクト W"), L"[直ダクト W]には、整数値を入力してください。");
+    EXPECT_EQ(NumberRefusal(L"12.5", L"部品間距離"), L"");
+    EXPECT_EQ(NumberRefusal(L"1.2.5", L"部品間距離"), L"[部品間距離]の入力データが不正です。");
+    EXPECT_EQ(NumberRefusal(L"1e3", L"部品間距離"), L"[部品間距離]には、数値を入力してください。");
+
+    // A refused entry keeps the dialog open: the next OK, after the entry is mended, ends it.
+    Queue(slope_ids::kHeightDiffEdit, host::UiVerb::Set, std::wstring(L"-500"));
+    Queue(host::kIdOk, host::UiVerb::Click);
+    Queue(slope_ids::kHeightDiffEdit, host::UiVerb::Set, std::wstring(L"500"));
+    Queue(host::kIdOk, host::UiVerb::Click);
+    CSlopeDispositionDlg dialog;
+    ASSERT_EQ(dialog.DoModal(false, 0), 1);
+    EXPECT_DOUBLE_EQ(dialog.m_dHeightDiff, 500);
+}
+
+TEST_F(SlopeDispositionDialogTest, TheFieldsFollowTheElbowAndTheChosenKind)
 {
     struct Case {
-        int kind;
+        bool round;
+        int radio;
+        const wchar_t* firstLabel;
         const wchar_t* widthLabel;
-        bool heightShown;
+        bool heightShown, alignShown;
     };
-    const Case cases[] = {{0, L"直ダクト W", true},
-                          {1, L"直ダクト D", false},
-                          {2, L"直ダクト D", false},
-                          {3, L"直ダクト W", true}};
-    CSlopeDispositionDlg dialog;
-    ASSERT_TRUE(dialog.CreateModeless());
-    (void)dialog.Handle().Show(host::ShowCommand::Normal);
+    const Case cases[] = {
+        {false, slope_ids::kFirstKindRadio, L"角ホッパー", L"直ダクト W", true, true},
+        {false, slope_ids::kSecondKindRadio, L"角ホッパー", L"直ダクト D", false, true},
+        {true, slope_ids::kFirstKindRadio, L"丸ホッパー", L"直ダクト D", false, false},
+        {true, slope_ids::kSecondKindRadio, L"丸ホッパー", L"直ダクト W", true, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        const host::WindowHandle list = dialog.Item(slope_ids::kHopperKindList);
-        (void)host::Send(list, host::msg::kComboSetCurSel, static_cast<host::WParam>(c.kind), 0);
-        (void)host::Send(dialog.Handle(), host::msg::kCommand,
-                         host::MakeWParam(slope_ids::kHopperKindList,
-                                          static_cast<unsigned>(host::notify::kComboSelChange)),
-                         0);
+        SCOPED_TRACE(c.round ? "round elbow" : "rectangular elbow");
+        SCOPED_TRACE(c.radio);
+        CSlopeDispositionDlg dialog;
+        dialog.m_bRound = c.round;
+        ASSERT_TRUE(dialog.CreateModeless());
+        (void)dialog.Handle().Show(host::ShowCommand::Normal);
+        EXPECT_EQ(dialog.Item(slope_ids::kFirstKindLabel).Text(), c.firstLabel);
+        for (int id : {slope_ids::kWidthEdit, slope_ids::kLengthEdit, slope_ids::kHeightDiffEdit})
+            EXPECT_EQ(dialog.Item(id).Text(), L"0");
+        ASSERT_TRUE(dialog.ApplyAction(host::UiAction{.windowCaption = kSlopeCaption,
+                                                      .controlId = c.radio,
+                                                      .verb = host::UiVerb::Click}));
         EXPECT_EQ(dialog.Item(slope_ids::kWidthLabel).Text(), c.widthLabel);
         EXPECT_EQ(dialog.Item(slope_ids::kHeightEdit).IsVisible(), c.heightShown);
         EXPECT_EQ(dialog.Item(slope_ids::kHeightLabel).IsVisible(), c.heightShown);
+        EXPECT_EQ(dialog.Item(slope_ids::kSectionRadios[0]).IsVisible(), c.alignShown);
+        EXPECT_EQ(dialog.Item(slope_ids::kLengthEdit).IsEnabled(), c.alignShown);
+        const bool other = c.radio == slope_ids::kFirstKindRadio;
+        EXPECT_EQ(host::Send(dialog.Item(other ? slope_ids::kSecondKindRadio
+                                               : slope_ids::kFirstKindRadio),
+                             host::msg::kButtonGetCheck, 0, 0),
+                  host::kUnchecked);
+        if (!c.round && !other) {
+            const fs::path out = fs::path(KX_TEST_OUTPUT_DIR) / "duct_dialogs";
+            fs::create_directories(out);
+            EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(),
+                                              host::PathToText(out / "slope_585.png")),
+                      host::Status::Ok);
+        }
+        dialog.End(host::kIdCancel);
     }
-    const fs::path out = fs::path(KX_TEST_OUTPUT_DIR) / "duct_dialogs";
-    fs::create_directories(out);
-    EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(out / "slope_585.png")),
-              host::Status::Ok);
-    EXPECT_GT(fs::file_size(out / "slope_585.png"), 0u);
-    dialog.End(host::kIdCancel);
 }
 
 }  // namespace

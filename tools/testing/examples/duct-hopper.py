@@ -5,10 +5,13 @@ reader) and the pictures' ink.
 Usage: duct-hopper.py OUT_DIR
 The job draws a rectangular duct from (0,0) to (6000,0) with a 45-degree offset begun at
 (3000,0) from the palette's "45°UP" button, then runs KX_DUCTHOPPER_INCLINE on the offset's
-inclined elbow (RB45L, VsNo 5 or 6, A2 45). duct-hopper.dxf must audit clean; the elbow must be
-there and read as rectangular (S016 KAKU); exactly one new part must carry KX_HOPPER_SLOPE (its
-own handle, then nine numbers: its ends and middle, the lower end not left at 0), and it must be
-a hopper (RBHP); every route part, the command's with
+inclined elbow (RB45L, VsNo 5 or 6, A2 45). duct-hopper.dxf must audit clean; the offset's
+elbows must be drawn as a rise: the first (at x 3000) VsNo 5, leaving the level upwards, the
+second (at x 4000) VsNo 6; the elbow must read as rectangular (S016 KAKU); exactly one new part
+must carry KX_HOPPER_SLOPE (its own handle, then nine numbers: its ends and middle, the lower end
+not left at 0), and it must be a hopper (RBHP) that rises from the elbow: a positive slope S402
+and its far end above its near end, with a foot elbow after it drawn as the return to level
+(VsNo 6); every route part, the command's with
 the route's, must be in the elbow's group. The pictures must show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
 """
@@ -36,6 +39,9 @@ ELBOW = "RB45L"
 HOPPER = "RBHP"
 INCLINED_VIEWS = ("5", "6")
 SLOPE_FIELDS = 10  # the hopper's handle, then its two ends and its middle, x y z each
+# The offset's elbows by their place: a rise leaves the level drawn as view 5 and returns to it
+# drawn as view 6.
+OFFSET_VIEWS = ((3000.0, "5"), (4000.0, "6"))
 PICTURES = ("route.png", "dialog.png", f"{NAME}.png")
 WHITE = (255, 255, 255)
 
@@ -53,8 +59,35 @@ def number(text):
         return False
 
 
+def check_offset_views(doc, parts, problems):
+    for x, view in OFFSET_VIEWS:
+        at = [p for p in parts if element_name(doc, p.dxf.name).startswith(ELBOW)
+              and abs(p.dxf.insert.x - x) < 0.5 and abs(p.dxf.insert.y) < 0.5]
+        if len(at) != 1:
+            problems.append(f"{len(at)} offset elbows at x {x:g}, not 1")
+        elif para_items(at[0]).get("VsNo") != view:
+            problems.append(f"the offset elbow at x {x:g} is drawn as VsNo "
+                            f"{para_items(at[0]).get('VsNo')}, not {view} (a rise)")
+
+
+def check_rising_hopper(doc, parts, hopper, record, problems):
+    """The route rises through the offset, so the hopper placed after its first elbow does too."""
+    feet = [p for p in parts if element_name(doc, p.dxf.name).startswith(ELBOW)
+            and int(p.dxf.handle, 16) > int(hopper.dxf.handle, 16)]
+    if len(feet) != 1 or para_items(feet[0]).get("VsNo") != "6":
+        problems.append(f"after the hopper {len(feet)} foot elbows, views "
+                        f"{[para_items(f).get('VsNo') for f in feet]}, not one of VsNo 6")
+    slope = route.attributes(hopper).get("S402")
+    if not number(slope) or float(slope) <= 0.0:
+        problems.append(f"the hopper's slope S402 is {slope}, not rising")
+    if float(record[9]) <= float(record[3]):
+        problems.append(f"the hopper's far end at level {record[9]} is not above its near end "
+                        f"at {record[3]}")
+
+
 def check_incline(doc, problems):
     parts = route_parts(doc)
+    check_offset_views(doc, parts, problems)
     elbows = [p for p in parts if element_name(doc, p.dxf.name).startswith(ELBOW)
               and para_items(p).get("VsNo") in INCLINED_VIEWS]
     if not elbows:
@@ -80,6 +113,8 @@ def check_incline(doc, problems):
             problems.append(f"KX_HOPPER_SLOPE {record} holds a field that is not a number")
         elif float(record[9]) == 0.0:
             problems.append("KX_HOPPER_SLOPE leaves the hopper's lower end at level 0")
+        else:
+            check_rising_hopper(doc, parts, part, record, problems)
     # The hopper and its connecting parts join the route's group: every route part of the
     # drawing is in the elbow's one group.
     if not any(element_name(doc, s.dxf.name).startswith(HOPPER) for s in slopes):

@@ -3,10 +3,11 @@
 independent reader) and the pictures' ink.
 
 Usage: duct-line-switch.py OUT_DIR
-The job draws a route double-line from the duct palette (45-degree elbows, an elbow, a tap tee and
-a tee), saves it as before.dxf, switches it to single-line (single.dxf) and back to double-line
+The job draws a route double-line from the duct palette (45-degree elbows, an elbow, a tap tee, a
+tee, and a round duct joined through an elbow and a rectangular-to-round transition), saves it as before.dxf, switches it to single-line (single.dxf) and back to double-line
 (duct-line-switch.dxf). All
-three drawings must audit clean. Every fitting kind named in KINDS must be in before.dxf; every
+three drawings must audit clean. Every fitting kind named in KINDS must be in before.dxf, and a straight piece of
+the round run must carry the round duct's records (S016 MARU, S120 200, its type and material); every
 fitting of before.dxf must be in both later drawings under its handle with its KX_DUCTPARA list
 unchanged, item for item (the double-line program code among them), and with the single/double
 flag (the last field of its KX_LINK record) 0 in single.dxf and 1 after the switch back; the
@@ -34,7 +35,7 @@ route = example_checks.load_example_check("duct-route")
 NAME = "duct-line-switch"
 BEFORE, SINGLE, AFTER = "before.dxf", "single.dxf", f"{NAME}.dxf"
 # The fitting kinds the palette drew, by the start of their part names.
-KINDS = ("RB45L", "RBL", "RBTH", "RBT")
+KINDS = ("RB45L", "RBL", "RBTH", "RBT", "RBVA")
 PICTURES = ("before.png", "single.png", "after.png", f"{NAME}.png")
 WHITE = (255, 255, 255)
 
@@ -65,6 +66,18 @@ def check_kinds(before, problems):
             problems.append(f"{BEFORE}: no fitting {kind}")
 
 
+# The round run beyond the transition takes its records from the round duct's table.
+ROUND_RUN = {"S016": "MARU", "S120": "200", "STYP": "低圧", "SZAI": "GI"}
+
+
+def check_round_run(doc, problems):
+    pieces = [ref for ref in doc.modelspace().query("INSERT")
+              if route.element_name(doc, ref.dxf.name).startswith("RTM")]
+    if not any(all(route.attributes(ref).get(k) == v for k, v in ROUND_RUN.items())
+               for ref in pieces):
+        problems.append(f"{BEFORE}: no straight piece of the round run with {ROUND_RUN}")
+
+
 def check_drawing(label, parts, before, flag, piece_prefix, problems):
     for handle, (name, para, _) in before.items():
         if handle not in parts:
@@ -93,6 +106,7 @@ def main(out_dir):
     if all(doc is not None for doc in docs.values()):
         before = route_parts(docs[BEFORE])
         check_kinds(before, problems)
+        check_round_run(docs[BEFORE], problems)
         for name, para, flag in before.values():
             if flag != "1":
                 problems.append(f"{BEFORE}: {name} flag {flag}, not 1")
