@@ -148,7 +148,9 @@ void Dictionary::SetTreatElementsAsHard(bool hard)
 // alternatives of a value that holds a number or an ID, and calls them uninitialized (a false
 // positive, as in Group::AppendDxfFields).
 #pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC-only warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void Dictionary::AppendDxfFields(CodedList& out) const
 {
     DbObject::AppendDxfFields(out);

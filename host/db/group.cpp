@@ -137,7 +137,9 @@ Status Group::OnErasing(bool erasing)
 // alternatives of a value that holds a number or an ID, and calls them uninitialized (a false
 // positive).
 #pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC-only warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void Group::AppendDxfFields(CodedList& out) const
 {
     DbObject::AppendDxfFields(out);

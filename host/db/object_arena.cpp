@@ -117,6 +117,13 @@ void DbObject::operator delete(void* p, std::size_t) noexcept
     ::operator delete(p);
 }
 
+// An object outside the arena came from the global operator new that the class's operator new
+// falls back to, so the global delete is its match. GCC, seeing the class's operator new inlined
+// beside this delete, calls the pair mismatched (GCC 12, optimized builds).
+#pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC-only warning
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void DbObject::operator delete(DbObject* object, std::destroying_delete_t) noexcept
 {
     const bool inArena = object->m_inArena;
@@ -125,6 +132,7 @@ void DbObject::operator delete(DbObject* object, std::destroying_delete_t) noexc
     if (!inArena)
         ::operator delete(whole);
 }
+#pragma GCC diagnostic pop
 
 bool DbObject::TakeArenaPlacement() const
 {

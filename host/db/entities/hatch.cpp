@@ -482,7 +482,9 @@ struct DxfFields<Hatch> {
     // GCC 12 at -O3 sees the moves of these groups into the list reach the string and byte-array
     // alternatives of values that hold numbers, and calls them uninitialized (a false positive).
 #pragma GCC diagnostic push
+#if !defined(__clang__)  // a GCC-only warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static void AppendPatternLines(const Hatch& h, CodedList& out)
     {
         if (!IsPattern(h))
