@@ -58,6 +58,8 @@ FAST_SET = [
     ("Parts/経路/ダクト/ダクト.odr", "abc-number", "duct-route"),
     ("Parts/経路/ダクト/角ダクト/給気/低圧/GI/GI.pro", "abc-number", "duct-route"),
     ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "folder", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "missing", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "truncated", "duct-route"),
 ]
 
 # ---------------------------------------------------------------------------------------------
