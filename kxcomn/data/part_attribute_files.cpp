@@ -142,6 +142,11 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
         kxcomn::WarnDataOnce(file + L": no attribute row; the part takes no attributes from it");
         return 0;
     }
+    // Its rows are used, for a cut row is said or has the fields of a whole one.
+    if (kxcomn::TableEndsUnfinished(file))
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: the last row has no line end; the file looks "
+                                          L"cut short",
+                                          file, (*rows)->back().line));
     std::optional<kxcomn::AttributeTitles> titles;
     if (withTitles != 0)
         titles = kxcomn::AttributeTitles::Load();

@@ -253,6 +253,12 @@ host::Result<std::shared_ptr<const std::vector<NumberedRow>>> ReadSharedTable(
     return std::shared_ptr<const std::vector<NumberedRow>>(std::move(rows));
 }
 
+bool TableEndsUnfinished(const host::PathArg& path)
+{
+    const auto text = host::ReadTextFileCached(path);
+    return text && !(*text)->text.empty() && (*text)->text.back() != L'\n';
+}
+
 void ClearTableCache()
 {
     ParsedTableCache& cache = TheParsedTableCache();

@@ -95,6 +95,11 @@ KXCOMN_API void ClearTableCache();
 // started: a caller that must not parse a table again compares it before and after.
 KXCOMN_API std::size_t TableParseCount();
 
+// Whether the text of the table at path ends in the middle of a line (no line end after its
+// last character). The library's files end their every line, so this is where a file was cut.
+// False for an empty file or one that cannot be read.
+KXCOMN_API bool TableEndsUnfinished(const host::PathArg& path);
+
 // The same for a table already decoded to text (the rules above from the line ends on).
 KXCOMN_API std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
                                                     const ColumnSelection& columns,

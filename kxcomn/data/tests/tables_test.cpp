@@ -1,6 +1,7 @@
 // The table-file reader: line rules, fields and columns, escapes, encodings and the exports' codes.
 #include "kxcomn/data/tables.h"
 
+#include "kxcomn/data/process_state.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 
@@ -239,6 +240,9 @@ TEST(ReadSharedTable, ParsesATableOnceWhileItsFileIsUnchanged)
     kxcomn::ClearTableCache();
     ASSERT_TRUE(kxcomn::ReadSharedTable(PathText(file), 0, L'|'));
     EXPECT_EQ(kxcomn::TableParseCount(), before + 4);
+    kxcomn::ResetProcessState();
+    ASSERT_TRUE(kxcomn::ReadSharedTable(PathText(file), 0, L'|'));
+    EXPECT_EQ(kxcomn::TableParseCount(), before + 5) << "the process reset forgets them too";
 }
 
 TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)
