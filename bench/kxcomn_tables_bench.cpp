@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -70,33 +71,78 @@ BENCHMARK(BM_ReadConfigFileCp932)
     ->Arg(50'000)
     ->Unit(benchmark::kMillisecond);
 
-// A damaged library's table of 50 MB (a size table whose rows were repeated): read whole in a
-// few seconds, not hung. One iteration: a read is seconds long.
-void BM_ReadConfigFile50MB(benchmark::State& state)
+// A damaged library's table of 50 MB (a size table whose rows were repeated) at path; its size,
+// or 0 when it could not be written.
+std::size_t Write50MBTable(const std::filesystem::path& path)
 {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("kxcomn_tables_bench_50mb_" + std::to_string(getpid()) + ".csv");
     std::wstring table = MakeTable(1'000, 11);
     table.resize(table.size() - 5);  // without its "END" line
     const std::size_t rowsStart = table.find(L"\r\n", table.find(L"\r\n") + 2) + 2;
     const auto rowBytes = host::Encode(table.substr(rowsStart), host::TextEncoding::Cp932);
     const auto headBytes = host::Encode(L"部品名|コード|呼び径|長さ|高さ|備考\r\n",
                                         host::TextEncoding::Cp932);
-    if (!rowBytes || !headBytes) {
-        state.SkipWithError("the table could not be encoded");
-        return;
-    }
+    if (!rowBytes || !headBytes)
+        return 0;
     std::string bytes = *headBytes;
     while (bytes.size() < 50u * 1024 * 1024)
         bytes += *rowBytes;
-    if (host::ReplaceFileAtomically(path, bytes) != host::Status::Ok) {
+    if (host::ReplaceFileAtomically(path, bytes) != host::Status::Ok)
+        return 0;
+    // Stamped in the past, as a library's file is: a file just written is read again at every
+    // look-up, for its time could still change within the same stamp.
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    return bytes.size();
+}
+
+std::filesystem::path BenchTablePath(const char* stem)
+{
+    return std::filesystem::temp_directory_path() /
+           (stem + std::to_string(getpid()) + ".csv");
+}
+
+// That table read whole in a few seconds, not hung. One iteration: a read is seconds long.
+void BM_ReadConfigFile50MB(benchmark::State& state)
+{
+    const auto path = BenchTablePath("kxcomn_tables_bench_50mb_");
+    const std::size_t bytes = Write50MBTable(path);
+    if (bytes == 0) {
         state.SkipWithError("the table could not be written");
         return;
     }
-    TimeTableReads(state, path, bytes.size());
+    TimeTableReads(state, path, bytes);
 }
 BENCHMARK(BM_ReadConfigFile50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadConfigFile50MB/iterations:1", 5000.0)};
+// The palette's look-ups on that table: a hundred reads of its shared rows, as every change of
+// the palette's choice asks for its size table, cost one parse, not a hundred.
+void BM_SharedTableLookups50MB(benchmark::State& state)
+{
+    const auto path = BenchTablePath("kxcomn_tables_bench_lookups_");
+    const std::size_t bytes = Write50MBTable(path);
+    if (bytes == 0) {
+        state.SkipWithError("the table could not be written");
+        return;
+    }
+    const std::wstring file = host::PathToText(path);
+    for (auto _ : state) {
+        host::ClearFileCache();
+        kxcomn::ClearTableCache();
+        for (int lookup = 0; lookup < 100; ++lookup) {
+            const auto rows = kxcomn::ReadSharedTable(file, 1, L'|');
+            if (!rows || (*rows)->empty()) {
+                state.SkipWithError("the table could not be read");
+                break;
+            }
+            benchmark::DoNotOptimize((*rows)->back().fields.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SharedTableLookups50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadConfigFile50MB/iterations:1", 5000.0),
+                                 kx_bench::AtMostMs("BM_SharedTableLookups50MB/iterations:1", 5000.0)};
 
 }  // namespace

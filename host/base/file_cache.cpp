@@ -5,12 +5,14 @@
 #include "host/base/detail/file_cache_ini.h"
 #include "host/base/detail/ini_document.h"
 #include "host/base/encoding.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
 
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -40,6 +42,7 @@ struct DecodedFileCache {
     std::mutex mutex;
     std::map<std::filesystem::path, CachedFileEntry> entries;
     std::size_t reads = 0;  // files read from disk, under the mutex
+    std::set<std::filesystem::path> cutShortSaid;  // profiles said to be cut short, once each
 };
 
 DecodedFileCache& TheDecodedFileCache()
@@ -140,9 +143,18 @@ Result<std::shared_ptr<const IniDocument>> LoadIniCached(const std::filesystem::
     auto entry = CurrentCachedEntry(cache, path);
     if (!entry)
         return entry.error();
-    if (!(*entry)->ini)
+    if (!(*entry)->ini) {
         (*entry)->ini = std::make_shared<const IniDocument>(
             IniDocument::Parse((*entry)->text->text, (*entry)->text->encoding));
+        // The platform passes over such a line, and every key after the cut reads as missing:
+        // the settings' defaults then stand in silently unless the cut is said.
+        const auto cut = (*entry)->ini->CutShortLine();
+        if (cut && cache.cutShortSaid.insert(path).second)
+            LogLine(PathToText(path) + L":" + std::to_wstring(*cut) + L": \"" +
+                    Trim((*entry)->ini->Line(*cut).raw) +
+                    L"\" ends the file unfinished; the file looks cut short, and the keys it "
+                    L"lacks take their defaults");
+    }
     return (*entry)->ini;
 }
 

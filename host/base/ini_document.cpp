@@ -85,6 +85,18 @@ IniDocument IniDocument::Parse(std::wstring_view text, TextEncoding encoding)
     return document;
 }
 
+std::optional<std::size_t> IniDocument::CutShortLine() const
+{
+    if (m_endsWithNewline || m_lines.empty())
+        return std::nullopt;
+    // A key without "=" (a key line cut before its value) or a section head without "]".
+    const IniLine& last = m_lines.back();
+    const std::wstring text = Trim(last.raw, kBlanks);
+    const bool cutKey = last.kind == IniLine::Kind::Entry && text.find(L'=') == std::wstring::npos;
+    const bool cutHead = last.kind == IniLine::Kind::Other && !text.empty() && text.front() == L'[';
+    return cutKey || cutHead ? std::optional<std::size_t>(m_lines.size()) : std::nullopt;
+}
+
 std::wstring IniDocument::Text() const
 {
     std::wstring text;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
 
 namespace host {
 
@@ -21,6 +22,8 @@ constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 struct PatternStore {
     std::optional<std::vector<HatchPatternDefinition>> patterns;
+    std::wstring file;                  // the pattern file read; empty when set in code
+    std::set<std::wstring> unknownSaid;  // names said to be missing from it, in upper case
 };
 
 PatternStore& Store()
@@ -147,6 +150,8 @@ Result<std::vector<HatchPatternDefinition>> ParseHatchPatternFile(std::wstring_v
 void SetHatchPatterns(std::vector<HatchPatternDefinition> patterns)
 {
     Store().patterns = std::move(patterns);
+    Store().file.clear();
+    Store().unknownSaid.clear();
 }
 
 Status LoadHatchPatternFile(const std::filesystem::path& file)
@@ -162,6 +167,14 @@ Status LoadHatchPatternFile(const std::filesystem::path& file)
         return parsed.status();
     }
     SetHatchPatterns(std::move(*parsed));
+    Store().file = PathToText(file);
+    // Our pattern files end their every line: a last line without its end is where the file was
+    // cut, and its numbers may be cut with it. The patterns read are used, and the cut is said.
+    const std::wstring_view text = decoded->text;
+    if (!text.empty() && text.back() != L'\n')
+        LogLine(Store().file + L":" +
+                std::to_wstring(std::count(text.begin(), text.end(), L'\n') + 1) +
+                L": the last line has no line end; the file looks cut short");
     return Status::Ok;
 }
 
@@ -192,6 +205,12 @@ Result<std::vector<HatchPatternLine>> HatchPatternLines(const Hatch& hatch)
         return lines;
     }
     const HatchPatternDefinition* def = FindHatchPattern(hatch.PatternName());
+    // A pattern the file does not hold (a file cut short or emptied) is said once per name,
+    // naming the file: the hatch is shown without its lines.
+    if (def == nullptr && !Store().file.empty() &&
+        Store().unknownSaid.insert(ToUpperWide(hatch.PatternName())).second)
+        LogLine(Store().file + L": no hatch pattern \"" + hatch.PatternName() +
+                L"\"; the hatch shows no pattern lines");
     if (def == nullptr)
         return Error{Status::KeyNotFound,
                      L"hatch pattern \"" + hatch.PatternName() + L"\" unknown"};

@@ -81,6 +81,9 @@ Result<std::vector<LinetypeDefinition>> ParseLinetypeFile(std::wstring_view text
                 return fail(L"pattern: not a number: \"" + fields[i] + L"\"");
             definitions.back().dashes.push_back(*length);
         }
+        // Aligned patterns start with a dash and a gap: a line with fewer lengths is cut short.
+        if (definitions.back().dashes.size() < 2)
+            return fail(L"pattern: alignment A needs a dash and a gap");
         awaitingPattern = false;
     }
     if (awaitingPattern)

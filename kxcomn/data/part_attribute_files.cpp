@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace kxcomn {
 namespace {
@@ -133,27 +134,36 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
     std::wstring name;
     GetPartsName(csv, name);
     const std::wstring& file = readPathItself ? path : csv;
-    auto rows = kxcomn::ReadNumberedTable(file, 0, kxcomn::kAttributeFileSeparator,
-                                          kxcomn::kAttributeFileRules);
+    auto rows = kxcomn::ReadSharedTable(file, 0, kxcomn::kAttributeFileSeparator,
+                                        kxcomn::kAttributeFileRules);
     if (!rows)
         return 0;  // a missing file is no error here; an unreadable one the reader has said
-    if (rows->empty()) {
+    if ((*rows)->empty()) {
         kxcomn::WarnDataOnce(file + L": no attribute row; the part takes no attributes from it");
         return 0;
     }
+    // Its rows are used, for a cut row is said or has the fields of a whole one.
+    if (kxcomn::TableEndsUnfinished(file))
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: the last row has no line end; the file looks "
+                                          L"cut short",
+                                          file, (*rows)->back().line));
     std::optional<kxcomn::AttributeTitles> titles;
     if (withTitles != 0)
         titles = kxcomn::AttributeTitles::Load();
     const std::wstring scale = host::Format(L"%5.2f", m_dScale);
     kxcomn::AttributePart part;
-    for (const kxcomn::NumberedRow& numbered : *rows) {
+    // The line of each ID's item: a part has one item per ID, and a file whose rows repeat (a
+    // damaged copy grown by its own lines) would otherwise give a record of its every line.
+    std::unordered_map<std::wstring, int> itemLines;
+    bool repeatSaid = false;
+    for (const kxcomn::NumberedRow& numbered : **rows) {
         const host::StringList& row = numbered.fields;
-        const std::wstring at = host::Format(L"%s:%d: ", file, numbered.line);
+        const auto at = [&] { return host::Format(L"%s:%d: ", file, numbered.line); };
         // A row cut short is no item, and is said.
         if (row.size() < kxcomn::kAttributeFileColumns) {
-            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, %d are needed; the row is no item",
-                                                   static_cast<int>(row.size()),
-                                                   static_cast<int>(kxcomn::kAttributeFileColumns)));
+            kxcomn::WarnDataOnce(at() + host::Format(L"%d fields, %d are needed; the row is no item",
+                                                     static_cast<int>(row.size()),
+                                                     static_cast<int>(kxcomn::kAttributeFileColumns)));
             continue;
         }
         // Type, input flag, number and display flag are whole numbers: a row with a word or an
@@ -163,21 +173,30 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
         for (std::size_t f = 4; f < kxcomn::kAttributeFileColumns && flagsRead; ++f) {
             if (host::ParseIntStrict(row[f]))
                 continue;
-            kxcomn::WarnDataOnce(at + host::Format(L"field %d (%s) of %s: \"%s\" is not a whole "
-                                                   L"number; the row is no item",
-                                                   static_cast<int>(f + 1), flagNames[f - 4],
-                                                   row[2], row[f]));
+            kxcomn::WarnDataOnce(at() + host::Format(L"field %d (%s) of %s: \"%s\" is not a whole "
+                                                     L"number; the row is no item",
+                                                     static_cast<int>(f + 1), flagNames[f - 4],
+                                                     row[2], row[f]));
             flagsRead = false;
         }
         if (!flagsRead)
             continue;
+        const auto [first, added] = itemLines.emplace(row[2], numbered.line);
+        if (!added) {
+            if (!repeatSaid)
+                kxcomn::WarnDataOnce(at() + host::Format(L"field 3 (ID): %s repeats line %d; this "
+                                                         L"and later repeated rows are no items",
+                                                         row[2], first->second));
+            repeatSaid = true;
+            continue;
+        }
         const std::wstring& id = row[2];
         std::wstring value = host::EqualCaseless(id, kxcomn::kHeightId)
                                  ? host::Format(L"%.*g", 15, m_dHeight)
                                  : row[3];
         // A number item whose value is no finite number gets no value, not the text as read.
         if (row[4] == kxcomn::kNumberItemType && !value.empty() && !host::ParseRealStrict(value)) {
-            kxcomn::WarnDataOnce(at + L"field 4 (value) of " + id + L": \"" + value +
+            kxcomn::WarnDataOnce(at() + L"field 4 (value) of " + id + L": \"" + value +
                                  L"\" is not a number; the item gets no value");
             value.clear();
         }

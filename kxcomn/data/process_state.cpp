@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/db/color.h"
 
@@ -34,6 +35,8 @@ void ResetProcessState()
     gblComn_SlenderLineWeight = host::LineWeight::W000;
     // data_warnings.cpp
     ResetDataWarnings();
+    // tables.cpp
+    ClearTableCache();
     // layer_names.cpp
     ResetLayerNames();
     // part_blocks_settings.cpp

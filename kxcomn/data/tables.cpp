@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace kxcomn {
@@ -110,6 +112,50 @@ host::Result<std::shared_ptr<const host::DecodedText>> ReadTableText(const host:
     return decoded;
 }
 
+// What a parse depends on besides the file.
+struct ParsedTableKey {
+    std::filesystem::path file;
+    int skipLines = 0;
+    wchar_t separator = L'\0';
+    bool endLine = true;
+    bool comments = true;
+    auto operator<=>(const ParsedTableKey&) const = default;
+};
+
+// The rows parsed from one decoded text. The file cache hands out a new text whenever the file
+// changed, so the text kept here tells whether the rows are still the file's.
+struct ParsedTableEntry {
+    std::shared_ptr<const host::DecodedText> source;
+    std::shared_ptr<const std::vector<NumberedRow>> rows;
+};
+
+// As many tables as the file cache keeps texts; past it the cache starts over.
+constexpr std::size_t kMaxParsedTables = 256;
+
+struct ParsedTableCache {
+    std::mutex mutex;
+    std::map<ParsedTableKey, ParsedTableEntry> entries;
+    std::size_t parses = 0;
+};
+
+ParsedTableCache& TheParsedTableCache()
+{
+    static ParsedTableCache cache;
+    return cache;
+}
+
+std::vector<NumberedRow> ParseNumberedRows(std::wstring_view text, int skipLines,
+                                           wchar_t separator, const TableRules& rules)
+{
+    std::vector<NumberedRow> rows;
+    ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
+        NumberedRow& row = rows.emplace_back();
+        row.line = lineNumber;
+        AppendFields(line, separator, ColumnSelection(), row.fields);
+    });
+    return rows;
+}
+
 }  // namespace
 
 ColumnSelection::ColumnSelection(const wchar_t* columns)
@@ -182,29 +228,76 @@ std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
     return rows;
 }
 
-host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path, int skipLines,
-                                                         wchar_t separator, TableRules rules)
+host::Result<std::shared_ptr<const std::vector<NumberedRow>>> ReadSharedTable(
+    const host::PathArg& path, int skipLines, wchar_t separator, TableRules rules)
 {
     auto text = ReadTableText(path);
     if (!text)
         return text.error();
-    std::vector<NumberedRow> rows;
-    ForEachDataLine((*text)->text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
-        NumberedRow& row = rows.emplace_back();
-        row.line = lineNumber;
-        AppendFields(line, separator, ColumnSelection(), row.fields);
-    });
-    return rows;
+    const ParsedTableKey key{path.Resolve(), skipLines, separator, rules.endLine, rules.comments};
+    ParsedTableCache& cache = TheParsedTableCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        const auto found = cache.entries.find(key);
+        if (found != cache.entries.end() && found->second.source == *text)
+            return found->second.rows;
+    }
+    // Parsed outside the lock: a large table takes seconds, and other tables need not wait.
+    auto rows = std::make_shared<const std::vector<NumberedRow>>(
+        ParseNumberedRows((*text)->text, skipLines, separator, rules));
+    std::lock_guard lock(cache.mutex);
+    ++cache.parses;
+    if (cache.entries.size() >= kMaxParsedTables)
+        cache.entries.clear();
+    cache.entries[key] = ParsedTableEntry{*text, rows};
+    return std::shared_ptr<const std::vector<NumberedRow>>(std::move(rows));
+}
+
+bool TableEndsUnfinished(const host::PathArg& path)
+{
+    const auto text = host::ReadTextFileCached(path);
+    return text && !(*text)->text.empty() && (*text)->text.back() != L'\n';
+}
+
+void ClearTableCache()
+{
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.clear();
+}
+
+std::size_t TableParseCount()
+{
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.parses;
+}
+
+host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path, int skipLines,
+                                                         wchar_t separator, TableRules rules)
+{
+    auto rows = ReadSharedTable(path, skipLines, separator, rules);
+    if (!rows)
+        return rows.error();
+    return std::vector<NumberedRow>(**rows);
 }
 
 host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path, int skipLines,
                                                       const ColumnSelection& columns,
                                                       wchar_t separator, TableRules rules)
 {
-    auto text = ReadTableText(path);
-    if (!text)
-        return text.error();
-    return ParseTable((*text)->text, skipLines, columns, separator, rules);
+    auto shared = ReadSharedTable(path, skipLines, separator, rules);
+    if (!shared)
+        return shared.error();
+    std::vector<host::StringList> rows;
+    rows.reserve((*shared)->size());
+    for (const NumberedRow& row : **shared) {
+        host::StringList& kept = rows.emplace_back();
+        for (std::size_t i = 0; i < row.fields.size(); ++i)
+            if (columns.Selects(static_cast<int>(i) + 1))
+                kept.push_back(row.fields[i]);
+    }
+    return rows;
 }
 
 std::optional<wchar_t> DefaultTableSeparator()

@@ -17,6 +17,8 @@
 #include "host/base/result.h"
 #include "host/base/text.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +82,23 @@ KXCOMN_API host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::
                                                                     int skipLines,
                                                                     wchar_t separator,
                                                                     TableRules rules = {});
+
+// Every field of every data line, shared rather than copied: a table is parsed once for each
+// skipLines, separator and rules while its file is unchanged (by size and modification time, as
+// the host's file cache tells), so that a look-up repeated over a large table costs no parse.
+// Errors as ReadTable's. The rows stay valid while the caller holds them.
+KXCOMN_API host::Result<std::shared_ptr<const std::vector<NumberedRow>>> ReadSharedTable(
+    const host::PathArg& path, int skipLines, wchar_t separator, TableRules rules = {});
+// Forgets every parsed table (the process state's reset; the file cache has its own).
+KXCOMN_API void ClearTableCache();
+// How many times a table was parsed for ReadSharedTable and the readers on it since the program
+// started: a caller that must not parse a table again compares it before and after.
+KXCOMN_API std::size_t TableParseCount();
+
+// Whether the text of the table at path ends in the middle of a line (no line end after its
+// last character). The library's files end their every line, so this is where a file was cut.
+// False for an empty file or one that cannot be read.
+KXCOMN_API bool TableEndsUnfinished(const host::PathArg& path);
 
 // The same for a table already decoded to text (the rules above from the line ends on).
 KXCOMN_API std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,

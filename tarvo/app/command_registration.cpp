@@ -12,6 +12,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -20,7 +21,9 @@
 #include "host/editor/command_stack.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace tarvo {
 namespace {
@@ -131,6 +134,22 @@ void MigrateConfigKeys()
     }
 }
 
+// Whether the design manager's table is in the system folder: its commands are registered only
+// then. Without it they are left out, as for an installation without the design manager, and
+// that is said once, naming the table, so that a table lost or unreadable is seen.
+bool DrawManagerTableThere()
+{
+    const std::wstring table = SystemFolder() + L"\\DrawManager.csv";
+    if (host::PathExists(table))
+        return true;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(host::PathArg(table).Resolve(), error);
+    const bool there = status.type() != std::filesystem::file_type::not_found;
+    kxcomn::WarnDataOnce(table + (there ? L": cannot be read" : L": not found") +
+                         L"; the design manager's commands are not registered");
+    return false;
+}
+
 }  // namespace
 
 const std::vector<RegisteredCommand>& RegisteredCommands()
@@ -192,7 +211,7 @@ bool ConditionHolds(Condition condition, const PlugInSettings& settings)
     case Condition::DrawingErase:
         return BeginsWith(ReadOption(L"DRAWING_ERASE"), L"ON");
     case Condition::DrawManager:
-        return host::PathExists(SystemFolder() + L"\\DrawManager.csv");
+        return DrawManagerTableThere();
     case Condition::Ormund:
         return settings.ormundCustomer;
     case Condition::OrmundDriven:

@@ -4,6 +4,7 @@
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
@@ -144,16 +145,58 @@ SectionTable& LinkedSectionTable()
     return table;
 }
 
+// Whether the row's numbers read as numbers (the angles as reals, the use and joint as whole
+// numbers); the first one that does not is said, naming the file, line and field. A row cut
+// short or with a word for a number is kept out of the look-ups, which would read it as 0.
+bool SectionRowReads(const std::wstring& file, const kxcomn::NumberedRow& row, bool& said)
+{
+    const auto warn = [&](const std::wstring& why) {
+        if (!said)
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", file, row.line) + why +
+                                 L"; this and later such rows are passed over");
+        said = true;
+        return false;
+    };
+    if (row.fields.size() < 6)
+        return warn(host::Format(L"%d fields, 6 are needed",
+                                 static_cast<int>(row.fields.size())));
+    struct Number {
+        std::size_t column;
+        const wchar_t* name;
+        bool whole;
+    };
+    for (const Number number : {Number{1, L"plan angle", false}, {2, L"use", true},
+                                {4, L"section angle", false}, {5, L"joint", true}}) {
+        const std::wstring& field = row.fields[number.column];
+        const bool reads = number.whole ? host::ParseIntStrict(field).has_value()
+                                        : host::ParseRealStrict(field).has_value();
+        if (!reads)
+            return warn(host::Format(L"field %d (%s): \"%s\" is not a number",
+                                     static_cast<int>(number.column + 1), number.name, field));
+    }
+    return true;
+}
+
 // The rows of the table; null when it cannot be read (it is looked for again next time).
 const std::vector<TableRow>* SectionRows()
 {
     SectionTable& table = LinkedSectionTable();
     if (!table.read) {
-        auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
-                                      kxcomn::ColumnSelection(), L'|');
-        if (!rows)
+        const std::wstring file = JoinPath(SystemFolder(), kSectionTable);
+        auto rows = kxcomn::ReadNumberedTable(host::PathArg(file), 0, L'|');
+        if (!rows) {
+            // An unreadable table its reader has said.
+            if (rows.status() == host::Status::FileNotFound)
+                kxcomn::WarnDataOnce(file + L": not found; no part has a linked view");
             return nullptr;
-        table.rows = std::move(*rows);
+        }
+        if (rows->empty())
+            kxcomn::WarnDataOnce(file + L": no row; no part has a linked view");
+        bool said = false;
+        table.rows.clear();
+        for (kxcomn::NumberedRow& row : *rows)
+            if (SectionRowReads(file, row, said))
+                table.rows.push_back(std::move(row.fields));
         table.read = true;
     }
     return &table.rows;

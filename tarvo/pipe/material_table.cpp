@@ -1,9 +1,12 @@
 // The row of a size in a pipe material's route table.
 #include "tarvo/pipe/material_table.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
 
+#include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
 
@@ -14,6 +17,8 @@ namespace {
 // Columns 1 and 8 of the table (counted from 1): the size and the size in the "B" notation.
 constexpr std::size_t kSizeColumn = 0;
 constexpr std::size_t kBSizeColumn = 7;
+// Column 3: the outer diameter.
+constexpr std::size_t kOuterDiameterColumn = 2;
 
 bool RowHasSize(const host::StringList& row, const std::wstring& key)
 {
@@ -31,13 +36,39 @@ int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
         return 1;
     const std::wstring path =
         tarvo::JoinPath(tarvo::JoinPath(system, L"材質"), material + L"-RT.csv");
-    auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
-    if (!rows)
+    auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|');
+    if (!rows) {
+        // An unreadable table its reader has said.
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(path + L": not found; the material has no sizes");
         return 1;
-    for (const host::StringList& candidate : *rows)
-        if (RowHasSize(candidate, key)) {
-            row = candidate;
-            return 0;
+    }
+    if (!rows->empty() && kxcomn::TableEndsUnfinished(host::PathArg(path)))
+        kxcomn::WarnDataOnce(host::Format(L"%s:%d: the last row has no line end; the file looks "
+                                          L"cut short",
+                                          path, rows->back().line));
+    for (kxcomn::NumberedRow& candidate : *rows) {
+        if (!RowHasSize(candidate.fields, key))
+            continue;
+        // The outer diameter is written into the part's record: a row without one that reads as
+        // a number gives no row, rather than its text.
+        const std::wstring at = host::Format(L"%s:%d: ", path, candidate.line);
+        if (candidate.fields.size() <= kOuterDiameterColumn) {
+            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, 3 are needed; size %s has no "
+                                                   L"outer diameter",
+                                                   static_cast<int>(candidate.fields.size()), key));
+            return 1;
         }
+        const std::wstring& diameter = candidate.fields[kOuterDiameterColumn];
+        const auto value = host::ParseRealStrict(diameter);
+        if (!value || !(*value > 0.0)) {
+            kxcomn::WarnDataOnce(at + L"field 3 (outer diameter): \"" + diameter +
+                                 L"\" is not a length; size " + key + L" is not used");
+            return 1;
+        }
+        row = std::move(candidate.fields);
+        return 0;
+    }
+    kxcomn::WarnDataOnce(path + L": no row of size " + key);
     return 1;
 }

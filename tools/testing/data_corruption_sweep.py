@@ -58,6 +58,13 @@ FAST_SET = [
     ("Parts/経路/ダクト/ダクト.odr", "abc-number", "duct-route"),
     ("Parts/経路/ダクト/角ダクト/給気/低圧/GI/GI.pro", "abc-number", "duct-route"),
     ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "folder", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "missing", "duct-route"),
+    ("Parts/経路/ダクト/角ダクト/給気/給気.csv", "truncated", "duct-route"),
+    ("Parts/経路部品/ダクト継手/角ダクト継手/片側分岐.csv", "missing", "duct-route"),
+    ("System/kx.pat", "truncated", "duct-route"),
+    ("Windows/QZMEAEEEE2017.ini", "truncated", "duct-route"),
+    ("System/DrawManager.csv", "missing", "duct-route"),
+    ("System/ダクト形状/Shape1.dxf", "missing", "duct-route"),
 ]
 
 # ---------------------------------------------------------------------------------------------

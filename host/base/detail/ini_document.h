@@ -40,6 +40,10 @@ public:
     StringList SectionLines(std::wstring_view section) const;  // entries as written, trimmed
     StringList SectionNames() const;                           // each name once, first spelling
     StringList Keys(std::wstring_view section) const;          // each key once, first spelling
+    // The number (from 1) of the last line when it has no line end and is a key without "=" or
+    // a section head without "]": the mark of a file cut short in the middle of a line.
+    std::optional<std::size_t> CutShortLine() const;
+    const IniLine& Line(std::size_t number) const { return m_lines.at(number - 1); }
 
     // Edits return whether anything changed. SetValue replaces the first entry's value (keeping
     // its key's spelling), adds a missing key after the section's last entry, and a missing

@@ -1,6 +1,9 @@
 #include "host/base/profile.h"
 
 #include "host/base/encoding.h"
+#include "host/base/file_cache.h"
+#include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/base/tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +127,49 @@ TEST(ReadProfileReal, GivesAFiniteNumberOrAReasonNamingFileLineAndKey)
         EXPECT_NE(message.find(std::wstring(L"numbers.ini") + c.line + L"[作図補助] " + c.key),
                   std::wstring::npos)
             << message;
+    }
+}
+
+std::vector<std::wstring>& ProfileLog()
+{
+    static std::vector<std::wstring> lines;
+    return lines;
+}
+
+// A file cut in the middle of a line loses the keys after the cut to their defaults: the cut is
+// said once, naming the file and line; a last line merely without its line end is no cut.
+TEST(ReadProfileString, AFileCutInTheMiddleOfALineIsSaidOnce)
+{
+    struct Case {
+        const char* text;
+        const wchar_t* said;  // null: nothing
+    };
+    const Case cases[] = {
+        {"[s]\r\nA=1\r\nSECOND_K", L":3: \"SECOND_K\" ends the file unfinished"},
+        {"[s]\r\nA=1\r\nB=2", nullptr},
+        {"[s]\r\nA=1\r\n; a comment", nullptr},
+        {"[s]\r\nA=1\r\n[t]\r\nB", L":4: \"B\" ends the file"},
+        {"[s]\r\nA=1\r\n[t", L":3: \"[t\" ends the file"},
+        {"[s]\r\nA=1\r\nJUNK\r\n", nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto file = host::test::FreshFolder() / ("cut" + std::to_string(n++) + ".ini");
+        ASSERT_EQ(host::ReplaceFileAtomically(file, c.text), host::Status::Ok);
+        ProfileLog().clear();
+        host::SetLogSink([](const std::wstring& line) { ProfileLog().push_back(line); });
+        EXPECT_EQ(host::ReadProfileString(file, L"s", L"A", L"none"), L"1");
+        host::ForgetCachedFile(file);
+        EXPECT_EQ(host::ReadProfileString(file, L"s", L"Z", L"none"), L"none");
+        host::SetLogSink(nullptr);
+        if (c.said == nullptr) {
+            EXPECT_TRUE(ProfileLog().empty());
+            continue;
+        }
+        ASSERT_EQ(ProfileLog().size(), 1u) << "once, though parsed twice";
+        EXPECT_EQ(ProfileLog()[0].rfind(host::PathToText(file) + c.said, 0), 0u)
+            << host::ToUtf8(ProfileLog()[0]);
     }
 }
 

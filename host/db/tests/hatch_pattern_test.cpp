@@ -3,6 +3,9 @@
 // lines written in the HATCH fields, and explode into lines.
 #include "host/db/hatch_pattern.h"
 
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/tests/curve_kinds_test_support.h"
@@ -104,6 +107,54 @@ TEST_F(HatchPatternTest, OurPatternFileDefinesTheAnsiPatterns)
     ASSERT_NE(ansi37, nullptr);
     ASSERT_EQ(ansi37->lines.size(), 2u);
     EXPECT_EQ(ansi37->lines[1].angleDeg, 135.0);
+}
+
+std::vector<std::wstring>& LoggedLines()
+{
+    static std::vector<std::wstring> lines;
+    return lines;
+}
+
+// A pattern file cut short or emptied holds fewer patterns: a hatch of one it lost is shown
+// without lines, and the file is named once for that name.
+TEST_F(HatchPatternTest, APatternMissingFromTheFileIsSaidOnceNamingTheFile)
+{
+    const auto file = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "hatch_pattern_cut.pat";
+    for (const wchar_t* text : {L"", L"*CROSS10, crossed\n0, 0,0, 0,10\n"}) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(WriteTextFile(file, text, TextEncoding::Utf8), Status::Ok);
+        ASSERT_EQ(LoadHatchPatternFile(file), Status::Ok);
+        LoggedLines().clear();
+        SetLogSink([](const std::wstring& line) { LoggedLines().push_back(line); });
+        auto hatch = UserHatch(10, 0, false);
+        ASSERT_EQ(hatch->SetPattern(HatchPatternType::Predefined, L"DASH"), Status::Ok);
+        EXPECT_EQ(HatchPatternLines(*hatch).status(), Status::KeyNotFound);
+        EXPECT_EQ(HatchPatternLines(*hatch).status(), Status::KeyNotFound);
+        SetLogSink(nullptr);
+        ASSERT_EQ(LoggedLines().size(), 1u) << "once, though asked twice";
+        EXPECT_EQ(LoggedLines()[0], PathToText(file) + L": no hatch pattern \"DASH\"; the "
+                                                         L"hatch shows no pattern lines");
+    }
+    // A file cut in the middle of a line is said, and what it holds is used.
+    ASSERT_EQ(WriteTextFile(file, L"*CROSS10, crossed\n0, 0,0, 0,1", TextEncoding::Utf8),
+              Status::Ok);
+    LoggedLines().clear();
+    SetLogSink([](const std::wstring& line) { LoggedLines().push_back(line); });
+    ASSERT_EQ(LoadHatchPatternFile(file), Status::Ok);
+    SetLogSink(nullptr);
+    EXPECT_NE(FindHatchPattern(L"CROSS10"), nullptr);
+    EXPECT_EQ(LoggedLines(), std::vector<std::wstring>{PathToText(file) + L":2: the last line has "
+                                                       L"no line end; the file looks cut short"});
+
+    // Patterns set in code have no file to name.
+    SetHatchPatterns({});
+    LoggedLines().clear();
+    SetLogSink([](const std::wstring& line) { LoggedLines().push_back(line); });
+    auto hatch = UserHatch(10, 0, false);
+    ASSERT_EQ(hatch->SetPattern(HatchPatternType::Predefined, L"DASH"), Status::Ok);
+    EXPECT_FALSE(HatchPatternLines(*hatch));
+    SetLogSink(nullptr);
+    EXPECT_TRUE(LoggedLines().empty());
 }
 
 TEST_F(HatchPatternTest, UserDefinedLinesFillTheSquare)
@@ -260,12 +311,6 @@ TEST_F(HatchPatternTest, RefusesTinySpacingsAndCapsTheLines)
     auto capped = EvaluateHatchPattern(*UserHatch(1, 0, false), 150);
     ASSERT_TRUE(capped);
     EXPECT_EQ(capped->size(), 100u);
-}
-
-std::vector<std::wstring>& LoggedLines()
-{
-    static std::vector<std::wstring> lines;
-    return lines;
 }
 
 TEST_F(HatchPatternTest, RefusedSpacingsAndCappedHatchesKeepTheirBoundaryOnly)

@@ -64,6 +64,8 @@ TEST(LinetypeFile, MalformedFilesNameTheLine)
          L"bad_number.lin:2: pattern: not a number: \"oops\""},
         {"pattern_first.lin", L"A,.5,-.25\n*LATE,Late\n",
          L"pattern_first.lin:1: pattern line without a \"*NAME\" line before it"},
+        {"cut_short.lin", L"*DOT,Dot\nA,0,-1.5\n*SHORT,Short\nA,6\n",
+         L"cut_short.lin:4: pattern: alignment A needs a dash and a gap"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

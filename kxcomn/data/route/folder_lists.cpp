@@ -319,8 +319,22 @@ void RootComn_MaterialComboboxDataSetting(const wchar_t* folder, host::StringLis
 {
     GuardedVoid([&] {
         files.clear();
-        if (folder != nullptr)
-            files = kxcomn::route::PartTables(folder);
+        if (folder == nullptr)
+            return;
+        files = kxcomn::route::PartTables(folder);
+        // Each material folder holds its size table, named after it; a folder whose table is
+        // gone or is no file gives no material, and that is said, naming the table.
+        const std::wstring base = WithoutTrailingSeparators(folder);
+        for (const std::wstring& name : kxcomn::route::SubFolders(base + L"\\*").names) {
+            const std::wstring table = host::Format(L"%s\\%s\\%s", base, name, name) +
+                                       kTableExtension;
+            if (kxcomn::CanReadFile(host::PathArg(table)))
+                continue;
+            std::error_code error;
+            const bool there = std::filesystem::exists(host::PathArg(table).Resolve(), error);
+            kxcomn::WarnDataOnce(table + (there ? L": is no readable file" : L": not found") +
+                                 L"; the material " + name + L" is not listed");
+        }
     });
 }
 

@@ -200,6 +200,47 @@ TEST_F(PartAttributeFileTest, ADamagedAttributeFileIsNamedAndNoBadNumberIsCopied
               std::wstring::npos);
 }
 
+TEST_F(PartAttributeFileTest, RowsRepeatingAnIdGiveNoSecondItemAndTheFirstRepeatIsNamed)
+{
+    const fs::path file = PartsFolder() / "機器" / "ファン" / "重複.csv";
+    std::wstring text;
+    for (int copy = 0; copy < 3; ++copy)
+        text += L"重複|ファン|S121|400|6|1|2|1|\n重複|ファン|S122|300|6|1|3|1|\n";
+    text += L"重複|ファン|S303|SA|1|1|4|1|\n";
+    std::ofstream(file, std::ios::binary) << host::Encode(text, host::TextEncoding::Cp932).value();
+    host::Transcript::Get().Clear();
+    ASSERT_EQ(m_data.ReadData(PartsPath(L"機器\\ファン\\重複.dxf"), 0), 0);
+    ASSERT_EQ(m_data.m_attTable.size(), 1u);
+    EXPECT_EQ(Ids(m_data.m_attTable[0]), (StringList{L"S121", L"S122", L"S303"}));
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"重複.csv:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << "the first repeat only, not one line per repeated row";
+    EXPECT_NE(said[0].find(L"重複.csv:3: field 3 (ID): S121 repeats line 1"), std::wstring::npos)
+        << host::ToUtf8(said[0]);
+}
+
+TEST_F(PartAttributeFileTest, AFileCutAfterARowIsSaidAndItsRowsAreUsed)
+{
+    const fs::path file = PartsFolder() / "機器" / "ファン" / "切れ.csv";
+    std::ofstream(file, std::ios::binary)
+        << host::Encode(L"切れ|ファン|S121|400|6|1|2|1|\r\n切れ|ファン|S122|300|6|1|3|1|",
+                        host::TextEncoding::Cp932)
+               .value();
+    host::Transcript::Get().Clear();
+    ASSERT_EQ(m_data.ReadData(PartsPath(L"機器\\ファン\\切れ.dxf"), 0), 0);
+    ASSERT_EQ(m_data.m_attTable.size(), 1u);
+    EXPECT_EQ(Ids(m_data.m_attTable[0]), (StringList{L"S121", L"S122"}));
+    std::vector<std::wstring> said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L"切れ.csv:") != std::wstring::npos)
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(L"切れ.csv:2: the last row has no line end"), std::wstring::npos)
+        << host::ToUtf8(said[0]);
+}
+
 TEST_F(PartAttributeFileTest, ReadData2ReadsTheGivenFileItself)
 {
     fs::copy_file(PartsFolder() / "機器" / "ファン" / "機器A-1.csv",

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -191,6 +192,35 @@ TEST_F(FolderListsTest, KindAndMaterialListsAreTheTablesBelowAFolderInItsOrder)
     std::wstring unused;
     RootComn_KindComboboxDataSetting(nullptr, files, unused);
     EXPECT_TRUE(files.empty());
+}
+
+// A material folder whose size table is gone, or is a folder, gives no material: said, naming
+// the table, once.
+TEST_F(FolderListsTest, AMaterialFolderWithoutItsTableIsNamed)
+{
+    const fs::path type = MakeFolder(L"経路/ダクト/角ダクト/給気/低圧");
+    WriteFile(type / "GI" / "GI.csv", L"GI|x|S121|400|6|1|2|1|\r\n");
+    fs::create_directories(type / "SUS");
+    fs::create_directories(type / "AL" / "AL.csv");
+    const std::wstring folder = PartsText() + L"\\経路\\ダクト\\角ダクト\\給気\\低圧";
+    kxcomn::ResetDataWarnings();
+    host::Transcript::Get().Clear();
+    for (int pass = 0; pass < 2; ++pass) {
+        StringList files;
+        std::wstring unused;
+        RootComn_MaterialComboboxDataSetting(folder.c_str(), files, unused);
+        EXPECT_EQ(files, StringList{folder + L"\\GI\\GI.csv"});
+    }
+    StringList said;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(L".csv: ") != std::wstring::npos)
+            said.push_back(line);
+    std::sort(said.begin(), said.end());
+    EXPECT_EQ(said, (StringList{folder + L"\\AL\\AL.csv: is no readable file; the material AL "
+                                         L"is not listed",
+                                folder + L"\\SUS\\SUS.csv: not found; the material SUS is not "
+                                         L"listed"}))
+        << "each once, though listed twice";
 }
 
 TEST_F(FolderListsTest, FileFindSearchesSubFoldersAndMatchesTheExtensionIgnoringCase)

@@ -1,6 +1,7 @@
 // The table-file reader: line rules, fields and columns, escapes, encodings and the exports' codes.
 #include "kxcomn/data/tables.h"
 
+#include "kxcomn/data/process_state.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -192,6 +194,55 @@ TEST(KxComn_ReadConfigFile, ATableThatIsThereAndDoesNotReadIsNamedOnce)
         EXPECT_NE(said[0].find(host::FromUtf8(c.name) + c.said), std::wstring::npos)
             << host::ToUtf8(said[0]);
     }
+}
+
+// A table is parsed once while its file is unchanged, however often and by whichever reader it
+// is read, and again when the file changes or the kept tables are forgotten.
+TEST(ReadSharedTable, ParsesATableOnceWhileItsFileIsUnchanged)
+{
+    const auto dir = OutputFolder("shared");
+    const fs::path file = dir / "t.csv";
+    // Stamped in the past: a file just written is read again at every call, for its time could
+    // still change within the same stamp.
+    const auto write = [&](const wchar_t* text) {
+        ASSERT_EQ(host::WriteTextFile(file, text, host::TextEncoding::Cp932), host::Status::Ok);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    write(L"a|1\nb|2\n");
+    kxcomn::ClearTableCache();
+    const std::size_t before = kxcomn::TableParseCount();
+    const auto first = kxcomn::ReadSharedTable(PathText(file), 0, L'|');
+    ASSERT_TRUE(first);
+    const auto again = kxcomn::ReadSharedTable(PathText(file), 0, L'|');
+    ASSERT_TRUE(again);
+    EXPECT_EQ(first->get(), again->get()) << "the same rows, not a copy";
+    std::vector<StringList*> rows;
+    ASSERT_EQ(KxComn_ReadConfigFile(PathText(file).c_str(), rows, 0, L"2", L"|", 0), 0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(*rows[1], (StringList{L"2"})) << "the columns picked from the kept rows";
+    KxComn_RemoveAllFree(rows);
+    EXPECT_EQ(kxcomn::TableParseCount(), before + 1);
+    ASSERT_EQ((**first).size(), 2u);
+    EXPECT_EQ((**first)[1].line, 2);
+    EXPECT_EQ((**first)[1].fields, (StringList{L"b", L"2"}));
+
+    // Other line rules are another parse.
+    ASSERT_TRUE(kxcomn::ReadSharedTable(PathText(file), 1, L'|'));
+    EXPECT_EQ(kxcomn::TableParseCount(), before + 2);
+
+    write(L"a|1\nb|2\nc|3\n");
+    const auto changed = kxcomn::ReadSharedTable(PathText(file), 0, L'|');
+    ASSERT_TRUE(changed);
+    EXPECT_EQ((**changed).size(), 3u);
+    EXPECT_EQ((**first).size(), 2u) << "a holder keeps the rows it has";
+    EXPECT_EQ(kxcomn::TableParseCount(), before + 3);
+
+    kxcomn::ClearTableCache();
+    ASSERT_TRUE(kxcomn::ReadSharedTable(PathText(file), 0, L'|'));
+    EXPECT_EQ(kxcomn::TableParseCount(), before + 4);
+    kxcomn::ResetProcessState();
+    ASSERT_TRUE(kxcomn::ReadSharedTable(PathText(file), 0, L'|'));
+    EXPECT_EQ(kxcomn::TableParseCount(), before + 5) << "the process reset forgets them too";
 }
 
 TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)

@@ -151,10 +151,23 @@ std::wstring StandardPartsFolder()
 
 std::optional<std::wstring> TableS401(const std::wstring& table)
 {
-    host::StringList fields;
-    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
-        return std::nullopt;
-    return CAttributeData().GetValueAtt(&fields, L"S401");
+    // The palette asks at every change of its choice: the shared rows are scanned, not copied.
+    return host::Guarded(std::optional<std::wstring>(), [&]() -> std::optional<std::wstring> {
+        const auto rows = kxcomn::ReadSharedTable(host::PathArg(table), 0, L'|');
+        if (!rows)
+            return std::nullopt;
+        // The field after the first that starts with S401, the rows read as one list.
+        bool any = false;
+        bool atValue = false;
+        for (const kxcomn::NumberedRow& row : **rows)
+            for (const std::wstring& field : row.fields) {
+                any = true;
+                if (atValue)
+                    return host::EqualCaseless(field, L"-") ? std::wstring() : field;
+                atValue = field.starts_with(L"S401");
+            }
+        return any ? std::optional<std::wstring>(std::wstring()) : std::nullopt;
+    });
 }
 
 std::wstring& CurrentDuctFolder()

@@ -354,7 +354,13 @@ TEST_F(MaintenanceTest, DrawManagerInitStartsTheLoadedViewAddIns)
             WriteBytes(SystemDir() / "DrawManager.csv", "");
         host::Transcript::Get().Clear();
         DrawManagerInitCommand();
-        EXPECT_EQ(host::Transcript::Get().Text(), c.lines);
+        // The scene has no connect-shape drawings, which the palette says as it opens; the
+        // add-ins' lines are what is looked at here.
+        std::wstring lines;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (!line.ends_with(L"no connect shape is offered"))
+                lines += line + L"\n";
+        EXPECT_EQ(lines, c.lines);
     }
     (void)host::UnloadModule(*annotation);
     (void)host::UnloadModule(*view3d);

@@ -4,9 +4,16 @@
 
 #include "tarvo_fixture.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/file_cache.h"
 #include "host/base/text.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -57,6 +64,44 @@ TEST_F(MaterialTableTest, AMissingTableOrMaterialFindsNothing)
     EXPECT_EQ(PipeComn_readMaterial(row, L"SUS", L"25A"), 1);
     EXPECT_EQ(PipeComn_readMaterial(row, L"", L"25A"), 1);
     EXPECT_EQ(row, host::StringList{L"kept"});
+}
+
+// A damaged table gives no row rather than a diameter that is no length, and names itself: the
+// file, and the line and field of the row of the size.
+TEST_F(MaterialTableTest, ADamagedTableGivesNoRowAndIsNamed)
+{
+    struct Case {
+        const char* name;
+        const char* table;  // null: no file
+        const wchar_t* said;  // after the file's name
+    };
+    const Case cases[] = {
+        {"a word for the diameter", "25A|x|abc|\n", L":1: field 3 (outer diameter): \"abc\""},
+        {"an overflow", "10A|x|1|\n25A|x|1e999|\n", L":2: field 3 (outer diameter): \"1e999\""},
+        {"a row cut short", "25A|x\n", L":1: 2 fields, 3 are needed"},
+        {"no row of the size", "", L": no row of size 25A"},
+        {"no file", nullptr, L": not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = SystemDir() / "材質" / "SGP-RT.csv";
+        if (c.table != nullptr)
+            WriteBytes(file, c.table);
+        else
+            fs::remove(file);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        host::StringList row{L"kept"};
+        EXPECT_EQ(PipeComn_readMaterial(row, L"SGP", L"25A"), 1);
+        EXPECT_EQ(row, host::StringList{L"kept"});
+        std::vector<std::wstring> said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"SGP-RT.csv") != std::wstring::npos)
+                said.push_back(line);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(std::wstring(L"SGP-RT.csv") + c.said), std::wstring::npos)
+            << host::ToUtf8(said[0]);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // elbow's diagonal is tried), and a missing drawing accepted for a program part only.
 #include "tarvo/app/prog_part_block.h"
 
+#include "kxcomn/data/data_warnings.h"
+
 #include "hostutil/xdata_core.h"
 #include "new_drawing_fixture.h"
 
@@ -169,6 +171,46 @@ TEST_F(ProgPartBlock, NoUsableRowEndsInOneMessage)
         ASSERT_EQ(Boxes(), 1u);
         EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
                   L"[視方向=01][角度=45][継手=1]が登録されていません。");
+    }
+}
+
+// A row cut short or with a word or an overflow for a number is no row of the look-ups, which
+// would read it as 0; the first such row is named with its file, line and field.
+TEST_F(ProgPartBlock, DamagedRowsArePassedOverAndTheFirstIsNamed)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        const wchar_t* said;  // after the file's name
+        const wchar_t* code;  // the look-up's answer; null: none
+    };
+    const Case cases[] = {
+        {"a row cut short", "01|45|0|02\n01|45|0|02|135|1\n", L":1: 4 fields, 6 are needed",
+         L"02"},
+        {"a word for the use", "01|45|abc|02|135|1\n", L":1: field 3 (use): \"abc\"", nullptr},
+        {"an overflow for the section angle", "01|45|0|02|1e999|1\n",
+         L":1: field 5 (section angle): \"1e999\"", nullptr},
+        {"the second row", "01|45|0|02|135|1\n01|x|0|02|135|1\n",
+         L":2: field 2 (plan angle): \"x\"", L"02"},
+        {"no row", "", L": no row", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseTable(c.table);
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        const Answer a = Look(Elbow(44.6, false), L"A");
+        if (c.code != nullptr)
+            EXPECT_EQ(a.code, c.code);
+        else
+            EXPECT_EQ(a.status, -1);
+        std::vector<std::wstring> said;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"断面連動.csv") != std::wstring::npos)
+                said.push_back(line);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(std::wstring(L"断面連動.csv") + c.said), std::wstring::npos)
+            << host::ToUtf8(said[0]);
     }
 }
 

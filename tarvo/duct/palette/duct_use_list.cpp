@@ -6,6 +6,9 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/tables.h"
+
 #include "host/base/format.h"
 #include "host/base/text.h"
 
@@ -19,9 +22,28 @@ namespace tarvo::duct {
 std::wstring UseCodeOf(const std::wstring& divisionFolder, const std::wstring& use)
 {
     const host::StringList fields =
-        ReadFlatTable(host::Format(L"%s\\%s\\%s.csv", divisionFolder, use, use));
+        ReadUseTable(host::Format(L"%s\\%s\\%s.csv", divisionFolder, use, use));
     const std::wstring* code = FieldAfter(fields, L"S303");
     return code != nullptr ? *code : L"  ";
+}
+
+host::StringList ReadUseTable(const std::wstring& path)
+{
+    host::StringList fields;
+    const auto read = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');
+    if (!read) {
+        // An unreadable table the reader has said; a missing one is said here.
+        if (read.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(path + L": not found; the use has no use code");
+        return fields;
+    }
+    for (const kxcomn::NumberedRow& row : **read)
+        fields.insert(fields.end(), row.fields.begin(), row.fields.end());
+    if (fields.empty())
+        kxcomn::WarnDataOnce(path + L": no use row; the use has no use code");
+    else if (FieldAfter(fields, L"S303") == nullptr)
+        kxcomn::WarnDataOnce(path + L": no S303 (use code); the use's code is blank");
+    return fields;
 }
 
 }  // namespace tarvo::duct

@@ -20,4 +20,9 @@ namespace tarvo::duct {
 // "<divisionFolder>\<use>\<use>.csv"; two blanks when the table or the field is missing.
 std::wstring UseCodeOf(const std::wstring& divisionFolder, const std::wstring& use);
 
+// Every field of every row of the use table at path, in file order; empty when it is missing or
+// holds no row. A table that gives no use code (missing, no row, no S303) is said, naming it,
+// once: the palette goes on with the use, and the parts drawn with it get no use code.
+host::StringList ReadUseTable(const std::wstring& path);
+
 }  // namespace tarvo::duct

@@ -2,6 +2,7 @@
 // preview-image builder they use, and the hatching preview painted into static 390.
 #include "tarvo/duct/palette/duct_view_pictures.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/tables.h"
@@ -24,6 +25,7 @@
 #include "host/ui/painting.h"
 
 #include <string>
+#include <utility>
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
@@ -125,8 +127,14 @@ int CDuctView::FillConnectShapes()
     bool second = false;
     host::StringList drawings{ConnectShapeDrawing(folder, L"Shape1", first),
                               ConnectShapeDrawing(folder, L"Shape3", second)};
-    if (!first || !second)
+    if (!first || !second) {
+        // Both shapes or none are offered: the one missing is said, naming both of its files.
+        for (const auto& [name, present] : {std::pair{L"Shape1", first}, {L"Shape3", second}})
+            if (!present)
+                kxcomn::WarnDataOnce(folder + name + L".dxf, " + folder + name +
+                                     L".kxf: neither can be read; no connect shape is offered");
         return 0;
+    }
     // The fourth shape is always offered with the option; a missing drawing shows an empty icon.
     if (tarvo::duct::DuctOptions().teeInterrupt) {
         bool present = false;

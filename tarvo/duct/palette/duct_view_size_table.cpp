@@ -14,6 +14,7 @@
 
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -84,10 +85,13 @@ void ApplyTableSizes(CDuctView& palette, const host::StringList& fields,
 void ApplyTableDefaults(CDuctView& palette, const host::StringList& fields,
                         const std::wstring& division, const DuctSizeDefaults& defaults)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!host::EqualCaseless(fields[i], L"S401"))
-            continue;
-        // The table's own S401 gives way to the project's height of the choice.
+    // The table's own S401 gives way to the project's height of the choice. That height is the
+    // same for every S401 of the table, so it is looked up and set once: a table of many rows
+    // would otherwise read the table again for each of them.
+    const bool hasHeight = std::any_of(fields.begin(), fields.end(), [](const std::wstring& f) {
+        return host::EqualCaseless(f, L"S401");
+    });
+    if (hasHeight) {
         const std::wstring height = ChoiceHeight(palette);
         if (!DuctEngine().routeHeightHeld)
             (void)DuctView_SetIntegerCombo(&palette, ids::kFLList, height, palette.m_strFL,

@@ -8,6 +8,7 @@
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -72,7 +73,7 @@ host::StringList ProjectUseTables(const host::StringList& tables, const host::St
 // when the table cannot be read.
 std::wstring UseCodeOfTable(const std::wstring& path)
 {
-    const host::StringList fields = tarvo::duct::ReadFlatTable(path);
+    const host::StringList fields = tarvo::duct::ReadUseTable(path);
     if (fields.empty())
         return {};
     const std::wstring* code = tarvo::duct::FieldAfter(fields, kUseCodeId);

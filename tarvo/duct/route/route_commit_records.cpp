@@ -41,18 +41,22 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tarvo::duct {
 
@@ -465,8 +469,14 @@ void WriteAttributes(RouteCommitRun& run, const CommittedObject& object)
         return;
     DuctEngineState& engine = DuctEngine();
     host::StringList list = FirstAttrTableRecord(object.templateName, engine.route.DisplayFactor);
-    if (list.empty())
+    if (list.empty()) {
+        // An empty or unreadable template its reader has said; a missing one is said here.
+        std::error_code error;
+        if (!std::filesystem::exists(host::PathArg(object.templateName).Resolve(), error))
+            kxcomn::WarnDataOnce(object.templateName +
+                                 L": not found; the part is placed without its attributes");
         return;
+    }
     const CDuctView& palette = *run.palette;
     CarryRouteAttributes(run, object, list);
     std::wstring centreText;

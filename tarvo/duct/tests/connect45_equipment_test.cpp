@@ -8,6 +8,7 @@
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
@@ -34,6 +35,7 @@ protected:
                              {L"S401", std::to_wstring(level)}});
         equipment = duct->Equipment(L"KK-045", kDropPort, {kDropPort}, {{L"S401", L"2700"}});
         host::Transcript::Get().Clear();
+        kxcomn::ResetDataWarnings();
         duct::ResetRecordedRedraws();
         return DuctCore_Connect45ToEquipment(&drag->Data(), &Palette(), drag.get(), committed,
                                              {piece, equipment, {pieceStartX, 0, 0}, kDropPort});
@@ -75,7 +77,12 @@ TEST_F(Connect45EquipmentTest, TheRouteFallsInTwoLegsCommittedAtThePort)
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(direction, 0);
     EXPECT_EQ(duct::DuctEngine().lastRouteHeight, 2700);
-    EXPECT_EQ(host::Transcript::Get().Text(), L"");
+    // The scene has no parts library: the pieces are said to lack their attribute table, once,
+    // and nothing else is said.
+    const std::vector<std::wstring> said = host::Transcript::Get().Lines();
+    ASSERT_EQ(said.size(), 1u) << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_TRUE(said[0].ends_with(L".csv: not found; the part is placed without its attributes"))
+        << host::ToUtf8(said[0]);
 }
 
 TEST_F(Connect45EquipmentTest, ARefusedDropDrawsNothing)
