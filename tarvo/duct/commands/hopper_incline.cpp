@@ -253,16 +253,9 @@ host::StringList ElbowTemplate(bool round, double bendDeg)
 // The KX_LINK field (split at "|") at index; empty when the record is shorter.
 std::wstring LinkField(const host::StringList& link, std::size_t index)
 {
-    if (link.empty())
-        return {};
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < index; ++i) {
-        start = link.front().find(L'|', start);
-        if (start == std::wstring::npos)
-            return {};
-        ++start;
-    }
-    return link.front().substr(start, link.front().find(L'|', start) - start);
+    const host::StringList fields =
+        link.empty() ? host::StringList() : host::Split(link.front(), L"|");
+    return index < fields.size() ? fields[index] : std::wstring();
 }
 
 void PlaceHopperInclineWith(host::ObjectId elbow, const HopperInclineCall& call,
