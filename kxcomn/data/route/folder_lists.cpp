@@ -141,8 +141,12 @@ std::optional<std::vector<std::size_t>> DisplayOrder(const std::wstring& orderFi
                                                      const host::StringList& names)
 {
     auto rows = kxcomn::ReadNumberedTable(orderFile, 0, L'|');
-    if (!rows)
-        return std::nullopt;  // many folders have none; an unreadable one the reader has said
+    if (!rows) {
+        // A file there that cannot be read the reader has said.
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(orderFile + L": not found; the found order is kept");
+        return std::nullopt;
+    }
     if (rows->empty()) {
         kxcomn::WarnDataOnce(orderFile + L": no order row; the found order is kept");
         return std::nullopt;

@@ -97,12 +97,12 @@ TEST_F(FolderListsTest, OrderFilesPlaceEntriesByTheirFirstRow)
 
 // A damaged order file: each row whose position does not read is said with the file, its line
 // and the field, once however often the list is read; an unreadable or empty file is said and
-// the found order stands.
+// the found order stands, as it does without one, which is said too.
 TEST_F(FolderListsTest, ABadOrderFileIsNamedWithItsLineAndField)
 {
     struct Case {
         const char* what;
-        const wchar_t* orderFile;  // null: a link to itself, which no one can open
+        const wchar_t* orderFile;  // null: a link to itself, which no one can open; "-": none
         StringList expected;
         std::vector<std::wstring> said;  // after the order file's path
     };
@@ -115,6 +115,7 @@ TEST_F(FolderListsTest, ABadOrderFileIsNamedWithItsLineAndField)
          {L":2: field 2 (position) of b: \"\""}},
         {"empty", L"", {L"a", L"b", L"c"}, {L": no order row"}},
         {"unreadable", nullptr, {L"a", L"b", L"c"}, {L": cannot open"}},
+        {"missing", L"-", {L"a", L"b", L"c"}, {L": not found; the found order is kept"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,10 +123,10 @@ TEST_F(FolderListsTest, ABadOrderFileIsNamedWithItsLineAndField)
         const fs::path kind = MakeFolder(L"k");
         for (const char* name : {"c", "a", "b"})
             fs::create_directories(kind / name);
-        if (c.orderFile != nullptr)
-            WriteFile(kind / "k.odr", c.orderFile);
-        else
+        if (c.orderFile == nullptr)
             fs::create_symlink("k.odr", kind / "k.odr");
+        else if (std::wstring_view(c.orderFile) != L"-")
+            WriteFile(kind / "k.odr", c.orderFile);
         host::Transcript::Get().Clear();
         StringList names;
         std::wstring first;

@@ -51,8 +51,12 @@ std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField fie
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
 {
     auto rows = kxcomn::ReadNumberedTable(path, kProfileHeaderLines, L'|');
-    if (!rows)
-        return false;  // many kinds have none; an unreadable one the reader has said
+    if (!rows) {
+        // A file there that cannot be read the reader has said.
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(path + L": not found" + kProfileLeft);
+        return false;
+    }
     fields.clear();
     int weightLine = 0;
     for (const kxcomn::NumberedRow& row : *rows) {

@@ -94,7 +94,7 @@ TEST_F(RoutePartTablesTest, ADamagedProfileGivesNothingAndIsNamedOnce)
 {
     struct Case {
         const char* name;
-        const wchar_t* profile;  // null: a folder in its place
+        const wchar_t* profile;  // null: a folder in its place; "-": none
         const wchar_t* said;     // after the file's name
     };
     const Case cases[] = {
@@ -105,15 +105,16 @@ TEST_F(RoutePartTablesTest, ADamagedProfileGivesNothingAndIsNamedOnce)
         {"empty", L"", L": no product row"},
         {"cut short", L"製品ファイル\n製品名|線幅|線種|\nx|0", L": no product row"},
         {"a folder in its place", nullptr, L": is a folder"},
+        {"missing", L"-", L": not found; the line weight and linetype stay as they are"},
     };
     const fs::path profile = DuctFolder() / host::ToPath(L"角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(profile);
-        if (c.profile != nullptr)
-            WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro", c.profile);
-        else
+        if (c.profile == nullptr)
             fs::create_directories(profile);
+        else if (std::wstring_view(c.profile) != L"-")
+            WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro", c.profile);
         ChooseProduct(L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板");
         host::Transcript::Get().Clear();
         std::wstring first = L"old", second = L"old";
