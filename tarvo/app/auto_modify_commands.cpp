@@ -14,7 +14,7 @@
 #include "tarvo/annotation/auto_move.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/wire_mark_exports.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/modules.h"

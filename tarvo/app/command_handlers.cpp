@@ -43,7 +43,7 @@
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
-#include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/pipe/common/pipe_drawing.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 
 #include "host/base/paths.h"

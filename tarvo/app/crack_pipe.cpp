@@ -24,7 +24,7 @@
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/wiring_commands.h"
 #include "tarvo/app/wiring_kind.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"

@@ -26,7 +26,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"

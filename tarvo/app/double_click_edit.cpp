@@ -25,8 +25,8 @@
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/text_edits.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_drawing.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"

@@ -26,7 +26,7 @@
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -28,7 +28,7 @@
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"

@@ -14,8 +14,8 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_replace.h"
 
 #include "host/base/numbers.h"

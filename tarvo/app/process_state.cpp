@@ -67,7 +67,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_edit_start.h"
 #include "tarvo/routeedit/route_height_pick.h"

@@ -12,7 +12,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/view_numbers.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

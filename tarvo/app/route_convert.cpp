@@ -8,8 +8,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_drawing.h"
 
 #include "host/db/block_record.h"
 #include "host/db/curve.h"

@@ -9,7 +9,7 @@
 #include "tarvo/app/piece_explosion.h"
 #include "tarvo/app/piece_rebuild.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"

@@ -11,8 +11,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -4,7 +4,7 @@
 #include "tarvo/app/mirrored_blocks.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/route_redraw_calls.h"
 
 #include "tarvo/standin/owners.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 namespace {
 // Route builders this file stands in for until their engines are in the suite.

@@ -5,7 +5,7 @@
 
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

@@ -31,8 +31,8 @@
 #include "tarvo/standin/stand_ins.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/route_replace.h"
 

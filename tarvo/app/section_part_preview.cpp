@@ -6,7 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "tarvo/app/prog_part_block.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/fitting_realignment.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "hostutil/commands.h"

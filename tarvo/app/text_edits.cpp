@@ -15,7 +15,7 @@
 #include "tarvo/app/records/split_at_char.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -13,7 +13,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/drag_follow_ups.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/wiring_kind.h"
 
 #include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "hostutil/entities_core.h"

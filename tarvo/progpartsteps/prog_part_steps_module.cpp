@@ -20,7 +20,7 @@
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shared/route_rule_append.h"
-#include "tarvo/pipe/part_file_insert.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -4,7 +4,7 @@
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/rack/rack_builder.h"
 
 #include <vector>

@@ -11,7 +11,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
-#include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/pipe/common/pipe_drawing.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/menu.h"

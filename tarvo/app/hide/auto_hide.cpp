@@ -10,7 +10,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -9,7 +9,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/model/entity_model.h"

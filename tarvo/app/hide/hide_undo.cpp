@@ -9,7 +9,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"

@@ -6,7 +6,7 @@
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

@@ -11,8 +11,8 @@
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/pipe/material_table.h"
-#include "tarvo/pipe/part_file_insert.h"
+#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"

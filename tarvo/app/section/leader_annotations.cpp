@@ -7,7 +7,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

@@ -4,7 +4,7 @@
 #include "tarvo/app/document_guards.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"

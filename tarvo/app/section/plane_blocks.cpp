@@ -10,7 +10,7 @@
 #include "tarvo/app/shared/route_rule_append.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"

@@ -14,7 +14,7 @@
 #include "tarvo/app/section/section_palettes.h"
 #include "tarvo/app/section/section_state.h"
 #include "tarvo/duct/core/route_frame.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"

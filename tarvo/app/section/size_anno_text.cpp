@@ -4,7 +4,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/paths.h"
 #include "host/base/status.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"

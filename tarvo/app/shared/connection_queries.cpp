@@ -11,7 +11,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/shared_values.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"

@@ -5,7 +5,7 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"

@@ -4,7 +4,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/menu_palette.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -10,7 +10,7 @@
 #include "tarvo/app/shared/route_grouping.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

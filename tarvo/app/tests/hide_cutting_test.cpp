@@ -7,7 +7,7 @@
 
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/file_cache.h"
 

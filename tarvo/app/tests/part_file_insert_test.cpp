@@ -1,6 +1,6 @@
 // Part drawings inserted as blocks under free names: straight from the file, or read once into
 // the side database and copied from there, with the error code of a missing drawing.
-#include "tarvo/pipe/part_file_insert.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"

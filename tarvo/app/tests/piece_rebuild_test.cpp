@@ -9,7 +9,7 @@
 #include "route_drawing_fixture.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/route_filter.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/rack/rack_builder.h"
 
 #include "host/db/block_record.h"

@@ -1,5 +1,5 @@
 // Part kinds by block name, line kinds of route parts, and the removal of one application's data.
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "route_drawing_fixture.h"
 

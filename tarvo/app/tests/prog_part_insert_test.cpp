@@ -4,7 +4,7 @@
 #include "tarvo/app/progparts/prog_part_insert.h"
 
 #include "prog_part_drawing_fixture.h"
-#include "tarvo/pipe/part_file_insert.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/text.h"
 

@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/pipe/common/pipe_drawing.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/polyline.h"

@@ -3,7 +3,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "route_drawing_fixture.h"
 

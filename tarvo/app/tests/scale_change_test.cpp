@@ -15,7 +15,7 @@
 #include "tarvo/standin/stand_ins.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"

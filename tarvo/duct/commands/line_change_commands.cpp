@@ -23,7 +23,7 @@
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_replace.h"
 #include "tarvo/routeedit/route_run.h"
 

@@ -6,7 +6,7 @@
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/route_records.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/rack/route_group_merge.h"
 #include "tarvo/routeedit/route_replace.h"
 #include "tarvo/routeedit/route_run.h"

@@ -18,8 +18,8 @@
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_block_edits.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

@@ -21,7 +21,7 @@
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_replace.h"
 
 #include "hostutil/xdata_core.h"

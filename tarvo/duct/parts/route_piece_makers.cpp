@@ -15,8 +15,8 @@
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 

@@ -12,7 +12,7 @@
 #include "tarvo/duct/piece/offset_line.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/rework/piece_refit.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"

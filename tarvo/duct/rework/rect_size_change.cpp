@@ -26,7 +26,7 @@
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_axis_filter.h"
 #include "tarvo/routeedit/part_symbol_code.h"

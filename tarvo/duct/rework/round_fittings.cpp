@@ -12,7 +12,7 @@
 #include "tarvo/duct/rework/round_fitting_para.h"
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 

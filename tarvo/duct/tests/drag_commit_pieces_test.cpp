@@ -11,7 +11,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/current_line_settings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -8,7 +8,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "hostutil/xdata_core.h"
 

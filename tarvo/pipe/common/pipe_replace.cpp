@@ -1,5 +1,5 @@
 // The recorded pipe route builder.
-#include "tarvo/pipe/pipe_replace.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"

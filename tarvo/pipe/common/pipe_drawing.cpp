@@ -1,5 +1,5 @@
 // The pipe palette window and the pipe drawing of KX_MAKE_PIPE.
-#include "tarvo/pipe/pipe_drawing.h"
+#include "tarvo/pipe/common/pipe_drawing.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

@@ -1,6 +1,6 @@
 // Part drawings inserted as blocks: straight from the file, or through the side database that
 // keeps one copy of each file read.
-#include "tarvo/pipe/part_file_insert.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"

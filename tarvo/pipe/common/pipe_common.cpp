@@ -1,5 +1,5 @@
 // The pipe route common functions the main plug-in's repairs share.
-#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
