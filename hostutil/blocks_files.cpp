@@ -41,6 +41,7 @@ host::Result<host::Database> ReadSideDatabase(std::wstring_view path)
     auto read = host::dxf::Read(host::NormalizePath(path));
     if (!read)
         return read.error();
+    host::dxf::LogReadWarnings(read->warnings);
     return std::move(read->db);
 }
 

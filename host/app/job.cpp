@@ -65,6 +65,7 @@ std::optional<Database> StartingDrawing(const HostCommandLine& line)
         Complain(About(*path, L"cannot open the drawing", read.error().message));
         return std::nullopt;
     }
+    dxf::LogReadWarnings(read->warnings);
     return std::move(read->db);
 }
 

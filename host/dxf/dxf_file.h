@@ -41,6 +41,13 @@ HOST_API Result<ReadOutcome> Read(const std::filesystem::path& path);
 // The same for a file's bytes in memory; name stands for the file in messages.
 HOST_API Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name);
 
+// What a read got past, in one line: the first warning with its file and line, and how many
+// more there were ("a.dxf:70: group 5: LINE: handle 2F used twice: renumbered (and 3 more in the
+// file)"); empty when there were none. LogReadWarnings logs that line, if any. Whoever opens a
+// drawing for the user or reads one from the product data tells it this way.
+HOST_API std::wstring ReadWarningsLine(const std::vector<Diagnostic>& warnings);
+HOST_API void LogReadWarnings(const std::vector<Diagnostic>& warnings);
+
 // Writes the drawing through a temporary file in the same folder, renamed over the target, so a
 // failure leaves the old file whole. Answers the bytes written, or the error naming the path and
 // the reason: "a.dxf: read-only", "a.dxf: cannot create a file beside it: Permission denied",

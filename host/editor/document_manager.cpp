@@ -140,6 +140,7 @@ Result<Document*> DocumentManager::Open(const std::filesystem::path& path)
     auto read = dxf::Read(path);
     if (!read)
         return read.error();
+    dxf::LogReadWarnings(read->warnings);
     Database& db = read->db;
     if (db.FileName().empty())
         db.SetFileName(PathToText(path));
@@ -156,6 +157,7 @@ Result<Document*> DocumentManager::New(const std::filesystem::path& templatePath
     auto read = dxf::Read(templatePath);
     if (!read)
         return read.error();
+    dxf::LogReadWarnings(read->warnings);
     Database& db = read->db;
     db.SetFileName({});  // a drawing made from a template has no file of its own yet
     db.ClearModified();

@@ -122,8 +122,10 @@ void ReadSideDatabase(ShellObjects& shell)
     Log(L"loadTessal 31...");
     shell.sideDatabase = std::make_unique<host::Database>(host::Database::CreateEmpty());
     const std::wstring templateFile = JoinPath(SystemFolder(), L"Kxce.dwt");
-    if (auto read = host::dxf::Read(host::PathArg(templateFile).Resolve()))
+    if (auto read = host::dxf::Read(host::PathArg(templateFile).Resolve())) {
+        host::dxf::LogReadWarnings(read->warnings);
         *shell.sideDatabase = std::move(read->db);
+    }
     Log(L"loadTessal 32...");
 }
 

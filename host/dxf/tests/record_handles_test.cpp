@@ -267,6 +267,12 @@ TEST(DxfRecordHandles, ARepeatedHandleIsRenumberedWhereverItLies)
     for (const Diagnostic& w : read->warnings)
         renumbered += w.message.find(L"used twice: renumbered") != std::wstring::npos ? 1 : 0;
     EXPECT_EQ(renumbered, 3);
+    // Told in one line naming the file and the first repeat's line.
+    const std::wstring told = ReadWarningsLine(read->warnings);
+    EXPECT_EQ(told.rfind(L"handles.dxf:", 0), 0u) << ToUtf8(told);
+    EXPECT_NE(told.find(L"handle 40 used twice: renumbered"), std::wstring::npos) << ToUtf8(told);
+    EXPECT_NE(told.find(L"(and 2 more in the file)"), std::wstring::npos) << ToUtf8(told);
+    EXPECT_EQ(ReadWarningsLine({}), L"");
 }
 
 TEST(DxfReader, AttachesAnExtensionDictionaryListedBeforeItsOwner)

@@ -3,12 +3,14 @@
 #include "host/editor/document_manager.h"
 
 #include "host/base/paths.h"
+#include "host/base/tests/test_files.h"
 #include "host/db/database.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/messages.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace host {
 namespace {
@@ -92,6 +94,26 @@ TEST_F(DocumentManagerTest, OpenReportsAMissingFile)
     EXPECT_NE(opened.error().message.find(L"nothing.dxf"), std::wstring::npos)
         << ToUtf8(opened.error().message);
     EXPECT_EQ(Manager().Current(), &Doc()) << "the open drawing stays current";
+}
+
+// A drawing repaired on the way in (here a handle used twice) opens, and the log names the file
+// and the line of what was repaired.
+TEST_F(DocumentManagerTest, OpenTellsWhatTheReadRepaired)
+{
+    const auto path = DocumentOutputDir("OpenRepaired") / "repeated.dxf";
+    const char* line = "  0\nLINE\n  5\n40\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"
+                       " 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n0.0\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "  0\nSECTION\n  2\nENTITIES\n" << line << line << "  0\nENDSEC\n  0\nEOF\n";
+    }
+    test::CapturedLog log;
+    auto opened = Manager().Open(path);
+    ASSERT_TRUE(opened) << ToUtf8(opened.error().message);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(L"repeated.dxf:"), std::wstring::npos) << ToUtf8(log.lines()[0]);
+    EXPECT_NE(log.lines()[0].find(L"used twice: renumbered"), std::wstring::npos)
+        << ToUtf8(log.lines()[0]);
 }
 
 // A template that is not there is reported and no drawing is made, whatever its kind.

@@ -269,10 +269,13 @@ void MakeDrawingFrameWith(const FrameValues& values, host::ObjectId& frame, Fram
     const std::wstring paper = values.paper != nullptr ? values.paper : L"";
     std::optional<host::Database> side;
     if (!folder.empty() && IsPlainPaperName(paper)) {
-        if (auto read = host::dxf::Read(host::PathArg(JoinPath(folder, paper + L".dwg")).Resolve()))
+        if (auto read =
+                host::dxf::Read(host::PathArg(JoinPath(folder, paper + L".dwg")).Resolve())) {
+            host::dxf::LogReadWarnings(read->warnings);
             side.emplace(std::move(read->db));
-        else  // no frame is made, and the user is told which drawing did not read
+        } else {  // no frame is made, and the user is told which drawing did not read
             kxcomn::WarnDataOnce(read.error().message + L"; no frame is made");
+        }
     } else if (!folder.empty()) {
         host::LogLine(L"frame paper \"" + paper + L"\" is not a plain name: no frame is made");
     }

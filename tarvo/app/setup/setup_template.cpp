@@ -111,11 +111,13 @@ bool MergeSetupTemplate(const TemplateMerge& how)
         return false;
     std::optional<host::Database> side;
     const std::wstring path = JoinPath(SystemFolder(), kTemplateName);
-    if (auto read = host::dxf::Read(host::PathArg(path).Resolve()))
+    if (auto read = host::dxf::Read(host::PathArg(path).Resolve())) {
+        host::dxf::LogReadWarnings(read->warnings);
         side.emplace(std::move(read->db));
-    else  // the set-up goes on without it, and says so once
+    } else {  // the set-up goes on without it, and says so once
         kxcomn::WarnDataOnce(read.error().message +
                              L"; the drawing is set up without the template's layers and styles");
+    }
     if (side) {
         if (how.announce)
             host::Print(L"\nKxce.dwtをロードしました。\n");
