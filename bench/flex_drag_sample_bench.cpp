@@ -32,7 +32,7 @@
 // Every heap allocation of this program goes through these, so a run can count the ones its
 // samples make; the C library's own entry points do the work. The address sanitizer keeps the
 // allocator for itself: its builds count nothing and report no allocation figure.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 namespace {
 constexpr bool kCountsAllocations = false;
 std::uint64_t g_flexDragAllocations = 0;

@@ -74,7 +74,7 @@ public:
     }
     void Give(void* block) noexcept
     {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(KX_ADDRESS_SANITIZER)
         if (block != nullptr && m_count < kKept) {
             m_free[m_count++] = block;
             return;

@@ -291,7 +291,7 @@ TEST(Beam, EveryViewKeepsTheStructuralRules)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 
 namespace {

@@ -206,7 +206,7 @@ TEST(Canvas, EveryViewKeepsTheStructuralRules)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 
 #include <limits>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #define DUCTFORM_TEST_LEAK_CHECK 1
 #endif

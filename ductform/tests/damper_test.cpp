@@ -409,7 +409,7 @@ TEST(Damper, PlanOfTheOtherSideIsThePlanWithYNegated)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 
 namespace {

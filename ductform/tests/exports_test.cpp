@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -82,7 +84,14 @@ std::set<std::string> DefinedFunctions(const std::string& file)
         std::string name = text.substr(last + 1);
         while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
             name.pop_back();
-        if (type == 'T' || type == 'W')
+        // The standard library's templates are declared with default visibility, and some
+        // compilers export the instances a module makes of them: they are not the module's own.
+        static constexpr std::string_view kLibraryPrefixes[] = {"_ZSt", "_ZNSt", "_ZNKSt",
+                                                                "_ZN9__gnu_cxx", "_ZNK9__gnu_cxx"};
+        const bool library = std::any_of(
+            std::begin(kLibraryPrefixes), std::end(kLibraryPrefixes),
+            [&](std::string_view prefix) { return name.starts_with(prefix); });
+        if ((type == 'T' || type == 'W') && !library)
             names.insert(name);
     }
     return names;

@@ -300,7 +300,7 @@ TEST(Reducer, EveryViewKeepsTheStructuralRules)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <limits>
 #include <sanitizer/lsan_interface.h>
 

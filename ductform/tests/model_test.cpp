@@ -219,7 +219,7 @@ TEST(EntityModel, EdgeCasesOfTheListOperations)
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 // Freeing one list through two handles is the caller's fault: the first free clears only the
 // handle it was given. The address sanitizer of the debug build stops the second.
 TEST(EntityModelDeathTest, FreeingAListTwiceThroughTwoHandlesIsCaught)

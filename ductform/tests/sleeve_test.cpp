@@ -329,7 +329,7 @@ TEST(Sleeve, EveryViewKeepsTheStructuralRules)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 
 namespace {

@@ -327,7 +327,7 @@ TEST(Transition, EveryViewKeepsTheStructuralRules)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KX_ADDRESS_SANITIZER)
 #include <limits>
 #include <sanitizer/lsan_interface.h>
 

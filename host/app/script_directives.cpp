@@ -84,8 +84,10 @@ private:
 // Wraps a directive's event, or passes its error on.
 // GCC 12 at -O3 sees the move of the action into the result reach the strings of the action's
 // other alternatives, and calls them uninitialized (a false positive).
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <class T>
 Result<ScriptAction> Done(Arguments& args, T event)
 {
@@ -93,7 +95,9 @@ Result<ScriptAction> Done(Arguments& args, T event)
         return *error;
     return ScriptAction{InputEvent{std::move(event)}};
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 bool IsBareInteger(const Token* token)
 {

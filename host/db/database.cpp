@@ -439,6 +439,12 @@ int Database::NewAttachmentKey()
     return ++next;
 }
 
+void Database::DropAttachmentEverywhere(int key)
+{
+    for (auto& entry : detail::DatabaseRegistry::Get().live)
+        entry.second->attachments.erase(key);
+}
+
 bool Database::IsModified() const
 {
     return m_impl->modifiedCount != 0;

@@ -170,6 +170,9 @@ public:
     void* FindAttachment(int key) const;
     void SetAttachment(int key, std::shared_ptr<void> value) const;
     static int NewAttachmentKey();
+    // Frees what every live drawing keeps under key. A module that keeps data with drawings calls
+    // it as it unloads: that data is destroyed by the module's own code.
+    static void DropAttachmentEverywhere(int key);
 
     // Database reactors, not owned; adding one twice keeps one.
     void AddReactor(DatabaseReactor* reactor);

@@ -38,7 +38,7 @@ struct ShownMenuEntry {
     std::wstring text{};
     bool checked = false;
     bool hasIcon = false;
-    std::vector<ShownMenu> subMenu{};  // one element for a sub-menu
+    std::vector<ShownMenu> subMenu;  // one element for a sub-menu
 };
 
 struct ShownMenu {

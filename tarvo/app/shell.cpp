@@ -7,6 +7,7 @@
 #include "tarvo/app/log_options.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
+#include "tarvo/app/records/frame_records.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
@@ -194,6 +195,7 @@ void ShutDownShell()
         host::DocumentManager::Get().RemoveReactor(shell.docReactor.get());
     shell.docReactor.reset();
     shell.sideDatabase.reset();
+    ForgetFrameLookups();
     // Each palette's window is destroyed only when it exists; palettes never opened are absent.
     DestroyAllPalettes();
     // The duct palette object goes with the plug-in's code, while the host still knows its window.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -295,6 +296,30 @@ TEST(Database, RegisterAppAddsOnce)
     EXPECT_EQ(apps->Records().size(), 2u);  // ACAD and KX_ATTR
     apps.Close();
     EXPECT_EQ(RegisterApp(db, L""), Status::InvalidInput);
+}
+
+
+// What a module keeps with drawings goes from every live one when it drops its key, and nothing
+// kept under other keys goes with it.
+TEST(Database, DroppingAnAttachmentKeyFreesItInEveryDrawing)
+{
+    const int dropped = Database::NewAttachmentKey();
+    const int kept = Database::NewAttachmentKey();
+    Database first = Database::CreateDefault();
+    Database second = Database::CreateDefault();
+    auto data = std::make_shared<int>(7);
+    for (const Database* db : {&first, &second}) {
+        db->SetAttachment(dropped, data);
+        db->SetAttachment(kept, std::make_shared<int>(8));
+    }
+    ASSERT_EQ(data.use_count(), 3);
+    Database::DropAttachmentEverywhere(dropped);
+    EXPECT_EQ(data.use_count(), 1) << "both drawings let go";
+    for (const Database* db : {&first, &second}) {
+        EXPECT_EQ(db->FindAttachment(dropped), nullptr);
+        ASSERT_NE(db->FindAttachment(kept), nullptr);
+        EXPECT_EQ(*static_cast<int*>(db->FindAttachment(kept)), 8);
+    }
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 namespace kxcomn::test {
 namespace {
 
-constexpr host::WindowSpec kFrameSpec{.text = L"属性",
-                                      .style = host::style::kPopup | host::style::kVisible,
-                                      .rect = {20, 20, 420, 320}};
+const host::WindowSpec kFrameSpec{.text = L"属性",
+                                  .style = host::style::kPopup | host::style::kVisible,
+                                  .rect = {20, 20, 420, 320}};
 
 TEST_F(AttributeViewTest, EachFrameHandsOutItsOwnPaneClassesAndNoOthers)
 {

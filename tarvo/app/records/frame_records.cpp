@@ -102,16 +102,21 @@ struct FrameLookups {
     std::optional<host::ObjectId> block;                            // by block name
 };
 
+int FrameLookupsKey()
+{
+    static const int key = host::Database::NewAttachmentKey();
+    return key;
+}
+
 FrameLookups* FreshLookups(const host::Database* db)
 {
     if (db == nullptr)
         return nullptr;
-    static const int key = host::Database::NewAttachmentKey();
-    auto* lookups = static_cast<FrameLookups*>(db->FindAttachment(key));
+    auto* lookups = static_cast<FrameLookups*>(db->FindAttachment(FrameLookupsKey()));
     if (lookups == nullptr) {
         auto made = std::make_shared<FrameLookups>();
         lookups = made.get();
-        db->SetAttachment(key, std::move(made));
+        db->SetAttachment(FrameLookupsKey(), std::move(made));
     }
     if (lookups->changeCount != db->ChangeCount()) {
         lookups->inserts.clear();
@@ -159,6 +164,11 @@ const host::Database* FrameDatabaseOrWorking(const host::Database* db)
 
 }  // namespace
 }  // namespace tarvo
+
+void ForgetFrameLookups()
+{
+    host::Database::DropAttachmentEverywhere(tarvo::FrameLookupsKey());
+}
 
 int FindFrameInsert(const wchar_t* app, host::ObjectId& id)
 {

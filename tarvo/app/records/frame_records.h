@@ -10,6 +10,9 @@
 
 #include <string>
 
+// Frees the frame look-ups kept with every open drawing; the plug-in calls it as it unloads.
+void ForgetFrameLookups();
+
 // The frame of the working drawing: the first block reference carrying data of app ("KX_WAKU")
 // that a select-all gives; it is the frame only when it lies in model space. 0 with its id, -1
 // when there is none (the id is left as it was).

@@ -34,9 +34,9 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr host::WindowSpec kFrameSpec{.text = L"属性",
-                                      .style = host::style::kPopup | host::style::kVisible,
-                                      .rect = {10, 10, 310, 410}};
+const host::WindowSpec kFrameSpec{.text = L"属性",
+                                  .style = host::style::kPopup | host::style::kVisible,
+                                  .rect = {10, 10, 310, 410}};
 
 TEST(AttributeFrames, TheOnlyPaneIsAMergedViewWhateverTheAccessorAsks)
 {

@@ -295,9 +295,12 @@ TEST_F(InProcessLoadTest, UnloadingGivesDimensionsBackTheirEarlierDoubleClickHan
     ASSERT_TRUE(host::LoadPlugIn(KX_TARVO_MODULE_PATH));
     // The drawing set-up puts the plug-in's handler in front of the earlier one.
     ASSERT_EQ(host::RunCommand(L"KX_MAIN_AWAKU"), host::Status::Ok);
-    const auto loaded = host::DoubleClickHandlerOf(host::Dimension::Type());
-    ASSERT_TRUE(loaded);
-    EXPECT_NE(loaded, earlier);
+    {
+        // Let go before the unload: the plug-in's handler goes with its code.
+        const auto loaded = host::DoubleClickHandlerOf(host::Dimension::Type());
+        ASSERT_TRUE(loaded);
+        EXPECT_NE(loaded, earlier);
+    }
 
     ASSERT_EQ(host::UnloadPlugIn(L"Tarvo.arx"), host::Status::Ok);
     EXPECT_EQ(host::DoubleClickHandlerOf(host::Dimension::Type()), earlier);

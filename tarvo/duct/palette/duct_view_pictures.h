@@ -11,7 +11,7 @@
 class CDuctView;
 namespace host {
 class ImageList;
-struct Bitmap;
+class Bitmap;
 struct DrawItemRecord;
 }  // namespace host
 

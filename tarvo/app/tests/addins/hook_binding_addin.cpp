@@ -1,8 +1,10 @@
 // An add-in for the tests: it binds the main plug-in's hooks by name at run time, as the suite's
 // add-ins do, and calls each of them once.
 #include "hostutil/files.h"
+#include "tarvo/app/shell/command_menu.h"
 
 #include "host/base/modules.h"
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -72,7 +74,7 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallHooks(
         const bool found = f(none, point, &none, &kind);
         results->push_back(L"IsSelectAnnotaion " + Flag(found) + L" " + Flag(kind));
     }
-    if (auto* f = Bind<void(void*)>(L"RePlaceElWithFl"))
+    if (auto* f = Bind<void(host::Database*)>(L"RePlaceElWithFl"))
         f(nullptr);
     if (auto* f =
             Bind<void(host::ObjectId, host::ObjectId, const double*, int)>(L"SetAutoModifyParam"))
@@ -83,11 +85,11 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallHooks(
         results->push_back(L"tessal_isConnectRoot " + Flag(f(none)));
     if (auto* f = Bind<int(host::ObjectId)>(L"tessal_SetParamKikiEditData"))
         results->push_back(L"tessal_SetParamKikiEditData " + std::to_wstring(f(none)));
-    // The command menu's hooks; the builders and handlers are plain function pointers.
-    if (auto* f = Bind<void*()>(L"KxGetCmdMenu"))
+    // The command menu's hooks, of the types the plug-in declares.
+    if (auto* f = Bind<decltype(KxGetCmdMenu)>(L"KxGetCmdMenu"))
         results->push_back(L"KxGetCmdMenu " + Flag(f() != nullptr));
-    if (auto* f = Bind<void(void*, void*, void*)>(L"KxAddCmdMenu"))
+    if (auto* f = Bind<decltype(KxAddCmdMenu)>(L"KxAddCmdMenu"))
         f(nullptr, nullptr, nullptr);
-    if (auto* f = Bind<void(void*, void*, void*, void*)>(L"KxAddLastCmdMenu"))
+    if (auto* f = Bind<decltype(KxAddLastCmdMenu)>(L"KxAddLastCmdMenu"))
         f(nullptr, nullptr, nullptr, nullptr);
 }
