@@ -327,13 +327,20 @@ void RootComn_MaterialComboboxDataSetting(const wchar_t* folder, host::StringLis
             return;
         files = kxcomn::route::PartTables(folder);
         // Each material folder holds its size table, named after it; a folder whose table is
-        // gone or is no file gives no material, and that is said, naming the table.
+        // gone or is no file gives no material, and that is said, naming the table, as is a
+        // table without a line.
         const std::wstring base = WithoutTrailingSeparators(folder);
         for (const std::wstring& name : kxcomn::route::SubFolders(base + L"\\*").names) {
             const std::wstring table = host::Format(L"%s\\%s\\%s", base, name, name) +
                                        kTableExtension;
-            if (kxcomn::CanReadFile(host::PathArg(table)))
+            if (kxcomn::CanReadFile(host::PathArg(table))) {
+                // Listed all the same; its palette lists come out empty, and that is said.
+                const auto rows = kxcomn::ReadNumberedTable(table, 0, L'|');
+                if (rows && rows->empty())
+                    kxcomn::WarnDataOnce(table + L": empty; the material " + name +
+                                         L" has no sizes");
                 continue;
+            }
             std::error_code error;
             const bool there = std::filesystem::exists(host::PathArg(table).Resolve(), error);
             kxcomn::WarnDataOnce(table + (there ? L": is no readable file" : L": not found") +

@@ -196,11 +196,12 @@ TEST_F(FolderListsTest, KindAndMaterialListsAreTheTablesBelowAFolderInItsOrder)
 }
 
 // A material folder whose size table is gone, or is a folder, gives no material: said, naming
-// the table, once.
+// the table, once. An empty table is listed, and said.
 TEST_F(FolderListsTest, AMaterialFolderWithoutItsTableIsNamed)
 {
     const fs::path type = MakeFolder(L"経路/ダクト/角ダクト/給気/低圧");
     WriteFile(type / "GI" / "GI.csv", L"GI|x|S121|400|6|1|2|1|\r\n");
+    WriteFile(type / "CU" / "CU.csv", L"\r\n");
     fs::create_directories(type / "SUS");
     fs::create_directories(type / "AL" / "AL.csv");
     const std::wstring folder = PartsText() + L"\\経路\\ダクト\\角ダクト\\給気\\低圧";
@@ -210,7 +211,7 @@ TEST_F(FolderListsTest, AMaterialFolderWithoutItsTableIsNamed)
         StringList files;
         std::wstring unused;
         RootComn_MaterialComboboxDataSetting(folder.c_str(), files, unused);
-        EXPECT_EQ(files, StringList{folder + L"\\GI\\GI.csv"});
+        EXPECT_EQ(files, (StringList{folder + L"\\CU\\CU.csv", folder + L"\\GI\\GI.csv"}));
     }
     StringList said;
     for (const std::wstring& line : host::Transcript::Get().Lines())
@@ -219,6 +220,7 @@ TEST_F(FolderListsTest, AMaterialFolderWithoutItsTableIsNamed)
     std::sort(said.begin(), said.end());
     EXPECT_EQ(said, (StringList{folder + L"\\AL\\AL.csv: is no readable file; the material AL "
                                          L"is not listed",
+                                folder + L"\\CU\\CU.csv: empty; the material CU has no sizes",
                                 folder + L"\\SUS\\SUS.csv: not found; the material SUS is not "
                                          L"listed"}))
         << "each once, though listed twice";
