@@ -68,6 +68,10 @@ endforeach()
 add_library(kx_header_check OBJECT EXCLUDE_FROM_ALL ${kxHeaderCheckSources})
 target_include_directories(kx_header_check PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/include)
 # Plain compiles: whether a header stands alone does not depend on the sanitizers.
+set(kxHeaderCheckOptions -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND kxHeaderCheckOptions -Wno-return-type-c-linkage)  # as for every other target
+endif()
 set_target_properties(kx_header_check PROPERTIES
     UNITY_BUILD OFF
-    COMPILE_OPTIONS "-Wall;-Wextra")
+    COMPILE_OPTIONS "${kxHeaderCheckOptions}")
