@@ -2,7 +2,7 @@
 // of column 8, ignoring case; nothing for a missing size, material or table.
 #include "tarvo/pipe/common/material_table.h"
 
-#include "tarvo_fixture.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "kxcomn/data/data_warnings.h"
 

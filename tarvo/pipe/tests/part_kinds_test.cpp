@@ -1,7 +1,7 @@
 // Part kinds by block name, line kinds of route parts, and the removal of one application's data.
 #include "tarvo/pipe/common/pipe_common.h"
 
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
