@@ -106,3 +106,116 @@ TEST_F(MaterialTableTest, ADamagedTableGivesNoRowAndIsNamed)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The route tables of one encoding, copied from the twins under data/materials: the system
+// folder's SGP table, and the same under the sub-folder SUB. Rows (from 1): 15A and 20A full;
+// 32A of 5 columns; 40A of 6 (no vertical-pipe drawing); 50A twice, the first one winning.
+class MaterialRouteTableTest : public TarvoTest,
+                               public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("");
+        const fs::path twin = fs::path(KX_PIPE_TEST_DATA_DIR) / "materials" / GetParam() /
+                              "SGP-RT.csv";
+        for (const fs::path& folder : {SystemDir() / "材質", SystemDir() / "材質" / "SUB"}) {
+            fs::create_directories(folder);
+            fs::copy_file(twin, folder / "SGP-RT.csv");
+        }
+    }
+    static std::wstring System(const std::wstring& rest) { return L"C:\\kx\\System\\" + rest; }
+};
+
+TEST_P(MaterialRouteTableTest, AMaterialWithoutATableReadsTheSgpRowOfTheSize)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* material;
+        const wchar_t* size;
+        const wchar_t* subFolder;
+        const wchar_t* drawing;
+        double dimension;
+        const wchar_t* vertical;
+    };
+    const Case cases[] = {
+        {"the material's own table", L"SGP", L"20A", nullptr, L"材質\\SGP20.dwg", 27.2,
+         L"立管\\立管20.dxf"},
+        {"no CIP table: SGP's", L"CIP", L"15A", nullptr, L"材質\\SGP15.dwg", 21.7,
+         L"立管\\立管15.dxf"},
+        {"the size ignoring case", L"CIP", L"15a", nullptr, L"材質\\SGP15.dwg", 21.7,
+         L"立管\\立管15.dxf"},
+        {"under the sub-folder", L"CIP", L"15A", L"SUB", L"材質\\SUB\\SGP15.dwg", 21.7,
+         L"立管\\立管15.dxf"},
+        {"the first of two rows", L"SGP", L"50A", nullptr, L"材質\\SGP50.dwg", 60.5,
+         L"立管\\立管50.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring drawing, vertical;
+        double dimension = 0;
+        ASSERT_EQ(PipeComn_ReadMaterialTable(drawing, dimension, c.material, c.size, c.subFolder,
+                                             &vertical),
+                  0);
+        EXPECT_EQ(drawing, System(c.drawing));
+        EXPECT_DOUBLE_EQ(dimension, c.dimension);
+        EXPECT_EQ(vertical, System(c.vertical));
+    }
+}
+
+TEST_P(MaterialRouteTableTest, AShortMatchingRowOrAMissingSizeIsNotFound)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* size;
+        bool vertical;  // the vertical-pipe drawing asked for
+        int status;
+    };
+    const Case cases[] = {
+        {"32A has no drawing column", L"32A", false, 1},
+        {"40A has no vertical drawing column", L"40A", true, 1},
+        {"40A without the vertical drawing", L"40A", false, 0},
+        {"no such size", L"65A", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring drawing = L"kept", vertical = L"kept";
+        double dimension = -1;
+        EXPECT_EQ(PipeComn_ReadMaterialTable(drawing, dimension, L"SGP", c.size, nullptr,
+                                             c.vertical ? &vertical : nullptr),
+                  c.status);
+        if (c.status == 1) {
+            EXPECT_EQ(drawing, L"kept");
+            EXPECT_EQ(dimension, -1);
+        } else {
+            EXPECT_EQ(drawing, System(L"材質\\SGP40.dwg"));
+        }
+        EXPECT_EQ(vertical, L"kept");
+    }
+    // Without SGP's table too nothing can be read.
+    fs::remove(SystemDir() / "材質" / "SGP-RT.csv");
+    std::wstring drawing;
+    double dimension = 0;
+    EXPECT_EQ(PipeComn_ReadMaterialTable(drawing, dimension, L"CIP", L"15A", nullptr, nullptr), 1);
+}
+
+TEST_P(MaterialRouteTableTest, TheBNotationKeyFindsColumnEight)
+{
+    host::StringList row{L"kept"};
+    ASSERT_EQ(PipeComn_readMaterial(row, L"SGP", L"3/4b"), 0);
+    ASSERT_EQ(row.size(), 8u);
+    EXPECT_EQ(row[0], L"20A");
+    EXPECT_EQ(row[6], L"立管20");
+    // No fallback here: CIP has no table.
+    host::StringList none{L"kept"};
+    EXPECT_EQ(PipeComn_readMaterial(none, L"CIP", L"20A"), 1);
+    EXPECT_EQ(none, host::StringList{L"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, MaterialRouteTableTest, ::testing::Values("cp932", "utf8"));
+
+}  // namespace
+}  // namespace tarvo::testing
