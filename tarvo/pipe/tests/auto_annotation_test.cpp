@@ -11,6 +11,8 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "kxcomn/data/settings.h"
+
 #include "host/base/modules.h"
 #include "host/dxf/dxf_file.h"
 
@@ -76,9 +78,12 @@ TEST_F(AutoAnnotationTest, ARouteFittingReachesTheAddInOnceWhenTheNotationIsOn)
     EXPECT_TRUE(Terminated(pipe).empty()) << "no setting";
 
     // With the route marks kept the add-in keeps the old note positions.
-    UseSettingsText("経路記号強制保持=ON");
+    UseSettingsText("", "LEAVE_ACCESSORIES_ROUTE=ON");
+    const std::wstring settingsFile = KXCE_INIFILE;
+    KXCE_INIFILE = Settings().settingsFile;
     SetNotation(L"1");
     EXPECT_EQ(Terminated(pipe), std::vector<std::wstring>{L"AinAnnoMake " + handle + L" 1"});
+    KXCE_INIFILE = settingsFile;
 }
 
 // hostcad opens a drawing of a pipe from 100,0 to 200,0 with a valve covering it whole, both in
@@ -106,8 +111,8 @@ protected:
             pipes.Group(L"*", {*pipeId, valve});
             EXPECT_TRUE(host::dxf::Write(pipes.Db(), Root() / "in.dxf"));
         }
-        WriteBytes(Root() / "job.scr", "@pick " + host::ToUtf8(pipeHandle) + "\n@pick " +
-                                           host::ToUtf8(valveHandle) + "\nKX_ROOT_JOINT\n");
+        WriteBytes(Root() / "job.scr", "KX_ROOT_JOINT\n@pick " + host::ToUtf8(pipeHandle) +
+                                           "\n@pick " + host::ToUtf8(valveHandle) + "\n\n");
         std::vector<std::string> args{"--root", Root().string(), "--open",
                                       (Root() / "in.dxf").string(), "--load",
                                       KX_TARVO_MODULE_PATH};
@@ -144,7 +149,8 @@ TEST_F(AutoAnnotationRunTest, NothingWithoutTheAddInOrWithTheNotationOff)
         const auto run = Run(withAddIn, notation);
         ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
         EXPECT_TRUE(MadeLines(run.out).empty()) << run.out;
-        EXPECT_NE(run.out.find("KX_ROOT_JOINT"), std::string::npos) << "the command ran";
+        EXPECT_NE(run.out.find("Pick objects: " + host::ToUtf8(valveHandle)), std::string::npos)
+            << "the command ran";
     }
 }
 

@@ -1,8 +1,10 @@
 // The annotation and 3D view add-ins for the tests, built as KxAinAnnotation.arx and kx3dview.arx:
 // the exports the main plug-in looks up by name (in a design-manager installation, and for the
-// automatic route-attribute notes). Each call prints one line naming itself and its arguments.
+// automatic route-attribute notes), loadable by hostcad beside the plug-in. Each call prints one
+// line naming itself and its arguments.
 #include "host/db/ids.h"
 #include "host/editor/command_line.h"
+#include "tarvo/app/tests/modules/export_only_module.h"
 
 #include <string>
 
