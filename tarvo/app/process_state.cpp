@@ -67,6 +67,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
+#include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_edit_start.h"
@@ -115,6 +116,7 @@ void ResetProcessState()
     ResetRackBendStyle();
     ResetSharedRoutineValues();
     ResetAutoAnnoSettings();
+    pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();

@@ -13,6 +13,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -103,7 +104,7 @@ std::optional<ProgPart> ReadProgPart(host::ObjectId id)
     part.viewCode = fields[5];
     CAttributeData attributes;
     const bool doubleLine =
-        CPipeRoot::IsRootSD(id) == 1 || attributes.GetValueAttID(id, L"$PP1") == L"1";
+        CPipeRoot{}.IsRootSD(id) == 1 || attributes.GetValueAttID(id, L"$PP1") == L"1";
     part.drawingName =
         doubleLine ? attributes.GetValueAttID(id, L"SDNM") + attributes.GetValueAttID(id, L"SSP1")
                    : attributes.GetValueAttID(id, L"SSNM");

@@ -4,6 +4,7 @@
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/pipe/common/auto_annotation.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

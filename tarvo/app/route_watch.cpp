@@ -1,4 +1,4 @@
-// Derived attributes of route pieces from their route-group roots, and the annotation calls.
+// Derived attributes of route pieces from their route-group roots.
 #include "tarvo/app/route_watch.h"
 
 #include "tarvo/app/shared/part_reads.h"
@@ -30,12 +30,6 @@ int ElementIndex(const host::StringList& record, const std::wstring& id)
 }
 
 }  // namespace
-
-std::vector<AnnotationCall>& AnnotationCalls()
-{
-    static std::vector<AnnotationCall> calls;
-    return calls;
-}
 
 host::ObjectIdList GroupRootsOf(host::ObjectId piece)
 {
@@ -90,8 +84,3 @@ bool SetAttributeValue(host::StringList& record, const std::wstring& id, const s
 }
 
 }  // namespace tarvo
-
-void PipeComn_CallAutoAnnotation(host::ObjectId part)
-{
-    tarvo::AnnotationCalls().push_back({L"PipeComn_CallAutoAnnotation", part});
-}

@@ -1,7 +1,6 @@
 // Shared routines the reactors run on route pieces: the height of a neighbouring piece where it
 // meets a piece, the derived attributes S225 and S390 worked out from the piece's route-group
-// roots, the S390 watch callback, and the automatic annotation of replacing pieces (logged until
-// the annotation engine is part of the plug-in). Main thread only.
+// roots and the S390 watch callback. Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -20,18 +19,8 @@
 // hands the noted writes to the deferred run, which writes them and clears the slot.
 void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,
                            std::wstring& text);
-// The automatic annotation of the part's route kind (logged).
-void PipeComn_CallAutoAnnotation(host::ObjectId part);
 
 namespace tarvo {
-
-// One logged annotation call.
-struct AnnotationCall {
-    std::wstring routine;  // "PipeComn_CallAutoAnnotation"
-    host::ObjectId piece;
-};
-// The calls in the order made; tests clear it.
-std::vector<AnnotationCall>& AnnotationCalls();
 
 // The piece's route-group roots (modes 5 and 0).
 host::ObjectIdList GroupRootsOf(host::ObjectId piece);

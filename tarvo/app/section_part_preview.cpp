@@ -7,6 +7,7 @@
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -112,7 +113,7 @@ void SectionPartPreview()
                              rotationDeg, joint));
     host::Print(host::Format(kOtherViewLine, otherLabel, otherView.c_str(), kDigits, otherDeg));
 
-    const int lineKind = CPipeRoot::IsRootSD(part) == 1 ? 1 : 0;
+    const int lineKind = CPipeRoot{}.IsRootSD(part) == 1 ? 1 : 0;
     CAcadDxf reader(drawing, 1, 0, 0);
     (void)reader.MakeBlock(kSectionPartBlock, true, lineKind, false);
     DragBlock(doc->GetDatabase(), otherDeg);

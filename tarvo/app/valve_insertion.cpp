@@ -14,6 +14,7 @@
 #include "tarvo/app/drag_follow_ups.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -155,7 +156,7 @@ void InsertValve()
     if (!host::PathExists(tablePath))
         return;
     PartPlacementRequest request;
-    request.doubleLine = CPipeRoot::IsRootSD(pipe) != 0;
+    request.doubleLine = CPipeRoot{}.IsRootSD(pipe) != 0;
     request.drawing = folder + *table + (request.doubleLine ? L"D-01.dxf" : L"S-01.dxf");
     // The placement answers failure while its dialog is missing, which ends the command here.
     if (SelectAndPlacePart(request) != 0)

@@ -7,6 +7,7 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -75,7 +76,7 @@ int KxceComn_MakePartsVariable(host::ObjectId part, const std::wstring& blockNam
     const auto value = [&](const wchar_t* id) {
         return tarvo::AttributeValue(attributes, id).value_or(L"");
     };
-    const std::wstring drawing = value(CPipeRoot::IsRootSD(part) == 1 ? L"SDNM" : L"SSNM");
+    const std::wstring drawing = value(CPipeRoot{}.IsRootSD(part) == 1 ? L"SDNM" : L"SSNM");
     const std::wstring table = value(L"SPRM");
     if (table.empty() || drawing.empty() || drawing[0] != L'P')
         return 1;

@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -178,7 +179,7 @@ std::optional<host::ObjectId> PlaceViewPart(host::ObjectId elementId, const Elem
         rotationRad += BaseAngle(angleText).first * kDegToRad;
     auto reference = std::make_unique<host::BlockReference>(point, *block);
     (void)reference->SetRotationRad(rotationRad);
-    if (CPipeRoot::IsRootSD(elementId) != 0) {
+    if (CPipeRoot{}.IsRootSD(elementId) != 0) {
         (void)reference->SetLinetype(L"CONTINUOUS");
         (void)reference->SetLineWeight(gblComn_lineWeight);
     } else {
@@ -247,7 +248,7 @@ int KxceComn_MakePlaneBlock(host::ObjectId element, const std::wstring& directio
     if (KxceComn_MakeProgPartBlock(element, direction, L"T", angleDeg, drawing, &viewCode) != 0)
         made = PlaceSpecialPart(element, *read, point);
     else if (KxceComn_DefinePartBlockFromRef(element, drawing, kDxfBlockReading, *freshName, true,
-                                             CPipeRoot::IsRootSD(element) == 1) == 0)
+                                             CPipeRoot{}.IsRootSD(element) == 1) == 0)
         made = PlaceViewPart(element, *read, *freshName, angleDeg, viewCode, direction, angleText,
                              point);
     if (!made)

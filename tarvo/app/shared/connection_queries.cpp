@@ -12,6 +12,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/shared_values.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"
@@ -136,7 +137,7 @@ bool KxceComn_FindMeetingConnectPointsAtHeight(host::ObjectId a, host::ObjectId 
         bool atHeight = false;
         for (const host::Point3d& end : tarvo::MarksOn(a, KXLENGTH_LAYER)) {
             double height = 0;
-            (void)CPipeRoot::GetSlopeHeight(a, end, height, nullptr);
+            (void)CPipeRoot{}.GetSlopeHeight(a, end, height, nullptr);
             atHeight = atHeight || std::fabs(std::trunc(levelB - height)) <= 2.0;
         }
         if (!atHeight)

@@ -107,7 +107,7 @@ TEST_F(PartVariablesTest, MakePartsVariableAnswersByTableAndRow)
         int expected;
     };
     const std::wstring single = L"X|10|SGP|A|1|0|0|";
-    const std::wstring dual = L"X|10|SGP|A|1|1|0|";
+    const std::wstring dual = L"X|10|SGP|A|1|0|1|";  // the line flag last
     const std::vector<Case> cases = {
         {"single-line name not beginning P", {L"SPRM|P001|", L"SSNM|Q001|", L"SDNM|P001|", L"SSP1|200A|"}, single, 1},
         {"no parameter table named", {L"SSNM|P001|", L"SSP1|200A|"}, single, 1},

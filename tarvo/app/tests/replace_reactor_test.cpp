@@ -1,5 +1,4 @@
-// The block-replace reactor: the automatic annotation of the replacing pieces and the leader
-// annotation handed to the one its leader points at, S225 and S390 worked out from their
+// The block-replace reactor: the leader annotation handed to the piece its leader points at, S225 and S390 worked out from their
 // route-group roots, and the S390 watch carried over.
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/process_state.h"
@@ -35,7 +34,6 @@ protected:
     void SetUp() override
     {
         tarvo::ResetProcessState();
-        tarvo::AnnotationCalls().clear();
         Shell().entityReactor = std::make_unique<CKXEntityReactor>();
         const Attributes derived{{L"S225", L"0"}, {L"S390", L"0"}, {L"S401", L"1500"}};
         a = builder.PartAt(L"KK-A", {100, 0, 0}, {{100, 0, 0}}, 0,
@@ -78,9 +76,6 @@ TEST_F(ReplaceReactorTest, APieceKeptAsItIsOnlyReannotates)
     const LeaderAnnotation anno = MakeLeaderAnnotation(builder.Db(), {q}, L"OLD", {false},
                                                        KxComn_GetGlobalScale(), {150, 0, 0});
     reactor.terminated(q, {q});
-    ASSERT_EQ(AnnotationCalls().size(), 1u);
-    EXPECT_EQ(AnnotationCalls()[0].routine, L"PipeComn_CallAutoAnnotation");
-    EXPECT_EQ(AnnotationCalls()[0].piece, q);
     EXPECT_EQ(ContentsOf(anno.text), L"A");
     EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(q)});
     EXPECT_EQ(Value(q, L"S225"), L"0");
@@ -97,9 +92,7 @@ TEST_F(ReplaceReactorTest, RootsGiveTheSumsAndWithoutRootsNonZeroValuesBecomeDas
     for (const host::ObjectId piece : {q, z})
         WriteStrings(piece, kAnnoLeaderApp, StringsOf(p, kAnnoLeaderApp));
     reactor.terminated(p, {q, z});
-    // Annotation of each new piece; the leader annotation goes to Q, and Z loses the record.
-    ASSERT_EQ(AnnotationCalls().size(), 2u);
-    EXPECT_EQ(AnnotationCalls()[1].piece, z);
+    // The leader annotation goes to Q, and Z loses the record.
     EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(q)});
     EXPECT_EQ(ContentsOf(anno.text), L"A");
     EXPECT_FALSE(hostutil::XDataStrings(z, kAnnoLeaderApp));
@@ -153,7 +146,6 @@ protected:
     RouteReplacementReactorTest()
     {
         tarvo::ResetProcessState();
-        tarvo::AnnotationCalls().clear();
         Shell().entityReactor = std::make_unique<CKXEntityReactor>();
         RuleComn_addReplaceReactor(&replacer);
         a = builder.PartAt(L"KK-A", {100, 0, 0}, {{100, 0, 0}}, 0,
@@ -191,11 +183,8 @@ TEST_F(RouteReplacementReactorTest, AValveSplittingThePipeGivesEachHalfItsOwnSum
     ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
     ASSERT_EQ(made.size(), 2u);
 
-    // Each half is annotated; the old pipe's leader annotation goes to the first half, whose
-    // record stays, and the second half loses the copy it took over.
-    ASSERT_EQ(AnnotationCalls().size(), 2u);
-    EXPECT_EQ(AnnotationCalls()[0].piece, made[0]);
-    EXPECT_EQ(AnnotationCalls()[1].piece, made[1]);
+    // The old pipe's leader annotation goes to the first half, whose record stays, and the
+    // second half loses the copy it took over.
     EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(made[0])});
     EXPECT_TRUE(hostutil::XDataStrings(made[0], kAnnoLeaderApp));
     EXPECT_FALSE(hostutil::XDataStrings(made[1], kAnnoLeaderApp));
@@ -231,8 +220,6 @@ TEST_F(RouteReplacementReactorTest, APipeLeftAsItIsIsOnlyReannotated)
     host::ObjectIdList made;
     EXPECT_EQ(RuleComn_rootReplace(&Maker, line, cover, made, nullptr, 1, true, false, false), -1);
     ASSERT_EQ(made, host::ObjectIdList{line});
-    ASSERT_EQ(AnnotationCalls().size(), 1u);
-    EXPECT_EQ(AnnotationCalls()[0].routine, L"PipeComn_CallAutoAnnotation");
     // Its leader annotation is re-made on itself (no S120: the suffix alone).
     EXPECT_EQ(ContentsOf(anno.text), L"A");
     EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(line)});

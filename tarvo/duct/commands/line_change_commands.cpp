@@ -24,6 +24,7 @@
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/route_replace.h"
 #include "tarvo/routeedit/route_run.h"
 
@@ -99,7 +100,7 @@ bool IsListed(const host::ObjectIdList& list, host::ObjectId id)
 
 bool IsDoubleLineNow(host::ObjectId id)
 {
-    return CPipeRoot::IsRootSD(id) > 0;
+    return CPipeRoot{}.IsRootSD(id) > 0;
 }
 
 // Display factor of redrawn pieces and symbols from the drawing scale, in hundredths.
@@ -312,8 +313,8 @@ std::vector<double> PieceEndHeights(host::ObjectId piece, int type)
         const std::vector<host::Point3d> ends = tarvo::MarksOn(piece, KXLENGTH_LAYER);
         if (ends.size() >= 2) {
             double first = level, second = level;
-            (void)CPipeRoot::GetSlopeHeight(piece, ends[0], first, nullptr);
-            (void)CPipeRoot::GetSlopeHeight(piece, ends[1], second, nullptr);
+            (void)CPipeRoot{}.GetSlopeHeight(piece, ends[0], first, nullptr);
+            (void)CPipeRoot{}.GetSlopeHeight(piece, ends[1], second, nullptr);
             return {first, second};
         }
     }

@@ -23,7 +23,7 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr int kDuctRouteKind = 2;
+constexpr int kDuctRoutes = 2;
 constexpr int kAllPartClasses = 0;
 constexpr int kContinuation = 0;  // preview situations of the route preview
 constexpr int kBranch = 1;
@@ -85,7 +85,7 @@ bool ConnectedAt(host::ObjectId group, host::ObjectId piece, const host::Point3d
     host::ObjectIdList found;
     int count = 0;
     (void)RootComn_GetConnectBlock5(group, piece, end, found, &count, kAllPartClasses,
-                                    kDuctRouteKind);
+                                    kDuctRoutes);
     return !found.empty();
 }
 
@@ -96,7 +96,7 @@ int ChooseGroupedStart(int allowEndStart, host::ObjectId group, host::ObjectId p
     host::ObjectIdList members;
     int count = 0;
     const bool found = RootComn_GetConnectBlock3(group, piece, members, &count, kAllPartClasses,
-                                                 kDuctRouteKind) == 0;
+                                                 kDuctRoutes) == 0;
     if ((!found || members.size() < 2) && allowEndStart != 0) {
         if (!found || members.empty())
             start = picked = NearerEnd(ends, start);
@@ -140,11 +140,11 @@ void DuctCore_StartDragFromPiece(int allowEndStart, dragdata* record, host::Poin
     startPoint = pickedPoint = foot;
     int routeKind = -1;
     (void)RootComn_GetBlockRootKind(piece, routeKind);
-    if (routeKind != kDuctRouteKind)
+    if (routeKind != kDuctRoutes)
         return;
 
     int situation = kContinuation;
-    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctRouteKind);
+    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctRoutes);
     if (group.IsNull()) {
         startPoint = pickedPoint = NearerEnd(ends, foot);
     } else {

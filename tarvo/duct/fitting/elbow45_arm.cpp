@@ -16,7 +16,7 @@ namespace tarvo::duct {
 namespace {
 
 constexpr double kTan225 = 0.41421356237309503;  // tan 22.5 degrees
-constexpr double kNoValue = -99999.0;
+constexpr double kNoArmValue = -99999.0;
 
 FittingSizeRecord SquareElbowRecord(double size)
 {
@@ -26,10 +26,10 @@ FittingSizeRecord SquareElbowRecord(double size)
     record[6] = DuctCore_GetDefaultElbowRadius(size, size);  // R2
     record[7] = 45.0;                                        // A2
     record[8] = 0.0;                                         // Z2
-    record[9] = kNoValue;
+    record[9] = kNoArmValue;
     record[10] = record[11] = 25.0;  // F1, F2
     if (DuctOptions().rvmEngineVariant)
-        record[12] = record[13] = record[14] = kNoValue;  // R1, SL, EL
+        record[12] = record[13] = record[14] = kNoArmValue;  // R1, SL, EL
     return record;
 }
 

@@ -21,7 +21,7 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr double kNoValue = -99999.0;
+constexpr double kNoGroupValue = -99999.0;
 
 // Record positions of the reducer LJD110.
 constexpr int kReducerH1 = 1;

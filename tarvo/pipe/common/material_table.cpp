@@ -10,6 +10,7 @@
 #include "host/base/paths.h"
 #include "host/base/result.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -19,6 +20,11 @@ constexpr std::size_t kSizeColumn = 0;
 constexpr std::size_t kBSizeColumn = 7;
 // Column 3: the outer diameter.
 constexpr std::size_t kOuterDiameterColumn = 2;
+// Columns 6 and 7: the names of the piece drawing and of the vertical-pipe drawing.
+constexpr std::size_t kDrawingColumn = 5;
+constexpr std::size_t kVerticalDrawingColumn = 6;
+// The material whose table stands in for a material without one.
+constexpr wchar_t kFallbackMaterial[] = L"SGP";
 
 bool RowHasSize(const host::StringList& row, const std::wstring& key)
 {
@@ -26,7 +32,55 @@ bool RowHasSize(const host::StringList& row, const std::wstring& key)
            (row.size() > kBSizeColumn && host::EqualCaseless(row[kBSizeColumn], key));
 }
 
+// "<system>\材質\[<subFolder>\]<material>-RT.csv".
+std::wstring RouteTablePath(const std::wstring& materials, const wchar_t* subFolder,
+                            const std::wstring& material)
+{
+    const std::wstring folder =
+        subFolder != nullptr ? tarvo::JoinPath(materials, subFolder) : materials;
+    return tarvo::JoinPath(folder, material + L"-RT.csv");
+}
+
 }  // namespace
+
+int PipeComn_ReadMaterialTable(std::wstring& drawing, double& dimension,
+                               const std::wstring& material, const std::wstring& size,
+                               const wchar_t* subFolder, std::wstring* verticalDrawing)
+{
+    const std::wstring system = tarvo::SystemFolder();
+    if (system.empty())
+        return 1;
+    const std::wstring materials = tarvo::JoinPath(system, L"材質");
+    std::wstring path = RouteTablePath(materials, subFolder, material);
+    if (!host::PathExists(host::PathArg(path)))
+        path = RouteTablePath(materials, subFolder, kFallbackMaterial);
+    auto rows = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');
+    if (!rows)
+        return 1;
+    const std::size_t needed =
+        (verticalDrawing != nullptr ? kVerticalDrawingColumn : kDrawingColumn) + 1;
+    for (const kxcomn::NumberedRow& row : **rows) {
+        const host::StringList& fields = row.fields;
+        if (fields.empty() || !host::EqualCaseless(fields[kSizeColumn], size))
+            continue;
+        if (fields.size() < needed) {
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: %d fields, %d are needed; size %s is not "
+                                              L"used",
+                                              path, row.line, static_cast<int>(fields.size()),
+                                              static_cast<int>(needed), size));
+            continue;
+        }
+        const std::wstring folder =
+            subFolder != nullptr ? tarvo::JoinPath(materials, subFolder) : materials;
+        drawing = tarvo::JoinPath(folder, fields[kDrawingColumn] + L".dwg");
+        dimension = host::WtoF(fields[kOuterDiameterColumn]);
+        if (verticalDrawing != nullptr)
+            *verticalDrawing = tarvo::JoinPath(tarvo::JoinPath(system, L"立管"),
+                                               fields[kVerticalDrawingColumn] + L".dxf");
+        return 0;
+    }
+    return 1;
+}
 
 int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
                           const std::wstring& key)

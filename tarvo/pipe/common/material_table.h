@@ -1,5 +1,8 @@
 // The material route tables of pipes: one "|" table per material
-// ("<system folder>\材質\<material>-RT.csv"), a row per size. Main thread only.
+// ("<system folder>\材質\<material>-RT.csv", or "<system folder>\材質\<sub-folder>\<material>-RT.csv"),
+// a row per size. Columns (from 1): 1 the size, 3 a dimension of it (the outer diameter), 6 the
+// name of its piece drawing, 7 that of its vertical-pipe drawing, 8 the size in the "B" notation.
+// Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -13,3 +16,14 @@
 // then), each said once on the command line, naming the table (and its line and field).
 int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
                           const std::wstring& key);
+
+// The piece drawing of a size: the first row of the material's table (under subFolder when one is
+// given) whose column 1 equals size ignoring case. A material without a table file is looked up
+// in the table of "SGP" (in the same folder). drawing gets "<system>\材質\[<subFolder>\]<col 6>.dwg",
+// dimension column 3 read as a real number and, when asked for, verticalDrawing
+// "<system>\立管\<col 7>.dxf". A matching row without the columns read (6, or 7 with the
+// vertical drawing) counts as no row and is said once, naming the table and its line. 0 found;
+// 1 when the table cannot be read or holds no such size (outputs untouched then).
+int PipeComn_ReadMaterialTable(std::wstring& drawing, double& dimension,
+                               const std::wstring& material, const std::wstring& size,
+                               const wchar_t* subFolder, std::wstring* verticalDrawing);

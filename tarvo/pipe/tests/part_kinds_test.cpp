@@ -1,7 +1,10 @@
 // Part kinds by block name, line kinds of route parts, and the removal of one application's data.
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
-#include "route_drawing_fixture.h"
+#include "pipe_route_builder.h"
+
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -24,7 +27,7 @@ TEST(PipePartsType, FollowsTheBlockNameRules)
         {L"KK-PUMP", 0},  {L"RT-001", 1},   {L"RTM-01", 1},  {L"RB4-01", 10}, {L"RBC-01", 4},
         {L"RBE-01", 9},   {L"RBL-01", 2},   {L"RBR-01", 8},  {L"RBSL-1", 5},  {L"RBST-1", 6},
         {L"RBSX-1", 7},   {L"RBS", 7},      {L"RBT-01", 3},  {L"RB9-01", 11}, {L"RBX-01", 12},
-        {L"RB", 12},      {L"rbl-01", 2},   {L"XX-001", -1}, {L"", -1},       {L"R", -1},
+        {L"RB", 12},      {L"rbl9", -1},   {L"Rbl-01", -1}, {L"kk-1", -1},   {L"XX-001", -1}, {L"", -1},       {L"R", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -33,6 +36,35 @@ TEST(PipePartsType, FollowsTheBlockNameRules)
 }
 
 class PipeCommonTest : public RouteDrawingTest {};
+
+// The kinds of placed parts, read from the name their block's KX_ELEMENT record keeps (the
+// blocks are anonymous) or from a named block's own name.
+TEST_F(PipeCommonTest, KindsOfTheSampleRouteAndOfOtherNames)
+{
+    pipe::testing::PipeRouteBuilder pipes(Db());
+    const pipe::testing::PipeSample sample = pipe::testing::BuildPipeSample(pipes);
+    struct Case {
+        const char* what;
+        host::ObjectId id;
+        int kind;
+    };
+    const Case cases[] = {
+        {"route piece", sample.p1, 1},
+        {"route-mark piece RTM-001", sample.mark, 1},
+        {"elbow RBL9", sample.elbow, 2},
+        {"anonymous block with KX_ELEMENT RBT9", sample.tee, 3},
+        {"reducer RBRD", sample.reducer, 8},
+        {"special part RBS", sample.special, 7},
+        {"named block RB", sample.named, 12},
+        {"RBST9", pipes.Fitting(L"RBST9", {0, 0, 0}, {{0, 0, 0}}, L"01"), 6},
+        {"rbl9 in lower case", pipes.Fitting(L"rbl9", {0, 0, 0}, {{0, 0, 0}}, L"01"), -1},
+        {"a line", sample.line, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PipeComn_PgetPartsType(c.id), c.kind);
+    }
+}
 
 TEST_F(PipeCommonTest, ReadsKindsOfPlacedPartsAndRefusesOtherObjects)
 {
@@ -68,13 +100,13 @@ TEST_F(PipeCommonTest, LineKindComesFromTheNameOrTheLinkRecord)
     const Case cases[] = {
         {"route mark", builder->Place(mark), 1},
         {"route piece", builder->Piece(L"RT-002", {0, 0, 0}, {5, 0, 0}, 1), 0},
-        {"symbol: second-last field", builder->Place(symbol), 3},
+        {"symbol: the record's last field", builder->Place(symbol), 9},
         {"symbol without a record", builder->Place(bare), -1},
         {"null id", host::ObjectId{}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CPipeRoot::IsRootSD(c.id), c.kind);
+        EXPECT_EQ(CPipeRoot{}.IsRootSD(c.id), c.kind);
     }
 }
 
@@ -96,13 +128,34 @@ TEST_F(PipeCommonTest, UpdatesTheDisplayUnlessSwitchedOff)
         bool updated;
     };
     for (const Case& c : {Case{"UPDATEDISPLAY=ON", true}, Case{"", true},
-                          Case{"UPDATEDISPLAY=OFF", false}}) {
+                          Case{"UPDATEDISPLAY=off", true}, Case{"UPDATEDISPLAY=OFF", false}}) {
         SCOPED_TRACE(c.option);
         UseSettingsText("", c.option);
         const auto before = doc->Counters();
         PipeComn_UpdateDisplay();
         const auto after = doc->Counters();
-        EXPECT_EQ(after.displayUpdates > before.displayUpdates, c.updated);
+        EXPECT_EQ(after.flushes, before.flushes + (c.updated ? 1 : 0));
+        EXPECT_EQ(after.displayUpdates, before.displayUpdates + (c.updated ? 1 : 0));
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST(PipeWideAtoi, ReadsTheLeadingWholeNumberOfASizeText)
+{
+    struct Case {
+        const wchar_t* text;
+        int value;
+    };
+    const Case cases[] = {{L"65A", 65}, {L"  20", 20}, {L"-5x", -5}, {L"1/2", 1},
+                          {L"A65", 0},  {L"", 0},      {nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text != nullptr ? host::ToUtf8(c.text) : std::string("null"));
+        EXPECT_EQ(PipeComn_WideAtoi(c.text), c.value);
     }
 }
 

@@ -1,0 +1,32 @@
+// The add-in interface's pipe route queries.
+#include "tarvo/addin/pipe_query_exports.h"
+
+#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+
+#include "host/base/result.h"
+
+int KXAddinPgetPartsType(host::ObjectId part) noexcept
+{
+    return host::Guarded(-1, [&] { return PipeComn_PgetPartsType(part); });
+}
+
+int KXAddinreadMaterial(host::StringList& row, const wchar_t* material, const wchar_t* key) noexcept
+{
+    if (material == nullptr || key == nullptr)
+        return 1;
+    return host::Guarded(1, [&] { return PipeComn_readMaterial(row, material, key); });
+}
+
+int KXAddinIsRootSD(host::ObjectId part) noexcept
+{
+    return host::Guarded(-1, [&] { return CPipeRoot{}.IsRootSD(part); });
+}
+
+unsigned KXAddinGetSlopeHeight(host::ObjectId part, host::Point3d point, double& height,
+                               host::Point3d* foot) noexcept
+{
+    return host::Guarded(static_cast<unsigned>(-1),
+                         [&] { return CPipeRoot{}.GetSlopeHeight(part, point, height, foot); });
+}

@@ -1,0 +1,24 @@
+// The add-in interface's pipe route queries: firewalls over the pipe route common functions, so
+// that an add-in reads part kinds, material rows, line kinds and slope heights as the plug-in
+// does.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+extern "C" {
+// PipeComn_PgetPartsType; -1 when it throws.
+[[gnu::visibility("default")]] int KXAddinPgetPartsType(host::ObjectId part) noexcept;
+// PipeComn_readMaterial of the material's route table; 1 (row untouched) for a null text or when
+// it throws.
+[[gnu::visibility("default")]] int KXAddinreadMaterial(host::StringList& row,
+                                                       const wchar_t* material,
+                                                       const wchar_t* key) noexcept;
+// CPipeRoot::IsRootSD; -1 when it throws.
+[[gnu::visibility("default")]] int KXAddinIsRootSD(host::ObjectId part) noexcept;
+// CPipeRoot::GetSlopeHeight (foot may be null); -1 when it throws.
+[[gnu::visibility("default")]] unsigned KXAddinGetSlopeHeight(host::ObjectId part,
+                                                              host::Point3d point, double& height,
+                                                              host::Point3d* foot) noexcept;
+}

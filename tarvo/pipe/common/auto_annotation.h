@@ -1,0 +1,20 @@
+// The hand-over of a changed route fitting to the route-attribute annotation add-in
+// (KxAinAnnotation.arx), which rewrites the route-attribute note inside the fitting's block.
+// Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+// With the automatic route-attribute notation on ([配管注記] 経路属性表記 of the annotation
+// settings files 1 or ON) and the part a route fitting (KX_LINK kind 1), calls the add-in's
+// AinAnnoMake with the part and the keep-route-marks setting (1 keeps the old note positions).
+// Nothing when the add-in is not loaded or lacks the export; its module is kept once found.
+void PipeComn_CallAutoAnnotation(host::ObjectId part);
+
+namespace tarvo::pipe {
+
+// Forgets the add-in's module, so that the next call looks it up again (the add-in was
+// unloaded).
+void ForgetAnnotationAddIn();
+
+}  // namespace tarvo::pipe

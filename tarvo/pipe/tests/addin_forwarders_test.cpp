@@ -1,0 +1,70 @@
+// The add-in interface's pipe queries, found by name in the loaded Tarvo.arx as an add-in binds
+// them, answer as the functions they forward to.
+#include "pipe_route_builder.h"
+
+#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
+
+#include "tarvo/app/tests/addin_fixture.h"
+
+#include "host/base/modules.h"
+
+namespace tarvo::testing {
+namespace {
+
+using PartsTypeFn = int(host::ObjectId);
+using ReadMaterialFn = int(host::StringList&, const wchar_t*, const wchar_t*);
+using SlopeHeightFn = unsigned(host::ObjectId, host::Point3d, double&, host::Point3d*);
+
+class PipeAddInForwardersTest : public AddInTest {};
+
+TEST_F(PipeAddInForwardersTest, TheFourForwardersAnswerAsTheFunctions)
+{
+    UseSettingsText("");
+    fs::create_directories(SystemDir() / "材質");
+    WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50A|SGP|60.5|3.8|0|SGP50|立管50|2B\n");
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* partsType = host::FindExportAs<PartsTypeFn*>(tarvo, "KXAddinPgetPartsType");
+    auto* readMaterial = host::FindExportAs<ReadMaterialFn*>(tarvo, "KXAddinreadMaterial");
+    auto* isRootSD = host::FindExportAs<PartsTypeFn*>(tarvo, "KXAddinIsRootSD");
+    auto* slopeHeight = host::FindExportAs<SlopeHeightFn*>(tarvo, "KXAddinGetSlopeHeight");
+    ASSERT_NE(partsType, nullptr);
+    ASSERT_NE(readMaterial, nullptr);
+    ASSERT_NE(isRootSD, nullptr);
+    ASSERT_NE(slopeHeight, nullptr);
+
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const pipe::testing::PipeSample sample = pipe::testing::BuildPipeSample(builder);
+    CPipeRoot root{};
+    for (host::ObjectId id : {sample.p1, sample.elbow, sample.tee, sample.mark, sample.special,
+                              sample.named, sample.line, host::ObjectId{}}) {
+        SCOPED_TRACE(id.GetHandle().ToText());
+        EXPECT_EQ(partsType(id), PipeComn_PgetPartsType(id));
+        EXPECT_EQ(isRootSD(id), root.IsRootSD(id));
+    }
+    EXPECT_EQ(partsType(sample.mark), 1);
+    EXPECT_EQ(isRootSD(sample.elbow), 1);
+
+    double viaExport = 0, direct = 0;
+    host::Point3d footExport, footDirect;
+    EXPECT_EQ(slopeHeight(sample.p2, {1000, 950, 0}, viaExport, &footExport),
+              root.GetSlopeHeight(sample.p2, {1000, 950, 0}, direct, &footDirect));
+    EXPECT_DOUBLE_EQ(viaExport, direct);
+    EXPECT_NEAR(viaExport, 1255.2, 1e-9);
+    EXPECT_TRUE(footExport.IsEqualTo(footDirect));
+
+    host::StringList row, expected;
+    EXPECT_EQ(readMaterial(row, L"SGP", L"2b"), 0);
+    EXPECT_EQ(PipeComn_readMaterial(expected, L"SGP", L"2b"), 0);
+    EXPECT_EQ(row, expected);
+    host::StringList none{L"kept"};
+    EXPECT_EQ(readMaterial(none, L"SGP", L"65A"), 1);
+    EXPECT_EQ(readMaterial(none, nullptr, L"50A"), 1);
+    EXPECT_EQ(none, host::StringList{L"kept"});
+}
+
+}  // namespace
+}  // namespace tarvo::testing
