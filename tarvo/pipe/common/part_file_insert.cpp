@@ -2,8 +2,12 @@
 // keeps one copy of each file read.
 #include "tarvo/pipe/common/part_file_insert.h"
 
+#include "tarvo/pipe/common/part_members.h"
+
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
+#include "kxcomn/data/dxf/part_drawing.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
@@ -11,6 +15,7 @@
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shell.h"
 
+#include "host/base/format.h"
 #include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -21,7 +26,6 @@
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace tarvo::pipe {
@@ -49,24 +53,50 @@ int InsertFromFile(std::unique_ptr<host::BlockReference>& reference, const std::
     return 0;
 }
 
-// A reference to a new block under a free name from prefix copied out of the cached drawing.
-int InsertFromCache(host::Database& cache, host::ObjectId cached,
-                    std::unique_ptr<host::BlockReference>& reference, const std::wstring& prefix,
-                    const host::Point3d& point)
+// Adds the layer when missing, frozen when freezeNew says so.
+void MakeLayer(host::Database& db, const std::wstring& name, bool freezeNew)
+{
+    bool created = false;
+    auto layer = host::FindOrAddLayer(db, name, &created);
+    if (!layer || !created || !freezeNew)
+        return;
+    if (auto record = host::OpenForWrite<host::LayerRecord>(*layer))
+        (void)record->SetFrozen(true);
+}
+
+// The part drawing read once into the cache under its key and copied out from there: a free name
+// first, the block made from the file (or copied from the cache) under it, then the reference.
+int InsertThroughCache(host::Database& cache, std::unique_ptr<host::BlockReference>& reference,
+                       const std::wstring& path, const std::wstring& prefix,
+                       const host::Point3d& point, bool flag, int mode)
 {
     host::Database* db = host::WorkingDatabase();
     const std::optional<std::wstring> name = hostutil::FreeBlockName(prefix, 4);
     if (db == nullptr || !name)
         return kNoFreeName;
-    auto copy = cache.Wblock(cached);
-    if (!copy || !db->Insert(*name, *copy))
-        return kNoBlock;
+    if (const auto cached = CachedDrawingBlock(cache, path)) {
+        auto copy = cache.Wblock(*cached);
+        if (!copy || !db->Insert(*name, *copy))
+            return kNoBlock;
+    } else {
+        if (PipeComn_MakeBlockFromDxf(*name, path, flag, mode) != 0)
+            return kNoBlock;
+        // A key too long for a block name leaves the part uncached: it is read again next time.
+        if (const auto made = BlockIn(*db, *name))
+            if (auto copy = db->Wblock(*made))
+                (void)cache.Insert(PartCacheBlockName(PartCacheKey(path)), *copy);
+    }
     if (hostutil::MakeInsert(reference, *name, point, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
-        hostutil::InsertMaking::Made)
+        hostutil::InsertMaking::Made) {
+        reference.reset();
         return kNoReference;
+    }
     (void)reference->SetLinetype(L"CONTINUOUS");
+    TakeCurrentProperties(*reference, *db, mode);
     return 0;
 }
+
+}  // namespace
 
 int HeaderInt(const host::Database& db, const wchar_t* name, int fallback)
 {
@@ -88,39 +118,36 @@ void TakeCurrentProperties(host::BlockReference& reference, const host::Database
                                        HeaderInt(db, L"CECOLOR", 256), 0);
 }
 
-// The part drawing read once into the cache under its key and copied out from there.
-int InsertThroughCache(host::Database& cache, std::unique_ptr<host::BlockReference>& reference,
-                       const std::wstring& path, const std::wstring& prefix,
-                       const host::Point3d& point, bool flag, int mode)
-{
-    const std::wstring key = PartCacheKey(path);
-    int status = 0;
-    if (const auto cached = BlockIn(cache, key)) {
-        status = InsertFromCache(cache, *cached, reference, prefix, point);
-    } else {
-        status = InsertFromFile(reference, path, prefix, point, flag, mode);
-        if (status == 0)
-            if (auto copy = host::WorkingDatabase()->Wblock(reference->BlockRecordId()))
-                (void)cache.Insert(key, *copy);
-    }
-    if (status != 0) {
-        reference.reset();
-        return status;
-    }
-    if (host::Database* db = host::WorkingDatabase())
-        TakeCurrentProperties(*reference, *db, mode);
-    return 0;
-}
-
-}  // namespace
-
 std::wstring PartCacheKey(const std::wstring& path)
 {
     std::wstring key = path;
-    std::erase_if(key, [](wchar_t c) {
-        return c == L'\\' || c == L'/' || c == L'.' || c == L'-' || c == L':';
-    });
+    for (wchar_t& c : key) {
+        if (c == L'\\')
+            c = L'/';
+        else if ((c >= L'A' && c <= L'Z') || (c >= 0xFF21 && c <= 0xFF3A))
+            c = static_cast<wchar_t>(c + 0x20);
+    }
     return key;
+}
+
+std::wstring PartCacheBlockName(const std::wstring& key)
+{
+    constexpr std::wstring_view kEscaped = L"%<>/\\\":;?*|,=`";
+    std::wstring name;
+    name.reserve(key.size());
+    for (const wchar_t c : key) {
+        if (c < 0x20 || kEscaped.find(c) != std::wstring_view::npos)
+            name += host::Format(L"%%%02X", static_cast<unsigned>(c));
+        else
+            name += c;
+    }
+    return name;
+}
+
+std::optional<host::ObjectId> CachedDrawingBlock(const host::Database& cache,
+                                                 const std::wstring& path)
+{
+    return BlockIn(cache, PartCacheBlockName(PartCacheKey(path)));
 }
 
 }  // namespace tarvo::pipe
@@ -137,4 +164,22 @@ int PipeComn_InsertPartFile(std::unique_ptr<host::BlockReference>& reference,
     if (host::Database* cache = tarvo::Shell().sideDatabase.get())
         return tarvo::pipe::InsertThroughCache(*cache, reference, path, prefix, point, flag, mode);
     return tarvo::pipe::InsertFromFile(reference, path, prefix, point, flag, mode);
+}
+
+int PipeComn_MakeBlockFromDxf(const std::wstring& blockName, const std::wstring& path, bool flag,
+                              int mode)
+{
+    std::wstring figure;
+    KXComn_GetKxfNameFromDxfName(path.c_str(), &figure);
+    const int found = KXComn_DxfOrKxfFileExistOrNot(path.c_str(), figure.c_str());
+    if (found != 1 && found != 2)
+        return 1;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return 1;
+    tarvo::pipe::MakeLayer(*db, KXCONECT_LAYER, false);
+    tarvo::pipe::MakeLayer(*db, KXHIDE_LAYER, true);
+    tarvo::pipe::MakeLayer(*db, STANDPIPE_LAYER, true);
+    CAcadDxf dxf(path, 1, 0, 0);
+    return dxf.MakeBlock(blockName, flag, mode, false);
 }
