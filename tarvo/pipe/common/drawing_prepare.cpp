@@ -58,29 +58,37 @@ bool AnyPointOn(const host::ObjectIdList& ids, const std::wstring& layer)
     });
 }
 
-// The entities of layer "2" (model space and the drawing's blocks) go to "0", colour 7, with the
-// route line weight; then the layer goes.
+// Each entity of the drawing's blocks and spaces on the layer, open for write.
+template <typename Edit>
+void ForEachEntityOn(const host::Database& db, const std::wstring& layer, Edit edit)
+{
+    auto blocks = host::OpenForRead<host::SymbolTable>(db.BlockTableId());
+    if (!blocks)
+        return;
+    for (const host::ObjectId blockId : blocks->Records()) {
+        auto block = host::OpenForRead<host::BlockRecord>(blockId);
+        if (!block)
+            continue;
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto entity = host::OpenForWrite<host::Entity>(id);
+            if (entity && entity->Layer() == layer)
+                edit(*entity);
+        }
+    }
+}
+
+// The entities of layer "2" go to "0", colour 7, with the route line weight; then the layer goes.
 void DissolveOutlineLayer(host::Database& db)
 {
     const std::wstring outline = L"2";
     const auto layer = LayerOf(db, outline);
     if (!layer)
         return;
-    if (auto blocks = host::OpenForRead<host::SymbolTable>(db.BlockTableId())) {
-        for (const host::ObjectId blockId : blocks->Records()) {
-            auto block = host::OpenForRead<host::BlockRecord>(blockId);
-            if (!block || (block->IsLayout() && blockId != db.ModelSpaceId()))
-                continue;
-            for (const host::ObjectId id : block->EntityIds()) {
-                auto entity = host::OpenForWrite<host::Entity>(id);
-                if (!entity || entity->Layer() != outline)
-                    continue;
-                (void)entity->SetLayer(L"0");
-                (void)entity->SetColorIndex(7);
-                (void)entity->SetLineWeight(gblComn_lineWeight);
-            }
-        }
-    }
+    ForEachEntityOn(db, outline, [](host::Entity& entity) {
+        (void)entity.SetLayer(L"0");
+        (void)entity.SetColorIndex(7);
+        (void)entity.SetLineWeight(gblComn_lineWeight);
+    });
     if (db.CurrentLayer() == *layer)
         if (const auto zero = LayerOf(db, L"0"))
             (void)db.SetCurrentLayer(*zero);
@@ -145,8 +153,14 @@ int PipeComn_RenameLayer(host::Database& db, const std::wstring& newName,
     const auto layer = LayerOf(db, oldName);
     if (!layer)
         return 1;
-    auto record = host::OpenForWrite<host::LayerRecord>(*layer);
-    return record && record->SetName(newName) == host::Status::Ok ? 0 : -1;
+    {
+        auto record = host::OpenForWrite<host::LayerRecord>(*layer);
+        if (!record || record->SetName(newName) != host::Status::Ok)
+            return -1;
+    }
+    // Entities name their layer: they follow the record.
+    ForEachEntityOn(db, oldName, [&](host::Entity& entity) { (void)entity.SetLayer(newName); });
+    return 0;
 }
 
 void PipeComn_RemoveChar(std::wstring& text, wchar_t c)

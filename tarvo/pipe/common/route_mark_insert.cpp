@@ -20,6 +20,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
@@ -72,24 +73,27 @@ std::optional<std::wstring> GenericDrawing(const std::wstring& path)
     return path.substr(0, hyphen) + path.substr(dot);
 }
 
-// The block's entities replaced by those of a reference to it scaled by (1, dimension, 1), so
-// arcs and circles become what a stretch makes of them.
+// The block's entities stretched in y by dimension about the origin, as a reference scaled by
+// (1, dimension, 1) shows them: each replaced by its stretched copy (arcs and circles become
+// what a stretch makes of them). An entity that has no stretched form stays as it is.
 void StretchInY(host::ObjectId block, double dimension)
 {
-    host::BlockReference stretched(host::Point3d(0, 0, 0), block);
-    if (stretched.SetScaleFactors(host::Scale3d(1.0, dimension, 1.0)) != host::Status::Ok)
-        return;
-    std::vector<std::unique_ptr<host::Entity>> parts;
-    if (stretched.Explode(parts) != host::Status::Ok)
-        return;
+    host::Matrix3d stretch = host::Matrix3d::Identity();
+    stretch(1, 1) = dimension;
     auto record = host::OpenForWrite<host::BlockRecord>(block);
     if (!record)
         return;
-    for (const host::ObjectId id : record->EntityIds())
-        if (auto entity = host::OpenForWrite<host::Entity>(id))
-            (void)entity->Erase();
-    for (auto& part : parts)
-        (void)record->AppendEntity(std::move(part));
+    for (const host::ObjectId id : record->EntityIds()) {
+        auto entity = host::OpenForWrite<host::Entity>(id);
+        if (!entity)
+            continue;
+        auto copy = entity->TransformedCopy(stretch);
+        if (!copy)
+            continue;
+        (void)entity->Erase();
+        entity.Close();
+        (void)record->AppendEntity(std::move(*copy));
+    }
 }
 
 // Members on code layer "1" take the current layer, colour, linetype and line weight; those on
