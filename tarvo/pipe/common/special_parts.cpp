@@ -38,7 +38,7 @@ std::wstring IndexFolder()
     return tarvo::ReadSetting(L"環境設定", L"経路部品索引");
 }
 
-std::wstring Attribute(host::ObjectId id, const wchar_t* key)
+std::wstring PartAttribute(host::ObjectId id, const wchar_t* key)
 {
     CAttributeData attributes;
     return attributes.GetValueAttID(id, key);
@@ -88,7 +88,7 @@ std::wstring Item(const wchar_t* id, const std::wstring& value)
     return host::Format(L"%s|%s|6|0|99|0|", id, value);
 }
 
-bool FileExists(const std::wstring& path)
+bool TableFileExists(const std::wstring& path)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(host::PathArg(path).Resolve(), ec);
@@ -193,9 +193,9 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& p
     const std::wstring index = IndexFolder();
     if (index.empty())
         return -1;
-    std::wstring size = Attribute(routePart, L"S120");
+    std::wstring size = PartAttribute(routePart, L"S120");
     if (size.empty()) {
-        const std::wstring ports = Attribute(routePart, L"SSP1");
+        const std::wstring ports = PartAttribute(routePart, L"SSP1");
         const std::size_t x = ports.find(L'x');
         if (x == std::wstring::npos)
             return -1;
@@ -222,7 +222,7 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& p
         // A route piece with its outer diameter is drawn at that diameter exactly; otherwise the
         // symbol's size is the route's, enlarged as pipe symbols are.
         const std::wstring outer =
-            PipeComn_PgetPartsType(routePart) == 1 ? Attribute(routePart, L"$P40") : L"";
+            PipeComn_PgetPartsType(routePart) == 1 ? PartAttribute(routePart, L"$P40") : L"";
         (void)PipeComn_ScaleBlockEntities(made, host::WtoF(outer.empty() ? size : outer),
                                           !outer.empty(), true);
     }
@@ -255,9 +255,9 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& p
 double PipeComn_GetSpecialPartParam(const CPipeRoot& /*root*/, host::ObjectId part,
                                     const wchar_t* column)
 {
-    const std::wstring ports = Attribute(part, L"SSP1");
+    const std::wstring ports = PartAttribute(part, L"SSP1");
     const double fallback = host::WtoF(ports);
-    const std::wstring drawing = Attribute(part, L"SDNM");
+    const std::wstring drawing = PartAttribute(part, L"SDNM");
     std::wstring name = column != nullptr ? std::wstring(column) : L"";
     if (name.empty()) {
         std::wstring folder = drawing;
@@ -309,7 +309,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
     const bool doublePart = CPipeRoot::IsRootSD(request.part) == 1;
     if (request.nameOnly) {
         const std::wstring own =
-            host::TrimRight(Attribute(request.part, doublePart ? L"SDNM" : L"SSNM"));
+            host::TrimRight(PartAttribute(request.part, doublePart ? L"SDNM" : L"SSNM"));
         if (!own.empty()) {
             path = index + L"\\" + own +
                    (doublePart && request.doubleSuffix != nullptr ? request.doubleSuffix : L"");
@@ -317,9 +317,9 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         }
     }
     const std::wstring size =
-        request.size != nullptr ? std::wstring(request.size) : Attribute(request.routePart, L"S120");
-    const std::wstring material = Attribute(request.routePart, L"S040");
-    const std::wstring series = Attribute(request.routePart, L"S330");
+        request.size != nullptr ? std::wstring(request.size) : PartAttribute(request.routePart, L"S120");
+    const std::wstring material = PartAttribute(request.routePart, L"S040");
+    const std::wstring series = PartAttribute(request.routePart, L"S330");
     bool ownRecord = false;
     const auto folderRow = FolderRow(request.routePart, material, series, ownRecord);
     if (!folderRow)
@@ -332,7 +332,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
     if (!ownRecord && request.rootMode == 0) {
         const std::wstring byName =
             index + L"\\" + RecordPartName(request.part) + L"\\" + request.kind + L".csv";
-        if (FileExists(byName))
+        if (TableFileExists(byName))
             table = byName;
     }
     const auto record = ReadAttributeFile(table);
@@ -340,13 +340,13 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         return -1;
     rows = Elements(*record);
     for (const wchar_t* id : {L"$P01", L"$P02", L"$PP1", L"$PP2"}) {
-        const std::wstring value = Attribute(request.part, id);
+        const std::wstring value = PartAttribute(request.part, id);
         if (!value.empty())
             rows.push_back(Item(id, value));
     }
     rows.push_back(Item(L"$P03", StemOf(table)));
 
-    const std::wstring partSingle = Attribute(request.part, L"SSNM");
+    const std::wstring partSingle = PartAttribute(request.part, L"SSNM");
     std::wstring single;
     if (partSingle.find(L'/') != std::wstring::npos && request.nipplePath == nullptr) {
         const std::wstring lineTable = tarvo::JoinPath(tarvo::SystemFolder(), L"単線配管\\") +
@@ -376,7 +376,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         name = *found;
     } else if (tarvo::ReadOption(L"REDUCER") == L"OFF" && host::EqualCaseless(request.kind, L"S")) {
         name = L"REDUCER/REDUCER";
-    } else if (Attribute(request.routePart, L"$PP1") == L"1") {
+    } else if (PartAttribute(request.routePart, L"$PP1") == L"1") {
         const auto found = doubleName();
         if (!found)
             return -1;
