@@ -87,3 +87,17 @@ void PipeComn_PropagateToSections(const host::ObjectIdList& ids)
         if (i != skipped)
             (void)PipeComn_SectionMirrorParts(record.sectionNames[i], record, planIds, nullptr);
 }
+
+namespace tarvo::pipe {
+
+void SetDragStepBack(DragStepBackRoutine routine)
+{
+    StepBack() = routine;
+}
+
+void SetSectionMirrorParts(SectionMirrorRoutine routine)
+{
+    SectionMirror() = routine;
+}
+
+}  // namespace tarvo::pipe
