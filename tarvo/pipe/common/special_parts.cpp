@@ -4,6 +4,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -11,6 +14,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/part_lookups.h"
+#include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_block_edits.h"
@@ -387,3 +391,46 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
 }
 
 }  // namespace tarvo::pipe
+
+int PipeComn_GetPortSizes(host::ObjectId part, host::StringList& sizes, std::wstring* text)
+{
+    sizes.clear();
+    const bool piece = PipeComn_PgetPartsType(part) == 1;
+    const std::wstring source = PartAttribute(part, piece ? L"S120" : L"SSP1");
+    if (piece) {
+        sizes.push_back(source);
+    } else {
+        std::size_t start = 0;
+        for (std::size_t x = source.find(L'x'); ; x = source.find(L'x', start)) {
+            sizes.push_back(source.substr(start, x == std::wstring::npos ? x : x - start));
+            if (x == std::wstring::npos)
+                break;
+            start = x + 1;
+        }
+    }
+    if (text != nullptr)
+        *text = source;
+    // Sizes written as diameters ("Φ", "φ") are those of the pipes joined at the ports.
+    if (source.find(L'\u03A6') == std::wstring::npos && source.find(L'\u03C6') == std::wstring::npos)
+        return 0;
+    std::vector<host::Point3d> points;
+    host::ObjectId id = part;
+    (void)KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr);
+    const host::ObjectId group = RuleComn_getGroupID(part, 1);
+    host::StringList joined;
+    int copper = 0;
+    for (const host::Point3d& point : points) {
+        host::ObjectIdList touching;
+        (void)RootComn_GetConnectBlock5(group, part, point, touching, nullptr, 0, 0);
+        if (touching.empty())
+            continue;
+        const std::wstring size = PartAttribute(touching.front(), L"$P41");
+        if (!size.empty())
+            joined.push_back(size);
+        for (const host::ObjectId neighbour : touching)
+            copper = KxceComn_IsCopperRefrigerantPipe(neighbour) ? 1 : copper;
+    }
+    if (!points.empty() && joined.size() == points.size())
+        sizes = std::move(joined);
+    return copper;
+}

@@ -305,3 +305,43 @@ TEST_F(SpecialPartsTest, SpecialPartParametersComeFromTheirParameterTable)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(SpecialPartsTest, PortSizesAreTheSizesOfThePartOrOfThePipesAtItsPorts)
+{
+    host::StringList sizes;
+    std::wstring text;
+    const host::ObjectId piece = Route(L"RT-001", {{L"S120", L"50"}});
+    EXPECT_EQ(PipeComn_GetPortSizes(piece, sizes, &text), 0);
+    EXPECT_EQ(sizes, host::StringList{L"50"});
+    EXPECT_EQ(text, L"50");
+    const host::ObjectId tee =
+        builder->PartAt(L"RBT-001", {0, 0, 0}, {}, 1, {{L"SSP1", L"50x40x25"}});
+    EXPECT_EQ(PipeComn_GetPortSizes(tee, sizes, nullptr), 0);
+    EXPECT_EQ(sizes, (host::StringList{L"50", L"40", L"25"}));
+
+    // Diameter sizes: the pipes joined at both ports give theirs.
+    const host::ObjectId elbow = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}},
+                                                 1, {{L"SSP1", L"Φ9.52xΦ6.35"}});
+    const host::ObjectId left =
+        builder->Piece(L"RT-101", {-500, 0, 0}, {0, 0, 0}, 1, {{L"$P41", L"9.52"}});
+    const host::ObjectId right =
+        builder->Piece(L"RT-102", {100, 0, 0}, {600, 0, 0}, 1, {{L"$P41", L"6.35"}});
+    builder->Group(L"*", {left, elbow, right});
+    EXPECT_EQ(PipeComn_GetPortSizes(elbow, sizes, &text), 0);
+    EXPECT_EQ(text, L"Φ9.52xΦ6.35");
+    EXPECT_EQ(sizes, (host::StringList{L"9.52", L"6.35"}));
+
+    // Three ports with two neighbours keep their own sizes.
+    const host::ObjectId three =
+        builder->PartAt(L"RBT-002", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}, {50, 50, 0}}, 1,
+                        {{L"SSP1", L"φ9xφ6xφ4"}});
+    builder->Group(L"*", {left, three, right});
+    EXPECT_EQ(PipeComn_GetPortSizes(three, sizes, nullptr), 0);
+    EXPECT_EQ(sizes, (host::StringList{L"φ9", L"φ6", L"φ4"}));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
