@@ -307,6 +307,48 @@ double PipeComn_GetSpecialPartParam(const CPipeRoot& /*root*/, host::ObjectId pa
 
 namespace tarvo::pipe {
 
+void ReloadPartAttributes(host::ObjectId part, const std::wstring& ssp1, host::StringList* rows)
+{
+    std::vector<host::StringList> records;
+    if (KxceComn_ReadPartRecords(part, L"", records) != 0 || records.empty() ||
+        records.front().size() < 4)
+        return;
+    const host::StringList& folders = records.front();
+    const std::wstring p03 = PartAttribute(part, L"$P03");
+    if (p03.empty())
+        return;
+    const std::wstring& folder =
+        host::WtoI(ssp1) < host::WtoI(folders[3]) ? folders[2] : folders[1];
+    const auto table = ReadAttributeFile(IndexFolder() + L"\\" + folder + L"\\" + p03 + L".csv");
+    if (!table || table->empty())
+        return;
+    if (PartAttribute(part, L"SDNM") == ValueIn(*table, L"SDNM") &&
+        PartAttribute(part, L"SSNM") == ValueIn(*table, L"SSNM"))
+        return;
+    host::StringList record = Elements(*table);
+    for (const wchar_t* id : {L"$P01", L"$P02"})
+        if (const std::wstring value = PartAttribute(part, id); !value.empty())
+            record.push_back(Item(id, value));
+    record.push_back(Item(L"$P03", p03));
+    for (const wchar_t* id : {L"$PP1", L"$PP2", L"$TCB"})
+        if (const std::wstring value = PartAttribute(part, id); !value.empty())
+            record.push_back(Item(id, value));
+    // The elevation items are shown: their display flag is set where they are added.
+    for (const wchar_t* id : {L"SELV", L"SELD", L"SFLN"}) {
+        const std::wstring value = PartAttribute(part, id);
+        if (ElementOf(record, id) != nullptr)
+            ReplaceValue(record, id, value);
+        else
+            record.push_back(host::Format(L"%s|%s|6|0|99|1|", id, value));
+    }
+    ReplaceValue(record, L"SSP1", ssp1);
+    ReplaceValue(record, L"S401", PartAttribute(part, L"S401"));
+    ReplaceValue(record, L"S501", PartAttribute(part, L"S501"));
+    (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
+    if (rows != nullptr)
+        *rows = std::move(record);
+}
+
 int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::StringList& rows)
 {
     const std::wstring index = IndexFolder();

@@ -62,4 +62,12 @@ struct PartTableRequest {
 // "REDUCER/REDUCER". 0; -1 when a table, a row or the drawing name is missing.
 int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::StringList& rows);
 
+// A fitting's attribute rows reloaded for new port sizes: its own folder record (from its product
+// key) gives the part folder for the size (the small-size folder below the threshold), whose
+// table "$P03.csv" becomes the part's KX_ATTR record with $P01, $P02, $P03, $PP1, $PP2 and $TCB,
+// the elevation items SELV, SELD and SFLN, SSP1 = ssp1 and the part's S401 and S501. Nothing
+// changes without a folder record, a $P03, a readable table, or when the table names the part's
+// drawings already. rows, when given, gets the record written.
+void ReloadPartAttributes(host::ObjectId part, const std::wstring& ssp1, host::StringList* rows);
+
 }  // namespace tarvo::pipe

@@ -273,6 +273,39 @@ TEST_F(PartTablesTest, AMissingTableSeriesOrShortRowFindsNothing)
     }
 }
 
+TEST_F(PartTablesTest, APartsAttributesAreReloadedFromTheTableOfItsNewSize)
+{
+    UseSettingsText("経路部品索引=C:\\kx\\Parts\\配管部品", "TSUGITE_CONFIG=ON");
+    WriteBytes(SystemDir() / "KxConfig.ini", "[配管詳細]\nP:0:y=溶接,ねじ込み,65\n");
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBL-001";
+    spec.linkRecord = L"1|P|0|x|y|01|";
+    spec.attributes = {{L"SSNM", L"old/ELB"}, {L"SDNM", L"old/ELBD"}, {L"$P03", L"L"},
+                       {L"$P01", L"x1"},      {L"S401", L"1200"},     {L"SELV", L"1300"}};
+    const host::ObjectId part = builder->Place(spec);
+
+    host::StringList rows;
+    tarvo::pipe::ReloadPartAttributes(part, L"50", &rows);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), L"SSNM|ねじ込み/ELB|6|0|99|0|") << "50 is below the threshold 65";
+    for (const wchar_t* item : {L"$P01|x1|6|0|99|0|", L"$P03|L|6|0|99|0|",
+                                L"SELV|1300|6|0|99|1|", L"SELD||6|0|99|1|"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), item), rows.end()) << host::ToUtf8(item);
+    EXPECT_EQ(Attribute(part, L"SSNM"), L"ねじ込み/ELB") << "the part has the new record";
+
+    tarvo::pipe::ReloadPartAttributes(part, L"65", nullptr);
+    EXPECT_EQ(Attribute(part, L"SDNM"), L"溶接/ELBD");
+    // The table of the same folder names the part's drawings already: nothing changes.
+    rows.clear();
+    tarvo::pipe::ReloadPartAttributes(part, L"80", &rows);
+    EXPECT_TRUE(rows.empty());
+    // Without the part's own folder record nothing changes either.
+    UseSettingsText("経路部品索引=C:\\kx\\Parts\\配管部品");
+    tarvo::pipe::ReloadPartAttributes(part, L"50", &rows);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(Attribute(part, L"SDNM"), L"溶接/ELBD");
+}
+
 TEST_F(SpecialPartsTest, SpecialPartParametersComeFromTheirParameterTable)
 {
     fs::create_directories(Installation() / "Parts" / "Paramcsv");
