@@ -2,12 +2,11 @@
 // 50 KB DXF part read and stored on its first insertion (cold), and a settings switch read through
 // the settings cache.
 #include "bench_targets.h"
-#include "tarvo_bench_root.h"
-
 #include "hostutil/blocks_core.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo_bench_root.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -97,8 +96,7 @@ void EraseMadeBlock(std::unique_ptr<host::BlockReference>& reference)
 void BM_WarmPartCacheCopy(benchmark::State& state)
 {
     TheScene();
-    tarvo::Shell().sideDatabase =
-        std::make_unique<host::Database>(host::Database::CreateDefault());
+    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
     std::unique_ptr<host::BlockReference> reference;
     if (PipeComn_InsertPartFile(reference, kPart, L"RBL", {0, 0, 0}, true, 1, nullptr) != 0)
         state.SkipWithError("the part was not inserted");

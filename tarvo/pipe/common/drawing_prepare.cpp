@@ -1,10 +1,9 @@
 // Piece drawings read from file made ready to become blocks: their code layers given the
 // program's names and their connection point brought to the origin.
-#include "tarvo/pipe/common/part_file_insert.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -138,8 +137,8 @@ int PipeComn_CollectBlockEntityIds(host::Database& db, const std::wstring& block
                                    host::ObjectIdList& ids)
 {
     const auto block = tarvo::BlockIn(db, blockName);
-    auto record = block ? host::OpenForRead<host::BlockRecord>(*block)
-                        : host::Opened<host::BlockRecord>();
+    auto record =
+        block ? host::OpenForRead<host::BlockRecord>(*block) : host::Opened<host::BlockRecord>();
     if (!record)
         return -1;
     const host::ObjectIdList members = record->EntityIds();

@@ -2,8 +2,6 @@
 // keeps one copy of each file read.
 #include "tarvo/pipe/common/part_file_insert.h"
 
-#include "tarvo/pipe/common/part_members.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/dxf/part_drawing.h"
@@ -14,6 +12,7 @@
 #include "tarvo/app/progparts/prog_part_insert.h"
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/pipe/common/part_members.h"
 
 #include "host/base/format.h"
 #include "host/base/result.h"

@@ -47,7 +47,8 @@ int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool exactFa
     if (!std::isfinite(applied) || applied <= 0.0)
         return -1;
     return TransformPartBlock(
-        part, [applied](const host::Point3d& origin) { return host::Matrix3d::Scaling(applied, origin); },
+        part,
+        [applied](const host::Point3d& origin) { return host::Matrix3d::Scaling(applied, origin); },
         [exactFactor, pointsToo](host::Entity& entity, const host::Matrix3d& transform) {
             if (pointsToo || !host::Cast<host::PointEntity>(&entity))
                 (void)entity.TransformBy(transform);

@@ -1,7 +1,5 @@
 // Route-mark and material piece drawings (".dwg" names, read from the ".dxf" beside them) made
 // into blocks of the working drawing, straight from the file or through the side database.
-#include "tarvo/pipe/common/part_file_insert.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
@@ -10,6 +8,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/shared/named_blocks.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/part_members.h"
 
 #include "host/base/paths.h"
@@ -128,9 +127,8 @@ void StyleCodeLayerMembers(host::Database& db, host::ObjectId block)
 int RouteMarkReference(std::unique_ptr<host::BlockReference>& reference, const std::wstring& name)
 {
     host::Database* db = host::WorkingDatabase();
-    if (db == nullptr ||
-        hostutil::MakeInsert(reference, name, host::Point3d(0, 0, 0), 0.0, kUnitScale) !=
-            hostutil::InsertMaking::Made) {
+    if (db == nullptr || hostutil::MakeInsert(reference, name, host::Point3d(0, 0, 0), 0.0,
+                                              kUnitScale) != hostutil::InsertMaking::Made) {
         reference.reset();
         return kFailed;
     }

@@ -123,8 +123,8 @@ std::optional<host::StringList> FolderRow(host::ObjectId routePart, const std::w
                                           const std::wstring& series, bool& ownRecord)
 {
     ownRecord = false;
-    const std::wstring table = tarvo::JoinPath(tarvo::JoinPath(tarvo::SystemFolder(), L"材質"),
-                                               material + L"-RB.csv");
+    const std::wstring table =
+        tarvo::JoinPath(tarvo::JoinPath(tarvo::SystemFolder(), L"材質"), material + L"-RB.csv");
     auto rows = kxcomn::ReadTable(host::PathArg(table), 0, kxcomn::ColumnSelection(), L'|');
     if (!rows)
         return std::nullopt;
@@ -191,8 +191,8 @@ std::wstring PipeComn_FormatNumber2(double value)
 
 int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& position,
                                host::ObjectId routePart, double lowerHeight, double upperHeight,
-                               const std::wstring& /*viewText*/, host::ObjectId* newId,
-                               bool group, const wchar_t* s304, const std::wstring& prefix)
+                               const std::wstring& /*viewText*/, host::ObjectId* newId, bool group,
+                               const wchar_t* s304, const std::wstring& prefix)
 {
     const std::wstring index = IndexFolder();
     if (index.empty())
@@ -209,9 +209,8 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& p
     if (!table || table->empty())
         return -1;
     const bool doubleLine = CPipeRoot::IsRootSD(routePart) == 1;
-    const std::wstring drawing =
-        tarvo::JoinPath(index, host::TrimRight(ValueIn(*table, doubleLine ? L"SDNM" : L"SSNM")) +
-                                   L"-01.dxf");
+    const std::wstring drawing = tarvo::JoinPath(
+        index, host::TrimRight(ValueIn(*table, doubleLine ? L"SDNM" : L"SSNM")) + L"-01.dxf");
     std::unique_ptr<host::BlockReference> reference;
     if (PipeComn_InsertPartFile(reference, drawing, prefix, host::Point3d(0, 0, 0), true,
                                 doubleLine ? 1 : 0, nullptr) != 0)
@@ -236,15 +235,14 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& p
         // The part's height and length are what it is for: items the route lacks are added.
         SetOrAppend(*attributes, kxcomn::kHeightId, PipeComn_FormatNumber2(lowerHeight));
         SetOrAppend(*attributes, kxcomn::kLengthId,
-                     s304 != nullptr ? std::wstring(s304)
-                                     : PipeComn_FormatNumber2(upperHeight - lowerHeight));
+                    s304 != nullptr ? std::wstring(s304)
+                                    : PipeComn_FormatNumber2(upperHeight - lowerHeight));
         (void)hostutil::WriteXDataStrings(made, kxcomn::kAttributeApp, *attributes);
     }
     std::wstring layer, linetype;
     int lineWeight = 0, colour = 0;
     if (RootComn_GetRootLineInfo(routePart, nullptr, layer, linetype, lineWeight, colour) == 0)
-        KxComn_ExChangeProperties(made, layer.c_str(), linetype.c_str(), lineWeight, colour, 0,
-                                  0);
+        KxComn_ExChangeProperties(made, layer.c_str(), linetype.c_str(), lineWeight, colour, 0, 0);
     if (group) {
         const host::ObjectId routeGroup = RuleComn_getGroupID(routePart, 1);
         std::wstring groupName;
@@ -281,8 +279,8 @@ double PipeComn_GetSpecialPartParam(const CPipeRoot& /*root*/, host::ObjectId pa
     std::wstring parts = tarvo::ReadSetting(L"環境設定", L"標準部品");
     if (!parts.empty() && parts.back() != L'\\')
         parts += L'\\';
-    const std::wstring table = parts + L"Paramcsv\\" + drawing.substr(0, drawing.size() - 1) +
-                               L".csv";
+    const std::wstring table =
+        parts + L"Paramcsv\\" + drawing.substr(0, drawing.size() - 1) + L".csv";
     auto rows = kxcomn::ReadTable(host::PathArg(table), 0, kxcomn::ColumnSelection(), L'|');
     auto lines = kxcomn::ReadTable(host::PathArg(table), 0, kxcomn::ColumnSelection(), L'|',
                                    kxcomn::TableRules{false, false});
@@ -362,8 +360,8 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
             return 0;
         }
     }
-    const std::wstring size =
-        request.size != nullptr ? std::wstring(request.size) : PartAttribute(request.routePart, L"S120");
+    const std::wstring size = request.size != nullptr ? std::wstring(request.size)
+                                                      : PartAttribute(request.routePart, L"S120");
     const std::wstring material = PartAttribute(request.routePart, L"S040");
     const std::wstring series = PartAttribute(request.routePart, L"S330");
     bool ownRecord = false;
@@ -443,7 +441,7 @@ int PipeComn_GetPortSizes(host::ObjectId part, host::StringList& sizes, std::wst
         sizes.push_back(source);
     } else {
         std::size_t start = 0;
-        for (std::size_t x = source.find(L'x'); ; x = source.find(L'x', start)) {
+        for (std::size_t x = source.find(L'x');; x = source.find(L'x', start)) {
             sizes.push_back(source.substr(start, x == std::wstring::npos ? x : x - start));
             if (x == std::wstring::npos)
                 break;
@@ -453,7 +451,8 @@ int PipeComn_GetPortSizes(host::ObjectId part, host::StringList& sizes, std::wst
     if (text != nullptr)
         *text = source;
     // Sizes written as diameters ("Φ", "φ") are those of the pipes joined at the ports.
-    if (source.find(L'\u03A6') == std::wstring::npos && source.find(L'\u03C6') == std::wstring::npos)
+    if (source.find(L'\u03A6') == std::wstring::npos &&
+        source.find(L'\u03C6') == std::wstring::npos)
         return 0;
     std::vector<host::Point3d> points;
     host::ObjectId id = part;

@@ -43,15 +43,15 @@ namespace tarvo::pipe {
 
 // What the part table of a fitting is asked for.
 struct PartTableRequest {
-    int rootMode = 0;                     // the edit's mode: 0 height change, 10 lets a
-                                          // single-line part without folder through
-    host::ObjectId part;                  // the fitting
-    host::ObjectId routePart;             // the route it is on
-    std::wstring kind;                    // the table name ("L", "T", "S", ...)
+    int rootMode = 0;                       // the edit's mode: 0 height change, 10 lets a
+                                            // single-line part without folder through
+    host::ObjectId part;                    // the fitting
+    host::ObjectId routePart;               // the route it is on
+    std::wstring kind;                      // the table name ("L", "T", "S", ...)
     const wchar_t* doubleSuffix = nullptr;  // appended to a double-line drawing name
     const wchar_t* size = nullptr;          // in place of the route's S120
-    bool nameOnly = false;                // the part's own drawing name when it has one
-    std::wstring* nipplePath = nullptr;   // gets "<folder>\Nipple.csv" when given
+    bool nameOnly = false;                  // the part's own drawing name when it has one
+    std::wstring* nipplePath = nullptr;     // gets "<folder>\Nipple.csv" when given
 };
 
 // The drawing path of a fitting (index folder, "\", drawing name) found through the material's

@@ -11,8 +11,8 @@ class CPipeView;
 
 // A callback of the pipe drag: (drag record, the route's placed parts, palette, phase 0 moved or
 // 1 accepted). 0 stops the further callbacks, 1 the route is complete, -1 the step is repeated.
-using PipeDragCallback = int (*)(dragdata* drag, host::ObjectIdList* routeParts,
-                                 CPipeView* palette, int phase);
+using PipeDragCallback = int (*)(dragdata* drag, host::ObjectIdList* routeParts, CPipeView* palette,
+                                 int phase);
 
 // The ordered callback list the palette calls.
 std::vector<PipeDragCallback>& PipeDragCallbackList();

@@ -33,8 +33,8 @@ const tarvo::StandInDeclaration kDragStepBackRegistry{
     tarvo::StandInKind::Registry, "PipeComn_DragStepBack", tarvo::owner::kPipeRouteDrawing,
     [] { return StepBack() != nullptr; }};
 const tarvo::StandInDeclaration kSectionMirrorRegistry{
-    tarvo::StandInKind::Registry, "PipeComn_SectionMirrorParts",
-    tarvo::owner::kPipeLinkedSections, [] { return SectionMirror() != nullptr; }};
+    tarvo::StandInKind::Registry, "PipeComn_SectionMirrorParts", tarvo::owner::kPipeLinkedSections,
+    [] { return SectionMirror() != nullptr; }};
 
 }  // namespace
 
@@ -56,7 +56,8 @@ void PipeComn_UndoLinkedStep(dragdata* drag, CPipeView* palette)
     const host::ObjectIdList ids = PipeComn_DragStepBack(drag, palette);
     if (linked == nullptr || ids.empty())
         return;
-    const tarvo::duct::PlaneDocumentFrame frame(linked, tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
+    const tarvo::duct::PlaneDocumentFrame frame(linked,
+                                                tarvo::duct::PlaneDocumentFrame::Mode::MakeCurrent);
     if (!frame.IsOpen())
         return;
     for (const host::ObjectId id : ids)
@@ -68,8 +69,8 @@ void PipeComn_PropagateToSections(const host::ObjectIdList& ids)
 {
     SecPlanRecord record;
     int sectionIndex = -1;
-    const int role =
-        CSecCtrl::FindPlanOfDocument(&record, host::DocumentManager::Get().Current(), &sectionIndex);
+    const int role = CSecCtrl::FindPlanOfDocument(&record, host::DocumentManager::Get().Current(),
+                                                  &sectionIndex);
     if (role == 0)
         return;
     host::ObjectIdList planIds = ids;

@@ -16,21 +16,30 @@ int EnginePartKindOfName(std::wstring_view name)
     if (!name.starts_with(L"RB") || name.size() < 3)
         return -1;
     switch (name[2]) {
-    case L'L': return 2;
-    case L'T': return 3;
-    case L'C': return 4;
-    case L'S':
-        if (name.size() > 3 && name[3] == L'L')
-            return 5;
-        if (name.size() > 3 && name[3] == L'T')
-            return 6;
-        return 7;
-    case L'R': return 8;
-    case L'E': return 9;
-    case L'4': return 10;
-    case L'9': return 11;
-    case L'H': return 12;
-    default: return -1;
+        case L'L':
+            return 2;
+        case L'T':
+            return 3;
+        case L'C':
+            return 4;
+        case L'S':
+            if (name.size() > 3 && name[3] == L'L')
+                return 5;
+            if (name.size() > 3 && name[3] == L'T')
+                return 6;
+            return 7;
+        case L'R':
+            return 8;
+        case L'E':
+            return 9;
+        case L'4':
+            return 10;
+        case L'9':
+            return 11;
+        case L'H':
+            return 12;
+        default:
+            return -1;
     }
 }
 

@@ -15,8 +15,7 @@ namespace {
 const tarvo::StandInDeclaration kRootMakeBlockStandIn{
     tarvo::StandInKind::Recorder, "PipeComn_rootMakeBlock", tarvo::owner::kPipePiecesRebuilt};
 const tarvo::StandInDeclaration kRootReplaceBlockExStandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_rootReplaceBlockEx",
-    tarvo::owner::kPipePiecesRebuilt};
+    tarvo::StandInKind::Recorder, "PipeComn_rootReplaceBlockEx", tarvo::owner::kPipePiecesRebuilt};
 
 int MakePlainPiece(const tarvo::StandInDeclaration& builder, host::ObjectId oldLine,
                    host::Line* line, host::Point3d a, host::Point3d b, host::ObjectId* newId,
@@ -30,8 +29,8 @@ int MakePlainPiece(const tarvo::StandInDeclaration& builder, host::ObjectId oldL
 
 }  // namespace
 
-int PipeComn_MergeMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a,
-                        host::Point3d b, host::ObjectId* newId, double* length)
+int PipeComn_MergeMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a, host::Point3d b,
+                        host::ObjectId* newId, double* length)
 {
     return MakePlainPiece(kRootMakeBlockStandIn, oldLine, line, a, b, newId, length);
 }

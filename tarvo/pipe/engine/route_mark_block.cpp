@@ -23,8 +23,8 @@ namespace {
 
 constexpr double kLength = 100.0;
 
-void Append(host::BlockRecord& block, std::unique_ptr<host::Entity> entity, const std::wstring& layer,
-            int colour, const wchar_t* linetype)
+void Append(host::BlockRecord& block, std::unique_ptr<host::Entity> entity,
+            const std::wstring& layer, int colour, const wchar_t* linetype)
 {
     (void)entity->SetLayer(layer);
     (void)entity->SetColorIndex(colour);

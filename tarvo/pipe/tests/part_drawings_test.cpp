@@ -1,15 +1,13 @@
 // Part, route-mark and piece drawings made into blocks: free names, the code layers of a prepared
 // drawing, the move to the connection point, the stretched generic drawing, and the part cache
 // that reads each file once and keeps two files apart.
-#include "tarvo/pipe/common/part_file_insert.h"
-
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
-
-#include "hostutil/xdata_core.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -108,9 +106,9 @@ TEST_F(PartDrawingsTest, ADxfOrFigurePartBecomesABlockUnderAFreeNameOfThePrefix)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (cached ? ", through the cache" : ""));
             std::unique_ptr<host::BlockReference> reference;
-            ASSERT_EQ(PipeComn_InsertPartFile(reference, c.path, L"RBS", {5, 6, 0}, true, 1,
-                                              nullptr),
-                      c.result);
+            ASSERT_EQ(
+                PipeComn_InsertPartFile(reference, c.path, L"RBS", {5, 6, 0}, true, 1, nullptr),
+                c.result);
             if (c.result != 0) {
                 EXPECT_EQ(reference, nullptr);
                 continue;
@@ -290,8 +288,8 @@ TEST_F(PartDrawingsTest, WithTheCacheEachFileIsReadOnceAndTwoFilesNeverShareABlo
     std::unique_ptr<host::BlockReference> first, second;
     ASSERT_EQ(PipeComn_InsertPartFile(first, parts[0], L"RBL", {0, 0, 0}, true, 1, nullptr), 0);
     EXPECT_EQ(host::dxf::DrawingFileReads(), 1u);
-    ASSERT_EQ(PipeComn_InsertPartFile(second, L"c:/KX/parts/fcu-01.DXF", L"RBL", {0, 0, 0}, true,
-                                      1, nullptr),
+    ASSERT_EQ(PipeComn_InsertPartFile(second, L"c:/KX/parts/fcu-01.DXF", L"RBL", {0, 0, 0}, true, 1,
+                                      nullptr),
               0);
     EXPECT_EQ(host::dxf::DrawingFileReads(), 1u) << "the second insertion reads nothing";
     EXPECT_EQ(Members(second->BlockRecordId()).size(), Members(first->BlockRecordId()).size());

@@ -1,6 +1,12 @@
 // The pipe route engine's utilities: part kinds by block name, heights and height texts, the
 // symbol scale from the drawing scale, trailing zeros, settings switches, the route-mark block,
 // single-line symbol tables, the drag callback list, the linked steps and the piece makers.
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/app/tests/new_drawing_fixture.h"
+#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
@@ -9,13 +15,6 @@
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/single_pipe_symbols.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/tests/linked_drawings_fixture.h"
-#include "tarvo/app/tests/new_drawing_fixture.h"
-#include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -38,10 +37,10 @@ TEST(PipeEnginePartKind, TheBlockNameGivesTheKindAndAnUnlistedRbLetterNone)
         int kind;
     };
     const Case cases[] = {
-        {L"KK-0001", 0}, {L"RT-0001", 1},  {L"RTM-0001", 1}, {L"RBL-1", 2},  {L"RBT-1", 3},
-        {L"RBC-1", 4},   {L"RBSL-1", 5},   {L"RBST9-1", 6},  {L"RBS-1", 7},  {L"RBSX", 7},
-        {L"RBR-1", 8},   {L"RBE-1", 9},    {L"RB4", 10},     {L"RB9", 11},   {L"RBH-1", 12},
-        {L"RBQ-1", -1},  {L"rbl9-1", -1},  {L"RB", -1},      {L"LINE", -1},  {L"", -1},
+        {L"KK-0001", 0}, {L"RT-0001", 1}, {L"RTM-0001", 1}, {L"RBL-1", 2}, {L"RBT-1", 3},
+        {L"RBC-1", 4},   {L"RBSL-1", 5},  {L"RBST9-1", 6},  {L"RBS-1", 7}, {L"RBSX", 7},
+        {L"RBR-1", 8},   {L"RBE-1", 9},   {L"RB4", 10},     {L"RB9", 11},  {L"RBH-1", 12},
+        {L"RBQ-1", -1},  {L"rbl9-1", -1}, {L"RB", -1},      {L"LINE", -1}, {L"", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -168,9 +167,9 @@ TEST(PipeTrimDecimalZeros, OnlyAPointWithExactlyThatManyZerosGoes)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"12.0", 1, L"12"},   {L"12.00", 1, L"12.00"}, {L"120", 1, L"120"},
-        {L"12.00", 2, L"12"},  {L"12.0", 2, L"12.0"},   {L"12.0", 0, L"12.0"},
-        {L".0", 1, L""},       {L"0", 1, L"0"},         {L"12.50", 1, L"12.50"},
+        {L"12.0", 1, L"12"},  {L"12.00", 1, L"12.00"}, {L"120", 1, L"120"},
+        {L"12.00", 2, L"12"}, {L"12.0", 2, L"12.0"},   {L"12.0", 0, L"12.0"},
+        {L".0", 1, L""},      {L"0", 1, L"0"},         {L"12.50", 1, L"12.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text) + " " + std::to_string(c.count));
@@ -189,16 +188,11 @@ TEST_F(RouteUtilitiesTest, SwitchesAreOnWhenTheirValueSaysOnWithThreeFixedOnes)
         const wchar_t* value;  // what the out value holds afterwards
     };
     const Case cases[] = {
-        {false, L"TARVO_XYZ", true, L"untouched"},
-        {false, L"RC+POINT", true, L"untouched"},
-        {false, L"PIPE_DIR_SUCCEED", false, L""},
-        {false, L"QMTOOL", false, L""},
-        {true, L"TARVO_XYZ", true, L"untouched"},
-        {true, L"RC+POINT", true, L"untouched"},
-        {true, L"PIPE_DIR_SUCCEED", false, L"ON"},
-        {true, L"QMTOOL", true, L"XONX"},
-        {true, L"SLOPE_TERMINATE", false, L"off"},
-        {true, L"MISSING", false, L""},
+        {false, L"TARVO_XYZ", true, L"untouched"}, {false, L"RC+POINT", true, L"untouched"},
+        {false, L"PIPE_DIR_SUCCEED", false, L""},  {false, L"QMTOOL", false, L""},
+        {true, L"TARVO_XYZ", true, L"untouched"},  {true, L"RC+POINT", true, L"untouched"},
+        {true, L"PIPE_DIR_SUCCEED", false, L"ON"}, {true, L"QMTOOL", true, L"XONX"},
+        {true, L"SLOPE_TERMINATE", false, L"off"}, {true, L"MISSING", false, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.key) + (c.written ? " written" : " unread"));
@@ -257,8 +251,8 @@ TEST_F(RouteUtilitiesTest, TheSinglePipeSymbolComesFromTheTableOfTheShapeFolder)
         int shape;
         const wchar_t* symbol;
     };
-    const Case cases[] = {{0, L"一般/ELB-S"}, {1, L"排水/ELB-S"}, {5, L"冷媒/ELB-S"},
-                          {-1, L"一般/ELB-S"}};
+    const Case cases[] = {
+        {0, L"一般/ELB-S"}, {1, L"排水/ELB-S"}, {5, L"冷媒/ELB-S"}, {-1, L"一般/ELB-S"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         std::wstring symbol;
@@ -382,9 +376,8 @@ TEST_F(RouteUtilitiesTest, TheMakersBuildThePlainRoutePieceAndRecordTheirCall)
     host::Line replaced({0, 0, 0}, {0, 100, 0});
     host::ObjectId first, second;
     double length = 0;
-    ASSERT_EQ(PipeComn_MergeMaker(host::ObjectId(), &merged, {10, 0, 0}, {90, 0, 0}, &first,
-                                  &length),
-              0);
+    ASSERT_EQ(
+        PipeComn_MergeMaker(host::ObjectId(), &merged, {10, 0, 0}, {90, 0, 0}, &first, &length), 0);
     EXPECT_EQ(length, 80);
     ASSERT_EQ(PipeComn_ReplaceMaker(host::ObjectId(), &replaced, {0, 0, 0}, {0, 100, 0}, &second,
                                     nullptr),

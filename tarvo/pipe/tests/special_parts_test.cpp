@@ -2,13 +2,12 @@
 // folder by size threshold, REDUCER off), the parameters of special parts and the number text.
 #include "tarvo/pipe/common/special_parts.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/pipe_common.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -22,8 +21,7 @@
 namespace tarvo::testing {
 namespace {
 
-const fs::path kSampleIndex =
-    fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品";
+const fs::path kSampleIndex = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品";
 
 std::wstring Attribute(host::ObjectId id, const wchar_t* key)
 {
@@ -63,9 +61,9 @@ protected:
     {
         // Each piece a block of its own: the name's number is made unique.
         const std::wstring prefix(name);
-        return builder->Piece(prefix.substr(0, prefix.find(L'-')) + L"-" +
-                                  std::to_wstring(++m_pieces),
-                              {0, 0, 0}, {1000, 0, 0}, 1, std::move(attributes));
+        return builder->Piece(
+            prefix.substr(0, prefix.find(L'-')) + L"-" + std::to_wstring(++m_pieces), {0, 0, 0},
+            {1000, 0, 0}, 1, std::move(attributes));
     }
     int m_pieces = 0;
 
@@ -109,8 +107,7 @@ TEST_F(SpecialPartsTest, OnADoubleLineRouteTheSpecialPartIsScaledToTheRoute)
         double radius;  // of the unit drawing's circle of radius 0.5
     };
     const Case cases[] = {
-        {"to the outer diameter of the route piece", {{L"S120", L"50"}, {L"$P40", L"60.5"}},
-         30.25},
+        {"to the outer diameter of the route piece", {{L"S120", L"50"}, {L"$P40", L"60.5"}}, 30.25},
         {"by the size, enlarged", {{L"S120", L"50"}}, 31.25},
     };
     for (const Case& c : cases) {
@@ -288,8 +285,8 @@ TEST_F(PartTablesTest, APartsAttributesAreReloadedFromTheTableOfItsNewSize)
     tarvo::pipe::ReloadPartAttributes(part, L"50", &rows);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), L"SSNM|ねじ込み/ELB|6|0|99|0|") << "50 is below the threshold 65";
-    for (const wchar_t* item : {L"$P01|x1|6|0|99|0|", L"$P03|L|6|0|99|0|",
-                                L"SELV|1300|6|0|99|1|", L"SELD||6|0|99|1|"})
+    for (const wchar_t* item :
+         {L"$P01|x1|6|0|99|0|", L"$P03|L|6|0|99|0|", L"SELV|1300|6|0|99|1|", L"SELD||6|0|99|1|"})
         EXPECT_NE(std::find(rows.begin(), rows.end(), item), rows.end()) << host::ToUtf8(item);
     EXPECT_EQ(Attribute(part, L"SSNM"), L"ねじ込み/ELB") << "the part has the new record";
 
@@ -311,7 +308,8 @@ TEST_F(SpecialPartsTest, SpecialPartParametersComeFromTheirParameterTable)
     fs::create_directories(Installation() / "Parts" / "Paramcsv");
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "Paramcsv" / "その他部品",
              Installation() / "Parts" / "Paramcsv" / "その他部品", fs::copy_options::recursive);
-    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "SPT.csv", SystemDir() / "SPT.csv");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "SPT.csv",
+                  SystemDir() / "SPT.csv");
     struct Case {
         const char* name;
         const wchar_t* size;
@@ -330,8 +328,8 @@ TEST_F(SpecialPartsTest, SpecialPartParametersComeFromTheirParameterTable)
             L"RBS-001", {0, 0, 0}, {}, 1, {{L"SSP1", c.size}, {L"SDNM", L"その他部品\\RBSD"}});
         EXPECT_DOUBLE_EQ(PipeComn_GetSpecialPartParam(CPipeRoot(), part, c.column), c.expected);
     }
-    const host::ObjectId other = builder->PartAt(
-        L"RBS-002", {0, 0, 0}, {}, 1, {{L"SSP1", L"50"}, {L"SDNM", L"配管/NONE"}});
+    const host::ObjectId other =
+        builder->PartAt(L"RBS-002", {0, 0, 0}, {}, 1, {{L"SSP1", L"50"}, {L"SDNM", L"配管/NONE"}});
     EXPECT_DOUBLE_EQ(PipeComn_GetSpecialPartParam(CPipeRoot(), other, nullptr), 50)
         << "no column for the folder";
 }
@@ -356,8 +354,8 @@ TEST_F(SpecialPartsTest, PortSizesAreTheSizesOfThePartOrOfThePipesAtItsPorts)
     EXPECT_EQ(sizes, (host::StringList{L"50", L"40", L"25"}));
 
     // Diameter sizes: the pipes joined at both ports give theirs.
-    const host::ObjectId elbow = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}},
-                                                 1, {{L"SSP1", L"Φ9.52xΦ6.35"}});
+    const host::ObjectId elbow = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}}, 1,
+                                                 {{L"SSP1", L"Φ9.52xΦ6.35"}});
     const host::ObjectId left =
         builder->Piece(L"RT-101", {-500, 0, 0}, {0, 0, 0}, 1, {{L"$P41", L"9.52"}});
     const host::ObjectId right =
@@ -368,9 +366,8 @@ TEST_F(SpecialPartsTest, PortSizesAreTheSizesOfThePartOrOfThePipesAtItsPorts)
     EXPECT_EQ(sizes, (host::StringList{L"9.52", L"6.35"}));
 
     // Three ports with two neighbours keep their own sizes.
-    const host::ObjectId three =
-        builder->PartAt(L"RBT-002", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}, {50, 50, 0}}, 1,
-                        {{L"SSP1", L"φ9xφ6xφ4"}});
+    const host::ObjectId three = builder->PartAt(
+        L"RBT-002", {0, 0, 0}, {{0, 0, 0}, {100, 0, 0}, {50, 50, 0}}, 1, {{L"SSP1", L"φ9xφ6xφ4"}});
     builder->Group(L"*", {left, three, right});
     EXPECT_EQ(PipeComn_GetPortSizes(three, sizes, nullptr), 0);
     EXPECT_EQ(sizes, (host::StringList{L"φ9", L"φ6", L"φ4"}));
