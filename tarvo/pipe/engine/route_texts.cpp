@@ -4,10 +4,20 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/settings_access.h"
 
+#include "tarvo/app/plugin_settings.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/profile.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -23,6 +33,61 @@ std::wstring OneDecimal(double value)
     std::wstring text = host::Format(L"%.1f", value);
     TrimDecimalZeros(text, 1);
     return text;
+}
+
+// The switches read from the main settings file while it stays as it was: the drag and the palette
+// test them at every step, and a read through the profile resolves the file's name each time.
+// The memo holds where the name resolved to under the host root, the file's size and time, and
+// the values read; a changed file, root or name starts it again, and a file changed within the
+// last second is read every time (the file cache's own rule).
+class SwitchMemo {
+public:
+    std::wstring Read(const std::wstring& section, const std::wstring& key)
+    {
+        const std::wstring& file = tarvo::Settings().settingsFile;
+        const std::filesystem::path root = host::HostRoot();
+        if (file != m_file || root != m_root) {
+            *this = {};
+            m_file = file;
+            m_root = root;
+            m_resolved = host::ProfilePath(host::PathArg(file));
+        }
+        struct stat info {};
+        if (::stat(m_resolved.c_str(), &info) != 0) {
+            m_values.clear();
+            return tarvo::ReadSetting(section, key);
+        }
+        const std::int64_t timeNs =
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+        if (info.st_size != m_size || timeNs != m_timeNs) {
+            m_values.clear();
+            m_size = info.st_size;
+            m_timeNs = timeNs;
+        }
+        const std::int64_t nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+        if (timeNs + 1'000'000'000 >= nowNs)
+            return tarvo::ReadSetting(section, key);
+        auto found = m_values.find({section, key});
+        if (found == m_values.end())
+            found = m_values.emplace(std::pair{section, key}, tarvo::ReadSetting(section, key)).first;
+        return found->second;
+    }
+
+private:
+    std::wstring m_file;
+    std::filesystem::path m_root;
+    std::filesystem::path m_resolved;
+    std::int64_t m_size = -1;
+    std::int64_t m_timeNs = 0;
+    std::map<std::pair<std::wstring, std::wstring>, std::wstring> m_values;
+};
+
+SwitchMemo& Switches()
+{
+    static SwitchMemo memo;
+    return memo;
 }
 
 }  // namespace
@@ -69,7 +134,7 @@ bool IsIniOptionOn(const CPipeView* /*palette*/, const std::wstring& key, std::w
 {
     if (key == L"TARVO_XYZ" || key == L"RC+POINT")
         return true;
-    const std::wstring read = tarvo::ReadSetting(section, key);
+    const std::wstring read = Switches().Read(section, key);
     if (value != nullptr)
         *value = read;
     if (key == L"PIPE_DIR_SUCCEED")

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace tarvo::testing {
@@ -204,6 +205,28 @@ TEST_F(RouteUtilitiesTest, SwitchesAreOnWhenTheirValueSaysOnWithThreeFixedOnes)
         EXPECT_EQ(value, c.value);
         EXPECT_EQ(IsIniOptionOn(nullptr, c.key, nullptr), c.on);
     }
+}
+
+// Switches read from a settled settings file are kept while the file stays as it was; a changed
+// file (size or time) or another host root is read again.
+TEST_F(RouteUtilitiesTest, ASwitchKeptFromTheSettingsFileFollowsItsChanges)
+{
+    const fs::path file = Root() / "Windows" / "QZMEAEEEE2017.ini";
+    const auto settle = [&] {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(10));
+    };
+    UseSettingsText("", "QMTOOL=ON");
+    settle();
+    EXPECT_TRUE(IsIniOptionOn(nullptr, L"QMTOOL", nullptr));
+    EXPECT_TRUE(IsIniOptionOn(nullptr, L"QMTOOL", nullptr));
+    UseSettingsText("", "QMTOOL=OFF");
+    settle();
+    EXPECT_FALSE(IsIniOptionOn(nullptr, L"QMTOOL", nullptr)) << "another size";
+    UseSettingsText("", "QMTOOL=ONF");
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(20));
+    EXPECT_TRUE(IsIniOptionOn(nullptr, L"QMTOOL", nullptr)) << "the same size, another time";
+    UseSettingsText("", "QMTOOL=OFF");
+    EXPECT_FALSE(IsIniOptionOn(nullptr, L"QMTOOL", nullptr)) << "changed just now";
 }
 
 TEST_F(RouteUtilitiesTest, TheRouteMarkBlockHoldsItsPointsCentreLineAndSides)
