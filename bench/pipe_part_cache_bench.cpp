@@ -37,7 +37,7 @@ const kx_bench::Targets kTargets{
 
 constexpr wchar_t kPart[] = L"C:\\kx\\Parts\\BENCH-01.dxf";
 // Lines on the code layers and two connection points: about 50 KB of DXF.
-constexpr int kLines = 530;
+constexpr int kLines = 340;
 
 // The host root with the settings, a drawing to work in and the part drawing.
 struct Scene {

@@ -17,6 +17,7 @@
 #include "host/base/format.h"
 #include "host/base/result.h"
 #include "host/db/block_record.h"
+#include "host/db/clone.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -74,16 +75,14 @@ int InsertThroughCache(host::Database& cache, std::unique_ptr<host::BlockReferen
     if (db == nullptr || !name)
         return kNoFreeName;
     if (const auto cached = CachedDrawingBlock(cache, path)) {
-        auto copy = cache.Wblock(*cached);
-        if (!copy || !db->Insert(*name, *copy))
+        if (!CopyBlockInto(cache, *cached, *db, *name))
             return kNoBlock;
     } else {
         if (PipeComn_MakeBlockFromDxf(*name, path, flag, mode) != 0)
             return kNoBlock;
         // A key too long for a block name leaves the part uncached: it is read again next time.
         if (const auto made = BlockIn(*db, *name))
-            if (auto copy = db->Wblock(*made))
-                (void)cache.Insert(PartCacheBlockName(PartCacheKey(path)), *copy);
+            (void)CopyBlockInto(*db, *made, cache, PartCacheBlockName(PartCacheKey(path)));
     }
     if (hostutil::MakeInsert(reference, *name, point, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
         hostutil::InsertMaking::Made) {
@@ -115,6 +114,30 @@ void TakeCurrentProperties(host::BlockReference& reference, const host::Database
         mode != 0 ? static_cast<int>(gblComn_lineWeight) : HeaderInt(db, L"CELWEIGHT", -1);
     (void)RootComn_SetRootPartsElement(&reference, layer.c_str(), L"CONTINUOUS", weight,
                                        HeaderInt(db, L"CECOLOR", 256), 0);
+}
+
+std::optional<host::ObjectId> CopyBlockInto(const host::Database& from, host::ObjectId block,
+                                            host::Database& to, const std::wstring& name)
+{
+    host::ObjectIdList entities;
+    host::Point3d origin;
+    {
+        auto source = host::OpenForRead<host::BlockRecord>(block);
+        if (!source)
+            return std::nullopt;
+        entities = source->EntityIds();
+        origin = source->Origin();
+    }
+    const auto made = AddBlockTo(to, name);
+    if (!made)
+        return std::nullopt;
+    if (auto record = host::OpenForWrite<host::BlockRecord>(*made))
+        (void)record->SetOrigin(origin);
+    host::IdMapping mapping;
+    if (from.WblockCloneObjects(entities, *made, mapping, host::DuplicateRecords::Ignore) !=
+        host::Status::Ok)
+        return std::nullopt;
+    return made;
 }
 
 std::wstring PartCacheKey(const std::wstring& path)

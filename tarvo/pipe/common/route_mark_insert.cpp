@@ -157,10 +157,7 @@ int RouteMarkThroughCache(host::Database& cache, const std::wstring& path, host:
             return kFailed;
         cached = *made;
     }
-    auto copy = cache.Wblock(*cached);
-    if (!copy)
-        return kFailed;
-    auto inserted = db->Insert(name, *copy);
+    const auto inserted = tarvo::pipe::CopyBlockInto(cache, *cached, *db, name);
     if (!inserted)
         return kFailed;
     block = *inserted;
