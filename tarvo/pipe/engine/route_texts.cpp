@@ -16,8 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <map>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,10 +68,11 @@ public:
                                        .count();
         if (timeNs + 1'000'000'000 >= nowNs)
             return tarvo::ReadSetting(section, key);
-        auto found = m_values.find({section, key});
-        if (found == m_values.end())
-            found = m_values.emplace(std::pair{section, key}, tarvo::ReadSetting(section, key)).first;
-        return found->second;
+        for (const Kept& kept : m_values)
+            if (kept.key == key && kept.section == section)
+                return kept.value;
+        m_values.push_back({section, key, tarvo::ReadSetting(section, key)});
+        return m_values.back().value;
     }
 
 private:
@@ -81,7 +81,11 @@ private:
     std::filesystem::path m_resolved;
     std::int64_t m_size = -1;
     std::int64_t m_timeNs = 0;
-    std::map<std::pair<std::wstring, std::wstring>, std::wstring> m_values;
+    // A few dozen switches at most: a list looked through is quicker than a map's keys built.
+    struct Kept {
+        std::wstring section, key, value;
+    };
+    std::vector<Kept> m_values;
 };
 
 SwitchMemo& Switches()
