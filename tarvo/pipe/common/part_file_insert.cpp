@@ -7,6 +7,7 @@
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_tooltips.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/prog_part_insert.h"
@@ -72,14 +73,19 @@ int InsertThroughCache(host::Database& cache, std::unique_ptr<host::BlockReferen
 {
     host::Database* db = host::WorkingDatabase();
     const std::optional<std::wstring> name = hostutil::FreeBlockName(prefix, 4);
-    if (db == nullptr || !name)
+    // The common library's error box shows nothing: the result code is what callers learn.
+    if (db == nullptr || !name) {
+        (void)KxComn_ErrorBox(L"BLK_ERROR_001", path.c_str(), 0);
         return kNoFreeName;
+    }
     if (const auto cached = CachedDrawingBlock(cache, path)) {
         if (!CopyBlockInto(cache, *cached, *db, *name))
             return kNoBlock;
     } else {
-        if (PipeComn_MakeBlockFromDxf(*name, path, flag, mode) != 0)
+        if (PipeComn_MakeBlockFromDxf(*name, path, flag, mode) != 0) {
+            (void)KxComn_ErrorBox(L"DXF_ERROR_001", path.c_str(), 0);
             return kNoBlock;
+        }
         // A key too long for a block name leaves the part uncached: it is read again next time.
         if (const auto made = BlockIn(*db, *name))
             (void)CopyBlockInto(*db, *made, cache, PartCacheBlockName(PartCacheKey(path)));
@@ -87,6 +93,7 @@ int InsertThroughCache(host::Database& cache, std::unique_ptr<host::BlockReferen
     if (hostutil::MakeInsert(reference, *name, point, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
         hostutil::InsertMaking::Made) {
         reference.reset();
+        (void)KxComn_ErrorBox(L"ENT_ERROR_001", L"", 0);
         return kNoReference;
     }
     (void)reference->SetLinetype(L"CONTINUOUS");
