@@ -327,5 +327,24 @@ TEST_F(PartDrawingsTest, WithTheCacheEachFileIsReadOnceAndTwoFilesNeverShareABlo
     EXPECT_EQ(missing, nullptr);
 }
 
+int g_appId;  // stands for the plug-in's application id
+
+TEST_F(PartDrawingsTest, WithTheFastRouteSettingTheLoadedPlugInReadsAPartOnce)
+{
+    UseSettingsText("高速経路=ON");
+    SetUpShell(&g_appId);
+    ASSERT_NE(Shell().sideDatabase, nullptr) << "opened at load from the template";
+    host::dxf::ResetDrawingFileReads();
+    for (int insertion = 1; insertion <= 3; ++insertion) {
+        SCOPED_TRACE(insertion);
+        std::unique_ptr<host::BlockReference> reference;
+        ASSERT_EQ(PipeComn_InsertPartFile(reference, L"C:\\kx\\Parts\\FCU-01.dxf", L"KK",
+                                          {0, 0, 0}, true, 1, nullptr),
+                  0);
+        EXPECT_EQ(host::dxf::DrawingFileReads(), 1u);
+    }
+    ShutDownShell();
+}
+
 }  // namespace
 }  // namespace tarvo::testing
