@@ -10,6 +10,7 @@
 #include "host/base/text.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/mapped_read.h"
+#include "host/dxf/read_counter.h"
 
 namespace host::dxf {
 
@@ -93,6 +94,7 @@ Result<ReadOutcome> Read(const std::filesystem::path& requested)
         if (Status s = file.Open(path); s != Status::Ok)
             return Error{s, PathToText(path) + L": cannot be " +
                                 (s == Status::FileNotFound ? L"found" : L"read")};
+        CountDrawingFileRead();
         auto read = ReadMappedText(file.Bytes(), PathToText(path.filename()));
         if (read)
             read->db.SetFileName(PathToText(path));

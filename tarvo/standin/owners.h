@@ -61,6 +61,11 @@ inline constexpr std::string_view kPipePiecesRebuilt =
 inline constexpr std::string_view kPipePaletteWindow = "The pipe palette";
 inline constexpr std::string_view kPartsPreviewPane = "The parts preview pane";
 inline constexpr std::string_view kPipeFittingLibrary = "Pipe fitting library";
+inline constexpr std::string_view kPipeRouteDrawing =
+    "Drawing a pipe route: start, live preview of the next segment, accepted points and the "
+    "commit of straight runs with their records";
+inline constexpr std::string_view kPipeLinkedSections =
+    "Pipe routes across linked plan and section drawings";
 inline constexpr std::string_view kPipeFittingsWhileDrawing =
     "Pipe fittings while drawing, their commit and join, and routes continued from picked parts";
 inline constexpr std::string_view kWiringPalette = "The wiring palette";

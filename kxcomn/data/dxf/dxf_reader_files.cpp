@@ -2,6 +2,7 @@
 #include "kxcomn/data/dxf/dxf_reader.h"
 
 #include "host/base/paths.h"
+#include "host/dxf/read_counter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,7 @@ bool DxfFileReader::ReadFile(const std::wstring& path)
         Fail(L"cannot be read");
         return false;
     }
+    host::dxf::CountDrawingFileRead();
     return true;
 }
 

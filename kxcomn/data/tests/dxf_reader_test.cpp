@@ -4,6 +4,8 @@
 
 #include "dxf_test_support.h"
 
+#include "host/dxf/read_counter.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -439,6 +441,21 @@ TEST(DxfReader, PartFileIsFoundByBaseNameAsDxfThenFigureThenDrawing)
     // Without a "." the base is empty.
     DxfFileReader bare(folder + L"A", 0, 0, 0);
     EXPECT_EQ(bare.ResolvedPath(), L".dwg");
+}
+
+// Each DXF or figure file the reader loads counts as one drawing-file read; a drawing it cannot
+// read counts nothing.
+TEST(DxfReader, EachDxfOrFigureFileLoadedCountsAsOneDrawingRead)
+{
+    const std::wstring folder = DxfFixture("lookup") + L"/";
+    struct Case { const char* given; std::size_t reads; };
+    const Case cases[] = {{"A.dwg", 1}, {"b.dxf", 1}, {"c.kxf", 0}, {"d.dxf", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        host::dxf::ResetDrawingFileReads();
+        DxfFileReader reader(folder + host::FromUtf8(c.given), 1, 0, 0);
+        EXPECT_EQ(host::dxf::DrawingFileReads(), c.reads);
+    }
 }
 
 // A dot in a folder's name is no extension: the same parts, copied under folders named like a

@@ -12,6 +12,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/common/special_parts.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
@@ -151,7 +152,9 @@ std::optional<host::ObjectId> PlaceSpecialPart(host::ObjectId elementId, const E
                                                const host::Point3d& point)
 {
     host::ObjectId made;
-    if (PipeComn_InsertSpecialPart(point, elementId, 0.0, 0.0, &made, L"RBE") != 0)
+    if (PipeComn_InsertSpecialPart(CPipeRoot(), point, elementId, 0.0, 0.0, L"", &made, false,
+                                   nullptr, L"RBE") != 0 ||
+        made.IsNull())
         return std::nullopt;
     (void)LinkToElement(made, elementId, nullptr);
     (void)KxceComn_SetPlane(made, elementId, nullptr, kPlaneLinkApp);
@@ -266,7 +269,9 @@ int KxceComn_MakePipePlane(const std::wstring& direction, const host::Point3d& s
 {
     using namespace tarvo;
     host::ObjectId made;
-    if (PipeComn_InsertSpecialPart(start, element, lowerHeight, upperHeight, &made, L"RBS") != 0)
+    if (PipeComn_InsertSpecialPart(CPipeRoot(), start, element, lowerHeight, upperHeight, L"",
+                                   &made, false, nullptr, L"RBS") != 0 ||
+        made.IsNull())
         return -1;
     (void)LinkToElement(made, element, &direction);
     LinkElementTo(element, made, direction, nullptr);

@@ -3,16 +3,11 @@
 
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/shared/named_blocks.h"
 
-#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 
-#include "host/base/format.h"
-#include "host/db/block_record.h"
-#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
@@ -21,8 +16,6 @@
 
 namespace {
 // Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kPipeComnInsertSpecialPartStandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_InsertSpecialPart", tarvo::owner::kPipeFoundations};
 const tarvo::StandInDeclaration kPipeComnMakeRouteMarkPieceStandIn{
     tarvo::StandInKind::Recorder, "PipeComn_MakeRouteMarkPiece", tarvo::owner::kPipePiecesRebuilt};
 const tarvo::StandInDeclaration kPipeComnSetElbowP42StandIn{
@@ -53,38 +46,7 @@ std::optional<host::ObjectId> AppendCopyOfRecords(host::ObjectId block,
     return id;
 }
 
-// The definition of the name in the working drawing, added empty when missing; its id, or nullopt.
-std::optional<host::ObjectId> EmptyDefinition(const std::wstring& name)
-{
-    host::Database* db = host::WorkingDatabase();
-    return db != nullptr ? tarvo::BlockOrNewIn(*db, name) : std::nullopt;
-}
-
 }  // namespace
-
-int PipeComn_InsertSpecialPart(const host::Point3d& position, host::ObjectId routePart,
-                               double lowerHeight, double upperHeight, host::ObjectId* newId,
-                               const std::wstring& prefix)
-{
-    tarvo::RecordPendingCall(kPipeComnInsertSpecialPartStandIn, routePart);
-    auto attributes = hostutil::XDataStrings(routePart, kxcomn::kAttributeApp);
-    if (!attributes)
-        return -1;
-    const CAttributeData rows;
-    (void)rows.SetAtAtt(&*attributes, kxcomn::kHeightId, host::Format(L"%.*g", 15, lowerHeight));
-    (void)rows.SetAtAtt(&*attributes, kxcomn::kLengthId,
-                        host::Format(L"%.*g", 15, upperHeight - lowerHeight));
-    const auto name = hostutil::FreeBlockName(prefix, 4);
-    const auto block = name ? EmptyDefinition(*name) : std::nullopt;
-    if (!block)
-        return -1;
-    const auto id = AppendCopyOfRecords(*block, position, routePart, &*attributes);
-    if (!id)
-        return -1;
-    if (newId != nullptr)
-        *newId = *id;
-    return 0;
-}
 
 int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d> points,
                                 host::ObjectId* newId)

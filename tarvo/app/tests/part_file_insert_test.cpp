@@ -101,15 +101,15 @@ TEST_F(PartFileInsertTest, TheCacheReadsEachFileOnceAndHandsOutCopies)
     KxComn_SetCurLayer(L"PIPE", 0);
     std::unique_ptr<host::BlockReference> first;
     ASSERT_EQ(PipeComn_InsertPartFile(first, kDrawing, L"RBL", {0, 0, 0}, true, 1, nullptr), 0);
-    const auto cached = BlockIn(*Shell().sideDatabase, L"CkxPartsELB02dxf");
-    ASSERT_TRUE(cached) << "kept under the path without separators, dots and hyphens";
+    const auto cached = tarvo::pipe::CachedDrawingBlock(*Shell().sideDatabase, kDrawing);
+    ASSERT_TRUE(cached) << "kept under its path";
     EXPECT_EQ(MemberCount(*cached), MemberCount(first->BlockRecordId()));
 
     // With the file gone the same path (written otherwise) still comes from the cache.
     fs::remove(Installation() / "Parts" / "ELB-02.dxf");
     std::unique_ptr<host::BlockReference> second;
-    ASSERT_EQ(PipeComn_InsertPartFile(second, L"C:/kx/Parts/ELB02.dxf", L"RBL", {0, 0, 0}, true, 1,
-                                      nullptr),
+    ASSERT_EQ(PipeComn_InsertPartFile(second, L"c:/KX/parts/elb-02.DXF", L"RBL", {0, 0, 0}, true,
+                                      1, nullptr),
               0);
     EXPECT_NE(second->BlockRecordId(), first->BlockRecordId());
     EXPECT_EQ(MemberCount(second->BlockRecordId()), MemberCount(first->BlockRecordId()));
@@ -123,10 +123,17 @@ TEST_F(PartFileInsertTest, TheCacheReadsEachFileOnceAndHandsOutCopies)
         << "without the cache the file is needed";
 }
 
-TEST(PartCacheKey, DropsSeparatorsDotsHyphensAndColons)
+TEST(PartCacheKey, OneFileHasOneKeyWhateverItsSpellingAndTwoFilesNeverShareOne)
 {
-    EXPECT_EQ(tarvo::pipe::PartCacheKey(L"C:\\kx\\Parts\\ELB-02.dxf"), L"CkxPartsELB02dxf");
-    EXPECT_EQ(tarvo::pipe::PartCacheKey(L"C:/kx/Parts/ELB02.dxf"), L"CkxPartsELB02dxf");
+    using tarvo::pipe::PartCacheKey;
+    EXPECT_EQ(PartCacheKey(L"C:\\kx\\Parts\\ELB-02.dxf"), L"c:/kx/parts/elb-02.dxf");
+    EXPECT_EQ(PartCacheKey(L"c:/KX/parts/ELB-02.DXF"), L"c:/kx/parts/elb-02.dxf");
+    EXPECT_NE(PartCacheKey(L"C:\\kx\\Parts\\A-1.dxf"), PartCacheKey(L"C:\\kx\\Parts\\A1.dxf"));
+    EXPECT_NE(PartCacheKey(L"C:\\kx\\SGP\\SGP50.dwg"), PartCacheKey(L"C:\\kx\\VLP\\SGP50.dwg"));
+    // The block name in the cache keeps the key apart from keys of other characters.
+    using tarvo::pipe::PartCacheBlockName;
+    EXPECT_EQ(PartCacheBlockName(L"c:/a%b.dxf"), L"c%3A%2Fa%25b.dxf");
+    EXPECT_NE(PartCacheBlockName(L"c:/a"), PartCacheBlockName(L"c%3A/a"));
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/circle.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -37,6 +39,20 @@ std::wstring Attribute(host::ObjectId id, const wchar_t* key)
     return attributes.GetValueAttID(id, key);
 }
 
+// The circles of radius 50 in the part's block: the riser of the sample special part.
+int SpecialPartCircles(host::ObjectId part)
+{
+    host::ObjectId block;
+    if (auto reference = host::OpenForRead<host::BlockReference>(part))
+        block = reference->BlockRecordId();
+    int circles = 0;
+    if (auto definition = host::OpenForRead<host::BlockRecord>(block))
+        for (const host::ObjectId id : definition->EntityIds())
+            if (auto circle = host::OpenForRead<host::Circle>(id))
+                circles += std::abs(circle->Radius() - 50.0) < 1e-9 ? 1 : 0;
+    return circles;
+}
+
 class PlaneBlocksTest : public LinkedDrawingsTest {
 protected:
     void SetUp() override
@@ -48,6 +64,9 @@ protected:
         // (joints 4 and 3) plan code 01.
         WriteBytes(SystemDir() / "断面連動.csv",
                    "05|0|0|03|45|2\n05|0|0|03|90|2\n01|0|0|03|0|4\n01|0|0|03|0|3\n");
+        // The special parts of the sample route-parts index: "SP.csv" and its drawings.
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品" / "その他部品",
+                 Installation() / "Parts" / "その他部品", fs::copy_options::recursive);
     }
     void UseSettings(const std::string& options)
     {
@@ -65,7 +84,8 @@ protected:
         spec.rotationDeg = rotationDeg;
         spec.layer = L"PIPE";
         spec.linkRecord = L"1|P|0|x|y|03|z|";
-        spec.attributes = {{L"SSNM", L"ELB"}, {L"SSCL", sscl}, {L"S401", L"1000"}};
+        spec.attributes = {
+            {L"SSNM", L"ELB"}, {L"SSCL", sscl}, {L"S401", L"1000"}, {L"S120", L"50"}};
         const host::ObjectId id = partsA->Place(spec);
         host::ObjectId block;
         if (auto reference = host::OpenForRead<host::BlockReference>(id))
@@ -189,8 +209,8 @@ TEST_F(PlaneBlocksTest, WithoutTheOtherViewASpecialPartStandsForTheElement)
     const EditLocks locks(*this);
     host::ObjectId made;
     ASSERT_EQ(KxceComn_MakePlaneBlock(element, L"A", {50, 60, 0}, &made), 0);
-    EXPECT_EQ(PendingCallIds(L"PipeComn_InsertSpecialPart"), host::ObjectIdList{element});
     EXPECT_TRUE(PendingCallIds(L"KxceComn_DefinePartBlockFromRef").empty());
+    EXPECT_EQ(SpecialPartCircles(made), 1) << "drawn from the drawing SP.csv names";
     EXPECT_TRUE(PartName(made).starts_with(L"RBE-")) << host::ToUtf8(PartName(made));
     EXPECT_EQ(Record(made, L"KX_PLANE"), host::StringList{KxceComn_GetHandleStringById(element)});
     EXPECT_EQ(Record(element, L"KX_PLANE"), host::StringList{KxceComn_GetHandleStringById(made)});
@@ -214,12 +234,13 @@ TEST_F(PlaneBlocksTest, NothingIsMadeForAnElementThatCannotBeRead)
 
 TEST_F(PlaneBlocksTest, APipePlaneIsLinkedUnderTheDirectionAndItsElevationChecked)
 {
-    UseSettingsText("", "断面連動=MDI\nEL_ROUTE=ON");
+    UseSettingsText("経路部品索引=C:\\kx\\Parts", "断面連動=MDI\nEL_ROUTE=ON");
     host::ObjectId element;
     {
         const EditLocks locks(*this);
         element = partsC->PartAt(L"RT-001", {0, 0, 0}, {}, 1,
-                                 {{L"S401", L"0"}, {L"S304", L"0"}, {L"SELD", L"200"}, {L"SELV", L"1300"}});
+                                 {{L"S401", L"0"}, {L"S304", L"0"}, {L"SELD", L"200"},
+                                  {L"SELV", L"1300"}, {L"S120", L"50"}});
     }
     // Made from section C into the plan.
     MakeCurrent(*sectionC);
@@ -235,6 +256,8 @@ TEST_F(PlaneBlocksTest, APipePlaneIsLinkedUnderTheDirectionAndItsElevationChecke
               (host::StringList{KxceComn_GetHandleStringById(made), L"C"}));
     EXPECT_EQ(Attribute(made, L"S401"), L"1000");
     EXPECT_EQ(Attribute(made, L"S304"), L"500");
+    EXPECT_TRUE(PartName(made).starts_with(L"RBS-")) << host::ToUtf8(PartName(made));
+    EXPECT_EQ(SpecialPartCircles(made), 1) << "the riser drawn from SP.csv's drawing";
     EXPECT_EQ(Attribute(made, L"SELV"), L"1200") << "1300 was more than 1 off 1000 + 200";
 }
 

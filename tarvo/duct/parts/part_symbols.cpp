@@ -332,10 +332,10 @@ void ChgeComn_SwitchFittingSymbol(host::ObjectId part, const std::wstring& key, 
     const bool styled = type != kSymbolRiserType || hadStandpipe;
     if (styled && x == std::wstring::npos && doubleLine) {
         if (type == kSymbolRiserType)
-            (void)PipeComn_ScaleBlockEntities(part,
-                                              host::WtoF(attributes.GetValueAttID(part, L"S120")));
+            (void)PipeComn_ScaleBlockEntities(
+                part, host::WtoF(attributes.GetValueAttID(part, L"S120")), true, true);
         else if (type == kSymbolSleeveType)
-            (void)PipeComn_ScaleBlockEntities(part, host::WtoF(sizes));
+            (void)PipeComn_ScaleBlockEntities(part, host::WtoF(sizes), true, true);
     }
     if (!styled) {
         // the drawing's own style stays

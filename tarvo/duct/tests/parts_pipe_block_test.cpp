@@ -4,6 +4,7 @@
 #include "tarvo/pipe/common/pipe_block_edits.h"
 
 #include "host/db/entities/circle.h"
+#include "host/db/entities/point_entity.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ namespace {
 
 class PipeBlockEdits : public PlacedPartTest {
 protected:
-    // A part at (1000, 500) whose block holds the line (0,0)-(10,0) and a circle of radius 4
-    // about (5,5).
+    // A part at (1000, 500) whose block holds the line (0,0)-(10,0), a circle of radius 4 about
+    // (5,5) and a point at (10,0).
     host::ObjectId Part()
     {
         const host::ObjectId part =
@@ -27,12 +28,14 @@ protected:
         auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
         (void)block->AppendEntity(std::make_unique<host::Circle>(host::Point3d(5, 5, 0),
                                                                  host::Vector3d::kZAxis, 4.0));
+        (void)block->AppendEntity(std::make_unique<host::PointEntity>(host::Point3d(10, 0, 0)));
         return part;
     }
 
     struct Drawn {
-        host::Point3d lineStart, lineEnd, centre;
+        host::Point3d lineStart, lineEnd, centre, point;
         double radius = 0.0;
+        int lineColour = 0;
     };
     static Drawn Read(host::ObjectId part)
     {
@@ -43,6 +46,9 @@ protected:
             if (auto line = host::OpenForRead<host::Line>(id)) {
                 drawn.lineStart = line->Start();
                 drawn.lineEnd = line->End();
+                drawn.lineColour = line->ColorIndex();
+            } else if (auto point = host::OpenForRead<host::PointEntity>(id)) {
+                drawn.point = point->Position();
             } else if (auto circle = host::OpenForRead<host::Circle>(id)) {
                 drawn.centre = circle->Center();
                 drawn.radius = circle->Radius();
@@ -58,24 +64,34 @@ TEST_F(PipeBlockEdits, ScalingActsAboutTheBlockOriginOrRefusesAFactorThatIsNoSiz
     struct Row {
         const char* name;
         double factor;
-        bool enlarged;
+        bool exact, pointsToo;
         int result;
-        double applied;  // 1 when refused: the block unchanged
+        double applied;      // 1 when refused: the block unchanged
+        double pointScale;   // what the point moved by
+        bool red;            // every entity turned to colour 1
     };
     const std::vector<Row> rows = {
-        {"twice", 2.0, false, 0, 2.0},
-        {"twice, enlarged", 2.0, true, 0, 2.5},
-        {"a half", 0.5, false, 0, 0.5},
-        {"zero", 0.0, false, -1, 1.0},
-        {"negative", -2.0, true, -1, 1.0},
-        {"not a number", std::numeric_limits<double>::quiet_NaN(), false, -1, 1.0},
-        {"infinite", std::numeric_limits<double>::infinity(), false, -1, 1.0},
+        {"twice", 2.0, true, true, 0, 2.0, 2.0, false},
+        // The inexact form enlarges by a quarter more and paints the part red.
+        {"twice, not exact", 2.0, false, true, 0, 2.5, 2.5, true},
+        {"twice, points kept", 2.0, true, false, 0, 2.0, 1.0, false},
+        {"a half, not exact, points kept", 0.5, false, false, 0, 0.625, 1.0, true},
+        {"zero", 0.0, true, true, -1, 1.0, 1.0, false},
+        {"negative", -2.0, false, true, -1, 1.0, 1.0, false},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), true, true, -1, 1.0, 1.0,
+         false},
+        {"infinite", std::numeric_limits<double>::infinity(), true, true, -1, 1.0, 1.0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const host::ObjectId part = Part();
-        EXPECT_EQ(PipeComn_ScaleBlockEntities(part, row.factor, row.enlarged), row.result);
+        const int colourBefore = Read(part).lineColour;
+        ASSERT_NE(colourBefore, 1);
+        EXPECT_EQ(PipeComn_ScaleBlockEntities(part, row.factor, row.exact, row.pointsToo),
+                  row.result);
         const Drawn drawn = Read(part);
+        EXPECT_TRUE(Near(drawn.point, 10.0 * row.pointScale, 0.0));
+        EXPECT_EQ(drawn.lineColour, row.red ? 1 : colourBefore);
         EXPECT_TRUE(Near(drawn.lineStart, 0.0, 0.0));
         EXPECT_TRUE(Near(drawn.lineEnd, 10.0 * row.applied, 0.0));
         EXPECT_TRUE(Near(drawn.centre, 5.0 * row.applied, 5.0 * row.applied));
@@ -111,7 +127,7 @@ TEST_F(PipeBlockEdits, WhatIsNoBlockReferenceIsRefused)
     block.Close();
     reference.Close();
     for (const host::ObjectId id : {line, host::ObjectId()}) {
-        EXPECT_EQ(PipeComn_ScaleBlockEntities(id, 2.0), -1);
+        EXPECT_EQ(PipeComn_ScaleBlockEntities(id, 2.0, true, true), -1);
         EXPECT_EQ(PipeComn_RedrawBlockRotated(id), -1);
     }
     EXPECT_TRUE(Near(Read(part).lineEnd, 10.0, 0.0));

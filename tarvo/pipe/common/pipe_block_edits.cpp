@@ -3,6 +3,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
@@ -14,8 +15,8 @@
 namespace {
 
 // The transform made from the block's origin, applied to each entity of the part's block.
-template <typename MakeTransform>
-int TransformPartBlock(host::ObjectId part, MakeTransform make)
+template <typename MakeTransform, typename EditEntity>
+int TransformPartBlock(host::ObjectId part, MakeTransform make, EditEntity edit)
 {
     host::ObjectId blockId;
     {
@@ -31,27 +32,39 @@ int TransformPartBlock(host::ObjectId part, MakeTransform make)
     for (const host::ObjectId id : block->EntityIds()) {
         // An entity that cannot be opened stays as it is; the others still follow.
         if (auto entity = host::OpenForWrite<host::Entity>(id))
-            (void)entity->TransformBy(transform);
+            edit(*entity, transform);
     }
     return 0;
 }
 
 }  // namespace
 
-int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool enlarged)
+int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool exactFactor,
+                                bool pointsToo)
 {
-    const double applied = enlarged ? factor * 1.25 : factor;
+    const double applied = exactFactor ? factor : factor * 1.25;
     // A zero, negative or undefined factor would collapse or turn the drawing inside out.
     if (!std::isfinite(applied) || applied <= 0.0)
         return -1;
-    return TransformPartBlock(part, [applied](const host::Point3d& origin) {
-        return host::Matrix3d::Scaling(applied, origin);
-    });
+    return TransformPartBlock(
+        part,
+        [applied](const host::Point3d& origin) { return host::Matrix3d::Scaling(applied, origin); },
+        [exactFactor, pointsToo](host::Entity& entity, const host::Matrix3d& transform) {
+            if (pointsToo || !host::Cast<host::PointEntity>(&entity))
+                (void)entity.TransformBy(transform);
+            if (!exactFactor)
+                (void)entity.SetColorIndex(1);
+        });
 }
 
 int PipeComn_RedrawBlockRotated(host::ObjectId part)
 {
-    return TransformPartBlock(part, [](const host::Point3d& origin) {
-        return host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d::kZAxis, origin);
-    });
+    return TransformPartBlock(
+        part,
+        [](const host::Point3d& origin) {
+            return host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d::kZAxis, origin);
+        },
+        [](host::Entity& entity, const host::Matrix3d& transform) {
+            (void)entity.TransformBy(transform);
+        });
 }

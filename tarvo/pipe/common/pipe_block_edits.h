@@ -5,11 +5,13 @@
 
 #include "host/db/ids.h"
 
-// Scales every entity of the part's block about the block's origin by factor, or by 1.25 times
-// factor when enlarged is set. 0; -1 when the part is no block reference, its block cannot be
-// opened for write, or the factor to apply is not a positive finite number (then nothing
-// changes).
-int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool enlarged = false);
+// Scales the entities of the part's block about the block's origin: by factor when exactFactor is
+// set, else by 1.25 times factor with every entity turned red (colour 1), as the pipe symbols
+// have always been drawn. Point entities are scaled only when pointsToo is set. 0; -1 when the
+// part is no block reference, its block cannot be opened for write, or the factor to apply is
+// not a positive finite number (then nothing changes).
+int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool exactFactor,
+                                bool pointsToo);
 
 // Turns every entity of the part's block by 180 degrees about the block's origin, so the part
 // shows turned about its insertion point. 0; -1 when the part is no block reference or its block

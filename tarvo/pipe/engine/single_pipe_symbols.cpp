@@ -1,0 +1,47 @@
+// Single-line pipe symbol tables by connection shape.
+#include "tarvo/pipe/engine/single_pipe_symbols.h"
+
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/settings_access.h"
+
+#include "host/base/paths.h"
+#include "host/base/result.h"
+
+namespace {
+
+std::wstring ShapeFolder(const std::wstring& singleLine, int shapeIndex)
+{
+    auto order = kxcomn::ReadTable(host::PathArg(singleLine + L"単線配管.odr"), 0,
+                                   kxcomn::ColumnSelection(), L'|');
+    if (order && shapeIndex >= 0 && static_cast<std::size_t>(shapeIndex) < order->size() &&
+        !(*order)[static_cast<std::size_t>(shapeIndex)].empty())
+        return singleLine + (*order)[static_cast<std::size_t>(shapeIndex)].front() + L"\\";
+    static const wchar_t* const kDefaults[] = {L"一般\\", L"排水\\", L"汚水\\"};
+    return singleLine + (shapeIndex >= 0 && shapeIndex < 3 ? kDefaults[shapeIndex] : L"冷媒\\");
+}
+
+}  // namespace
+
+int PipeComn_FindSinglePipeSymbol(const CPipeView* /*palette*/, const std::wstring& partFile,
+                                  std::wstring& symbol, int shapeIndex)
+{
+    std::wstring system = tarvo::SystemFolder();
+    if (system.empty())
+        return -1;
+    if (system.back() != L'\\')
+        system += L'\\';
+    const std::wstring singleLine = system + L"単線配管\\";
+    const std::size_t slash = partFile.rfind(L'\\');
+    const std::wstring name = slash == std::wstring::npos ? partFile : partFile.substr(slash + 1);
+    const std::wstring table = ShapeFolder(singleLine, shapeIndex < 0 ? 0 : shapeIndex) + name;
+    auto rows = kxcomn::ReadTable(host::PathArg(table), 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return -1;
+    symbol.clear();
+    for (const host::StringList& row : *rows)
+        if (row.size() > 1 && row[0] == L"SSNM") {
+            symbol = row[1];
+            break;
+        }
+    return 0;
+}
