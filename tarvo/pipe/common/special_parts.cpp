@@ -189,7 +189,7 @@ std::wstring PipeComn_FormatNumber2(double value)
     return host::Format(L"%.*g", 15, host::WtoF(twoDecimals));
 }
 
-int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& position,
+int PipeComn_InsertSpecialPart(const CPipeRoot& root, const host::Point3d& position,
                                host::ObjectId routePart, double lowerHeight, double upperHeight,
                                const std::wstring& /*viewText*/, host::ObjectId* newId, bool group,
                                const wchar_t* s304, const std::wstring& prefix)
@@ -208,7 +208,7 @@ int PipeComn_InsertSpecialPart(const CPipeRoot& /*root*/, const host::Point3d& p
     const auto table = ReadAttributeFile(tarvo::JoinPath(index, L"その他部品\\SP.csv"));
     if (!table || table->empty())
         return -1;
-    const bool doubleLine = CPipeRoot::IsRootSD(routePart) == 1;
+    const bool doubleLine = root.IsRootSD(routePart) == 1;
     const std::wstring drawing = tarvo::JoinPath(
         index, host::TrimRight(ValueIn(*table, doubleLine ? L"SDNM" : L"SSNM")) + L"-01.dxf");
     std::unique_ptr<host::BlockReference> reference;
@@ -350,7 +350,7 @@ void ReloadPartAttributes(host::ObjectId part, const std::wstring& ssp1, host::S
 int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::StringList& rows)
 {
     const std::wstring index = IndexFolder();
-    const bool doublePart = CPipeRoot::IsRootSD(request.part) == 1;
+    const bool doublePart = CPipeRoot().IsRootSD(request.part) == 1;
     if (request.nameOnly) {
         const std::wstring own =
             host::TrimRight(PartAttribute(request.part, doublePart ? L"SDNM" : L"SSNM"));
@@ -404,7 +404,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         if (!doublePart && single.find(L'/') == std::wstring::npos && request.rootMode != 10)
             return -1;
     }
-    const bool doubleRoute = CPipeRoot::IsRootSD(request.routePart) == 1;
+    const bool doubleRoute = CPipeRoot().IsRootSD(request.routePart) == 1;
     const auto doubleName = [&]() -> std::optional<std::wstring> {
         const auto value = ElementValue(rows, L"SDNM");
         if (!value)
