@@ -17,7 +17,6 @@ inline constexpr std::array<double, 6> kBuiltInNoteHeights = {3.0, 3.0, 3.0, 3.0
 struct AutoAnnoNoteSettings {
     bool sizeEntry = true;    // ｻｲｽﾞ記入
     bool heightEntry = true;  // 高さ記入
-    bool useEntry = false;    // ducts only (DuctNoteSettings); kept off here
     std::wstring sizeSuffix;  // ｻｲｽﾞ付加文字: the size affix of piping, such as "A"
     std::wstring heightPrefix = L"FL";  // 高さ付加文字: the height affix, such as "FL"
     bool elevation = false;  // EL: heights as elevations (SELV) instead of S401
@@ -62,7 +61,8 @@ struct AutoAnnoReadout {
 };
 
 // One record for the plug-in, filled at load by InitAutoAnnoSettings (CAutoAnno::LoadSettings
-// with a system folder). Default-constructed it holds the built-in values.
+// with a system folder). Default-constructed it holds what the loader takes when no file gives a
+// value (pipes and ducts note, cable racks do not).
 struct AutoAnnoSettings {
     AutoAnnoNoteSettings pipe{.sizeSuffix = L"A"};
     DuctNoteSettings duct;
@@ -76,9 +76,14 @@ struct AutoAnnoSettings {
     std::wstring configPath;  // the KxConfig.ini read last; empty when none
 };
 
-// The process's annotation settings; ResetAutoAnnoSettings empties them.
+// The process's annotation settings; ResetAutoAnnoSettings puts the default-constructed record
+// back.
 AutoAnnoSettings& AutoAnno_Settings();
 void ResetAutoAnnoSettings();
+
+// Whether pipe sizes are written in B: the record's B notation ([配管注記] Bｻｲｽﾞ記入 with the
+// option PBSIZE), the one switch the pipe palette's B-size list follows.
+bool BSizeAnnotationSwitch();
 
 // Reads KXDefault.dat from the folder of configPath, then configPath (KxConfig.ini), into the
 // settings' file values, replacing what earlier reads left there. 0 when KxConfig.ini was read;

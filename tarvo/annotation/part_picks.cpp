@@ -32,9 +32,9 @@ constexpr int kNothingTyped = 5000;
 constexpr int kEmptyInputErrno = 52;
 constexpr std::size_t kRiserLimit = 10;
 constexpr std::size_t kLargerRiserLimit = 100;
-constexpr int kPipeKind = 1;
-constexpr int kDuctKind = 2;
-constexpr int kRoundDuctKind = 3;
+constexpr int kRiserPipeKind = 1;
+constexpr int kRiserDuctKind = 2;
+constexpr int kRiserRoundDuctKind = 3;
 
 std::wstring PromptOrDefault(const wchar_t* prompt)
 {
@@ -46,19 +46,19 @@ bool RefusedByLayerLock(host::ObjectId id)
     return KxceComn_CheckEntityLayerLock(id, false) != 0;
 }
 
-enum class DuctShape { None, Round, Rectangular };
+enum class RiserShape { None, Round, Rectangular };
 
-DuctShape DuctShapeOf(host::ObjectId symbol)
+RiserShape RiserDuctShapeOf(host::ObjectId symbol)
 {
     CAttributeData attributes;
     std::wstring shape = attributes.GetValueAttID(symbol, L"S016");
     if (shape.empty())
         shape = attributes.GetValueAttID(symbol, L"S041");
     if (host::EqualCaseless(shape, L"MARU"))
-        return DuctShape::Round;
+        return RiserShape::Round;
     if (host::EqualCaseless(shape, L"KAKU"))
-        return DuctShape::Rectangular;
-    return DuctShape::None;
+        return RiserShape::Rectangular;
+    return RiserShape::None;
 }
 
 bool IsRiserSymbolName(const std::wstring& partName)
@@ -146,7 +146,7 @@ int SelectRiserSymbols(std::vector<host::ObjectId>& symbols, int& kind, bool lar
     const std::size_t limit = largerLimit ? kLargerRiserLimit : kRiserLimit;
     std::size_t accepted = 0;
     int fixedKind = 0;
-    DuctShape fixedShape = DuctShape::None;
+    RiserShape fixedShape = RiserShape::None;
     for (const host::ObjectId id : picked) {
         if (accepted >= limit)
             break;
@@ -156,14 +156,14 @@ int SelectRiserSymbols(std::vector<host::ObjectId>& symbols, int& kind, bool lar
         if (name.empty() || !IsRiserSymbolName(name))
             continue;
         const int partKind = RiserRouteKind(id);
-        if (partKind != kPipeKind && partKind != kDuctKind)
+        if (partKind != kRiserPipeKind && partKind != kRiserDuctKind)
             continue;
         if (fixedKind != 0 && partKind != fixedKind)
             continue;
-        if (partKind == kDuctKind) {
-            const DuctShape shape = DuctShapeOf(id);
-            if (shape == DuctShape::None ||
-                (fixedShape != DuctShape::None && shape != fixedShape))
+        if (partKind == kRiserDuctKind) {
+            const RiserShape shape = RiserDuctShapeOf(id);
+            if (shape == RiserShape::None ||
+                (fixedShape != RiserShape::None && shape != fixedShape))
                 continue;
             fixedShape = shape;
         }
@@ -172,7 +172,7 @@ int SelectRiserSymbols(std::vector<host::ObjectId>& symbols, int& kind, bool lar
         ++accepted;
     }
     if (accepted > 0)
-        kind = fixedKind == kDuctKind && fixedShape == DuctShape::Round ? kRoundDuctKind
+        kind = fixedKind == kRiserDuctKind && fixedShape == RiserShape::Round ? kRiserRoundDuctKind
                                                                        : fixedKind;
     return 0;
 }

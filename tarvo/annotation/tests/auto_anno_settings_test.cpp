@@ -147,6 +147,7 @@ TEST_F(AutoAnnoSettingsTest, TheOptionsDecideTheNotationsThatThePipeSectionMayTu
         SCOPED_TRACE(c.options);
         const AutoAnnoSettings& s = Load("", config, c.options);
         EXPECT_EQ(s.pipe.bNotation, c.b);
+        EXPECT_EQ(BSizeAnnotationSwitch(), c.b);
         EXPECT_EQ(s.pipe.cop, c.cop);
         EXPECT_EQ(s.pipe.elevation, c.el);
         EXPECT_EQ(s.duct.ElevationOn, c.el);
