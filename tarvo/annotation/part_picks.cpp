@@ -171,9 +171,9 @@ int SelectRiserSymbols(std::vector<host::ObjectId>& symbols, int& kind, bool lar
         symbols.push_back(id);
         ++accepted;
     }
+    const bool roundDucts = fixedKind == kRiserDuctKind && fixedShape == RiserShape::Round;
     if (accepted > 0)
-        kind = fixedKind == kRiserDuctKind && fixedShape == RiserShape::Round ? kRiserRoundDuctKind
-                                                                       : fixedKind;
+        kind = roundDucts ? kRiserRoundDuctKind : fixedKind;
     return 0;
 }
 

@@ -29,7 +29,8 @@ std::optional<host::StringList> LinkRecordStrings(host::ObjectId part)
 
 bool StartsWithKeyCaseless(std::wstring_view text, std::wstring_view prefix)
 {
-    return text.size() >= prefix.size() && host::EqualCaseless(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           host::EqualCaseless(text.substr(0, prefix.size()), prefix);
 }
 
 // The part name of a block reference; empty when it cannot be read.
@@ -80,7 +81,8 @@ int SetLinkField3(host::ObjectId part, const std::wstring& text)
 int SetDuctParaSizes(host::ObjectId part, bool rectangular, double firstSize, double secondSize)
 {
     host::StringList strings;
-    if (hostutil::ReadXDataStrings(part, kDuctParaRecordApp, strings) != hostutil::XDataRead::Found ||
+    if (hostutil::ReadXDataStrings(part, kDuctParaRecordApp, strings) !=
+            hostutil::XDataRead::Found ||
         strings.empty())
         return 0;
     struct Key {
