@@ -34,6 +34,11 @@ AutoAnnoSettings& AutoAnno_Settings()
 
 void ResetAutoAnnoSettings() { AutoAnno_Settings() = AutoAnnoSettings{}; }
 
+bool BSizeAnnotationSwitch()
+{
+    return AutoAnno_Settings().pipe.bNotation;
+}
+
 int AutoAnno_ReadSettings(const std::wstring& configPath)
 {
     AutoAnnoSettings& settings = AutoAnno_Settings();

@@ -1,7 +1,6 @@
 // Route symbols of single-line pieces: kinds, weights, marks and the symbol text of a piece.
 #include "tarvo/annotation/route_symbols.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/standin/owners.h"
@@ -113,20 +112,6 @@ tarvo::annotation::RouteSymbolWeights LoadRouteSymbolWeights()
     if (const int text = weightOf(L"TEXT"); text >= 0)
         weights.weight[0] = text;
     return weights;
-}
-
-int GetRouteSymbolText(host::ObjectId part, std::wstring& text)
-{
-    text.clear();
-    host::StringList link;
-    if (hostutil::ReadXDataStrings(part, L"KX_LINK", link) != hostutil::XDataRead::Found ||
-        link.empty())
-        return -1;
-    const host::StringList fields = host::Split(link.front(), L"|");
-    if (fields.size() < 4)
-        return -1;
-    text = fields[3];
-    return 0;
 }
 
 int RouteSymbolPresence(host::ObjectId part)

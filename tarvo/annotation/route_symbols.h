@@ -4,6 +4,8 @@
 // Main thread only.
 #pragma once
 
+#include "tarvo/annotation/part_records.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -53,9 +55,11 @@ double RouteSymbolAngleDeg(double angleDeg);
 // value that is no positive number keep the defaults (0.30 mm marks, 0.15 mm text).
 tarvo::annotation::RouteSymbolWeights LoadRouteSymbolWeights();
 
-// Field 3 of the part's KX_LINK record into text. 0; -1 when the part has no record or the
-// record has no field 3 (text emptied).
-int GetRouteSymbolText(host::ObjectId part, std::wstring& text);
+// The symbol text of a route piece: field 3 of its KX_LINK record (GetLinkField3).
+inline int GetRouteSymbolText(host::ObjectId part, std::wstring& text)
+{
+    return GetLinkField3(part, text);
+}
 
 // 0 when the part's block holds an entity on the route-symbol layer KXRTSIGN_LAYER; -1 otherwise,
 // also when the part cannot be opened or is no block reference.

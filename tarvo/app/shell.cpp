@@ -152,8 +152,7 @@ void SetUpShell(void* appId)
     Log(L"loadTessal 3...");
     ReadSideDatabase(shell);
     Log(L"loadTessal 4...");
-    LoadAnnotationDefaults();
-    LoadDrawingAids(ConfigFile());
+    LoadAnnotationDefaults();  // with the drawing aids of KxConfig.ini
     Log(L"loadTessal 5...");
     drawingLoadEnabled = true;
     Log(L"loadTessal 6...");

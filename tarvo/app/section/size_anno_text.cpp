@@ -25,33 +25,6 @@ constexpr int kPipeKind = 1;
 constexpr int kDuctKind = 2;
 constexpr int kRackKind = 4;
 
-// Main thread only; ResetSizeTextHeights clears it.
-struct SizeTextHeights {
-    double pipe = 0.0;
-    double duct = 0.0;
-};
-
-SizeTextHeights& Heights()
-{
-    static SizeTextHeights heights;
-    return heights;
-}
-
-const wchar_t* SectionOf(int routeKind)
-{
-    switch (routeKind) {
-    case kPipeKind: return L"配管";
-    case kDuctKind: return L"ﾀﾞｸﾄ";
-    case kRackKind: return L"ｹｰﾌﾞﾙﾗｯｸ";
-    default: return nullptr;
-    }
-}
-
-std::optional<std::wstring> SettingOf(const wchar_t* section, const std::wstring& key)
-{
-    return AutoAnno_FileValue(AutoAnno_Settings(), section, key);
-}
-
 std::wstring Attribute(host::ObjectId id, const wchar_t* attributeId)
 {
     CAttributeData attributes;
@@ -87,33 +60,42 @@ std::wstring SizeWithSuffix(const std::wstring& size, const std::wstring& suffix
 SizeTextSettings SizeTextSettingsOf(int routeKind)
 {
     SizeTextSettings settings;
-    const wchar_t* section = SectionOf(routeKind);
-    if (section == nullptr)
-        return settings;
-    for (std::size_t band = 0; band < settings.textHeights.size(); ++band)
-        if (auto value = SettingOf(section, host::Format(L"%s-%d", L"文字高さ", kBandScales[band])))
-            settings.textHeights[band] = host::WtoF(*value);
-    if (auto value = SettingOf(section, L"文字縦横比"))
-        settings.widthFactor = host::WtoF(*value);
-    if (auto value = SettingOf(section, L"ｻｲｽﾞ付加文字"))
-        settings.sizeSuffix = *value;
-    if (auto value = SettingOf(section, L"丸ｻｲｽﾞ付加文字"))
-        settings.roundSizeSuffix = *value;
+    const AutoAnnoSettings& record = AutoAnno_Settings();
+    switch (routeKind) {
+    case kPipeKind:
+        settings.textHeights = record.pipe.textHeights;
+        settings.widthFactor = record.pipe.widthFactor;
+        settings.sizeSuffix = record.pipe.sizeSuffix;
+        break;
+    case kDuctKind:
+        settings.textHeights = record.duct.NoteTextHeight;
+        settings.widthFactor = record.duct.NoteWidthFactor;
+        settings.roundSizeSuffix = record.duct.RoundSizeSuffix;
+        break;
+    case kRackKind:
+        settings.textHeights = record.rack.textHeights;
+        settings.widthFactor = record.rack.widthFactor;
+        break;
+    default:
+        break;
+    }
     return settings;
 }
 
 double CurrentSizeTextHeight(int routeKind)
 {
     if (routeKind == kPipeKind)
-        return Heights().pipe;
+        return AutoAnno_Settings().pipe.currentTextHeight;
     if (routeKind == kDuctKind)
-        return Heights().duct;
+        return AutoAnno_Settings().duct.CurrentTextHeight;
     return 0.0;
 }
 
 void ResetSizeTextHeights()
 {
-    Heights() = {};
+    const AutoAnnoSettings fresh;
+    AutoAnno_Settings().pipe.currentTextHeight = fresh.pipe.currentTextHeight;
+    AutoAnno_Settings().duct.CurrentTextHeight = fresh.duct.CurrentTextHeight;
 }
 
 int ScaleBandIndex(double scale)
@@ -134,14 +116,15 @@ int ScaleBandLowerBound(int band)
 
 double KxceComn_GetScaleSize(int routeKind)
 {
-    if (tarvo::SectionOf(routeKind) == nullptr)
+    if (routeKind != tarvo::kPipeKind && routeKind != tarvo::kDuctKind &&
+        routeKind != tarvo::kRackKind)
         return 2.0;
     const tarvo::SizeTextSettings settings = tarvo::SizeTextSettingsOf(routeKind);
     const double height = settings.textHeights[tarvo::ScaleBandIndex(KxComn_GetGlobalScale())];
     if (routeKind == tarvo::kPipeKind)
-        tarvo::Heights().pipe = height;
+        AutoAnno_Settings().pipe.currentTextHeight = height;
     else if (routeKind == tarvo::kDuctKind)
-        tarvo::Heights().duct = height;
+        AutoAnno_Settings().duct.CurrentTextHeight = height;
     return height;
 }
 

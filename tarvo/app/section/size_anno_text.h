@@ -10,8 +10,8 @@
 
 namespace tarvo {
 
-// The size-text settings of one route kind, from the annotation settings' sections 配管, ﾀﾞｸﾄ and
-// ｹｰﾌﾞﾙﾗｯｸ (KXDefault.dat, then KxConfig.ini); a missing key gives its default.
+// The size-text settings of one route kind, as the automatic annotation settings' record holds
+// them for piping, ducts and cable racks.
 struct SizeTextSettings {
     // For the drawing-scale bands 1, 20, 30, 50, 100, 200 (keys 文字高さ-1 ... 文字高さ-200).
     std::array<double, 6> textHeights{3.0, 3.0, 3.0, 3.0, 2.5, 2.0};
@@ -23,10 +23,10 @@ struct SizeTextSettings {
 // The settings of route kind 1 (pipe), 2 (duct) or 4 (cable rack); the defaults for any other.
 SizeTextSettings SizeTextSettingsOf(int routeKind);
 
-// The size-text height that KxceComn_GetScaleSize last found for pipes (kind 1) or ducts (kind 2);
-// 0 before the first look-up and for other kinds.
+// The size-text height that KxceComn_GetScaleSize last found for pipes (kind 1) or ducts (kind 2),
+// the record's current text height: 2.0 before the first look-up; 0 for other kinds.
 double CurrentSizeTextHeight(int routeKind);
-// Forgets the current size-text heights (process reset).
+// Puts the current size-text heights back to 2.0 (process reset).
 void ResetSizeTextHeights();
 
 // The drawing-scale band of a scale, 0 to 5: below 20, below 30, below 50, below 100, below 200,

@@ -35,30 +35,35 @@ TEST_F(AnnotationDefaultsTest, WithoutASystemFolderTheTableIsSet)
     const AutoAnnoSettings& s = AutoAnno_Settings();
     struct Case {
         const char* kind;
-        const AutoAnnoNoteSettings& notes;
-        bool useEntry;
-        const wchar_t* sizeSuffix;
-        int extras;
+        bool sizeEntry, heightEntry;
+        const std::wstring& sizeSuffix;
+        const std::wstring& heightPrefix;
+        const std::array<double, 6>& heights;
+        double widthFactor, gap;
     };
     const Case cases[] = {
-        {"pipe", s.pipe, false, L"A", 2},
-        {"duct", s.duct, true, L"", 2},
-        {"rack", s.rack, false, L"", 0},
+        {"pipe", s.pipe.sizeEntry, s.pipe.heightEntry, s.pipe.sizeSuffix, s.pipe.heightPrefix,
+         s.pipe.textHeights, s.pipe.widthFactor, s.pipe.routeDistance},
+        {"duct", s.duct.SizeNoteOn, s.duct.HeightNoteOn, s.duct.RoundSizeSuffix,
+         s.duct.HeightPrefix, s.duct.NoteTextHeight, s.duct.NoteWidthFactor, s.duct.NoteSpacing},
+        {"rack", s.rack.sizeEntry, s.rack.heightEntry, s.rack.sizeSuffix, s.rack.heightPrefix,
+         s.rack.textHeights, s.rack.widthFactor, s.rack.routeDistance},
     };
     const std::array<double, 6> heights = {3.0, 3.0, 3.0, 3.0, 2.5, 2.0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_TRUE(c.notes.sizeEntry);
-        EXPECT_TRUE(c.notes.heightEntry);
-        EXPECT_EQ(c.notes.useEntry, c.useEntry);
-        EXPECT_EQ(c.notes.sizeSuffix, c.sizeSuffix);
-        EXPECT_EQ(c.notes.heightPrefix, L"FL");
-        EXPECT_EQ(c.notes.textHeights, heights);
-        EXPECT_EQ(c.notes.routeDistance, 0.5);
-        EXPECT_FALSE(c.notes.furtherSwitch);
-        EXPECT_EQ(c.notes.firstExtra, c.extras);
-        EXPECT_EQ(c.notes.secondExtra, c.extras);
+        EXPECT_TRUE(c.sizeEntry) << "every note flag is on without a system folder";
+        EXPECT_TRUE(c.heightEntry);
+        EXPECT_EQ(c.sizeSuffix, std::string(c.kind) == "pipe" ? L"A" : L"");
+        EXPECT_EQ(c.heightPrefix, L"FL");
+        EXPECT_EQ(c.heights, heights);
+        EXPECT_EQ(c.widthFactor, 0.8);
+        EXPECT_EQ(c.gap, 0.5);
     }
+    EXPECT_TRUE(s.duct.UseNoteOn);
+    EXPECT_FALSE(s.pipe.cop);
+    EXPECT_EQ(s.pipe.currentTextHeight, 2.0);
+    EXPECT_EQ(s.duct.CurrentTextHeight, 2.0);
     EXPECT_EQ(s.readout.dispMode, 1);
     EXPECT_EQ(s.readout.firstDistance, 50.0);
     EXPECT_EQ(s.readout.secondDistance, 50.0);

@@ -123,7 +123,8 @@ TEST_F(LeaderAnnotationsTest, ObjectsWithoutAUsableAnnotationAreReported)
 
 TEST_F(LeaderAnnotationsTest, ANewDrawingScaleResizesTheAnnotation)
 {
-    AutoAnno_Settings().fileValues[L"配管"] = {{L"文字高さ-100", L"2.2"}, {L"文字縦横比", L"0.7"}};
+    AutoAnno_Settings().pipe.textHeights[4] = 2.2;  // the band of 1:100
+    AutoAnno_Settings().pipe.widthFactor = 0.7;
     const host::ObjectId equipment =
         builder->PartAt(L"KK-E", {3000, 0, 0}, {{3000, 0, 0}}, 0, {{L"S120", L"10"}});
     const LeaderAnnotation other = MakeLeaderAnnotation(Db(), {equipment}, L"E", {true}, 50);

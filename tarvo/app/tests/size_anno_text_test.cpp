@@ -95,8 +95,8 @@ TEST_F(SizeAnnoTextTest, EachRouteKindIsLabelledWithItsSizes)
 
 TEST_F(SizeAnnoTextTest, SuffixesComeFromTheSettingsOfTheirKind)
 {
-    AutoAnno_Settings().fileValues[L"配管"] = {{L"ｻｲｽﾞ付加文字", L"B"}};
-    AutoAnno_Settings().fileValues[L"ﾀﾞｸﾄ"] = {{L"丸ｻｲｽﾞ付加文字", L"φ"}};
+    AutoAnno_Settings().pipe.sizeSuffix = L"B";
+    AutoAnno_Settings().duct.RoundSizeSuffix = L"φ";
     EXPECT_EQ(KxceComn_MakeSizeAnnoText(Piece(L"RT-P", 1, {{L"S120", L"100"}}), nullptr),
               L"100B");
     EXPECT_EQ(KxceComn_MakeSizeAnnoText(
@@ -139,10 +139,8 @@ TEST_F(SizeAnnoTextTest, CopperRefrigerantPipesAreKnownByTheirLinkRecord)
 
 TEST_F(SizeAnnoTextTest, TheDrawingScaleChoosesTheBandOfTheHeightTable)
 {
-    AutoAnno_Settings().fileValues[L"配管"] = {
-        {L"文字高さ-1", L"1.1"},  {L"文字高さ-20", L"1.2"},  {L"文字高さ-30", L"1.3"},
-        {L"文字高さ-50", L"1.4"}, {L"文字高さ-100", L"1.5"}, {L"文字高さ-200", L"1.6"}};
-    AutoAnno_Settings().fileValues[L"ｹｰﾌﾞﾙﾗｯｸ"] = {{L"文字高さ-200", L"4.5"}};
+    AutoAnno_Settings().pipe.textHeights = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
+    AutoAnno_Settings().rack.textHeights[5] = 4.5;
     struct Case {
         int kind;
         double scale;
@@ -153,7 +151,7 @@ TEST_F(SizeAnnoTextTest, TheDrawingScaleChoosesTheBandOfTheHeightTable)
         {1, 30, 1.3},   {1, 50, 1.4},   {1, 100, 1.5}, {1, 199, 1.5},
         {1, 200, 1.6},  {1, 500, 1.6},
         {2, 100, 2.5},  {2, 200, 2.0},  // ducts: the defaults
-        {4, 200, 4.5},  {4, 20, 3.0},   // cable racks: their own section
+        {4, 200, 4.5},  {4, 20, 3.0},   // cable racks: their own heights
         {3, 100, 2.0},  {0, 1, 2.0},    // other kinds
     };
     for (const Case& c : cases) {
@@ -166,12 +164,14 @@ TEST_F(SizeAnnoTextTest, TheDrawingScaleChoosesTheBandOfTheHeightTable)
     EXPECT_DOUBLE_EQ(CurrentSizeTextHeight(2), 2.0);
     EXPECT_DOUBLE_EQ(CurrentSizeTextHeight(4), 0.0);
     ResetSizeTextHeights();
-    EXPECT_DOUBLE_EQ(CurrentSizeTextHeight(1), 0.0);
+    EXPECT_DOUBLE_EQ(CurrentSizeTextHeight(1), 2.0) << "the height the load starts with";
+    EXPECT_DOUBLE_EQ(CurrentSizeTextHeight(2), 2.0);
 }
 
-TEST_F(SizeAnnoTextTest, MissingKeysKeepTheirDefaults)
+TEST_F(SizeAnnoTextTest, TheSettingsOfAKindAreTheRecordsFieldsOfThatKind)
 {
-    AutoAnno_Settings().fileValues[L"ﾀﾞｸﾄ"] = {{L"文字縦横比", L"0.9"}};
+    AutoAnno_Settings().duct.NoteWidthFactor = 0.9;
+    AutoAnno_Settings().fileValues[L"ﾀﾞｸﾄ"] = {{L"文字縦横比", L"0.5"}};  // raw values: not read
     const SizeTextSettings duct = SizeTextSettingsOf(2);
     EXPECT_DOUBLE_EQ(duct.widthFactor, 0.9);
     EXPECT_EQ(duct.textHeights, (std::array<double, 6>{3.0, 3.0, 3.0, 3.0, 2.5, 2.0}));

@@ -27,11 +27,10 @@ namespace tarvo::duct::flex {
 
 namespace kpb_texts {
 
-constexpr wchar_t kPipeNoteSection[] = L"配管注記";
 constexpr int kPipeRouteKind = 1;
 
-// The pipe annotation settings as the piece texts read them: the user's 配管注記 section when it
-// is there (its own defaults for missing keys), else the defaults set at load.
+// The pipe annotation settings as the piece texts read them, from the annotation settings'
+// piping notes.
 struct PieceNoteSettings {
     bool sizeOn = true;
     bool heightOn = true;
@@ -43,32 +42,13 @@ struct PieceNoteSettings {
 
 PieceNoteSettings ReadNoteSettings()
 {
-    const AutoAnnoSettings& settings = AutoAnno_Settings();
-    PieceNoteSettings notes;
-    if (settings.fileValues.find(kPipeNoteSection) == settings.fileValues.end()) {
-        notes.sizeOn = settings.pipe.sizeEntry;
-        notes.heightOn = settings.pipe.heightEntry;
-        notes.sizeSuffix = settings.pipe.sizeSuffix;
-        notes.heightPrefix = settings.pipe.heightPrefix;
-        notes.gap = settings.pipe.routeDistance;
-        return notes;
-    }
-    const auto value = [&](const wchar_t* key) {
-        return AutoAnno_FileValue(settings, kPipeNoteSection, key);
-    };
-    if (auto v = value(L"ｻｲｽﾞ記入"))
-        notes.sizeOn = *v == L"ON";
-    if (auto v = value(L"高さ記入"))
-        notes.heightOn = *v == L"ON";
-    if (auto v = value(L"ｻｲｽﾞ付加文字"))
-        notes.sizeSuffix = *v;
-    if (auto v = value(L"高さ付加文字"))
-        notes.heightPrefix = *v;
-    if (auto v = value(L"文字縦横比"))
-        notes.widthFactor = host::WtoF(*v);
-    if (auto v = value(L"間隔"))
-        notes.gap = host::WtoF(*v);
-    return notes;
+    const AutoAnnoNoteSettings& pipe = AutoAnno_Settings().pipe;
+    return {.sizeOn = pipe.sizeEntry,
+            .heightOn = pipe.heightEntry,
+            .sizeSuffix = pipe.sizeSuffix,
+            .heightPrefix = pipe.heightPrefix,
+            .widthFactor = pipe.widthFactor,
+            .gap = pipe.routeDistance};
 }
 
 bool HasTextSources(const KDuctPieceLayout& layout)

@@ -1,5 +1,5 @@
-// The duct note settings: read from [ﾀﾞｸﾄ注記] of KxConfig.ini, taken from the plug-in's table
-// without a system folder, and the text height and gap for the drawing scale.
+// The duct note settings: the duct part of the annotation settings, read from [ﾀﾞｸﾄ注記] of
+// KxConfig.ini, built in without a system folder, and the text height and gap for the scale.
 #include "tarvo/annotation/duct_note_settings.h"
 
 #include "tarvo/annotation/annotation_settings.h"
@@ -59,34 +59,55 @@ TEST_F(DuctNoteSettingsTest, KeysOfTheFileReplaceTheDefaults)
     ExpectSettings(DuctNote_Settings(), want);
 }
 
-TEST_F(DuctNoteSettingsTest, MissingKeysAndSectionsKeepTheDefaults)
+TEST_F(DuctNoteSettingsTest, MissingSectionsKeepTheDefaults)
 {
     struct Case {
         const char* what;
         const char* config;
-        const char* options;
     };
     const Case cases[] = {
-        {"no section", "[ﾀﾞｸﾄ]\n文字高さ-100=9.0\n", ""},
-        {"an empty section", "[ﾀﾞｸﾄ注記]\n", ""},
-        {"EL without the display option", "[ﾀﾞｸﾄ注記]\nEL=ON\n", "EL_ANO_DISP=OFF"},
+        {"no section", "[ﾀﾞｸﾄ]\n文字高さ-100=9.0\n"},
+        {"an empty section", "[ﾀﾞｸﾄ注記]\n"},
+        {"a section without its size key", "[ﾀﾞｸﾄ注記]\n用途記入=OFF\n間隔=3.0\n"},
+        {"NO_DATA as the size key", "[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=NO_DATA\n用途記入=OFF\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(SystemDir() / "KxConfig.ini", c.config);
-        UseSettingsText("", c.options);
+        UseSettingsText("");
         DuctNote_Settings().SizeNoteOn = false;  // the load must replace what was there
         LoadAnnotationDefaults();
-        // The defaults: every switch on, no round suffix, "FL", 3.0 x 4, 2.5, 2.0, 0.8, 1.0.
+        // The built-in values: every switch on, no round suffix, "FL", 3.0 x 4, 2.5, 2.0, 0.8,
+        // and the defaults' gap 0.5.
         ExpectSettings(DuctNote_Settings(), DuctNoteSettings{});
         EXPECT_EQ(DuctNote_Settings().NoteTextHeight, (Heights{3.0, 3.0, 3.0, 3.0, 2.5, 2.0}));
         EXPECT_TRUE(DuctNote_Settings().SizeNoteOn);
         EXPECT_EQ(DuctNote_Settings().HeightPrefix, L"FL");
-        EXPECT_DOUBLE_EQ(DuctNote_Settings().NoteSpacing, 1.0);
+        EXPECT_DOUBLE_EQ(DuctNote_Settings().NoteSpacing, 0.5);
         EXPECT_DOUBLE_EQ(DuctNote_Settings().NoteWidthFactor, 0.8);
         EXPECT_TRUE(DuctNote_Settings().UseNoteOn && DuctNote_Settings().HeightNoteOn);
         EXPECT_TRUE(DuctNote_Settings().RoundSizeSuffix.empty());
         EXPECT_FALSE(DuctNote_Settings().ElevationOn);
+    }
+}
+
+TEST_F(DuctNoteSettingsTest, APresentSectionWithoutAKeyTakesTheSettingsDefault)
+{
+    struct Case {
+        const char* what;
+        const char* options;
+        bool elevation;
+    };
+    const Case cases[] = {{"with the display option", "EL_ANO_DISP=ON", true},
+                          {"without it", "EL_ANO_DISP=OFF", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(SystemDir() / "KxConfig.ini", "[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=ON\nEL=ON\n");
+        UseSettingsText("", c.options);
+        LoadAnnotationDefaults();
+        EXPECT_DOUBLE_EQ(DuctNote_Settings().NoteSpacing, 1.0) << "間隔 of the settings: 1.0";
+        EXPECT_EQ(DuctNote_Settings().ElevationOn, c.elevation);
+        EXPECT_TRUE(DuctNote_Settings().ElevationKeyOn) << "EL as the file holds it";
     }
 }
 
@@ -95,18 +116,19 @@ TEST_F(DuctNoteSettingsTest, ASwitchIsOnOnlyAsOn)
     const struct {
         const char* value;
         bool on;
-    } cases[] = {{"ON", true}, {"OFF", false}, {"on", false}, {"", false}};
+    } cases[] = {{"ON", true}, {"OFF", false}, {"on", false}, {"ONE", false}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        AutoAnnoSettings files;
-        files.fileValues[L"ﾀﾞｸﾄ注記"][L"用途記入"] = host::FromUtf8(c.value);
-        const DuctNoteSettings s = DuctNote_ReadSettings(files);
-        EXPECT_EQ(s.UseNoteOn, c.on);
-        EXPECT_TRUE(s.SizeNoteOn) << "a missing switch stays on";
+        WriteBytes(SystemDir() / "KxConfig.ini",
+                   std::string("[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=ON\n用途記入=") + c.value + "\n");
+        UseSettingsText("");
+        LoadAnnotationDefaults();
+        EXPECT_EQ(DuctNote_Settings().UseNoteOn, c.on);
+        EXPECT_TRUE(DuctNote_Settings().HeightNoteOn) << "a missing switch takes its default ON";
     }
 }
 
-TEST_F(DuctNoteSettingsTest, WithoutASystemFolderThePlugInTableServes)
+TEST_F(DuctNoteSettingsTest, WithoutASystemFolderTheBuiltInValuesServe)
 {
     WriteBytes(Root() / "Windows" / "NoSystem.ini", "[環境設定]\n標準部品=C:\\kx\\Parts\n");
     tarvo::Settings().settingsFile = L"NoSystem.ini";

@@ -103,10 +103,12 @@ TEST_F(ReworkHeightText, TheElevationKeyIsReadWhateverTheOtherDisplayOption)
         bool elevationKey;
     };
     const Case cases[] = {
-        {"[ﾀﾞｸﾄ注記]\nEL=ON\n", "EL_ANO_DISP=OFF", true},
-        {"[ﾀﾞｸﾄ注記]\nEL=ON\n", "EL_ANO_DISP=ON", true},
-        {"[ﾀﾞｸﾄ注記]\nEL=OFF\n", "EL_ANO_DISP=ON", false},
-        {"[ﾀﾞｸﾄ注記]\n", "", false},
+        {"[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=ON\nEL=ON\n", "EL_ANO_DISP=OFF", true},
+        {"[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=ON\nEL=ON\n", "EL_ANO_DISP=ON", true},
+        {"[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=ON\nEL=OFF\n", "EL_ANO_DISP=ON", false},
+        {"[ﾀﾞｸﾄ注記]\nｻｲｽﾞ記入=ON\n", "", false},
+        // A section without its size key counts as absent.
+        {"[ﾀﾞｸﾄ注記]\nEL=ON\n", "EL_ANO_DISP=ON", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.config) + c.options);
