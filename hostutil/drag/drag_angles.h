@@ -7,6 +7,7 @@
 namespace hostutil::drag {
 
 inline constexpr double kDegPerRad = 180.0 / std::numbers::pi;
+inline constexpr double kFullTurnDeg = 360.0;
 
 // The same angle in [0, 360).
 inline double WrapDegrees(double degrees)

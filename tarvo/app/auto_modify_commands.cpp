@@ -9,6 +9,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/auto_move.h"
@@ -40,7 +41,7 @@ constexpr wchar_t kRoutePiecePrefix[] = L"RT";
 constexpr wchar_t kEquipmentPrefix[] = L"KK";
 constexpr wchar_t kSymbolPrefix[] = L"RB";
 constexpr wchar_t kKikiPartsCommand[] = L"KX_KIKI_PARTS";
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr std::size_t kPartFolderField = 4;
 
 host::ObjectId g_withdrawTarget;

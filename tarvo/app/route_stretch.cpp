@@ -1,6 +1,7 @@
 // The route stretch preview: the connection tree of the picked piece, its temporary copies and
 // the drag that moves them. The drawing's own objects are only hidden and shown again.
 #include "tarvo/app/route_stretch.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/route_stretch_preview.h"
 
 #include "tarvo/app/database_reactor.h"
@@ -155,14 +156,6 @@ bool InLineWithRoot(const StretchContext& context, const host::Point3d& c0,
                     const host::Point3d& c1)
 {
     return RuleComn_isDirection(c0, c1, context.start, context.end, true);
-}
-
-std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& layer)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, layer.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
 }
 
 bool OnLayer(const host::Entity& entity, const std::wstring& layer)

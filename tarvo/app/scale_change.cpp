@@ -1,6 +1,7 @@
 // KX_SCALE_CHGE and KX_SCALE_STEP: parts rescaled and symbols redrawn for the drawing scale,
 // then the connected routes re-joined one piece per command.
 #include "tarvo/app/scale_change.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -74,15 +75,6 @@ host::Scale3d SignedScale(const host::Scale3d& old, double factor)
 {
     return {std::copysign(factor, old.sx), std::copysign(factor, old.sy),
             std::copysign(factor, old.sz)};
-}
-
-// The part's marks on the layer in world coordinates; empty when it has none there.
-std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& layer)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, layer.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
 }
 
 std::vector<host::Point3d> ConnectPoints(host::ObjectId part)

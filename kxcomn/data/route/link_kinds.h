@@ -24,6 +24,11 @@ extern "C" KXCOMN_API int RootComn_GetRootKind2(host::ObjectId group, int& kind)
 
 namespace kxcomn::route {
 
+// The kinds the engines name; 0 is a part on no route (equipment).
+inline constexpr int kEquipmentKind = 0;
+inline constexpr int kPipeRouteKind = 1;
+inline constexpr int kDuctRouteKind = 2;
+
 // Kind of a part as RootComn_GetBlockRootKind gives it (-1 without a record).
 int PartKind(host::ObjectId part);
 // The same from the first string of a KX_LINK record.

@@ -9,6 +9,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -30,7 +31,7 @@ namespace tarvo {
 namespace {
 
 constexpr double kJoinTolerance = 0.1;
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kPieceClass = 1;
 constexpr int kOnLineClassH = 7;
 constexpr int kOnLineClassD = 8;

@@ -21,7 +21,7 @@
 namespace tarvo {
 namespace {
 
-constexpr int kDuctRouteKind = 2;
+using kxcomn::route::kDuctRouteKind;
 
 struct SupportFacts {
     host::StringList attributes;

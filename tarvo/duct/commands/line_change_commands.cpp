@@ -45,7 +45,7 @@
 namespace line_change_steps {
 
 constexpr int kPipeRouteKind = 1;
-constexpr int kDuctRouteKind = 2;
+using kxcomn::route::kDuctRouteKind;
 constexpr int kEquipmentType = 0;
 constexpr int kStraightType = 1;
 constexpr int kStandpipeType = 7;

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/connect/stand_route_beyond.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr double kCollectTolerance = 0.1;  // branch ends against the equipment's ports
 constexpr double kPointTolerance = 0.2;
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kPieceKind = 1;
 constexpr int kElbowKind = 2;
 constexpr int kClassEquipment = 5;

@@ -1,7 +1,9 @@
 // Geometric and look-up operations of the duct route drag and the route commit.
 #include "tarvo/duct/core/drag_commit_geometry.h"
 
+#include "hostutil/drag/drag_angles.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -33,7 +35,7 @@
 namespace tarvo::duct::drag_commit_geometry {
 
 constexpr double kHalfTurnDeg = 180.0;
-constexpr double kFullTurnDeg = 360.0;
+using hostutil::drag::kFullTurnDeg;
 constexpr double kRightAngleDeg = 90.0;
 constexpr double kSlightBendDeg = 15.0;
 constexpr double kPickToleranceDeg = 0.5;
@@ -43,7 +45,7 @@ constexpr double kOffsetReach = 10.0;
 constexpr int kSymbolClass = 2;     // class filters of the connection queries: RB
 constexpr int kPieceClass = 1;      // RT
 constexpr int kEquipmentClass = 5;  // KK
-constexpr int kDuctRouteKind = 2;
+using kxcomn::route::kDuctRouteKind;
 constexpr int kSlopeSymbolKind = 51;  // "RBSL"
 constexpr int kKind9Symbol = 9;
 

@@ -8,10 +8,11 @@
 #include "host/db/entities/line.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
+#include "hostutil/drag/drag_angles.h"
 
 namespace {
 
-constexpr double kFullTurnDeg = 360.0;
+using hostutil::drag::kFullTurnDeg;
 constexpr double kHalfTurnDeg = 180.0;
 constexpr double kUnitLow = 0.99;
 constexpr double kUnitHigh = 1.01;

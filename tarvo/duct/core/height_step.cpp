@@ -8,6 +8,7 @@
 
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
+#include "hostutil/drag/drag_angles.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kReferenceFirst = 1;
 constexpr int kReferenceNone = 2;
 constexpr int kLeftSide = 2;
-constexpr double kFullTurnDeg = 360.0;
+using hostutil::drag::kFullTurnDeg;
 constexpr double kRightAngleDeg = 90.0;
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Height checks of a duct drag against the route part it reaches.
 #include "tarvo/duct/core/join_level_checks.h"
 
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/direction_code.h"
 #include "tarvo/app/section/partner_document.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kRectangular = 1;
 // Plan counterparts that stay: equipment, straight pieces and stand symbols.
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kPieceKind = 1;
 constexpr int kStandKind = 5;
 

@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/list_rows.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 
 // The host's standard line weights, in hundredths of a millimetre.
 constexpr std::array<int, 23> kLineWeights = {5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50, 53,

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTeeSymbolKind = 3;
 constexpr int kRiserTeeDetailKind = 52;
-constexpr int kFullTurnDeg = 360;
+constexpr int kFullTurnWholeDeg = 360;
 
 bool IsRiserTeePart(host::ObjectId part)
 {
@@ -44,7 +44,7 @@ void DuctCore_GetRiserOffset(host::ObjectId part, const std::wstring& directionC
         return;
     const double z2 = host::WtoF(DuctCore_GetDuctParaByKey(part, L"Z2:"));
     const int rotation =
-        static_cast<int>(std::lround(GetBlockRotationDegrees(part))) % kFullTurnDeg;
+        static_cast<int>(std::lround(GetBlockRotationDegrees(part))) % kFullTurnWholeDeg;
     switch (rotation) {
     case 0: offset = host::Vector3d(0.0, z2, 0.0); break;
     case 90: offset = host::Vector3d(-z2, 0.0, 0.0); break;

@@ -17,6 +17,7 @@
 #include "host/base/numbers.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
+#include "hostutil/drag/drag_angles.h"
 
 #include <cmath>
 #include <cstddef>
@@ -28,7 +29,7 @@ namespace tarvo::duct::route_drag_geometry {
 
 constexpr double kRightAngleDeg = 90.0;
 constexpr double kHalfTurnDeg = 180.0;
-constexpr double kFullTurnDeg = 360.0;
+using hostutil::drag::kFullTurnDeg;
 // The length of the construction lines the feet of perpendiculars are found with.
 constexpr double kConstructionLength = 100.0;
 constexpr int kLeftFlush = 1;

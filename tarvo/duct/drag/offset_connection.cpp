@@ -29,6 +29,7 @@
 
 #include "hostutil/drag/drag.h"
 
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
@@ -52,7 +53,7 @@ constexpr int kTwoLegKind = 4;    // the two-leg level change of a vertical path
 constexpr int kSpiIndex = 0;      // size-table index files: "<kind>.spi"
 constexpr int kFleIndex = 1;      // "<kind>.fle"
 constexpr int kSpiStepCode = 10;  // a first step code that reloads from the .spi index
-constexpr int kDuctRouteKind = 2;
+using kxcomn::route::kDuctRouteKind;
 constexpr int kSectionDocument = 2;
 
 // The drawing works in plan: heights ride on the points' z and leave them here.

@@ -11,6 +11,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/geom/point_vector.h"
+#include "hostutil/drag/drag_angles.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ namespace tarvo::duct::piece_end_elbow {
 namespace {
 
 constexpr double kSmallTurnDeg = 15.0;
-constexpr double kFullTurnDeg = 360.0;
+using hostutil::drag::kFullTurnDeg;
 constexpr double kHalfTurnDeg = 180.0;
 constexpr int kHopperKind0 = 0;
 constexpr int kFirstOfPair = 0;

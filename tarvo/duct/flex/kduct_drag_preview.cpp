@@ -5,6 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/resources.h"
@@ -36,7 +37,7 @@ namespace {
 
 using Pick = KDuctFittingPreview;
 
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kRoutePieceKind = 1;
 constexpr int kElbowSymbolKind = 2;
 constexpr int kTeeSymbolKind = 3;

@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/layer_locks.h"
@@ -52,7 +53,7 @@ namespace {
 
 constexpr int kStartTaken = 0;
 constexpr int kStartNotTaken = 1;
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kPieceKind = 1;
 constexpr int kElbowKind = 2;
 constexpr int kTeeKind = 3;

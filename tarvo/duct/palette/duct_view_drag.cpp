@@ -3,6 +3,7 @@
 // switched with Alt, and the entities the drag may pick.
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/pick_routines.h"
@@ -51,7 +52,7 @@ constexpr int kFirstPairConnection = 3;
 constexpr wchar_t kEqualConnectKeyword[] = L"EC1";
 // Route kinds the drag may pick: equipment (0) and duct routes (2); flexible ducts are neither.
 constexpr int kEquipmentRouteKind = 0;
-constexpr int kDuctRouteKind = 2;
+using kxcomn::route::kDuctRouteKind;
 constexpr const wchar_t* kPickableNames[] = {L"KK", L"RT", L"RB"};
 
 // Height modes 1, 2 and 3 (left edge, centre, right edge): the shape variant of each, the note.

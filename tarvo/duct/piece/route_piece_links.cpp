@@ -2,6 +2,7 @@
 #include "tarvo/duct/piece/route_piece_links.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/section/plan_links.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kStraightPieceKind = 1;
 constexpr wchar_t kEqualSpacingText[] = L"均等";
 constexpr wchar_t kOneTwoOneText[] = L"1:2:1";

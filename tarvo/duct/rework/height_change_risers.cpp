@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
@@ -34,7 +35,7 @@ namespace {
 using host::ObjectId;
 
 constexpr int kStandSymbolKind = 5;
-constexpr int kEquipmentKind = 0;
+using kxcomn::route::kEquipmentKind;
 constexpr int kEquipmentClass = 5;
 constexpr double kRiserTolerance = 0.1;
 constexpr int kMaxRisersWritten = 2;

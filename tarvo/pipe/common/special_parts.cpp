@@ -19,6 +19,7 @@
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_block_edits.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
