@@ -64,9 +64,19 @@ struct AutoAnnoReadout {
 // with a system folder). Default-constructed it holds what the loader takes when no file gives a
 // value (pipes and ducts note, cable racks do not).
 struct AutoAnnoSettings {
-    AutoAnnoNoteSettings pipe{.sizeSuffix = L"A"};
+    // Set member by member: g++ warns of designated initializers that leave members out.
+    AutoAnnoNoteSettings pipe = [] {
+        AutoAnnoNoteSettings notes;
+        notes.sizeSuffix = L"A";
+        return notes;
+    }();
     DuctNoteSettings duct;
-    AutoAnnoNoteSettings rack{.sizeEntry = false, .heightEntry = false};
+    AutoAnnoNoteSettings rack = [] {
+        AutoAnnoNoteSettings notes;
+        notes.sizeEntry = false;
+        notes.heightEntry = false;
+        return notes;
+    }();
     bool elevationDisplay = false;  // [ｵﾌﾟｼｮﾝ] EL_ANO_DISP begins with "ON"
     AutoAnnoReadout readout;
     // What the files read gave, section by section and key by key: KXDefault.dat first, then
