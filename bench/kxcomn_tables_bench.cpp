@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -101,16 +103,27 @@ std::filesystem::path BenchTablePath(const char* stem)
            (stem + std::to_string(getpid()) + ".csv");
 }
 
-// That table read whole in a few seconds, not hung. One iteration: a read is seconds long.
-void BM_ReadConfigFile50MB(benchmark::State& state)
+// The 50 MB table written under a path of its own, with its size; nullopt (the benchmark told)
+// when it could not be written.
+std::optional<std::pair<std::filesystem::path, std::size_t>> Written50MBTable(
+    benchmark::State& state, const char* stem)
 {
-    const auto path = BenchTablePath("kxcomn_tables_bench_50mb_");
+    auto path = BenchTablePath(stem);
     const std::size_t bytes = Write50MBTable(path);
     if (bytes == 0) {
         state.SkipWithError("the table could not be written");
-        return;
+        return std::nullopt;
     }
-    TimeTableReads(state, path, bytes);
+    return std::pair{std::move(path), bytes};
+}
+
+// That table read whole in a few seconds, not hung. One iteration: a read is seconds long.
+void BM_ReadConfigFile50MB(benchmark::State& state)
+{
+    const auto table = Written50MBTable(state, "kxcomn_tables_bench_50mb_");
+    if (!table)
+        return;
+    TimeTableReads(state, table->first, table->second);
 }
 BENCHMARK(BM_ReadConfigFile50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -118,12 +131,10 @@ BENCHMARK(BM_ReadConfigFile50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 // the palette's choice asks for its size table, cost one parse, not a hundred.
 void BM_SharedTableLookups50MB(benchmark::State& state)
 {
-    const auto path = BenchTablePath("kxcomn_tables_bench_lookups_");
-    const std::size_t bytes = Write50MBTable(path);
-    if (bytes == 0) {
-        state.SkipWithError("the table could not be written");
+    const auto table = Written50MBTable(state, "kxcomn_tables_bench_lookups_");
+    if (!table)
         return;
-    }
+    const auto& [path, bytes] = *table;
     const std::wstring file = host::PathToText(path);
     for (auto _ : state) {
         host::ClearFileCache();

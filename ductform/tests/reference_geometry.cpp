@@ -4,6 +4,7 @@
 
 #include <boost/geometry.hpp>
 #include <sstream>
+#include <type_traits>
 
 namespace ductform::test::reference {
 namespace {
@@ -26,29 +27,24 @@ Point FromB(const BPoint& p)
     return Point(p.x(), p.y());
 }
 
+// The points of one kind of container converted one by one into another.
 template <typename Out, typename In>
-Out PointsToB(const In& points)
+Out ConvertedPoints(const In& points)
 {
     Out out;
     out.reserve(points.size());
-    for (const Point& p : points)
-        out.push_back(ToB(p));
-    return out;
-}
-
-template <typename Out, typename In>
-Out PointsFromB(const In& points)
-{
-    Out out;
-    out.reserve(points.size());
-    for (const BPoint& p : points)
-        out.push_back(FromB(p));
+    for (const auto& p : points) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(p)>, Point>)
+            out.push_back(ToB(p));
+        else
+            out.push_back(FromB(p));
+    }
     return out;
 }
 
 BRing ToB(const Ring& ring)
 {
-    return PointsToB<BRing>(ring);
+    return ConvertedPoints<BRing>(ring);
 }
 
 BPolygon ToB(const Polygon& polygon)
@@ -63,9 +59,9 @@ BPolygon ToB(const Polygon& polygon)
 Polygon FromB(const BPolygon& polygon)
 {
     Polygon out;
-    out.outer() = PointsFromB<Ring>(polygon.outer());
+    out.outer() = ConvertedPoints<Ring>(polygon.outer());
     for (const BRing& inner : polygon.inners())
-        out.inners().push_back(PointsFromB<Ring>(inner));
+        out.inners().push_back(ConvertedPoints<Ring>(inner));
     return out;
 }
 
@@ -96,7 +92,7 @@ void Correct(Ring& ring)
 {
     BRing b = ToB(ring);
     bg::correct(b);
-    ring = PointsFromB<Ring>(b);
+    ring = ConvertedPoints<Ring>(b);
 }
 
 void Correct(Polygon& polygon)
@@ -117,7 +113,7 @@ void RemoveSpikes(Ring& ring)
 {
     BRing b = ToB(ring);
     bg::remove_spikes(b);
-    ring = PointsFromB<Ring>(b);
+    ring = ConvertedPoints<Ring>(b);
 }
 
 bool IsValid(const Polygon& polygon, std::string* why)
@@ -179,7 +175,7 @@ double Distance(Point point, const Segment& segment)
 
 double Distance(Point point, const Line& line)
 {
-    return bg::distance(ToB(point), PointsToB<BLine>(line));
+    return bg::distance(ToB(point), ConvertedPoints<BLine>(line));
 }
 
 double Distance(Point point, const Ring& ring)

@@ -19,7 +19,7 @@ std::set<std::wstring>& Said()
 
 void WarnDataOnce(const std::wstring& reason)
 {
-    if (Said().insert(reason).second)
+    if (!reason.empty() && Said().insert(reason).second)
         host::Print(L"\n" + reason + L"\n");
 }
 

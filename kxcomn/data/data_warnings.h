@@ -13,7 +13,8 @@
 
 namespace kxcomn {
 
-// Prints reason (which names the file, line and field) on the command line, the first time only.
+// Prints reason (which names the file, line and field) on the command line, the first time only;
+// an empty reason says nothing.
 KXCOMN_API void WarnDataOnce(const std::wstring& reason);
 // Forgets the reasons said (the process state's reset).
 KXCOMN_API void ResetDataWarnings();

@@ -123,7 +123,7 @@ void ReadSideDatabase(ShellObjects& shell)
     shell.sideDatabase = std::make_unique<host::Database>(host::Database::CreateEmpty());
     const std::wstring templateFile = JoinPath(SystemFolder(), L"Kxce.dwt");
     if (auto read = host::dxf::Read(host::PathArg(templateFile).Resolve())) {
-        host::dxf::LogReadWarnings(read->warnings);
+        kxcomn::WarnDataOnce(host::dxf::ReadWarningsLine(read->warnings));
         *shell.sideDatabase = std::move(read->db);
     }
     Log(L"loadTessal 32...");

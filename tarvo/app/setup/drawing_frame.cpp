@@ -271,7 +271,7 @@ void MakeDrawingFrameWith(const FrameValues& values, host::ObjectId& frame, Fram
     if (!folder.empty() && IsPlainPaperName(paper)) {
         if (auto read =
                 host::dxf::Read(host::PathArg(JoinPath(folder, paper + L".dwg")).Resolve())) {
-            host::dxf::LogReadWarnings(read->warnings);
+            kxcomn::WarnDataOnce(host::dxf::ReadWarningsLine(read->warnings));
             side.emplace(std::move(read->db));
         } else {  // no frame is made, and the user is told which drawing did not read
             kxcomn::WarnDataOnce(read.error().message + L"; no frame is made");

@@ -112,7 +112,7 @@ bool MergeSetupTemplate(const TemplateMerge& how)
     std::optional<host::Database> side;
     const std::wstring path = JoinPath(SystemFolder(), kTemplateName);
     if (auto read = host::dxf::Read(host::PathArg(path).Resolve())) {
-        host::dxf::LogReadWarnings(read->warnings);
+        kxcomn::WarnDataOnce(host::dxf::ReadWarningsLine(read->warnings));
         side.emplace(std::move(read->db));
     } else {  // the set-up goes on without it, and says so once
         kxcomn::WarnDataOnce(read.error().message +
