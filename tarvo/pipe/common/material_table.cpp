@@ -90,18 +90,19 @@ int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
         return 1;
     const std::wstring path =
         tarvo::JoinPath(tarvo::JoinPath(system, L"材質"), material + L"-RT.csv");
-    auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|');
-    if (!rows) {
+    auto shared = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');
+    if (!shared) {
         // An unreadable table its reader has said.
-        if (rows.status() == host::Status::FileNotFound)
+        if (shared.status() == host::Status::FileNotFound)
             kxcomn::WarnDataOnce(path + L": not found; the material has no sizes");
         return 1;
     }
-    if (!rows->empty() && kxcomn::TableEndsUnfinished(host::PathArg(path)))
+    const std::vector<kxcomn::NumberedRow>& rows = **shared;
+    if (!rows.empty() && kxcomn::TableEndsUnfinished(host::PathArg(path)))
         kxcomn::WarnDataOnce(host::Format(L"%s:%d: the last row has no line end; the file looks "
                                           L"cut short",
-                                          path, rows->back().line));
-    for (kxcomn::NumberedRow& candidate : *rows) {
+                                          path, rows.back().line));
+    for (const kxcomn::NumberedRow& candidate : rows) {
         if (!RowHasSize(candidate.fields, key))
             continue;
         // The outer diameter is written into the part's record: a row without one that reads as
@@ -120,7 +121,7 @@ int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
                                  L"\" is not a length; size " + key + L" is not used");
             return 1;
         }
-        row = std::move(candidate.fields);
+        row = candidate.fields;
         return 0;
     }
     kxcomn::WarnDataOnce(path + L": no row of size " + key);
