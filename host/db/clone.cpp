@@ -191,11 +191,13 @@ void CloneSession::Map(ObjectId key, ObjectId value, bool cloned, bool primary)
 }
 
 bool CloneSession::TranslateFields(CodedList& fields, const IdMapping& mapping,
-                                   const Database* sourceDb, const Database* destinationDb)
+                                   const Database* sourceDb, const Database* destinationDb,
+                                   bool entityNamesMapped)
 {
     const bool between = sourceDb != destinationDb;
     bool changed = false;
-    ForEachGroup(fields, [&](CodedValue& group, std::wstring_view, const NameReference* nameRef) {
+    ForEachGroup(fields, [&](CodedValue& group, std::wstring_view marker,
+                             const NameReference* nameRef) {
         if (const auto* id = std::get_if<ObjectId>(&group.value); id != nullptr && !id->IsNull()) {
             if (auto pair = mapping.Find(*id)) {
                 changed = changed || pair->value != *id;
@@ -208,6 +210,9 @@ bool CloneSession::TranslateFields(CodedList& fields, const IdMapping& mapping,
         }
         const auto* text = std::get_if<std::wstring>(&group.value);
         if (nameRef == nullptr || text == nullptr || !between || sourceDb == nullptr)
+            return;
+        // A destination name already: looked up in the source it could name another record.
+        if (entityNamesMapped && IsEntityNameField(marker, group.code))
             return;
         auto pair = mapping.Find(records::IdOf(sourceDb, nameRef->table, *text));
         if (!pair)
@@ -251,7 +256,9 @@ Status CloneSession::Translate()
         }
         CodedList fields;
         copy->AppendDxfFields(fields);
-        const bool changed = TranslateFields(fields, mapping, sourceDb, destinationDb);
+        // An entity's copy took the destination's layer and linetype when it was made.
+        const bool isEntity = Cast<Entity>(static_cast<TypedObject*>(copy)) != nullptr;
+        const bool changed = TranslateFields(fields, mapping, sourceDb, destinationDb, isEntity);
         if (!changed && sourceDb == destinationDb)
             continue;
         // Between drawings the fields are read back in the destination even when nothing was
@@ -554,7 +561,7 @@ Status CloneSession::ReplaceRecord(const SymbolRecord& record, ObjectId target)
         return s;
     CodedList fields;
     record.AppendDxfFields(fields);
-    (void)TranslateFields(fields, mapping, &source, &destination);
+    (void)TranslateFields(fields, mapping, &source, &destination, false);
     auto replaced = destination.OpenForWrite<SymbolRecord>(target);
     if (!replaced)
         return replaced.status();

@@ -77,9 +77,11 @@ struct CloneSession {
     // when unmapped); both pooled.
     const std::wstring& MappedEntityName(DatabaseRoot table, const std::wstring& pooledName);
 
-    // Rewrites the references in a copy's fields; true when something changed.
+    // Rewrites the references in a copy's fields; true when something changed. With
+    // entityNamesMapped the layer and linetype names are the destination's already and stay.
     static bool TranslateFields(CodedList& fields, const IdMapping& mapping,
-                                const Database* sourceDb, const Database* destinationDb);
+                                const Database* sourceDb, const Database* destinationDb,
+                                bool entityNamesMapped);
     // Translates every copy of the mapping not translated yet; the first failure, after all.
     Status Translate();
 };

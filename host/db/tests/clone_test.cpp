@@ -558,6 +558,42 @@ TEST(WblockClone, RefusesTheSameDrawingAndForeignIds)
         Status::WrongKind);
 }
 
+// The source has both PIPES (colour 3) and $0$PIPES (colour 4), the destination PIPES: under
+// MangleName the first comes in as $0$PIPES and the second, finding that taken, as $0$$0$PIPES.
+// Each copy stays on the layer its own source layer became, texts (whose fields are translated)
+// as well as lines.
+TEST(WblockClone, ACopysLayerIsMappedOnceUnderMangledNames)
+{
+    Database source = Database::CreateDefault();
+    AddLayerWithColor(source, L"PIPES", 3);
+    AddLayerWithColor(source, L"$0$PIPES", 4);
+    ObjectIdList ids;
+    for (const wchar_t* layer : {L"PIPES", L"$0$PIPES"}) {
+        auto text = std::make_unique<Text>(Point3d(0, 0, 0), L"PUMP", 2.5);
+        ASSERT_EQ(text->SetLayer(layer), Status::Ok);
+        ids.push_back(test::AppendToModelSpace(source, std::move(text)));
+        auto line = std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0));
+        ASSERT_EQ(line->SetLayer(layer), Status::Ok);
+        ids.push_back(test::AppendToModelSpace(source, std::move(line)));
+    }
+    Database destination = Database::CreateDefault();
+    AddLayerWithColor(destination, L"PIPES", 1);
+    IdMapping mapping;
+    ASSERT_EQ(source.WblockCloneObjects(ids, destination.ModelSpaceId(), mapping,
+                                        DuplicateRecords::MangleName),
+              Status::Ok);
+    const wchar_t* expected[] = {L"$0$PIPES", L"$0$PIPES", L"$0$$0$PIPES", L"$0$$0$PIPES"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto copy = destination.OpenForRead<Entity>(mapping.Find(ids[i])->value);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->Layer(), expected[i]);
+    }
+    EXPECT_EQ(LayerColor(destination, L"$0$PIPES"), 3);
+    EXPECT_EQ(LayerColor(destination, L"$0$$0$PIPES"), 4);
+    EXPECT_EQ(LayerColor(destination, L"PIPES"), 1);
+}
+
 // Every appended, opened-for-modify and modified notice of a drawing, by object.
 class ChangeRecorder : public DatabaseReactor {
 public:
