@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/clone_session.h"
 #include "host/db/detail/database_impl.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/dictionary.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/attribute.h"
@@ -24,11 +25,10 @@ namespace host {
 
 void IdMapping::Assign(const IdPair& pair)
 {
-    if (auto it = m_indexByKey.find(pair.key); it != m_indexByKey.end()) {
+    if (const auto [it, added] = m_indexByKey.try_emplace(pair.key, m_pairs.size()); !added) {
         m_pairs[it->second] = pair;
         return;
     }
-    m_indexByKey.emplace(pair.key, m_pairs.size());
     m_pairs.push_back(pair);
 }
 
@@ -75,21 +75,34 @@ const NameReference* FindNameReference(std::wstring_view marker, int code)
     return nullptr;
 }
 
-// Calls visit(group, nameReference or null) for each group, knowing the subclass it is in.
-void ForEachGroup(CodedList& fields,
-                  const std::function<void(CodedValue&, const NameReference*)>& visit)
+// Calls visit(group, subclass marker, nameReference or null) for each group but the markers.
+// The marker views the fields' own text, which visit leaves alone.
+template <class Visit>
+void ForEachGroup(CodedList& fields, Visit&& visit)
 {
-    std::wstring marker;
+    std::wstring_view marker;
     for (CodedValue& group : fields) {
         if (group.code == 100) {
-            marker = TextOf(group.value).value_or(L"");
+            const auto* text = std::get_if<std::wstring>(&group.value);
+            marker = text != nullptr ? std::wstring_view(*text) : std::wstring_view();
             continue;
         }
-        visit(group, KindOfGroupCode(group.code) == GroupKind::Text
-                         ? FindNameReference(marker, group.code)
-                         : nullptr);
+        visit(group, marker,
+              KindOfGroupCode(group.code) == GroupKind::Text ? FindNameReference(marker, group.code)
+                                                             : nullptr);
     }
 }
+
+// The texts of the common entity section an entity keeps as names, not as record ids: its layer
+// and linetype, and the layout a paper-space entity is written with (which no entity reads).
+bool IsEntityNameField(std::wstring_view marker, int code)
+{
+    return (code == 8 || code == 6 || code == 410) && marker == L"AcDbEntity";
+}
+
+// How many names a session remembers (see CloneSession::knownNames): copies name a few layers
+// and linetypes; a drawing of many names is looked up as before once they are taken.
+constexpr std::size_t kRememberedNames = 16;
 
 bool IsSkippedByTranslation(const DbObject& object)
 {
@@ -152,6 +165,17 @@ Status EditCopy(ObjectId id, const std::function<Status(DbObject&)>& edit)
 
 namespace detail {
 
+void CloneSession::ReserveFor(std::size_t copies)
+{
+    // Only a new mapping: one serving call after call grows as it goes, not by each call's size.
+    if (!mapping.m_pairs.empty())
+        return;
+    mapping.m_pairs.reserve(copies);
+    mapping.m_indexByKey.reserve(copies);
+    mapping.m_untranslated.reserve(copies);
+    valueOnlyCopies.reserve(copies);
+}
+
 bool CloneSession::BetweenDrawings() const
 {
     return &source.Internals() != &destination.Internals();
@@ -160,17 +184,21 @@ bool CloneSession::BetweenDrawings() const
 void CloneSession::Map(ObjectId key, ObjectId value, bool cloned, bool primary)
 {
     mapping.Assign({key, value, cloned, cloned, primary});
-    if (cloned)
+    if (cloned) {
         mapping.m_untranslated.push_back(key);
+        valueOnlyCopies.push_back(false);
+    }
 }
 
 bool CloneSession::TranslateFields(CodedList& fields, const IdMapping& mapping,
-                                   const Database* sourceDb, const Database* destinationDb)
+                                   const Database* sourceDb, const Database* destinationDb,
+                                   bool entityNamesMapped)
 {
     const bool between = sourceDb != destinationDb;
     bool changed = false;
-    ForEachGroup(fields, [&](CodedValue& group, const NameReference* nameRef) {
-        if (auto id = IdOf(group.value); id && !id->IsNull()) {
+    ForEachGroup(fields, [&](CodedValue& group, std::wstring_view marker,
+                             const NameReference* nameRef) {
+        if (const auto* id = std::get_if<ObjectId>(&group.value); id != nullptr && !id->IsNull()) {
             if (auto pair = mapping.Find(*id)) {
                 changed = changed || pair->value != *id;
                 group.value = pair->value;
@@ -180,36 +208,57 @@ bool CloneSession::TranslateFields(CodedList& fields, const IdMapping& mapping,
             }
             return;
         }
-        if (nameRef == nullptr || !between || sourceDb == nullptr)
+        const auto* text = std::get_if<std::wstring>(&group.value);
+        if (nameRef == nullptr || text == nullptr || !between || sourceDb == nullptr)
             return;
-        const ObjectId sourceRecord = records::IdOf(sourceDb, nameRef->table, *TextOf(group.value));
-        auto pair = mapping.Find(sourceRecord);
+        // A destination name already: looked up in the source it could name another record.
+        if (entityNamesMapped && IsEntityNameField(marker, group.code))
+            return;
+        auto pair = mapping.Find(records::IdOf(sourceDb, nameRef->table, *text));
         if (!pair)
             return;
-        const std::wstring name = records::NameOf(pair->value);
-        if (!name.empty() && name != *TextOf(group.value)) {
-            group.value = name;
+        std::wstring name = records::NameOf(pair->value);
+        if (!name.empty() && name != *text) {
+            group.value = std::move(name);
             changed = true;
         }
     });
     return changed;
 }
 
-Status CloneSession::Translate(IdMapping& mapping)
+Status CloneSession::Translate()
 {
     Status result = Status::Ok;
     const ObjectIdList keys = std::move(mapping.m_untranslated);
     mapping.m_untranslated.clear();
-    for (ObjectId key : keys) {
+    const std::vector<bool> valueOnly = std::move(valueOnlyCopies);
+    const std::size_t first = firstUntranslated;
+    valueOnlyCopies.clear();
+    firstUntranslated = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const ObjectId key = keys[i];
         auto pair = mapping.Find(key);
         DbObject* copy = pair && pair->isCloned ? PeekObject(pair->value) : nullptr;
         if (copy == nullptr || IsSkippedByTranslation(*copy))
             continue;
         const Database* sourceDb = key.GetDatabase();
         const Database* destinationDb = pair->value.GetDatabase();
+        if (i >= first && i - first < valueOnly.size() && valueOnly[i - first]) {
+            // A copy between drawings whose fields translate to what they are: reading them back
+            // would set what the copy holds, so it is only changed as that reading changes it
+            // (the undo record and the notifications).
+            Status s = EditCopy(pair->value, [](DbObject& object) {
+                return ObjectAccess::PrepareToModify(object);
+            });
+            if (s != Status::Ok && result == Status::Ok)
+                result = s;
+            continue;
+        }
         CodedList fields;
         copy->AppendDxfFields(fields);
-        const bool changed = TranslateFields(fields, mapping, sourceDb, destinationDb);
+        // An entity's copy took the destination's layer and linetype when it was made.
+        const bool isEntity = Cast<Entity>(static_cast<TypedObject*>(copy)) != nullptr;
+        const bool changed = TranslateFields(fields, mapping, sourceDb, destinationDb, isEntity);
         if (!changed && sourceDb == destinationDb)
             continue;
         // Between drawings the fields are read back in the destination even when nothing was
@@ -242,12 +291,17 @@ Status CloneSession::CloneEntity(ObjectId sourceId, ObjectId owner, bool primary
     auto* copiedEntity = Cast<Entity>(static_cast<TypedObject*>(copy.get()));
     if (copiedEntity == nullptr)
         return Status::WrongKind;
+    // The copy holds the source's class data, so its fields are the source's but for the layer
+    // and linetype set here. With nothing else to translate it needs no reading back, unless a
+    // reactor of the source, told of the copy, may change it first.
+    bool valueOnly = false;
     if (BetweenDrawings()) {
-        if (Status s = MapDependencies(*entity); s != Status::Ok)
+        if (Status s = MapDependencies(*entity, &valueOnly); s != Status::Ok)
             return s;
-        (void)copiedEntity->SetLayer(MappedName(DatabaseRoot::LayerTable, entity->Layer()));
+        valueOnly = valueOnly && !ObjectAccess::HasReactors(*entity);
+        (void)copiedEntity->SetLayer(MappedEntityName(DatabaseRoot::LayerTable, entity->Layer()));
         (void)copiedEntity->SetLinetype(
-            MappedName(DatabaseRoot::LinetypeTable, entity->Linetype()));
+            MappedEntityName(DatabaseRoot::LinetypeTable, entity->Linetype()));
     }
     Result<ObjectId> added = Status::WrongKind;
     copy.release();
@@ -270,6 +324,7 @@ Status CloneSession::CloneEntity(ObjectId sourceId, ObjectId owner, bool primary
     if (!added)
         return added.status();
     Map(sourceId, *added, true, primary);
+    valueOnlyCopies.back() = valueOnly;
     if (Status s = CloneExtensionDictionary(*entity, *added); s != Status::Ok)
         return s;
     if (const DbObject* placed = destination.Internals().Peek(*added))
@@ -326,25 +381,39 @@ Status CloneSession::CopyEntries(ObjectId fromDictionary, ObjectId toDictionary)
     return Status::Ok;
 }
 
-Status CloneSession::MapDependencies(const DbObject& object)
+Status CloneSession::MapDependencies(const DbObject& object, bool* valueFieldsOnly)
 {
-    CodedList fields;
+    // The buffer keeps its room from one object to the next; a record copied on the way (its
+    // own dependencies read in turn) finds it taken and fills a list of its own.
+    CodedList fields = std::move(fieldsBuffer);
+    fields.clear();
     object.AppendDxfFields(fields);
     Status result = Status::Ok;
-    ForEachGroup(fields, [&](CodedValue& group, const NameReference* nameRef) {
+    bool valuesOnly = true;
+    ForEachGroup(fields, [&](CodedValue& group, std::wstring_view marker,
+                             const NameReference* nameRef) {
         if (result != Status::Ok)
             return;
-        if (auto id = IdOf(group.value); id && !id->IsNull()) {
+        if (const auto* id = std::get_if<ObjectId>(&group.value)) {
+            if (id->IsNull())
+                return;
+            valuesOnly = false;
             if (source.Internals().PeekAs<SymbolRecord>(*id) != nullptr)
                 result = MapRecord(*id).status();
             return;
         }
-        if (nameRef != nullptr) {
-            const ObjectId record = records::IdOf(&source, nameRef->table, *TextOf(group.value));
-            if (!record.IsNull())
-                result = MapRecord(record).status();
+        const auto* text = std::get_if<std::wstring>(&group.value);
+        if (text == nullptr) {
+            valuesOnly = valuesOnly && !std::holds_alternative<SelectionSetName>(group.value);
+            return;
         }
+        valuesOnly = valuesOnly && IsEntityNameField(marker, group.code);
+        if (nameRef != nullptr)
+            result = MapNamedRecord(nameRef->table, *text);
     });
+    fieldsBuffer = std::move(fields);
+    if (valueFieldsOnly != nullptr)
+        *valueFieldsOnly = valuesOnly;
     if (result != Status::Ok)
         return result;
     for (const std::wstring& app : object.XDataApplications()) {
@@ -356,11 +425,38 @@ Status CloneSession::MapDependencies(const DbObject& object)
     return Status::Ok;
 }
 
-std::wstring CloneSession::MappedName(DatabaseRoot table, const std::wstring& name) const
+Status CloneSession::MapNamedRecord(DatabaseRoot table, const std::wstring& name)
 {
-    auto pair = mapping.Find(records::IdOf(&source, table, name));
+    for (const MappedNameField& known : mappedNameFields) {
+        if (known.table == table && known.name == name)
+            return Status::Ok;
+    }
+    const ObjectId record = records::IdOf(&source, table, name);
+    if (!record.IsNull()) {
+        if (Status s = MapRecord(record).status(); s != Status::Ok)
+            return s;
+    }
+    // Once mapped, a record stays mapped for the session, and the source does not change.
+    if (mappedNameFields.size() < kRememberedNames)
+        mappedNameFields.push_back({table, name});
+    return Status::Ok;
+}
+
+const std::wstring& CloneSession::MappedEntityName(DatabaseRoot table,
+                                                   const std::wstring& pooledName)
+{
+    for (const KnownName& known : knownNames) {
+        if (known.source == &pooledName && known.table == table)
+            return *known.destination;
+    }
+    const ObjectId record = records::IdOf(&source, table, pooledName);
+    const auto pair = mapping.Find(record);
     const std::wstring mapped = pair ? records::NameOf(pair->value) : std::wstring();
-    return mapped.empty() ? name : mapped;
+    const std::wstring& answer = mapped.empty() ? pooledName : InternName(mapped);
+    // Remembered once it cannot change: the record mapped, or missing from the source.
+    if ((pair || record.IsNull()) && knownNames.size() < kRememberedNames)
+        knownNames.push_back({table, &pooledName, &answer});
+    return answer;
 }
 
 Result<ObjectId> CloneSession::MapRecord(ObjectId sourceRecord)
@@ -465,7 +561,7 @@ Status CloneSession::ReplaceRecord(const SymbolRecord& record, ObjectId target)
         return s;
     CodedList fields;
     record.AppendDxfFields(fields);
-    (void)TranslateFields(fields, mapping, &source, &destination);
+    (void)TranslateFields(fields, mapping, &source, &destination, false);
     auto replaced = destination.OpenForWrite<SymbolRecord>(target);
     if (!replaced)
         return replaced.status();
@@ -523,7 +619,7 @@ Status Database::DeepCloneObjects(const ObjectIdList& ids, ObjectId owner, IdMap
         if (Status s = session.CloneEntity(id, owner, true); s != Status::Ok)
             return s;
     }
-    return deferXlation ? Status::Ok : detail::CloneSession::Translate(mapping);
+    return deferXlation ? Status::Ok : session.Translate();
 }
 
 Status Database::WblockCloneObjects(const ObjectIdList& ids, ObjectId owner, IdMapping& mapping,
@@ -536,11 +632,12 @@ Status Database::WblockCloneObjects(const ObjectIdList& ids, ObjectId owner, IdM
     if (destination->Internals().PeekAs<BlockRecord>(owner) == nullptr)
         return Status::WrongKind;
     detail::CloneSession session{*this, *destination, mapping, duplicates};
+    session.ReserveFor(ids.size());
     for (ObjectId id : ids) {
         if (Status s = session.CloneEntity(id, owner, true); s != Status::Ok)
             return s;
     }
-    return deferXlation ? Status::Ok : detail::CloneSession::Translate(mapping);
+    return deferXlation ? Status::Ok : session.Translate();
 }
 
 }  // namespace host

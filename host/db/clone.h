@@ -5,8 +5,8 @@
 #include "host/db/ids.h"
 #include "host/export.h"
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -49,7 +49,7 @@ private:
     friend struct detail::CloneSession;
 
     std::vector<IdPair> m_pairs;
-    std::map<ObjectId, std::size_t> m_indexByKey;
+    std::unordered_map<ObjectId, std::size_t> m_indexByKey;
     ObjectIdList m_untranslated;
 };
 

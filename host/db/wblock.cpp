@@ -30,7 +30,7 @@ Result<IdMapping> CopyModelSpace(const Database& source, Database& destination, 
         if (Status s = session.CloneEntity(id, target, true); s != Status::Ok)
             return s;
     }
-    if (Status s = detail::CloneSession::Translate(mapping); s != Status::Ok)
+    if (Status s = session.Translate(); s != Status::Ok)
         return s;
     return mapping;
 }

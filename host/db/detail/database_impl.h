@@ -198,6 +198,14 @@ struct ObjectAccess {
     static void AddPersistentReactorDirect(DbObject& o, ObjectId reactor);
     static void RemovePersistentReactorDirect(DbObject& o, ObjectId reactor);
     static void SetOwnerDirect(DbObject& o, ObjectId owner) { o.m_ownerId = owner; }
+    // Whether the object has a transient or persistent reactor to tell of anything.
+    static bool HasReactors(const DbObject& o)
+    {
+        return o.m_extras != nullptr &&
+               (!o.m_extras->reactors.empty() || !o.m_extras->persistentReactors.empty());
+    }
+    // The announcement of a change, as any setter makes it first (DbObject::PrepareToModify).
+    static Status PrepareToModify(DbObject& o) { return o.PrepareToModify(); }
     static void SendGoodbye(DbObject& o);
     static int ReactorIndex(const DbObject& o, const ObjectReactor* reactor);
     // The notifications of closing a write open, and the state reset.

@@ -8,6 +8,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/linetype_record.h"
@@ -15,11 +16,15 @@
 #include "host/db/tests/annotation_test_support.h"
 #include "host/db/tests/db_test_support.h"
 #include "host/db/text_style_record.h"
+#include "host/db/undo_records.h"
 #include "host/geom/matrix.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -60,6 +65,13 @@ int LayerColor(const Database& db, std::wstring_view name)
     table.Close();
     auto layer = db.OpenForRead<LayerRecord>(*id);
     return layer ? layer->GetColor().Index() : -1;
+}
+
+ObjectId LayerNamed(const Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForRead<LayerTable>(db.LayerTableId());
+    auto id = table->GetId(name);
+    return id ? *id : ObjectId{};
 }
 
 ObjectIdList ModelSpaceEntities(const Database& db)
@@ -544,6 +556,261 @@ TEST(WblockClone, RefusesTheSameDrawingAndForeignIds)
     EXPECT_EQ(
         db.WblockCloneObjects({line}, other.LayerTableId(), mapping, DuplicateRecords::Ignore),
         Status::WrongKind);
+}
+
+// The source has both PIPES (colour 3) and $0$PIPES (colour 4), the destination PIPES: under
+// MangleName the first comes in as $0$PIPES and the second, finding that taken, as $0$$0$PIPES.
+// Each copy stays on the layer its own source layer became, texts (whose fields are translated)
+// as well as lines.
+TEST(WblockClone, ACopysLayerIsMappedOnceUnderMangledNames)
+{
+    Database source = Database::CreateDefault();
+    AddLayerWithColor(source, L"PIPES", 3);
+    AddLayerWithColor(source, L"$0$PIPES", 4);
+    ObjectIdList ids;
+    for (const wchar_t* layer : {L"PIPES", L"$0$PIPES"}) {
+        auto text = std::make_unique<Text>(Point3d(0, 0, 0), L"PUMP", 2.5);
+        ASSERT_EQ(text->SetLayer(layer), Status::Ok);
+        ids.push_back(test::AppendToModelSpace(source, std::move(text)));
+        auto line = std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0));
+        ASSERT_EQ(line->SetLayer(layer), Status::Ok);
+        ids.push_back(test::AppendToModelSpace(source, std::move(line)));
+    }
+    Database destination = Database::CreateDefault();
+    AddLayerWithColor(destination, L"PIPES", 1);
+    IdMapping mapping;
+    ASSERT_EQ(source.WblockCloneObjects(ids, destination.ModelSpaceId(), mapping,
+                                        DuplicateRecords::MangleName),
+              Status::Ok);
+    const wchar_t* expected[] = {L"$0$PIPES", L"$0$PIPES", L"$0$$0$PIPES", L"$0$$0$PIPES"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto copy = destination.OpenForRead<Entity>(mapping.Find(ids[i])->value);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->Layer(), expected[i]);
+    }
+    EXPECT_EQ(LayerColor(destination, L"$0$PIPES"), 3);
+    EXPECT_EQ(LayerColor(destination, L"$0$$0$PIPES"), 4);
+    EXPECT_EQ(LayerColor(destination, L"PIPES"), 1);
+}
+
+// Every appended, opened-for-modify and modified notice of a drawing, by object.
+class ChangeRecorder : public DatabaseReactor {
+public:
+    void OnObjectAppended(const Database&, const DbObject& o) override { Add(o, "appended"); }
+    void OnObjectOpenedForModify(const Database&, const DbObject& o) override
+    {
+        Add(o, "opened for modify");
+    }
+    void OnObjectModified(const Database&, const DbObject& o) override { Add(o, "modified"); }
+    std::map<ObjectId, std::vector<std::string>> events;
+
+private:
+    void Add(const DbObject& o, const char* what) { events[o.Id()].push_back(what); }
+};
+
+// A source drawing of entities whose fields hold only values besides their layer and linetype:
+// a line on "Pipes" in DASHED, colour 5, weight 0.50 with extended data and an extension
+// dictionary whose record points at a circle on "Pipes", and a point on "0".
+struct PlainSource {
+    PlainSource()
+    {
+        EXPECT_EQ(RegisterApp(db, L"KX_APP"), Status::Ok);
+        AddLayerWithColor(db, L"Pipes", 3);
+        {
+            auto linetypes = db.OpenForWrite<LinetypeTable>(db.LinetypeTableId());
+            EXPECT_TRUE(linetypes->Add(std::make_unique<LinetypeRecord>(L"DASHED")));
+        }
+        auto lineEntity = std::make_unique<Line>(Point3d(1, 2, 0), Point3d(4, 6, 0));
+        EXPECT_EQ(lineEntity->SetLayer(L"Pipes"), Status::Ok);
+        EXPECT_EQ(lineEntity->SetLinetype(L"DASHED"), Status::Ok);
+        EXPECT_EQ(lineEntity->SetColorIndex(5), Status::Ok);
+        EXPECT_EQ(lineEntity->SetLineWeight(LineWeight::W050), Status::Ok);
+        line = test::AppendToModelSpace(db, std::move(lineEntity));
+        SetXDataOf(line, kXData);
+        auto circleEntity = std::make_unique<Circle>(Point3d(9, 9, 0), Vector3d::kZAxis, 2.0);
+        EXPECT_EQ(circleEntity->SetLayer(L"Pipes"), Status::Ok);
+        circle = test::AppendToModelSpace(db, std::move(circleEntity));
+        point = test::AppendToModelSpace(db, std::make_unique<PointEntity>(Point3d(7, 0, 0)));
+        auto opened = db.OpenForWrite<Line>(line);
+        EXPECT_EQ(opened->CreateExtensionDictionary(), Status::Ok);
+        auto dict = db.OpenForWrite<Dictionary>(opened->ExtensionDictionary());
+        auto record = std::make_unique<XRecord>();
+        EXPECT_EQ(record->SetData({{330, circle}}), Status::Ok);
+        EXPECT_TRUE(dict->SetAt(L"KX_LINK", std::move(record)));
+    }
+
+    Database db = Database::CreateDefault();
+    ObjectId line;
+    ObjectId circle;
+    ObjectId point;
+};
+
+// What the record in the extension dictionary of the line's copy points at.
+ObjectId LinkOfCopy(const Database& destination, ObjectId copiedLine)
+{
+    auto line = destination.OpenForRead<Line>(copiedLine);
+    if (!line)
+        return {};
+    auto dict = destination.OpenForRead<Dictionary>(line->ExtensionDictionary());
+    if (!dict)
+        return {};
+    auto recordId = dict->GetAt(L"KX_LINK");
+    if (!recordId)
+        return {};
+    auto record = destination.OpenForRead<XRecord>(*recordId);
+    return record && !record->Data().empty() ? IdOf(record->Data()[0].value).value_or(ObjectId{})
+                                             : ObjectId{};
+}
+
+// The destination has PIPES (colour 1): kept under Ignore, and "Pipes" added as "$0$Pipes" under
+// MangleName. Either way the copies keep their geometry, colour, weight, linetype, extended data
+// and extension dictionary, with fresh handles and the record pointing at the circle's copy.
+TEST(WblockClone, PlainCopiesTakeTheDestinationsRecordsAndKeepTheirData)
+{
+    struct Case {
+        const char* name;
+        DuplicateRecords rule;
+        const wchar_t* layer;  // the copies' layer
+        int layerColor;
+    };
+    const Case cases[] = {
+        {"ignore", DuplicateRecords::Ignore, L"PIPES", 1},
+        {"mangle", DuplicateRecords::MangleName, L"$0$Pipes", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlainSource source;
+        Database destination = Database::CreateDefault();
+        AddLayerWithColor(destination, L"PIPES", 1);
+        const ObjectId block = AddBlock(destination, L"PART", {});
+        IdMapping mapping;
+        ASSERT_EQ(source.db.WblockCloneObjects({source.line, source.circle, source.point}, block,
+                                               mapping, c.rule),
+                  Status::Ok);
+        EXPECT_TRUE(mapping.UntranslatedKeys().empty());
+        const ObjectId lineCopy = mapping.Find(source.line)->value;
+        const ObjectId circleCopy = mapping.Find(source.circle)->value;
+        const ObjectId pointCopy = mapping.Find(source.point)->value;
+
+        auto line = destination.OpenForRead<Line>(lineCopy);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->BlockId(), block);
+        EXPECT_EQ(line->Layer(), c.layer);
+        EXPECT_EQ(LayerColor(destination, c.layer), c.layerColor);
+        EXPECT_EQ(line->LayerId(), LayerNamed(destination, c.layer));
+        EXPECT_EQ(line->Linetype(), L"DASHED");
+        EXPECT_EQ(line->ColorIndex(), 5);
+        EXPECT_EQ(line->GetLineWeight(), LineWeight::W050);
+        ExpectPointNear(line->Start(), Point3d(1, 2, 0));
+        ExpectPointNear(line->End(), Point3d(4, 6, 0));
+        EXPECT_EQ(line->XData(), kXData);
+        line.Close();
+        auto circle = destination.OpenForRead<Circle>(circleCopy);
+        ASSERT_TRUE(circle);
+        EXPECT_EQ(circle->Layer(), c.layer);
+        EXPECT_DOUBLE_EQ(circle->Radius(), 2.0);
+        circle.Close();
+        auto point = destination.OpenForRead<PointEntity>(pointCopy);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->Layer(), L"0");
+        point.Close();
+        EXPECT_EQ(LinkOfCopy(destination, lineCopy), circleCopy);
+
+        std::vector<Handle> handles;
+        for (ObjectId copy : {lineCopy, circleCopy, pointCopy}) {
+            auto opened = destination.OpenForRead<Entity>(copy);
+            ASSERT_TRUE(opened);
+            auto byHandle = destination.IdFromHandle(opened->GetHandle());
+            ASSERT_TRUE(byHandle);
+            EXPECT_EQ(*byHandle, copy);
+            EXPECT_EQ(std::count(handles.begin(), handles.end(), opened->GetHandle()), 0);
+            handles.push_back(opened->GetHandle());
+        }
+        auto original = source.db.OpenForRead<Line>(source.line);
+        EXPECT_EQ(original->Layer(), L"Pipes");
+        EXPECT_EQ(LinkOfCopy(source.db, source.line), source.circle);
+    }
+}
+
+// Translating a copy changes it, whether or not a field had to be rewritten: the drawing hears
+// of each copy appended, then opened for modify and modified, and each copy leaves two undo
+// records (its block's change when it was added, and its own).
+TEST(WblockClone, EachCopyIsChangedOnceAfterItIsAdded)
+{
+    PlainSource source;
+    Database destination = Database::CreateDefault();
+    const ObjectId block = AddBlock(destination, L"PART", {});
+    // The records the copies need are copied by a first call.
+    IdMapping first;
+    ASSERT_EQ(source.db.WblockCloneObjects({source.circle}, block, first, DuplicateRecords::Ignore),
+              Status::Ok);
+    ChangeRecorder recorder;
+    destination.AddReactor(&recorder);
+    const std::uint64_t undoBefore = UndoRecordCount(destination);
+    IdMapping mapping;
+    ASSERT_EQ(source.db.WblockCloneObjects({source.circle, source.point}, block, mapping,
+                                           DuplicateRecords::Ignore),
+              Status::Ok);
+    destination.RemoveReactor(&recorder);
+    EXPECT_EQ(UndoRecordCount(destination) - undoBefore, 4u);
+    const std::vector<std::string> expected{"appended", "opened for modify", "modified"};
+    for (ObjectId sourceId : {source.circle, source.point})
+        EXPECT_EQ(recorder.events[mapping.Find(sourceId)->value], expected);
+}
+
+// A copy lands on a layer the destination has locked: copying is not editing, so it is
+// translated all the same and the layer stays locked.
+TEST(WblockClone, CopiesOntoALockedLayerOfTheDestination)
+{
+    PlainSource source;
+    Database destination = Database::CreateDefault();
+    const ObjectId locked = AddLayer(destination, L"PIPES", true);
+    IdMapping mapping;
+    ASSERT_EQ(source.db.WblockCloneObjects({source.line, source.circle},
+                                           destination.ModelSpaceId(), mapping,
+                                           DuplicateRecords::Ignore),
+              Status::Ok);
+    for (ObjectId sourceId : {source.line, source.circle}) {
+        auto copy = destination.OpenForRead<Entity>(mapping.Find(sourceId)->value);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->LayerId(), locked);
+    }
+    EXPECT_EQ(LinkOfCopy(destination, mapping.Find(source.line)->value),
+              mapping.Find(source.circle)->value);
+    auto layer = destination.OpenForRead<LayerRecord>(locked);
+    EXPECT_TRUE(layer->IsLocked());
+}
+
+// Calls deferring translation leave their copies to the last call, which translates them all:
+// the line copied first points at the circle copied last, and every copy is changed once, by
+// the last call.
+TEST(WblockClone, TheLastCallTranslatesTheCopiesOfDeferredOnes)
+{
+    PlainSource source;
+    Database destination = Database::CreateDefault();
+    IdMapping mapping;
+    ASSERT_EQ(source.db.WblockCloneObjects({source.line, source.point},
+                                           destination.ModelSpaceId(), mapping,
+                                           DuplicateRecords::Ignore, true),
+              Status::Ok);
+    EXPECT_FALSE(mapping.UntranslatedKeys().empty());
+    EXPECT_EQ(LinkOfCopy(destination, mapping.Find(source.line)->value), source.circle);
+
+    ChangeRecorder recorder;
+    destination.AddReactor(&recorder);
+    ASSERT_EQ(source.db.WblockCloneObjects({source.circle}, destination.ModelSpaceId(), mapping,
+                                           DuplicateRecords::Ignore),
+              Status::Ok);
+    destination.RemoveReactor(&recorder);
+    EXPECT_TRUE(mapping.UntranslatedKeys().empty());
+    const ObjectId circleCopy = mapping.Find(source.circle)->value;
+    EXPECT_EQ(LinkOfCopy(destination, mapping.Find(source.line)->value), circleCopy);
+    const std::vector<std::string> changed{"opened for modify", "modified"};
+    EXPECT_EQ(recorder.events[mapping.Find(source.line)->value], changed);
+    EXPECT_EQ(recorder.events[mapping.Find(source.point)->value], changed);
+    const std::vector<std::string> added{"appended", "opened for modify", "modified"};
+    EXPECT_EQ(recorder.events[circleCopy], added);
 }
 
 }  // namespace
