@@ -355,9 +355,11 @@ struct IconRegistry {
     IconHandle next = 2;
 };
 
+// Never destroyed: windows kept in static storage (a palette nobody closed) give their icons
+// back while the program exits, after a function-local registry would be gone.
 IconRegistry& Icons()
 {
-    static IconRegistry registry;
+    static IconRegistry& registry = *new IconRegistry;
     return registry;
 }
 

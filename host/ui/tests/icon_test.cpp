@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,17 @@
 
 namespace host::test {
 namespace {
+
+// An icon held by an object of static storage, made before any icon was: it is given back while
+// the program exits, as a palette kept alive to the end gives back its button icons.
+struct IconKeptToExit {
+    IconHandle icon = kNoIcon;
+    ~IconKeptToExit()
+    {
+        if (icon != kNoIcon && !DestroyIcon(icon))
+            std::abort();
+    }
+} iconKeptToExit;
 
 void Put16(std::vector<std::byte>& b, unsigned v)
 {
@@ -129,6 +141,12 @@ TEST(IconTest, HandlesLiveUntilDestroyedAndDrawAtTheirSize)
     EXPECT_FALSE(DrawIcon(canvas, {0, 0}, icon));
     EXPECT_EQ(IconImage(icon), nullptr);
     EXPECT_EQ(LiveIconCount(), before);
+}
+
+TEST(IconTest, AnIconHeldToTheProgramsExitIsGivenBackThen)
+{
+    iconKeptToExit.icon = CreateIconFromImage(*DecodeIco(TinyIco(24)));
+    EXPECT_NE(IconImage(iconKeptToExit.icon), nullptr);
 }
 
 }  // namespace
