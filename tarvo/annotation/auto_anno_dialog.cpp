@@ -163,7 +163,17 @@ bool CAutoAnno::OnInit()
     if (m_mode >= 2 && m_mode <= 4)
         ChangeLayout();
     ShowOptions();
-    return host::Dialog::OnInit();  // the numbers into the edits
+    (void)TransferData(false);  // the numbers into the edits
+    // The first box a user can reach takes the focus: never one of a hidden group.
+    for (const host::WindowHandle control : Handle().Children()) {
+        if ((control.Style() & (host::style::kTabStop | host::style::kVisible)) ==
+                (host::style::kTabStop | host::style::kVisible) &&
+            control.IsEnabled()) {
+            (void)control.TakeFocus();
+            break;
+        }
+    }
+    return false;
 }
 
 void CAutoAnno::ShowRecord()

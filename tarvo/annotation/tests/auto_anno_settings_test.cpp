@@ -117,6 +117,7 @@ TEST_F(AutoAnnoSettingsTest, ANoteSectionCountsOnlyWithItsSizeKeyAndTakesTheSett
         {"NO_DATA counts as absent", "[配管注記]\nｻｲｽﾞ記入=NO_DATA\n間隔=2.0\n", 0.5, L"CL", true},
         {"no size key: absent", "[配管注記]\n間隔=2.0\n", 0.5, L"CL", true},
         {"only an exact ON is on", "[配管注記]\nｻｲｽﾞ記入=on\n", 1.0, L"FL", false},
+        {"a quoted trailing blank is not ON", "[配管注記]\nｻｲｽﾞ記入=\"ON \"\n", 1.0, L"FL", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
