@@ -188,6 +188,7 @@ TEST_F(AutoAnnoSettingsTest, TheShippedSettingsLoadAndTheirReadersUseTheRecord)
     EXPECT_FALSE(s.rack.sizeEntry || s.rack.heightEntry);
     EXPECT_EQ(s.pipe.textHeights, kBands);
     EXPECT_DOUBLE_EQ(s.duct.NoteSpacing, 1.0);
+    EXPECT_EQ(s.duct.RoundSizeSuffix, L"φ") << "round duct sizes keep their φ";
     EXPECT_EQ(DrawingAidValues().angles, (std::array<double, 3>{45.0, 22.5, 45.0}))
         << "the drawing aids of the same file";
     EXPECT_EQ(DrawingAidValues().font.faceName, L"ＭＳ ゴシック");
