@@ -55,15 +55,15 @@ inline constexpr int kRouteAttributes = 290;
 }  // namespace ids
 
 // The controls of each group, as the modes lay them out.
-inline constexpr std::array<int, 27> kPipeGroup = {
-    382, 383, 384, 385, 386, 387, 388, 389, 390, 391, 277, 289, 265, 276,
-    376, 377, 378, 379, 380, 381, 235, 423, 422, 429, 432, 446, 447};
-inline constexpr std::array<int, 27> kDuctGroup = {
-    392, 393, 395, 401, 402, 403, 404, 405, 406, 428, 339, 340, 341, 283,
-    281, 396, 397, 398, 399, 400, 394, 236, 425, 424, 430, 433, 448};
-inline constexpr std::array<int, 24> kRackGroup = {
-    409, 407, 408, 410, 412, 418, 419, 420, 421, 342, 343, 282,
-    413, 414, 415, 416, 417, 411, 237, 427, 426, 431, 434, 449};
+inline constexpr std::array<int, 27> kPipeGroup = {382, 383, 384, 385, 386, 387, 388, 389, 390,
+                                                   391, 277, 289, 265, 276, 376, 377, 378, 379,
+                                                   380, 381, 235, 423, 422, 429, 432, 446, 447};
+inline constexpr std::array<int, 27> kDuctGroup = {392, 393, 395, 401, 402, 403, 404, 405, 406,
+                                                   428, 339, 340, 341, 283, 281, 396, 397, 398,
+                                                   399, 400, 394, 236, 425, 424, 430, 433, 448};
+inline constexpr std::array<int, 24> kRackGroup = {409, 407, 408, 410, 412, 418, 419, 420,
+                                                   421, 342, 343, 282, 413, 414, 415, 416,
+                                                   417, 411, 237, 427, 426, 431, 434, 449};
 
 // Template 535.
 host::DialogTemplate AutoAnnoTemplate();
@@ -103,8 +103,8 @@ public:
     // The defaults of kind (one of the section names above) from KXDefault.dat in the system
     // folder, else the built-in values. Every output may be null and is then left alone. tenth
     // is the piping COP, the duct EL or the cable-rack EL flag, read from a key of one blank.
-    static void GetDefaultData(const std::wstring& kind, bool* sizeOn, bool* heightOn,
-                               bool* useOn, std::wstring* sizeAffix, std::wstring* heightAffix,
+    static void GetDefaultData(const std::wstring& kind, bool* sizeOn, bool* heightOn, bool* useOn,
+                               std::wstring* sizeAffix, std::wstring* heightAffix,
                                std::array<double, 6>* heights, double* widthFactor, double* gap,
                                bool* tenth, bool* el);
 

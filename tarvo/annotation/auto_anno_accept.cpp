@@ -1,8 +1,7 @@
 // The automatic annotation settings dialog's OK: the numbers taken within their ranges, the
 // record set from the controls and written to KxConfig.ini.
-#include "tarvo/annotation/auto_anno.h"
-
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/auto_anno_controls.h"
 #include "tarvo/annotation/auto_anno_kinds.h"
 #include "tarvo/app/resources.h"
@@ -47,10 +46,9 @@ void AddHeights(std::vector<Entry>& entries, const wchar_t* section,
                 const std::array<double, 6>& heights)
 {
     for (std::size_t band = 0; band < heights.size(); ++band)
-        entries.push_back({section,
-                           host::Format(L"文字高さ-%d",
-                                        ScaleBandLowerBound(static_cast<int>(band))),
-                           Real(heights[band])});
+        entries.push_back(
+            {section, host::Format(L"文字高さ-%d", ScaleBandLowerBound(static_cast<int>(band))),
+             Real(heights[band])});
 }
 
 // Every key SaveSettings writes, in the order it writes them.
@@ -64,8 +62,8 @@ std::vector<Entry> SettingsEntries(const AutoAnnoSettings& record, bool elevatio
     const wchar_t* const d = kNoteKinds[kDuct].notesSection;
     const wchar_t* const r = kNoteKinds[kRack].notesSection;
     std::vector<Entry> entries = {
-        {p, L"Bｻｲｽﾞ記入", OnOff(pipe.bNotation)},   {p, L"ｻｲｽﾞ記入", OnOff(pipe.sizeEntry)},
-        {p, L"高さ記入", OnOff(pipe.heightEntry)},  {p, L"ｻｲｽﾞ付加文字", pipe.sizeSuffix},
+        {p, L"Bｻｲｽﾞ記入", OnOff(pipe.bNotation)},  {p, L"ｻｲｽﾞ記入", OnOff(pipe.sizeEntry)},
+        {p, L"高さ記入", OnOff(pipe.heightEntry)}, {p, L"ｻｲｽﾞ付加文字", pipe.sizeSuffix},
         {p, L"高さ付加文字", pipe.heightPrefix},
     };
     AddHeights(entries, p, pipe.textHeights);
@@ -113,9 +111,9 @@ void CAutoAnno::ExchangeData(host::DataExchange& exchange)
     for (int kind = 0; kind < 3; ++kind) {
         const aa::NoteKind& ids = aa::kNoteKinds[kind];
         for (std::size_t band = 0; band < ids.heightEdits.size(); ++band)
-            exchange.RealRange(ids.heightEdits[band], m_heights[kind][band], aa::kMinHeight,
-                               band + 1 == ids.heightEdits.size() ? ids.band6MaxHeight
-                                                                  : aa::kMaxHeight);
+            exchange.RealRange(
+                ids.heightEdits[band], m_heights[kind][band], aa::kMinHeight,
+                band + 1 == ids.heightEdits.size() ? ids.band6MaxHeight : aa::kMaxHeight);
         exchange.RealRange(ids.widthFactorEdit, m_widthFactor[kind], aa::kMinWidthFactor,
                            aa::kMaxWidthFactor);
         exchange.RealRange(ids.gapEdit, m_gap[kind], aa::kMinGap, aa::kMaxGap);
@@ -193,13 +191,13 @@ bool CAutoAnno::SaveSettings()
         return false;
     }
     const host::WindowHandle tcb = Item(aa::ids::kTcbNotation);
-    const std::optional<std::wstring> tcbText =
-        (tcb.Style() & host::style::kVisible) != 0 ? std::optional(aa::ComboText(tcb)) : std::nullopt;
+    const std::optional<std::wstring> tcbText = (tcb.Style() & host::style::kVisible) != 0
+                                                    ? std::optional(aa::ComboText(tcb))
+                                                    : std::nullopt;
     bool written = true;
     for (const aa::Entry& entry :
          aa::SettingsEntries(AutoAnno_Settings(), m_elevationDisplay, tcbText)) {
-        if (host::WriteProfileString(host::PathArg(config), entry.section, entry.key,
-                                     entry.value))
+        if (host::WriteProfileString(host::PathArg(config), entry.section, entry.key, entry.value))
             continue;
         host::LogLine(L"注記詳細: " + config + L": [" + entry.section + L"] " + entry.key +
                       L" could not be written");

@@ -29,8 +29,8 @@ inline std::wstring ComboText(host::WindowHandle combo)
     const auto selected = host::Send(combo, host::msg::kComboGetCurSel);
     if (!text.empty() || selected < 0)
         return text;
-    const auto length = host::Send(combo, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(selected));
+    const auto length =
+        host::Send(combo, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(selected));
     if (length <= 0)
         return {};
     text.assign(static_cast<std::size_t>(length) + 1, L'\0');

@@ -33,9 +33,9 @@ struct NoteKind {
 };
 
 inline constexpr std::array<NoteKind, 3> kNoteKinds = {{
-    {CAutoAnno::kPipeKind, L"配管注記", ids::kPipeSize, ids::kPipeHeight, -1,
-     ids::kPipeSizeAffix, ids::kPipeHeightAffix, ids::kPipeHeights, ids::kPipeWidthFactor,
-     ids::kPipeGap, ids::kPipeDefaults, ids::kPipeElevation, 1000.0},
+    {CAutoAnno::kPipeKind, L"配管注記", ids::kPipeSize, ids::kPipeHeight, -1, ids::kPipeSizeAffix,
+     ids::kPipeHeightAffix, ids::kPipeHeights, ids::kPipeWidthFactor, ids::kPipeGap,
+     ids::kPipeDefaults, ids::kPipeElevation, 1000.0},
     {CAutoAnno::kDuctKind, L"ﾀﾞｸﾄ注記", ids::kDuctSize, ids::kDuctHeight, ids::kDuctUse,
      ids::kDuctRoundAffix, ids::kDuctHeightAffix, ids::kDuctHeights, ids::kDuctWidthFactor,
      ids::kDuctGap, ids::kDuctDefaults, ids::kDuctElevation, 10000.0},
@@ -61,20 +61,15 @@ inline NoteFields FieldsOf(AutoAnnoSettings& settings, int kind)
 {
     if (kind == kDuct) {
         DuctNoteSettings& d = settings.duct;
-        return {&d.SizeNoteOn,      &d.HeightNoteOn,    &d.UseNoteOn,
-                &d.RoundSizeSuffix, &d.HeightPrefix,    &d.NoteTextHeight,
-                &d.NoteWidthFactor, &d.NoteSpacing,     &d.ElevationOn};
+        return {&d.SizeNoteOn,      &d.HeightNoteOn, &d.UseNoteOn,
+                &d.RoundSizeSuffix, &d.HeightPrefix, &d.NoteTextHeight,
+                &d.NoteWidthFactor, &d.NoteSpacing,  &d.ElevationOn};
     }
     AutoAnnoNoteSettings& n = kind == kPipe ? settings.pipe : settings.rack;
-    return {&n.sizeEntry,
-            &n.heightEntry,
-            nullptr,
-            kind == kPipe ? &n.sizeSuffix : nullptr,
-            &n.heightPrefix,
-            &n.textHeights,
-            &n.widthFactor,
-            &n.routeDistance,
-            &n.elevation};
+    return {
+        &n.sizeEntry,    &n.heightEntry, nullptr,        kind == kPipe ? &n.sizeSuffix : nullptr,
+        &n.heightPrefix, &n.textHeights, &n.widthFactor, &n.routeDistance,
+        &n.elevation};
 }
 
 }  // namespace tarvo::auto_anno

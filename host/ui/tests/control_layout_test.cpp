@@ -5,8 +5,8 @@
 
 #include "host/ui/canvas.h"
 #include "host/ui/dialog.h"
-#include "host/ui/window_render.h"
 #include "host/ui/tests/controls_test_support.h"
+#include "host/ui/window_render.h"
 
 #include <array>
 

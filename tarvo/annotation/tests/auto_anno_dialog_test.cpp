@@ -7,7 +7,6 @@
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/command_handlers.h"
-
 #include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/profile.h"
@@ -116,12 +115,12 @@ protected:
 TEST_F(AutoAnnoDialogTest, AutoParamOkRewritesTheThreeNoteSectionsWithOneDecimal)
 {
     Load(kConfig, kAllOptions);
-    for (auto action : {Type(ids::kPipeHeights[0], L"2.25"), Act(ids::kDuctUse, host::UiVerb::Check, 0),
-                        Act(ids::kRackSize, host::UiVerb::Check, 1),
-                        Type(ids::kRackHeightAffix, L"CL"), Type(ids::kDuctGap, L"0"),
-                        Act(ids::kPipeCop, host::UiVerb::Check, 1),
-                        Act(ids::kTcbNotation, host::UiVerb::Select, std::wstring(L"BOP")),
-                        Type(ids::kDuctHeights[5], L"5000"), kOk})
+    for (auto action :
+         {Type(ids::kPipeHeights[0], L"2.25"), Act(ids::kDuctUse, host::UiVerb::Check, 0),
+          Act(ids::kRackSize, host::UiVerb::Check, 1), Type(ids::kRackHeightAffix, L"CL"),
+          Type(ids::kDuctGap, L"0"), Act(ids::kPipeCop, host::UiVerb::Check, 1),
+          Act(ids::kTcbNotation, host::UiVerb::Select, std::wstring(L"BOP")),
+          Type(ids::kDuctHeights[5], L"5000"), kOk})
         host::InputQueue::Get().Push(std::move(action));
     HandlerOf(L"KX_AUTOPARAM")();
     EXPECT_TRUE(BoxTexts().empty());
@@ -132,20 +131,34 @@ TEST_F(AutoAnnoDialogTest, AutoParamOkRewritesTheThreeNoteSectionsWithOneDecimal
         const wchar_t* value;
     };
     const Key keys[] = {
-        {L"配管注記", L"Bｻｲｽﾞ記入", L"ON"},      {L"配管注記", L"ｻｲｽﾞ記入", L"ON"},
-        {L"配管注記", L"高さ記入", L"ON"},       {L"配管注記", L"ｻｲｽﾞ付加文字", L"A"},
-        {L"配管注記", L"高さ付加文字", L"FL"},   {L"配管注記", L"文字高さ-1", L"2.3"},
-        {L"配管注記", L"文字高さ-20", L"3.0"},   {L"配管注記", L"文字高さ-100", L"2.5"},
-        {L"配管注記", L"文字高さ-200", L"2.0"},  {L"配管注記", L"文字縦横比", L"0.8"},
-        {L"配管注記", L"間隔", L"1.0"},          {L"配管注記", L"高さCOP記入", L"ON"},
-        {L"配管注記", L"ATTRIBUTE", L"OFF"},     {L"配管注記", L"TCB", L"BOP"},
-        {L"配管注記", L"EL", L"OFF"},            {L"ﾀﾞｸﾄ注記", L"ｻｲｽﾞ記入", L"ON"},
-        {L"ﾀﾞｸﾄ注記", L"用途記入", L"OFF"},      {L"ﾀﾞｸﾄ注記", L"丸ｻｲｽﾞ付加文字", L"φ"},
-        {L"ﾀﾞｸﾄ注記", L"高さ付加文字", L"FL"},   {L"ﾀﾞｸﾄ注記", L"文字高さ-200", L"5000.0"},
-        {L"ﾀﾞｸﾄ注記", L"間隔", L"0.0"},          {L"ﾀﾞｸﾄ注記", L"EL", L"OFF"},
-        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"ｻｲｽﾞ記入", L"ON"},  {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"高さ記入", L"OFF"},
-        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"高さ付加文字", L"CL"}, {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"文字高さ-50", L"3.0"},
-        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"文字縦横比", L"0.8"}, {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"間隔", L"1.0"},
+        {L"配管注記", L"Bｻｲｽﾞ記入", L"ON"},
+        {L"配管注記", L"ｻｲｽﾞ記入", L"ON"},
+        {L"配管注記", L"高さ記入", L"ON"},
+        {L"配管注記", L"ｻｲｽﾞ付加文字", L"A"},
+        {L"配管注記", L"高さ付加文字", L"FL"},
+        {L"配管注記", L"文字高さ-1", L"2.3"},
+        {L"配管注記", L"文字高さ-20", L"3.0"},
+        {L"配管注記", L"文字高さ-100", L"2.5"},
+        {L"配管注記", L"文字高さ-200", L"2.0"},
+        {L"配管注記", L"文字縦横比", L"0.8"},
+        {L"配管注記", L"間隔", L"1.0"},
+        {L"配管注記", L"高さCOP記入", L"ON"},
+        {L"配管注記", L"ATTRIBUTE", L"OFF"},
+        {L"配管注記", L"TCB", L"BOP"},
+        {L"配管注記", L"EL", L"OFF"},
+        {L"ﾀﾞｸﾄ注記", L"ｻｲｽﾞ記入", L"ON"},
+        {L"ﾀﾞｸﾄ注記", L"用途記入", L"OFF"},
+        {L"ﾀﾞｸﾄ注記", L"丸ｻｲｽﾞ付加文字", L"φ"},
+        {L"ﾀﾞｸﾄ注記", L"高さ付加文字", L"FL"},
+        {L"ﾀﾞｸﾄ注記", L"文字高さ-200", L"5000.0"},
+        {L"ﾀﾞｸﾄ注記", L"間隔", L"0.0"},
+        {L"ﾀﾞｸﾄ注記", L"EL", L"OFF"},
+        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"ｻｲｽﾞ記入", L"ON"},
+        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"高さ記入", L"OFF"},
+        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"高さ付加文字", L"CL"},
+        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"文字高さ-50", L"3.0"},
+        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"文字縦横比", L"0.8"},
+        {L"ｹｰﾌﾞﾙﾗｯｸ注記", L"間隔", L"1.0"},
         {L"環境設定", L"経路画層", L"KEEP_ROUTE"},
     };
     for (const Key& k : keys) {
@@ -175,7 +188,8 @@ TEST_F(AutoAnnoDialogTest, NumbersOutsideTheirRangeKeepTheDialogOpenWithTheRange
         const wchar_t* refusal;  // null: accepted
     };
     const Case cases[] = {
-        {"a width factor of 12", ids::kPipeWidthFactor, L"12", L"Enter a number between 0.1 and 10."},
+        {"a width factor of 12", ids::kPipeWidthFactor, L"12",
+         L"Enter a number between 0.1 and 10."},
         {"a width factor of 10", ids::kRackWidthFactor, L"10", nullptr},
         {"a width factor of 0.05", ids::kDuctWidthFactor, L"0.05",
          L"Enter a number between 0.1 and 10."},
@@ -251,11 +265,10 @@ TEST_F(AutoAnnoDialogTest, CheckingTheElBoxPutsElIntoThePipeHeightAffix)
     EXPECT_EQ(Stored(L"配管注記", L"高さ付加文字"), L"EL");
     EXPECT_EQ(Stored(L"配管注記", L"EL"), L"OFF");
 
-    EXPECT_EQ(Run({Type(ids::kPipeHeightAffix, L"CL"), elevation(1)}, 0,
-                  [&](host::Dialog& dialog) {
-                      afterOn = dialog.Item(ids::kPipeHeightAffix).Text();
-                  }),
-              host::kIdCancel);
+    EXPECT_EQ(
+        Run({Type(ids::kPipeHeightAffix, L"CL"), elevation(1)}, 0,
+            [&](host::Dialog& dialog) { afterOn = dialog.Item(ids::kPipeHeightAffix).Text(); }),
+        host::kIdCancel);
     EXPECT_EQ(afterOn, L"EL");
 }
 
@@ -289,10 +302,14 @@ TEST_F(AutoAnnoDialogTest, TheMainSettingsOptionsShowTheirBoxesAndDecideWhatOkWr
         ASSERT_EQ(Run({}, 0,
                       [&](host::Dialog& d) {
                           const auto visible = [&](int id) { return d.Item(id).IsVisible(); };
-                          shown = {visible(ids::kPipeElevation), visible(ids::kDuctElevation),
-                                   visible(ids::kRackElevation), visible(ids::kBNotation),
-                                   visible(ids::kPipeCop), visible(ids::kTcbNotation),
-                                   visible(ids::kTcbLabel), Checked(d, ids::kBNotation),
+                          shown = {visible(ids::kPipeElevation),
+                                   visible(ids::kDuctElevation),
+                                   visible(ids::kRackElevation),
+                                   visible(ids::kBNotation),
+                                   visible(ids::kPipeCop),
+                                   visible(ids::kTcbNotation),
+                                   visible(ids::kTcbLabel),
+                                   Checked(d, ids::kBNotation),
                                    Checked(d, ids::kPipeCop),
                                    static_cast<int>(host::Send(d.Item(ids::kTcbNotation),
                                                                host::msg::kComboGetCurSel))};
@@ -329,7 +346,8 @@ TEST_F(AutoAnnoDialogTest, AnAffixWithALineBreakIsRefusedAndNothingIsWritten)
         EXPECT_EQ(Run({Type(affix, L"A\r\n[配管注記]"), kOk, kCancel}), host::kIdCancel)
             << "still open after the refusal";
         ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
-        EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text, L"付加文字に改行は入力できません。");
+        EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
+                  L"付加文字に改行は入力できません。");
         EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, host::MessageBoxIcon::Error);
         EXPECT_EQ(ReadBytes(Config()), before);
         EXPECT_EQ(AutoAnno_Settings().pipe.sizeSuffix, L"A");
@@ -353,9 +371,10 @@ std::vector<std::wstring> Entries(const host::Dialog& dialog, int combo)
     std::vector<std::wstring> entries;
     const auto count = host::Send(dialog.Item(combo), host::msg::kComboGetCount);
     for (int i = 0; i < count; ++i) {
-        std::wstring text(static_cast<std::size_t>(host::Send(
-                              dialog.Item(combo), host::msg::kComboGetItemTextLength,
-                              static_cast<host::WParam>(i))) + 1,
+        std::wstring text(static_cast<std::size_t>(host::Send(dialog.Item(combo),
+                                                              host::msg::kComboGetItemTextLength,
+                                                              static_cast<host::WParam>(i))) +
+                              1,
                           L'\0');
         (void)host::Send(dialog.Item(combo), host::msg::kComboGetItemText,
                          static_cast<host::WParam>(i), host::LParamFromPointer(text.data()));
@@ -376,15 +395,27 @@ TEST_F(AutoAnnoDialogTest, TheAffixBoxesListTheAffixFilesInFileOrderElseTheirOwn
     };
     const List ownHeights = {L"", L"CL", L"FL", L"GL", L"SL"};
     const Case cases[] = {
-        {"the shipped lists", [] {}, {L"", L"A", L"mm"}, {L"", L"FL", L"CL"}, {L"", L"φ"},
+        {"the shipped lists",
+         [] {},
+         {L"", L"A", L"mm"},
+         {L"", L"FL", L"CL"},
+         {L"", L"φ"},
          {L"", L"FL", L"CL"}},
-        {"no lists", [&] { fs::remove_all(folder); }, {L"", L"A", L"B", L"mm", L"Φ"}, ownHeights,
-         {L"", L"φ"}, ownHeights},
+        {"no lists",
+         [&] { fs::remove_all(folder); },
+         {L"", L"A", L"B", L"mm", L"Φ"},
+         ownHeights,
+         {L"", L"φ"},
+         ownHeights},
         {"an empty section and the file's order",
          [&] {
-             WriteBytes(folder / "配管注記データ.dat", "[高さ付加文字]\r\nSL\r\nFL\r\n[サイズ付加文字]\r\n");
+             WriteBytes(folder / "配管注記データ.dat",
+                        "[高さ付加文字]\r\nSL\r\nFL\r\n[サイズ付加文字]\r\n");
          },
-         {L"", L"A", L"B", L"mm", L"Φ"}, {L"", L"SL", L"FL"}, {L"", L"φ"}, {L"", L"FL", L"CL"}},
+         {L"", L"A", L"B", L"mm", L"Φ"},
+         {L"", L"SL", L"FL"},
+         {L"", L"φ"},
+         {L"", L"FL", L"CL"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,10 +1,9 @@
 // The automatic annotation settings (注記詳細) as a user opens them in hostcad with the suite
 // loaded: from KX_AUTOPARAM with every group, and from the duct palette's 自動注記設定 button with
 // the duct group alone at the top of a dialog 160 pixels high, whose OK writes KxConfig.ini.
-#include "tarvo_fixture.h"
 #include "suite_job.h"
-
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo_fixture.h"
 
 #include "host/base/profile.h"
 #include "host/ui/dialog_template.h"
@@ -32,15 +31,19 @@ TEST_F(AutoAnnoScriptTest, TheDuctPaletteButtonShowsTheDuctGroupAloneAndItsOkWri
     UseSettingsText("");
     const std::string all = (Root() / "mode0.png").string();
     const std::string duct = (Root() / "mode3.png").string();
-    const host::test::HostcadRun run =
-        RunSuiteJob(Root(), "KX_AUTOPARAM\n"
-                            "@picture \"注記詳細\" \"" + all + "\" fit\n"
-                            "@ui \"注記詳細\" 2 click\n"
-                            "KX_VIEW_DUCT\n@esc\n"
-                            "@ui \"ﾀﾞｸﾄ\" 238 click\n"
-                            "@picture \"注記詳細\" \"" + duct + "\" fit\n"
-                            "@ui \"注記詳細\" 424 set \"5000\"\n"
-                            "@ui \"注記詳細\" 1 click\n");
+    const host::test::HostcadRun run = RunSuiteJob(Root(),
+                                                   "KX_AUTOPARAM\n"
+                                                   "@picture \"注記詳細\" \"" +
+                                                       all +
+                                                       "\" fit\n"
+                                                       "@ui \"注記詳細\" 2 click\n"
+                                                       "KX_VIEW_DUCT\n@esc\n"
+                                                       "@ui \"ﾀﾞｸﾄ\" 238 click\n"
+                                                       "@picture \"注記詳細\" \"" +
+                                                       duct +
+                                                       "\" fit\n"
+                                                       "@ui \"注記詳細\" 424 set \"5000\"\n"
+                                                       "@ui \"注記詳細\" 1 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(host::ReadProfileString(SystemDir() / "KxConfig.ini", L"ﾀﾞｸﾄ注記", L"文字高さ-200",
                                       L"<missing>"),
