@@ -249,6 +249,19 @@ TEST_F(AutoAnnoDialogTest, DefaultsShownByTheButtonsReachTheRecordOnlyOnOk)
     EXPECT_DOUBLE_EQ(AutoAnno_Settings().duct.NoteSpacing, 0.5);
     EXPECT_EQ(Stored(L"ﾀﾞｸﾄ注記", L"間隔"), L"0.5");
     EXPECT_EQ(Stored(L"配管注記", L"間隔"), L"1.0") << "the other groups keep theirs";
+
+    // Each group's button puts back its own kind's defaults.
+    EXPECT_EQ(Run({Type(ids::kPipeSizeAffix, L"mm"), Act(ids::kRackSize, host::UiVerb::Check, 1),
+                   Type(ids::kRackHeights[1], L"7"), Act(ids::kPipeDefaults, host::UiVerb::Click),
+                   Act(ids::kRackDefaults, host::UiVerb::Click), kOk}),
+              host::kIdOk);
+    const AutoAnnoSettings& record = AutoAnno_Settings();
+    EXPECT_DOUBLE_EQ(record.pipe.routeDistance, 0.5);
+    EXPECT_EQ(record.pipe.sizeSuffix, L"A");
+    EXPECT_FALSE(record.rack.sizeEntry) << "cable racks note nothing by default";
+    EXPECT_DOUBLE_EQ(record.rack.textHeights[1], 3.0);
+    EXPECT_DOUBLE_EQ(record.rack.routeDistance, 0.5);
+    EXPECT_EQ(Stored(L"ｹｰﾌﾞﾙﾗｯｸ注記", L"ｻｲｽﾞ記入"), L"OFF");
 }
 
 TEST_F(AutoAnnoDialogTest, CheckingTheElBoxPutsElIntoThePipeHeightAffix)
