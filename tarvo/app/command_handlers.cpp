@@ -1,6 +1,7 @@
 // The handlers the start-up owns, and the placeholder line of the others.
 #include "tarvo/app/command_handlers.h"
 
+#include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/shell/attribute_palettes.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/auto_modify_commands.h"
@@ -90,6 +91,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ATTR_EDIT2", &AttrEdit2},
     {L"KX_ATTREDIT_SEC3D", &AttrEditSec3D},
     {L"KX_DISP_ANGLE", &DispAngle},
+    {L"KX_AUTOPARAM", &auto_anno::AutoParamCommand},
     {L"KX_ANNOSCALE_ON", &AnnoScaleOn},
     {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
     {L"KX_DRAG_DOC", &DragDoc},

@@ -376,7 +376,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRiserForkFolder, L"\\立管接続\\ダクト\\角二又\\"},
     {res::kSectionRebuildBusy,
      L"\n図面がコマンド実行中のため断面再構築を中止しました。コマンド終了後に再度実行してください。\n"},
-    {res::kAutoAnnotationMissing, L"\n自動注記設定はこのバージョンでは使用できません。\n"},
+    {res::kEnvironmentUnreadable, L"Korvexの環境ﾌｧｲﾙが読込めません。"},
+    {res::kAffixLineBreak, L"付加文字に改行は入力できません。"},
     // Duct palette window.
     {res::kTipDivision, L"区分"},
     {res::kTipUse, L"用途"},

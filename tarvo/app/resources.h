@@ -242,7 +242,8 @@ inline constexpr unsigned kRiserRoundFolder = 1142;         // riser connections
 inline constexpr unsigned kRiserDirectFolder = 1143;        // riser connections, rectangular direct
 inline constexpr unsigned kRiserForkFolder = 1144;          // riser connections, rectangular forked
 inline constexpr unsigned kSectionRebuildBusy = 3500;       // the section drawing stayed busy
-inline constexpr unsigned kAutoAnnotationMissing = 3501;    // automatic annotation not available
+inline constexpr unsigned kEnvironmentUnreadable = 221;    // Korvexの環境ﾌｧｲﾙが読込めません。
+inline constexpr unsigned kAffixLineBreak = 3502;          // an affix typed with a line break
 inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Fitting shape dispatch: a failure inside a generator, a code no generator draws (%s the code).
 inline constexpr unsigned kGeneratorFault = 1463;        // 不正な処理が発生しました。…（%s）

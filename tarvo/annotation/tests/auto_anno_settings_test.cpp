@@ -117,6 +117,7 @@ TEST_F(AutoAnnoSettingsTest, ANoteSectionCountsOnlyWithItsSizeKeyAndTakesTheSett
         {"NO_DATA counts as absent", "[配管注記]\nｻｲｽﾞ記入=NO_DATA\n間隔=2.0\n", 0.5, L"CL", true},
         {"no size key: absent", "[配管注記]\n間隔=2.0\n", 0.5, L"CL", true},
         {"only an exact ON is on", "[配管注記]\nｻｲｽﾞ記入=on\n", 1.0, L"FL", false},
+        {"a quoted trailing blank is not ON", "[配管注記]\nｻｲｽﾞ記入=\"ON \"\n", 1.0, L"FL", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,6 +188,7 @@ TEST_F(AutoAnnoSettingsTest, TheShippedSettingsLoadAndTheirReadersUseTheRecord)
     EXPECT_FALSE(s.rack.sizeEntry || s.rack.heightEntry);
     EXPECT_EQ(s.pipe.textHeights, kBands);
     EXPECT_DOUBLE_EQ(s.duct.NoteSpacing, 1.0);
+    EXPECT_EQ(s.duct.RoundSizeSuffix, L"φ") << "round duct sizes keep their φ";
     EXPECT_EQ(DrawingAidValues().angles, (std::array<double, 3>{45.0, 22.5, 45.0}))
         << "the drawing aids of the same file";
     EXPECT_EQ(DrawingAidValues().font.faceName, L"ＭＳ ゴシック");

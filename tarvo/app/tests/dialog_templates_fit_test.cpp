@@ -3,6 +3,7 @@
 // without a row here fails the scan below, so none goes unchecked.
 #include "tarvo_fixture.h"
 
+#include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/frame_dialog.h"
@@ -137,6 +138,18 @@ Samples EqualConnectLists()
     return {{duct::equal_connect::kWidthList, {L"均等", L"1:2:1", L"1200"}}};
 }
 
+Samples AutoAnnoLists()
+{
+    namespace ids = auto_anno::ids;
+    const std::vector<std::wstring> heights = {L"", L"FL", L"CL", L"GL", L"SL", L"EL"};
+    return {{ids::kPipeSizeAffix, {L"", L"A", L"B", L"mm", L"Φ"}},
+            {ids::kPipeHeightAffix, heights},
+            {ids::kDuctHeightAffix, heights},
+            {ids::kRackHeightAffix, heights},
+            {ids::kDuctRoundAffix, {L"", L"φ"}},
+            {ids::kTcbNotation, {L"", L"COP", L"BOP", L"TOP"}}};
+}
+
 Samples NoLists()
 {
     return {};
@@ -156,6 +169,7 @@ const TemplateCase kTemplates[] = {
     {"BarTemplate", bar::BarTemplate, NoLists},
     {"JointTemplate", joint_detail::JointTemplate, JointLists},
     {"DispMngTemplate", drawing_aid::DispMngTemplate, DrawingAidLists},
+    {"AutoAnnoTemplate", auto_anno::AutoAnnoTemplate, AutoAnnoLists},
     {"ZumenTemplate", ZumenTemplate, FrameLists},
     {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, NoLists},
 };

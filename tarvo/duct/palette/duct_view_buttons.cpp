@@ -4,6 +4,7 @@
 // own (linked section, fold, corner angle, riser popup, size advice).
 #include "tarvo/duct/palette/duct_view.h"
 
+#include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/resources.h"
@@ -82,6 +83,8 @@ constexpr int kLastButton = 453;
 constexpr int kShapeVariantCount = 60;
 constexpr int kRiserStyleCount = 60;
 constexpr int kDuctPaletteKind = 2;
+// The automatic annotation settings as the duct palette opens them: the duct group alone.
+constexpr int kDuctSettingsMode = 3;
 
 bool ButtonChecked(const CDuctView& palette, int id)
 {
@@ -224,8 +227,7 @@ void CDuctView::HandleButton(host::WParam wParam)
         case ids::kSingleDoubleCheck: ApplyLineStyle(*this); return;
         case kBatchChangeButton: SendUnlessSection(L"KX_DUCT_CHANGE"); return;
         case kAutoAnnotationButton:
-            // The automatic-annotation settings belong to the annotation editing, not built yet.
-            host::Print(tarvo::LoadText(res::kAutoAnnotationMissing));
+            (void)tarvo::auto_anno::OpenAutoAnnoDialog(kDuctSettingsMode);
             return;
         case ids::kLevelFittingButton:
             m_nRiserStyle = m_nRiserStyle + 1 >= kRiserStyleCount ? 0 : m_nRiserStyle + 1;

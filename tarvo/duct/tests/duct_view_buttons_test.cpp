@@ -4,6 +4,7 @@
 // rebuild that gives up on a busy drawing.
 #include "duct_palette_drawing_fixture.h"
 
+#include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
@@ -15,7 +16,10 @@
 
 #include "hostutil/drag/drag.h"
 
+#include "host/base/resources.h"
+#include "host/ui/dialog.h"
 #include "host/ui/dialog_template.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -593,11 +597,45 @@ TEST_F(DuctViewButtonsTest, TheLinkedSectionButtonMakesTheSectionDocumentOfAPlan
     ResetSectionMaking();
 }
 
-TEST_F(DuctViewButtonsTest, TheAutomaticAnnotationButtonSaysItIsNotAvailable)
+TEST_F(DuctViewButtonsTest, TheAutomaticAnnotationButtonOpensTheDuctNoteSettingsAlone)
 {
+    struct Seen {
+        std::wstring caption;
+        int heightPx = 0;
+        bool pipeShown = true, ductShown = false;
+        int rackTop = 0, clientHeight = 0;
+        int ductTop = 0, okTop = 0;
+        bool ownResources = false, overMainWindow = false;
+    } seen;
+    host::SetModalDialogWaitHook([&seen](host::Dialog& dialog) {
+        seen.caption = dialog.Template().caption;
+        seen.heightPx = dialog.Handle().PlacedRect().Height();
+        seen.pipeShown = dialog.Item(auto_anno::ids::kPipeBox).IsVisible();
+        seen.ductShown = dialog.Item(auto_anno::ids::kDuctBox).IsVisible();
+        seen.rackTop = dialog.Item(auto_anno::ids::kRackBox).PlacedRect().top;
+        seen.clientHeight = dialog.Handle().ClientRect().Height();
+        seen.ductTop = dialog.Item(auto_anno::ids::kDuctBox).PlacedRect().top;
+        seen.okTop = dialog.Item(host::kIdOk).PlacedRect().top;
+        seen.ownResources = host::CurrentResourceModule() == ResourceModule();
+        seen.overMainWindow = dialog.Handle().Owner() == host::MainFrame().Handle() ||
+                              dialog.Handle().Parent() == host::MainFrame().Handle();
+        dialog.End(host::kIdCancel);
+    });
+    const host::ModuleHandle before = host::CurrentResourceModule();
     Click(duct::buttons::kAutoAnnotationButton);
-    EXPECT_NE(Transcript().find(L"このバージョンでは使用できません。"), std::wstring::npos);
+    host::SetModalDialogWaitHook({});
+    EXPECT_EQ(seen.caption, L"注記詳細");
+    EXPECT_EQ(seen.heightPx, 160);
+    EXPECT_FALSE(seen.pipeShown);
+    EXPECT_TRUE(seen.ductShown);
+    EXPECT_GE(seen.rackTop, seen.clientHeight) << "the cable racks fall outside the lowered dialog";
+    EXPECT_EQ(seen.ductTop, 2) << "the duct group at the top";
+    EXPECT_EQ(seen.okTop, 100);
+    EXPECT_TRUE(seen.ownResources);
+    EXPECT_TRUE(seen.overMainWindow);
+    EXPECT_EQ(host::CurrentResourceModule(), before) << "the resources restored";
     EXPECT_TRUE(TakeSent(*doc).empty());
+    EXPECT_EQ(Transcript().find(L"このバージョンでは使用できません"), std::wstring::npos);
 }
 
 TEST_F(DuctViewButtonsTest, TheDetailsButtonEditsTheDetailFactorInTheDetailsDialog)
