@@ -6,6 +6,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
