@@ -115,14 +115,6 @@ std::vector<std::pair<std::wstring, std::wstring>> WrittenValues(const AnnoSizeI
     }
 }
 
-// A material name that stays inside the material folder: no parent step, no root, no drive.
-bool IsPlainMaterialName(const std::wstring& material)
-{
-    if (material.find(L"..") != std::wstring::npos || material.find(L':') != std::wstring::npos)
-        return false;
-    return material.empty() || (material.front() != L'\\' && material.front() != L'/');
-}
-
 }  // namespace
 
 AnnoPlacementState& AnnoPlace_State()
@@ -273,7 +265,7 @@ double AnnoPlace_OuterHalfSize(const AnnoSizeItem& item)
         return host::WtoF(size) / 2.0;
     const std::wstring material = Attribute(item.part, L"S040");
     host::StringList row;
-    if (!IsPlainMaterialName(material) || PipeComn_readMaterial(row, material, size) != 0 ||
+    if (PipeComn_readMaterial(row, material, size) != 0 ||
         row.size() <= kOuterDiameterColumn)
         return 0.0;
     return host::WtoF(row[kOuterDiameterColumn]) / 2.0;

@@ -108,6 +108,5 @@ AnnoPick AnnoPlace_TakePick(host::ObjectId part, bool elevation);
 int AnnoPlace_WriteBackItem(std::size_t index);
 
 // Half the outer size of the item's piece, for a note beside a double-line piece: a pipe's outer
-// diameter from its material's route table (S040, S120), else half of S120. 0 when unknown, and
-// for a material that names a folder or drive.
+// diameter from its material's route table (S040, S120), else half of S120. 0 when unknown.
 double AnnoPlace_OuterHalfSize(const AnnoSizeItem& item);

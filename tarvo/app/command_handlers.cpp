@@ -1,6 +1,7 @@
 // The handlers the start-up owns, and the placeholder line of the others.
 #include "tarvo/app/command_handlers.h"
 
+#include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/auto_modify_commands.h"
@@ -92,6 +93,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DISP_ANGLE", &DispAngle},
     {L"KX_ANNOSCALE_ON", &AnnoScaleOn},
     {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
+    {L"KX_ANNO_SIZE", &AnnoPlace_RunSizeCommand},
+    {L"KX_ANNO_ELEV", &AnnoPlace_RunElevCommand},
     {L"KX_DRAG_DOC", &DragDoc},
     {L"KX_DRAWING_CHECK", &DrawingCheck},
     {L"KX_MANAGER_ON", &ManagerOn},
