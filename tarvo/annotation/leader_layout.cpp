@@ -151,8 +151,11 @@ void AnnoPlace_AddLeaderVertex(const host::Point3d& point)
 host::Point3d AnnoPlace_SnapLeaderPoint(const host::Point3d& base, const host::Point3d& cursor,
                                         double angleStepDeg)
 {
-    const double degrees =
-        hostutil::RadiansToDialogDegrees(std::atan2(cursor.y - base.y, cursor.x - base.x));
+    // The two-point angle runs from 0 to a full turn, as the whole-degree conversion expects.
+    double direction = std::atan2(cursor.y - base.y, cursor.x - base.x);
+    if (direction < 0.0)
+        direction += 2.0 * std::numbers::pi;
+    const double degrees = hostutil::RadiansToDialogDegrees(direction);
     const double snapped = hostutil::DialogDegreesToRadians(SnapToStep(degrees, angleStepDeg));
     const double distance = std::hypot(cursor.x - base.x, cursor.y - base.y);
     return {base.x + distance * std::cos(snapped), base.y + distance * std::sin(snapped), 0.0};
