@@ -16,7 +16,8 @@ using namespace host::style;
 
 constexpr wchar_t kFont[] = L"ＭＳ Ｐゴシック";
 constexpr int kFontPt = 9;
-constexpr int kColumnWidth = 24;
+// Wide enough for the suffix lists with the host's fonts (their drop buttons take a part).
+constexpr int kColumnWidth = 38;
 constexpr int kColumnGap = 2;
 
 std::array<int, 10> Run(int first)
@@ -87,15 +88,17 @@ void LeaderAndDetails(host::DialogTemplate& t, const SizeDialogIds& ids, host::R
 host::DialogTemplate Strip(const SizeDialogIds& ids, const wchar_t* caption,
                            const wchar_t* valueLabel)
 {
-    host::DialogTemplate t = Frame(ids.resource, caption, 367, 37);
     constexpr int kLeft = 40;
+    constexpr int kRight = kLeft + 10 * kColumnWidth + 2;
+    constexpr int kLeaderWidth = 44;
+    host::DialogTemplate t = Frame(ids.resource, caption, kRight + 56 + kLeaderWidth + 3, 37);
     Label(t, valueLabel, {4, 5, kLeft - 2, 15});
     Label(t, L"付加文字", {4, 22, kLeft - 2, 32});
     ValueEdits(t, ids.values, kLeft, 3);
     SuffixCombos(t, ids.suffixes, kLeft, 20);
-    constexpr int kRight = kLeft + 10 * kColumnWidth + 2;  // 282
     DirectionGroup(t, ids, kRight, 4);
-    LeaderAndDetails(t, ids, {kRight + 56, 3, 364, 15}, {kRight + 56, 19, 364, 33});
+    LeaderAndDetails(t, ids, {kRight + 56, 3, kRight + 56 + kLeaderWidth, 15},
+                     {kRight + 56, 19, kRight + 56 + kLeaderWidth, 33});
     return t;
 }
 
@@ -170,17 +173,17 @@ host::DialogTemplate AnnotationSize1Template()
 host::DialogTemplate AnnotationSize2Template()
 {
     const SizeDialogIds& ids = RectDuctSizeIds();
-    host::DialogTemplate t = Frame(ids.resource, L"経路サイズ", 346, 53);
     constexpr int kLeft = 36;
+    constexpr int kRight = kLeft + 10 * kColumnWidth + 2;
+    host::DialogTemplate t = Frame(ids.resource, L"経路サイズ", kRight + 70, 53);
     Label(t, L"W", {4, 5, kLeft - 2, 15});
     Label(t, L"H", {4, 21, kLeft - 2, 31});
     Label(t, L"付加文字", {2, 38, kLeft - 1, 48});
     ValueEdits(t, ids.values, kLeft, 3);
     ValueEdits(t, ids.heights, kLeft, 19);
     SuffixCombos(t, ids.suffixes, kLeft, 36);
-    constexpr int kRight = kLeft + 10 * kColumnWidth + 2;  // 278
     DirectionGroup(t, ids, kRight, 2);
-    LeaderAndDetails(t, ids, {kRight, 32, kRight + 36, 44}, {kRight + 38, 30, 344, 46});
+    LeaderAndDetails(t, ids, {kRight, 32, kRight + 44, 44}, {kRight + 46, 30, kRight + 68, 46});
     return t;
 }
 
@@ -200,7 +203,7 @@ host::DialogTemplate AnnotationSize4Template()
                            kBorder | kTabStop | kDisabled});
     }
     DirectionGroup(t, ids, 6, 178);
-    LeaderAndDetails(t, ids, {62, 178, 112, 190}, {62, 200, 112, 214});
+    LeaderAndDetails(t, ids, {62, 180, 112, 192}, {62, 200, 112, 214});
     return t;
 }
 

@@ -52,7 +52,12 @@ AnnoSizeDialog::AnnoSizeDialog(host::DialogTemplate dialogTemplate, const SizeDi
 {
 }
 
-AnnoSizeDialog::~AnnoSizeDialog() = default;
+AnnoSizeDialog::~AnnoSizeDialog()
+{
+    // Destroyed here, while the window's messages still reach this class: its position is kept.
+    if (Handle().Exists())
+        (void)Handle().Destroy();
+}
 
 bool AnnoSizeDialog::OnInit()
 {
