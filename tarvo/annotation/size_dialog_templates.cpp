@@ -67,13 +67,14 @@ void SuffixCombos(host::DialogTemplate& t, const std::array<int, 10>& ids, int l
 // The direction group at left, top (width 52, height 24) with its two radios.
 void DirectionGroup(host::DialogTemplate& t, const SizeDialogIds& ids, int left, int top)
 {
-    t.items.push_back({0, L"Button", L"注記方向", {left, top, left + 52, top + 24},
-                       kButtonGroupBox});
     t.items.push_back({ids.vertical, L"Button", L"縦", {left + 4, top + 10, left + 26, top + 20},
                        kButtonAutoRadio | kGroup | kTabStop | kDisabled});
     t.items.push_back({ids.horizontal, L"Button", L"横",
                        {left + 27, top + 10, left + 49, top + 20},
                        kButtonAutoRadio | kDisabled});
+    // After its radios, so that it lies under them.
+    t.items.push_back({0, L"Button", L"注記方向", {left, top, left + 52, top + 24},
+                       kButtonGroupBox});
 }
 
 void LeaderAndDetails(host::DialogTemplate& t, const SizeDialogIds& ids, host::RectPx leader,

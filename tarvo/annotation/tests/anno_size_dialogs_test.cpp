@@ -15,6 +15,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
+#include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,75 @@ TEST_F(AnnoSizeDialogsTest, TheShapeListOpensOnTheBlackDotAndCancelSavesTheShown
     const Config c = Saved();
     EXPECT_EQ(c.shape, 0) << "the list opened on 黒丸 and Cancel saved it";
     EXPECT_EQ(c.gap, 0.5) << "Cancel keeps the edit values";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// Pictures of the six dialogs as a user sees them: 3100 with three pipes picked, the others
+// with one item each, 3500 as it opens.
+class AnnoSizeDialogPicturesTest : public AnnoSizeDialogsTest {
+protected:
+    static fs::path Out()
+    {
+        const fs::path out = fs::path(KX_TEST_OUTPUT_DIR) / "anno_size_dialogs";
+        fs::create_directories(out);
+        return out;
+    }
+    static void Picture(const host::Dialog& dialog, const std::string& name)
+    {
+        const fs::path file = Out() / name;
+        ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(file)),
+                  host::Status::Ok);
+        EXPECT_GT(fs::file_size(file), 0u);
+    }
+    template <class D>
+    void Show(const char* name, std::vector<host::ObjectId> parts, bool elevation)
+    {
+        AnnoPlace_State().items.clear();
+        for (const host::ObjectId part : parts)
+            ASSERT_EQ(AnnoPlace_TakePick(part, elevation), AnnoPick::Added);
+        auto dialog = Open<D>();
+        dialog->ResetColumns();
+        for (std::size_t i = 0; i < AnnoPlace_State().items.size(); ++i)
+            dialog->SetColumn(static_cast<int>(i), AnnoPlace_State().items[i]);
+        Picture(*dialog, name);
+    }
+};
+
+TEST_F(AnnoSizeDialogPicturesTest, EveryDialogRendersToAPicture)
+{
+    const std::vector<host::ObjectId> pipes = {Pipe(0, L"100"), Pipe(600, L"125"),
+                                               Pipe(1200, L"150")};
+    Show<AnnotationSize1>("anno-size-3100.png", pipes, false);
+    Show<AnnotationSize2>(
+        "anno-size-3200.png",
+        {Piece(L"RTM-DUCT", {0, 2000, 0}, {6000, 2000, 0}, 2,
+               {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}})},
+        false);
+    Show<AnnotationSize3>("anno-size-3300.png",
+                          {Piece(L"RTM-DUCT", {0, 2600, 0}, {6000, 2600, 0}, 2,
+                                 {{L"S016", L"MARU"}, {L"S120", L"250"}})},
+                          false);
+    Show<AnnotationSize4>("anno-size-3400.png",
+                          {Piece(L"RT-WIRE", {0, 3000, 0}, {6000, 3000, 0}, 3,
+                                 {{L"S002", L"CV5.5-3C"}})},
+                          false);
+    Show<AnnotationElev>("anno-size-3600.png", pipes, true);
+    host::InputQueue::Get().Clear();
+    host::SetModalDialogWaitHook([](host::Dialog& dialog) {
+        Picture(dialog, "anno-size-3500.png");
+        host::InputQueue::Get().Push(
+            host::UiAction{.windowId = 3500, .controlId = host::kIdCancel,
+                           .verb = host::UiVerb::Click});
+    });
+    AnnotationSizeConfig settings(&host::MainFrame());
+    (void)settings.RunModal();
+    host::SetModalDialogWaitHook({});
+    EXPECT_TRUE(fs::exists(Out() / "anno-size-3500.png"));
 }
 
 }  // namespace
