@@ -137,7 +137,7 @@ TEST_F(AnnoSizeDialogsTest, EnterEscAndTheCloseBoxLeaveTheDialogOpenAndItKeepsTh
         host::PumpUntilIdle();
         EXPECT_TRUE(dialog->Handle().Exists()) << key;
     }
-    for (const auto verb : {ActionValue(std::wstring(L"ok")), ActionValue(std::wstring(L"cancel"))})
+    for (const auto& verb : {ActionValue(std::wstring(L"ok")), ActionValue(std::wstring(L"cancel"))})
         (void)dialog->ApplyAction(host::UiAction{.verb = host::UiVerb::Close, .value = verb});
     host::PumpUntilIdle();
     EXPECT_TRUE(dialog->Handle().Exists());
