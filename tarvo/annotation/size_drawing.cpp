@@ -22,8 +22,10 @@
 #include "host/db/symbol_table.h"
 
 #include <array>
+#include <map>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,19 @@ RoutePlacement PlacementOn(const AnnoSizeItem& item, bool doubleLine)
     return {kBaselineCentre, AnnoPlace_OuterHalfSize(item) + gap};
 }
 
+// What the preview block holds now: its erased predecessors stay in the definition, so a walk
+// over the definition would grow with every cursor move of the drag.
+struct PreviewMembers {
+    host::ObjectId block;
+    std::vector<host::ObjectId> live;
+};
+
+PreviewMembers& Members()
+{
+    static PreviewMembers members;
+    return members;
+}
+
 }  // namespace
 
 int AnnoPlace_NewPreviewBlock(std::unique_ptr<host::BlockReference>& reference,
@@ -120,9 +135,12 @@ bool AnnoPlace_ClearPreview(host::BlockReference& preview)
     auto block = host::OpenForWrite<host::BlockRecord>(preview.ReferencedBlockId());
     if (!block)
         return false;
-    for (const host::ObjectId id : block->EntityIds())
+    PreviewMembers& members = Members();
+    const bool known = members.block == preview.ReferencedBlockId();
+    for (const host::ObjectId id : known ? members.live : block->EntityIds())
         if (auto member = host::OpenForWrite<host::Entity>(id))
             (void)member->Erase();
+    members = {preview.ReferencedBlockId(), {}};
     return true;
 }
 
@@ -145,13 +163,37 @@ std::unique_ptr<host::Entity> AnnoPlace_MakeNoteText(const std::wstring& text,
 
 double AnnoPlace_MeasureText(const std::wstring& text)
 {
+    // The same few texts are measured at every cursor move of a drag: their widths are kept
+    // for as long as the drawing, its text style, the size and the width factor stay the same.
+    struct Measured {
+        const host::Database* db = nullptr;
+        host::ObjectId style;
+        double height = 0.0;
+        double widthFactor = 0.0;
+        std::map<std::wstring, double> widths;
+    };
+    static Measured measured;
+    constexpr std::size_t kKeptWidths = 64;
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return 0.0;
+    const AnnoPlacementState& state = AnnoPlace_State();
+    const double height = state.textSize * state.drawingScale;
+    if (measured.db != db || measured.style != db->CurrentTextStyle() ||
+        measured.height != height || measured.widthFactor != state.widthFactor ||
+        measured.widths.size() > kKeptWidths)
+        measured = {db, db->CurrentTextStyle(), height, state.widthFactor, {}};
+    if (const auto known = measured.widths.find(text); known != measured.widths.end())
+        return known->second;
     constexpr int kBaselineLeft = 7;
     const std::unique_ptr<host::Entity> probe =
         AnnoPlace_MakeNoteText(text, host::Point3d(0, 0, 0), 0.0, kBaselineLeft, false);
     if (!probe)
         return 0.0;
     const auto extents = probe->GeomExtents();
-    return extents ? extents->Max().x - extents->Min().x : 0.0;
+    const double width = extents ? extents->Max().x - extents->Min().x : 0.0;
+    measured.widths[text] = width;
+    return width;
 }
 
 void AnnoPlace_SetLeaderProperties(host::Entity& entity)
@@ -170,8 +212,12 @@ void AnnoPlace_Emit(host::BlockReference& preview, std::unique_ptr<host::Entity>
     host::Database* db = host::WorkingDatabase();
     const host::ObjectId owner =
         final ? (db != nullptr ? db->ModelSpaceId() : host::ObjectId{}) : preview.ReferencedBlockId();
-    if (auto block = host::OpenForWrite<host::BlockRecord>(owner))
-        (void)block->AppendEntity(std::move(entity));
+    auto block = host::OpenForWrite<host::BlockRecord>(owner);
+    if (!block)
+        return;
+    const host::Result<host::ObjectId> added = block->AppendEntity(std::move(entity));
+    if (!final && added && Members().block == owner)
+        Members().live.push_back(*added);
 }
 
 void AnnoPlace_DrawOnRoutes(host::BlockReference& preview, const host::Point3d& cursor,
