@@ -36,6 +36,7 @@ struct Saved {
     int leaders = 0;
     int circles = 0;
     std::vector<std::wstring> previewBlocks;  // definitions named AAAA...
+    double textHeight = 0.0;  // of the last note text
 };
 
 class AnnoSizeScriptTest : public TarvoTest {
@@ -72,6 +73,7 @@ protected:
             auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
             for (const host::ObjectId id : space->EntityIds()) {
                 if (auto text = host::OpenForRead<host::Text>(id)) {
+                    saved.textHeight = text->Height();
                     if (text->Layer() == L"_KX_経路サイズ")
                         saved.sizes.push_back(text->TextString());
                     if (text->Layer() == L"_KX_高さ")
@@ -118,6 +120,7 @@ TEST_F(AnnoSizeScriptTest, TheCommandsPlaceTheirNotesAsAUserPlacesThem)
         Texts heights;
         int leaders;
         int circles;
+        double textHeight = 200.0;  // 2.0 at 1:100
     };
     const Case cases[] = {
         {"sizes on the routes at one pick", std::string("KX_ANNO_SIZE\n") + kPickPipes +
@@ -132,6 +135,11 @@ TEST_F(AnnoSizeScriptTest, TheCommandsPlaceTheirNotesAsAUserPlacesThem)
         {"heights on the routes mixing nothing but pipes",
          std::string("KX_ANNO_ELEV\n") + kPickPipes + "@move 4500,300\n4500,300\n", {},
          {L"FL+2500", L"FL+2600", L"FL+2700"}, 0, 0},
+        {"the settings dialog behind 詳細 sets the text size",
+         std::string("KX_ANNO_SIZE\n") + kPickPipes +
+             "@ui #3100 3125 click\n@ui #3500 3501 set \"3\"\n@ui #3500 1 click\n"
+             "@move 3000,100\n3000,100\n",
+         {L"100", L"125", L"150"}, {}, 0, 0, 300.0},
         {"Esc in the drawing places nothing",
          std::string("KX_ANNO_SIZE\n") + kPickPipes + "@move 3000,100\n@esc\n", {}, {}, 0, 0},
         {"Esc at the pick opens no dialog", "KX_ANNO_SIZE\n@pick 3000,0\n@esc\n", {}, {}, 0, 0},
@@ -146,6 +154,8 @@ TEST_F(AnnoSizeScriptTest, TheCommandsPlaceTheirNotesAsAUserPlacesThem)
         EXPECT_EQ(saved.heights, c.heights);
         EXPECT_EQ(saved.leaders, c.leaders);
         EXPECT_EQ(saved.circles, c.circles);
+        if (!saved.sizes.empty() || !saved.heights.empty())
+            EXPECT_DOUBLE_EQ(saved.textHeight, c.textHeight);
         EXPECT_EQ(saved.diameters, kUnchanged);
         EXPECT_TRUE(saved.previewBlocks.empty()) << saved.previewBlocks.size();
         EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
