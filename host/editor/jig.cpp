@@ -12,6 +12,7 @@
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_view.h"
 #include "host/editor/input_points.h"
 #include "host/editor/keywords.h"
@@ -221,6 +222,7 @@ DragStatus Jig::Run()
         // (and seen by the window-message filters), and text sent to the document answers it.
         (void)DispatchPosted();
         FeedSentText();
+        OfferDragWait();
         auto in = detail::PeekPromptInput();
         if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag()) {
             // A palette button that starts a command types Esc first: the drag ends as

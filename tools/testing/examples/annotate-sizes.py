@@ -7,7 +7,8 @@ annotate-sizes.dxf must audit clean and hold no block definition named "AAAA..."
 preview blocks are gone once their drags end); the size texts 100, 125 and 150 on _KX_経路サイズ
 at the leader's shelves, the heights FL+2500, FL+2600 and FL+2700 on _KX_高さ, one leader
 polyline on _KX_引出線 starting on the first pipe at (1000,0), and three black dots (circles of
-radii 50, 30 and 18 at 1:100) at each pipe the leader crosses. The picture must show ink. One
+radii 50, 30 and 18 at 1:100) at each pipe the leader crosses. The picture of the drawing and
+those of the dialogs it opened (anno-size-3100.png, -3500.png, -3600.png) must show ink. One
 line per problem; exit 0 when there is none, 1 otherwise.
 """
 import sys
@@ -35,6 +36,7 @@ HEIGHTS = ["FL+2500", "FL+2600", "FL+2700"]
 RADII = [50.0, 30.0, 18.0]
 CROSSINGS = [0.0, 600.0, 1200.0]
 TOLERANCE = 1e-6
+DIALOG_PICTURES = ["anno-size-3100.png", "anno-size-3500.png", "anno-size-3600.png"]
 
 
 def texts_on(msp, layer):
@@ -66,4 +68,4 @@ def check(doc, problems):
 
 if __name__ == "__main__":
     sys.exit(example_checks.run_check(sys.argv, __doc__, NAME, route.audit, check,
-                                      [f"{NAME}.png"], (255, 255, 255)))
+                                      [f"{NAME}.png"] + DIALOG_PICTURES, (255, 255, 255)))
