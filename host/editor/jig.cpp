@@ -18,6 +18,7 @@
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
 #include "host/geom/angles.h"
+#include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/modeless_dialogs.h"
 #include "host/ui/pump.h"
@@ -256,6 +257,9 @@ DragStatus Jig::Run()
             case Kind::Move:
                 current.what = Input::What::Sample;
                 current.point = ProcessCursorMove(in->move).point;
+                // The window under the cursor sees the move too, as it does for a user (a
+                // watcher of the drawing window learns that the mouse came back to it).
+                (void)PostQueuedMouse(in->move);
                 final = false;
                 break;
             case Kind::Point:

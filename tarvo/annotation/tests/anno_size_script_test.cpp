@@ -121,6 +121,7 @@ TEST_F(AnnoSizeScriptTest, TheCommandsPlaceTheirNotesAsAUserPlacesThem)
         int leaders;
         int circles;
         double textHeight = 200.0;  // 2.0 at 1:100
+        Texts diameters = kUnchanged;
     };
     const Case cases[] = {
         {"sizes on the routes at one pick", std::string("KX_ANNO_SIZE\n") + kPickPipes +
@@ -140,8 +141,14 @@ TEST_F(AnnoSizeScriptTest, TheCommandsPlaceTheirNotesAsAUserPlacesThem)
              "@ui #3100 3125 click\n@ui #3500 3501 set \"3\"\n@ui #3500 1 click\n"
              "@move 3000,100\n3000,100\n",
          {L"100", L"125", L"150"}, {}, 0, 0, 300.0},
-        {"Esc in the drawing places nothing",
-         std::string("KX_ANNO_SIZE\n") + kPickPipes + "@move 3000,100\n@esc\n", {}, {}, 0, 0},
+        {"an edited diameter is shown and written back when the mouse is back in the drawing",
+         std::string("KX_ANNO_SIZE\n") + kPickPipes +
+             "@ui #3100 3101 set \"125\"\n@move 3000,100\n3000,100\n",
+         {L"125", L"125", L"150"}, {}, 0, 0, 200.0, {L"125", L"125", L"150"}},
+        {"Esc in the drawing places and writes nothing",
+         std::string("KX_ANNO_SIZE\n") + kPickPipes +
+             "@ui #3100 3101 set \"125\"\n@move 3000,100\n@esc\n",
+         {}, {}, 0, 0},
         {"Esc at the pick opens no dialog", "KX_ANNO_SIZE\n@pick 3000,0\n@esc\n", {}, {}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -156,7 +163,7 @@ TEST_F(AnnoSizeScriptTest, TheCommandsPlaceTheirNotesAsAUserPlacesThem)
         EXPECT_EQ(saved.circles, c.circles);
         if (!saved.sizes.empty() || !saved.heights.empty())
             EXPECT_DOUBLE_EQ(saved.textHeight, c.textHeight);
-        EXPECT_EQ(saved.diameters, kUnchanged);
+        EXPECT_EQ(saved.diameters, c.diameters);
         EXPECT_TRUE(saved.previewBlocks.empty()) << saved.previewBlocks.size();
         EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
                                               {(Root() / "out").string()}, Root() / "audit.txt"),

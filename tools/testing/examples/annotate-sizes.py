@@ -4,8 +4,9 @@ reader) and the picture's ink.
 
 Usage: annotate-sizes.py OUT_DIR
 annotate-sizes.dxf must audit clean and hold no block definition named "AAAA..." (the notes'
-preview blocks are gone once their drags end); the size texts 100, 125 and 150 on _KX_経路サイズ
-at the leader's shelves, the heights FL+2500, FL+2600 and FL+2700 on _KX_高さ, one leader
+preview blocks are gone once their drags end); the size texts 125A, 125A and 150A on
+_KX_経路サイズ at the leader's shelves (the first diameter typed as 125), the first pipe's S120
+written back as 125, the heights FL+2500, FL+2600 and FL+2700 on _KX_高さ, one leader
 polyline on _KX_引出線 starting on the first pipe at (1000,0), and three black dots (circles of
 radii 50, 30 and 18 at 1:100) at each pipe the leader crosses. The picture of the drawing and
 those of the dialogs it opened (anno-size-3100.png, -3500.png, -3600.png) must show ink. One
@@ -31,7 +32,8 @@ NAME = "annotate-sizes"
 SIZE_LAYER = "_KX_経路サイズ"
 HEIGHT_LAYER = "_KX_高さ"
 LEADER_LAYER = "_KX_引出線"
-SIZES = ["100", "125", "150"]
+SIZES = ["125A", "125A", "150A"]
+DIAMETERS = ["125", "125", "150"]  # S120 of the pipes from y = 0 up
 HEIGHTS = ["FL+2500", "FL+2600", "FL+2700"]
 RADII = [50.0, 30.0, 18.0]
 CROSSINGS = [0.0, 600.0, 1200.0]
@@ -52,6 +54,11 @@ def check(doc, problems):
         problems.append(f"sizes on {SIZE_LAYER}: {texts_on(msp, SIZE_LAYER)}, not {SIZES}")
     if texts_on(msp, HEIGHT_LAYER) != HEIGHTS:
         problems.append(f"heights on {HEIGHT_LAYER}: {texts_on(msp, HEIGHT_LAYER)}, not {HEIGHTS}")
+    pipes = sorted(msp.query("INSERT"), key=lambda ref: ref.dxf.insert.y)
+    diameters = [route.attributes(ref).get("S120") for ref in pipes
+                 if route.attributes(ref).get("S120") is not None]
+    if diameters != DIAMETERS:
+        problems.append(f"S120 of the pipes: {diameters}, not {DIAMETERS}")
     leaders = [p for p in msp.query("LWPOLYLINE") if p.dxf.layer == LEADER_LAYER]
     if len(leaders) != 1:
         problems.append(f"{len(leaders)} leader polylines on {LEADER_LAYER}, not 1")
