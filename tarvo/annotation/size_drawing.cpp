@@ -116,6 +116,7 @@ int AnnoPlace_NewPreviewBlock(std::unique_ptr<host::BlockReference>& reference,
     if (!added)
         return -1;
     reference = std::make_unique<host::BlockReference>(position, *added);
+    Members() = {*added, {}};
     return 0;
 }
 
@@ -127,6 +128,7 @@ void AnnoPlace_ErasePreviewBlock(const host::BlockReference& reference)
     }();
     if (!name.empty())
         (void)ApiComn_BlockErase(name.c_str());
+    Members() = {};
 }
 
 bool AnnoPlace_ClearPreview(host::BlockReference& preview)
@@ -135,6 +137,7 @@ bool AnnoPlace_ClearPreview(host::BlockReference& preview)
     auto block = host::OpenForWrite<host::BlockRecord>(preview.ReferencedBlockId());
     if (!block)
         return false;
+    // The members kept are those of the drag's own preview block, known since it was made.
     PreviewMembers& members = Members();
     const bool known = members.block == preview.ReferencedBlockId();
     for (const host::ObjectId id : known ? members.live : block->EntityIds())
