@@ -10,6 +10,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/page_frames.h"
 #include "host/editor/plugin.h"
@@ -353,11 +354,14 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
         pictureWhileWaiting({&menu, at}, nullptr);
     });
     SetModalDialogWaitHook([&](Dialog& dialog) { pictureWhileWaiting({}, &dialog); });
+    // A drag waits alike: pictures of the dialog that owns it, then the input that goes on.
+    SetDragWaitHook([&] { pictureWhileWaiting({}, nullptr); });
     const struct HookRemoval {
         ~HookRemoval()
         {
             SetMenuTrackingHook({});
             SetModalDialogWaitHook({});
+            SetDragWaitHook({});
         }
     } hookRemoval;
     for (;;) {

@@ -12,11 +12,13 @@
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_view.h"
 #include "host/editor/input_points.h"
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
 #include "host/geom/angles.h"
+#include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/modeless_dialogs.h"
 #include "host/ui/pump.h"
@@ -221,6 +223,7 @@ DragStatus Jig::Run()
         // (and seen by the window-message filters), and text sent to the document answers it.
         (void)DispatchPosted();
         FeedSentText();
+        OfferDragWait();
         auto in = detail::PeekPromptInput();
         if (in && in->kind == Kind::Foreign && ActOnModelessWindowDuringDrag()) {
             // A palette button that starts a command types Esc first: the drag ends as
@@ -254,6 +257,9 @@ DragStatus Jig::Run()
             case Kind::Move:
                 current.what = Input::What::Sample;
                 current.point = ProcessCursorMove(in->move).point;
+                // The window under the cursor sees the move too, as it does for a user (a
+                // watcher of the drawing window learns that the mouse came back to it).
+                (void)PostQueuedMouse(in->move);
                 final = false;
                 break;
             case Kind::Point:

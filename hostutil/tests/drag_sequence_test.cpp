@@ -302,10 +302,12 @@ TEST_F(DragTest, ClassWideValuesAreOnlyStored)
 namespace hostutil_drag_test {
 namespace {
 
+// The test's own message as the callback saw it; the drawing window's mouse moves of the drag
+// reach the callback as well.
 host::Message g_seenByCallback;
 void RememberMessage(dragdata* d)
 {
-    if (d->message != nullptr)
+    if (d->message != nullptr && d->message->id == 0x8123)
         g_seenByCallback = *d->message;
 }
 

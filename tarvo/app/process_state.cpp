@@ -5,6 +5,9 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/duct_note_settings.h"
+#include "tarvo/annotation/size_config_dialog.h"
+#include "tarvo/annotation/size_dialogs.h"
+#include "tarvo/annotation/size_items.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/context_menus.h"
@@ -116,6 +119,9 @@ void ResetProcessState()
     ResetRackBendStyle();
     ResetSharedRoutineValues();
     ResetAutoAnnoSettings();
+    AnnoPlace_ResetState();
+    ResetAnnotationSizeConfig();
+    AnnoPlace_ForgetDialogPositions();
     pipe::ForgetAnnotationAddIn();
     ResetLineTypeTable();
     bar::ResetBarButtons();

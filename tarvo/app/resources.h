@@ -76,6 +76,13 @@ inline constexpr unsigned kRouteKindFolder = 1599;         // \経路\%s
 inline constexpr unsigned kWiringFolder = 1600;            // \経路\配線
 inline constexpr unsigned kMaterialDefinitionFile = 1601;  // 材質定義.mtl
 inline constexpr unsigned kPlantOrderFile = 1677;         // %s\経路\プラント\プラント.odr
+// Size and elevation notes: prompts, the leader layer, suffixes and the arrowhead names.
+inline constexpr unsigned kLeaderLayer = 101;             // _KX_引出線
+inline constexpr unsigned kPickRoute = 125;               // \n経路を選択:
+inline constexpr unsigned kRouteSizePrompt = 251;         // 経路サイズ
+inline constexpr unsigned kArrowBlackDot = 252;           // 黒丸, first of the eight arrowheads
+inline constexpr unsigned kDiameterSuffix = 599;          // Φ
+inline constexpr unsigned kLevelZero = 601;               // ±0
 inline constexpr unsigned kSectionLevelZeroShort = 603;   // FL±0, when a level line starts the ladder
 inline constexpr unsigned kSectionArrowUp = 604;          // ↑ (direction A)
 inline constexpr unsigned kSectionArrowLeft = 605;        // ← (direction B)

@@ -6,6 +6,7 @@
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -146,6 +147,8 @@ void MakeStandardLayers()
     for (const std::wstring* name : {&KXCENTERLINE_LAYER, &KXANNO_LAYER, &KXANNOSIZE_LAYER,
                                      &KXANNOFL_LAYER, &KXANNOVARIOUS_LAYER})
         MakeStandardLayer(*name, false);
+    // The leaders of the size and elevation notes: a name of the plug-in's string table.
+    MakeStandardLayer(tarvo::LoadText(tarvo::res::kLeaderLayer), false);
     for (const std::wstring* name : {&KXUNDRAW_LAYER, &STANDPIPE_LAYER, &KXSNAP_LAYER,
                                      &KXARRANGE_LAYER, &KXSERVICESPACE_LAYER, &KXBASIS_LAYER})
         MakeStandardLayer(*name, true);

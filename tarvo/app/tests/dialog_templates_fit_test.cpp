@@ -4,6 +4,7 @@
 #include "tarvo_fixture.h"
 
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/annotation/size_dialog_templates.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/setup/frame_dialog.h"
@@ -155,6 +156,43 @@ Samples NoLists()
     return {};
 }
 
+// The suffix combo boxes of a note dialog, each with the entries its kind offers.
+Samples SuffixLists(const anno_size::SizeDialogIds& ids, std::vector<std::wstring> entries)
+{
+    Samples samples;
+    for (const int id : ids.suffixes)
+        samples.push_back({id, entries});
+    return samples;
+}
+
+Samples PipeSizeLists()
+{
+    return SuffixLists(anno_size::PipeSizeIds(), {L"A", L"B", L"mm", L"Φ"});
+}
+
+Samples RectDuctSizeLists()
+{
+    return SuffixLists(anno_size::RectDuctSizeIds(), {L"mm"});
+}
+
+Samples RoundDuctSizeLists()
+{
+    return SuffixLists(anno_size::RoundDuctSizeIds(), {L"Φ"});
+}
+
+Samples ElevationLists()
+{
+    return SuffixLists(anno_size::ElevationIds(), {L"FL"});
+}
+
+Samples SizeConfigLists()
+{
+    std::vector<std::wstring> shapes;
+    for (unsigned i = 0; i < 8; ++i)
+        shapes.push_back(LoadText(res::kArrowBlackDot + i));
+    return {{anno_size::size_config::kArrowShape, shapes}};
+}
+
 const TemplateCase kTemplates[] = {
     {"DuctViewTemplate", DuctPaletteWithRunTimeLists, DuctPaletteLists},
     {"DuctSizeTemplate", duct::DuctSizeTemplate, NoLists},
@@ -172,6 +210,12 @@ const TemplateCase kTemplates[] = {
     {"AutoAnnoTemplate", auto_anno::AutoAnnoTemplate, AutoAnnoLists},
     {"ZumenTemplate", ZumenTemplate, FrameLists},
     {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, NoLists},
+    {"AnnotationSize1Template", anno_size::AnnotationSize1Template, PipeSizeLists},
+    {"AnnotationSize2Template", anno_size::AnnotationSize2Template, RectDuctSizeLists},
+    {"AnnotationSize3Template", anno_size::AnnotationSize3Template, RoundDuctSizeLists},
+    {"AnnotationSize4Template", anno_size::AnnotationSize4Template, NoLists},
+    {"AnnotationElevTemplate", anno_size::AnnotationElevTemplate, ElevationLists},
+    {"AnnotationSizeConfigTemplate", anno_size::AnnotationSizeConfigTemplate, SizeConfigLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -48,10 +48,10 @@ double ScaledSymbolLength()
 namespace tarvo::duct {
 namespace {
 
-constexpr double kCollar = 25.0;
+constexpr double kEstimateCollar = 25.0;
 constexpr double kNoValue = -99999.0;
 constexpr double kFailedTeeLength = 200.0;
-constexpr int kPlanType = 1;
+constexpr int kEstimatePlanType = 1;
 constexpr int kTeeType = 3;
 
 struct CurrentSizes {
@@ -217,10 +217,10 @@ int DuctCore_CalcReducerLength(int shape, int material, double& length, const in
                 record[4] = (*side == 1 ? 1.0 : -1.0) * (s.w1 - s.w2) * 0.5;  // S2
             record[5] = DuctCore_RvmReducerLength(record[0], record[1], record[2], record[3],
                                                   record[4]);  // L2
-            record[6] = record[7] = kCollar;                   // SL1, SL2
-            record[9] = record[10] = kCollar;                  // F1, F2
+            record[6] = record[7] = kEstimateCollar;                   // SL1, SL2
+            record[9] = record[10] = kEstimateCollar;                  // F1, F2
             rectangularLength = record[5];
-            drawn = fitting.Draw(L"LJD110", kPlanType, record);
+            drawn = fitting.Draw(L"LJD110", kEstimatePlanType, record);
         }
     } else {
         if (s.d1 == s.d2) {
@@ -228,7 +228,7 @@ int DuctCore_CalcReducerLength(int shape, int material, double& length, const in
             return 0;
         }
         if (IsRectangularMaterial(material))
-            drawn = fitting.Draw(L"LJD410", kPlanType, RoundReducerRecord(s.d1, s.d2));
+            drawn = fitting.Draw(L"LJD410", kEstimatePlanType, RoundReducerRecord(s.d1, s.d2));
     }
     if (!drawn)
         length = FallbackFittingLength();
@@ -264,15 +264,15 @@ double tarvo::duct::OffsetPieceLength(int shape, int mode, const OffsetPieceSize
             record[1] = firstWider ? s.h2 : s.h1;
             record[2] = firstWider ? s.w1 : s.w2;
             record[3] = firstWider ? s.h1 : s.h2;
-            record[4] = record[5] = kCollar;   // SL1, SL2
+            record[4] = record[5] = kEstimateCollar;   // SL1, SL2
             record[6] = record[7] = kNoValue;  // the generator's own radii
             record[8] = 900.0;                 // LL2
             record[10] = s.z2;
-            record[11] = record[12] = kCollar;  // F1, F2
-            drawn = fitting.Draw(L"LJD11E", kPlanType, record);
+            record[11] = record[12] = kEstimateCollar;  // F1, F2
+            drawn = fitting.Draw(L"LJD11E", kEstimatePlanType, record);
         }
     } else if (s.d1 != s.d2 && drawMode) {
-        drawn = fitting.Draw(L"LJD410", kPlanType, RoundReducerRecord(s.d1, s.d2));
+        drawn = fitting.Draw(L"LJD410", kEstimatePlanType, RoundReducerRecord(s.d1, s.d2));
     }
     return drawn ? MeasuredDistance(fitting.Groups()) : fallbackLength;
 }
@@ -309,9 +309,9 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
         record[6] = kNoValue;
         record[8] = DuctCore_CalcBranchSpan(s.w1, s.h2, s.w2, 90.0, s.w1, s.h1);          // L3
         record[11] = 90.0;                                                                // A2
-        record[12] = DuctCore_SplitLengthByArea(s.w1, s.h2, s.w2, s.w1, s.h1) - kCollar;  // R2
+        record[12] = DuctCore_SplitLengthByArea(s.w1, s.h2, s.w2, s.w1, s.h1) - kEstimateCollar;  // R2
         for (int member = 13; member <= 18; ++member)
-            record[member] = kCollar;  // l1-l3, f1-f3
+            record[member] = kEstimateCollar;  // l1-l3, f1-f3
         // QW2 and QW3 stay 0: the customer variant shares the width by the outlet widths.
         const bool rvm = DuctOptions().rvmEngineVariant;
         RewriteSplitTeeForRvm(rvm, rvm && RvmPaletteChoosesReducing(), record);
@@ -325,11 +325,11 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
         record[7] = s.w2 + (rvm ? 300.0 : 150.0);  // W4
         record[8] = rvm ? s.h2 : s.h1;             // H4
         record[11] = rvm ? 200.0 : 150.0;          // L2
-        record[12] = kCollar;                      // L4
+        record[12] = kEstimateCollar;                      // L4
     } else {
         record[0] = s.d1;
         record[1] = s.d2;
-        record[5] = record[6] = kCollar;  // L1, L2
+        record[5] = record[6] = kEstimateCollar;  // L1, L2
         record[7] = 90.0;                 // A2
         record[8] = s.d1;                 // D3
     }

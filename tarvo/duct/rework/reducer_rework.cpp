@@ -74,7 +74,7 @@ std::size_t FartherIndex(const Points& points, const host::Point3d& target)
     return points[0].DistanceTo(target) > points[1].DistanceTo(target) ? 0 : 1;
 }
 
-host::StringList RecordOf(host::ObjectId id, const wchar_t* app)
+host::StringList ReducerRecordOf(host::ObjectId id, const wchar_t* app)
 {
     return hostutil::XDataStrings(id, app).value_or(host::StringList{});
 }
@@ -145,7 +145,7 @@ host::ObjectId AddReducer(PreparedReducer& prepared, host::ObjectId fitting,
                                   groupName);
     const std::wstring height = PartAttr(piece, L"S401");
     const std::wstring use = PartAttr(piece, L"S303");
-    const host::StringList link = RecordOf(fitting, kxcomn::kLinkApp);
+    const host::StringList link = ReducerRecordOf(fitting, kxcomn::kLinkApp);
     const std::wstring elevation = ElevationText(piece, height);
     (void)DuctCore_WriteFittingRecords(reducer, style.rectangular, style.material,
                                        prepared.tableName, nullptr, height.c_str(),

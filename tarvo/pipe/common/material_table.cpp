@@ -41,6 +41,15 @@ std::wstring RouteTablePath(const std::wstring& materials, const wchar_t* subFol
     return tarvo::JoinPath(folder, material + L"-RT.csv");
 }
 
+// A material name stays inside the material folder: no parent step, no root and no drive, so
+// that a drawing's S040 cannot send the reader to a file elsewhere.
+bool IsPlainMaterialName(const std::wstring& material)
+{
+    return material.find(L"..") == std::wstring::npos &&
+           material.find(L':') == std::wstring::npos && material.front() != L'\\' &&
+           material.front() != L'/';
+}
+
 }  // namespace
 
 int PipeComn_ReadMaterialTable(std::wstring& drawing, double& dimension,
@@ -88,6 +97,12 @@ int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
     const std::wstring system = tarvo::SystemFolder();
     if (system.empty() || material.empty())
         return 1;
+    if (!IsPlainMaterialName(material)) {
+        kxcomn::WarnDataOnce(L"material \"" + material +
+                             L"\": not a table name (a folder or drive in it); the material has "
+                             L"no sizes");
+        return 1;
+    }
     const std::wstring path =
         tarvo::JoinPath(tarvo::JoinPath(system, L"材質"), material + L"-RT.csv");
     auto shared = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');

@@ -66,6 +66,23 @@ TEST_F(MaterialTableTest, AMissingTableOrMaterialFindsNothing)
     EXPECT_EQ(row, host::StringList{L"kept"});
 }
 
+// A material from a drawing names a table in the material folder only: a parent step, a root or
+// a drive finds nothing, even where such a path leads to a table of the size.
+TEST_F(MaterialTableTest, AMaterialNamingAFolderOrDriveFindsNothing)
+{
+    WriteBytes(SystemDir() / "evil-RT.csv", "25A|x|99.0|\n");
+    WriteBytes(SystemDir() / "材質" / "sub" / "SGP-RT.csv", "25A|x|99.0|\n");
+    for (const wchar_t* material : {L"..\\evil", L"../evil", L"C:\\kx\\System\\evil",
+                                    L"\\evil", L"/evil", L"sub/../../evil"}) {
+        SCOPED_TRACE(host::ToUtf8(material));
+        host::StringList row{L"kept"};
+        EXPECT_EQ(PipeComn_readMaterial(row, material, L"25A"), 1);
+        EXPECT_EQ(row, host::StringList{L"kept"});
+    }
+    host::StringList row;
+    EXPECT_EQ(PipeComn_readMaterial(row, L"SGP", L"25A"), 0) << "a plain name still reads";
+}
+
 // A damaged table gives no row rather than a diameter that is no length, and names itself: the
 // file, and the line and field of the row of the size.
 TEST_F(MaterialTableTest, ADamagedTableGivesNoRowAndIsNamed)

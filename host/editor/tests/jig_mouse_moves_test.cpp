@@ -1,0 +1,60 @@
+// A drag's cursor moves reach the window under the cursor as mouse moves, as a user's do: a
+// watcher of the drawing window (a palette waiting for the mouse to come back) sees them.
+#include "host/editor/jig.h"
+
+#include "prompts_test_fixture.h"
+
+#include "host/db/entities/line.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+using JigMouseMovesTest = testing::InputFixture;
+
+int g_mouseMoves = 0;
+WindowProc g_previous = nullptr;
+
+LResult CountingProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    if (id == msg::kMouseMove)
+        ++g_mouseMoves;
+    return CallProcedure(g_previous, window, id, wParam, lParam);
+}
+
+class MoveJig : public Jig {
+public:
+    MoveJig() : m_line(Point3d(0, 0, 0), Point3d(0, 0, 0)) { SetPrompt(L"To: "); }
+    DragStatus Sample() override { return ReadPoint(m_end); }
+    bool UpdatePreview() override { return m_line.SetEnd(m_end) == Status::Ok; }
+    Entity* PreviewEntity() override { return &m_line; }
+
+private:
+    Line m_line;
+    Point3d m_end{};
+};
+
+TEST_F(JigMouseMovesTest, EachCursorMoveIsAlsoAMouseMoveOverTheDrawing)
+{
+    const WindowHandle view = Doc().ViewHandle();
+    ASSERT_FALSE(view.IsNull());
+    g_mouseMoves = 0;
+    g_previous = view.ReplaceProcedure(&CountingProcedure);
+    ASSERT_NE(g_previous, nullptr);
+    Push(CursorMove{{10, 10, 0}});
+    Push(CursorMove{{20, 10, 0}});
+    Push(CursorMove{{30, 10, 0}});
+    PickAt({40, 10, 0});
+    MoveJig jig;
+    EXPECT_EQ(jig.Run(), DragStatus::Normal);
+    PumpUntilIdle();
+    (void)view.ReplaceProcedure(g_previous);
+    EXPECT_EQ(g_mouseMoves, 3);
+}
+
+}  // namespace
+}  // namespace host
