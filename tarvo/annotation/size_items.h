@@ -16,7 +16,7 @@
 inline constexpr int kAnnoPipeItem = 1;         // diameter S120
 inline constexpr int kAnnoRectDuctItem = 2;     // width S121 and height S122
 inline constexpr int kAnnoRoundDuctItem = 3;    // diameter S120
-inline constexpr int kAnnoWiringItem = 4;       // specification text S002
+inline constexpr int kAnnoWiringItem = 4;       // wiring text S002
 inline constexpr int kAnnoElevationItem = 5;    // level S401
 
 // The dialogs show this many items; later items keep the values read from their pieces.

@@ -24,7 +24,7 @@
 namespace tarvo::testing {
 namespace {
 
-namespace ids = tarvo::anno_size;
+namespace size_ids = tarvo::anno_size;
 using ActionValue = std::variant<std::monostate, int, std::wstring>;
 
 class AnnoSizeDialogsTest : public AnnoPlacementTest {
@@ -71,7 +71,7 @@ TEST_F(AnnoSizeDialogsTest, ThreePipesFillThreeEnabledColumns)
     dialog->ResetColumns();
     for (int i = 0; i < 3; ++i)
         dialog->SetColumn(i, AnnoPlace_State().items[static_cast<std::size_t>(i)]);
-    const ids::SizeDialogIds& c = ids::PipeSizeIds();
+    const size_ids::SizeDialogIds& c = size_ids::PipeSizeIds();
     const wchar_t* shown[] = {L"100", L"125", L"150"};
     for (std::size_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -88,7 +88,7 @@ TEST_F(AnnoSizeDialogsTest, ThreePipesFillThreeEnabledColumns)
 TEST_F(AnnoSizeDialogsTest, TheLeaderCheckEnablesTheDirectionsAndTheRadiosSetTheDirection)
 {
     auto dialog = Open<AnnotationSize1>();
-    const ids::SizeDialogIds& c = ids::PipeSizeIds();
+    const size_ids::SizeDialogIds& c = size_ids::PipeSizeIds();
     Act(*dialog, c.leader, host::UiVerb::Click);
     EXPECT_TRUE(Enabled(*dialog, c.vertical));
     EXPECT_TRUE(Enabled(*dialog, c.horizontal));
@@ -106,7 +106,7 @@ TEST_F(AnnoSizeDialogsTest, EnteringTheDrawingTakesTheTypedValuesOver)
     auto dialog = Open<AnnotationSize1>();
     dialog->ResetColumns();
     dialog->SetColumn(0, AnnoPlace_State().items[0]);
-    const ids::SizeDialogIds& c = ids::PipeSizeIds();
+    const size_ids::SizeDialogIds& c = size_ids::PipeSizeIds();
     Act(*dialog, c.values[0], host::UiVerb::Set, std::wstring(L"125"));
     Act(*dialog, c.suffixes[0], host::UiVerb::Set, std::wstring(L"A"));
     EXPECT_EQ(host::Send(dialog->Handle(), DRAGMSG_FOCUS, DRAGMSG_FOCUS, 0), 0);
@@ -119,7 +119,7 @@ TEST_F(AnnoSizeDialogsTest, TheElevationDialogStartsWithFLAndTakesLevels)
     auto dialog = Open<AnnotationElev>();
     dialog->ResetColumns();
     dialog->SetColumn(0, AnnoPlace_State().items[0]);
-    const ids::SizeDialogIds& c = ids::ElevationIds();
+    const size_ids::SizeDialogIds& c = size_ids::ElevationIds();
     EXPECT_EQ(dialog->Item(c.values[0]).Text(), L"2500");
     EXPECT_EQ(dialog->Item(c.suffixes[0]).Text(), L"FL");
     EXPECT_EQ(dialog->Item(c.suffixes[9]).Text(), L"FL");
@@ -177,7 +177,7 @@ TEST_F(AnnoSizeDialogsTest, TheSettingsBeforeAnyCloseAreThoseAtLoad)
 
 TEST_F(AnnoSizeDialogsTest, TheAngleTakes35999AndRefuses360)
 {
-    namespace cfg = ids::size_config;
+    namespace cfg = size_ids::size_config;
     struct Case {
         const wchar_t* angle;
         double saved;
@@ -202,7 +202,7 @@ TEST_F(AnnoSizeDialogsTest, TheAngleTakes35999AndRefuses360)
 
 TEST_F(AnnoSizeDialogsTest, TheShapeListOpensOnTheBlackDotAndCancelSavesTheShownShape)
 {
-    namespace cfg = ids::size_config;
+    namespace cfg = size_ids::size_config;
     Queue(cfg::kArrowShape, host::UiVerb::Select, 4);
     Queue(host::kIdOk, host::UiVerb::Click);
     AnnotationSizeConfig chosen(&host::MainFrame());

@@ -93,7 +93,7 @@ TEST_F(AnnoSizePickTest, PicksFollowTheParallelToggleAndKindRules)
         {"a pipe after a duct is refused", false, {{rect, P::Added}, {pipe1, P::Refused}}, 1},
         {"elevation mixes kinds", true,
          {{rect, P::Added}, {round, P::Added}, {pipe1, P::Added}, {wire, P::Added}}, 4},
-        {"wiring keeps an empty specification", false, {{wire, P::Added}}, 1},
+        {"wiring keeps an empty wiring text", false, {{wire, P::Added}}, 1},
         {"a pipe without S120 is refused", false, {{noSize, P::Refused}}, 0},
         {"a part that is no route block is refused", false, {{pump, P::Refused}}, 0},
     };
