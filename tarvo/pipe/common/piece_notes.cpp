@@ -7,6 +7,7 @@
 #include "tarvo/app/shared/block_routines.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
+#include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -227,7 +228,7 @@ int PipeComn_MakeSizeHeightNote(host::ObjectId piece, const host::Point3d& start
         k += PipeComn_MeasureHiddenWidth(piece) / 2.0;
     const double across = (reading + 90.0) * kDegree;
     const host::Vector3d side(std::cos(across), std::sin(across), 0.0);
-    anchor = settings.routeAttributes ? anchor - side * (k + th) : anchor + side * k;
+    anchor = tarvo::pipe::RouteAttributeNotationOn() ? anchor - side * (k + th) : anchor + side * k;
 
     std::vector<NotePlacement> notes;
     double fitWidth = 0.0;

@@ -4,6 +4,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/piece_notes.h"
 
@@ -300,7 +301,7 @@ void WriteRefitNotes(host::BlockReference& reference, const host::Extents3d& ext
     const bool reversed = V > 90.0 && V <= 270.0;
     const double d = reversed ? -1.0 : 1.0;
     double y = reversed ? extents.Min().y - m : extents.Max().y + m;
-    if (settings.routeAttributes)
+    if (tarvo::pipe::RouteAttributeNotationOn())
         y = reversed ? m - extents.Min().y + th : -extents.Max().y - m - th;
     double x = L / 2.0;
     if (!texts.size.empty() && !texts.height.empty()) {
@@ -465,7 +466,10 @@ int PipeComn_TangentSide(const host::Curve& curve, double param, const host::Vec
 int PipeComn_WriteXDataList(host::DbObject& object, const wchar_t* application,
                             const host::StringList& list)
 {
+    // A reference not yet added registers the application in the drawing it will join.
     host::Database* db = object.GetDatabase();
+    if (db == nullptr)
+        db = host::WorkingDatabase();
     if (db == nullptr || host::RegisterApp(*db, application) != host::Status::Ok)
         return -1;
     host::CodedList groups{{1001, std::wstring(application)}};
