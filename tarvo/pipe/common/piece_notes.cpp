@@ -156,7 +156,8 @@ NoteTexts ComposeNoteTexts(const wchar_t* size, const wchar_t* height, int code,
     NoteTexts texts;
     texts.states = PipeNoteStates();
     const host::ObjectId from = source != nullptr ? *source : piece;
-    if (texts.states.size != 0 && size != nullptr) {
+    // A size or height the piece does not have gets no note.
+    if (texts.states.size != 0 && size != nullptr && *size != L'\0') {
         const std::wstring bValue =
             settings.bNotation ? BNotationOf(from, material, size) : std::wstring();
         std::wstring refrigerant;
@@ -164,7 +165,7 @@ NoteTexts ComposeNoteTexts(const wchar_t* size, const wchar_t* height, int code,
             refrigerant.clear();
         texts.size = SizeNoteText(size, settings.sizeSuffix, bValue, refrigerant);
     }
-    if (texts.states.height != 0 && height != nullptr) {
+    if (texts.states.height != 0 && height != nullptr && *height != L'\0') {
         const std::wstring value =
             HeightValueText(host::WtoF(height), AddInSettings().plusMinusMode != 0);
         texts.height = (texts.states.size != 0 ? L"  " : L"") +
