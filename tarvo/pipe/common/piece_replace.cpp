@@ -169,8 +169,12 @@ int PipeComn_InsertMaterialDwgPiece(const host::Point3d& start, const host::Poin
         *length = rounded;
     }
     const std::wstring path = tarvo::SystemFolder() + L"\\材質\\" + drawing + L".dwg";
+    // A name is one drawing of the folder: one that climbs out of it or names another folder is
+    // no drawing of it.
+    const bool inFolder = drawing.find(L"..") == std::wstring::npos &&
+                          drawing.find_first_of(L"\\/:") == std::wstring::npos;
     std::unique_ptr<host::BlockReference> reference;
-    if (tarvo::pipe::PieceDrawingExists(path))
+    if (inFolder && tarvo::pipe::PieceDrawingExists(path))
         reference = PipeComn_LoadRoutePieceDwg(path);
     if (!reference) {
         // The plain piece keeps the notes the drawing would have carried.
