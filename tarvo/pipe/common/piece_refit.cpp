@@ -398,8 +398,14 @@ void BakeDirection(host::BlockReference& reference, const host::Point3d& start)
 int PipeComn_BuildStretchList(host::BlockReference& reference, host::StringList& list)
 {
     list.clear();
-    if (hostutil::ReadXDataStrings(reference, kStretchApp, list) && !list.empty())
-        return 0;
+    // A list is read back only while its far point is one of the block's: a reference that was
+    // given another definition since gets a new list.
+    if (hostutil::ReadXDataStrings(reference, kStretchApp, list) && !list.empty()) {
+        const host::ObjectId far = IdOfText(list[0]);
+        if (auto point = host::OpenForRead<host::PointEntity>(far);
+            point && point->OwnerId() == reference.BlockRecordId())
+            return 0;
+    }
     list.clear();
     std::vector<ConnectPoint> points;
     host::ObjectIdList members;

@@ -231,6 +231,21 @@ TEST_F(PieceRefitTest, TheSecondRefitReadsTheListBack)
     ExpectAt(CentreOf(piece.farCircle), 125, 0);
 }
 
+TEST_F(PieceRefitTest, AListOfAnotherDefinitionIsNotReadBack)
+{
+    const MarkPiece first = Sample();
+    ASSERT_EQ(Refit(first.reference, {{0, 0, 0}, {200, 0, 0}, {0, 0, 0}, {200, 0, 0}}), 0);
+    const MarkPiece second = Sample(L"RTM0003");
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(first.reference);
+        ASSERT_EQ(reference->SetBlockRecordId(second.block), host::Status::Ok);
+    }
+    ASSERT_EQ(Refit(first.reference, {{0, 0, 0}, {300, 0, 0}, {0, 0, 0}, {300, 0, 0}}), 0);
+    ExpectAt(PointOf(second.nearPoint), 300, 0);
+    ExpectAt(CentreOf(second.farCircle), 275, 0);
+    EXPECT_EQ(StretchList(first.reference)[0], Id(second.nearPoint));
+}
+
 TEST_F(PieceRefitTest, ABlockWithoutAPointAtTheOriginIsLeftUntouched)
 {
     host::ObjectId block, a, b, reference;

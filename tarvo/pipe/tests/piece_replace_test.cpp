@@ -24,7 +24,9 @@
 #include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/db/entities/point_entity.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_render.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +265,43 @@ TEST_F(PieceReplaceSectionTest, ASectionDrawingTakesThePlainRouteMarkDrawing)
     double dimension = 0;
     ASSERT_TRUE(pipe::RouteMarkDrawing(piece, true, path, dimension));
     EXPECT_TRUE(path.ends_with(L"SGP50.dwg")) << host::ToUtf8(path);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A route-mark piece drawn right to left, pictured before and after it is rebuilt longer: its
+// drawing stretched, its notes upright above it.
+TEST_F(PieceReplaceTest, ARightToLeftRouteMarkIsPicturedBeforeAndAfterItsRebuild)
+{
+    KxComn_SetScale(20.0);
+    const host::ObjectId mark = pipes->DrawnRouteMark({3000, 0, 0}, {1000, 0, 0}, L"1500");
+    ASSERT_FALSE(mark.IsNull());
+    const std::filesystem::path out =
+        std::filesystem::path(KX_TEST_OUTPUT_DIR) / "route_mark_pictures";
+    std::filesystem::create_directories(out);
+    host::DrawingPicture picture;
+    picture.size = {1600, 800};
+    picture.window = host::Extents2d(host::Point2d(-200, -800), host::Point2d(3200, 800));
+    ASSERT_EQ(host::RenderDrawing(Db(), picture, out / "before.png"), host::Status::Ok);
+    ASSERT_EQ(PipeComn_rootReplaceBlock(mark, {3000, 0, 0}, {0, 0, 0}, {3000, 0, 0}, {0, 0, 0}), 0);
+    ASSERT_EQ(host::RenderDrawing(Db(), picture, out / "after.png"), host::Status::Ok);
+    auto reference = host::OpenForRead<host::BlockReference>(mark);
+    EXPECT_NEAR(reference->RotationRad(), 0.0, 1e-12);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    double nearest = 0;
+    for (host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id)) {
+            EXPECT_NEAR(std::remainder(text->RotationRad(), 2 * 3.141592653589793), 0.0, 1e-9);
+            EXPECT_GT(text->AlignmentPoint().y, 30.25) << "above the pipe";
+        } else if (auto point = host::OpenForRead<host::PointEntity>(id);
+                   point && point->Layer() == KXCONECT_LAYER) {
+            nearest = std::min(nearest, point->Position().x);
+        }
+    EXPECT_NEAR(nearest, -3000.0, 1e-6) << "the far end at the new start of the route";
 }
 
 }  // namespace
