@@ -249,6 +249,24 @@ TEST_F(PieceReplaceTest, TheMakersRebuildPlainAndRouteMarkPieces)
     EXPECT_TRUE(tarvo::pipe::RouteBuilderCalls().empty()) << "nothing recorded";
 }
 
+TEST_F(PieceReplaceTest, ARenotedRouteMarkKeepsItsBlockAndTakesFreshNotes)
+{
+    const host::ObjectId mark = pipes->DrawnRouteMark({0, 0, 0}, {900, 0, 0}, L"1500");
+    ASSERT_FALSE(mark.IsNull());
+    const host::ObjectId block = BlockOf(mark);
+    const int lines = Count<host::Line>(mark);
+    KxComn_SetScale(2.0);
+    ASSERT_EQ(PipeComn_RenoteRouteMarkPiece(mark, {0, 0, 0}, {900, 0, 0}, {0, 0, 0}, {900, 0, 0}), 0);
+    EXPECT_EQ(BlockOf(mark), block);
+    EXPECT_EQ(Count<host::Line>(mark), lines);
+    EXPECT_EQ(Count<host::Text>(mark), 2);
+    auto record = host::OpenForRead<host::BlockRecord>(block);
+    for (host::ObjectId id : record->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id))
+            EXPECT_NEAR(text->Height(), 2 * 3.0, 1e-9) << "the height of the new scale";
+    EXPECT_EQ(PipeComn_RenoteRouteMarkPiece(mark, {0, 0, 0}, {0.5, 0, 0}, {0, 0, 0}, {0.5, 0, 0}), -1);
+}
+
 class PieceReplaceSectionTest : public LinkedDrawingsTest {};
 
 TEST_F(PieceReplaceSectionTest, ASectionDrawingTakesThePlainRouteMarkDrawing)
