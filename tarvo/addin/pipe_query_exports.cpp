@@ -4,6 +4,7 @@
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/common/piece_replace.h"
 
 #include "host/base/result.h"
 
@@ -29,4 +30,13 @@ unsigned KXAddinGetSlopeHeight(host::ObjectId part, host::Point3d point, double&
 {
     return host::Guarded(static_cast<unsigned>(-1),
                          [&] { return CPipeRoot{}.GetSlopeHeight(part, point, height, foot); });
+}
+
+int KXAddin_PipeComn_rootReplaceBlock(host::ObjectId piece, host::Point3d start, host::Point3d end,
+                                      host::Point3d route1, host::Point3d route2,
+                                      double* length) noexcept
+{
+    return host::Guarded(-1, [&] {
+        return PipeComn_rootReplaceBlock(piece, start, end, route1, route2, length);
+    });
 }

@@ -21,4 +21,9 @@ extern "C" {
 [[gnu::visibility("default")]] unsigned KXAddinGetSlopeHeight(host::ObjectId part,
                                                               host::Point3d point, double& height,
                                                               host::Point3d* foot) noexcept;
+// PipeComn_rootReplaceBlock of the piece along start-end between the route points (length may
+// be null); -1 when it throws.
+[[gnu::visibility("default")]] int KXAddin_PipeComn_rootReplaceBlock(
+    host::ObjectId piece, host::Point3d start, host::Point3d end, host::Point3d route1,
+    host::Point3d route2, double* length) noexcept;
 }

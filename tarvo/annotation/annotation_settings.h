@@ -29,6 +29,9 @@ struct AutoAnnoNoteSettings {
     bool routeAttributes = false;  // ATTRIBUTE: route-attribute notes on new pipe fittings
     bool bNotation = false;        // Bｻｲｽﾞ記入 with PBSIZE: pipe sizes in B
     int tcbNotation = 0;           // TCB: 0 none, 1 "COP", 2 "BOP", 3 "TOP"
+    // Notes made but left invisible, the dialog's third check state ("ｻｲｽﾞ", "取付高さ"): 1 the
+    // size note, 2 the height note, 3 both; the file keeps only ON and OFF, so 0 after a read.
+    int invisibleNotes = 0;
     // The height KxceComn_GetScaleSize last chose for the drawing scale (piping only).
     double currentTextHeight = 2.0;
 };

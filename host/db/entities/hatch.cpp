@@ -9,11 +9,15 @@
 #include "host/base/text.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/bulge_path.h"
+#include "host/db/entities/circle.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/hatch_pattern.h"
+#include "host/db/open.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
 
@@ -188,11 +192,70 @@ std::optional<HatchLoop> ReadLoop(GroupCursor& in)
             loop.edges.push_back(*edge);
         }
     }
-    // Source boundary objects: references are not kept.
+    // Source boundary objects.
     if (auto sources = in.Int(97)) {
-        for (int i = 0; i < *sources && in.PeekCode() == 330; ++i)
-            in.Skip();
+        for (int i = 0; i < *sources && in.PeekCode() == 330; ++i) {
+            const CodedValue* g = in.Take(330);
+            if (auto id = IdOf(g->value); id && !id->IsNull())
+                loop.sources.push_back(*id);
+        }
     }
+    return loop;
+}
+
+// The loop geometry of boundary objects in the plane of the normal: one closed lightweight
+// polyline or circle alone, or a chain of lines and arcs.
+Result<HatchLoop> LoopFromSources(int flags, const ObjectIdList& sources, const Vector3d& normal)
+{
+    if (sources.empty())
+        return Status::InvalidInput;
+    const Matrix3d toPlane = Matrix3d::WorldToPlane(normal);
+    auto flat = [&](const Point3d& p) {
+        const Point3d q = toPlane * p;
+        return Point2d(q.x, q.y);
+    };
+    HatchLoop loop;
+    loop.sources = sources;
+    for (ObjectId id : sources) {
+        auto entity = OpenForRead<Entity>(id);
+        if (!entity)
+            return entity.status();
+        if (const auto* polyline = Cast<Polyline>(entity.get())) {
+            if (sources.size() != 1 || polyline->NumVerts() < 2)
+                return Status::InvalidInput;
+            loop.flags = flags | hatch_loop::kPolyline;
+            loop.closed = true;
+            for (int i = 0; i < polyline->NumVerts(); ++i) {
+                loop.vertices.push_back(*polyline->Point2dAt(i));
+                loop.bulges.push_back(*polyline->BulgeAt(i));
+            }
+            return loop;
+        }
+        HatchEdge edge;
+        if (const auto* line = Cast<Line>(entity.get())) {
+            edge.kind = HatchEdge::Kind::Line;
+            edge.start = flat(line->Start());
+            edge.end = flat(line->End());
+        } else if (const auto* arc = Cast<Arc>(entity.get())) {
+            edge.kind = HatchEdge::Kind::Arc;
+            edge.center = flat(arc->Center());
+            edge.radius = arc->Radius();
+            edge.startAngleRad = arc->StartAngleRad();
+            edge.endAngleRad = arc->EndAngleRad();
+        } else if (const auto* circle = Cast<Circle>(entity.get())) {
+            edge.kind = HatchEdge::Kind::Arc;
+            edge.center = flat(circle->Center());
+            edge.radius = circle->Radius();
+            edge.startAngleRad = 0.0;
+            edge.endAngleRad = kTwoPi;
+        } else {
+            return Status::WrongKind;
+        }
+        if (!IsValidEdge(edge))
+            return Status::InvalidInput;
+        loop.edges.push_back(edge);
+    }
+    loop.flags = flags & ~hatch_loop::kPolyline;
     return loop;
 }
 
@@ -264,7 +327,68 @@ Status Hatch::SetPatternDouble(bool on)
 
 Status Hatch::SetAssociative(bool associative)
 {
-    return associative ? Status::NotApplicable : Status::Ok;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    const bool linking = associative && !m_associative;
+    m_associative = associative;
+    return linking && !Id().IsNull() ? LinkBoundaries() : Status::Ok;
+}
+
+Status Hatch::AppendLoop(int flags, const ObjectIdList& sources)
+{
+    auto loop = LoopFromSources(flags, sources, m_normal);
+    if (!loop)
+        return loop.status();
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_loops.push_back(std::move(*loop));
+    return m_associative && !Id().IsNull() ? LinkBoundaries() : Status::Ok;
+}
+
+Status Hatch::EvaluateHatch()
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    Status result = Status::Ok;
+    for (HatchLoop& loop : m_loops) {
+        if (loop.sources.empty())
+            continue;
+        auto fresh = LoopFromSources(loop.flags & ~hatch_loop::kPolyline, loop.sources, m_normal);
+        if (!fresh) {
+            if (result == Status::Ok)
+                result = fresh.status();
+            continue;
+        }
+        loop = std::move(*fresh);
+    }
+    return result;
+}
+
+Status Hatch::LinkBoundaries()
+{
+    if (Id().IsNull())
+        return Status::InvalidInput;
+    if (!IsWriteEnabled())
+        return Status::NotOpenForWrite;
+    for (const HatchLoop& loop : m_loops)
+        for (ObjectId source : loop.sources)
+            if (auto boundary = OpenForWrite<DbObject>(source))
+                (void)boundary->AddPersistentReactor(Id());
+    return Status::Ok;
+}
+
+void Hatch::OnNotify(ObjectEvent event, const DbObject& source)
+{
+    if (event != ObjectEvent::Erased || IsErased())
+        return;
+    const bool boundary = std::any_of(m_loops.begin(), m_loops.end(), [&](const HatchLoop& loop) {
+        return std::find(loop.sources.begin(), loop.sources.end(), source.Id()) !=
+               loop.sources.end();
+    });
+    if (!boundary)
+        return;
+    if (auto self = OpenForWrite<DbObject>(Id()))
+        (void)self->Erase();
 }
 
 Status Hatch::SetHatchStyle(int style)
@@ -547,7 +671,9 @@ struct DxfFields<Hatch> {
                     out.push_back({73, std::int16_t(e.counterClockwise ? 1 : 0)});
                 }
             }
-            out.push_back({97, std::int32_t{0}});
+            out.push_back({97, static_cast<std::int32_t>(loop.sources.size())});
+            for (ObjectId source : loop.sources)
+                out.push_back({330, source});
         }
     }
 
@@ -596,7 +722,7 @@ struct DxfFields<Hatch> {
             }),
         dxf_fields::Normal(210, &Hatch::m_normal), dxf_fields::Text(2, &Hatch::m_patternName),
         dxf_fields::Bool(70, &Hatch::m_solidFill),
-        dxf_fields::Fixed16(71, 0),  // not associative
+        dxf_fields::Bool(71, &Hatch::m_associative),
         dxf_fields::Groups(&AppendLoops, &ReadLoops),
         dxf_fields::Int16(
             75, [](const Hatch& h) { return h.m_hatchStyle; },
@@ -697,10 +823,15 @@ Status Hatch::ReadDxfFields(const DxfRecord& record)
     m_patternSpace = next.m_patternSpace;
     m_patternDouble = next.m_patternDouble;
     m_hatchStyle = next.m_hatchStyle;
+    m_associative = next.m_associative;
     m_elevation = next.m_elevation;
     m_normal = next.m_normal;
     m_loops = std::move(next.m_loops);
     m_seedPoints = std::move(next.m_seedPoints);
+    // A copy whose boundary references were just translated links itself to the copied
+    // boundaries; a file reader's boundaries name the hatch among their own reactors.
+    if (m_associative && !Id().IsNull() && IsWriteEnabled())
+        (void)LinkBoundaries();
     return Status::Ok;
 }
 

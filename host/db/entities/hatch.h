@@ -1,13 +1,16 @@
 // Hatches: boundary loops (bulged polylines or chains of line, arc and elliptic-arc edges) in
-// the plane of the normal at an elevation, filled solid or with a named pattern. Associativity
-// to boundary objects is not kept. Pattern lines are evaluated from the pattern (hatch_pattern.h)
-// when drawn, written or exploded.
+// the plane of the normal at an elevation, filled solid or with a named pattern. An associative
+// hatch keeps the ids of each loop's boundary objects (DXF 97/330), is a persistent reactor of
+// them, recomputes those loops when asked and is erased with them. Pattern lines are evaluated
+// from the pattern (hatch_pattern.h) when drawn, written or exploded.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "host/db/entity.h"
+#include "host/db/ids.h"
+#include "host/db/reactors.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
@@ -50,6 +53,9 @@ struct HOST_API HatchLoop {
     bool closed = true;
     // Edge loops.
     std::vector<HatchEdge> edges;
+    // The boundary objects the loop was made from (associative hatches); empty for a loop of
+    // plain geometry.
+    ObjectIdList sources;
 
     bool IsPolyline() const { return (flags & hatch_loop::kPolyline) != 0; }
 };
@@ -77,8 +83,9 @@ public:
     Status SetPatternSpace(double space);
     bool IsPatternDouble() const { return m_patternDouble; }
     Status SetPatternDouble(bool on);
-    // Always false: boundary associations are not kept. Asking for true is NotApplicable.
-    bool IsAssociative() const { return false; }
+    // Associative: the loops made from boundary objects follow them when evaluated. Turning it
+    // on in a database links the hatch to the boundaries of its loops (LinkBoundaries).
+    bool IsAssociative() const { return m_associative; }
     Status SetAssociative(bool associative);
     // 0 normal (odd parity), 1 outermost, 2 ignore inner.
     int HatchStyle() const { return m_hatchStyle; }
@@ -96,6 +103,20 @@ public:
     // An edge loop; InvalidInput when empty, for a radius or ratio not above 0, or a zero major
     // axis.
     Status AppendLoop(int flags, const std::vector<HatchEdge>& edges);
+    // A loop made from boundary objects (closed lightweight polylines and circles, or a chain of
+    // lines and arcs), their ids kept with it. In a database with the hatch associative the
+    // boundaries are linked. InvalidInput for no ids, WrongKind for an object of another kind,
+    // the open's status when one cannot be read.
+    Status AppendLoop(int flags, const ObjectIdList& sources);
+    // Recomputes every loop that has boundary objects from their current geometry; a loop whose
+    // boundary cannot be read keeps its geometry and the first such status is returned.
+    Status EvaluateHatch();
+    // Makes this hatch (in a database, open for write) a persistent reactor of every boundary
+    // object of its loops, so that boundary changes reach it; boundaries that cannot be opened
+    // for write are passed over.
+    Status LinkBoundaries();
+    // Erased with a boundary object of one of its loops.
+    void OnNotify(ObjectEvent event, const DbObject& source) override;
     Result<HatchLoop> LoopAt(int index) const;
     Status RemoveLoopAt(int index);
     const std::vector<Point2d>& SeedPoints() const { return m_seedPoints; }
@@ -126,6 +147,7 @@ private:
     double m_patternAngleRad = 0.0;
     double m_patternSpace = 1.0;
     bool m_patternDouble = false;
+    bool m_associative = false;
     int m_hatchStyle = 0;
     double m_elevation = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;

@@ -66,6 +66,12 @@ public:
     Status SetConstantWidth(double width);
     double Length() const;
 
+    // Where a point lies against the closed polyline, in its plane (the point projected onto
+    // it): 1 inside, 0 on the path within tolerance, -1 outside. Bulged segments count as the
+    // arcs they are. NotApplicable for an open polyline or one of fewer than three vertices
+    // (two with a bulge).
+    Result<int> PointContainment(const Point3d& point, double tolerance) const;
+
     // Takes over the vertices, bulges, widths, closed flag, elevation, normal, thickness and
     // common properties of a simple 2D polyline. NotApplicable for curve- or spline-fitted ones.
     Status ConvertFrom(const Polyline2d& source);

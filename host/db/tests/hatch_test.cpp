@@ -158,7 +158,6 @@ TEST(Hatch, RefusesBadLoopsAndFields)
     flat.kind = HatchEdge::Kind::Arc;
     EXPECT_EQ(h.AppendLoop(0, {flat}), Status::InvalidInput);  // radius 0
     EXPECT_EQ(h.SetPattern(HatchPatternType::Custom, L""), Status::InvalidInput);
-    EXPECT_EQ(h.SetAssociative(true), Status::NotApplicable);
     // A loop count promising more loops than the record holds.
     const CodedList truncated = {{100, std::wstring(L"AcDbHatch")}, {2, std::wstring(L"SOLID")},
                                  {91, std::int32_t{1}}, {92, std::int32_t{2}},

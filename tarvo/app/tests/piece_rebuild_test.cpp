@@ -343,29 +343,26 @@ TEST_F(PieceRebuildTest, TrimRebuildsThroughTrimExtendWithOneHideOutline)
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(Near(ends[0], {0, 0, 0}));
     EXPECT_TRUE(Near(ends[1], {600, 0, 0}));
-    ASSERT_EQ(pipe::RouteBuilderCalls().size(), 1u);
-    const auto& call = pipe::RouteBuilderCalls()[0];
-    EXPECT_EQ(call.routine, L"PipeComn_rootReplaceBlock");
-    EXPECT_TRUE(Near(call.end, {600, 0, 0}));
-    EXPECT_TRUE(Near(call.length2, {600, 0, 0}));
-    // The two hide lines came back as one closed four-vertex outline.
-    int outlines = 0;
-    int hideLines = 0;
+    // Rebuilt by the pipe engine as a plain route-line block along the trimmed line: its line, its
+    // marks and nothing of the old drawing (the hide outline included).
+    const auto lengths = Marks(piece, KXLENGTH_LAYER);
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_TRUE(Near(lengths[1], {600, 0, 0}));
+    int lines = 0;
+    int hideMembers = 0;
     auto block = host::OpenForRead<host::BlockRecord>(DefinitionOf(piece));
     for (const host::ObjectId id : block->EntityIds()) {
         auto member = host::OpenForRead<host::Entity>(id);
-        if (member->Layer() != KXHIDE_LAYER)
-            continue;
-        if (const auto* pl = host::Cast<host::Polyline>(member.get())) {
-            ++outlines;
-            EXPECT_EQ(pl->NumVerts(), 4);
-            EXPECT_TRUE(pl->IsClosed());
-        } else {
-            ++hideLines;
+        if (member->Layer() == KXHIDE_LAYER)
+            ++hideMembers;
+        if (const auto* line = host::Cast<host::Line>(member.get())) {
+            ++lines;
+            EXPECT_TRUE(Near(line->Start(), {0, 0, 0}));
+            EXPECT_TRUE(Near(line->End(), {600, 0, 0}));
         }
     }
-    EXPECT_EQ(outlines, 1);
-    EXPECT_EQ(hideLines, 0);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(hideMembers, 0);
     host::ObjectIdList left = ModelSpace();
     EXPECT_EQ(left, (host::ObjectIdList{piece, edge})) << "no exploded entity is left";
 }
@@ -395,7 +392,9 @@ TEST_F(PieceRebuildTest, TrimFencesHoldWhateverTheViewTarget)
         Run();
         EndRouteCommandWatch(5100);
         EXPECT_EQ(Attribute(piece, L"S304"), L"600");
-        EXPECT_EQ(pipe::RouteBuilderCalls().size(), 1u);
+        const auto ends = Marks(piece, KXCONECT_LAYER);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(Near(ends[1], {600, 0, 0})) << "rebuilt to the cutting edge";
     }
 }
 

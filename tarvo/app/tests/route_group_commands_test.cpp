@@ -6,6 +6,7 @@
 #include "route_drawing_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/standin/pending_calls.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/db/group.h"
@@ -220,12 +221,13 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
         RootJoint();
         EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
         EXPECT_TRUE(host::OpenForRead<host::Group>(group)->Has(valve));
-        const bool pipeRebuilt = std::any_of(
-            pipe::RouteBuilderCalls().begin(), pipe::RouteBuilderCalls().end(),
-            [&](const pipe::RouteBuilderCall& call) { return call.piece == piece; });
-        // The duct maker puts new route pieces carrying the duct piece's material item into
-        // the group in the old one's place.
+        // The makers put new route pieces into the group in the old one's place: the duct's
+        // carry the duct piece's material item, the pipe's are plain route pieces.
         const host::ObjectIdList members = MembersOf(group);
+        const bool pipeRebuilt = std::any_of(members.begin(), members.end(), [&](host::ObjectId id) {
+            return id != piece && PipeComn_PgetPartsType(id) == 1 &&
+                   !hostutil::XDataStrings(id, L"KX_DUCTPARA");
+        });
         const bool ductRebuilt = std::any_of(members.begin(), members.end(), [&](host::ObjectId id) {
             const auto para = hostutil::XDataStrings(id, L"KX_DUCTPARA");
             return id != piece && para &&

@@ -86,13 +86,14 @@ TEST_F(RoutePiecesScriptTest, StretchTrimAndExtendRebuildThePieces)
         const char* length;  // S304
         const char* end;     // x of the far end; the near end stays at x = 0
         bool rebuilt;        // a new anonymous definition
+        const char* axis;    // "centre" for the centre line kept, "line" for a plain piece's line
     };
     const Case cases[] = {
-        {"stretched pipe", 0, "1500", "1500.000", true},
-        {"stretched cable rack", 2000, "1500", "1500.000", true},
-        {"refused sloped pipe", 4000, "1000", "1000.000", false},
-        {"trimmed pipe", 6000, "600", "600.000", true},
-        {"extended pipe", 8000, "1000", "1000.000", true},
+        {"stretched pipe", 0, "1500", "1500.000", true, "centre"},
+        {"stretched cable rack", 2000, "1500", "1500.000", true, "centre"},
+        {"refused sloped pipe", 4000, "1000", "1000.000", false, "centre"},
+        {"trimmed pipe", 6000, "600", "600.000", true, "line"},
+        {"extended pipe", 8000, "1000", "1000.000", true, "line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,10 +104,12 @@ TEST_F(RoutePiecesScriptTest, StretchTrimAndExtendRebuildThePieces)
         EXPECT_TRUE(now.contains("piece " + y + " " + block + " " + c.length));
         EXPECT_TRUE(now.contains("connect " + y + " 0.000 " + c.end));
         EXPECT_TRUE(now.contains("length " + y + " 0.000 " + c.end));
-        EXPECT_TRUE(now.contains("centre " + y + " 0.000 " + c.end));
+        EXPECT_TRUE(now.contains(std::string(c.axis) + " " + y + " 0.000 " + c.end));
     }
+    // The trimmed pipe is redrawn by the pipe engine as a plain piece: the hide lines it had are
+    // not part of it any more.
     EXPECT_TRUE(was.contains("hide 6000 0 2"));
-    EXPECT_TRUE(now.contains("hide 6000 1 0")) << "the two hide lines became one outline";
+    EXPECT_TRUE(now.contains("hide 6000 0 0"));
     // Nothing the explosions made is left: the five pieces and the two edge lines. The drawing's
     // locked layer 0 was unlocked by the set-up at load, as a program layer; the commands leave
     // it as they found it.
@@ -157,9 +160,8 @@ TEST_F(RoutePiecesScriptTest, PickedPiecesAreTrimmedAndExtendedAndRebuilt)
         EXPECT_NE(block, BlockOf(was, c.y)) << "rebuilt as a definition of its own";
         EXPECT_TRUE(now.contains("piece " + y + " " + block + " " + c.length));
         EXPECT_TRUE(now.contains("connect " + y + " 0.000 " + c.end));
-        EXPECT_TRUE(now.contains("centre " + y + " 0.000 " + c.end));
+        EXPECT_TRUE(now.contains("line " + y + " 0.000 " + c.end)) << "redrawn as a plain piece";
     }
-    EXPECT_TRUE(now.contains("hide 6000 1 0")) << "the two hide lines became one outline";
     EXPECT_TRUE(now.contains("entities 7")) << "nothing the explosions made is left";
 
     EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",

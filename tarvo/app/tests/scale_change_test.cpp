@@ -6,6 +6,8 @@
 #include "tarvo/app/scale_change.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "leader_anno_fixture.h"
 #include "scale_drawing_fixture.h"
@@ -22,6 +24,8 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/hatch.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/undo_history.h"
@@ -350,6 +354,18 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
         for (const wchar_t* name : {L"RT-W01", L"RTM-001", L"RTM-002", L"RT-003"})
             notes[name] = MakeLeaderAnnotation(*m_db, {Part(name)}, L"N", {false}, 100).text;
         Settings().leaveAccessoriesScale = c.leaveAccessories;
+        // The pipe marks are of SGP 50, drawn from the material table's drawing when rebuilt.
+        std::error_code ec;
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質", SystemDir() / "材質",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+        for (const wchar_t* mark : {L"RTM-001", L"RTM-003"})
+            ASSERT_EQ(hostutil::WriteXDataStrings(Part(mark), L"KX_ATTR",
+                                                  {L"2|RTM|1|", L"S120|50|1|0|99|1|",
+                                                   L"S040|SGP|1|0|99|1|"}),
+                      hostutil::XDataWrite::Written);
+        std::map<std::wstring, host::ObjectId> oldDefinitions;
+        for (const wchar_t* mark : {L"RTM-001", L"RTM-003"})
+            oldDefinitions[mark] = host::OpenForRead<host::BlockReference>(Part(mark))->BlockRecordId();
         ClearPendingCalls();
         pipe::ClearRouteBuilderCalls();
         host::Transcript::Get().Clear();
@@ -368,8 +384,8 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
                 EXPECT_NE(lines.front(), L"_KX_中心線");
             }
         }
-        for (const wchar_t* kept : {L"RTM-003", L"RT-001"})
-            EXPECT_EQ(LineLayersOf(Part(kept)).size(), 2u) << host::ToUtf8(kept);
+        EXPECT_EQ(LineLayersOf(Part(L"RT-001")).size(), 2u);
+        EXPECT_GT(LineLayersOf(Part(L"RTM-003")).size(), 2u) << "double-line from its drawing";
         // The duct group is switched to single-line as a whole: each piece is redrawn as its one
         // axis line (the centre line and the pipe-layer line it had are gone).
         for (const wchar_t* duct : {L"RT-D01", L"RT-D02"}) {
@@ -394,28 +410,35 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
                       remade ? L"50.000000" : L"100.000000");
             EXPECT_NE(ContentsOf(text) == L"N", remade);
         }
-        // Route marks are rebuilt along their ends by their route kind; a pipe run whose root
-        // carries SM01 keeps its marks.
-        struct Rebuild {
-            const wchar_t* routine;
-            const wchar_t* mark;
-            double y;  // each mark runs from (5000,y) to (5600,y)
-        };
-        const Rebuild rebuilds[] = {{L"PipeComn_rootReplaceBlock", L"RTM-001", 4000},
-                                    {L"duct_rootReplaceBlock", L"RTM-002", 5000},
-                                    {L"PipeComn_rootReplaceBlockSM", L"RTM-003", 6000}};
-        const auto& calls = pipe::RouteBuilderCalls();
-        ASSERT_EQ(calls.size(), std::size(rebuilds));
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            SCOPED_TRACE(host::ToUtf8(rebuilds[i].mark));
-            EXPECT_EQ(calls[i].routine, rebuilds[i].routine);
-            EXPECT_EQ(calls[i].piece, Part(rebuilds[i].mark));
-            EXPECT_NEAR(calls[i].start.x, 5000, 1e-9);
-            EXPECT_NEAR(calls[i].end.x, 5600, 1e-9);
-            EXPECT_NEAR(calls[i].length2.x, 5600, 1e-9);
-            for (const host::Point3d& p : {calls[i].start, calls[i].end, calls[i].length2})
-                EXPECT_NEAR(p.y, rebuilds[i].y, 1e-9);
+        // Route marks are rebuilt along their ends by their route kind: the pipe marks (also on a
+        // run whose root carries SM01) from the drawing of their size, the duct mark by its
+        // engine's builder.
+        for (const auto& [mark, y] : {std::pair{L"RTM-001", 4000.0}, std::pair{L"RTM-003", 6000.0}}) {
+            SCOPED_TRACE(host::ToUtf8(mark));
+            auto reference = host::OpenForRead<host::BlockReference>(Part(mark));
+            EXPECT_NE(reference->BlockRecordId(), oldDefinitions[mark]);
+            EXPECT_NEAR(reference->Position().x, 5000, 1e-9);
+            EXPECT_NEAR(reference->Position().y, y, 1e-9);
+            int hatches = 0;
+            double farEnd = 0;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            for (const host::ObjectId id : block->EntityIds()) {
+                if (host::OpenForRead<host::Hatch>(id))
+                    ++hatches;
+                if (auto point = host::OpenForRead<host::PointEntity>(id);
+                    point && point->Layer() == KXCONECT_LAYER)
+                    farEnd = std::max(farEnd, point->Position().x);
+            }
+            EXPECT_EQ(hatches, 1) << "the SGP50 drawing";
+            EXPECT_NEAR(farEnd, 600, 1e-6) << "stretched to the mark's length";
         }
+        const auto& calls = pipe::RouteBuilderCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].routine, L"duct_rootReplaceBlock");
+        EXPECT_EQ(calls[0].piece, Part(L"RTM-002"));
+        EXPECT_NEAR(calls[0].start.x, 5000, 1e-9);
+        EXPECT_NEAR(calls[0].end.x, 5600, 1e-9);
+        EXPECT_NEAR(calls[0].start.y, 5000, 1e-9);
         const std::wstring wire = Part(L"RT-W01").GetHandle().ToText();
         EXPECT_EQ(TranscriptCount(L"ChangeTextScale " + wire), 1);
         EXPECT_EQ(TranscriptCount(L"ChangeBrokenSymbolScale 100 " + wire), c.brokenSymbols ? 1 : 0);

@@ -65,14 +65,14 @@ CurrentSizes ReadCurrentSizes()
     return s;
 }
 
-double DisplayFactor()
+double EstimateDisplayFactor()
 {
     return DuctEngine().route.DisplayFactor;
 }
 
 double FallbackFittingLength()
 {
-    return DisplayFactor() * DuctEngine().reducerLength;
+    return EstimateDisplayFactor() * DuctEngine().reducerLength;
 }
 
 // Draws the code once; the groups are freed by the caller's guard.
@@ -284,7 +284,7 @@ int DuctCore_CalcSquareCircleLength(int shape, int kind, double& length)
     CalcSquareCircleGeometry(shape != 0, false, kind, StraightFittingValuesFromEngine(),
                              EngineFittingInput(), out);
     length = out.result == kShapeDrawn ? MeasuredDistance(out.groups)
-                                       : DisplayFactor() * DuctEngine().transitionLength;
+                                       : EstimateDisplayFactor() * DuctEngine().transitionLength;
     KXFreeGroupAll(&out.groups);
     return 0;
 }
@@ -335,7 +335,7 @@ int DuctCore_CalcTeeLength(int shape, int split, int material, double& length)
     }
     DrawnFitting fitting;
     if (!fitting.Draw(code, kTeeType, record)) {
-        length = DisplayFactor() * kFailedTeeLength;
+        length = EstimateDisplayFactor() * kFailedTeeLength;
         return 0;
     }
     std::vector<host::Point3d> points;

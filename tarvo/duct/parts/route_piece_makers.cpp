@@ -3,6 +3,7 @@
 #include "tarvo/duct/parts/route_piece_makers.h"
 
 #include "hostutil/blocks.h"
+#include "kxcomn/data/route/route_texts.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -16,9 +17,13 @@
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/pipe_replace.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -80,11 +85,6 @@ void RenamePart(host::ObjectId part, const std::wstring& newName)
 namespace {
 
 using namespace tarvo::duct;
-
-// A pipe size's double-line drawing (S040, S120) comes from the material's route table, which the
-// pipe engine does not read yet: the double-line maker draws no pipe piece until it does.
-const tarvo::StandInDeclaration kPipeDoubleLineMakerStandIn{
-    tarvo::StandInKind::Refusal, "ChgeComn_DoubleLineMaker", tarvo::owner::kPipeCommon};
 
 // The piece's length points (points on KXLENGTH_LAYER of its block) in drawing coordinates;
 // false when it has fewer than two.
@@ -150,6 +150,39 @@ bool DrawPlainSingleLine(host::ObjectId piece, const host::Line& line, const hos
     return true;
 }
 
+// The material drawing placed along the line as a new piece whose block the piece takes, its
+// notes hidden (single-line pieces show their notes as the route's annotations).
+bool PlaceMaterialDrawing(host::ObjectId piece, const host::Line& line, const host::Point3d& p1,
+                          const host::Point3d& p2, const std::wstring& size,
+                          const std::wstring& height, const std::wstring& material,
+                          const std::wstring& drawing)
+{
+    host::ObjectId made;
+    if (PipeComn_InsertMaterialDwgPiece(line.Start(), line.End(), p1, p2, &made, nullptr, size,
+                                        height, material, -1, drawing, &piece) != 0 ||
+        made.IsNull())
+        return false;
+    {
+        auto fresh = host::OpenForWrite<host::BlockReference>(made);
+        auto reference = host::OpenForWrite<host::BlockReference>(piece);
+        if (!fresh || !reference)
+            return false;
+        if (auto block = host::OpenForRead<host::BlockRecord>(fresh->BlockRecordId()))
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto entity = host::OpenForWrite<host::Entity>(id);
+                    entity && (SameTextNoCase(entity->Layer(), KXANNOFL_LAYER) ||
+                               SameTextNoCase(entity->Layer(), KXANNOSIZE_LAYER)))
+                    (void)entity->SetVisible(false);
+        const host::ObjectId old = reference->BlockRecordId();
+        (void)reference->SetBlockRecordId(fresh->BlockRecordId());
+        (void)reference->SetRotationRad(fresh->RotationRad());
+        (void)reference->SetPosition(line.Start());
+        (void)fresh->SetBlockRecordId(old);
+    }
+    (void)RuleComn_eraseAll(made);
+    return true;
+}
+
 }  // namespace
 
 void ChgeComn_SetLinkLineFlag(host::ObjectId part, const std::wstring& flag)
@@ -194,24 +227,47 @@ void ChgeComn_RenameAndRedrawPiece(host::ObjectId piece, const std::wstring& pre
         ApplyLinkLineStyle(piece, *fields, single ? 5 : 7);
 }
 
-int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d /*p1*/,
-                             host::Point3d /*p2*/, host::ObjectId* outId, double* /*outLen*/)
+int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,
+                             host::Point3d p2, host::ObjectId* outId, double* /*outLen*/)
 {
     if (outId != nullptr)
         *outId = host::ObjectId();
     if (line == nullptr)
         return -1;
-    std::wstring elevation;
-    (void)KxceComn_UpdateElevationText(piece, elevation);
-    // The double-line drawing of a pipe size (S040, S120) comes from the material's route table;
-    // the pipe engine does not read those drawings yet, so no size has one and the route
-    // replacement leaves the piece as it was.
-    return -1;
+    CAttributeData attributes;
+    const std::wstring size = attributes.GetValueAttID(piece, L"S120");
+    const std::wstring material = attributes.GetValueAttID(piece, L"S040");
+    std::wstring height = attributes.GetValueAttID(piece, L"S401");
+    (void)KxceComn_UpdateElevationText(piece, height);
+    std::wstring drawing;
+    double dimension = 0.0;
+    if (PipeComn_ReadMaterialTable(drawing, dimension, material, size, nullptr, nullptr) != 0)
+        return -1;
+    host::ObjectId fresh;
+    if (PipeComn_ReloadRouteMarkFromDwg(&fresh, drawing, dimension) != 0)
+        return -1;
+    const std::wstring oldName = BlockNameOf(piece);
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(piece);
+        if (!reference)
+            return -1;
+        (void)reference->SetBlockRecordId(fresh);
+        (void)PipeComn_UpdateSizeHeightNotes({line->Start(), line->End(), p1, p2}, *reference, 0,
+                                             size.c_str(), height.c_str(), material.c_str(), -1,
+                                             nullptr);
+    }
+    if (!oldName.empty())
+        (void)ApiComn_BlockErase(oldName.c_str());
+    PipeComn_RemoveXData(piece, L"T_ATT");
+    if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
+        ApplyLinkLineStyle(piece, *fields, 7);
+    KxComn_ExChangeProperties(piece, 0);
+    return 1;
 }
 
 bool ChgeComn_DrawsDoubleLinePipes()
 {
-    return false;
+    return true;
 }
 
 int ChgeComn_SingleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,
@@ -234,17 +290,25 @@ int ChgeComn_DrawSinglePiece(host::ObjectId piece, host::Line* line, host::Point
     if (line == nullptr)
         return -1;
     CAttributeData attributes;
-    std::wstring elevation;
-    (void)KxceComn_UpdateElevationText(piece, elevation);
+    const std::wstring size = attributes.GetValueAttID(piece, L"S120");
+    std::wstring height = attributes.GetValueAttID(piece, L"S401");
+    (void)KxceComn_UpdateElevationText(piece, height);
     const std::wstring materialDrawing = attributes.GetValueAttID(piece, L"SDWG");
-    // Placing a material drawing along the piece is the pipe engine's, which does not place them
-    // yet: such a piece keeps its block.
-    if (!materialDrawing.empty() && materialDrawing != L"-")
-        return -1;
-    if (!DrawPlainSingleLine(piece, *line, p1, p2))
-        return -1;
-    if (outLen != nullptr)
-        *outLen = std::floor(p1.DistanceTo(p2) + 0.5);
+    if (!materialDrawing.empty() && materialDrawing != L"-") {
+        if (!PlaceMaterialDrawing(piece, *line, p1, p2, size, height,
+                                  attributes.GetValueAttID(piece, L"S040"), materialDrawing))
+            return -1;
+    } else {
+        if (!DrawPlainSingleLine(piece, *line, p1, p2))
+            return -1;
+        if (outLen != nullptr)
+            *outLen = std::floor(p1.DistanceTo(p2) + 0.5);
+        const bool refrigerant = tarvo::ReadOption(L"REIBAI_SIZE").starts_with(L"ON") &&
+                                 KxceComn_IsCopperRefrigerantPipe(piece);
+        (void)PipeComn_MakeSizeHeightNote(piece, line->Start(), line->End(), size.c_str(),
+                                          height.c_str(), -1, refrigerant ? &piece : nullptr,
+                                          nullptr);
+    }
     if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
         ApplyLinkLineStyle(piece, *fields, 5);
     KxComn_ExChangeProperties(piece, 0);

@@ -28,19 +28,20 @@ void ChgeComn_RenameAndRedrawPiece(host::ObjectId piece, const std::wstring& pre
 // Piece makers for the route replacement (its maker signature): piece, a line along the new piece
 // (not in the database), its two length points, the output id (always the null id: the piece
 // keeps its own) and the output length (may be null).
-// Double-line: 1 done; -1 when the material's route table has no drawing for the size or the
-// drawing cannot be built (the piece stays as it was).
+// Double-line: the piece takes the route-mark drawing of its material and size, stretched along
+// the line with its notes. 1 done; -1 when the material's route table has no drawing for the size
+// or the drawing cannot be built (the piece stays as it was).
 int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,
                              host::Point3d p2, host::ObjectId* outId, double* outLen);
-// Whether the double-line maker draws pipe pieces at all: not yet, so a pipe route switched to
-// double-line would be renamed and flagged with nothing drawn.
+// Whether the double-line maker draws pipe pieces at all: it does, from the material route
+// tables.
 bool ChgeComn_DrawsDoubleLinePipes();
 // Single-line: draws the single-line piece and gives an "RTM" piece a fresh "RT-" name. Always 1.
 int ChgeComn_SingleLineMaker(host::ObjectId piece, host::Line* line, host::Point3d p1,
                              host::Point3d p2, host::ObjectId* outId, double* outLen);
-// The single-line piece itself: a plain line with its points and size/height note, or the
-// material drawing SDWG names placed along the line. 0; -1 when the material drawing cannot be
-// placed.
+// The single-line piece itself: a plain line with its points and size/height notes, or the
+// material drawing SDWG names placed along the line (its notes hidden). 0; -1 when the material
+// drawing cannot be placed.
 int ChgeComn_DrawSinglePiece(host::ObjectId piece, host::Line* line, host::Point3d p1,
                              host::Point3d p2, host::ObjectId* outId, double* outLen);
 

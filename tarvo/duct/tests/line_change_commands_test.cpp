@@ -13,6 +13,9 @@
 
 #include "host/base/text.h"
 #include "host/db/database.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -291,11 +295,18 @@ TEST_F(LineChangeTest, APieceTouchingNoFittingIsRenamedByTheWalkItself)
     EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
 }
 
-// No pipe piece can be drawn double-line yet: the group stays as it was, and the command says why
-// before it asks for a bore.
-TEST_F(LineChangeTest, APipeGroupIsNotSwitchedToDoubleLineAndTheReasonIsPrinted)
+// A pipe group switched to double-line: each piece takes the route-mark drawing of its size from
+// the material route table, stretched to its length; a size without a drawing stays single-line.
+TEST_F(LineChangeTest, APipeGroupSwitchedToDoubleLineIsDrawnFromTheMaterialDrawings)
 {
-    const std::wstring refusal = L"配管の複線化はできません";
+    UseSettingsText("");
+    const fs::path materials = SystemDir() / "材質";
+    fs::create_directories(materials);
+    for (const char* file : {"SGP-RT.csv", "SGP50.dxf"})
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質" / file, materials / file,
+                      fs::copy_options::overwrite_existing);
+    fs::copy_file(materials / "SGP50.dxf", materials / "SGP65.dxf",
+                  fs::copy_options::overwrite_existing);
     struct Case {
         const char* name;
         bool command;
@@ -309,17 +320,22 @@ TEST_F(LineChangeTest, APipeGroupIsNotSwitchedToDoubleLineAndTheReasonIsPrinted)
         if (c.command) {
             QueuePickAnd(g.pipe50, {host::TypedText{L"50"}});
             duct::ChangeToDoubleLineCommand();
-            EXPECT_FALSE(Printed(LoadText(res::kBoreDoublePrompt)));
-            // The answer meant for the bore prompt is never read.
-            EXPECT_GT(host::InputQueue::Get().Size(), 0u);
+            EXPECT_TRUE(Printed(LoadText(res::kBoreDoublePrompt)));
             host::InputQueue::Get().Clear();
         } else {
             ChgeComn_RootDouble({g.pipe50}, 0, nullptr);
         }
-        EXPECT_TRUE(Printed(refusal));
-        EXPECT_EQ(PrefixesOf(g.Pieces()), L"RT RT RT");
-        EXPECT_EQ(FlagsOf(g.Pieces()), L"000");
-        EXPECT_FALSE(MeterRange(res::kPipeDoubleProgress).has_value());
+        EXPECT_FALSE(Printed(L"配管の複線化はできません"));
+        for (const host::ObjectId piece : {g.pipe50, g.pipe65}) {
+            int hatches = 0;
+            auto reference = host::OpenForRead<host::BlockReference>(piece);
+            auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+            for (const host::ObjectId id : block->EntityIds())
+                hatches += host::OpenForRead<host::Hatch>(id) ? 1 : 0;
+            EXPECT_EQ(hatches, 1) << "drawn from the size's drawing";
+        }
+        EXPECT_EQ(PrefixesOf({g.pipe50, g.pipe65}), L"RTM RTM");
+        EXPECT_EQ(FlagsOf({g.pipe50, g.pipe65}), L"11");
     }
 }
 

@@ -207,7 +207,9 @@ TEST_F(SinglePieceTest, APieceWithoutALinkRecordKeepsItsLinetypeAndWeight)
     }
 }
 
-TEST_F(SinglePieceTest, APieceWithAMaterialDrawingKeepsItsBlock)
+// A material drawing that is missing, or named outside the material folder, gives the plain
+// single line.
+TEST_F(SinglePieceTest, APieceWithoutItsMaterialDrawingIsDrawnPlain)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"RT-9", L"SGP-50"},
                                                                {L"RT-10", L"..\\..\\secret"}};
@@ -218,11 +220,31 @@ TEST_F(SinglePieceTest, APieceWithAMaterialDrawingKeepsItsBlock)
         host::Line line({0, 0, 0}, {500, 0, 0});
         host::ObjectId made;
         EXPECT_EQ(ChgeComn_DrawSinglePiece(piece, &line, {0, 0, 0}, {500, 0, 0}, &made, nullptr),
-                  -1);
-        ASSERT_EQ(LinesOf(piece).size(), 1u);  // the block as it was
-        EXPECT_TRUE(Near(LinesOf(piece)[0].second, 10.0, 0.0));
+                  0);
+        ASSERT_EQ(LinesOf(piece).size(), 1u);
+        EXPECT_TRUE(Near(LinesOf(piece)[0].second, 500.0, 0.0)) << "along the new line";
     }
 }
+
+// A material drawing of the folder is stretched along the line, its notes hidden.
+TEST_F(SinglePieceTest, APieceWithAMaterialDrawingTakesItStretched)
+{
+    UseSettingsText("");
+    fs::create_directories(SystemDir() / "材質");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質" / "SGP50.dxf",
+                  SystemDir() / "材質" / "SGP50.dxf", fs::copy_options::overwrite_existing);
+    const host::ObjectId piece = PlacePart(L"RT-11", {0, 0, 0});
+    SetAttributes(piece, {L"SDWG", L"SGP50"});
+    host::Line line({0, 0, 0}, {500, 0, 0});
+    host::ObjectId made;
+    ASSERT_EQ(ChgeComn_DrawSinglePiece(piece, &line, {0, 0, 0}, {500, 0, 0}, &made, nullptr), 0);
+    EXPECT_GE(LinesOf(piece).size(), 5u) << "the drawing's lines";
+    double farEnd = 0;
+    for (const auto& [start, end] : LinesOf(piece))
+        farEnd = std::max(farEnd, end.x);
+    EXPECT_NEAR(farEnd, 500.0, 1e-6);
+}
+
 
 class FittingSymbolTest : public LineSwitchPartsTest {
 protected:

@@ -27,14 +27,15 @@ host::ModuleHandle& AddInModule()
     return module;
 }
 
-bool NotationOn()
+}  // namespace
+
+bool tarvo::pipe::RouteAttributeNotationOn()
 {
     const auto value = AutoAnno_FileValue(AutoAnno_Settings(), L"配管注記", L"経路属性表記");
     return value && (*value == L"1" || host::CompareCaseless(*value, L"ON") == 0);
 }
 
-// The keep-route-marks setting: set by an add-in, or 経路記号強制保持 ON.
-int KeepRouteMarks()
+int tarvo::pipe::KeepRouteMarks()
 {
     if (tarvo::AddInSettings().forcedRouteSymbol)
         return 1;
@@ -43,11 +44,14 @@ int KeepRouteMarks()
     return host::CompareCaseless(keep, L"ON") == 0 ? 1 : 0;
 }
 
+namespace {
+using tarvo::pipe::KeepRouteMarks;
+using tarvo::pipe::RouteAttributeNotationOn;
 }  // namespace
 
 void PipeComn_CallAutoAnnotation(host::ObjectId part)
 {
-    if (!NotationOn())
+    if (!RouteAttributeNotationOn())
         return;
     int kind = -1;
     (void)RootComn_GetBlockRootKind(part, kind);

@@ -13,6 +13,12 @@ void PipeComn_CallAutoAnnotation(host::ObjectId part);
 
 namespace tarvo::pipe {
 
+// The automatic route-attribute notation: [配管注記] 経路属性表記 of the annotation settings files
+// 1 or ON. Pipe piece notes then go to the other side of the line.
+bool RouteAttributeNotationOn();
+// The keep-route-marks setting: set by an add-in, or 経路記号強制保持 ON; 1 or 0.
+int KeepRouteMarks();
+
 // Forgets the add-in's module, so that the next call looks it up again (the add-in was
 // unloaded).
 void ForgetAnnotationAddIn();

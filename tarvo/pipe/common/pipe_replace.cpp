@@ -1,23 +1,9 @@
-// The recorded pipe route builder.
+// The pipe piece rebuild the route rules call back, and the record of route builder calls.
 #include "tarvo/pipe/common/pipe_replace.h"
-
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
 
 #include <utility>
-
-namespace {
-// Route builders this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kPipeComnRootReplaceBlockStandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_rootReplaceBlock", tarvo::owner::kPipePiecesRebuilt};
-const tarvo::StandInDeclaration kPipeComnRebuildPieceMakerStandIn{
-    tarvo::StandInKind::Recorder, "PipeComn_RebuildPieceMaker", tarvo::owner::kPipePiecesRebuilt};
-
-}  // namespace
 
 namespace tarvo::pipe {
 namespace {
@@ -48,22 +34,11 @@ void ClearRouteBuilderCalls()
 
 }  // namespace tarvo::pipe
 
-int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
-                              const host::Point3d& end, const host::Point3d& length1,
-                              const host::Point3d& length2)
-{
-    tarvo::pipe::RecordRouteBuilderCall(kPipeComnRootReplaceBlockStandIn,
-                                        {{}, piece, start, end, length1, length2});
-    return 0;
-}
-
 int PipeComn_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
                                host::Point3d measureEnd, host::ObjectId* newId, double* length)
 {
     if (line == nullptr)
         return -1;
-    tarvo::pipe::RecordRouteBuilderCall(
-        kPipeComnRebuildPieceMakerStandIn,
-        {{}, oldLine, line->Start(), line->End(), measureStart, measureEnd});
-    return RuleComn_rootBlock(line, measureStart, measureEnd, newId, length);
+    return PipeComn_rootReplaceBlockEx(oldLine, line->Start(), line->End(), measureStart,
+                                       measureEnd, newId, length);
 }

@@ -1,9 +1,10 @@
-// The route builders that rebuild a route piece along a new line, and the record of their calls.
-// The builders' engines (fittings, sizes, route groups) belong to the route drawing commands,
-// which are not part of this module yet: until they are, each builder records its call with the
-// points it was given, so that its callers can be followed and checked. Main thread only.
+// The pipe piece rebuild the route rules call back, and the record of the route builders of the
+// other route kinds whose engines are not part of this module yet: each of those records its
+// call with the points it was given, so that its callers can be followed and checked. Main
+// thread only.
 #pragma once
 
+#include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/standin/stand_ins.h"
 
 #include "host/db/ids.h"
@@ -32,17 +33,12 @@ void ClearRouteBuilderCalls();
 
 }  // namespace tarvo::pipe
 
-// Rebuilds a pipe route piece along the line start-end with its two length points. Recorded; 0.
-int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
-                              const host::Point3d& end, const host::Point3d& length1,
-                              const host::Point3d& length2);
-
 namespace host {
 class Line;
 }
 
-// The pipe piece rebuild the route replacement calls for each new line: a route-line block along
-// the line with its length points (RuleComn_rootBlock). The call is recorded as a route builder
-// call ("PipeComn_RebuildPieceMaker", the old piece). 0 made; -1 not.
+// The pipe piece rebuild the route replacement calls for each new line: the old piece rebuilt as a
+// new one along the line with its length points (PipeComn_rootReplaceBlockEx), the maker
+// PipeComn_ReplaceMaker of the pipe engine under another name. 0 made; -1 not.
 int PipeComn_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
                                host::Point3d measureEnd, host::ObjectId* newId, double* length);

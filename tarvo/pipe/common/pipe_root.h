@@ -6,9 +6,11 @@
 
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
+#include "host/base/text.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 class CPipeRoot {
 public:
@@ -64,6 +66,38 @@ public:
     // connection points cannot be read (result untouched then).
     int GetFarConnectPoint(host::ObjectId part, const host::Point3d& point,
                            host::Point3d& result) const;
+
+    // Writes the attribute pairs (ID, value, ID, value, ...) into the part's KX_ATTR record, SELV
+    // following SELD + S401; with notes (its low byte) a route piece's size and height texts are
+    // rewritten from its attributes. The part's hidden lines and those of the parts overlapping
+    // it are recomputed and it is queued for the 3D view as changed. -1 when it has no KX_ATTR
+    // (nothing done); else 0, or -1 when the record cannot be written.
+    int SetAttributesAndNotes(host::ObjectId part, const host::StringList& pairs, int notes) const;
+    // The route piece rebuilt from the drawing of its material and size (size, height: the
+    // piece's own when null), refitted to the four points with its notes; S304, S120, S401 and
+    // $P40 written. 0; -1 when the table has no row for the size or the drawing cannot be loaded.
+    int ReplaceByMaterialPiece(host::ObjectId piece, std::vector<host::Point3d> points,
+                               const wchar_t* size, const wchar_t* height) const;
+
+    // The piece rebuilt to the four points (line start, line end, length start, length end);
+    // in a size change (mode 1 or 11) its note texts are rewritten for the new size and the
+    // user's notes that still lie along the new piece are carried into it (all of them, or none;
+    // [ｵﾌﾟｼｮﾝ] ANNOTATION_KEEP "ON" keeps them without a test). Mode 11 rewrites the notes only.
+    // The size and height note switches are as they were afterwards. The rebuild's result.
+    int RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Point3d> points,
+                              const wchar_t* size, const wchar_t* height) const;
+    // A plain piece's block redrawn to the points: its line, connection and length points and
+    // notes; a material drawing piece from its drawing; with ROUTE_SUCCESSION "ON" the
+    // succession variant. 0.
+    int RebuildRoutePiece(host::ObjectId piece, std::vector<host::Point3d> points,
+                          const wchar_t* size, const wchar_t* height) const;
+    // As RebuildRoutePiece, keeping the piece's own lines: only its points are redrawn and its
+    // last route line reaches the new end. 0.
+    int RebuildRoutePieceSuccession(host::ObjectId piece, std::vector<host::Point3d> points,
+                                    const wchar_t* size, const wchar_t* height) const;
+    // True when the piece has a material drawing (SDWG) and was rebuilt from it.
+    bool RebuildMaterialPiece(host::ObjectId piece, const std::vector<host::Point3d>& points,
+                              const wchar_t* size, const wchar_t* height) const;
 };
 
 // True when a connection point of the one part lies within 1.0 of a connection point of the

@@ -9,13 +9,12 @@ namespace host {
 class Line;
 }
 
-// The maker of a merged piece: a pipe piece along line with its length points a and b; newId
-// and length as the rules' makers give them. Until the pipe piece builder is in the suite the
-// piece is the plain route-line block (RuleComn_rootBlock); the call is recorded as a route
-// builder call ("PipeComn_rootMakeBlock"). 0 made; -1 not.
+// The maker of a merged piece: the old piece rebuilt as a new one along line with its length
+// points a and b (PipeComn_rootMakeBlock); newId and length as the rules' makers give them.
+// 0 made; -1 not.
 int PipeComn_MergeMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a, host::Point3d b,
                         host::ObjectId* newId, double* length);
-// The same for a replaced piece ("PipeComn_rootReplaceBlockEx"); newId, when given, gets the
-// made piece.
+// The same for a replaced piece (PipeComn_rootReplaceBlockEx); newId, when given, gets the made
+// piece.
 int PipeComn_ReplaceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a,
                           host::Point3d b, host::ObjectId* newId, double* length);

@@ -10,6 +10,12 @@
 
 #include "host/base/modules.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace tarvo::testing {
 namespace {
 
@@ -64,6 +70,29 @@ TEST_F(PipeAddInForwardersTest, TheFourForwardersAnswerAsTheFunctions)
     EXPECT_EQ(readMaterial(none, L"SGP", L"65A"), 1);
     EXPECT_EQ(readMaterial(none, nullptr, L"50A"), 1);
     EXPECT_EQ(none, host::StringList{L"kept"});
+}
+
+TEST_F(PipeAddInForwardersTest, TheReplaceExportRebuildsThePieceInPlace)
+{
+    UseSettingsText("");
+    using ReplaceFn = int(host::ObjectId, host::Point3d, host::Point3d, host::Point3d,
+                          host::Point3d, double*);
+    host::ModuleHandle tarvo;
+    host::Database* db = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(db, nullptr);
+    auto* replace = host::FindExportAs<ReplaceFn*>(tarvo, "KXAddin_PipeComn_rootReplaceBlock");
+    ASSERT_NE(replace, nullptr);
+    pipe::testing::PipeRouteBuilder builder(*db);
+    const host::ObjectId piece = builder.Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
+    double length = 0;
+    EXPECT_EQ(replace(piece, {0, 0, 0}, {0.5, 0, 0}, {0, 0, 0}, {0.5, 0, 0}, &length), -1);
+    ASSERT_EQ(replace(piece, {0, 0, 0}, {600, 0, 0}, {0, 0, 0}, {600, 0, 0}, &length), 0);
+    EXPECT_EQ(length, 600.0);
+    std::vector<host::Point3d> ends;
+    host::ObjectId id = piece;
+    ASSERT_EQ(KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(std::max(ends[0].x, ends[1].x), 600.0, 1e-6);
 }
 
 }  // namespace

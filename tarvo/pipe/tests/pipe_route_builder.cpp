@@ -1,5 +1,11 @@
 #include "pipe_route_builder.h"
 
+#include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/piece_refit.h"
+
+#include "hostutil/xdata_core.h"
+
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -36,6 +42,65 @@ host::ObjectId PipeRouteBuilder::Pipe(host::Point3d a, host::Point3d b, const st
     spec.linkRecord = PipeLinkRecord(L"", false);
     spec.attributes = {{L"S401", height}, {L"S402", slope}, {L"S120", size}, {L"S040", L"SGP"}};
     return Place(spec);
+}
+
+host::ObjectId PipeRouteBuilder::PieceWith(host::Point3d a, host::Point3d b,
+                                           const std::wstring& name, Attributes attributes,
+                                           std::vector<kxcomn_test::PartSpec::TextSpec> texts)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = name;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    spec.connectMarks = {{0, 0, 0}, {length, 0, 0}};
+    spec.lengthMarks = {{0, 0, 0}, {length, 0, 0}};
+    spec.codeLayerLines = {{L"0", {length, 0, 0}}};
+    spec.at = a;
+    spec.rotationDeg = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
+    spec.linkRecord = PipeLinkRecord(L"", false);
+    Attributes all = {{L"S402", L"0"}, {L"S120", L"50"}, {L"S040", L"SGP"}};
+    for (auto& [id, value] : attributes) {
+        bool replaced = false;
+        for (auto& [known, old] : all)
+            if (known == id) {
+                old = value;
+                replaced = true;
+            }
+        if (!replaced)
+            all.emplace_back(id, value);
+    }
+    spec.attributes = std::move(all);
+    spec.texts = std::move(texts);
+    return Place(spec);
+}
+
+host::ObjectId PipeRouteBuilder::DrawnRouteMark(host::Point3d a, host::Point3d b,
+                                                const std::wstring& height)
+{
+    std::unique_ptr<host::BlockReference> reference;
+    if (PipeComn_InsertRouteMarkFromDwg(reference, tarvo::SystemFolder() + L"\\材質\\SGP50.dwg",
+                                        60.5) != 0 ||
+        !reference)
+        return {};
+    EXPECT_EQ(PipeComn_UpdateSizeHeightNotes({a, b, a, b}, *reference, 0, L"50", height.c_str(),
+                                             L"SGP", -1, nullptr),
+              0);
+    host::ObjectId id;
+    {
+        auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto added = space->AppendEntity(std::move(reference));
+        EXPECT_TRUE(added);
+        if (!added)
+            return {};
+        id = *added;
+    }
+    EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {PipeLinkRecord(L"", true)}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(hostutil::WriteXDataStrings(
+                  id, L"KX_ATTR",
+                  {L"5|RTM-001|1|", L"S401|" + height + L"|1|0|99|1|", L"S120|50|1|0|99|1|",
+                   L"S040|SGP|1|0|99|1|", L"S501|P|1|0|99|1|", L"S402|0|1|0|99|1|"}),
+              hostutil::XDataWrite::Written);
+    return id;
 }
 
 host::ObjectId PipeRouteBuilder::RouteMark(host::Point3d a, host::Point3d b,

@@ -28,6 +28,17 @@ public:
     host::ObjectId Pipe(host::Point3d a, host::Point3d b, const std::wstring& height,
                         const std::wstring& slope = L"0", const std::wstring& size = L"50",
                         const std::wstring& name = L"RT-001");
+    // A straight piece as Pipe, of the name, with the attributes S401 (height), S402 0, S120 50 and
+    // S040 SGP unless given, the further attributes and the note texts (layer, block point,
+    // text) in its block.
+    host::ObjectId PieceWith(host::Point3d a, host::Point3d b, const std::wstring& name,
+                             Attributes attributes,
+                             std::vector<kxcomn_test::PartSpec::TextSpec> texts = {});
+    // A route-mark piece drawn from the system folder's 材質\SGP50.dxf along a-b (its block at a,
+    // unturned, refitted to the line and its stretch list T_ATT left on it), named "RTM-001"
+    // through its KX_ELEMENT record, with the attributes S401 height, S120 50, S040 SGP and
+    // S501 "P". Null when the drawing cannot be read.
+    host::ObjectId DrawnRouteMark(host::Point3d a, host::Point3d b, const std::wstring& height);
     // The same named "RTM-001": a route-mark piece.
     host::ObjectId RouteMark(host::Point3d a, host::Point3d b, const std::wstring& height,
                              const std::wstring& size = L"50");

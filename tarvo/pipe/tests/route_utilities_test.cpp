@@ -392,28 +392,5 @@ TEST_F(LinkedStepsTest, ChangedPartsGoToEverySectionAndFromASectionFirstToThePla
     EXPECT_FALSE(mirrored[1].planSide);
 }
 
-TEST_F(RouteUtilitiesTest, TheMakersBuildThePlainRoutePieceAndRecordTheirCall)
-{
-    tarvo::pipe::ClearRouteBuilderCalls();
-    host::Line merged({0, 0, 0}, {100, 0, 0});
-    host::Line replaced({0, 0, 0}, {0, 100, 0});
-    host::ObjectId first, second;
-    double length = 0;
-    ASSERT_EQ(
-        PipeComn_MergeMaker(host::ObjectId(), &merged, {10, 0, 0}, {90, 0, 0}, &first, &length), 0);
-    EXPECT_EQ(length, 80);
-    ASSERT_EQ(PipeComn_ReplaceMaker(host::ObjectId(), &replaced, {0, 0, 0}, {0, 100, 0}, &second,
-                                    nullptr),
-              0);
-    EXPECT_FALSE(first.IsNull());
-    EXPECT_FALSE(second.IsNull());
-    const auto& calls = tarvo::pipe::RouteBuilderCalls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].routine, L"PipeComn_rootMakeBlock");
-    EXPECT_EQ(calls[1].routine, L"PipeComn_rootReplaceBlockEx");
-    EXPECT_EQ(PipeComn_MergeMaker(host::ObjectId(), nullptr, {}, {}, &first, nullptr), -1);
-    tarvo::pipe::ClearRouteBuilderCalls();
-}
-
 }  // namespace
 }  // namespace tarvo::testing

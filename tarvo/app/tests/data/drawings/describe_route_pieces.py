@@ -8,6 +8,8 @@ host), one line per fact for the tests to compare:
   connect Y X1 X2                 x of its connection points, world, in the block's order
   length Y X1 X2                  x of its length points
   centre Y XS XE                  x of its centre line's ends
+  line Y XS XE                    x of the ends of a line on no program layer (a plain piece's
+                                  route line, on the piece's layer)
   hide Y OUTLINES LINES           closed four-vertex polylines and lines on the hide layer
 
 Usage: /usr/bin/python3 describe_route_pieces.py DRAWING.dxf
@@ -44,6 +46,9 @@ def main(path):
             elif e.dxftype() == "LINE" and layer == "_KX_中心線":
                 s, t = m.transform(e.dxf.start), m.transform(e.dxf.end)
                 print("centre", y, fmt(s.x), fmt(t.x))
+            elif e.dxftype() == "LINE" and not layer.startswith("_KX_"):
+                s, t = m.transform(e.dxf.start), m.transform(e.dxf.end)
+                print("line", y, fmt(s.x), fmt(t.x))
             elif e.dxftype() == "LINE" and layer == "_KX_HIDE":
                 lines += 1
             elif e.dxftype() == "LWPOLYLINE" and layer == "_KX_HIDE":

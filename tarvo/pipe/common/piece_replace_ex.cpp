@@ -1,0 +1,215 @@
+// Route pieces rebuilt as a new reference beside the old one.
+#include "tarvo/pipe/common/piece_replace.h"
+
+#include "tarvo/annotation/annotation_layer_flags.h"
+#include "tarvo/annotation/route_symbols.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/route_lines.h"
+#include "tarvo/duct/piece/detail/piece_rebuild_common.h"
+#include "tarvo/pipe/common/auto_annotation.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_texts.h"
+#include "kxcomn/data/route_block_display.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The hidden-line breaks of the routes crossing a replaced piece are recomputed by the crossing
+// search of the route-edit engine, which is not in the suite: crossing routes keep their breaks.
+const tarvo::StandInDeclaration kCrossingRoutesHideStandIn{
+    tarvo::StandInKind::Refusal, "FindCrossingRoutesForHide", tarvo::owner::kRouteIdentity};
+
+bool SameLayerName(const std::wstring& a, const std::wstring& b)
+{
+    return host::ToUpperWide(a) == host::ToUpperWide(b);
+}
+
+// Whether a route-mark piece carries notes: $P02 empty with S501 beginning "P", or $P02 "1" or
+// "4".
+bool CarriesNotes(const tarvo::pipe::OldPiece& piece)
+{
+    if (piece.p02.empty())
+        return piece.s501.starts_with(L"P");
+    return piece.p02 == L"1" || piece.p02 == L"4";
+}
+
+// The plain piece continued in the old piece's drawing: the old piece's lines and marks copied
+// into the new block, its last route line reaching the new end.
+void ContinueOldDrawing(host::ObjectId old, host::ObjectId made)
+{
+    std::wstring oldLayer;
+    host::ObjectId oldBlock;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(old);
+        if (!reference)
+            return;
+        oldLayer = reference->Layer();
+        oldBlock = reference->BlockRecordId();
+    }
+    host::ObjectId newBlock;
+    if (auto reference = host::OpenForRead<host::BlockReference>(made))
+        newBlock = reference->BlockRecordId();
+    auto target = host::OpenForWrite<host::BlockRecord>(newBlock);
+    if (!target)
+        return;
+    std::optional<host::Point3d> newEnd;
+    for (host::ObjectId id : target->EntityIds())
+        if (auto line = host::OpenForWrite<host::Line>(id); line && line->Layer() == L"0") {
+            (void)line->SetLayer(KXPRIMARY_LAYER);
+            newEnd = line->End();
+        }
+    std::vector<host::ObjectId> routeLines;
+    (void)KxceComn_GetRouteLines(old, routeLines);
+    if (newEnd && !routeLines.empty())
+        if (auto last = host::OpenForWrite<host::Line>(routeLines.back()))
+            (void)last->SetEnd(*newEnd);
+    auto source = host::OpenForRead<host::BlockRecord>(oldBlock);
+    if (!source)
+        return;
+    for (host::ObjectId id : source->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity)
+            continue;
+        const std::wstring layer = entity->Layer();
+        bool skipped = false;
+        for (const std::wstring* mark : {&KXCONECT_LAYER, &KXLENGTH_LAYER, &KXANNOSIZE_LAYER,
+                                         &KXANNOFL_LAYER, &KXANNOVARIOUS_LAYER, &KXPRIMARY_LAYER})
+            skipped = skipped || SameLayerName(layer, *mark);
+        if (skipped)
+            continue;
+        std::unique_ptr<host::DbObject> copy = entity->Clone();
+        auto* copied = host::Cast<host::Entity>(copy.get());
+        if (copied == nullptr)
+            continue;
+        (void)copy.release();
+        std::unique_ptr<host::Entity> owned(copied);
+        if (SameLayerName(layer, oldLayer))
+            (void)owned->SetLayer(L"0");
+        (void)target->AppendEntity(std::move(owned));
+    }
+}
+
+int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                      const host::Point3d& route1, const host::Point3d& route2,
+                      host::ObjectId* newId, double* length, bool materialDrawings)
+{
+    using namespace tarvo::pipe;
+    if (newId != nullptr)
+        *newId = host::ObjectId();
+    const OldPiece old = ReadOldPiece(piece);
+    if (start.DistanceTo(end) < 1.0 && old.slope == 0.0)
+        return -1;
+    const double rounded = RoundedRouteLength(route1, route2);
+    if (rounded == 0.0)
+        return -1;
+    std::wstring layer, linetype;
+    int lineWeight = -1, colour = 256;
+    (void)RootComn_GetRootLineInfo(piece, L"RT", layer, linetype, lineWeight, colour);
+    const bool keepMarks = KeepRouteMarks() != 0;
+    const bool sectionPart = old.partName.find(L"SEC") != std::wstring::npos;
+    host::ObjectId made;
+    if (old.partName.starts_with(L"RTM")) {
+        std::wstring path;
+        double dimension = 0.0;
+        if (!RouteMarkDrawing(old, true, path, dimension))
+            return -1;
+        std::unique_ptr<host::BlockReference> reference;
+        if (PipeComn_InsertRouteMarkFromDwg(reference, path, dimension) != 0 || !reference)
+            return -1;
+        const bool noted = !sectionPart && CarriesNotes(old);
+        (void)PipeComn_UpdateSizeHeightNotes(
+            {start, end, route1, route2}, *reference, 0, noted ? old.size.c_str() : nullptr,
+            noted ? old.height.c_str() : nullptr, noted ? old.material.c_str() : nullptr,
+            noted ? old.code : -1, noted ? &piece : nullptr);
+        host::BlockReference* raw = reference.release();
+        if (RuleComn_addEntity(raw, &made) != 0) {
+            delete raw;
+            return -1;
+        }
+        if (GetBlockAnnotationLayerFlags(piece) != 0 && keepMarks)
+            tarvo::duct::EraseAnnotationsInBlock(made);
+        CarryAnnotationToReplacedBlock(piece, made);
+        PipeComn_RemoveXData(made, L"T_ATT");
+        if (length != nullptr)
+            *length = rounded;
+        linetype = L"CONTINUOUS";
+        lineWeight = static_cast<int>(gblComn_lineWeight);
+    } else if (materialDrawings && !old.drawing.empty()) {
+        if (PipeComn_InsertMaterialDwgPiece(start, end, route1, route2, &made, length, old.size,
+                                            old.height, old.material, old.code, old.drawing,
+                                            &piece) != 0)
+            return -1;
+        CarryAnnotationToReplacedBlock(piece, made);
+    } else {
+        std::wstring routeSign;
+        (void)KxComn_readEnvConfig(routeSign, L"単線経路記号");
+        const bool continuation = host::CompareCaseless(routeSign, L"ON") != 0 &&
+                                  tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON");
+        if (continuation) {
+            host::Line line(start, end);
+            double measured = 0.0;
+            if (RuleComn_rootBlock(&line, route1, route2, &made, &measured) != 0)
+                return -1;
+            if (length != nullptr)
+                *length = measured;
+            if (!keepMarks && std::abs(old.length - measured) < 0.1)
+                ContinueOldDrawing(piece, made);
+            CarryAnnotationToReplacedBlock(piece, made);
+        } else {
+            const int carry = 1;
+            if (PipeComn_MakePlainRoutePiece(start, end, route1, route2, &made, length, &piece,
+                                             &carry) != 0)
+                return -1;
+        }
+        if (!sectionPart && GetBlockAnnotationLayerFlags(made) == 0)
+            (void)PipeComn_MakeSizeHeightNote(made, start, end, old.size.c_str(),
+                                              old.height.c_str(), old.code, &piece, nullptr);
+    }
+    KxComn_ExChangeProperties(made, layer.c_str(), linetype.c_str(), lineWeight, colour, 0, 1);
+    if (auto reference = host::OpenForWrite<host::Entity>(made)) {
+        (void)reference->SetLineWeight(static_cast<host::LineWeight>(lineWeight));
+        (void)reference->SetLinetype(linetype);
+    }
+    if (newId != nullptr)
+        *newId = made;
+    (void)KxceComn_AutoHideEntity(made);
+    KxceComn_RelinkPlanToSection(piece, made, false);
+    return 0;
+}
+
+}  // namespace
+
+int PipeComn_rootReplaceBlockEx(host::ObjectId piece, const host::Point3d& start,
+                                const host::Point3d& end, const host::Point3d& route1,
+                                const host::Point3d& route2, host::ObjectId* newId,
+                                double* length)
+{
+    return ReplaceByNewPiece(piece, start, end, route1, route2, newId, length, true);
+}
+
+int PipeComn_rootMakeBlock(host::ObjectId piece, const host::Point3d& start,
+                           const host::Point3d& end, const host::Point3d& route1,
+                           const host::Point3d& route2, host::ObjectId* newId, double* length)
+{
+    return ReplaceByNewPiece(piece, start, end, route1, route2, newId, length, false);
+}

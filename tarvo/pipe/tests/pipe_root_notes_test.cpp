@@ -1,0 +1,227 @@
+// The pipe edit object's attribute rewrite with its note refresh and the rebuild of a piece
+// keeping the user's notes: new size texts, heights converted to the note's reference, notes
+// carried only when they all still lie along the piece, and the note switches put back.
+#include "tarvo/pipe/common/pipe_root.h"
+
+#include "pipe_route_builder.h"
+
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+using pipe::testing::PipeRouteBuilder;
+
+class PipeRootNotesTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        Options("");
+        KxComn_SetScale(1.0);
+        pipes = std::make_unique<PipeRouteBuilder>(Db());
+    }
+    void TearDown() override
+    {
+        pipes.reset();
+        RouteDrawingTest::TearDown();
+    }
+    void Options(const std::string& options)
+    {
+        UseSettingsText("", options);
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "System" / "材質",
+                              SystemDir() / "材質",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::skip_existing,
+                              ec);
+    }
+
+    // A 1000-long piece along x with a size note and a height note at its middle and, when
+    // asked, a third note near its far end.
+    host::ObjectId NotedPiece(const std::wstring& sizeNote, pipe::testing::Attributes attributes,
+                              bool farNote = false)
+    {
+        std::vector<kxcomn_test::PartSpec::TextSpec> texts = {
+            {KXANNOSIZE_LAYER, {480, 10, 0}, sizeNote}, {KXANNOFL_LAYER, {510, 10, 0}, L"FL+1000"}};
+        if (farNote)
+            texts.push_back({KXANNOVARIOUS_LAYER, {950, 10, 0}, L"給水"});
+        return pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", std::move(attributes),
+                                std::move(texts));
+    }
+
+    static std::vector<std::pair<std::wstring, std::wstring>> Notes(host::ObjectId piece)
+    {
+        std::vector<std::pair<std::wstring, std::wstring>> notes;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                notes.emplace_back(text->Layer(), text->TextString());
+        return notes;
+    }
+    static std::wstring On(host::ObjectId piece, const std::wstring& layer)
+    {
+        for (const auto& [on, text] : Notes(piece))
+            if (on == layer)
+                return text;
+        return L"(none)";
+    }
+
+    std::unique_ptr<PipeRouteBuilder> pipes;
+    CPipeRoot root{};
+};
+
+TEST_F(PipeRootNotesTest, ASizeChangeRewritesTheSizeNoteAfterItsDigits)
+{
+    struct Case {
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    for (const Case c : {Case{L"50A", L"65A"}, Case{L"50ｴｰ", L"65ｴｰ"}, Case{L"50ミリ", L"65"}}) {
+        SCOPED_TRACE(host::ToUtf8(c.before));
+        const host::ObjectId piece = NotedPiece(c.before, {{L"S401", L"1000"}});
+        root.mode = 1;
+        ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}},
+                                             L"65", nullptr),
+                  0);
+        EXPECT_EQ(On(piece, KXANNOSIZE_LAYER), c.after);
+        EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1000") << "the user's height note carried";
+        EXPECT_EQ(Notes(piece).size(), 2u) << "the rebuild wrote none of its own";
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"65");
+    }
+}
+
+TEST_F(PipeRootNotesTest, ATopPieceNotedAtItsCentreGetsTheCentreHeight)
+{
+    AutoAnno_Settings().pipe.cop = true;
+    const host::ObjectId piece = NotedPiece(
+        L"50A", {{L"S401", L"1000"}, {L"$TCB", L"TOP"}, {L"$ANO", L"1"}});
+    root.mode = 1;
+    ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}},
+                                         L"50", nullptr),
+              0);
+    // 1000 at the top less half of 60.5.
+    EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"COP FL+970");
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"$P40"), L"60.5");
+}
+
+TEST_F(PipeRootNotesTest, NotesAreCarriedOnlyWhenAllStillLieAlongThePiece)
+{
+    for (const bool keepAll : {false, true}) {
+        SCOPED_TRACE(keepAll);
+        Options(keepAll ? "ANNOTATION_KEEP=ON" : "");
+        const host::ObjectId piece = NotedPiece(L"50A", {{L"S401", L"1000"}}, true);
+        root.mode = 1;
+        ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {700, 0, 0}, {0, 0, 0}, {700, 0, 0}},
+                                             L"65", nullptr),
+                  0);
+        EXPECT_EQ(Notes(piece).size(), keepAll ? 3u : 0u);
+    }
+}
+
+TEST_F(PipeRootNotesTest, TheNoteSwitchesAreBackAfterEveryCall)
+{
+    for (const int mode : {0, 1, 11}) {
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(mode * 10 + on);
+            AutoAnno_Settings().pipe.sizeEntry = on;
+            AutoAnno_Settings().pipe.heightEntry = !on;
+            const host::ObjectId piece = NotedPiece(L"50A", {{L"S401", L"1000"}});
+            root.mode = mode;
+            (void)root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {900, 0, 0}, {0, 0, 0}, {900, 0, 0}},
+                                             L"65", nullptr);
+            EXPECT_EQ(AutoAnno_Settings().pipe.sizeEntry, on);
+            EXPECT_EQ(AutoAnno_Settings().pipe.heightEntry, !on);
+        }
+    }
+}
+
+TEST_F(PipeRootNotesTest, SizeChangeOfRefrigerantOnlyRewritesTheNotes)
+{
+    const host::ObjectId piece = NotedPiece(L"50A", {{L"S401", L"1000"}});
+    root.mode = 11;
+    ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {400, 0, 0}, {0, 0, 0}, {400, 0, 0}},
+                                         L"65", nullptr),
+              0);
+    EXPECT_EQ(On(piece, KXANNOSIZE_LAYER), L"65A");
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), L"") << "not rebuilt";
+}
+
+TEST_F(PipeRootNotesTest, APlainRebuildDrawsThePieceWithItsNotes)
+{
+    const host::ObjectId piece = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"1200"}});
+    root.mode = 0;
+    ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {600, 300, 0}, {0, 0, 0}, {600, 300, 0}},
+                                         nullptr, nullptr),
+              0);
+    EXPECT_EQ(On(piece, KXANNOSIZE_LAYER), L"50A");
+    EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1200");
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), L"671");
+}
+
+TEST_F(PipeRootNotesTest, APartWithoutRecordsIsLeftAndNotQueued)
+{
+    ResetQueue3D();
+    host::ObjectId bare;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        bare = *space->AppendEntity(std::make_unique<host::Text>(Point3d(0, 0, 0), L"x", 2.0));
+    }
+    EXPECT_EQ(root.SetAttributesAndNotes(bare, {L"S401", L"10"}, 1), -1);
+    EXPECT_TRUE(Queue3D().gbl3DParamList.empty());
+    const host::ObjectId piece = NotedPiece(L"50A", {{L"S401", L"0"}});
+    EXPECT_EQ(root.SetAttributesAndNotes(piece, {L"S401", L"0"}, 1), 0);
+    EXPECT_EQ(Queue3D().gbl3DParamList.size(), 1u);
+}
+
+TEST_F(PipeRootNotesTest, TheRewriteWritesSignedHeightsWithTheirPrefix)
+{
+    struct Case {
+        const wchar_t* height;
+        const wchar_t* reference;
+        int plusMinus;
+        const wchar_t* note;
+    };
+    const Case cases[] = {
+        {L"0", L"", 0, L"FL±0"},
+        {L"-150", L"", 1, L"FL+150"},
+        {L"1234.7", L"TOP", 0, L"TOP FL+1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.height));
+        AddInSettings().plusMinusMode = c.plusMinus;
+        const host::ObjectId piece = NotedPiece(L"50A", {{L"$TCB", c.reference}});
+        ASSERT_EQ(root.SetAttributesAndNotes(piece, {L"S401", c.height}, 1), 0);
+        EXPECT_EQ(On(piece, KXANNOFL_LAYER), c.note);
+    }
+    AddInSettings().plusMinusMode = 0;
+    const host::ObjectId japanese = NotedPiece(L"x", {});
+    ASSERT_EQ(root.SetAttributesAndNotes(japanese, {L"S120", L"二十"}, 1), 0);
+    EXPECT_EQ(On(japanese, KXANNOSIZE_LAYER), L"二十");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
