@@ -71,7 +71,8 @@ void CPipeView::OnHeightReferenceChanged()
         return;
     std::wstring partHeight;
     PipeComn_FormatSizeText(partHeight, last, nullptr);
-    double centre = height - offset;
+    // The shown height is the centre less the offset: the centre is the height plus it.
+    double centre = height + offset;
     if (std::fabs(height - host::WtoF(partHeight)) <= 1.0)
         centre = old == kTop ? height - std::fabs(offset)
                  : old == kCentre ? height
