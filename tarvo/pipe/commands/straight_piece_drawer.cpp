@@ -41,12 +41,6 @@ std::size_t& SeenPicks()
     return seen;
 }
 
-bool& Installed()
-{
-    static bool installed = false;
-    return installed;
-}
-
 host::ObjectId DrawPiece(const host::Point3d& from, const host::Point3d& to)
 {
     host::Line line(from, to);
@@ -67,7 +61,6 @@ host::ObjectId DrawPiece(const host::Point3d& from, const host::Point3d& to)
 void InstallStraightPieceDrawer()
 {
     SetRouteDrawingCallback(&DrawStraightPiece);
-    Installed() = true;
 }
 
 void StartStraightPieces()
@@ -78,7 +71,7 @@ void StartStraightPieces()
 
 bool StraightPieceDrawerInstalled()
 {
-    return Installed();
+    return RegisteredRouteDrawingCallback() == &DrawStraightPiece;
 }
 
 int DrawStraightPiece(dragdata* drag, host::ObjectIdList* routeParts, CPipeView*, int phase)

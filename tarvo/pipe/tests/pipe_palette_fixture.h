@@ -67,13 +67,14 @@ protected:
     {
         auto made = std::make_unique<CPipeView>();
         made->m_strKind = kind;
-        m_palette = pipe::SetPipePalette(std::move(made));
-        EXPECT_TRUE(m_palette->CreateModeless(&m_host));
-        return *m_palette;
+        CPipeView* palette = pipe::SetPipePalette(std::move(made));
+        EXPECT_TRUE(palette->CreateModeless(&m_host));
+        return *palette;
     }
 
-    CPipeView& Palette() { return *m_palette; }
-    host::WindowHandle Control(int id) const { return m_palette->Item(id); }
+    // The palette of the moment, whoever made it.
+    CPipeView& Palette() { return *pipe::PipePalette(); }
+    host::WindowHandle Control(int id) const { return pipe::PipePalette()->Item(id); }
     std::vector<std::wstring> Items(int id) const
     {
         std::vector<std::wstring> items;
@@ -93,7 +94,7 @@ protected:
         if (row < 0)
             return false;
         duct::controls::Select(Control(id), row);
-        duct::controls::AnnounceSelection(m_palette->Handle(), id, Control(id));
+        duct::controls::AnnounceSelection(pipe::PipePalette()->Handle(), id, Control(id));
         return true;
     }
     std::vector<std::wstring> TakeSentCommands()
@@ -113,7 +114,6 @@ protected:
     host::Window m_host;
 
 private:
-    CPipeView* m_palette = nullptr;
     std::wstring m_savedSettingsFile;
 };
 
