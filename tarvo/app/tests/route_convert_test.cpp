@@ -10,6 +10,7 @@
 #include "route_drawing_fixture.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/polyline.h"
@@ -188,7 +189,63 @@ TEST_F(RouteConvertTest, InputPointsRepeatSharedVerticesAndStopShortOfTouchedPol
     EXPECT_TRUE(ConvertInputPoints(host::ObjectId(), 0).empty());
 }
 
-// DRAWING_TESTS
+// The pipe pieces of model space (route kind 1 in KX_LINK), in drawing order.
+host::ObjectIdList PipePiecesOf(host::Database& db)
+{
+    host::ObjectIdList pieces;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+            link && !link->empty() && link->front().starts_with(L"1|"))
+            pieces.push_back(id);
+    return pieces;
+}
+
+TEST_F(RouteConvertTest, ATIsDrawnStemShortOfTheBarThenJoinedToItAndThePolylinesErased)
+{
+    const host::ObjectId bar = AddPolyline({{0, 0}, {4000, 0}});
+    const host::ObjectId stem = AddPolyline({{3000, 2500}, {2000, 2500}, {2000, 0}});
+    RouteConversionState().polylines = {bar, stem};
+    RouteStandardStep();
+    EXPECT_EQ(RunQueuedSteps(), 1);
+
+    // The bar's piece, the stem's two (its repeated vertex makes none) short of the bar, and the
+    // connection from the stem's end onto the bar.
+    const host::ObjectIdList pieces = PipePiecesOf(Db());
+    ASSERT_EQ(pieces.size(), 4u);
+    const Points ends[] = {{{0, 0, 0}, {4000, 0, 0}},
+                           {{3000, 2500, 0}, {2000, 2500, 0}},
+                           {{2000, 2500, 0}, {2000, 100, 0}},
+                           {{2000, 100, 0}, {2000, 0, 0}}};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(SamePoints(ConnectionsOf(pieces[i]), ends[i]));
+        EXPECT_EQ(*hostutil::XDataStrings(pieces[i], L"KX_LINK"), (host::StringList{L"1|||"}));
+    }
+    EXPECT_EQ(hostutil::XDataStrings(pieces[0], L"KX_ATTR")->at(1), L"S304|4000|1|0|99|1|");
+    EXPECT_TRUE(pipePaletteInteractive) << "switched back on after the automatic drawings";
+    EXPECT_FALSE(PaletteWindow(PaletteKind::Pipe).IsNull());
+
+    EXPECT_TRUE(IsErased(bar));
+    EXPECT_TRUE(IsErased(stem));
+    const RouteConversion& state = RouteConversionState();
+    EXPECT_TRUE(state.polylines.empty());
+    EXPECT_TRUE(state.connections.empty());
+    EXPECT_TRUE(state.drawn.empty());
+    EXPECT_FALSE(state.converting);
+    DestroyAllPalettes();
+}
+
+TEST_F(RouteConvertTest, ASingleClosedPolylineIsDrawnAndErasedWithoutConnections)
+{
+    const host::ObjectId square = AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}}, true);
+    RouteConversionState().polylines = {square};
+    RouteStandardStep();
+    EXPECT_EQ(RunQueuedSteps(), 0);
+    EXPECT_EQ(PipePiecesOf(Db()).size(), 3u);
+    EXPECT_TRUE(IsErased(square));
+    DestroyAllPalettes();
+}
 
 TEST_F(RouteConvertTest, APolylineThatCannotBeOpenedStopsTheChain)
 {

@@ -21,10 +21,12 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tables.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -146,6 +148,24 @@ void CompleteDrawing(CPipeView& palette)
         (void)host::Post(menu, kActivateAwaitedDocument, 1, host::LParamFromPointer(awaited));
 }
 
+// The automatic points a caller left for the drawing (the route conversion) become the drag's
+// typed input, in front of anything else; the class-wide list is emptied so that the drag does
+// not send them a second time. The owner of the input queued (0: none).
+host::InputQueue::Owner TypeAutomaticPoints()
+{
+    const std::vector<host::Point3d> points = CDrag::GetAutoPoints();
+    if (points.empty())
+        return 0;
+    CDrag::ClearAuto();
+    std::vector<host::InputEvent> typed;
+    for (const host::Point3d& point : points)
+        typed.emplace_back(host::TypedText{host::Format(L"%lf,%lf", point.x, point.y)});
+    host::InputQueue& queue = host::InputQueue::Get();
+    const host::InputQueue::Owner owner = queue.NewOwner();
+    queue.PushFront(std::move(typed), {L"KX_MAKE_PIPE", 0}, owner);
+    return owner;
+}
+
 }  // namespace
 
 void PipeCmd_SyncCurrentProps()
@@ -194,7 +214,10 @@ void PipeView_MakePipe()
         ResetDrawingSwitches(*palette);
         SetVariantRiserConnection(*palette);
         (void)PipeComn_ReadGasMaterials(palette->m_gasRows);
+        const host::InputQueue::Owner typed = TypeAutomaticPoints();
         (void)drag.Dynamic(palette, kPrompt, true, nullptr, 0.0, 1.0, 1.0, 1.0);
+        if (typed != 0)
+            (void)host::InputQueue::Get().DropOwnedBy(typed);
 
         KxComn_RemoveAllFree(palette->m_gasRows);
         ctl::Enable(palette->Item(ids::kHeightReferenceList), true);
