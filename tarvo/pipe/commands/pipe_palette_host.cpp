@@ -187,7 +187,8 @@ void ShowPipeViewConduit()
 
 int ShowPipeViewOnce()
 {
-    if (tarvo::pipe::LivePipePalette() != nullptr)
+    // Whatever window stands as the pipe palette counts.
+    if (!tarvo::PaletteWindow(tarvo::PaletteKind::Pipe).IsNull())
         return 0;
     ShowPipeViewPiping();
     return 1;
@@ -195,7 +196,7 @@ int ShowPipeViewOnce()
 
 int ShowConduitViewOnce()
 {
-    if (tarvo::pipe::LivePipePalette() != nullptr)
+    if (!tarvo::PaletteWindow(tarvo::PaletteKind::Pipe).IsNull())
         return 0;
     ShowPipeViewConduit();
     return 1;

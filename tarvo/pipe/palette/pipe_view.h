@@ -238,6 +238,8 @@ private:
     void OnHeightReferenceChanged();
     void PlaceFreeSectionAngle();
     void FoldSectionRow();
+    // 237: the section row opened below the other rows, or folded away again.
+    void ToggleSectionRow();
     bool HasControl(int id) const;
 };
 

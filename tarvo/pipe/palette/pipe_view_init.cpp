@@ -348,3 +348,15 @@ void CPipeView::FoldSectionRow()
     (void)Handle().Place({window.left, window.top, window.right, window.top + row.top + frame});
     (void)Item(ids::kSectionRowButton).SetText(L"↓");
 }
+
+void CPipeView::ToggleSectionRow()
+{
+    if (m_nSectionRowSign >= 0) {
+        FoldSectionRow();
+        return;
+    }
+    const host::RectPx window = Handle().PlacedRect();
+    (void)Handle().Place({window.left, window.top, window.right, window.top - m_nSectionRowSign});
+    m_nSectionRowSign = -m_nSectionRowSign;
+    (void)Item(ids::kSectionRowButton).SetText(L"↑");
+}

@@ -2,6 +2,9 @@
 // the opener, the project and the spec, and the command notifications of its lists and buttons.
 #include "tarvo/pipe/palette/pipe_view.h"
 
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -32,8 +35,13 @@ host::LResult CPipeView::OnMessage(host::Message& m)
 {
     if (host::LResult result = 0; OnPaletteMessage(m, result))
         return result;
-    if (m.id == host::msg::kCommand)
+    if (m.id == host::msg::kCommand) {
         OnCommandMessage(m.wParam);
+        // The main dialog bar's pipe page follows what the palette did.
+        if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
+                tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
+            OnPipePaletteCommand(bar, m.wParam);
+    }
     return host::Dialog::OnMessage(m);
 }
 
@@ -117,6 +125,9 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
                                             : m_strDrawingParameters.c_str(),
                                         m_dDrawingScale);
             }
+            break;
+        case ids::kSectionRowButton:
+            ToggleSectionRow();
             break;
         case ids::kSingleDoubleCheck: {
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));

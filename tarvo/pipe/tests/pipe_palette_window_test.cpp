@@ -6,6 +6,8 @@
 
 #include "host/ui/transcript.h"
 #include "host/ui/dialog_template.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 namespace tarvo::testing {
 namespace {
@@ -49,6 +51,25 @@ TEST_F(PipePaletteTest, TheStartFillsTheListsFromTheLibraryAndFoldsTheSectionRow
     EXPECT_EQ(palette.Handle().ClientRect().Height(), row.top);
     // The shapes of the order file whose drawing exists: only 一般 has one.
     EXPECT_EQ(Items(ids::kShapeList), (std::vector<std::wstring>{L"一般"}));
+}
+
+TEST_F(PipePaletteTest, TheSectionRowOpensAndFoldsAgain)
+{
+    CPipeView& palette = OpenPalette();
+    const int folded = palette.Handle().PlacedRect().Height();
+    const auto click = [&palette] {
+        (void)host::Send(palette.Handle(), host::msg::kCommand,
+                         host::MakeWParam(ids::kSectionRowButton, host::notify::kButtonClicked),
+                         palette.Item(ids::kSectionRowButton).AsLParam());
+    };
+    click();
+    EXPECT_EQ(Control(ids::kSectionRowButton).Text(), L"↑");
+    EXPECT_GT(palette.Handle().PlacedRect().Height(), folded);
+    EXPECT_GE(palette.Handle().ClientRect().Height(),
+              Control(ids::kLinkedSectionButton).PlacedRect().bottom);
+    click();
+    EXPECT_EQ(Control(ids::kSectionRowButton).Text(), L"↓");
+    EXPECT_EQ(palette.Handle().PlacedRect().Height(), folded);
 }
 
 TEST_F(PipePaletteTest, OptionsShapeTheSettingsControls)
