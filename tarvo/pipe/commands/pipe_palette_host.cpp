@@ -95,9 +95,11 @@ CTarvoDlgBar* FindDialogBar()
     return dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
 }
 
+// Sent, not posted: the drawing it queues starts as soon as the opening command returns, before
+// any input that follows.
 void PressDrawButton(const CPipeView& palette)
 {
-    (void)host::Post(palette.Handle(), host::msg::kCommand,
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
                      host::MakeWParam(pipe_view::kDrawButton, host::notify::kButtonClicked),
                      palette.Item(pipe_view::kDrawButton).AsLParam());
 }

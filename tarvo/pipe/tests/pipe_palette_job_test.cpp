@@ -1,6 +1,7 @@
 // The pipe palette as a user opens it in hostcad with the plug-in: KX_VIEW_PIPE makes the palette
-// set "配管" and starts a route, which the user leaves with Esc to choose the pipe; the palette is
-// pictured for each route kind and for the options that change its face.
+// set "配管" and starts a route, which the user leaves with Esc; with SPA_ROUTE_DIALOG on the next
+// opening shows the set, and the user chooses the pipe in it. The palette is pictured for each
+// route kind and for the options that change its face.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -23,12 +24,13 @@ protected:
         for (const char* folder : {"材質", "単線配管", "プロジェクト定義データ", "立管接続"})
             fs::copy(data / "System" / folder, SystemDir() / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
-        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
     }
     host::test::HostcadRun Run(const std::string& options, const std::string& script)
     {
+        // The launcher's hand-over goes with each run.
+        const fs::path handOver = Root() / "Temp" / "Kx_Edition.ekx";
+        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
+        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
         UseSettingsText("区切り記号=|", options);
         const fs::path scriptPath = Root() / "job.scr";
         WriteBytes(scriptPath, script);
@@ -47,11 +49,11 @@ TEST_F(PipePaletteJobTest, ThePaletteOpensStartsARouteAndTakesTheUsersChoice)
 {
     const std::string picture = Picture("配管.png");
     const host::test::HostcadRun run =
-        Run("", "KX_VIEW_PIPE\n@esc\n"
+        Run("SPA_ROUTE_DIALOG=ON", "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
                 "@ui \"配管\" 353 select \"給水\"\n@ui \"配管\" 354 select \"鋼管\"\n"
                 "@ui \"配管\" 359 select \"SGP\"\n@ui \"配管\" 357 select \"50\"\n"
                 "@ui \"配管\" 358 set \"2500\"\n"
-                "@picture \"配管\" \"" + picture + "\"\nKX_VIEW_PIPE\n@esc\n");
+                "@picture \"配管\" \"" + picture + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("パレットを作成できません"), std::string::npos) << run.out;
@@ -72,16 +74,17 @@ TEST_F(PipePaletteJobTest, PicturesOfTheKindsAndOptions)
         const char* command;
     } cases[] = {
         {"電線管", "", "KX_VIEW_WPIPE"},
-        {"TCB", "TCB=ON", "KX_VIEW_PIPE"},
-        {"LINE_NUMBER", "LINE_NUMBER=ON", "KX_VIEW_PIPE"},
-        {"ARBITRARYCORNERSECTION", "ARBITRARYCORNERSECTION=ON", "KX_VIEW_PIPE"},
+        {"TCB", "\nTCB=ON", "KX_VIEW_PIPE"},
+        {"LINE_NUMBER", "\nLINE_NUMBER=ON", "KX_VIEW_PIPE"},
+        {"ARBITRARYCORNERSECTION", "\nARBITRARYCORNERSECTION=ON", "KX_VIEW_PIPE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string picture = Picture(std::string(c.name) + ".png");
         const host::test::HostcadRun run =
-            Run(c.options, std::string(c.command) + "\n@esc\n@ui \"配管\" 237 click\n" +
-                               "@picture \"配管\" \"" + picture + "\"\n");
+            Run(std::string("SPA_ROUTE_DIALOG=ON") + c.options,
+                std::string(c.command) + "\n@esc\n" + c.command + "\n@esc\n" +
+                    "@ui \"配管\" 237 click\n@picture \"配管\" \"" + picture + "\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_TRUE(IsPng(picture)) << run.out << run.err;
     }
