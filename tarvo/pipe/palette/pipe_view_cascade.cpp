@@ -344,14 +344,19 @@ void CPipeView::ApplyVariantLayout(const std::wstring& tableCode)
     }
     ctl::Enable(Item(ids::kRiserPositionButton), !variant);
     ctl::Show(Item(ids::kRiserPositionButton), !variant);
+    // The lists keep the height of their field; only where they stand and their width change.
+    const auto place = [](host::WindowHandle list, int left, int width) {
+        const host::RectPx now = list.PlacedRect();
+        (void)list.Place({left, now.top, left + width, now.top + now.Height()});
+    };
     const host::WindowHandle classes = Item(ids::kClassificationList);
     const host::WindowHandle uses = Item(ids::kUseList);
     if (variant) {
-        (void)classes.Place({8, 3, 98, 400});
-        (void)uses.Place({96, 3, 246, 400});
+        place(classes, 8, 90);
+        place(uses, 96, 150);
     } else {
-        (void)classes.Place({8, 3, 198, 400});
-        (void)uses.Place({204, 3, 394, 400});
+        place(classes, 8, 190);
+        place(uses, 204, 190);
     }
 }
 

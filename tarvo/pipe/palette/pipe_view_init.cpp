@@ -10,8 +10,10 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/pipe/palette/pipe_view_tips.h"
 
+#include "hostutil/palette_dialog.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
 
@@ -105,6 +107,8 @@ bool CPipeView::OnInit()
     if (ReadOption(L"ATTRTRANSFER") == L"ON")
         DuctCore_LoadRouteAttrIni(1);
     pipe::AddPipeViewTips(*this);
+    for (const int hidden : pipe::kHiddenTemplateControls)
+        ctl::Show(Item(hidden), false);
 
     const host::WindowHandle riser = Item(ids::kRiserList);
     (void)ctl::Add(riser, L"無");
@@ -347,6 +351,8 @@ void CPipeView::FoldSectionRow()
     const int frame = window.Height() - client.Height();
     (void)Handle().Place({window.left, window.top, window.right, window.top + row.top + frame});
     (void)Item(ids::kSectionRowButton).SetText(L"↓");
+    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle()))
+        set->FitToDialog();
 }
 
 void CPipeView::ToggleSectionRow()
@@ -359,4 +365,6 @@ void CPipeView::ToggleSectionRow()
     (void)Handle().Place({window.left, window.top, window.right, window.top - m_nSectionRowSign});
     m_nSectionRowSign = -m_nSectionRowSign;
     (void)Item(ids::kSectionRowButton).SetText(L"↑");
+    if (CPaletteDialog* set = CPaletteDialog::HostOf(Handle()))
+        set->FitToDialog();
 }

@@ -161,11 +161,9 @@ host::LResult CPipeView::OnCreate(host::Message& m)
         (void)host::Send(m_popupList->Handle(), kListViewSetHoverTime, 0, 1);
     }
     m_strInsulation.clear();
-    const host::RectPx riserButton = Item(ids::kRiserPositionButton).IsNull()
-                                         ? host::RectPx{}
-                                         : Item(ids::kRiserPositionButton).PlacedRect();
+    // Where the riser connection button stands; the variant layout shows it there.
     (void)MakeControl(Handle(), host::kButtonClass, L"保温材5mm", host::style::kButtonPush,
-                      {riserButton.left, riserButton.top, riserButton.left + 70, riserButton.bottom},
+                      host::DialogUnitsToPixels(pipe::kInsulationButtonDlu, base),
                       ids::kInsulationButton);
     (void)MakeControl(Handle(), host::kButtonClass, L"R", host::style::kButtonAutoCheckBox,
                       host::DialogUnitsToPixels(pipe::kRCheckDlu, base), ids::kRDrawingCheck);
@@ -187,8 +185,6 @@ host::LResult CPipeView::OnCreate(host::Message& m)
     (void)MakeControl(Handle(), host::kButtonClass, L"実寸", host::style::kButtonAutoCheckBox,
                       host::DialogUnitsToPixels(pipe::kRealSizeCheckDlu, base),
                       ids::kRealSizeCheck);
-    for (const int hidden : pipe::kHiddenTemplateControls)
-        ctl::Show(Item(hidden), false);
     return 0;
 }
 
