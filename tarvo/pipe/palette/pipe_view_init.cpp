@@ -57,11 +57,20 @@ constexpr wchar_t kCustomerFile[] = L"\\Custom\\mv.ini";
 constexpr wchar_t kSingleDoubleDrawing[] = L"単複";
 constexpr wchar_t kLineNumberFile[] = L"\\プロジェクト定義データ\\ライン番号データ.dat";
 constexpr int kLineNumberShift = 85;  // the palette and the shape controls move right by this
-constexpr int kLineNumberDrop = 25;
+constexpr int kLineNumberGap = 3;
 constexpr int kLineNumberWidth = 162;
 constexpr int kPartitionShift = 15;
 constexpr wchar_t kDefaultSpacing[] = L"500";
 constexpr host::RectPx kBSizeListPx{19, 65, 156, 245};
+// The section row with the free section angle, in pixels.
+constexpr int kRowGap = 3;
+constexpr int kDirectionListPx = 50;
+constexpr int kAxisCheckPx = 36;
+constexpr int kAngleEditPx = 36;
+constexpr int kAngleButtonPx = 24;
+constexpr int kSpacingLabelPx = 76;
+constexpr int kSpacingEditPx = 40;
+constexpr int kRebuildButtonPx = 72;
 
 void Move(host::WindowHandle control, int dx, int dy, int dWidth = 0)
 {
@@ -285,7 +294,8 @@ void CPipeView::ApplyLayoutOptions()
         PlaceFreeSectionAngle();
 }
 
-// 282 takes the place of the shape list, whose controls move right and down; the palette widens.
+// 282 takes the place of the shape list; the shape list, the R controls and the joint checks of
+// that row move right of it, and the palette widens.
 void CPipeView::PlaceLineNumberList()
 {
     using namespace tarvo;
@@ -298,47 +308,53 @@ void CPipeView::PlaceLineNumberList()
         if (!number.empty())
             (void)ctl::Add(lines, number);
     ctl::Select(lines, -1);
+    // The rows below are the section row's: the controls stay on their row.
+    const int shift = kLineNumberWidth + kLineNumberGap;
     const int widen = ReadOption(L"PIPE_SDETAIL") == L"ON" ? 0 : 10;
-    Move(Item(ids::kShapeList), kLineNumberShift, kLineNumberDrop, widen);
-    Move(Item(ids::kRDrawingCheck), kLineNumberShift, kLineNumberDrop);
-    Move(Item(ids::kRadiusList), kLineNumberShift, kLineNumberDrop);
-    const host::RectPx moved = Item(ids::kShapeList).PlacedRect();
-    const host::RectPx joint = Item(ids::kJointDirectionCheck).PlacedRect();
-    (void)Item(ids::kJointDirectionCheck)
-        .Place({moved.left, moved.bottom + 2, moved.left + joint.Width(),
-                moved.bottom + 2 + joint.Height()});
-    const host::RectPx real = Item(ids::kRealSizeCheck).PlacedRect();
-    (void)Item(ids::kRealSizeCheck)
-        .Place({moved.left + joint.Width() + 2, moved.bottom + 2,
-                moved.left + joint.Width() + 2 + real.Width(), moved.bottom + 2 + real.Height()});
+    Move(Item(ids::kShapeList), shift, 0, widen);
+    for (const int id : {ids::kRDrawingCheck, ids::kRadiusList, ids::kJointDirectionCheck,
+                         ids::kRealSizeCheck})
+        Move(Item(id), shift, 0);
     const host::RectPx window = Handle().PlacedRect();
     (void)Handle().Place({window.left, window.top, window.right + kLineNumberShift, window.bottom});
 }
 
-// The free section angle: 265 offers "F", 340 "軸" starts checked and disabled, 244 disabled.
+// The free section angle: 265 offers "F", 340 "軸" starts checked and disabled, 244 disabled;
+// the section row is laid out again from 235 on, left to right, to make room for them.
 void CPipeView::PlaceFreeSectionAngle()
 {
-    Move(Item(ids::kLinkedSectionButton), -8, 0);
     const host::WindowHandle directions = Item(ids::kSectionDirectionList);
     (void)ctl::Add(directions, L"F");
-    Move(directions, -14, 0, -20);
-    const host::RectPx d = directions.PlacedRect();
+    const host::RectPx first = Item(ids::kLinkedSectionButton).PlacedRect();
+    int x = first.right + kRowGap;
+    const auto next = [&](host::WindowHandle control, int width) {
+        if (control.IsNull())
+            return;
+        const host::RectPx r = control.PlacedRect();
+        (void)control.Place({x, r.top, x + width, r.bottom});
+        x += width + kRowGap;
+    };
+    const auto make = [&](std::wstring_view className, const wchar_t* text, unsigned style,
+                          int width, int id) {
+        const host::WindowHandle made = MakeChild(Handle(), className, text, style,
+                                                  {x, first.top, x + width, first.bottom}, id);
+        x += width + kRowGap;
+        return made;
+    };
+    next(directions, kDirectionListPx);
     const host::WindowHandle axis =
-        MakeChild(Handle(), host::kButtonClass, L"軸", host::style::kButtonAutoCheckBox,
-                  {d.right + 2, d.top, d.right + 30, d.top + 20}, ids::kAxisCheck);
+        make(host::kButtonClass, L"軸", host::style::kButtonAutoCheckBox, kAxisCheckPx,
+             ids::kAxisCheck);
     ctl::SetCheck(axis, true);
     ctl::Enable(axis, false);
-    (void)MakeChild(Handle(), host::kEditClass, L"",
-                    host::style::kBorder | host::style::kEditReadOnly,
-                    {d.right + 32, d.top, d.right + 68, d.top + 20}, ids::kSectionAngleEdit);
-    const host::WindowHandle pick = MakeChild(Handle(), host::kButtonClass, L"角", 0,
-                                              {d.right + 70, d.top, d.right + 90, d.top + 20},
-                                              ids::kSectionAngleButton);
-    ctl::Enable(pick, false);
-    Move(Item(ids::kSpacingLabel), 90, 0);
-    Move(Item(ids::kSpacingEdit), 90, 0, -20);
-    Move(Item(ids::kSectionRebuildButton), 70, 0, -10);
-    Move(Item(ids::kHeightReferenceList), 60, 0);
+    (void)make(host::kEditClass, L"", host::style::kBorder | host::style::kEditReadOnly,
+               kAngleEditPx, ids::kSectionAngleEdit);
+    ctl::Enable(make(host::kButtonClass, L"角", 0, kAngleButtonPx, ids::kSectionAngleButton),
+                false);
+    next(Item(ids::kSpacingLabel), kSpacingLabelPx);
+    next(Item(ids::kSpacingEdit), kSpacingEditPx);
+    next(Item(ids::kSectionRebuildButton), kRebuildButtonPx);
+    next(Item(ids::kHeightReferenceList), Item(ids::kHeightReferenceList).PlacedRect().Width());
 }
 
 // The palette ends at the top of the section row; the sign remembers the row is hidden.

@@ -161,15 +161,18 @@ host::LResult CPipeView::OnCreate(host::Message& m)
         (void)host::Send(m_popupList->Handle(), kListViewSetHoverTime, 0, 1);
     }
     m_strInsulation.clear();
-    // Where the riser connection button stands; the variant layout shows it there.
-    (void)MakeControl(Handle(), host::kButtonClass, L"保温材5mm", host::style::kButtonPush,
-                      host::DialogUnitsToPixels(pipe::kInsulationButtonDlu, base),
-                      ids::kInsulationButton);
+    // Where the riser connection button stands; only the variant layout shows it, and the
+    // storey list below.
+    ctl::Show(MakeControl(Handle(), host::kButtonClass, L"保温材5mm", host::style::kButtonPush,
+                          host::DialogUnitsToPixels(pipe::kInsulationButtonDlu, base),
+                          ids::kInsulationButton),
+              false);
     (void)MakeControl(Handle(), host::kButtonClass, L"R", host::style::kButtonAutoCheckBox,
                       host::DialogUnitsToPixels(pipe::kRCheckDlu, base), ids::kRDrawingCheck);
 
     m_storeyList = MakeColumnList(Handle(), ids::kStoreyList, {8, 3, 96, 200}, 1, 0, false);
     if (m_storeyList) {
+        ctl::Show(m_storeyList->Handle(), false);
         (void)m_storeyList->AddItem(L"1F", 0);
         (void)m_storeyList->AddItem(L"2F", 0);
         (void)m_storeyList->SetCurSel(0);

@@ -138,8 +138,11 @@ TEST_F(PipePaletteTest, TheLineNumbersWidenThePaletteBy85Pixels)
     EXPECT_EQ(Items(ids::kLineNumberList),
               (std::vector<std::wstring>{L"W-101", L"W-102", L"W-201", L"HW-101"}));
     EXPECT_EQ(duct::controls::Selection(Control(ids::kLineNumberList)), -1);
-    EXPECT_EQ(Control(ids::kShapeList).PlacedRect().left, plainShape.left + 85);
-    EXPECT_EQ(Control(ids::kShapeList).PlacedRect().top, plainShape.top + 25);
+    // The shape list stands right of the line numbers, on its row.
+    EXPECT_EQ(Control(ids::kLineNumberList).PlacedRect().left, plainShape.left);
+    EXPECT_GT(Control(ids::kShapeList).PlacedRect().left,
+              Control(ids::kLineNumberList).PlacedRect().right);
+    EXPECT_EQ(Control(ids::kShapeList).PlacedRect().top, plainShape.top);
 }
 
 TEST_F(PipePaletteTest, TheFreeSectionAngleOffersFAndEnablesItsControlsOnlyForIt)
