@@ -3,6 +3,7 @@
 // main dialog bar still drawing, and what KX_MAKE_PIPE prepares before its drag and clears after.
 #include "pipe_palette_fixture.h"
 
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
@@ -218,6 +219,22 @@ TEST_F(PipeCommandsTest, TheRightAngleConnectionFollowsCrangleAndItsConfigKey)
         Run(L"KX_MAKE_PIPE");
         EXPECT_EQ(pipe::LivePipePalette()->m_nRightAngle, c.flag);
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(PipeCommandsTest, TheDrawingsScaleAndTheProjectsFloorsReachThePalette)
+{
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    CPipeView* palette = pipe::LivePipePalette();
+    palette->m_dDrawingScale = 7.0;
+    KxceComn_SyncPipePaletteScale(&doc->GetDatabase());
+    EXPECT_DOUBLE_EQ(palette->m_dDrawingScale, KxceComn_GetDrawingScale(&doc->GetDatabase()));
+    EXPECT_TRUE(static_cast<bool>(ProjectHandlers().pipePaletteFloors));
 }
 
 }  // namespace

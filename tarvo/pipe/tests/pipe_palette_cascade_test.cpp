@@ -4,10 +4,12 @@
 #include "pipe_palette_fixture.h"
 
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shell/addin_values.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/current_properties.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
@@ -17,6 +19,7 @@
 #include "host/db/open.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 namespace tarvo::testing {
 namespace {
@@ -176,6 +179,55 @@ TEST_F(PipePaletteTest, ASizeOutsideTheTableLeavesTheSizeValues)
     EXPECT_EQ(palette.m_strFittingCode, L"SGP");
     EXPECT_EQ(palette.m_strJointAbove, L"溶接") << "the fitting table's row of S330";
     EXPECT_EQ(palette.m_strJointBoundary, L"65");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The messages other parts of the plug-in send the palette.
+TEST_F(PipePaletteTest, TheMessagesOfTheOtherModulesAreAnswered)
+{
+    CPipeView& palette = OpenPalette();
+    const fs::path pro = UseFolder("給水", "鋼管") / "鋼管.pro";
+    WriteBytes(pro, host::Encode(L"製品\r\n項目\r\nKX05|40|DASHED|0|1\r\n", host::TextEncoding::Cp932)
+                        .value());
+    host::ClearFileCache();
+    // The frame dialog's flag 101 keeps the drawing properties; the drawing parameters follow.
+    EXPECT_EQ(host::Send(palette.Handle(), pipe_ids::kApplyUse, 0, 101), 0);
+    EXPECT_EQ(palette.m_strSingleLineWeight, L"25");
+    EXPECT_EQ(palette.m_strDrawingParameters, L"1");
+    EXPECT_EQ(host::Send(palette.Handle(), pipe_ids::kApplyUse, 0, 0), 0);
+    EXPECT_EQ(palette.m_strSingleLineWeight, L"40");
+    // The project changed: the classifications are read again and the cascade runs.
+    (void)palette.m_classificationList->AddItem(L"目印", 0);
+    EXPECT_EQ(host::Send(palette.Handle(), pipe_ids::kProjectChanged, 0, 0), 0);
+    host::PumpUntilIdle();
+    EXPECT_EQ(duct::controls::FindExact(Control(pipe_ids::kClassificationList), L"目印"), -1);
+    EXPECT_EQ(Chosen(pipe_ids::kClassificationList), L"給水");
+    // The single/double switch clicked by the parts palette's mirror.
+    duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), false);
+    (void)host::Send(palette.Handle(), host::msg::kCommand,
+                     host::MakeWParam(pipe_ids::kSingleDoubleCheck, host::notify::kButtonClicked),
+                     Control(pipe_ids::kSingleDoubleCheck).AsLParam());
+    EXPECT_EQ(KxComn_GetCurLineWeight(), L"40") << "the single-line weight of the use";
+}
+
+TEST_F(PipePaletteTest, TheMirroredHeightListTakesThePlusMinusSign)
+{
+    UseOptions("PLUSMINUS=ON");
+    CPipeView& palette = OpenPalette();
+    const host::WindowHandle mirror = Control(pipe_ids::kMirrorHeightList);
+    ASSERT_FALSE(mirror.IsNull());
+    EXPECT_FALSE(Visible(pipe_ids::kHeightList));
+    ASSERT_TRUE(Choose(pipe_ids::kMirrorHeightList, L"1200"));
+    EXPECT_EQ(palette.m_strHeight, L"1200");
+    tarvo::AddInSettings().plusMinusMode = 1;
+    ASSERT_TRUE(Choose(pipe_ids::kMirrorHeightList, L"-1200"));
+    EXPECT_EQ(palette.m_strHeight, L"1200") << "shown with the sign reversed";
+    tarvo::AddInSettings().plusMinusMode = 0;
 }
 
 }  // namespace
