@@ -334,7 +334,7 @@ void CopyComboItems(host::WindowHandle barCombo, host::WindowHandle paletteCombo
 std::wstring PipeSpecMaterialText()
 {
     const PaletteCalls* calls = MirrorPaletteCalls(mirror_kind::kPipe);
-    // A palette without a spec call has no spec.
+    // A palette without the piping-spec call has no piping spec.
     if (calls == nullptr || !calls->specMaterialText || !MirrorPalette(mirror_kind::kPipe).Exists())
         return {};
     return calls->specMaterialText();

@@ -189,7 +189,7 @@ TEST_F(BarPalettePagesTest, ThePipePageShowsTheRealPipePalettesChoice)
     EXPECT_EQ(m_bar->Control(12108).Text(), L"SGP");
     EXPECT_EQ(m_bar->Control(12103).Text(), L"50");
     EXPECT_EQ(m_bar->Control(12102).Text(), L"2800");
-    EXPECT_TRUE(Shown(12108)) << "no spec material";
+    EXPECT_TRUE(Shown(12108)) << "no piping-spec material";
     EXPECT_FALSE(Shown(12142));
     // A size chosen in the palette reaches the page.
     choose(L"65");

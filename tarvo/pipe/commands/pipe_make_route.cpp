@@ -1,11 +1,13 @@
 // The pipe drawing command.
 #include "tarvo/pipe/commands/pipe_make_route.h"
 
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/command_menu.h"
-#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/straight_piece_drawer.h"
@@ -17,9 +19,6 @@
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
-
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -192,8 +191,8 @@ void PipeView_MakePipe()
     (void)drag.Append(start, (L"RT " + palette->m_strRouteTable).c_str(), 1);
     const double snap = SnapAngle(*palette);
     const DrawingAids& aids = DrawingAidValues();
-    drag.DistEnabled(1, snap, aids.dispMode, aids.coordinateCorrection[0],
-                     aids.distanceCorrection, 1, nullptr, 1);
+    drag.DistEnabled(1, snap, aids.dispMode, aids.coordinateCorrection[0], aids.distanceCorrection,
+                     1, nullptr, 1);
     drag.SetLocate(1, 1, nullptr, nullptr);
     palette->m_pDrag = &drag;
     palette->m_nRiserEndRequest = 0;
@@ -227,10 +226,10 @@ void PipeView_MakePipe()
         CPipeView_RestorePendingElement(*palette);
         SetVariantRiserConnection(*palette);
         if (palette->m_strPendingCommand == kLinkedSectionCommand)
-            (void)host::Post(palette->Handle(), host::msg::kCommand,
-                             host::MakeWParam(ids::kLinkedSectionButton,
-                                              host::notify::kButtonClicked),
-                             palette->Item(ids::kLinkedSectionButton).AsLParam());
+            (void)host::Post(
+                palette->Handle(), host::msg::kCommand,
+                host::MakeWParam(ids::kLinkedSectionButton, host::notify::kButtonClicked),
+                palette->Item(ids::kLinkedSectionButton).AsLParam());
     }
     CompleteDrawing(*palette);
     SetCmdMenuHook(nullptr, nullptr, nullptr);

@@ -1,6 +1,8 @@
 // The pipe palette's palette set and its openers.
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
@@ -14,9 +16,6 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-
-#include "hostutil/palette_dialog.h"
-#include "kxcomn/data/palette_handover.h"
 
 #include "host/editor/command_line.h"
 #include "host/ui/frame_window.h"
@@ -35,9 +34,9 @@ constexpr wchar_t kPlantKind[] = L"プラント";
 constexpr wchar_t kConduitKind[] = L"電線管";
 constexpr wchar_t kPaletteNotMade[] = L"\n配管経路作図パレットを作成できません。";
 
-constexpr PaletteKind kOtherRoutePalettes[] = {PaletteKind::Duct,     PaletteKind::Wiring,
+constexpr PaletteKind kOtherRoutePalettes[] = {PaletteKind::Duct,      PaletteKind::Wiring,
                                                PaletteKind::CableRack, PaletteKind::FlexPipe,
-                                               PaletteKind::Conduit,  PaletteKind::FlexDuct};
+                                               PaletteKind::Conduit,   PaletteKind::FlexDuct};
 
 // What the main dialog bar asks of the pipe palette besides its controls.
 PaletteCalls PipePaletteCalls()
@@ -73,8 +72,8 @@ bool CreatePipePaletteSet(const std::wstring& kind, bool shown)
         return false;
     }
     auto set = std::make_unique<CPaletteDialog>(palette, false);
-    const unsigned style = shown ? host::style::kVisible | host::style::kDialogFrame
-                                 : host::style::kDialogFrame;
+    const unsigned style =
+        shown ? host::style::kVisible | host::style::kDialogFrame : host::style::kDialogFrame;
     if (!set->Create(kPaletteSetTitle, style, {}, host::MainFrame(), kPipePaletteSetId)) {
         (void)palette->Handle().Destroy();
         (void)SetPipePalette(nullptr);

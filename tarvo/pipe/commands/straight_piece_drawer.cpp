@@ -1,14 +1,13 @@
 // Straight pipe pieces for a route's accepted points.
 #include "tarvo/pipe/commands/straight_piece_drawer.h"
 
-#include "tarvo/pipe/engine/drag_callbacks.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/pipe/engine/drag_callbacks.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"

@@ -244,7 +244,7 @@ private:
 };
 
 // The pipe palette's ends of the engine's and the other modules' calls.
-// A copy of spec text 0 to 3 of the palette (empty for other numbers or without a palette).
+// A copy of piping-spec text 0 to 3 of the palette (empty for other numbers or without a palette).
 std::wstring CPipeView_GetSettingText(int number);
 // Looks the size up in the palette's size table (first field, caseless): 0 with the material
 // drawing (also in drawing) and the size values set; 1 for an empty table or no such row.

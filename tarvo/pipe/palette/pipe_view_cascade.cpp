@@ -1,8 +1,11 @@
 // The pipe palette's list cascade: classification, use, the use's product file and route layer,
 // the route table with its materials, height, variant layout and R drawing, and what a change of
 // each list reloads.
-#include "tarvo/pipe/palette/pipe_view.h"
-
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/ui/icon_combo_box.h"
+#include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/app/files/pipe_readers.h"
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/plugin_settings.h"
@@ -15,13 +18,8 @@
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/ui/icon_combo_box.h"
-#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -82,8 +80,7 @@ std::wstring CPipeView::UseFolder() const
 {
     const std::wstring parts = tarvo::project::StandardPartsFolder();
     return host::Format(L"%s\\経路\\%s\\%s\\%s", parts, m_strKind,
-                        ColumnText(m_classificationList.get(), 0),
-                        ColumnText(m_useList.get(), 1));
+                        ColumnText(m_classificationList.get(), 0), ColumnText(m_useList.get(), 1));
 }
 
 std::wstring CPipeView::GetUseCode(const std::wstring& useFolder)
@@ -247,9 +244,9 @@ int CPipeView::ApplyUse(int keep)
         }
         m_dAppliedScale = KxComn_GetGlobalScale();
         m_strDrawingParameters = fields.size() > 4 ? fields[4] : std::wstring();
-        PipeComn_SetSymbolScale(m_strDrawingParameters.empty() ? nullptr
-                                                                : m_strDrawingParameters.c_str(),
-                                m_dDrawingScale);
+        PipeComn_SetSymbolScale(
+            m_strDrawingParameters.empty() ? nullptr : m_strDrawingParameters.c_str(),
+            m_dDrawingScale);
     }
     if (keep == 0) {
         std::wstring layer;

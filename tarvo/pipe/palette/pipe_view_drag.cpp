@@ -1,8 +1,12 @@
 // The pipe palette's drag notifications: cursor moves and accepted points handed to the route
 // engine's callbacks, Esc, the entity test of picks, undo, the height taken from the drawing,
 // the drag's options and the end of every route.
-#include "tarvo/pipe/palette/pipe_view.h"
-
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/pick_routines.h"
@@ -15,14 +19,8 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/palette/pipe_part_pick.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -132,10 +130,9 @@ int CPipeView::OnDragLocate(dragdata* drag)
         return 1;
     // A route fitting is taken only when its block name begins with one of the prefixes.
     const std::wstring name = BlockNameOf(drag->locate.id);
-    const bool listed = std::any_of(m_pickPrefixes.begin(), m_pickPrefixes.end(),
-                                    [&](const std::wstring& prefix) {
-                                        return !prefix.empty() && name.starts_with(prefix);
-                                    });
+    const bool listed = std::any_of(
+        m_pickPrefixes.begin(), m_pickPrefixes.end(),
+        [&](const std::wstring& prefix) { return !prefix.empty() && name.starts_with(prefix); });
     return listed ? 0 : 1;
 }
 
@@ -200,9 +197,7 @@ int CPipeView::OnDragCancel(dragdata* drag)
     (void)drag;
     FinishRoute();
     HideRouteAttrPane();
-    const int lastKind = m_routeParts.empty()
-                             ? -1
-                             : PipeComn_GetPartKind(m_routeParts.back());
+    const int lastKind = m_routeParts.empty() ? -1 : PipeComn_GetPartKind(m_routeParts.back());
     if (m_nRiserEndRequest != 0 && lastKind == kStraightPiece)
         host::Print(L"\n竪管 is not available yet");
     m_nRiserEndRequest = 0;

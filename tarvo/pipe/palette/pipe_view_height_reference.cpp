@@ -1,16 +1,14 @@
 // The height reference of the pipe (389: top, centre or bottom): a change while a route is drawn
 // converts the height text so that the pipe keeps its place.
-#include "tarvo/pipe/palette/pipe_view.h"
-
-#include "tarvo/app/settings_access.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/pipe/engine/route_texts.h"
-#include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -74,7 +72,7 @@ void CPipeView::OnHeightReferenceChanged()
     // The shown height is the centre less the offset: the centre is the height plus it.
     double centre = height + offset;
     if (std::fabs(height - host::WtoF(partHeight)) <= 1.0)
-        centre = old == kTop ? height - std::fabs(offset)
+        centre = old == kTop      ? height - std::fabs(offset)
                  : old == kCentre ? height
                                   : height + std::fabs(offset);
     m_dHeightOffset = OffsetOf(now, width);

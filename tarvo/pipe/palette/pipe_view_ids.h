@@ -72,6 +72,6 @@ inline constexpr wchar_t kCustomerName[] = L"モルヴァン";
 // Messages the palette answers besides the drag's.
 inline constexpr host::MessageId kApplyUse = 0x2400;        // lParam: keep the drawing properties
 inline constexpr host::MessageId kProjectChanged = 0x4401;  // the classifications are read again
-inline constexpr host::MessageId kSpecChanged = 0x4404;     // the current spec name changed
+inline constexpr host::MessageId kSpecChanged = 0x4404;     // the current piping spec changed
 
 }  // namespace tarvo::pipe::pipe_view

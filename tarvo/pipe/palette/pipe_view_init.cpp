@@ -1,21 +1,19 @@
 // The pipe palette's start state: the lists filled, the controls each option and the customer
 // variant make, move, show or hide, the cascade run from the classification and the section row
 // folded away.
-#include "tarvo/pipe/palette/pipe_view.h"
-
+#include "hostutil/palette_dialog.h"
+#include "kxcomn/ui/icon_combo_box.h"
+#include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/bar/bar_bitmaps.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/pipe/palette/pipe_view_tips.h"
-
-#include "hostutil/palette_dialog.h"
-#include "kxcomn/ui/icon_combo_box.h"
-#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -202,10 +200,9 @@ void CPipeView::ApplyOptions()
     m_bCustomerVariant = ReadSetting(L"CUSTOM", L"CUSTOMNAME") == ids::kCustomerName;
     m_bBSizeOption = BeginsWith(ReadOption(L"PBSIZE"), L"ON");
     if (m_bCustomerVariant || m_bBSizeOption) {
-        const host::WindowHandle bSizes =
-            MakeChild(Handle(), host::kComboBoxClass, L"",
-                      host::style::kComboDropList | host::style::kVScroll, kBSizeListPx,
-                      ids::kBSizeList);
+        const host::WindowHandle bSizes = MakeChild(
+            Handle(), host::kComboBoxClass, L"",
+            host::style::kComboDropList | host::style::kVScroll, kBSizeListPx, ids::kBSizeList);
         const bool showB = m_bCustomerVariant || BSizeAnnotationSwitch();
         ctl::Enable(Item(ids::kSizeList), !showB);
         ctl::Show(Item(ids::kSizeList), !showB);
@@ -240,8 +237,8 @@ void CPipeView::ApplyOptions()
 }
 
 // Steps of the settings table that make or move controls: the mirrored height list, the
-// connection of two heights, the spec, the manual joints, the line numbers, the partition and
-// the free section angle.
+// connection of two heights, the piping spec, the manual joints, the line numbers, the partition
+// and the free section angle.
 void CPipeView::ApplyLayoutOptions()
 {
     using namespace tarvo;
@@ -270,9 +267,10 @@ void CPipeView::ApplyLayoutOptions()
         (void)MakeChild(Handle(), host::kButtonClass, L"スペック", host::style::kButtonAutoCheckBox,
                         {linked.left + 10, linked.bottom + 2, linked.left + 70, linked.bottom + 27},
                         ids::kSpecCheck);
-        (void)MakeChild(Handle(), host::kButtonClass, L"スペック部品配置", 0,
-                        {linked.left + 80, linked.bottom + 2, linked.left + 172, linked.bottom + 23},
-                        ids::kSpecPartsButton);
+        (void)MakeChild(
+            Handle(), host::kButtonClass, L"スペック部品配置", 0,
+            {linked.left + 80, linked.bottom + 2, linked.left + 172, linked.bottom + 23},
+            ids::kSpecPartsButton);
     }
     if (BeginsWith(ReadOption(L"QMTOOL132"), L"ON")) {
         const host::RectPx fold = Item(ids::kSectionRowButton).PlacedRect();
@@ -312,8 +310,8 @@ void CPipeView::PlaceLineNumberList()
     const int shift = kLineNumberWidth + kLineNumberGap;
     const int widen = ReadOption(L"PIPE_SDETAIL") == L"ON" ? 0 : 10;
     Move(Item(ids::kShapeList), shift, 0, widen);
-    for (const int id : {ids::kRDrawingCheck, ids::kRadiusList, ids::kJointDirectionCheck,
-                         ids::kRealSizeCheck})
+    for (const int id :
+         {ids::kRDrawingCheck, ids::kRadiusList, ids::kJointDirectionCheck, ids::kRealSizeCheck})
         Move(Item(id), shift, 0);
     const host::RectPx window = Handle().PlacedRect();
     (void)Handle().Place({window.left, window.top, window.right + kLineNumberShift, window.bottom});
@@ -342,9 +340,8 @@ void CPipeView::PlaceFreeSectionAngle()
         return made;
     };
     next(directions, kDirectionListPx);
-    const host::WindowHandle axis =
-        make(host::kButtonClass, L"軸", host::style::kButtonAutoCheckBox, kAxisCheckPx,
-             ids::kAxisCheck);
+    const host::WindowHandle axis = make(
+        host::kButtonClass, L"軸", host::style::kButtonAutoCheckBox, kAxisCheckPx, ids::kAxisCheck);
     ctl::SetCheck(axis, true);
     ctl::Enable(axis, false);
     (void)make(host::kEditClass, L"", host::style::kBorder | host::style::kEditReadOnly,

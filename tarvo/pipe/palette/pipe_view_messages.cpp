@@ -1,18 +1,17 @@
 // The pipe palette's messages: window creation, the drag notifications, the private messages of
-// the opener, the project and the spec, and the command notifications of its lists and buttons.
-#include "tarvo/pipe/palette/pipe_view.h"
-
+// the opener, the project and the piping spec, and the command notifications of its lists and
+// buttons.
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -38,8 +37,8 @@ host::LResult CPipeView::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand) {
         OnCommandMessage(m.wParam);
         // The main dialog bar's pipe page follows what the palette did.
-        if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
-                tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
+        if (auto* bar =
+                dynamic_cast<CTarvoDlgBar*>(tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
             OnPipePaletteCommand(bar, m.wParam);
     }
     return host::Dialog::OnMessage(m);
@@ -86,7 +85,7 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
             result = 0;
             return true;
         case ids::kSpecChanged:
-            // No spec part tables are read yet: the material lists stay as they are.
+            // The piping spec's part tables are not read yet: the material lists stay as they are.
             result = 0;
             return true;
         default:
@@ -120,10 +119,9 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
             (void)ApiComn_sendCommand(kDrawCommand, true, true, false);
             if (KxComn_GetGlobalScale() != m_dAppliedScale) {
                 m_dAppliedScale = KxComn_GetGlobalScale();
-                PipeComn_SetSymbolScale(m_strDrawingParameters.empty()
-                                            ? nullptr
-                                            : m_strDrawingParameters.c_str(),
-                                        m_dDrawingScale);
+                PipeComn_SetSymbolScale(
+                    m_strDrawingParameters.empty() ? nullptr : m_strDrawingParameters.c_str(),
+                    m_dDrawingScale);
             }
             break;
         case ids::kSectionRowButton:

@@ -1,7 +1,12 @@
 // What other code reads from and sets in the pipe palette: the height reference, the height and
 // size texts, the connection shapes, the enable rules and the engine's calls by name.
-#include "tarvo/pipe/palette/pipe_view.h"
-
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/part_previews.h"
+#include "kxcomn/data/tables.h"
+#include "kxcomn/ui/icon_combo_box.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
@@ -11,18 +16,11 @@
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/part_paths.h"
-#include "kxcomn/data/part_previews.h"
-#include "kxcomn/data/tables.h"
-#include "kxcomn/ui/icon_combo_box.h"
-
-#include "host/base/numbers.h"
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -30,7 +28,6 @@
 #include "host/ui/image_list.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-
 
 namespace {
 
@@ -164,7 +161,7 @@ void CPipeView::FillCombo(int id, const host::StringList& texts, bool folderName
 
 void CPipeView::StoreEditText(int id)
 {
-    std::wstring* targets[] = {&m_strClassification, &m_strUse, &m_strRiser,
+    std::wstring* targets[] = {&m_strClassification, &m_strUse,  &m_strRiser,
                                &m_strShape,          &m_strSize, &m_strHeight};
     for (std::size_t i = 0; i < std::size(kEditableIds); ++i)
         if (kEditableIds[i] == id)
@@ -206,8 +203,9 @@ void CPipeView::ApplySystemMode()
 
 void CPipeView::EnableTextControls(bool enable)
 {
-    ctl::Enable(Item(HasControl(ids::kMirrorHeightList) ? ids::kMirrorHeightList : ids::kHeightList),
-                enable);
+    ctl::Enable(
+        Item(HasControl(ids::kMirrorHeightList) ? ids::kMirrorHeightList : ids::kHeightList),
+        enable);
     ctl::Enable(Item(ids::kElList), enable);
 }
 

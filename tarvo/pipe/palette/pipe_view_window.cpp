@@ -1,17 +1,15 @@
 // The pipe palette's window: its construction defaults, the lists made when the window is
 // created, and the keys and close requests that must never close it.
-#include "tarvo/pipe/palette/pipe_view.h"
-
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/ui/icon_combo_box.h"
+#include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/app/files/pipe_readers.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
-
-#include "kxcomn/data/palette_handover.h"
-#include "kxcomn/ui/icon_combo_box.h"
-#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"
@@ -130,8 +128,8 @@ host::LResult CPipeView::OnCreate(host::Message& m)
     host::StringList systems;
     (void)KxPrj_ReadPipeSystems(CurrentProjectName().c_str(), systems, m_strKind.c_str());
 
-    m_classificationList =
-        MakeColumnList(Handle(), ids::kClassificationList, pipe::kClassificationListPx, 1, 0, false);
+    m_classificationList = MakeColumnList(Handle(), ids::kClassificationList,
+                                          pipe::kClassificationListPx, 1, 0, false);
     m_useList = MakeColumnList(Handle(), ids::kUseList, pipe::kUseListPx, 2, 1, false);
     const host::SizePx base = host::DialogBaseUnits(Template());
     m_shapeList = std::make_unique<CIconComboBox>();
@@ -177,8 +175,9 @@ host::LResult CPipeView::OnCreate(host::Message& m)
         (void)m_storeyList->AddItem(L"2F", 0);
         (void)m_storeyList->SetCurSel(0);
     }
-    m_radiusList = MakeColumnList(Handle(), ids::kRadiusList,
-                                  host::DialogUnitsToPixels(pipe::kRadiusListDlu, base), 1, 0, true);
+    m_radiusList =
+        MakeColumnList(Handle(), ids::kRadiusList,
+                       host::DialogUnitsToPixels(pipe::kRadiusListDlu, base), 1, 0, true);
     if (m_radiusList) {
         for (const std::wstring& value : RadiusValues())
             (void)m_radiusList->AddItem(value, 0);

@@ -1,26 +1,25 @@
 // The pipe palette opened by route kind and the pipe drawing command: the palette set made once,
 // the draw button pressed by the viewing commands, the kind switched, the hidden palette of the
 // main dialog bar still drawing, and what KX_MAKE_PIPE prepares before its drag and clears after.
-#include "pipe_palette_fixture.h"
-
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/shell/command_menu.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
-#include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
-#include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/pipe/commands/straight_piece_drawer.h"
-#include "tarvo/pipe/engine/drag_callbacks.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/ui/j_combo_box.h"
+#include "pipe_palette_fixture.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/commands/straight_piece_drawer.h"
+#include "tarvo/pipe/engine/drag_callbacks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/open.h"
-#include "host/editor/command_stack.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
 
@@ -144,8 +143,8 @@ TEST_F(PipeCommandsTest, OpeningOnceGivesZeroWhileThePaletteExistsOfAnyKind)
 TEST_F(PipeCommandsTest, AHiddenPaletteStillDrawsTheRootCommandsRoute)
 {
     pipe::InstallStraightPieceDrawer();
-    Run(L"KX_ROOT_PIPE", {host::TypedText{L"0,0"}, host::TypedText{L"1000,0"},
-                          host::TypedText{L"1000,500"}});
+    Run(L"KX_ROOT_PIPE",
+        {host::TypedText{L"0,0"}, host::TypedText{L"1000,0"}, host::TypedText{L"1000,500"}});
     ASSERT_NE(pipe::PipePaletteSet(), nullptr);
     EXPECT_FALSE(pipe::PipePaletteSet()->IsShown()) << "SPA_ROUTE_DIALOG is off";
     EXPECT_EQ(PipePieces(), 2);
@@ -206,7 +205,10 @@ TEST_F(PipeCommandsTest, TheRightAngleConnectionFollowsCrangleAndItsConfigKey)
         int flag;
     };
     const Case cases[] = {
-        {"ON", "OFF", 0}, {"ON", nullptr, -1}, {"ON", "ON", -1}, {"OFF", "ON", 0},
+        {"ON", "OFF", 0},
+        {"ON", nullptr, -1},
+        {"ON", "ON", -1},
+        {"OFF", "ON", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.crangle) + " " + (c.config ? c.config : "none"));

@@ -1,15 +1,13 @@
 // The pipe palette's list cascade: the use's product file, the use codes, typed heights, the
 // connection shape of system mode, the route layer and the height reference converted while a
 // route is drawn.
-#include "pipe_palette_fixture.h"
-
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shell/addin_values.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "pipe_palette_fixture.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shell/addin_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
@@ -43,7 +41,8 @@ TEST_F(PipePaletteTest, TheUseFilesProductFieldsGoIntoThePalette)
     const Case cases[] = {
         {"all five fields", L"KX01|25|CONTINUOUS|0|1,2,3,4,5,6", L"25", L"1,2,3,4,5,6", L"KX01"},
         {"four fields", L"KX07|30|DASHED|0", L"30", L"", L"KX07"},
-        {"a key without a use code", L"%KX|35|DASHED|0|9,9,9,9,9,9", L"35", L"9,9,9,9,9,9", L"    "},
+        {"a key without a use code", L"%KX|35|DASHED|0|9,9,9,9,9,9", L"35", L"9,9,9,9,9,9",
+         L"    "},
         {"no product file", nullptr, L"35", L"9,9,9,9,9,9", L"    "},
     };
     CPipeView& palette = OpenPalette();
@@ -146,9 +145,10 @@ TEST_F(PipePaletteTest, TheHeightReferenceKeepsTheDrawnPipeInPlace)
         auto space = host::OpenForWrite<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
         part = *space->AppendEntity(std::move(line));
     }
-    ASSERT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp,
-                                          {L"1|RT|1|", L"S401|500|6|0|99|1|", L"$P40|60|6|0|99|1|"}),
-              hostutil::XDataWrite::Written);
+    ASSERT_EQ(
+        hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp,
+                                    {L"1|RT|1|", L"S401|500|6|0|99|1|", L"$P40|60|6|0|99|1|"}),
+        hostutil::XDataWrite::Written);
     palette.m_routeParts = {part};
     palette.m_strHeight = L"2000";
     CDrag drag;
@@ -192,8 +192,9 @@ TEST_F(PipePaletteTest, TheMessagesOfTheOtherModulesAreAnswered)
 {
     CPipeView& palette = OpenPalette();
     const fs::path pro = UseFolder("給水", "鋼管") / "鋼管.pro";
-    WriteBytes(pro, host::Encode(L"製品\r\n項目\r\nKX05|40|DASHED|0|1\r\n", host::TextEncoding::Cp932)
-                        .value());
+    WriteBytes(
+        pro,
+        host::Encode(L"製品\r\n項目\r\nKX05|40|DASHED|0|1\r\n", host::TextEncoding::Cp932).value());
     host::ClearFileCache();
     // The frame dialog's flag 101 keeps the drawing properties; the drawing parameters follow.
     EXPECT_EQ(host::Send(palette.Handle(), pipe_ids::kApplyUse, 0, 101), 0);

@@ -1,14 +1,12 @@
 // The pipe palette's drag notifications with a callback list of the test's own: the order of the
 // calls and what their results do, the end of a route, the entity test of picks and the height
 // and route-move options.
-#include "pipe_palette_fixture.h"
-
-#include "tarvo/pipe/engine/drag_callbacks.h"
-#include "tarvo/routeedit/route_height_pick.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "pipe_palette_fixture.h"
+#include "tarvo/pipe/engine/drag_callbacks.h"
+#include "tarvo/routeedit/route_height_pick.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -85,8 +83,8 @@ protected:
         {
             auto blocks = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
             // Each part its own block: the same name twice gets a number.
-            auto record = std::make_unique<host::BlockRecord>(name + L"-" +
-                                                              std::to_wstring(++m_blocks));
+            auto record =
+                std::make_unique<host::BlockRecord>(name + L"-" + std::to_wstring(++m_blocks));
             definition = *blocks->Add(std::move(record));
         }
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
@@ -140,10 +138,22 @@ TEST_F(PipeDragTest, AcceptedPointsEndRepeatOrGoOnByTheCallbacksResults)
         {"all go on", "", 0, {2, 2, 2}, 1, {"A1", "B1", "C1"}, false, {}},
         {"zero stops the calls", "", 0, {2, 0, 2}, 1, {"A1", "B1"}, false, {}},
         {"one ends the route", "", 0, {1, 2, 2}, 0, {"A1"}, true, {}},
-        {"one with the route continued", "経路継続=ON", 0, {2, 1, 2}, 0, {"A1", "B1"}, true,
+        {"one with the route continued",
+         "経路継続=ON",
+         0,
+         {2, 1, 2},
+         0,
+         {"A1", "B1"},
+         true,
          {L"KX_MAKE_PIPE "}},
         {"minus one repeats the step", "経路継続=ON", 0, {-1, 2, 2}, -1, {"A1"}, false, {}},
-        {"the jig's -1 ends without callbacks", "経路継続=ON", -1, {2, 2, 2}, 0, {}, true,
+        {"the jig's -1 ends without callbacks",
+         "経路継続=ON",
+         -1,
+         {2, 2, 2},
+         0,
+         {},
+         true,
          {L"KX_MAKE_PIPE "}},
     };
     for (const Case& c : cases) {
@@ -194,8 +204,8 @@ TEST_F(PipeDragTest, APickedFittingIsTakenOnlyWhenItsNameBeginsWithAPrefix)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data.locate.id = AddPart(c.block, c.link);
-        Palette().m_pickPrefixes = c.prefixes ? host::StringList{L"RT", L"RB", L"RBS"}
-                                              : host::StringList{};
+        Palette().m_pickPrefixes =
+            c.prefixes ? host::StringList{L"RT", L"RB", L"RBS"} : host::StringList{};
         EXPECT_EQ(Notify(DRAGMSG_LOCATE), c.reply);
     }
 }

@@ -49,11 +49,13 @@ TEST_F(PipePaletteJobTest, ThePaletteOpensStartsARouteAndTakesTheUsersChoice)
 {
     const std::string picture = Picture("配管.png");
     const host::test::HostcadRun run =
-        Run("SPA_ROUTE_DIALOG=ON", "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
-                "@ui \"配管\" 353 select \"給水\"\n@ui \"配管\" 354 select \"鋼管\"\n"
-                "@ui \"配管\" 359 select \"SGP\"\n@ui \"配管\" 357 select \"50\"\n"
-                "@ui \"配管\" 358 set \"2500\"\n"
-                "@picture \"配管\" \"" + picture + "\"\n");
+        Run("SPA_ROUTE_DIALOG=ON",
+            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "@ui \"配管\" 353 select \"給水\"\n@ui \"配管\" 354 select \"鋼管\"\n"
+            "@ui \"配管\" 359 select \"SGP\"\n@ui \"配管\" 357 select \"50\"\n"
+            "@ui \"配管\" 358 set \"2500\"\n"
+            "@picture \"配管\" \"" +
+                picture + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("パレットを作成できません"), std::string::npos) << run.out;

@@ -1,13 +1,12 @@
 // The pipe palette's window: template 350, the controls each option makes, moves, shows or hides,
 // the lists it fills at its start, and the section row folded away.
 #include "pipe_palette_fixture.h"
-
 #include "tarvo/pipe/palette/pipe_view_template.h"
 
-#include "host/ui/transcript.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/transcript.h"
 
 namespace tarvo::testing {
 namespace {
