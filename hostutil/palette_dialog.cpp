@@ -118,6 +118,36 @@ void CPaletteDialog::DoModeless()
         ShowBar(true);  // a set stored hidden comes back when its dialog is shown again
 }
 
+void CPaletteDialog::FitToDialog()
+{
+    if (m_dialog == nullptr || !m_dialog->Handle().Exists())
+        return;
+    // Inside the set the dialog stands at the set's size, so its client is the size to keep.
+    const host::SizePx size = m_dialog->Handle().ClientRect().Size();
+    const int dx = size.cx - m_size.cx;
+    const int dy = size.cy - m_size.cy;
+    if (dx == 0 && dy == 0)
+        return;
+    m_size = size;
+    const host::RectPx own = Handle().PlacedRect();
+    Handle().Place({own.left, own.top, own.right + dx, own.bottom + dy});
+    if (host::MiniFrame* frame = FloatingFrame()) {
+        host::RectPx rect = frame->Handle().ScreenRect();
+        rect.right += dx;
+        rect.bottom += dy;
+        frame->Handle().Place(rect);
+    }
+    MoveContent({0, 0});
+}
+
+CPaletteDialog* CPaletteDialog::HostOf(host::WindowHandle dialog)
+{
+    for (host::WindowHandle up = dialog.Parent(); !up.IsNull(); up = up.Parent())
+        if (auto* set = dynamic_cast<CPaletteDialog*>(host::Window::FromHandle(up)))
+            return set;
+    return nullptr;
+}
+
 host::MiniFrame* CPaletteDialog::EnableReSize()
 {
     host::MiniFrame* frame = FloatingFrame();

@@ -31,6 +31,11 @@ public:
     // is stored for its title), without a sizing border, its tool frame 4 pixels taller, and
     // shown. LOCKUI is 0 while the set floats and has its earlier value afterwards.
     void DoModeless();
+    // The hosted dialog changed its size (rows of controls shown or hidden): the set, its page and
+    // its floating frame grow or shrink by as much.
+    void FitToDialog();
+    // The set hosting the dialog window, found through its parents; null when none hosts it.
+    static CPaletteDialog* HostOf(host::WindowHandle dialog);
     // Gives the floating tool frame a sizing border and returns it; null unless the set floats.
     host::MiniFrame* EnableReSize();
     // Null: no question is asked.

@@ -129,6 +129,36 @@ TEST_F(PaletteDialogTest, TakesTheDialogsSizeAndFloatsAFrameFourPixelsTaller)
     EXPECT_TRUE(dialog.Handle().IsVisible());
 }
 
+TEST_F(PaletteDialogTest, TheSetFollowsItsDialogWhenARowIsShownOrHidden)
+{
+    CPaletteDialog& p = ShowPalette(false);
+    EXPECT_EQ(CPaletteDialog::HostOf(dialog.Handle()), &p);
+    EXPECT_EQ(CPaletteDialog::HostOf(p.Handle()), nullptr);
+    const host::WindowHandle frame = p.FloatingFrame()->Handle();
+    const host::SizePx frameBefore = frame.ScreenRect().Size();
+    const host::SizePx setBefore = p.Handle().PlacedRect().Size();
+    const host::SizePx stored = p.StoredSize();
+    // A row of 85 pixels shown, then hidden again; then a column.
+    const struct {
+        int dx, dy;  // the dialog's change
+        int totalX, totalY;
+    } steps[] = {{0, 85, 0, 85}, {0, -85, 0, 0}, {85, 0, 85, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.dy);
+        const host::WindowHandle d = dialog.Handle();
+        const host::RectPx rect = d.PlacedRect();
+        d.Place({rect.left, rect.top, rect.right + step.dx, rect.bottom + step.dy});
+        p.FitToDialog();
+        host::PumpUntilIdle();
+        EXPECT_EQ(p.StoredSize(), (host::SizePx{stored.cx + step.totalX, stored.cy + step.totalY}));
+        EXPECT_EQ(p.Handle().PlacedRect().Size(),
+                  (host::SizePx{setBefore.cx + step.totalX, setBefore.cy + step.totalY}));
+        EXPECT_EQ(frame.ScreenRect().Size(),
+                  (host::SizePx{frameBefore.cx + step.totalX, frameBefore.cy + step.totalY}));
+        EXPECT_EQ(d.ClientRect().Size(), p.StoredSize()) << "the dialog fills the set";
+    }
+}
+
 TEST_F(PaletteDialogTest, LockUiKeepsItsValueThroughDoModeless)
 {
     for (int lockUi : {0, 5, 0x7FFF}) {

@@ -45,7 +45,7 @@
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
-#include "tarvo/pipe/common/pipe_drawing.h"
+#include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 
 #include "host/base/paths.h"
@@ -147,8 +147,6 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"DBLCLKFILTER", &DblClkFilter},
     {L"KX_ROUTE_CONVERT", &RouteConvert},
     {L"KX_RTSTD_STEP", &RouteStandardStep},
-    {L"KX_MAKE_PIPE", &pipe::MakePipe},
-    {L"KX_VIEW_PIPE", &pipe::ViewPipe},
     {L"KX_CRACK_PIPE", &CrackPipe},
     {L"KX_DUCTPARTS_HATCHING", &duct::DuctPartsHatchingCommand},
     {L"KX_MAKE_LAYER", &MakeLayerCommand},
@@ -202,10 +200,12 @@ const std::source_location kUnavailableCommandAt = std::source_location::current
 
 namespace {
 
-// The plug-in's own handler of the command: the duct commands', else the table's; empty when
-// the command has none yet.
+// The plug-in's own handler of the command: the pipe commands', the duct commands', else the
+// table's; empty when the command has none yet.
 std::function<void()> OwnHandlerOf(const wchar_t* globalName)
 {
+    if (const pipe::PipeCommandRoutine pipe = pipe::PipeCommandHandler(globalName))
+        return pipe;
     if (const duct::DuctCommandRoutine duct = duct::DuctCommandHandler(globalName))
         return duct;
     for (const OwnHandler& own : kOwnHandlers)

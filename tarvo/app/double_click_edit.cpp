@@ -26,7 +26,7 @@
 #include "tarvo/app/text_edits.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_drawing.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"

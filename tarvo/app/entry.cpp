@@ -22,6 +22,7 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -104,6 +105,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
+    pipe::InstallPipePaletteHandlers();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.
     duct::flex::RegisterKDuctPieceMakers();
     RegisterPlugInCommands();

@@ -73,6 +73,7 @@
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/route_edit_start.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
@@ -134,6 +135,7 @@ void ResetProcessState()
     ResetFittingRealignment();
     // The palette set goes before the palette it shows.
     duct::ResetDuctCommandValues();
+    pipe::ResetPipePalette();
     duct::ResetDuctPaletteState();
     duct::ResetRecordedRedraws();
     routeedit::ResetRouteHeightPick();
@@ -164,6 +166,7 @@ void ResetProcessState()
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();
     duct::InstallBarDuctPaletteOpeners();
+    pipe::InstallPipePaletteHandlers();
     duct::ResetEqualConnectChoice();
     ResetLoadedOwners();
 }

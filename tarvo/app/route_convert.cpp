@@ -9,7 +9,10 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_drawing.h"
+#include "tarvo/pipe/commands/pipe_make_route.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/db/block_record.h"
 #include "host/db/curve.h"
@@ -70,7 +73,7 @@ void StartDrawingNotifications(int automaticCount)
     state.automaticCount = automaticCount;
     state.samples = 0;
     state.endSent = false;
-    CDrag::notifyFunc(&RouteConvertSample, &RouteConvertDrawn, nullptr, nullptr);
+    CDrag::notifyFunc(nullptr, &RouteConvertSample, nullptr, nullptr);
 }
 
 // Runs the pipe drawing with the palette's interactive flag cleared, whatever happens in it.
@@ -81,7 +84,7 @@ void RunAutomaticPipeDrawing()
         InteractiveOff() { pipePaletteInteractive = false; }
         ~InteractiveOff() { pipePaletteInteractive = saved; }
     } off;
-    pipe::MakePipe();
+    PipeView_MakePipe();
 }
 
 bool IsLiveConvertedPiece(host::ObjectId id)
@@ -181,7 +184,6 @@ RouteConversion& RouteConversionState()
 void ResetRouteConversion()
 {
     RouteConversionState() = RouteConversion{};
-    pipe::ClearPipeDrawingCalls();
     pipePaletteInteractive = true;
     CDrag::ClearAuto();
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
@@ -283,13 +285,14 @@ std::vector<host::Point3d> ConvertInputPoints(host::ObjectId polyline, int flags
     return points;
 }
 
-void RouteConvertSample(dragdata*)
+void RouteConvertSample(dragdata* data)
 {
     RouteConversion& state = RouteConversionState();
     ++state.samples;
     if (state.endSent || state.samples < state.automaticCount)
         return;
     state.endSent = true;
+    RouteConvertDrawn(data);
     // The Esc key on the command line: it ends the drawing without queuing any text, so what
     // the conversion queues next runs before anything else.
     (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
@@ -299,9 +302,10 @@ void RouteConvertSample(dragdata*)
 void RouteConvertDrawn(dragdata*)
 {
     host::ObjectIdList pieces;
-    for (const host::ObjectId id : pipe::RecordedPipePieces())
-        if (PipeComn_PgetPartsType(id) == 1)
-            pieces.push_back(id);
+    if (const CPipeView* palette = pipe::LivePipePalette())
+        for (const host::ObjectId id : palette->m_routeParts)
+            if (PipeComn_PgetPartsType(id) == 1)
+                pieces.push_back(id);
     RouteConversionState().drawn.push_back(std::move(pieces));
 }
 
@@ -340,7 +344,7 @@ void RouteStandardStep()
             CDrag::AddAuto(point, host::ObjectId());
         StartDrawingNotifications(static_cast<int>(points.size()));
         if (PaletteWindow(PaletteKind::Pipe).IsNull())
-            pipe::ViewPipe();
+            (void)ShowPipeViewOnce();
         RunAutomaticPipeDrawing();
     }
     if (state.position < static_cast<int>(state.polylines.size())) {

@@ -40,8 +40,8 @@ struct RouteConversion {
     std::vector<StConvConnect> connections;  // StConvConnect list
     std::vector<host::ObjectIdList> drawn;   // StObjectIdArray list: pieces per converted line
     bool converting = false;                 // set while the final connections are drawn
-    // The sample notification's count: the automatic points of the running drawing, the samples
-    // seen so far, and whether the Esc that ends the drawing was sent.
+    // The accepted-point notification's count: the automatic points of the running drawing, the
+    // points accepted so far, and whether the Esc that ends the drawing was sent.
     int automaticCount = 0;
     int samples = 0;
     bool endSent = false;
@@ -71,9 +71,9 @@ int AnalyseConvertConnections(host::ObjectId polyline, const host::ObjectIdList&
 // towards the one before it with kConvertEndTouches. Empty when it cannot be opened or exploded.
 std::vector<host::Point3d> ConvertInputPoints(host::ObjectId polyline, int flags);
 
-// The drawing notifications of a conversion step: after each sample, once the drawing has taken
-// all automatic points, an Esc ends it; on OK the route pieces the pipe palette recorded are
-// appended as the polyline's entry.
+// The drawing notifications of a conversion step: after each accepted point, once the drawing has
+// taken all automatic points, the route pieces the pipe palette placed are appended as the
+// polyline's entry (RouteConvertDrawn) and an Esc ends the drawing.
 void RouteConvertSample(dragdata* data);
 void RouteConvertDrawn(dragdata* data);
 

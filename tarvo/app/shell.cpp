@@ -14,6 +14,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "kxcomn/data/data_warnings.h"
@@ -199,6 +200,7 @@ void ShutDownShell()
     DestroyAllPalettes();
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
+    pipe::ResetPipePalette();
     shell.attributeParameterRows.clear();
     if (shell.dimensionDoubleClick &&
         host::DoubleClickHandlerOf(host::Dimension::Type()) == shell.dimensionDoubleClick) {

@@ -261,6 +261,11 @@ int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Co
         return -1;
     const std::vector<kxcomn::NumberedRow> numbered = tarvo::RouteLayerRows(*table);
     for (std::size_t c = kindPath.size(); c >= 1; --c) {
+        // A row's key names a folder: it matches only where a folder of the path ends.
+        const bool folderEnds =
+            c == kindPath.size() || kindPath[c] == L'\\' || kindPath[c - 1] == L'\\';
+        if (!folderEnds)
+            continue;
         const std::wstring prefix = kindPath.substr(0, c);
         for (const kxcomn::NumberedRow& numberedRow : numbered) {
             const host::StringList& row = numberedRow.fields;

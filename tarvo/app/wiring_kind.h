@@ -19,7 +19,8 @@
 #include <string>
 
 // The layer and colour for a kind path from the route-layer table: the row whose prefix (column
-// 6, ignoring case) equals the longest leading part of the path. 0 with layer and colour filled
+// 6, ignoring case) equals the longest leading part of the path that ends where one of its
+// folders ends (a folder "A2" never takes the row of "A"). 0 with layer and colour filled
 // (the colour index of column 1); -1 when no row matches or the table cannot be read.
 int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color);
 

@@ -97,5 +97,7 @@ inline constexpr std::string_view kRoutePicking =
 inline constexpr std::string_view kDuctJobsMended = "Duct jobs give the right result";
 inline constexpr std::string_view kParametricDispatcher = "Parametric parts drawn from their dimensions";
 inline constexpr std::string_view kRackPieceEngine = "Cable-rack engine";
+inline constexpr std::string_view kPipePaletteButtons =
+    "Pipe palette buttons and messages, the drag's right-click menu";
 
 }  // namespace tarvo::owner

@@ -11,7 +11,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
-#include "tarvo/pipe/common/pipe_drawing.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/menu.h"
@@ -28,8 +28,6 @@ const tarvo::StandInDeclaration kShowWiringViewStandIn{
     tarvo::StandInKind::Recorder, "ShowWiringView", tarvo::owner::kWiringPalette};
 const tarvo::StandInDeclaration kShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                     tarvo::owner::kBoxRoutes};
-const tarvo::StandInDeclaration kShowConduitPipeViewOnceStandIn{
-    tarvo::StandInKind::Recorder, "ShowConduitPipeViewOnce", tarvo::owner::kConduitRoutes};
 const tarvo::StandInDeclaration kShowCRackViewStandIn{tarvo::StandInKind::Recorder, "ShowCRackView",
                                                       tarvo::owner::kRackPaletteWindow};
 const tarvo::StandInDeclaration kShowDenroViewStandIn{tarvo::StandInKind::Recorder, "ShowDenroView",
@@ -395,7 +393,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             command = L"KX_VIEW_BOX";
             break;
         case kind::kConduitPipe:
-            OpenPaletteOnce(PaletteKind::Pipe, kShowConduitPipeViewOnceStandIn);
+            (void)ShowConduitViewOnce();
             ShowPipePage(true);
             command = L"KX_VIEW_WPIPE";
             break;

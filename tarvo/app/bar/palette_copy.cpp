@@ -25,8 +25,6 @@
 
 namespace {
 // Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kCPipeViewGetSettingTextStandIn{
-    tarvo::StandInKind::Recorder, "CPipeView_GetSettingText", tarvo::owner::kPipePaletteWindow};
 const tarvo::StandInDeclaration kCopyShowBoxViewStandIn{tarvo::StandInKind::Recorder, "ShowBoxView",
                                                         tarvo::owner::kBoxRoutes};
 
@@ -336,12 +334,9 @@ void CopyComboItems(host::WindowHandle barCombo, host::WindowHandle paletteCombo
 std::wstring PipeSpecMaterialText()
 {
     const PaletteCalls* calls = MirrorPaletteCalls(mirror_kind::kPipe);
-    if (calls == nullptr || !MirrorPalette(mirror_kind::kPipe).Exists())
+    // A palette without the piping-spec call has no piping spec.
+    if (calls == nullptr || !calls->specMaterialText || !MirrorPalette(mirror_kind::kPipe).Exists())
         return {};
-    if (!calls->specMaterialText) {
-        RecordPendingCall(kCPipeViewGetSettingTextStandIn, {});
-        return {};
-    }
     return calls->specMaterialText();
 }
 

@@ -337,9 +337,9 @@ void MainMwaku()
     if (scale != KxComn_GetGlobalScale()) {
         KxComn_SetScale(scale);
         CDrag::scale(scale);
-        if (host::Window* pipe = FindPalette(PaletteKind::Pipe);
-            pipe != nullptr && pipe->Handle().IsVisible())
-            (void)host::Send(pipe->Handle(), kPipePaletteScaleChanged, 0, 101);
+        if (const host::WindowHandle pipe = PaletteWindow(PaletteKind::Pipe);
+            !pipe.IsNull() && pipe.IsVisible())
+            (void)host::Send(pipe, kPipePaletteScaleChanged, 0, 101);
         SetupState& state = DrawingSetupState();
         state.previousScale = state.currentScale;
         state.currentScale = scale;

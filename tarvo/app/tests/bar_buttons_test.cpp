@@ -148,8 +148,8 @@ TEST_F(BarButtonsTest, OffTheRoutePagesTheSectionButtonOpensTheDuctAndPipePalett
     const std::vector<host::Message> pressed = TakePosted(pipe, host::msg::kCommand);
     ASSERT_EQ(pressed.size(), 1u);
     EXPECT_EQ(pressed[0].wParam, host::MakeWParam(235, kClicked));
-    // The bar's, and the duct palette's when it is shown.
-    EXPECT_EQ(FocusGivenBack(), 2);
+    // The bar's, the duct palette's when it is shown and the pipe palette's.
+    EXPECT_EQ(FocusGivenBack(), 3);
     // Open now: a second press opens nothing more.
     const host::WindowHandle duct = PaletteWindow(PaletteKind::Duct);
     Click(12018);
@@ -231,7 +231,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         {2, L"ﾀﾞｸﾄ作図", L"ﾀﾞｸﾄ", L"KX_VIEW_DUCT ", nullptr, L"\\経路\\ダクト"},
         {3, L"配線作図", L"配線", L"KX_VIEW_WIRING ", L"ShowWiringView", nullptr},
         {4, L"断面作図", L"経路", L"KX_VIEW_BOX ", L"ShowBoxView", nullptr},
-        {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", L"ShowConduitPipeViewOnce", nullptr},
+        {5, L"配管作図", L"電管", L"KX_VIEW_WPIPE ", nullptr, nullptr},
         {6, L"ｹｰﾌﾞﾙﾗｯｸ作図", L"ＣＲ", L"KX_VIEW_CRACK ", L"ShowCRackView", nullptr},
         {7, L"電路作図", L"電路", L"KX_VIEW_DENRO ", L"ShowDenroView", nullptr},
         {8, L"ﾊﾞｽﾀﾞｸﾄ作図", L"ＢＤ", L"KX_VIEW_BUSDUCT ", nullptr, L"\\経路\\バスダクト"},
@@ -249,14 +249,15 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{c.command});
         EXPECT_EQ(PaletteOpenings(),
                   c.opening ? std::vector<std::wstring>{c.opening} : std::vector<std::wstring>{});
-        // The pipe palette is this module's own: the pipe kind opens it here.
-        EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), c.item == bar::route_kind::kPipe);
+        // The pipe palette is this module's own: the pipe and conduit-pipe kinds open it here.
+        const bool pipePalette = c.item == bar::route_kind::kPipe || c.item == 5;
+        EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
         ASSERT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), c.ductFolder != nullptr);
         if (c.ductFolder != nullptr) {
             EXPECT_EQ(duct::DuctPalette()->m_strRouteFolder, c.ductFolder);
         }
-        // The bar's, and the duct palette's when it is shown.
-        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr ? 2 : 1);
+        // The bar's, and the duct or pipe palette's when it is shown.
+        EXPECT_EQ(FocusGivenBack(), c.ductFolder != nullptr || pipePalette ? 2 : 1);
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(BarDuctPaletteScriptTest, DrawManagerInitMakesTheDuctPaletteHidden)
     const Case cases[] = {
         {"made hidden", "", "KX_DRAW_MNGINIT\n" + picture, false},
         {"the bar finds it made", "", "KX_DRAW_MNGINIT\n" + sectionButton + picture, false},
-        {"without the init the bar opens it", "", sectionButton + picture, true},
+        // The pipe palette the button opens after it hides the other route palettes.
+        {"without the init the bar opens it, the pipe palette hides it", "",
+         sectionButton + picture, false},
         {"a second init leaves it", "", "KX_DRAW_MNGINIT\nKX_DRAW_MNGINIT\n" + picture, false},
         {"its own palette shows again", "SPA_ROUTE_DIALOG=ON",
          "KX_DRAW_MNGINIT\nKX_VIEW_DUCT\n@esc\n" + picture, true},

@@ -11,12 +11,17 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
+#include "kxcomn/data/settings.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_stack.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/window_render.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -150,6 +155,57 @@ TEST_F(BarPalettePagesTest, ThePipePageCopiesItsPaletteWithItsSpecMaterialAndRis
     ASSERT_TRUE(Page().ApplyAction({.controlId = 12161, .verb = host::UiVerb::Select, .value = 1}));
     EXPECT_EQ(pipe->Item(282).Text(), L"B-2");
     EXPECT_TRUE(pipe->Commands().empty());
+}
+
+// The pipe page over the pipe palette itself, on the sample library: the page shows the
+// palette's choice, a choice in the palette reaches the page and one in the page the palette.
+TEST_F(BarPalettePagesTest, ThePipePageShowsTheRealPipePalettesChoice)
+{
+    const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
+    fs::copy(data / "Parts" / "経路", Installation() / "Parts" / "経路",
+             fs::copy_options::recursive);
+    fs::copy(data / "System" / "材質", SystemDir() / "材質", fs::copy_options::recursive);
+    UseSettingsText("区切り記号=|", "PBSIZE=OFF");
+    // The library's folder lists read the settings file by the common library's name.
+    const std::wstring savedSettings = KXCE_INIFILE;
+    KXCE_INIFILE = tarvo::Settings().settingsFile;
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    CPipeView* palette = pipe::LivePipePalette();
+    ASSERT_NE(palette, nullptr);
+    const host::WindowHandle sizes = palette->Item(357);
+    const auto choose = [&sizes](const wchar_t* text) {
+        const std::vector<std::wstring> items = bar::ComboItems(sizes);
+        const auto at = std::find(items.begin(), items.end(), text);
+        ASSERT_NE(at, items.end());
+        (void)host::Send(sizes, host::msg::kComboSetCurSel,
+                         static_cast<host::WParam>(at - items.begin()));
+    };
+    choose(L"50");
+    (void)host::Send(palette->Handle(), host::msg::kCommand,
+                     host::MakeWParam(357, host::notify::kComboSelChange), sizes.AsLParam());
+
+    m_bar->ShowPipePage(false);
+    EXPECT_EQ(m_bar->Control(12106).Text(), L"給水");
+    EXPECT_EQ(m_bar->Control(12108).Text(), L"SGP");
+    EXPECT_EQ(m_bar->Control(12103).Text(), L"50");
+    EXPECT_EQ(m_bar->Control(12102).Text(), L"2800");
+    EXPECT_TRUE(Shown(12108)) << "no piping-spec material";
+    EXPECT_FALSE(Shown(12142));
+    // A size chosen in the palette reaches the page.
+    choose(L"65");
+    (void)host::Send(palette->Handle(), host::msg::kCommand,
+                     host::MakeWParam(357, host::notify::kComboSelChange), sizes.AsLParam());
+    EXPECT_EQ(m_bar->Control(12103).Text(), L"65");
+    EXPECT_EQ(palette->m_strSize, L"65");
+    // A size chosen in the page reaches the palette.
+    const std::vector<std::wstring> barSizes = BarItems(12103);
+    const auto at = std::find(barSizes.begin(), barSizes.end(), L"40");
+    ASSERT_NE(at, barSizes.end());
+    const int row = static_cast<int>(at - barSizes.begin());
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12103, .verb = host::UiVerb::Select, .value = row}));
+    EXPECT_EQ(palette->m_strSize, L"40");
+    EXPECT_EQ(bar::ComboItemText(sizes, bar::ComboSelection(sizes)), L"40");
+    KXCE_INIFILE = savedSettings;
 }
 
 TEST_F(BarPalettePagesTest, TheConduitPipePageHasNoRealSizeTurnOrLineNumbers)

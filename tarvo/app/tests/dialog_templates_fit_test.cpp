@@ -13,6 +13,8 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/palette/pipe_view_template.h"
 #include "tarvo/duct/palette/duct_wind_hole_dialog.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/duct/parts/duct_details_dialog.h"
@@ -193,7 +195,19 @@ Samples SizeConfigLists()
     return {{anno_size::size_config::kArrowShape, shapes}};
 }
 
+Samples PipePaletteLists()
+{
+    namespace ids = pipe::pipe_view;
+    return {{ids::kSizeList, {L"15", L"50", L"100"}},
+            {ids::kHeightList, {L"-2000", L"2800", L"4250"}},
+            {ids::kRiserList, {L"無", L"有"}},
+            {ids::kMaterialList, {L"SGP", L"VLP", L"ライニング"}},
+            {ids::kSectionDirectionList, {L"↑", L"←", L"↓", L"→", L"F"}},
+            {ids::kHeightReferenceList, {L"TOP", L"COP", L"BOP"}}};
+}
+
 const TemplateCase kTemplates[] = {
+    {"PipeViewTemplate", pipe::PipeViewTemplate, PipePaletteLists},
     {"DuctViewTemplate", DuctPaletteWithRunTimeLists, DuctPaletteLists},
     {"DuctSizeTemplate", duct::DuctSizeTemplate, NoLists},
     {"DuctWindHoleTemplate", duct::DuctWindHoleTemplate, NoLists},

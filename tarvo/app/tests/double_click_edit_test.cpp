@@ -3,6 +3,7 @@
 // it does not measure passed on; and the message filter, whose document lock and anonymous 3D
 // view block name come back when a message pumped while they are held throws.
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -189,6 +190,7 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         const bool pipePalette = c.palette == kPipePalette;
         const bool ductPalette = c.palette == kDuctPalette;
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), pipePalette);
+        EXPECT_EQ(pipe::LivePipePalette() != nullptr, pipePalette) << "the pipe palette itself";
         EXPECT_EQ(!PaletteWindow(PaletteKind::Duct).IsNull(), ductPalette);
         if (c.palette != nullptr && !pipePalette && !ductPalette) {
             EXPECT_EQ(PendingCallIds(c.palette), host::ObjectIdList{part});

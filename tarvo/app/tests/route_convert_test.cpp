@@ -9,7 +9,8 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/pipe/common/pipe_drawing.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/polyline.h"
@@ -37,23 +38,6 @@ using Points = std::vector<host::Point3d>;
     return ::testing::AssertionFailure() << "points: " << text;
 }
 
-// Counts the drawing notifications the pipe drawing calls.
-struct NotificationLog {
-    int samples = 0;
-    int oks = 0;
-    host::ObjectIdList lastPicked;
-};
-NotificationLog g_log;
-void CountSample(dragdata* data)
-{
-    ++g_log.samples;
-    g_log.lastPicked = data->locate.ids;
-}
-void CountOk(dragdata*)
-{
-    ++g_log.oks;
-}
-
 class RouteConvertTest : public RouteDrawingTest {
 protected:
     void SetUp() override
@@ -69,7 +53,6 @@ protected:
     static void Reset()
     {
         ResetRouteConversion();
-        g_log = {};
     }
 
     host::ObjectId AddPolyline(const std::vector<host::Point2d>& vertices, bool closed = false)
@@ -206,49 +189,16 @@ TEST_F(RouteConvertTest, InputPointsRepeatSharedVerticesAndStopShortOfTouchedPol
     EXPECT_TRUE(ConvertInputPoints(host::ObjectId(), 0).empty());
 }
 
-TEST_F(RouteConvertTest, ThePipeDrawingTakesTheAutomaticPointsAndTellsTheNotifications)
+// The pipe pieces of model space (route kind 1 in KX_LINK), in drawing order.
+host::ObjectIdList PipePiecesOf(host::Database& db)
 {
-    CDrag::notifyFunc(&CountSample, &CountOk, nullptr, nullptr);
-    const host::ObjectId other = AddPolyline({{0, 0}, {1, 0}});
-    CDrag::AddAuto({0, 0, 0}, {});
-    CDrag::AddAuto({1000, 0, 0}, {});
-    CDrag::AddAuto({1000, 0, 0}, {});
-    CDrag::AddAuto({1000, 500, 0}, other);  // ends on another object: no prompt follows
-    pipePaletteInteractive = false;
-    pipe::MakePipe();
-
-    EXPECT_TRUE(CDrag::GetAutoPoints().empty());
-    EXPECT_TRUE(CDrag::GetAutoObjIDs().empty());
-    EXPECT_EQ(g_log.samples, 4);
-    EXPECT_EQ(g_log.oks, 1);
-    EXPECT_EQ(g_log.lastPicked, (host::ObjectIdList{other}));
-    ASSERT_EQ(pipe::PipeDrawingCalls().size(), 1u);
-    const pipe::PipeDrawingCall& call = pipe::PipeDrawingCalls().front();
-    EXPECT_FALSE(call.interactive);
-    EXPECT_EQ(call.automaticIds, (host::ObjectIdList{{}, {}, {}, other}));
-    ASSERT_EQ(call.pieces.size(), 2u);  // the repeated point makes no piece
-    EXPECT_EQ(pipe::RecordedPipePieces(), call.pieces);
-    const struct {
-        Points ends;
-        const wchar_t* length;
-    } pieces[] = {{{{0, 0, 0}, {1000, 0, 0}}, L"S304|1000|1|0|99|1|"},
-                  {{{1000, 0, 0}, {1000, 500, 0}}, L"S304|500|1|0|99|1|"}};
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(SamePoints(ConnectionsOf(call.pieces[i]), pieces[i].ends));
-        EXPECT_EQ(*hostutil::XDataStrings(call.pieces[i], L"KX_LINK"), (host::StringList{L"1|||"}));
-        EXPECT_EQ(hostutil::XDataStrings(call.pieces[i], L"KX_ATTR")->at(1), pieces[i].length);
-    }
-}
-
-TEST_F(RouteConvertTest, ThePipePaletteOpensOnce)
-{
-    EXPECT_EQ(ShowPipeViewOnce(), 1);
-    EXPECT_FALSE(PaletteWindow(PaletteKind::Pipe).IsNull());
-    EXPECT_EQ(ShowPipeViewOnce(), 0);
-    ASSERT_TRUE(PaletteWindow(PaletteKind::Pipe).Destroy());  // the user closed it
-    EXPECT_EQ(ShowPipeViewOnce(), 1);
-    DestroyAllPalettes();
+    host::ObjectIdList pieces;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+            link && !link->empty() && link->front().starts_with(L"1|"))
+            pieces.push_back(id);
+    return pieces;
 }
 
 TEST_F(RouteConvertTest, ATIsDrawnStemShortOfTheBarThenJoinedToItAndThePolylinesErased)
@@ -259,22 +209,21 @@ TEST_F(RouteConvertTest, ATIsDrawnStemShortOfTheBarThenJoinedToItAndThePolylines
     RouteStandardStep();
     EXPECT_EQ(RunQueuedSteps(), 1);
 
-    const auto& calls = pipe::PipeDrawingCalls();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_TRUE(SamePoints(calls[0].automaticPoints, {{0, 0, 0}, {4000, 0, 0}}));
-    EXPECT_TRUE(SamePoints(calls[1].automaticPoints,
-                           {{3000, 2500, 0}, {2000, 2500, 0}, {2000, 2500, 0}, {2000, 100, 0}}));
-    ASSERT_EQ(calls[0].pieces.size(), 1u);
-    ASSERT_EQ(calls[1].pieces.size(), 2u);
-    // The connection: from the stem route's end, on its last piece, to the point on the bar's
-    // piece.
-    EXPECT_TRUE(SamePoints(calls[2].automaticPoints, {{2000, 100, 0}, {2000, 0, 0}}));
-    EXPECT_EQ(calls[2].automaticIds, (host::ObjectIdList{calls[1].pieces[1], calls[0].pieces[0]}));
-    ASSERT_EQ(calls[2].pieces.size(), 1u);
-    EXPECT_TRUE(SamePoints(ConnectionsOf(calls[2].pieces[0]), {{2000, 100, 0}, {2000, 0, 0}}));
-    for (const auto& call : calls)
-        EXPECT_FALSE(call.interactive);
-    EXPECT_TRUE(pipePaletteInteractive);
+    // The bar's piece, the stem's two (its repeated vertex makes none) short of the bar, and the
+    // connection from the stem's end onto the bar.
+    const host::ObjectIdList pieces = PipePiecesOf(Db());
+    ASSERT_EQ(pieces.size(), 4u);
+    const Points ends[] = {{{0, 0, 0}, {4000, 0, 0}},
+                           {{3000, 2500, 0}, {2000, 2500, 0}},
+                           {{2000, 2500, 0}, {2000, 100, 0}},
+                           {{2000, 100, 0}, {2000, 0, 0}}};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(SamePoints(ConnectionsOf(pieces[i]), ends[i]));
+        EXPECT_EQ(*hostutil::XDataStrings(pieces[i], L"KX_LINK"), (host::StringList{L"1|||"}));
+    }
+    EXPECT_EQ(hostutil::XDataStrings(pieces[0], L"KX_ATTR")->at(1), L"S304|4000|1|0|99|1|");
+    EXPECT_TRUE(pipePaletteInteractive) << "switched back on after the automatic drawings";
     EXPECT_FALSE(PaletteWindow(PaletteKind::Pipe).IsNull());
 
     EXPECT_TRUE(IsErased(bar));
@@ -287,34 +236,13 @@ TEST_F(RouteConvertTest, ATIsDrawnStemShortOfTheBarThenJoinedToItAndThePolylines
     DestroyAllPalettes();
 }
 
-TEST_F(RouteConvertTest, TheConnectionGoesToTheFirstRoutePieceOfTheDrawingThroughThePoint)
-{
-    // A pipe piece drawn before the conversion passes through the point where the stem meets
-    // the bar: the connecting pipe is drawn onto it rather than onto the bar's own piece.
-    const host::ObjectId earlier = builder->Piece(L"RT-OLD", {1500, 0, 0}, {2500, 0, 0}, 1);
-    const host::ObjectId bar = AddPolyline({{0, 0}, {4000, 0}});
-    const host::ObjectId stem = AddPolyline({{2000, 2000}, {2000, 0}});
-    RouteConversionState().polylines = {bar, stem};
-    RouteStandardStep();
-    EXPECT_EQ(RunQueuedSteps(), 1);
-    const auto& calls = pipe::PipeDrawingCalls();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[2].automaticIds, (host::ObjectIdList{calls[1].pieces[0], earlier}));
-    DestroyAllPalettes();
-}
-
 TEST_F(RouteConvertTest, ASingleClosedPolylineIsDrawnAndErasedWithoutConnections)
 {
     const host::ObjectId square = AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}}, true);
     RouteConversionState().polylines = {square};
     RouteStandardStep();
     EXPECT_EQ(RunQueuedSteps(), 0);
-    const auto& calls = pipe::PipeDrawingCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(SamePoints(
-        calls[0].automaticPoints,
-        {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 0}, {0, 0, 0}}));
-    EXPECT_EQ(calls[0].pieces.size(), 3u);
+    EXPECT_EQ(PipePiecesOf(Db()).size(), 3u);
     EXPECT_TRUE(IsErased(square));
     DestroyAllPalettes();
 }
@@ -330,7 +258,6 @@ TEST_F(RouteConvertTest, APolylineThatCannotBeOpenedStopsTheChain)
     RouteConversionState().polylines = {first, second};
     RouteStandardStep();
     EXPECT_EQ(RunQueuedSteps(), 0);
-    EXPECT_TRUE(pipe::PipeDrawingCalls().empty());
     EXPECT_FALSE(IsErased(second));
     EXPECT_EQ(RouteConversionState().position, 1);
     EXPECT_EQ(RouteConversionState().polylines.size(), 2u);

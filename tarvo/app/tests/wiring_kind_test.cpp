@@ -120,6 +120,9 @@ TEST_F(WiringKindTest, RouteLayerComesFromTheLongestMatchingPrefix)
         {"another folder", kParts + L"弱電\\電話\\UTP\\UTP", 0, L"_KX_配線_弱電", 4},
         {"case does not count", L"c:\\KX\\parts\\経路\\配線\\電気\\動力\\x", 0, L"_KX_配線_動力", 6},
         {"no row matches", L"D:\\other\\kind", -1, L"", 0},
+        {"a folder whose name only begins with a row's", kParts + L"電気2\\照明", -1, L"", 0},
+        {"nor the folder of a row's folder", kParts + L"電気\\動力2\\x", 0, L"_KX_配線_電気", 3},
+        {"the row's folder itself", kParts + L"弱電", 0, L"_KX_配線_弱電", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -39,4 +39,9 @@ void SetRouteDrawingCallback(PipeDragCallback callback)
     RouteDrawingCallback() = callback;
 }
 
+PipeDragCallback RegisteredRouteDrawingCallback()
+{
+    return RouteDrawingCallback();
+}
+
 }  // namespace tarvo::pipe

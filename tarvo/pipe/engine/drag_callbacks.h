@@ -24,5 +24,7 @@ namespace tarvo::pipe {
 
 // The route drawing engine registers its callback at load (null to withdraw it).
 void SetRouteDrawingCallback(PipeDragCallback callback);
+// The callback registered now; null when none is.
+PipeDragCallback RegisteredRouteDrawingCallback();
 
 }  // namespace tarvo::pipe

@@ -307,6 +307,7 @@ int CountingCallback(dragdata*, host::ObjectIdList*, CPipeView*, int)
 
 TEST(PipeDragCallbacks, TheListHoldsOnlyTheRegisteredEngineCallback)
 {
+    tarvo::pipe::SetRouteDrawingCallback(nullptr);
     PipeDragCallbackList().push_back(&CountingCallback);
     PipeComn_RegisterDragCallback();
     EXPECT_TRUE(PipeDragCallbackList().empty()) << "no engine has registered";

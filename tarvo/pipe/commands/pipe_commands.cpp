@@ -1,0 +1,32 @@
+// The pipe commands by name.
+#include "tarvo/pipe/commands/pipe_commands.h"
+
+#include "tarvo/pipe/commands/pipe_make_route.h"
+#include "tarvo/pipe/commands/pipe_palette_host.h"
+
+namespace tarvo::pipe {
+namespace {
+
+struct PipeCommand {
+    const wchar_t* name;
+    PipeCommandRoutine run;
+};
+
+constexpr PipeCommand kPipeCommands[] = {
+    {L"KX_VIEW_PIPE", &PipeView_ViewPipe},     {L"KX_VIEW_WPIPE", &PipeView_ViewConduit},
+    {L"KX_VIEW_PLANT", &PipeView_ViewPlant},   {L"KX_ROOT_PIPE", &PipeView_RootPipe},
+    {L"KX_ROOT_WPIPE", &PipeView_RootConduit}, {L"KX_ROOT_PLANT", &PipeView_RootPlant},
+    {L"KX_PIPE_HEIGHT", &PipeView_PickHeight}, {L"KX_MAKE_PIPE", &PipeView_MakePipe},
+};
+
+}  // namespace
+
+PipeCommandRoutine PipeCommandHandler(std::wstring_view globalName)
+{
+    for (const PipeCommand& command : kPipeCommands)
+        if (globalName == command.name)
+            return command.run;
+    return nullptr;
+}
+
+}  // namespace tarvo::pipe

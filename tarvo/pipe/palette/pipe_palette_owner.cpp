@@ -1,0 +1,41 @@
+// The process-wide pipe palette.
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+
+#include "tarvo/pipe/palette/pipe_view.h"
+
+bool pipePaletteInteractive = true;
+
+namespace tarvo::pipe {
+namespace {
+
+std::unique_ptr<CPipeView>& Owned()
+{
+    static std::unique_ptr<CPipeView> palette;
+    return palette;
+}
+
+}  // namespace
+
+CPipeView* PipePalette()
+{
+    return Owned().get();
+}
+
+CPipeView* LivePipePalette()
+{
+    CPipeView* palette = Owned().get();
+    return palette != nullptr && palette->Handle().Exists() ? palette : nullptr;
+}
+
+CPipeView* SetPipePalette(std::unique_ptr<CPipeView> palette)
+{
+    Owned() = std::move(palette);
+    return Owned().get();
+}
+
+}  // namespace tarvo::pipe
+
+bool CPipeView_Exists()
+{
+    return tarvo::pipe::LivePipePalette() != nullptr;
+}

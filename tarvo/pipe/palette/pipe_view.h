@@ -1,0 +1,291 @@
+// CPipeView: the pipe palette window. The user chooses in it what the next pipe route is drawn
+// with (classification, use, connection shape, risers, size, height, material, single or double
+// line, R drawing); the pipe drawing command and the route engine read those choices from the
+// object while they draw, and the palette's drag handlers lead the route being drawn. Made once
+// from template 350 (the process-wide pointer is in pipe_palette_owner.h). Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/dialog.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+class ComboBox;
+class Document;
+class ListView;
+class ToolTip;
+}  // namespace host
+class CDrag;
+class CIconComboBox;
+class CJComboBox;
+struct dragdata;
+
+class CPipeView : public host::Dialog {
+public:
+    explicit CPipeView(host::Window* parent = nullptr);
+    ~CPipeView() override;
+
+    // ---- window life (pipe_view_window.cpp, pipe_view_init.cpp) ----
+    // The lists made at run time, once the window itself exists: 0, or -1 when the default
+    // creation failed.
+    host::LResult OnCreate(host::Message& m);
+    // The start state of every control for the options read, the lists filled through the
+    // cascade, the section row folded away.
+    bool OnInit() override;
+    // 357's text with the size text and 358's with the height text, both ways; saving, a radius
+    // of 0 or less in 392 makes it choose its row 2.
+    void ExchangeData(host::DataExchange& exchange) override;
+    host::LResult OnMessage(host::Message& m) override;
+    // Enter never closes the palette; Escape and the close box only hide it.
+    void OnAccept() override;
+    void OnDismiss() override;
+    bool PreTranslate(host::Message& m) override;
+
+    // ---- what other code asks of the palette (pipe_view_values.cpp) ----
+    // The height reference: 1 (COP) while the lock is 2, the stored mode under any other lock,
+    // else 389's selection (stored).
+    int GetTcbMode();
+    // Selects in 358 the item equal to the height text, when there is one.
+    void SelectHeightItem();
+    // 276 (when made) shows the height text, or text when given, sign reversed in plus/minus mode.
+    void SyncMirrorHeight(const std::wstring* text = nullptr);
+    // The connection shapes of the system folder's 単線配管 drawings into combo; 0 without a system
+    // folder, else 1.
+    int FillShapeList(CIconComboBox& combo);
+    // Appends texts to list id (folderNames: each path cut to its last folder's name), then
+    // selects the item equal to select, else item 0.
+    void FillCombo(int id, const host::StringList& texts, bool folderNames,
+                   const std::wstring& select);
+    // The typed text of 353 to 358 into its state text.
+    void StoreEditText(int id);
+    void UpdateRealSizeCheck();
+    void UpdateShapeEnable();
+    void ApplySystemMode();
+    // 276 (else 358) and 394 enabled or disabled.
+    void EnableTextControls(bool enable);
+    // The level-change buttons 366 to 369; the height reset flag is set either way.
+    void EnablePartButtons(bool enable);
+
+    // ---- the list cascade (pipe_view_cascade.cpp, pipe_view_sizes.cpp) ----
+    // A selection of list id changed: the lists below it are refilled. Nothing without the
+    // standard-parts folder; a list the palette did not make is ignored.
+    void OnListChanged(int id);
+    // The use's product file applied: line weights, line type, shape row, drawing parameters,
+    // symbol scale; then the route layer. keep: the drawing properties stay. Returns 0.
+    int ApplyUse(int keep);
+    void ReloadClassifications(bool cascadeNow);
+    void ApplyRouteTable();
+    void FillSizeLists();
+    void SelectDefaultRadius();
+    void LoadFloors(bool cascadeNow);
+    // A typed height: "%.1f" of the number with one trailing zero cut, selected in 358.
+    void CommitHeightText();
+    // The use code of a use folder: the first field of its product file (skipping two lines),
+    // padded with blanks to four characters; four blanks for a key beginning with "%".
+    static std::wstring GetUseCode(const std::wstring& useFolder);
+    // The use folder of the chosen classification and use: "<parts>\経路\<kind>\<class>\<use>".
+    std::wstring UseFolder() const;
+
+    // ---- drag notifications (pipe_view_drag.cpp) ----
+    int OnDragUpdate(dragdata* drag);
+    int OnDragCancel(dragdata* drag);
+    int OnDragPoint(dragdata* drag);
+    int OnDragLocate(dragdata* drag);
+    int OnDragLeave(dragdata* drag);
+    int OnDragUndo(dragdata* drag);
+    // The height of a picked program entity as the palette height (also KX_PIPE_HEIGHT).
+    int OnDragPickHeight();
+    int OnDragOption(dragdata* drag);
+    int OnDragWinMsg(dragdata* drag);
+    // The steps that end every route.
+    void FinishRoute();
+
+    // ---- controls made at run time ----
+    std::unique_ptr<host::ToolTip> m_toolTip;
+    std::unique_ptr<CJComboBox> m_classificationList;  // 353
+    std::unique_ptr<CJComboBox> m_useList;             // 354: code, name
+    std::unique_ptr<CIconComboBox> m_shapeList;        // 356
+    std::unique_ptr<CJComboBox> m_radiusList;          // 392
+    std::unique_ptr<CJComboBox> m_storeyList;          // 390
+    std::unique_ptr<host::ListView> m_popupList;       // 2600
+    std::vector<std::uintptr_t> m_buttonIcons;
+    std::vector<std::uintptr_t> m_shapeIcons;
+
+    // ---- the choices ----
+    std::wstring m_strKind;  // "配管", "プラント" or "電線管"
+    std::wstring m_strSize;
+    std::wstring m_strHeight;
+    std::wstring m_strClassification;
+    std::wstring m_strUse;
+    std::wstring m_strRiser;
+    std::wstring m_strShape;
+    std::wstring m_strMaterial;
+    std::wstring m_strRouteTable;
+    std::wstring m_strProductKey;
+    std::wstring m_strSingleLineWeight;
+    std::wstring m_strSingleLineType;
+    std::wstring m_strDoubleLineWeight;
+    std::wstring m_strDoubleLineType;
+    std::wstring m_strDrawingParameters;
+    std::wstring m_strPipeCode;     // S501
+    std::wstring m_strFittingCode;  // S330, "電線管" when empty
+    // The material's size table, a row per size; and the chosen size's values.
+    std::vector<host::StringList> m_sizeRows;
+    double m_dSizeValue1 = 0.0;
+    double m_dSizeValue2 = 0.0;
+    std::wstring m_strSizeValue2;
+    std::wstring m_strMaterialDrawing;
+    std::wstring m_strFittingTable;
+    std::wstring m_strJointAbove;
+    std::wstring m_strJointBelow;
+    std::wstring m_strJointBoundary;
+    std::wstring m_strSingleLineSize = L"50";
+    int m_nAutoMode = 0;
+    double m_dDrawingScale = 1.0;
+    double m_dAppliedScale = 0.0;
+    int m_nRiserConnection = 0;  // 0 centre, 1 top, 2 bottom
+    int m_nLevelChange = 0;
+    std::wstring m_str45Height;
+    int m_nHeightReference = 0;  // 0 TOP, 1 COP, 2 BOP
+    double m_dHeightOffset = 0.0;
+    int m_nHeightLock = 0;  // 2: fixed to COP (option TCB off)
+    bool m_bClickLinking = false;
+    bool m_bBoss = false;
+    int m_nCornerKind = 0;
+    int m_nFaceAlignment = 0;
+    std::wstring m_strWaterOption;
+    std::wstring m_strJointDirection;
+    std::wstring m_strVariant;
+    std::wstring m_strVariantExtra;
+    std::wstring m_strInsulation;
+    double m_dRSnapAngle = 45.0;
+    double m_dInsulationThickness = 20.0;
+    double m_dLowerRiser = -1200.0;
+    double m_dUpperRiser = 4000.0;
+    std::wstring m_strTcbOption;
+    std::wstring m_specTexts[4];
+    bool m_bHeightReset = false;
+    int m_nSectionRowSign = 0;
+    bool m_bElRouting = false;
+    bool m_bPlant = false;
+    bool m_bCustomerVariant = false;  // モルヴァン
+    bool m_bBSizeOption = false;      // PBSIZE
+    bool m_bPlusMinusOption = false;  // PLUSMINUS: 276 made
+
+    // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
+    CDrag* m_pDrag = nullptr;
+    host::ObjectIdList m_routeParts;
+    host::ObjectIdList m_routeGroups;
+    host::ObjectIdList m_changedParts;
+    host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
+    int m_nRiserEndRequest = 0;
+    int m_nTextControls = 0;  // 2: disabled for the route, enabled again at its end
+    host::ObjectId m_linkTarget{};
+    host::Point3d m_linkPoint{};
+    host::Document* m_pLinkDocument = nullptr;
+    std::wstring m_strPendingCommand;
+    bool m_bTrackLinkedDocs = true;
+    // The drawing command's switches.
+    bool m_bRoute3D = false;
+    int m_nRightAngle = 0;
+    bool m_bSnapAngleSet = false;
+    bool m_bRiserStop = false;
+    host::ObjectId m_pendingElementPart{};
+    std::wstring m_strPendingElementName;
+    int m_nContinuation[2] = {-1, -1};
+    bool m_bContinuation = false;
+    int m_nSlopeStop = 0;
+    double m_dSlopeStop = 0.0;
+    bool m_bExtra3D = false;
+    int m_nExtra3DPart = -1;
+    bool m_bAutoVertex = false;
+    int m_nConnectionKind = 0;
+    host::Vector3d m_faceDirection{};
+    std::vector<host::StringList*> m_gasRows;
+    bool m_bMenusMade = false;
+
+    // The continuation record of the automatic connections.
+    struct ContinuationRecord {
+        host::ObjectId startPart{};
+        host::ObjectId endPart{};
+        host::Point3d points[4]{};
+        std::wstring startPortCode;
+        std::wstring endPortCode;
+        std::wstring startBore;
+        std::wstring endBore;
+        int savedTcbMode = 1;
+        int connectionKind = 0;
+        host::StringList vertexBores;
+        bool endAfterReplay = false;
+    } m_continuation;
+
+private:
+    bool OnPaletteMessage(host::Message& m, host::LResult& result);
+    void OnCommandMessage(host::WParam wParam);
+    void SetButtonIcons();
+    void ApplyOptions();
+    void ApplyLayoutOptions();
+    void PlaceLineNumberList();
+    void ApplyVariantLayout(const std::wstring& tableCode);
+    void ApplyRDrawing(int allowed);
+    void ReadJointSettings();
+    void OnHeightReferenceChanged();
+    void PlaceFreeSectionAngle();
+    void FoldSectionRow();
+    // 237: the section row opened below the other rows, or folded away again.
+    void ToggleSectionRow();
+    bool HasControl(int id) const;
+};
+
+// The pipe palette's ends of the engine's and the other modules' calls.
+// A copy of piping-spec text 0 to 3 of the palette (empty for other numbers or without a palette).
+std::wstring CPipeView_GetSettingText(int number);
+// Looks the size up in the palette's size table (first field, caseless): 0 with the material
+// drawing (also in drawing) and the size values set; 1 for an empty table or no such row.
+int CPipeView_SelectListEntry(CPipeView& palette, std::wstring& drawing, const std::wstring& size);
+// The height with at most two decimals as the height text, selected in 358 (added when missing),
+// and the palette told of the change.
+void CPipeView_SetHeightValue(CPipeView& palette, double height);
+// The height text alone, for the main dialog bar.
+void CPipeView_SetHeightText(CPipeView& palette, const std::wstring& text);
+// Shows the B-size list 393 when the automatic annotation's B notation is on, else 357.
+void CPipeView_SwapBoreCombo(CPipeView& palette);
+// The automatic annotation settings' name of the same call.
+inline void CPipeView_SwitchBSizeList(CPipeView& palette)
+{
+    CPipeView_SwapBoreCombo(palette);
+}
+// The drawing scale and the global scale beside it; the route symbols' scale follows.
+void CPipeView_SetDrawingScale(CPipeView& palette, double scale);
+// A new route kind: its pipe systems into 353 and the cascade run.
+void CPipeView_SetRouteKind(CPipeView& palette, const std::wstring& kind);
+// Resets the continuation record, the automatic-connection switch and end flag left alone.
+void CPipeView_ResetContinuationRecord(CPipeView::ContinuationRecord& record);
+// The pending element part gets its element name back.
+void CPipeView_RestorePendingElement(CPipeView& palette);
+inline void CPipeView_RefreshElementList(CPipeView& palette)
+{
+    CPipeView_RestorePendingElement(palette);
+}
+// The engine's names of palette calls.
+inline int CPipeView_GetHeightRef(CPipeView& palette)
+{
+    return palette.GetTcbMode();
+}
+inline void CPipeView_EnableHeightControls(CPipeView& palette, bool enable)
+{
+    palette.EnableTextControls(enable);
+}
+inline void CPipeView_EnableShapeButtons(CPipeView& palette, bool enable)
+{
+    palette.EnablePartButtons(enable);
+}
+// The route-layer row of a route folder (the longest leading match at a folder boundary): 0
+// with layer and colour index, -1 when none.
+int CPipeView_FindRouteLayer(const std::wstring& path, std::wstring& layer, int& colour);

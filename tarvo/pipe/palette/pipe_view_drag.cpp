@@ -1,0 +1,241 @@
+// The pipe palette's drag notifications: cursor moves and accepted points handed to the route
+// engine's callbacks, Esc, the entity test of picks, undo, the height taken from the drawing,
+// the drag's options and the end of every route.
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/app/shared/wiring_reactor_setup.h"
+#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/piece/route_start_attrs.h"
+#include "tarvo/pipe/engine/drag_callbacks.h"
+#include "tarvo/pipe/engine/linked_steps.h"
+#include "tarvo/pipe/engine/part_kinds.h"
+#include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/pipe/palette/pipe_part_pick.h"
+#include "tarvo/pipe/palette/pipe_view.h"
+#include "tarvo/pipe/palette/pipe_view_ids.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace ids = tarvo::pipe::pipe_view;
+namespace ctl = tarvo::duct::controls;
+
+constexpr wchar_t kRestartCommand[] = L"KX_MAKE_PIPE";
+constexpr wchar_t kInUseLine[] = L"\n現在使用中です....";
+constexpr wchar_t kStartPartApp[] = L"KX_3DDWG";
+constexpr int kPipePaletteKind = 1;
+constexpr int kStraightPiece = 1;
+
+// The route-start attributes of the pipe palette built again for the next route.
+void RebuildRouteStartAttributes()
+{
+    host::StringList rows;
+    DuctCore_BuildRouteStartAttrs(kPipePaletteKind, rows);
+}
+
+// A new route starts at once when the route is to continue.
+void RestartWhenContinued()
+{
+    if (tarvo::ReadOption(L"経路継続") == L"ON")
+        (void)ApiComn_sendCommand(kRestartCommand, false, true, false);
+}
+
+// The block name of a block reference; empty for anything else.
+std::wstring BlockNameOf(host::ObjectId id)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return {};
+    auto definition = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    return definition ? definition->Name() : std::wstring();
+}
+
+}  // namespace
+
+int CPipeView::OnDragUpdate(dragdata* drag)
+{
+    if (drag == nullptr)
+        return 1;
+    m_pDrag = drag->drag;
+    if (m_pDrag != nullptr)
+        m_pDrag->SetLocate(1, 1, nullptr, nullptr);
+    // A copy: a callback may register another.
+    const std::vector<PipeDragCallback> callbacks = PipeDragCallbackList();
+    for (const PipeDragCallback callback : callbacks)
+        if (callback != nullptr && callback(drag, &m_routeParts, this, 0) == 0)
+            break;
+    return 1;
+}
+
+int CPipeView::OnDragPoint(dragdata* drag)
+{
+    HideRouteAttrPane();
+    if (drag == nullptr)
+        return 0;
+    if (drag->status == -1) {
+        FinishRoute();
+        RestartWhenContinued();
+        RebuildRouteStartAttributes();
+        return 0;
+    }
+    const std::vector<PipeDragCallback> callbacks = PipeDragCallbackList();
+    for (const PipeDragCallback callback : callbacks) {
+        if (callback == nullptr)
+            continue;
+        const int result = callback(drag, &m_routeParts, this, 1);
+        if (result == 0)
+            break;
+        if (result == 1) {
+            FinishRoute();
+            RestartWhenContinued();
+            return 0;
+        }
+        if (result == -1)
+            return -1;
+    }
+    return 1;
+}
+
+int CPipeView::OnDragLocate(dragdata* drag)
+{
+    if (drag == nullptr)
+        return 1;
+    host::StringList link;
+    if (hostutil::ReadXDataStrings(drag->locate.id, kxcomn::kLinkApp, link) !=
+            hostutil::XDataRead::Found ||
+        link.empty())
+        return 1;
+    const std::wstring kind = link[0].substr(0, link[0].find(L'|'));
+    if (kind == L"0")
+        return 0;
+    if (kind != L"1" || m_pickPrefixes.empty())
+        return 1;
+    // A route fitting is taken only when its block name begins with one of the prefixes.
+    const std::wstring name = BlockNameOf(drag->locate.id);
+    const bool listed = std::any_of(
+        m_pickPrefixes.begin(), m_pickPrefixes.end(),
+        [&](const std::wstring& prefix) { return !prefix.empty() && name.starts_with(prefix); });
+    return listed ? 0 : 1;
+}
+
+int CPipeView::OnDragLeave(dragdata*)
+{
+    return 0;
+}
+
+int CPipeView::OnDragUndo(dragdata* drag)
+{
+    PipeComn_UndoLinkedStep(drag, this);
+    return 1;
+}
+
+int CPipeView::OnDragPickHeight()
+{
+    int height = 0;
+    if (!KxceComn_PickHeightInt(height, nullptr))
+        return 0;
+    std::wstring text = host::Format(L"%.1f", static_cast<double>(height));
+    TrimDecimalZeros(text, 1);
+    if (text == m_strHeight)
+        return 0;
+    m_strHeight = text;
+    const host::WindowHandle list = Item(ids::kHeightList);
+    int row = ctl::FindExact(list, text);
+    if (row < 0)
+        row = ctl::AddNumber(list, text, 99);
+    ctl::Select(list, row);
+    ctl::AnnounceSelection(Handle(), ids::kHeightList, list);
+    return 0;
+}
+
+int CPipeView::OnDragOption(dragdata* drag)
+{
+    if (drag == nullptr)
+        return 1;
+    if (drag->optionKeyword == L"M") {
+        const std::optional<host::ObjectId> part = tarvo::pipe::PickRoutePart();
+        if (!part)
+            return 1;
+        if (std::find(m_routeParts.begin(), m_routeParts.end(), *part) != m_routeParts.end()) {
+            host::Print(kInUseLine);
+            return 1;
+        }
+        host::Print(L"\n経路移動 is not available yet");
+    } else if (drag->optionKeyword == L"H") {
+        (void)OnDragPickHeight();
+    }
+    return 1;
+}
+
+int CPipeView::OnDragWinMsg(dragdata*)
+{
+    // The plan/section switch that follows the cursor into a linked drawing comes with the
+    // linked sections of the palette.
+    return 0;
+}
+
+int CPipeView::OnDragCancel(dragdata* drag)
+{
+    (void)drag;
+    FinishRoute();
+    HideRouteAttrPane();
+    const int lastKind = m_routeParts.empty() ? -1 : PipeComn_GetPartKind(m_routeParts.back());
+    if (m_nRiserEndRequest != 0 && lastKind == kStraightPiece)
+        host::Print(L"\n竪管 is not available yet");
+    m_nRiserEndRequest = 0;
+    RebuildRouteStartAttributes();
+    return 0;
+}
+
+void CPipeView::FinishRoute()
+{
+    if (m_nTextControls == 2)
+        EnableTextControls(true);
+    m_nTextControls = 0;
+    if (!m_routeParts.empty() && hostutil::HasXData(m_routeParts.front(), kStartPartApp)) {
+        (void)RuleComn_eraseAll(m_routeParts.front());
+        m_routeParts.erase(m_routeParts.begin());
+    }
+    if (!m_routeParts.empty())
+        (void)RootComn_MakeGroup(m_routeParts, m_routeGroups);
+    EnablePartButtons(false);
+    m_pDrag = nullptr;
+    if (!m_bCustomerVariant && !m_bBSizeOption)
+        ctl::Enable(Item(ids::kSizeList), true);
+    ctl::Enable(Item(ids::kAttributeButton), false);
+    const host::WindowHandle heights = Item(ids::kHeightList);
+    if (tarvo::Settings().keitouMode) {
+        m_strHeight = L"0";
+        (void)heights.SetText(m_strHeight);
+        (void)host::Post(Handle(), host::msg::kCommand,
+                         host::MakeWParam(ids::kHeightList, host::notify::kComboKillFocus),
+                         heights.AsLParam());
+    } else if (!m_bPlusMinusOption) {
+        ctl::Enable(heights, true);
+    }
+    if (m_bElRouting && ctl::Count(Item(ids::kFloorList)) > 0 && !tarvo::Settings().keitouMode) {
+        ctl::Enable(Item(ids::kFloorList), true);
+        ctl::Enable(Item(ids::kElList), true);
+    }
+    ctl::Enable(Item(ids::kSectionDirectionList), true);
+    ctl::Enable(Item(ids::kRiserList), true);
+    KxceComn_WatchS390Routes(m_routeParts);
+}
