@@ -7,6 +7,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -164,9 +165,10 @@ void CAutoAnno::TakeRecord()
     record.pipe.cop = aa::IsChecked(Item(aa::ids::kPipeCop));
     if (Item(aa::ids::kBNotation).IsEnabled()) {
         record.pipe.bNotation = aa::IsChecked(Item(aa::ids::kBNotation));
-        // The pipe palette switches between its B-size and its normal size list here
-        // (CPipeView_SwitchBSizeList) while it exists; that call belongs to the pipe palette,
-        // which the plug-in does not make yet, so no palette is told.
+        // A pipe palette that is open shows the size list of the new notation.
+        if (const tarvo::PaletteCalls* pipe = tarvo::FindPaletteCalls(tarvo::PaletteKind::Pipe);
+            pipe != nullptr && pipe->switchBSizeList)
+            pipe->switchBSizeList();
     }
     const auto tcb = host::Send(Item(aa::ids::kTcbNotation), host::msg::kComboGetCurSel);
     record.pipe.tcbNotation = tcb > 0 ? static_cast<int>(tcb) : 0;

@@ -61,6 +61,9 @@ struct PaletteCalls {
     // Pipe and duct: the height text the palette draws with; duct: its stored EL text.
     std::function<void(const std::wstring&)> setHeightText{};
     std::function<void(const std::wstring&)> setElText{};
+    // Pipe: shows the B-size or the normal size list, as the automatic annotation's B notation
+    // now says.
+    std::function<void()> switchBSizeList{};
     // Duct: reloads the hatching patterns for the current kind, use and system; whether a route
     // drag is in progress.
     std::function<void()> reloadHatchingPatterns{};

@@ -51,6 +51,10 @@ PaletteCalls PipePaletteCalls()
         if (CPipeView* palette = LivePipePalette())
             CPipeView_SetHeightText(*palette, text);
     };
+    calls.switchBSizeList = [] {
+        if (CPipeView* palette = LivePipePalette())
+            CPipeView_SwitchBSizeList(*palette);
+    };
     calls.isDragging = [] {
         const CPipeView* palette = LivePipePalette();
         return palette != nullptr && palette->m_pDrag != nullptr;

@@ -8,6 +8,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/ui/j_combo_box.h"
 #include "pipe_palette_fixture.h"
+#include "tarvo/annotation/auto_anno.h"
+#include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
@@ -22,6 +24,8 @@
 #include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
+
+#include <variant>
 
 namespace tarvo::testing {
 namespace {
@@ -237,6 +241,31 @@ TEST_F(PipeCommandsTest, TheDrawingsScaleAndTheProjectsFloorsReachThePalette)
     KxceComn_SyncPipePaletteScale(&doc->GetDatabase());
     EXPECT_DOUBLE_EQ(palette->m_dDrawingScale, KxceComn_GetDrawingScale(&doc->GetDatabase()));
     EXPECT_TRUE(static_cast<bool>(ProjectHandlers().pipePaletteFloors));
+}
+
+TEST_F(PipeCommandsTest, TheAnnotationSettingsBNotationSwitchesTheOpenPalettesSizeList)
+{
+    WriteBytes(SystemDir() / "KxConfig.ini",
+               "[配管注記]\r\nBｻｲｽﾞ記入=OFF\r\nｻｲｽﾞ記入=ON\r\n高さ記入=ON\r\n");
+    UseOptions("PBSIZE=ON");
+    InitAutoAnnoSettings();
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    ASSERT_TRUE(Enabled(ids::kSizeList));
+    ASSERT_FALSE(Enabled(ids::kBSizeList));
+
+    const auto act = [](int control, host::UiVerb verb,
+                        std::variant<std::monostate, int, std::wstring> value = {}) {
+        return host::UiAction{.windowCaption = L"注記詳細",
+                              .controlId = control,
+                              .verb = verb,
+                              .value = std::move(value)};
+    };
+    host::InputQueue::Get().Push(act(auto_anno::ids::kBNotation, host::UiVerb::Check, 1));
+    host::InputQueue::Get().Push(act(host::kIdOk, host::UiVerb::Click));
+    EXPECT_EQ(auto_anno::OpenAutoAnnoDialog(0), host::kIdOk);
+    host::InputQueue::Get().Clear();
+    EXPECT_TRUE(Enabled(ids::kBSizeList)) << "the B sizes after the notation was switched on";
+    EXPECT_FALSE(Enabled(ids::kSizeList));
 }
 
 }  // namespace
