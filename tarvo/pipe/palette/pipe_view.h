@@ -83,7 +83,14 @@ public:
     void ApplyRouteTable();
     void FillSizeLists();
     void SelectDefaultRadius();
+    // The project's floors into 395 (the drawing's floor chosen) and the EL list refilled; without
+    // a project both lists are disabled.
     void LoadFloors(bool cascadeNow);
+    // The level of 395's floor above the reference floor; 0 without floors.
+    double GetFloorLevel() const;
+    // 0: 394 shows 358's height plus the floor level; 1: 358 takes 394's EL minus the level;
+    // 2: the level recomputed and 394 refilled from 358's items. Only with a current project.
+    void SyncFloorLevel(int mode);
     // A typed height: "%.1f" of the number with one trailing zero cut, selected in 358.
     void CommitHeightText();
     // The use code of a use folder: the first field of its product file (skipping two lines),
@@ -173,6 +180,9 @@ public:
     bool m_bHeightReset = false;
     int m_nSectionRowSign = 0;
     bool m_bElRouting = false;
+    host::StringList m_floorNames;
+    host::StringList m_floorHeights;
+    double m_dFloorLevel = 0.0;
     bool m_bPlant = false;
     bool m_bCustomerVariant = false;  // モルヴァン
     bool m_bBSizeOption = false;      // PBSIZE
@@ -232,6 +242,8 @@ private:
     void ApplyOptions();
     void ApplyLayoutOptions();
     void PlaceLineNumberList();
+    void PlaceElRouting();
+    void PostElKillFocus(int id);
     void ApplyVariantLayout(const std::wstring& tableCode);
     void ApplyRDrawing(int allowed);
     void ReadJointSettings();

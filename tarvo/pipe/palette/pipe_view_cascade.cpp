@@ -160,9 +160,16 @@ void CPipeView::OnListChanged(int id)
             m_strHeight = host::Format(L"%.1f", host::WtoF(value));
             TrimDecimalZeros(m_strHeight, 1);
             ctl::Select(list, ctl::AddNumber(list, m_strHeight, 99));
+            PostElKillFocus(ids::kHeightList);
             SyncMirrorHeight();
             break;
         }
+        case ids::kElList:
+            PostElKillFocus(ids::kElList);
+            break;
+        case ids::kFloorList:
+            SyncFloorLevel(2);
+            break;
         case ids::kMaterialList:
             FillSizeLists();
             if (!CurrentProjectName().empty()) {
@@ -309,6 +316,7 @@ void CPipeView::ApplyRouteTable()
         m_strHeight = L"0";
     ctl::Select(Item(ids::kHeightList), ctl::AddNumber(Item(ids::kHeightList), m_strHeight, 0));
     SyncMirrorHeight();
+    SyncFloorLevel(0);
     FillSizeLists();
 
     ApplyVariantLayout(RouteTableValue(m_strRouteTable, L"SCO.").value_or(L""));
@@ -485,19 +493,13 @@ void CPipeView::SelectDefaultRadius()
     }
 }
 
-void CPipeView::LoadFloors(bool cascadeNow)
+// With EL routing and a project the list's typed-value rule follows the selection.
+void CPipeView::PostElKillFocus(int id)
 {
-    if (!m_bElRouting)
+    if (!m_bElRouting || tarvo::CurrentProjectName().empty())
         return;
-    const bool project = !tarvo::CurrentProjectName().empty();
-    ctl::Enable(Item(ids::kFloorList), project);
-    ctl::Enable(Item(ids::kElList), project);
-    if (!project)
-        return;
-    if (cascadeNow)
-        OnListChanged(ids::kHeightList);
-    else
-        ctl::AnnounceSelection(Handle(), ids::kHeightList, Item(ids::kHeightList));
+    (void)host::Post(Handle(), host::msg::kCommand,
+                     host::MakeWParam(id, host::notify::kComboKillFocus), Item(id).AsLParam());
 }
 
 void CPipeView::CommitHeightText()

@@ -59,6 +59,11 @@ constexpr int kLineNumberGap = 3;
 constexpr int kLineNumberWidth = 162;
 constexpr int kPartitionShift = 15;
 constexpr wchar_t kDefaultSpacing[] = L"500";
+// EL routing's row, in pixels.
+constexpr int kElRowGap = 4;
+constexpr int kElDropPx = 200;
+constexpr int kElRowShift = 25;
+constexpr int kElSizeWiden = 38;
 constexpr host::RectPx kBSizeListPx{19, 65, 156, 245};
 // The section row with the free section angle, in pixels.
 constexpr int kRowGap = 3;
@@ -290,6 +295,43 @@ void CPipeView::ApplyLayoutOptions()
     }
     if (BeginsWith(ReadOption(L"ARBITRARYCORNERSECTION"), L"ON"))
         PlaceFreeSectionAngle();
+    if (m_bElRouting)
+        PlaceElRouting();
+}
+
+// The floor list below the size and the EL list beside it, their labels shown and the height
+// pick between them; the section row moves down to make room and the size list widens.
+void CPipeView::PlaceElRouting()
+{
+    using namespace tarvo;
+    ctl::Show(Item(ids::kFlLabel), false);
+    const host::WindowHandle floorLabel = Item(ids::kFloorLabel);
+    const host::WindowHandle elLabel = Item(ids::kElLabel);
+    ctl::Show(floorLabel, true);
+    ctl::Show(elLabel, true);
+    const host::RectPx size = Item(ids::kSizeList).PlacedRect();
+    const host::RectPx floorAt = floorLabel.PlacedRect();
+    const host::RectPx elAt = elLabel.PlacedRect();
+    const int top = size.bottom + kElRowGap;
+    (void)MakeChild(Handle(), host::kComboBoxClass, L"",
+                    host::style::kComboDropList | host::style::kVScroll,
+                    {floorAt.right + 1, top, elAt.left - 1, top + kElDropPx}, ids::kFloorList);
+    const host::RectPx height = Item(ids::kHeightList).PlacedRect();
+    const host::WindowHandle levels = MakeChild(
+        Handle(), host::kComboBoxClass, L"", host::style::kComboDropDown | host::style::kVScroll,
+        {elAt.right + 1, top, elAt.right + 1 + height.Width(), top + kElDropPx}, ids::kElList);
+    const host::RectPx level = levels.PlacedRect();
+    const host::WindowHandle pick = Item(ids::kHeightPickButton);
+    const host::RectPx pickAt = pick.PlacedRect();
+    (void)pick.Place({level.right + 2, top, level.right + 2 + pickAt.Width(), top + pickAt.Height()});
+    for (const int id : {ids::kLinkedSectionButton, ids::kSectionSeparator,
+                         ids::kSectionDirectionList, ids::kSpacingEdit, ids::kSectionRebuildButton,
+                         ids::kHeightReferenceList, ids::kPlanSectionButton, ids::kSpacingLabel})
+        Move(Item(id), 0, kElRowShift);
+    const host::WindowHandle sizes = Item(ids::kSizeList);
+    Move(sizes.IsEnabled() || !HasControl(ids::kBSizeList) ? sizes : Item(ids::kBSizeList), 0, 0,
+         kElSizeWiden);
+    LoadFloors(false);
 }
 
 // 282 takes the place of the shape list; the shape list, the R controls and the joint checks of

@@ -102,9 +102,12 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
         return;
     }
     if (code == host::notify::kComboKillFocus) {
-        if (id == ids::kHeightList)
+        if (id == ids::kHeightList) {
             CommitHeightText();
-        else if (id == ids::kMirrorHeightList)
+            SyncFloorLevel(0);
+        } else if (id == ids::kElList) {
+            SyncFloorLevel(1);
+        } else if (id == ids::kMirrorHeightList)
             OnListChanged(ids::kMirrorHeightList);
         return;
     }
