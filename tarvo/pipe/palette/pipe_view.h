@@ -91,6 +91,17 @@ public:
     // 0: 394 shows 358's height plus the floor level; 1: 358 takes 394's EL minus the level;
     // 2: the level recomputed and 394 refilled from 358's items. Only with a current project.
     void SyncFloorLevel(int mode);
+    // Spec mode (pipe_view_spec.cpp). The current spec's first material and record of part
+    // classes 0 to 3 for the size; false without a current spec.
+    bool LookUpSpec();
+    // With a spec giving a pipe material: shown in place of 359 and its size table taken
+    // (reload: the material's own table read again when no spec is in force).
+    void ApplySpec(bool reload);
+    void ReloadSizeTable(const std::wstring& path);
+    // 289 clicked: the classification's spec taken or dropped, remembered, applied.
+    void OnSpecCheck();
+    // The current spec: the classification when 289 is checked and its spec file exists.
+    void TakeClassificationSpec();
     // A typed height: "%.1f" of the number with one trailing zero cut, selected in 358.
     void CommitHeightText();
     // The use code of a use folder: the first field of its product file (skipping two lines),
@@ -177,6 +188,9 @@ public:
     double m_dUpperRiser = 4000.0;
     std::wstring m_strTcbOption;
     std::wstring m_specTexts[4];
+    host::StringList m_specRecords[4];
+    bool m_bSpecActive = false;
+    host::WindowHandle m_specMaterialText;  // over 359 (option PLANT_SPEC)
     bool m_bHeightReset = false;
     int m_nSectionRowSign = 0;
     bool m_bElRouting = false;

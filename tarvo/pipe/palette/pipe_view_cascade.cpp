@@ -130,6 +130,7 @@ void CPipeView::OnListChanged(int id)
             }
             KxPrj_FreePipeSystemList(first);
             (void)ApplyUse(0);
+            TakeClassificationSpec();
             ApplyRouteTable();
             HideRouteAttrPane();
             break;
@@ -153,6 +154,7 @@ void CPipeView::OnListChanged(int id)
             const host::WindowHandle bSizes = Item(ids::kBSizeList);
             if (!bSizes.IsNull() && ctl::Selection(bSizes) != ctl::Selection(list))
                 ctl::Select(bSizes, ctl::Selection(list));
+            ApplySpec(false);
             SelectDefaultRadius();
             break;
         }
@@ -410,8 +412,12 @@ void CPipeView::FillSizeLists()
     ctl::Reset(sizes);
     ctl::Reset(bSizes);
     const auto rows = pipe::ReadTableRows(sizeTable, 0);
-    if (!rows)
+    m_sizeRows.clear();
+    if (!rows) {
+        ReadJointSettings();
+        ApplySpec(false);
         return;
+    }
     m_sizeRows = *rows;
     int chosen = 0;
     for (std::size_t i = 0; i < m_sizeRows.size(); ++i) {
@@ -433,6 +439,7 @@ void CPipeView::FillSizeLists()
     ctl::Select(bSizes, chosen);
     m_strSize = ctl::SelectedText(sizes);
     ReadJointSettings();
+    ApplySpec(false);
 }
 
 void CPipeView::ReadJointSettings()

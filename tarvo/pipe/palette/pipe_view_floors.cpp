@@ -20,26 +20,26 @@ namespace {
 namespace ids = tarvo::pipe::pipe_view;
 namespace ctl = tarvo::duct::controls;
 
-constexpr int kDefaultDecimals = 8;
+constexpr int kDefaultElDecimals = 8;
 
 // The decimals of real values: the add-ins' setting when given, else 実数精度桁数.
-int RealDecimals()
+int FloorListDecimals()
 {
     if (tarvo::AddInSettings().realDecimals >= 0)
         return tarvo::AddInSettings().realDecimals;
     std::wstring value;
     if (KxComn_readEnvConfig(value, L"実数精度桁数") < 0 || value.empty())
-        return kDefaultDecimals;
+        return kDefaultElDecimals;
     return host::WtoI(value);
 }
 
 // An elevation as the EL list shows it: two decimals unless the decimals setting is 0, then whole.
-std::wstring ElText(double value, bool decimals)
+std::wstring ElListText(double value, bool decimals)
 {
     return decimals ? KxComn_RealFormat(value, 2, 1) : host::Format(L"%.0f", value);
 }
 
-bool ProjectIsCurrent()
+bool FloorProjectIsCurrent()
 {
     return !tarvo::CurrentProjectName().empty();
 }
@@ -50,7 +50,7 @@ void CPipeView::LoadFloors(bool cascadeNow)
 {
     if (!m_bElRouting)
         return;
-    const bool project = ProjectIsCurrent();
+    const bool project = FloorProjectIsCurrent();
     ctl::Enable(Item(ids::kFloorList), project);
     ctl::Enable(Item(ids::kElList), project);
     if (!project)
@@ -83,20 +83,20 @@ double CPipeView::GetFloorLevel() const
 void CPipeView::SyncFloorLevel(int mode)
 {
     const host::WindowHandle levels = Item(ids::kElList);
-    if (!m_bElRouting || levels.IsNull() || !ProjectIsCurrent())
+    if (!m_bElRouting || levels.IsNull() || !FloorProjectIsCurrent())
         return;
-    const bool decimals = RealDecimals() != 0;
+    const bool decimals = FloorListDecimals() != 0;
     const int formatMode = decimals ? 2 : 0;
     const host::WindowHandle heights = Item(ids::kHeightList);
     switch (mode) {
         case 0: {
-            const std::wstring text = ElText(host::WtoF(heights.Text()) + m_dFloorLevel, decimals);
+            const std::wstring text = ElListText(host::WtoF(heights.Text()) + m_dFloorLevel, decimals);
             ctl::Select(levels, ctl::AddNumber(levels, text, formatMode));
             (void)levels.SetText(text);
             break;
         }
         case 1: {
-            m_strHeight = ElText(host::WtoF(levels.Text()) - m_dFloorLevel, decimals);
+            m_strHeight = ElListText(host::WtoF(levels.Text()) - m_dFloorLevel, decimals);
             ctl::Select(heights, ctl::AddNumber(heights, m_strHeight, formatMode));
             (void)heights.SetText(m_strHeight);
             SyncMirrorHeight();
@@ -107,7 +107,7 @@ void CPipeView::SyncFloorLevel(int mode)
             m_dFloorLevel = GetFloorLevel();
             for (int i = 0; i < ctl::Count(heights); ++i) {
                 const double level = host::WtoF(ctl::ItemText(heights, i)) + m_dFloorLevel;
-                (void)ctl::Add(levels, decimals ? ElText(level, true)
+                (void)ctl::Add(levels, decimals ? ElListText(level, true)
                                                 : host::Format(L"%.0f", KxComn_C4O5I(level)));
             }
             const int chosen = ctl::Selection(heights);

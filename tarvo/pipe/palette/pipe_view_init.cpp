@@ -59,6 +59,7 @@ constexpr int kLineNumberGap = 3;
 constexpr int kLineNumberWidth = 162;
 constexpr int kPartitionShift = 15;
 constexpr wchar_t kDefaultSpacing[] = L"500";
+constexpr int kSpecTextPx = 20;
 // EL routing's row, in pixels.
 constexpr int kElRowGap = 4;
 constexpr int kElDropPx = 200;
@@ -276,6 +277,14 @@ void CPipeView::ApplyLayoutOptions()
             Handle(), host::kButtonClass, L"スペック部品配置", 0,
             {linked.left + 80, linked.bottom + 2, linked.left + 172, linked.bottom + 23},
             ids::kSpecPartsButton);
+        const host::RectPx material = Item(ids::kMaterialList).PlacedRect();
+        m_specMaterialText = MakeChild(Handle(), host::kStaticClass, L"",
+                                       host::style::kLabelCenter | host::style::kLabelSunken,
+                                       {material.left, material.top, material.right,
+                                        material.top + kSpecTextPx},
+                                       0);
+        ctl::Enable(m_specMaterialText, false);
+        ctl::Show(m_specMaterialText, false);
     }
     if (BeginsWith(ReadOption(L"QMTOOL132"), L"ON")) {
         const host::RectPx fold = Item(ids::kSectionRowButton).PlacedRect();

@@ -85,7 +85,7 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
             result = 0;
             return true;
         case ids::kSpecChanged:
-            // The piping spec's part tables are not read yet: the material lists stay as they are.
+            ApplySpec(false);
             result = 0;
             return true;
         default:
@@ -129,6 +129,9 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
             break;
         case ids::kSectionRowButton:
             ToggleSectionRow();
+            break;
+        case ids::kSpecCheck:
+            OnSpecCheck();
             break;
         case ids::kSingleDoubleCheck: {
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));
