@@ -256,6 +256,10 @@ private:
     void ApplyOptions();
     void ApplyLayoutOptions();
     void PlaceLineNumberList();
+public:
+    // 282 (when made) refilled from the line-number file, its typed text kept.
+    void FillLineNumbers();
+private:
     void PlaceElRouting();
     void PostElKillFocus(int id);
     void ApplyVariantLayout(const std::wstring& tableCode);
@@ -312,6 +316,17 @@ inline void CPipeView_EnableShapeButtons(CPipeView& palette, bool enable)
 {
     palette.EnablePartButtons(enable);
 }
+// A line number was added to the line-number file: 282 shows the file again.
+void CPipeView_LineNumberAdded(CPipeView& palette);
+// Whether the part ends a slope with a flange: link item 5 "03" or "04" and a flange type FGTP
+// ("-" counts as none).
+bool CPipeView_IsFlangedSlopeEnd(CPipeView& palette, host::ObjectId part);
+// The riser drawing into file and its code: by name, "<system>\立管\<field 6>.dxf" of the size row
+// named name (code 2); otherwise the single-line riser of the route-parts index folder, plain
+// (code 1) or real size for the plant kind (code 3). 0 when no such drawing (DXF, its figure file
+// or a DWG of the name) exists.
+int CPipeView_GetRiserPartFile(CPipeView& palette, std::wstring& file, bool byName,
+                               const std::wstring& name);
 // The route-layer row of a route folder (the longest leading match at a folder boundary): 0
 // with layer and colour index, -1 when none.
 int CPipeView_FindRouteLayer(const std::wstring& path, std::wstring& layer, int& colour);

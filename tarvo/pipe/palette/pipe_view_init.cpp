@@ -353,10 +353,8 @@ void CPipeView::PlaceLineNumberList()
         Handle(), host::kComboBoxClass, L"", host::style::kComboDropDown | host::style::kVScroll,
         {shape.left, shape.top, shape.left + kLineNumberWidth, shape.top + 200},
         ids::kLineNumberList);
-    for (const std::wstring& number : ReadAllFields(SystemFolder() + kLineNumberFile))
-        if (!number.empty())
-            (void)ctl::Add(lines, number);
-    ctl::Select(lines, -1);
+    (void)lines;
+    FillLineNumbers();
     // The rows below are the section row's: the controls stay on their row.
     const int shift = kLineNumberWidth + kLineNumberGap;
     const int widen = ReadOption(L"PIPE_SDETAIL") == L"ON" ? 0 : 10;
@@ -366,6 +364,22 @@ void CPipeView::PlaceLineNumberList()
         Move(Item(id), shift, 0);
     const host::RectPx window = Handle().PlacedRect();
     (void)Handle().Place({window.left, window.top, window.right + kLineNumberShift, window.bottom});
+}
+
+void CPipeView::FillLineNumbers()
+{
+    const host::WindowHandle lines = Item(ids::kLineNumberList);
+    if (lines.IsNull())
+        return;
+    const std::wstring typed = lines.Text();
+    ctl::Reset(lines);
+    for (const std::wstring& number : tarvo::ReadAllFields(tarvo::SystemFolder() + kLineNumberFile))
+        if (!number.empty())
+            (void)ctl::Add(lines, number);
+    const int row = typed.empty() ? -1 : ctl::FindExact(lines, typed);
+    ctl::Select(lines, row);
+    if (row < 0)
+        (void)lines.SetText(typed);
 }
 
 // The free section angle: 265 offers "F", 340 "軸" starts checked and disabled, 244 disabled;
