@@ -266,6 +266,9 @@ private:
     void ApplyRDrawing(int allowed);
     void ReadJointSettings();
     void OnHeightReferenceChanged();
+    // The second size value of the size row named size (0 when none); the palette's own size
+    // values stay.
+    double SecondSizeValueOf(const std::wstring& size);
     void PlaceFreeSectionAngle();
     void FoldSectionRow();
     // 237: the section row opened below the other rows, or folded away again.
