@@ -205,6 +205,8 @@ public:
     // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
     CDrag* m_pDrag = nullptr;
     host::ObjectIdList m_routeParts;
+    // The route's attribute rows (KX_ATTR form) while route-attribute transfer is on.
+    host::StringList m_routeAttrRows;
     host::ObjectIdList m_routeGroups;
     host::ObjectIdList m_changedParts;
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
@@ -262,6 +264,7 @@ public:
 private:
     void PlaceElRouting();
     void PostElKillFocus(int id);
+    void MergeRouteStart(const host::StringList& ids);
     void ApplyVariantLayout(const std::wstring& tableCode);
     void ApplyRDrawing(int allowed);
     void ReadJointSettings();

@@ -15,6 +15,8 @@
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
@@ -37,6 +39,7 @@ using tarvo::pipe::RouteTableValue;
 constexpr wchar_t kConduitFittingCode[] = L"電線管";
 constexpr wchar_t kVariantCode[] = L"MV";
 constexpr wchar_t kPlantKind[] = L"プラント";
+constexpr int kPipeRouteAttrKind = 1;  // the pipe palette among the route palettes
 
 // The chosen row's text in column of a column list, else its shown text.
 std::wstring ColumnText(const CJComboBox* list, int column)
@@ -132,6 +135,7 @@ void CPipeView::OnListChanged(int id)
             (void)ApplyUse(0);
             TakeClassificationSpec();
             ApplyRouteTable();
+            MergeRouteStart(tarvo::duct::DuctEngine().routeAttrLists.rtKubun);
             HideRouteAttrPane();
             break;
         }
@@ -139,6 +143,7 @@ void CPipeView::OnListChanged(int id)
             m_strUse = ColumnText(m_useList.get(), 1);
             (void)ApplyUse(0);
             ApplyRouteTable();
+            MergeRouteStart(tarvo::duct::DuctEngine().routeAttrLists.rtYouto);
             HideRouteAttrPane();
             break;
         case ids::kRiserList:
@@ -183,6 +188,7 @@ void CPipeView::OnListChanged(int id)
                 ctl::Select(Item(ids::kHeightList),
                             ctl::AddNumber(Item(ids::kHeightList), m_strHeight, 0));
             }
+            MergeRouteStart(tarvo::duct::DuctEngine().routeAttrLists.rtZaisitu);
             HideRouteAttrPane();
             break;
         case ids::kBSizeList: {
@@ -498,6 +504,14 @@ void CPipeView::SelectDefaultRadius()
         }
         return;
     }
+}
+
+// The route's attribute rows take those the changed choice decides (ids) from a fresh
+// route-start list, while route-attribute transfer is on.
+void CPipeView::MergeRouteStart(const host::StringList& ids)
+{
+    host::StringList saved;
+    DuctCore_MergeRouteStartAttrs(kPipeRouteAttrKind, m_routeAttrRows, saved, ids);
 }
 
 // With EL routing and a project the list's typed-value rule follows the selection.
