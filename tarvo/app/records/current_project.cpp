@@ -19,6 +19,7 @@ constexpr wchar_t kScaleProperty[] = L"PSS";
 struct ProjectState {
     std::wstring project;
     std::wstring floor;
+    std::wstring spec;
     ProjectChangeHandlers handlers;
     SectionPlanLookup sectionPlan;
     PipePaletteScaleHandler pipePaletteScale;
@@ -40,6 +41,11 @@ host::Database* DrawingOrWorking(host::Database* db)
 std::wstring& CurrentProjectName()
 {
     return Project().project;
+}
+
+std::wstring& CurrentSpecName()
+{
+    return Project().spec;
 }
 
 std::wstring& CurrentFloorName()

@@ -14,6 +14,9 @@ namespace tarvo {
 // whenever KxceComn_GetProject reads a drawing with the record).
 std::wstring& CurrentProjectName();
 std::wstring& CurrentFloorName();
+// The current piping spec name (set by the pipe palette's spec mode and by the add-ins); empty
+// for none.
+std::wstring& CurrentSpecName();
 
 // What a change of the current project reloads: the pipe palette's floor lists, the design
 // manager (told the address of the current project name) and the route palettes of the main

@@ -83,7 +83,25 @@ public:
     void ApplyRouteTable();
     void FillSizeLists();
     void SelectDefaultRadius();
+    // The project's floors into 395 (the drawing's floor chosen) and the EL list refilled; without
+    // a project both lists are disabled.
     void LoadFloors(bool cascadeNow);
+    // The level of 395's floor above the reference floor; 0 without floors.
+    double GetFloorLevel() const;
+    // 0: 394 shows 358's height plus the floor level; 1: 358 takes 394's EL minus the level;
+    // 2: the level recomputed and 394 refilled from 358's items. Only with a current project.
+    void SyncFloorLevel(int mode);
+    // Spec mode (pipe_view_spec.cpp). The current spec's first material and record of part
+    // classes 0 to 3 for the size; false without a current spec.
+    bool LookUpSpec();
+    // With a spec giving a pipe material: shown in place of 359 and its size table taken
+    // (reload: the material's own table read again when no spec is in force).
+    void ApplySpec(bool reload);
+    void ReloadSizeTable(const std::wstring& path);
+    // 289 clicked: the classification's spec taken or dropped, remembered, applied.
+    void OnSpecCheck();
+    // The current spec: the classification when 289 is checked and its spec file exists.
+    void TakeClassificationSpec();
     // A typed height: "%.1f" of the number with one trailing zero cut, selected in 358.
     void CommitHeightText();
     // The use code of a use folder: the first field of its product file (skipping two lines),
@@ -170,9 +188,15 @@ public:
     double m_dUpperRiser = 4000.0;
     std::wstring m_strTcbOption;
     std::wstring m_specTexts[4];
+    host::StringList m_specRecords[4];
+    bool m_bSpecActive = false;
+    host::WindowHandle m_specMaterialText;  // over 359 (option PLANT_SPEC)
     bool m_bHeightReset = false;
     int m_nSectionRowSign = 0;
     bool m_bElRouting = false;
+    host::StringList m_floorNames;
+    host::StringList m_floorHeights;
+    double m_dFloorLevel = 0.0;
     bool m_bPlant = false;
     bool m_bCustomerVariant = false;  // モルヴァン
     bool m_bBSizeOption = false;      // PBSIZE
@@ -181,6 +205,8 @@ public:
     // ---- the route being drawn (pipe_view_drag.cpp, the drawing command) ----
     CDrag* m_pDrag = nullptr;
     host::ObjectIdList m_routeParts;
+    // The route's attribute rows (KX_ATTR form) while route-attribute transfer is on.
+    host::StringList m_routeAttrRows;
     host::ObjectIdList m_routeGroups;
     host::ObjectIdList m_changedParts;
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
@@ -232,10 +258,20 @@ private:
     void ApplyOptions();
     void ApplyLayoutOptions();
     void PlaceLineNumberList();
+public:
+    // 282 (when made) refilled from the line-number file, its typed text kept.
+    void FillLineNumbers();
+private:
+    void PlaceElRouting();
+    void PostElKillFocus(int id);
+    void MergeRouteStart(const host::StringList& ids);
     void ApplyVariantLayout(const std::wstring& tableCode);
     void ApplyRDrawing(int allowed);
     void ReadJointSettings();
     void OnHeightReferenceChanged();
+    // The second size value of the size row named size (0 when none); the palette's own size
+    // values stay.
+    double SecondSizeValueOf(const std::wstring& size);
     void PlaceFreeSectionAngle();
     void FoldSectionRow();
     // 237: the section row opened below the other rows, or folded away again.
@@ -286,6 +322,17 @@ inline void CPipeView_EnableShapeButtons(CPipeView& palette, bool enable)
 {
     palette.EnablePartButtons(enable);
 }
+// A line number was added to the line-number file: 282 shows the file again.
+void CPipeView_LineNumberAdded(CPipeView& palette);
+// Whether the part ends a slope with a flange: link item 5 "03" or "04" and a flange type FGTP
+// ("-" counts as none).
+bool CPipeView_IsFlangedSlopeEnd(CPipeView& palette, host::ObjectId part);
+// The riser drawing into file and its code: by name, "<system>\立管\<field 6>.dxf" of the size row
+// named name (code 2); otherwise the single-line riser of the route-parts index folder, plain
+// (code 1) or real size for the plant kind (code 3). 0 when no such drawing (DXF, its figure file
+// or a DWG of the name) exists.
+int CPipeView_GetRiserPartFile(CPipeView& palette, std::wstring& file, bool byName,
+                               const std::wstring& name);
 // The route-layer row of a route folder (the longest leading match at a folder boundary): 0
 // with layer and colour index, -1 when none.
 int CPipeView_FindRouteLayer(const std::wstring& path, std::wstring& layer, int& colour);

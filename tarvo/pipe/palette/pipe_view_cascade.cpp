@@ -15,6 +15,8 @@
 #include "tarvo/app/shell/route_attr_pane.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/piece/route_attr_merge.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
@@ -37,6 +39,7 @@ using tarvo::pipe::RouteTableValue;
 constexpr wchar_t kConduitFittingCode[] = L"電線管";
 constexpr wchar_t kVariantCode[] = L"MV";
 constexpr wchar_t kPlantKind[] = L"プラント";
+constexpr int kPipeRouteAttrKind = 1;  // the pipe palette among the route palettes
 
 // The chosen row's text in column of a column list, else its shown text.
 std::wstring ColumnText(const CJComboBox* list, int column)
@@ -130,7 +133,9 @@ void CPipeView::OnListChanged(int id)
             }
             KxPrj_FreePipeSystemList(first);
             (void)ApplyUse(0);
+            TakeClassificationSpec();
             ApplyRouteTable();
+            MergeRouteStart(tarvo::duct::DuctEngine().routeAttrLists.rtKubun);
             HideRouteAttrPane();
             break;
         }
@@ -138,6 +143,7 @@ void CPipeView::OnListChanged(int id)
             m_strUse = ColumnText(m_useList.get(), 1);
             (void)ApplyUse(0);
             ApplyRouteTable();
+            MergeRouteStart(tarvo::duct::DuctEngine().routeAttrLists.rtYouto);
             HideRouteAttrPane();
             break;
         case ids::kRiserList:
@@ -153,6 +159,7 @@ void CPipeView::OnListChanged(int id)
             const host::WindowHandle bSizes = Item(ids::kBSizeList);
             if (!bSizes.IsNull() && ctl::Selection(bSizes) != ctl::Selection(list))
                 ctl::Select(bSizes, ctl::Selection(list));
+            ApplySpec(false);
             SelectDefaultRadius();
             break;
         }
@@ -160,9 +167,16 @@ void CPipeView::OnListChanged(int id)
             m_strHeight = host::Format(L"%.1f", host::WtoF(value));
             TrimDecimalZeros(m_strHeight, 1);
             ctl::Select(list, ctl::AddNumber(list, m_strHeight, 99));
+            PostElKillFocus(ids::kHeightList);
             SyncMirrorHeight();
             break;
         }
+        case ids::kElList:
+            PostElKillFocus(ids::kElList);
+            break;
+        case ids::kFloorList:
+            SyncFloorLevel(2);
+            break;
         case ids::kMaterialList:
             FillSizeLists();
             if (!CurrentProjectName().empty()) {
@@ -174,6 +188,7 @@ void CPipeView::OnListChanged(int id)
                 ctl::Select(Item(ids::kHeightList),
                             ctl::AddNumber(Item(ids::kHeightList), m_strHeight, 0));
             }
+            MergeRouteStart(tarvo::duct::DuctEngine().routeAttrLists.rtZaisitu);
             HideRouteAttrPane();
             break;
         case ids::kBSizeList: {
@@ -309,6 +324,7 @@ void CPipeView::ApplyRouteTable()
         m_strHeight = L"0";
     ctl::Select(Item(ids::kHeightList), ctl::AddNumber(Item(ids::kHeightList), m_strHeight, 0));
     SyncMirrorHeight();
+    SyncFloorLevel(0);
     FillSizeLists();
 
     ApplyVariantLayout(RouteTableValue(m_strRouteTable, L"SCO.").value_or(L""));
@@ -402,8 +418,12 @@ void CPipeView::FillSizeLists()
     ctl::Reset(sizes);
     ctl::Reset(bSizes);
     const auto rows = pipe::ReadTableRows(sizeTable, 0);
-    if (!rows)
+    m_sizeRows.clear();
+    if (!rows) {
+        ReadJointSettings();
+        ApplySpec(false);
         return;
+    }
     m_sizeRows = *rows;
     int chosen = 0;
     for (std::size_t i = 0; i < m_sizeRows.size(); ++i) {
@@ -425,6 +445,7 @@ void CPipeView::FillSizeLists()
     ctl::Select(bSizes, chosen);
     m_strSize = ctl::SelectedText(sizes);
     ReadJointSettings();
+    ApplySpec(false);
 }
 
 void CPipeView::ReadJointSettings()
@@ -485,19 +506,21 @@ void CPipeView::SelectDefaultRadius()
     }
 }
 
-void CPipeView::LoadFloors(bool cascadeNow)
+// The route's attribute rows take those the changed choice decides (ids) from a fresh
+// route-start list, while route-attribute transfer is on.
+void CPipeView::MergeRouteStart(const host::StringList& ids)
 {
-    if (!m_bElRouting)
+    host::StringList saved;
+    DuctCore_MergeRouteStartAttrs(kPipeRouteAttrKind, m_routeAttrRows, saved, ids);
+}
+
+// With EL routing and a project the list's typed-value rule follows the selection.
+void CPipeView::PostElKillFocus(int id)
+{
+    if (!m_bElRouting || tarvo::CurrentProjectName().empty())
         return;
-    const bool project = !tarvo::CurrentProjectName().empty();
-    ctl::Enable(Item(ids::kFloorList), project);
-    ctl::Enable(Item(ids::kElList), project);
-    if (!project)
-        return;
-    if (cascadeNow)
-        OnListChanged(ids::kHeightList);
-    else
-        ctl::AnnounceSelection(Handle(), ids::kHeightList, Item(ids::kHeightList));
+    (void)host::Post(Handle(), host::msg::kCommand,
+                     host::MakeWParam(id, host::notify::kComboKillFocus), Item(id).AsLParam());
 }
 
 void CPipeView::CommitHeightText()

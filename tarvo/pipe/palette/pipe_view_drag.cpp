@@ -21,6 +21,8 @@
 #include "tarvo/pipe/palette/pipe_part_pick.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -165,6 +167,16 @@ int CPipeView::OnDragPickHeight()
     ctl::AnnounceSelection(Handle(), ids::kHeightList, list);
     return 0;
 }
+
+namespace {
+// The route-edit engine's move of a picked route is not in the suite yet: "M" says so once the
+// pick is known not to be a part of the route being drawn.
+const tarvo::StandInDeclaration kRouteMoveStandIn{
+    tarvo::StandInKind::Command, "RouteEdit_MovePickedRoute", tarvo::owner::kRouteEditEngine};
+// The riser drawn at the end of a route ended with Esc comes with the palette's riser placement.
+const tarvo::StandInDeclaration kRiserAtRouteEndStandIn{
+    tarvo::StandInKind::Command, "CPipeView::PlaceRiserAtRouteEnd", tarvo::owner::kPipePalette};
+}  // namespace
 
 int CPipeView::OnDragOption(dragdata* drag)
 {

@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -23,6 +24,8 @@ namespace ctl = tarvo::duct::controls;
 
 constexpr int kTop = 0;
 constexpr int kCentre = 1;
+// The part kind of a reducer, whose two sizes are in its SSP1.
+constexpr int kReferenceReducerKind = 8;
 
 // The value of an attribute of the part's KX_ATTR record; empty when it has none.
 std::wstring AttributeOfPart(host::ObjectId part, const std::wstring& id)
@@ -49,6 +52,21 @@ double OffsetOf(int mode, double size)
 
 }  // namespace
 
+double CPipeView::SecondSizeValueOf(const std::wstring& size)
+{
+    const double value1 = m_dSizeValue1;
+    const double value2 = m_dSizeValue2;
+    const std::wstring text2 = m_strSizeValue2;
+    const std::wstring drawing = m_strMaterialDrawing;
+    std::wstring found;
+    const double width = CPipeView_SelectListEntry(*this, found, size) == 0 ? m_dSizeValue2 : 0.0;
+    m_dSizeValue1 = value1;
+    m_dSizeValue2 = value2;
+    m_strSizeValue2 = text2;
+    m_strMaterialDrawing = drawing;
+    return width;
+}
+
 void CPipeView::OnHeightReferenceChanged()
 {
     const int old = m_nHeightReference;
@@ -64,6 +82,12 @@ void CPipeView::OnHeightReferenceChanged()
         if (!tarvo::Contains(m_strTcbOption, L",EN"))
             return;
         width = m_dSizeValue2;
+        if (PipeComn_PgetPartsType(last) == kReferenceReducerKind) {
+            const host::StringList sizes = host::Split(AttributeOfPart(last, L"SSP1"), L"x");
+            if (sizes.size() != 2)
+                return;
+            width = SecondSizeValueOf(sizes[0] == m_strSize ? sizes[1] : sizes[0]);
+        }
     }
     if (width == 0.0 || now == old)
         return;

@@ -59,6 +59,12 @@ constexpr int kLineNumberGap = 3;
 constexpr int kLineNumberWidth = 162;
 constexpr int kPartitionShift = 15;
 constexpr wchar_t kDefaultSpacing[] = L"500";
+constexpr int kSpecTextPx = 20;
+// EL routing's row, in pixels.
+constexpr int kElRowGap = 4;
+constexpr int kElDropPx = 200;
+constexpr int kElRowShift = 25;
+constexpr int kElSizeWiden = 38;
 constexpr host::RectPx kBSizeListPx{19, 65, 156, 245};
 // The section row with the free section angle, in pixels.
 constexpr int kRowGap = 3;
@@ -271,6 +277,14 @@ void CPipeView::ApplyLayoutOptions()
             Handle(), host::kButtonClass, L"スペック部品配置", 0,
             {linked.left + 80, linked.bottom + 2, linked.left + 172, linked.bottom + 23},
             ids::kSpecPartsButton);
+        const host::RectPx material = Item(ids::kMaterialList).PlacedRect();
+        m_specMaterialText = MakeChild(Handle(), host::kStaticClass, L"",
+                                       host::style::kLabelCenter | host::style::kLabelSunken,
+                                       {material.left, material.top, material.right,
+                                        material.top + kSpecTextPx},
+                                       0);
+        ctl::Enable(m_specMaterialText, false);
+        ctl::Show(m_specMaterialText, false);
     }
     if (BeginsWith(ReadOption(L"QMTOOL132"), L"ON")) {
         const host::RectPx fold = Item(ids::kSectionRowButton).PlacedRect();
@@ -290,6 +304,43 @@ void CPipeView::ApplyLayoutOptions()
     }
     if (BeginsWith(ReadOption(L"ARBITRARYCORNERSECTION"), L"ON"))
         PlaceFreeSectionAngle();
+    if (m_bElRouting)
+        PlaceElRouting();
+}
+
+// The floor list below the size and the EL list beside it, their labels shown and the height
+// pick between them; the section row moves down to make room and the size list widens.
+void CPipeView::PlaceElRouting()
+{
+    using namespace tarvo;
+    ctl::Show(Item(ids::kFlLabel), false);
+    const host::WindowHandle floorLabel = Item(ids::kFloorLabel);
+    const host::WindowHandle elLabel = Item(ids::kElLabel);
+    ctl::Show(floorLabel, true);
+    ctl::Show(elLabel, true);
+    const host::RectPx size = Item(ids::kSizeList).PlacedRect();
+    const host::RectPx floorAt = floorLabel.PlacedRect();
+    const host::RectPx elAt = elLabel.PlacedRect();
+    const int top = size.bottom + kElRowGap;
+    (void)MakeChild(Handle(), host::kComboBoxClass, L"",
+                    host::style::kComboDropList | host::style::kVScroll,
+                    {floorAt.right + 1, top, elAt.left - 1, top + kElDropPx}, ids::kFloorList);
+    const host::RectPx height = Item(ids::kHeightList).PlacedRect();
+    const host::WindowHandle levels = MakeChild(
+        Handle(), host::kComboBoxClass, L"", host::style::kComboDropDown | host::style::kVScroll,
+        {elAt.right + 1, top, elAt.right + 1 + height.Width(), top + kElDropPx}, ids::kElList);
+    const host::RectPx level = levels.PlacedRect();
+    const host::WindowHandle pick = Item(ids::kHeightPickButton);
+    const host::RectPx pickAt = pick.PlacedRect();
+    (void)pick.Place({level.right + 2, top, level.right + 2 + pickAt.Width(), top + pickAt.Height()});
+    for (const int id : {ids::kLinkedSectionButton, ids::kSectionSeparator,
+                         ids::kSectionDirectionList, ids::kSpacingEdit, ids::kSectionRebuildButton,
+                         ids::kHeightReferenceList, ids::kPlanSectionButton, ids::kSpacingLabel})
+        Move(Item(id), 0, kElRowShift);
+    const host::WindowHandle sizes = Item(ids::kSizeList);
+    Move(sizes.IsEnabled() || !HasControl(ids::kBSizeList) ? sizes : Item(ids::kBSizeList), 0, 0,
+         kElSizeWiden);
+    LoadFloors(false);
 }
 
 // 282 takes the place of the shape list; the shape list, the R controls and the joint checks of
@@ -302,10 +353,8 @@ void CPipeView::PlaceLineNumberList()
         Handle(), host::kComboBoxClass, L"", host::style::kComboDropDown | host::style::kVScroll,
         {shape.left, shape.top, shape.left + kLineNumberWidth, shape.top + 200},
         ids::kLineNumberList);
-    for (const std::wstring& number : ReadAllFields(SystemFolder() + kLineNumberFile))
-        if (!number.empty())
-            (void)ctl::Add(lines, number);
-    ctl::Select(lines, -1);
+    (void)lines;
+    FillLineNumbers();
     // The rows below are the section row's: the controls stay on their row.
     const int shift = kLineNumberWidth + kLineNumberGap;
     const int widen = ReadOption(L"PIPE_SDETAIL") == L"ON" ? 0 : 10;
@@ -315,6 +364,22 @@ void CPipeView::PlaceLineNumberList()
         Move(Item(id), shift, 0);
     const host::RectPx window = Handle().PlacedRect();
     (void)Handle().Place({window.left, window.top, window.right + kLineNumberShift, window.bottom});
+}
+
+void CPipeView::FillLineNumbers()
+{
+    const host::WindowHandle lines = Item(ids::kLineNumberList);
+    if (lines.IsNull())
+        return;
+    const std::wstring typed = lines.Text();
+    ctl::Reset(lines);
+    for (const std::wstring& number : tarvo::ReadAllFields(tarvo::SystemFolder() + kLineNumberFile))
+        if (!number.empty())
+            (void)ctl::Add(lines, number);
+    const int row = typed.empty() ? -1 : ctl::FindExact(lines, typed);
+    ctl::Select(lines, row);
+    if (row < 0)
+        (void)lines.SetText(typed);
 }
 
 // The free section angle: 265 offers "F", 340 "軸" starts checked and disabled, 244 disabled;

@@ -85,7 +85,7 @@ bool CPipeView::OnPaletteMessage(host::Message& m, host::LResult& result)
             result = 0;
             return true;
         case ids::kSpecChanged:
-            // The piping spec's part tables are not read yet: the material lists stay as they are.
+            ApplySpec(false);
             result = 0;
             return true;
         default:
@@ -102,9 +102,12 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
         return;
     }
     if (code == host::notify::kComboKillFocus) {
-        if (id == ids::kHeightList)
+        if (id == ids::kHeightList) {
             CommitHeightText();
-        else if (id == ids::kMirrorHeightList)
+            SyncFloorLevel(0);
+        } else if (id == ids::kElList) {
+            SyncFloorLevel(1);
+        } else if (id == ids::kMirrorHeightList)
             OnListChanged(ids::kMirrorHeightList);
         return;
     }
@@ -126,6 +129,9 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
             break;
         case ids::kSectionRowButton:
             ToggleSectionRow();
+            break;
+        case ids::kSpecCheck:
+            OnSpecCheck();
             break;
         case ids::kSingleDoubleCheck: {
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));

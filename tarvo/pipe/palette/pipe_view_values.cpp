@@ -9,6 +9,7 @@
 #include "kxcomn/ui/icon_combo_box.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -187,7 +188,8 @@ void CPipeView::ApplySystemMode()
     const bool systemMode = tarvo::Settings().keitouMode;
     for (const int id : {ids::kHeightList, ids::kHeightPickButton, ids::kSectionRowButton})
         ctl::Enable(Item(id), !systemMode);
-    if (m_bElRouting)
+    // Without a project the floor lists stay disabled either way.
+    if (m_bElRouting && !tarvo::CurrentProjectName().empty())
         for (const int id : {ids::kElList, ids::kFloorList})
             ctl::Enable(Item(id), !systemMode);
     if (!systemMode)

@@ -201,6 +201,20 @@ TEST_F(PipeCommandsTest, TheDrawingCommandPreparesItsDrag)
     }
 }
 
+TEST_F(PipeCommandsTest, GasRowsAreReadForTheGasCustomerOnlyAndFreedAfterTheDrag)
+{
+    fs::copy(fs::path(KX_PIPE_TEST_DATA_DIR) / "gas" / "Custom", SystemDir() / "Custom",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    UseOptions("", "CUSTOMNAME=ヴァルトン");
+    ASSERT_EQ(ShowPipeViewOnce(), 1);
+    pipe::SetRouteDrawingCallback(&SeeingCallback);
+    g_seen = {};
+    Run(L"KX_MAKE_PIPE", {host::TypedText{L"0,0"}});
+    EXPECT_GT(g_seen.calls, 0);
+    EXPECT_GT(g_seen.gasRows, 0u) << "the gas customer's rows are there during the drag";
+    EXPECT_TRUE(pipe::LivePipePalette()->m_gasRows.empty()) << "and freed after it";
+}
+
 TEST_F(PipeCommandsTest, TheRightAngleConnectionFollowsCrangleAndItsConfigKey)
 {
     struct Case {

@@ -13,6 +13,8 @@
 #include "host/base/file_cache.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/symbol_table.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/ui/message.h"
@@ -165,6 +167,58 @@ TEST_F(PipePaletteTest, TheHeightReferenceKeepsTheDrawnPipeInPlace)
     ASSERT_TRUE(Choose(ids::kHeightReferenceList, L"COP"));
     EXPECT_EQ(palette.m_strHeight, L"1970");
     palette.m_pDrag = nullptr;
+}
+
+// With ",EN" in the TCB option a route part without a width takes the size's outside diameter;
+// a reducer the diameter of its size that is not the palette's.
+TEST_F(PipePaletteTest, WithENAPartWithoutWidthTakesTheSizeOrTheReducersOtherSize)
+{
+    const struct {
+        const char* what;
+        const char* option;
+        const wchar_t* name;
+        const wchar_t* ssp1;
+        const wchar_t* height;  // after COP -> TOP from 2000
+    } cases[] = {
+        {"no EN: nothing converted", "TCB=ON", L"RT", nullptr, L"2000"},
+        {"EN: the palette size's 60.5", "TCB=ON,EN", L"RT", nullptr, L"2030.25"},
+        {"EN reducer: its other size 25 (34.0)", "TCB=ON,EN", L"RBR", L"50x25", L"2017"},
+        {"EN reducer of one size", "TCB=ON,EN", L"RBR", L"50", L"2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseOptions(c.option);
+        CPipeView& palette = OpenPalette();
+        palette.m_sizeRows = {{L"50", L"SGP", L"60.5"}, {L"25", L"SGP", L"34.0"}};
+        palette.m_strSize = L"50";
+        palette.m_dSizeValue2 = 60.5;
+        host::ObjectId definition;
+        host::Database& db = doc->GetDatabase();
+        {
+            auto blocks = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+            definition = *blocks->Add(std::make_unique<host::BlockRecord>(
+                std::wstring(c.name) + L"-" + std::to_wstring(&c - cases)));
+        }
+        host::ObjectId part;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            part = *space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d{}, definition));
+        }
+        host::StringList attributes{L"1|" + std::wstring(c.name) + L"|1|", L"S401|500|6|0|99|1|"};
+        if (c.ssp1 != nullptr)
+            attributes.push_back(std::wstring(L"SSP1|") + c.ssp1 + L"|6|0|99|1|");
+        ASSERT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, attributes),
+                  hostutil::XDataWrite::Written);
+        palette.m_routeParts = {part};
+        palette.m_strHeight = L"2000";
+        CDrag drag;
+        palette.m_pDrag = &drag;
+        ASSERT_TRUE(Choose(ids::kHeightReferenceList, L"TOP"));
+        EXPECT_EQ(palette.m_strHeight, c.height);
+        EXPECT_DOUBLE_EQ(palette.m_dSizeValue2, 60.5) << "the palette's size values stay";
+        palette.m_pDrag = nullptr;
+    }
 }
 
 TEST_F(PipePaletteTest, ASizeOutsideTheTableLeavesTheSizeValues)

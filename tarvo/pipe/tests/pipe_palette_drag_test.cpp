@@ -7,6 +7,8 @@
 #include "pipe_palette_fixture.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -246,6 +248,56 @@ TEST_F(PipeDragTest, MovingAPartOfTheRouteBeingDrawnIsRefused)
         said = said || line.find(L"現在使用中です....") != std::wstring::npos;
     EXPECT_TRUE(said);
     EXPECT_EQ(Palette().m_routeParts, host::ObjectIdList{drawn}) << "nothing changes";
+}
+
+bool Said(const std::wstring& text)
+{
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(text) != std::wstring::npos)
+            return true;
+    return false;
+}
+
+// The declared stand-in of this name: its owner, empty when none is declared.
+std::string_view StandInOwner(std::string_view name)
+{
+    for (const StandIn* standIn : StandIns())
+        if (standIn->name == name)
+            return standIn->owner;
+    return {};
+}
+
+TEST_F(PipeDragTest, TheRouteMoveAndTheEndRiserSayTheyAreNotThereYet)
+{
+    EXPECT_EQ(StandInOwner("RouteEdit_MovePickedRoute"), owner::kRouteEditEngine);
+    EXPECT_EQ(StandInOwner("CPipeView::PlaceRiserAtRouteEnd"), owner::kPipePalette);
+
+    const host::ObjectId other = AddPart(L"RT-001", L"1|給水");
+    data.optionKeyword = L"M";
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Push(host::PickByHandle{{other.GetHandle().ToText()}});
+    EXPECT_EQ(Notify(DRAGMSG_OPTION), 1);
+    EXPECT_TRUE(Said(L"経路移動 is not available yet"));
+    EXPECT_FALSE(Said(L"現在使用中です...."));
+
+    const struct {
+        const char* what;
+        int request;
+        bool straightLast;
+        bool said;
+    } cases[] = {{"no request", 0, true, false},
+                 {"a request after a straight piece", 2, true, true},
+                 {"a request after a fitting", 2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Palette().m_routeParts = {c.straightLast ? AddPart(L"RT-001", L"1|給水")
+                                                 : AddPart(L"RB-001", L"2|給水")};
+        Palette().m_nRiserEndRequest = c.request;
+        host::Transcript::Get().Clear();
+        EXPECT_EQ(Notify(DRAGMSG_CANCEL), 0);
+        EXPECT_EQ(Said(L"竪管 is not available yet"), c.said);
+        EXPECT_EQ(Palette().m_nRiserEndRequest, 0);
+    }
 }
 
 }  // namespace
