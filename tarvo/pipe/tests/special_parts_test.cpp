@@ -8,6 +8,7 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/pipe/common/pipe_root.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
