@@ -4,8 +4,10 @@
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shared/route_lines.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -19,6 +21,7 @@
 #include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -32,7 +35,9 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/geom/extents.h"
 #include "host/geom/lines.h"
 
 #include <cmath>
@@ -299,6 +304,49 @@ bool ContinuesOldRoute(host::ObjectId old, double oldLength, double newLength,
     return (newLength > oldLength || onOldLine) && RuleComn_isDirection(from, to, start, end, false);
 }
 
+// What the old piece covered, to be broken again along its route line once it is replaced: the
+// program objects inside its extents, its connection and length points.
+struct CoveredByOldPiece {
+    host::ObjectIdList parts;
+    std::vector<host::Point3d> joints, lengths;
+};
+
+std::vector<host::Point3d> PiecePointsOn(host::ObjectId piece, const std::wstring& layer)
+{
+    std::vector<host::Point3d> points;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return points;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return points;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto point = host::OpenForRead<host::PointEntity>(id); point && point->Layer() == layer)
+            points.push_back(reference->BlockTransform() * point->Position());
+    return points;
+}
+
+CoveredByOldPiece CoveredBy(host::ObjectId piece)
+{
+    CoveredByOldPiece covered;
+    covered.joints = PiecePointsOn(piece, KXCONECT_LAYER);
+    covered.lengths = PiecePointsOn(piece, KXLENGTH_LAYER);
+    host::Extents3d extents;
+    (void)KxComn_getBlockRefGeomExtents(piece, extents, host::Matrix3d::Identity(), 0);
+    if (extents.IsValid())
+        (void)KxceComn_SelectKxEntitiesInBox(extents.Min(), extents.Max(), covered.parts);
+    return covered;
+}
+
+void BreakAlongOldPiece(const CoveredByOldPiece& covered)
+{
+    if (covered.joints.size() < 2 || covered.lengths.size() < 2)
+        return;
+    for (const host::ObjectId id : covered.parts)
+        (void)KxceComn_BreakByLine(id, covered.joints[0], covered.joints[1], covered.lengths[0],
+                                   covered.lengths[1], 3, 0);
+}
+
 }  // namespace
 
 int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Point3d& start,
@@ -321,6 +369,7 @@ int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Poin
     std::wstring layer, linetype;
     int lineWeight = -1, colour = 256;
     (void)RootComn_GetRootLineInfo(piece, L"RT", layer, linetype, lineWeight, colour);
+    const CoveredByOldPiece covered = section ? CoveredByOldPiece{} : CoveredBy(piece);
     std::wstring noteSize = old.size;
     if (AutoAnno_Settings().pipe.bNotation) {
         CAttributeData attributes;
@@ -384,6 +433,7 @@ int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Poin
     }
     if (newId != nullptr)
         *newId = made;
+    BreakAlongOldPiece(covered);
     (void)KxceComn_AutoHideEntity(made);
     KxceComn_RelinkPlanToSection(piece, made, false);
     return 0;

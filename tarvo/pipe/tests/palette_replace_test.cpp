@@ -7,6 +7,7 @@
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -255,6 +256,58 @@ TEST_F(PaletteReplaceThroughThePaletteTest, TheOpenPaletteGivesTheDrawingOfTheSi
     EXPECT_GE(Count<host::Hatch>(made), 1) << "drawn from the palette's SGP50";
     EXPECT_DOUBLE_EQ(view.m_dSizeValue2, 60.5) << "the palette took the entry's diameters";
     EXPECT_TRUE(view.m_strMaterialDrawing.ends_with(L"\\材質\\SGP50.dwg"));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The lengths of the lines on the layer in the part's block.
+std::vector<double> LineLengthsOn(host::ObjectId part, const std::wstring& layer)
+{
+    std::vector<double> lengths;
+    auto block = host::OpenForRead<host::BlockRecord>(BlockOf(part));
+    for (host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == layer)
+            lengths.push_back(line->Start().DistanceTo(line->End()));
+    return lengths;
+}
+
+TEST_F(PaletteReplaceTest, WhatTheOldPieceHidCloses)
+{
+    // The old piece, 40 wide by its hidden-line outline and 160 with its notes, over a short
+    // pipe crossing it.
+    kxcomn_test::PartSpec cover;
+    cover.name = L"RT-001";
+    cover.connectMarks = cover.lengthMarks = {{0, 0, 0}, {1000, 0, 0}};
+    cover.codeLayerLines = {{L"0", {1000, 0, 0}}};
+    cover.hiddenOutline = {{0, -20}, {1000, -20}, {1000, 20}, {0, 20}};
+    cover.texts = {{KXANNOSIZE_LAYER, {500, 70, 0}, L"50A"}, {KXANNOFL_LAYER, {500, -80, 0}, L"FL+2000"}};
+    cover.linkRecord = pipe::testing::PipeLinkRecord(L"", false);
+    cover.attributes = {{L"S401", L"2000"}, {L"S120", L"50"}, {L"S040", L"SGP"}};
+    const host::ObjectId old = pipes->Place(cover);
+    kxcomn_test::PartSpec under;
+    under.name = L"RT-002";
+    under.at = {700, -50, 0};
+    under.rotationDeg = 90;
+    under.connectMarks = under.lengthMarks = {{0, 0, 0}, {100, 0, 0}};
+    under.codeLayerLines = {{L"PIPE", {100, 0, 0}}};
+    under.layer = L"PIPE";
+    under.linkRecord = pipe::testing::PipeLinkRecord(L"", false);
+    under.attributes = {{L"S401", L"1000"}};
+    const host::ObjectId lower = pipes->Place(under);
+    ASSERT_EQ(KxceComn_HideUnderObject(old, lower, nullptr, false), 0);
+    ASSERT_EQ(LineLengthsOn(lower, L"PIPE").size(), 2u) << "cut where the old piece covers it";
+
+    host::ObjectId made;
+    ASSERT_EQ(PipeComn_ReplaceRoutePieceFromPalette(old, {0, 0, 0}, {400, 0, 0}, {0, 0, 0},
+                                                    {400, 0, 0}, &made, nullptr),
+              0);
+    const std::vector<double> after = LineLengthsOn(lower, L"PIPE");
+    ASSERT_EQ(after.size(), 1u) << "the gap closed";
+    EXPECT_NEAR(after.front(), 100.0, 1e-6);
 }
 
 }  // namespace
