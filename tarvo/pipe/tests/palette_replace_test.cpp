@@ -9,10 +9,12 @@
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 
@@ -308,6 +310,39 @@ TEST_F(PaletteReplaceTest, WhatTheOldPieceHidCloses)
     const std::vector<double> after = LineLengthsOn(lower, L"PIPE");
     ASSERT_EQ(after.size(), 1u) << "the gap closed";
     EXPECT_NEAR(after.front(), 100.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+class PaletteReplaceSectionTest : public LinkedDrawingsTest {};
+
+TEST_F(PaletteReplaceSectionTest, ASectionDrawingTakesTheHeightFromTheRoute)
+{
+    UseSettingsText("");
+    ASSERT_EQ(host::DocumentManager::Get().Activate(*sectionA), host::Status::Ok);
+    host::SetWorkingDatabase(&sectionA->GetDatabase());
+    const EditLocks locks(*this);
+    PipeRouteBuilder pipes(sectionA->GetDatabase());
+    struct Case {
+        double y;
+        const wchar_t* height;
+    };
+    for (const Case c : {Case{1234.6, L"1235"}, Case{-12.5, L"-13"}, Case{800.4, L"800"}}) {
+        const host::ObjectId old = pipes.PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001",
+                                                   {{L"S401", L"2000"}});
+        host::ObjectId made;
+        ASSERT_EQ(PipeComn_ReplaceRoutePieceFromPalette(old, {0, 0, 0}, {700, 0, 0}, {0, 0, 0},
+                                                        {700, c.y, 0}, &made, nullptr),
+                  0);
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(old, L"S401"), c.height) << c.y;
+        EXPECT_EQ(TextOn(made, KXANNOFL_LAYER), L"(none)") << "no notes in a section drawing";
+    }
+    host::SetWorkingDatabase(nullptr);
 }
 
 }  // namespace
