@@ -17,6 +17,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -66,7 +67,8 @@ protected:
     // A straight piece from (0,0) to (length,0): connection and length marks at both ends, its
     // centre line, route kind `kind`, length and slope attributes.
     host::ObjectId Piece(int kind, const std::wstring& slope = L"0", double length = 1000,
-                         bool hideLines = false)
+                         bool hideLines = false,
+                         std::vector<kxcomn_test::PartSpec::TextSpec> notes = {})
     {
         kxcomn_test::PartSpec spec;
         spec.name = L"RT-001";
@@ -75,6 +77,7 @@ protected:
         spec.codeLayerLines = {{KXCENTERLINE_LAYER, {length, 0, 0}}};
         spec.linkKind = kind;
         spec.attributes = {{L"S304", L"1000"}, {L"S402", slope}};
+        spec.texts = std::move(notes);
         const host::ObjectId piece = builder->Place(spec);
         if (hideLines) {
             auto reference = host::OpenForRead<host::BlockReference>(piece);
@@ -217,6 +220,34 @@ TEST_F(PieceRebuildTest, StretchOfOneEndRebuildsThePieceFromTheStretchedMembers)
         EXPECT_EQ(rackCalls, c.kind == 4 ? 1 : 0);
         LockLayerZero(false);
     }
+}
+
+TEST_F(PieceRebuildTest, AStretchedPipePieceKeepsItsSizeAndHeightNotes)
+{
+    const host::ObjectId piece = Piece(1, L"0", 1000, false,
+                                       {{KXANNOSIZE_LAYER, {500, 80, 0}, L"50A"},
+                                        {KXANNOFL_LAYER, {620, 80, 0}, L"FL+1500"}});
+    LockLayerZero(true);
+    Stretch({900, -50, 0}, {1100, 50, 0}, L"500,0");
+    ASSERT_NE(CurrentMonitor(), nullptr);
+    EndInputMonitor();
+    EndRouteCommandWatch(5100);
+    LockLayerZero(false);
+
+    EXPECT_EQ(Attribute(piece, L"S304"), L"1500");
+    std::vector<std::pair<std::wstring, std::wstring>> notes;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->ReferencedBlockId());
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id)) {
+            notes.emplace_back(text->Layer(), text->TextString());
+            EXPECT_LT((reference->BlockTransform() * text->Position()).x, 900)
+                << "outside the window: not moved";
+        }
+    EXPECT_EQ(notes, (std::vector<std::pair<std::wstring, std::wstring>>{
+                         {KXANNOSIZE_LAYER, L"50A"}, {KXANNOFL_LAYER, L"FL+1500"}}));
+    EXPECT_TRUE(pipe::RouteBuilderCalls().empty()) << "a stretched pipe piece is not redrawn";
+    EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece}) << "no exploded entity is left";
 }
 
 TEST_F(PieceRebuildTest, StretchedStartBecomesTheNewInsertionPoint)

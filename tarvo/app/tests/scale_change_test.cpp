@@ -4,6 +4,8 @@
 // during a re-join. KX_REJOB1 is a stand-in that takes the point the chain sends it, in the place
 // of the route-edit engine.
 #include "tarvo/app/scale_change.h"
+#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/section/size_anno_text.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
@@ -505,6 +507,46 @@ TEST_F(ScaleChangeTest, WithoutTheRouteEditEngineThePiecesStayAndEachStepSaysSo)
     EXPECT_FALSE(host::StatusProgress().IsShown());
     EXPECT_EQ(host::UndoGroupDepth(*m_db), 0);
     EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
+}
+
+// The size and height notes of a single-line pipe run, written for 1:100, are written again at
+// the text height of 1:50 when the run is redrawn.
+TEST_F(ScaleChangeTest, ASingleLinePipeRunIsRedrawnWithItsNotesAtTheNewTextHeight)
+{
+    const auto& heights = AutoAnno_Settings().pipe.textHeights;
+    const double oldHeight = heights[ScaleBandIndex(100)] * 100;
+    const double newHeight = heights[ScaleBandIndex(50)] * 50;
+    for (const wchar_t* pipe : {L"RT-003", L"RT-004"}) {
+        ASSERT_EQ(hostutil::WriteXDataStrings(Part(pipe), L"KX_ATTR",
+                                              {L"0|RT|1|", L"S120|50|1|0|99|1|",
+                                               L"S401|1500|1|0|99|1|", L"S040|SGP|1|0|99|1|"}),
+                  hostutil::XDataWrite::Written);
+        auto reference = host::OpenForRead<host::BlockReference>(Part(pipe));
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        for (const auto& [layer, text] : {std::pair{KXANNOSIZE_LAYER, L"50A"},
+                                          std::pair{KXANNOFL_LAYER, L"FL+1500"}}) {
+            auto note = std::make_unique<host::Text>();
+            (void)note->SetTextString(text);
+            (void)note->SetHeight(oldHeight);
+            (void)note->SetLayer(layer);
+            ASSERT_TRUE(block->AppendEntity(std::move(note)));
+        }
+    }
+    ResetScaleChange();
+    ScaleChangeCommand();
+    for (const wchar_t* pipe : {L"RT-003", L"RT-004"}) {
+        SCOPED_TRACE(host::ToUtf8(pipe));
+        std::map<std::wstring, std::vector<std::pair<std::wstring, double>>> notes;
+        auto reference = host::OpenForRead<host::BlockReference>(Part(pipe));
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                notes[text->Layer()].emplace_back(text->TextString(), text->Height());
+        using Notes = std::vector<std::pair<std::wstring, double>>;
+        EXPECT_EQ(notes[KXANNOSIZE_LAYER], (Notes{{L"50A", newHeight}}));
+        EXPECT_EQ(notes[KXANNOFL_LAYER], (Notes{{L"FL+1500", newHeight}}));
+        EXPECT_EQ(LineLayersOf(Part(pipe)).size(), 1u) << "single-line";
+    }
 }
 
 }  // namespace

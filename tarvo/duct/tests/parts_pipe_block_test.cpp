@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,42 @@ TEST_F(PipeBlockEdits, TheHalfTurnMirrorsThroughTheOriginAndTwoGiveTheBlockBack)
     drawn = Read(part);
     EXPECT_TRUE(Near(drawn.lineEnd, 10.0, 0.0));
     EXPECT_TRUE(Near(drawn.centre, 5.0, 5.0));
+}
+
+TEST_F(PipeBlockEdits, TheReferencesPlacementIsBakedIntoItsBlockKeepingTheEntities)
+{
+    struct Row {
+        const char* name;
+        bool halfTurn;
+        double lineEndX, lineEndY, centreX, centreY, radius;
+    };
+    // The reference is turned a quarter turn and doubled; the half turn replaces its rotation.
+    const std::vector<Row> rows = {
+        {"its own rotation and scale", false, 0.0, 20.0, -10.0, 10.0, 8.0},
+        {"half a turn, scaled", true, -20.0, 0.0, -10.0, -10.0, 8.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::ObjectId part = Part();
+        host::ObjectIdList before;
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(part);
+            ASSERT_EQ(reference->SetRotationRad(std::numbers::pi / 2), host::Status::Ok);
+            ASSERT_EQ(reference->SetScaleFactors({2.0, 2.0, 2.0}), host::Status::Ok);
+            before = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())->EntityIds();
+            ASSERT_EQ(PipeComn_RedrawBlockRotated(*reference, row.halfTurn), 0);
+        }
+        const Drawn drawn = Read(part);
+        EXPECT_TRUE(Near(drawn.lineStart, 0.0, 0.0));
+        EXPECT_TRUE(Near(drawn.lineEnd, row.lineEndX, row.lineEndY));
+        EXPECT_TRUE(Near(drawn.centre, row.centreX, row.centreY));
+        EXPECT_NEAR(drawn.radius, row.radius, 1e-9);
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        EXPECT_EQ(host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())->EntityIds(),
+                  before)
+            << "each entity handed over to its redrawn self";
+        EXPECT_NEAR(reference->Position().x, 1000.0, 1e-9) << "the reference stays where it was";
+    }
 }
 
 TEST_F(PipeBlockEdits, WhatIsNoBlockReferenceIsRefused)

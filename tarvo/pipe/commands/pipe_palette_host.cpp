@@ -13,6 +13,8 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/straight_piece_drawer.h"
+#include "tarvo/pipe/common/palette_sizes.h"
+#include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -60,6 +62,23 @@ PaletteCalls PipePaletteCalls()
         return palette != nullptr && palette->m_pDrag != nullptr;
     };
     return calls;
+}
+
+// The palette's size list and size field as the pipe replacement reads them.
+void InstallPaletteSizeCalls()
+{
+    PaletteSizeCalls calls;
+    calls.selectEntry = [](const std::wstring& size, std::wstring& drawing) {
+        CPipeView* palette = LivePipePalette();
+        return palette != nullptr ? CPipeView_SelectListEntry(*palette, drawing, size) : 1;
+    };
+    calls.currentSize = [](std::wstring& size, double& diameter) {
+        const CPipeView* palette = LivePipePalette();
+        size = palette != nullptr ? palette->m_strSize : std::wstring();
+        diameter = palette != nullptr ? palette->m_dSizeValue2 : 0.0;
+    };
+    SetPaletteSizeCalls(std::move(calls));
+    SetRouteMarkBlockMaker(&PipeComn_MakeRouteMarkBlock);
 }
 
 // The palette and its set made for the kind; false, with nothing kept, when a window cannot be
@@ -126,6 +145,7 @@ void ResetPipePalette()
 void InstallPipePaletteHandlers()
 {
     InstallStraightPieceDrawer();
+    InstallPaletteSizeCalls();
     SetPipePaletteScaleHandler([](double scale) {
         if (CPipeView* palette = LivePipePalette())
             CPipeView_SetDrawingScale(*palette, scale);

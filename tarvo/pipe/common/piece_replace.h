@@ -63,6 +63,15 @@ int PipeComn_rootReplaceBlockEx(host::ObjectId piece, const host::Point3d& start
                                 const host::Point3d& end, const host::Point3d& route1,
                                 const host::Point3d& route2, host::ObjectId* newId,
                                 double* length);
+// The pipe palette's own replacement: as PipeComn_rootReplaceBlockEx, but a route-mark piece is
+// drawn from the palette's size list (generated at the palette's diameter when the list has no
+// drawing for the size) and always noted, B120 names the size when the B notation is on, a plain
+// piece continues the old drawing when ROUTE_SUCCESSION holds ",EX" and the new piece runs on from
+// the old one, and in a section drawing the old piece's S401 first becomes the y of route2.
+int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Point3d& start,
+                                          const host::Point3d& end, const host::Point3d& route1,
+                                          const host::Point3d& route2, host::ObjectId* newId,
+                                          double* length);
 // The rebuild of a merged piece: as PipeComn_rootReplaceBlockEx for plain and route-mark pieces;
 // a material drawing piece is merged as a plain one.
 int PipeComn_rootMakeBlock(host::ObjectId piece, const host::Point3d& start,

@@ -6,11 +6,14 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/command_line.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -67,4 +70,37 @@ int PipeComn_RedrawBlockRotated(host::ObjectId part)
         [](host::Entity& entity, const host::Matrix3d& transform) {
             (void)entity.TransformBy(transform);
         });
+}
+
+int PipeComn_RedrawBlockRotated(host::BlockReference& reference, bool halfTurn)
+{
+    std::unique_ptr<host::DbObject> copied = reference.Clone();
+    auto* placed = host::Cast<host::BlockReference>(copied.get());
+    if (placed == nullptr)
+        return -1;
+    (void)placed->SetPosition(host::Point3d(0, 0, 0));
+    if (halfTurn)
+        (void)placed->SetRotationRad(std::numbers::pi);
+    std::vector<std::unique_ptr<host::Entity>> drawn;
+    if (placed->Explode(drawn) != host::Status::Ok)
+        return -1;
+    auto block = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId());
+    if (!block)
+        return -1;
+    const host::ObjectIdList old = block->EntityIds();
+    if (drawn.size() == old.size()) {
+        // The same entities redrawn: each keeps its id, handle and data.
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            auto entity = host::OpenForWrite<host::Entity>(old[i]);
+            if (!entity || entity->HandOverTo(std::move(drawn[i])) != host::Status::Ok)
+                host::Print(L"\n経路再作画エラー");
+        }
+        return 0;
+    }
+    for (const host::ObjectId id : old)
+        if (auto entity = host::OpenForWrite<host::Entity>(id))
+            (void)entity->Erase();
+    for (std::unique_ptr<host::Entity>& entity : drawn)
+        (void)block->AppendEntity(std::move(entity));
+    return 0;
 }

@@ -5,6 +5,10 @@
 
 #include "host/db/ids.h"
 
+namespace host {
+class BlockReference;
+}
+
 // Scales the entities of the part's block about the block's origin: by factor when exactFactor is
 // set, else by 1.25 times factor with every entity turned red (colour 1), as the pipe symbols
 // have always been drawn. Point entities are scaled only when pointsToo is set. 0; -1 when the
@@ -17,3 +21,11 @@ int PipeComn_ScaleBlockEntities(host::ObjectId part, double factor, bool exactFa
 // shows turned about its insertion point. 0; -1 when the part is no block reference or its block
 // cannot be opened for write.
 int PipeComn_RedrawBlockRotated(host::ObjectId part);
+
+// Rewrites the reference's block definition as the reference shows it placed at the origin: with
+// its rotation and scale, or turned to half a turn when halfTurn is set. With as many entities as
+// the definition holds, each old entity hands itself over to its new one in order (a failed
+// hand-over is reported and leaves that entity as it was); otherwise the old entities make way
+// for the new. The caller then resets the reference's rotation and scale. 0; -1 when the
+// reference cannot be copied or exploded or its block cannot be opened for write.
+int PipeComn_RedrawBlockRotated(host::BlockReference& reference, bool halfTurn);
