@@ -10,6 +10,7 @@ figure is only true of the code and the machine that produced it.
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -62,6 +63,15 @@ def run_program(path, extra):
         os.unlink(report)
 
 
+RUN_SUFFIX = re.compile(r"(/iterations:\d+|/repeats:\d+|/manual_time|/real_time)+$")
+
+
+def target_of(targets, name):
+    """The target declared for the run: under its full name, or under the name without the
+    suffixes the library adds for fixed iterations and the time it measures."""
+    return targets.get(name) or targets.get(RUN_SUFFIX.sub("", name))
+
+
 def targets_of(report):
     """run name -> (figure, bound, value, reference) from the program's context."""
     targets = {}
@@ -90,8 +100,18 @@ def runs_of(report):
     return runs
 
 
+def manual(run):
+    """Whether the benchmark timed its iterations itself (UseManualTime): its figure is that
+    time, since the thread's CPU time then also counts the set-up the benchmark left out."""
+    return run.get("run_name", run.get("name", "")).endswith("/manual_time")
+
+
+def seconds_field(run):
+    return "real_time" if manual(run) else "cpu_time"
+
+
 def time_ms(run):
-    return run["cpu_time"] * TIME_UNITS_MS[run.get("time_unit", "ns")]
+    return run[seconds_field(run)] * TIME_UNITS_MS[run.get("time_unit", "ns")]
 
 
 def rate_mbps(run):
@@ -109,7 +129,7 @@ def number(v):
 
 def time_text(run):
     unit = run.get("time_unit", "ns")
-    return f"{number(run['cpu_time'])} {UNIT_NAMES.get(unit, unit)}"
+    return f"{number(run[seconds_field(run)])} {UNIT_NAMES.get(unit, unit)}"
 
 
 def target_text(figure, bound, value):
@@ -171,7 +191,8 @@ def main(argv):
         "# Benchmark results",
         "",
         "Written by `./kx bench` (Release build); regenerate it in the commit that changes a measured path.",
-        "Times are the CPU time of the benchmark's thread per iteration, rates 10^6 bytes per such",
+        "Times are the CPU time of the benchmark's thread per iteration (runs that time themselves,",
+        "\"manual_time\", give that time), rates 10^6 bytes per such",
         "second: the wall-clock time of these single-threaded runs on an idle machine, and less",
         "disturbed than wall-clock time by other work on a busy one (though not untouched).",
         "",
@@ -193,12 +214,13 @@ def main(argv):
             report = run_program(os.path.join(bench_dir, program), extra)
             targets, runs = targets_of(report), runs_of(report)
             for name, run in runs.items():
-                rows.append(row(program, name, run, targets.get(name), runs))
+                rows.append(row(program, name, run, target_of(targets, name), runs))
         except (RuntimeError, ValueError, KeyError) as e:
             # The table stays as it was rather than lose a program's figures.
             print(f"results.py: {program}: {e}", file=sys.stderr)
             return 1
-        missing += [f"{program} {name}" for name in targets if name not in runs]
+        run_names = set(runs) | {RUN_SUFFIX.sub("", name) for name in runs}
+        missing += [f"{program} {name}" for name in targets if name not in run_names]
     lines = header + ["", "| program | benchmark | figure | target | result |", "|---|---|---|---|---|"]
     lines += ["| " + " | ".join(cell.replace("|", "\\|") for cell in r) + " |" for r in rows]
     if missing and not extra:
