@@ -222,6 +222,12 @@ Result<SysVarInfo> DescribeSysVar(std::wstring_view name)
                               L"unknown system variable " + std::wstring(name));
 }
 
+// GCC 12 at -O3 sees the temporary value moved into the result destroyed as if it held a
+// string of the heap (a false positive).
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+#endif
 Result<CodedValue> GetVar(std::wstring_view name)
 {
     const auto info = DescribeSysVar(name);
@@ -248,6 +254,9 @@ Result<CodedValue> GetVar(std::wstring_view name)
     }
     return CodedValue{code, HeaderValue(name)->value};
 }
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 Status SetVar(std::wstring_view name, const CodedValue& value)
 {

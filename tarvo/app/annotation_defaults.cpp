@@ -12,6 +12,12 @@ namespace {
 
 constexpr double kStartTextHeight = 2.0;
 
+// GCC 12 at -O3 sees the strings of the fresh record moved into the settings and calls them
+// uninitialized (a false positive).
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void SetBuiltInValues(AutoAnnoSettings& settings)
 {
     settings = AutoAnnoSettings{};
@@ -25,6 +31,9 @@ void SetBuiltInValues(AutoAnnoSettings& settings)
     for (const int value : {45, 15, 45})
         settings.readout.values.push_back(value);
 }
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 

@@ -635,6 +635,12 @@ struct DxfFields<Hatch> {
     }
 #pragma GCC diagnostic pop
 
+    // GCC 12 at -O3 sees the moves of these groups into the list reach the string and byte-array
+    // alternatives of values that hold numbers, and calls them uninitialized (a false positive).
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static void AppendLoops(const Hatch& h, CodedList& out)
     {
         out.push_back({91, static_cast<std::int32_t>(h.m_loops.size())});
@@ -676,6 +682,9 @@ struct DxfFields<Hatch> {
                 out.push_back({330, source});
         }
     }
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     // The loops follow their count in file order; a loop that does not read fails the read.
     static Status ReadLoops(Hatch& h, const DxfSection& section)

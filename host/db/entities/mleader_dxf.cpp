@@ -42,6 +42,12 @@ void ReadNormal(const CodedValue& g, Vector3d& normal)
 // read in order; the leader's own properties around it come from the table.
 template <>
 struct DxfFields<MLeader> {
+    // GCC 12 at -O3 sees the moves of these groups into the list reach the string and byte-array
+    // alternatives of values that hold numbers, and calls them uninitialized (a false positive).
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static void AppendContext(const MLeader& m, CodedList& out)
     {
         const Matrix3d toWorld = Matrix3d::PlaneToWorld(m.m_normal);
@@ -113,6 +119,9 @@ struct DxfFields<MLeader> {
         }
         out.push_back({301, std::wstring(L"}")});
     }
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     static bool HasBlock(const MLeader& m) { return m.m_contentKind == MLeaderContent::Block; }
 
