@@ -1,6 +1,8 @@
 // Perpendicular feet, axis crossings, whole-degree directions and step snapping.
 #include "tarvo/annotation/anno_geometry.h"
 
+#include "host/geom/angles.h"
+
 #include "hostutil/entities_core.h"
 
 #include "host/db/entities/intersections.h"
@@ -15,11 +17,6 @@ namespace {
 // Length of the probe lines: the perpendicular and axis lines are extended, so it only needs
 // to be non-zero; the hit count's probe is not, so there it is the reach.
 constexpr double kAnnoProbeLength = 100.0;
-
-host::Point3d ProbeEndFrom(const host::Point3d& from, double angleRad, double length)
-{
-    return {from.x + length * std::cos(angleRad), from.y + length * std::sin(angleRad), from.z};
-}
 
 // The first point where the segment meets the probe, with the probe extended when asked.
 bool CrossesSegment(const host::Point3d& first, const host::Point3d& second,
@@ -41,7 +38,7 @@ int PerpendicularFoot(const host::Point3d& first, const host::Point3d& second,
     const double across = std::atan2(second.y - first.y, second.x - first.x) +
                           std::numbers::pi / 2.0;
     std::vector<host::Point3d> points;
-    if (CrossesSegment(first, second, point, ProbeEndFrom(point, across, kAnnoProbeLength),
+    if (CrossesSegment(first, second, point, host::PolarPoint(point, across, kAnnoProbeLength),
                       host::Intersect::ExtendArgument, points)) {
         foot = points.front();
         return 0;
@@ -55,7 +52,7 @@ int IntersectWithAxisLine(const host::Point3d& first, const host::Point3d& secon
 {
     const double along = horizontal ? 0.0 : std::numbers::pi / 2.0;
     std::vector<host::Point3d> points;
-    if (CrossesSegment(first, second, point, ProbeEndFrom(point, along, kAnnoProbeLength),
+    if (CrossesSegment(first, second, point, host::PolarPoint(point, along, kAnnoProbeLength),
                       host::Intersect::ExtendArgument, points)) {
         result = points.front();
         return 0;
@@ -73,7 +70,7 @@ int PerpendicularHitCount(const host::Point3d& first, const host::Point3d& secon
     const double across = hostutil::DialogDegreesToRadians(AngleDegrees(a, b) + 90.0);
     std::vector<host::Point3d> points;
     const host::Line segment(a, b);
-    const host::Line probe(p, ProbeEndFrom(p, across, kAnnoProbeLength));
+    const host::Line probe(p, host::PolarPoint(p, across, kAnnoProbeLength));
     if (host::IntersectWith(segment, probe, host::Intersect::OnBothOperands, points) !=
         host::Status::Ok)
         return 0;

@@ -27,12 +27,6 @@ std::optional<host::StringList> LinkRecordStrings(host::ObjectId part)
     return link;
 }
 
-bool StartsWithKeyCaseless(std::wstring_view text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::EqualCaseless(text.substr(0, prefix.size()), prefix);
-}
-
 // The part name of a block reference; empty when it cannot be read.
 std::wstring RecordPartName(host::ObjectId id)
 {
@@ -95,7 +89,7 @@ int SetDuctParaSizes(host::ObjectId part, bool rectangular, double firstSize, do
                                       {L"H2:", rectangular ? secondSize : 0.0}}};
     for (std::wstring& entry : strings)
         for (const Key& key : keys)
-            if (StartsWithKeyCaseless(entry, key.name)) {
+            if (host::StartsWithCaseless(entry, key.name)) {
                 entry = std::wstring(key.name) + host::Format(L"%lf", key.value);
                 break;
             }
@@ -108,7 +102,7 @@ int IsRouteBlock(host::ObjectId part, bool& rtm)
     if (!host::OpenForRead<host::BlockReference>(part))
         return 1;
     const std::wstring name = RecordPartName(part);
-    if (!StartsWithKeyCaseless(name, L"RT"))
+    if (!host::StartsWithCaseless(name, L"RT"))
         return 1;
     rtm = name.starts_with(L"RTM");
     return 0;

@@ -14,6 +14,7 @@
 #include "hostutil/blocks.h"
 
 #include "host/base/text.h"
+#include "host/geom/angles.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -37,12 +38,6 @@ constexpr int kMiddleCentre = 5;
 const std::wstring& TargetLayer()
 {
     return AnnoPlace_State().target == kAnnoElevationTarget ? KXANNOFL_LAYER : KXANNOSIZE_LAYER;
-}
-
-host::Point3d Offset(const host::Point3d& from, double angleRad, double distance)
-{
-    return {from.x + distance * std::cos(angleRad), from.y + distance * std::sin(angleRad),
-            from.z};
 }
 
 // The foot of the perpendicular from the cursor on the piece; outside it, the nearer end point
@@ -238,9 +233,10 @@ void AnnoPlace_DrawOnRoutes(host::BlockReference& preview, const host::Point3d& 
             IsRouteBlock(item.part, doubleLine) != 0)
             continue;
         const host::Point3d foot = FootOnPiece(first, second, cursor);  // F
-        const double rotation = AnnoPlace_ReadableDirection(first, second);  // t
+        const double rotation = item.directionRad;  // t: taken from the same end points at the pick
         const RoutePlacement placement = PlacementOn(item, doubleLine);
-        const host::Point3d at = Offset(foot, rotation + std::numbers::pi / 2.0, placement.offset);
+        const host::Point3d at =
+            host::PolarPoint(foot, rotation + std::numbers::pi / 2.0, placement.offset);
         AnnoPlace_Emit(preview,
                        AnnoPlace_MakeNoteText(AnnoPlace_ItemText(item), at, rotation,
                                               placement.justification,

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kStartTextHeight = 2.0;
-
 // GCC 12 at -O3 sees the strings of the fresh record moved into the settings and calls them
 // uninitialized (a false positive).
 #if !defined(__clang__)
@@ -39,9 +37,8 @@ void SetBuiltInValues(AutoAnnoSettings& settings)
 
 void InitAutoAnnoSettings()
 {
+    // Both ways start from a fresh record, so the current text heights start at its 2.0.
     AutoAnnoSettings& settings = AutoAnno_Settings();
-    settings.pipe.currentTextHeight = kStartTextHeight;
-    settings.duct.CurrentTextHeight = kStartTextHeight;
     if (tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kSystemFolderKey)) {
         CAutoAnno::LoadSettings(tarvo::ConfigFile());
         tarvo::CurrentProjectName().clear();

@@ -22,7 +22,6 @@
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
-#include "tarvo/app/route_redraw_calls.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/app/scale_step_watch.h"
@@ -276,20 +275,6 @@ void SetSingleLineFactor(host::ObjectId piece, double factor)
     (void)hostutil::WriteXDataStrings(piece, duct::kDuctParaRecordApp, *para);
 }
 
-// Whether a root of the pipe mark's route group carries the mark attribute SM01.
-bool RouteRootHasMarks(host::ObjectId mark)
-{
-    CAttributeData attributes;
-    for (const int classFilter : {5, 1}) {
-        host::ObjectIdList roots;
-        (void)RuleComn_getGroupRootIDs(mark, roots, classFilter, 0);
-        for (const host::ObjectId root : roots)
-            if (!attributes.GetValueAttID(root, L"SM01").empty())
-                return true;
-    }
-    return false;
-}
-
 // A route mark rebuilt along the line between its two connection points, by its route kind.
 void RedrawRouteMark(host::ObjectId mark)
 {
@@ -303,10 +288,8 @@ void RedrawRouteMark(host::ObjectId mark)
     if (KxceComn_GetRouteKind(mark, routeKind, second) != 0)
         return;
     if (routeKind == 1) {
-        if (RouteRootHasMarks(mark))
-            (void)PipeComn_rootReplaceBlockSM(mark, ends[0], ends[1], lengths[0], lengths[1]);
-        else
-            (void)PipeComn_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
+        // A run whose root carries the mark attribute SM01 is rebuilt as every other one.
+        (void)PipeComn_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
     } else if (routeKind == 2) {
         (void)duct_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
     } else if (routeKind == 4) {

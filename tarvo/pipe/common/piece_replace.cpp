@@ -62,6 +62,18 @@ bool CarriesNotesOnRebuild(const tarvo::pipe::OldPiece& piece)
 
 namespace tarvo::pipe {
 
+host::ObjectId AddRefittedRouteMark(std::unique_ptr<host::BlockReference> reference)
+{
+    host::ObjectId added;
+    host::BlockReference* raw = reference.release();
+    if (RuleComn_addEntity(raw, &added) != 0) {
+        delete raw;
+        return {};
+    }
+    PipeComn_RemoveXData(added, L"T_ATT");
+    return added;
+}
+
 double RoundedRouteLength(const host::Point3d& a, const host::Point3d& b)
 {
     return std::floor(a.DistanceTo(b) + 0.5);
@@ -194,13 +206,9 @@ int PipeComn_InsertMaterialDwgPiece(const host::Point3d& start, const host::Poin
     (void)PipeComn_UpdateSizeHeightNotes({start, end, route1, route2}, *reference, 0,
                                          size.c_str(), height.c_str(), material.c_str(), code,
                                          nullptr);
-    host::ObjectId added;
-    host::BlockReference* raw = reference.release();
-    if (RuleComn_addEntity(raw, &added) != 0) {
-        delete raw;
+    const host::ObjectId added = tarvo::pipe::AddRefittedRouteMark(std::move(reference));
+    if (added.IsNull())
         return -1;
-    }
-    PipeComn_RemoveXData(added, L"T_ATT");
     if (newId != nullptr)
         *newId = added;
     return 0;

@@ -10,6 +10,11 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+namespace host {
+class BlockReference;
+}
+
+#include <memory>
 #include <string>
 
 // Rebuilds the piece along start-end, the body of the piece, on the route from route1 to route2.
@@ -79,6 +84,11 @@ int PipeComn_rootMakeBlock(host::ObjectId piece, const host::Point3d& start,
                            const host::Point3d& route2, host::ObjectId* newId, double* length);
 
 namespace tarvo::pipe {
+
+// Adds a refitted route-mark reference to the drawing and drops its stretch list T_ATT, which
+// only the refit needs: the new id, or the null id (the reference deleted) when it cannot be
+// added.
+host::ObjectId AddRefittedRouteMark(std::unique_ptr<host::BlockReference> reference);
 
 // What a rebuild reads of the old piece.
 struct OldPiece {

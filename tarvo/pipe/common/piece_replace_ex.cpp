@@ -163,15 +163,12 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
             {start, end, route1, route2}, *reference, 0, noted ? old.size.c_str() : nullptr,
             noted ? old.height.c_str() : nullptr, noted ? old.material.c_str() : nullptr,
             noted ? old.code : -1, noted ? &piece : nullptr);
-        host::BlockReference* raw = reference.release();
-        if (RuleComn_addEntity(raw, &made) != 0) {
-            delete raw;
+        made = AddRefittedRouteMark(std::move(reference));
+        if (made.IsNull())
             return -1;
-        }
         if (GetBlockAnnotationLayerFlags(piece) != 0 && keepMarks)
             tarvo::duct::EraseAnnotationsInBlock(made);
         CarryAnnotationToReplacedBlock(piece, made);
-        PipeComn_RemoveXData(made, L"T_ATT");
         if (length != nullptr)
             *length = rounded;
         linetype = L"CONTINUOUS";
@@ -385,15 +382,12 @@ int PipeComn_ReplaceRoutePieceFromPalette(host::ObjectId piece, const host::Poin
         (void)PipeComn_UpdateSizeHeightNotes({start, end, route1, route2}, *reference, 0,
                                              noteSize.c_str(), old.height.c_str(),
                                              old.material.c_str(), old.code, nullptr);
-        host::BlockReference* raw = reference.release();
-        if (RuleComn_addEntity(raw, &made) != 0) {
-            delete raw;
+        made = AddRefittedRouteMark(std::move(reference));
+        if (made.IsNull())
             return -1;
-        }
         if (GetBlockAnnotationLayerFlags(piece) != 0 && keepMarks)
             tarvo::duct::EraseAnnotationsInBlock(made);
         CarryAnnotationToReplacedBlock(piece, made);
-        PipeComn_RemoveXData(made, L"T_ATT");
         if (length != nullptr)
             *length = rounded;
         linetype = L"CONTINUOUS";

@@ -74,12 +74,9 @@ int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d
                                              pieceHeight.c_str(), old.material.c_str(), old.code,
                                              &source);
         (void)reference->SetPosition(points[0]);
-        host::BlockReference* raw = reference.release();
-        if (RuleComn_addEntity(raw, &made) != 0) {
-            delete raw;
+        made = tarvo::pipe::AddRefittedRouteMark(std::move(reference));
+        if (made.IsNull())
             return -1;
-        }
-        PipeComn_RemoveXData(made, L"T_ATT");
     } else {
         if (PipeComn_MakePlainRoutePiece(points[0], points[1], points[2], points[3], &made,
                                          nullptr, nullptr, nullptr) != 0)

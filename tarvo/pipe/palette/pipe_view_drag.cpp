@@ -24,6 +24,8 @@
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
+#include "hostutil/blocks_core.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -58,16 +60,6 @@ void RestartWhenContinued()
 {
     if (tarvo::ReadOption(L"経路継続") == L"ON")
         (void)ApiComn_sendCommand(kRestartCommand, false, true, false);
-}
-
-// The block name of a block reference; empty for anything else.
-std::wstring BlockNameOf(host::ObjectId id)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    if (!reference)
-        return {};
-    auto definition = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    return definition ? definition->Name() : std::wstring();
 }
 
 }  // namespace
@@ -131,7 +123,7 @@ int CPipeView::OnDragLocate(dragdata* drag)
     if (kind != L"1" || m_pickPrefixes.empty())
         return 1;
     // A route fitting is taken only when its block name begins with one of the prefixes.
-    const std::wstring name = BlockNameOf(drag->locate.id);
+    const std::wstring name = hostutil::BlockNameOf(drag->locate.id).value_or(L"");
     const bool listed = std::any_of(
         m_pickPrefixes.begin(), m_pickPrefixes.end(),
         [&](const std::wstring& prefix) { return !prefix.empty() && name.starts_with(prefix); });

@@ -17,6 +17,7 @@
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
@@ -57,13 +58,11 @@ std::wstring LastName(const std::wstring& path)
 // The shape names of the order file in its order; empty when it cannot be read.
 host::StringList OrderedShapeNames(const std::wstring& folder)
 {
-    std::vector<host::StringList*> rows;
     host::StringList names;
-    if (KxComn_ReadConfigFile((folder + kShapeOrderFile).c_str(), rows, 0, nullptr, L"|", 0) == 0)
-        for (const host::StringList* row : rows)
-            if (row != nullptr && !row->empty() && !(*row)[0].empty() && (*row)[0][0] != L'#')
-                names.push_back((*row)[0]);
-    KxComn_RemoveAllFree(rows);
+    if (const auto rows = tarvo::pipe::ReadTableRows(folder + kShapeOrderFile, 0))
+        for (const host::StringList& row : *rows)
+            if (!row.empty() && !row[0].empty() && row[0][0] != L'#')
+                names.push_back(row[0]);
     return names;
 }
 
