@@ -29,14 +29,18 @@ constexpr wchar_t kAbsent[] = L"NO_DATA";
 // carry, so the flag always comes out as its default.
 constexpr wchar_t kTenthFlagKey[] = L" ";
 
-// One INI file read key by key with a default, as the settings functions read it.
+// One INI file, parsed once, read key by key with a default as the settings functions read it.
 class IniValues {
 public:
-    explicit IniValues(std::wstring file) : m_file(std::move(file)) {}
+    explicit IniValues(const std::wstring& file)
+    {
+        if (!file.empty())
+            m_profile = host::ProfileSnapshot(host::PathArg(file));
+    }
     std::wstring Text(std::wstring_view section, std::wstring_view key,
                       const std::wstring& fallback) const
     {
-        return tarvo::ReadKey(m_file, section, key).value_or(fallback);
+        return Value(section, key).value_or(fallback);
     }
     // On exactly when the text is "ON".
     bool Flag(std::wstring_view section, std::wstring_view key, bool fallback) const
@@ -45,7 +49,7 @@ public:
     }
     double Real(std::wstring_view section, std::wstring_view key, double fallback) const
     {
-        const std::optional<std::wstring> value = tarvo::ReadKey(m_file, section, key);
+        const std::optional<std::wstring> value = Value(section, key);
         return value ? host::WtoF(*value) : fallback;
     }
     // The six heights under "<base>-<band>".
@@ -66,7 +70,17 @@ public:
     }
 
 private:
-    std::wstring m_file;
+    std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const
+    {
+        // No INI line can hold this text, so it stands for a missing key.
+        static constexpr wchar_t kMissingKey[] = L"\x01";
+        std::wstring value = m_profile.ReadString(section, key, kMissingKey);
+        if (value == kMissingKey)
+            return std::nullopt;
+        return value;
+    }
+
+    host::ProfileSnapshot m_profile;
 };
 
 template <class T>
