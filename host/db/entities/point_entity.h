@@ -31,6 +31,10 @@ public:
     // A box of no size at the position (and its lifted copy with thickness).
     Result<Extents3d> GeomExtents() const override;
     Status TransformBy(const Matrix3d& m) override;
+    // The mark a view shows about the position, by the drawing's PDMODE: nothing for 1, a
+    // diagonal cross for 3, else an upright cross; half as wide as PDSIZE when that is above 0,
+    // else four pixels each way. (Draw gives the dot itself.)
+    void DrawInViewport(ViewportDraw& draw) const override;
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
