@@ -32,8 +32,8 @@ public:
     Result<Extents3d> GeomExtents() const override;
     Status TransformBy(const Matrix3d& m) override;
     // The mark a view shows about the position, by the drawing's PDMODE: nothing for 1, a
-    // diagonal cross for 3, else an upright cross; half as wide as PDSIZE when that is above 0,
-    // else four pixels each way. (Draw gives the dot itself.)
+    // diagonal cross for 3, else an upright cross; half as wide as PDSIZE each way, and never
+    // less than four pixels. (Draw gives the dot itself.)
     void DrawInViewport(ViewportDraw& draw) const override;
 
     void AppendDxfFields(CodedList& out) const override;

@@ -3,6 +3,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/world_draw.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <variant>
 
@@ -35,7 +36,9 @@ void PointEntity::DrawInViewport(ViewportDraw& draw) const
     if (mode == 1)
         return;
     const double size = HeaderNumber<double>(db, L"PDSIZE", 0.0);
-    const double half = size > 0.0 ? size / 2 : kMarkHalfPixels * draw.Viewport().pixelSize;
+    // Never below a few pixels: a point too small to see in the view is as good as not drawn.
+    const double least = kMarkHalfPixels * draw.Viewport().pixelSize;
+    const double half = std::max(size > 0.0 ? size / 2 : 0.0, least);
     const Point3d& p = m_position;
     const bool diagonal = mode == 3;
     const Vector3d one = diagonal ? Vector3d(half, half, 0) : Vector3d(half, 0, 0);

@@ -334,11 +334,12 @@ TEST(WorldDraw, PointsShowTheirMarkInAView)
         double pdsize;
         std::vector<Point3d> strokeEnds;  // from and to of each stroke after the dot
     };
-    // Four pixels of two drawing units each way, or half of PDSIZE.
+    // Half of PDSIZE each way, at least four pixels of half a drawing unit.
     const Case cases[] = {
-        {"the default: an upright cross", 0, 0.0, {{2, 10, 0}, {18, 10, 0}, {10, 2, 0}, {10, 18, 0}}},
+        {"the default: an upright cross", 0, 0.0, {{8, 10, 0}, {12, 10, 0}, {10, 8, 0}, {10, 12, 0}}},
         {"PDSIZE gives its width", 2, 10.0, {{5, 10, 0}, {15, 10, 0}, {10, 5, 0}, {10, 15, 0}}},
-        {"PDMODE 3: a diagonal cross", 3, 4.0, {{8, 8, 0}, {12, 12, 0}, {8, 12, 0}, {12, 8, 0}}},
+        {"PDMODE 3: a diagonal cross", 3, 6.0, {{7, 7, 0}, {13, 13, 0}, {7, 13, 0}, {13, 7, 0}}},
+        {"a PDSIZE too small to see", 3, 1.0, {{8, 8, 0}, {12, 12, 0}, {8, 12, 0}, {12, 8, 0}}},
         {"PDMODE 1: nothing", 1, 0.0, {}},
     };
     for (const Case& c : cases) {
@@ -348,7 +349,7 @@ TEST(WorldDraw, PointsShowTheirMarkInAView)
         ASSERT_EQ(db.SetHeaderVar(L"PDSIZE", {40, c.pdsize}), Status::Ok);
         DrawRecorder recorder(&db);
         ViewportInfo viewport;
-        viewport.pixelSize = 2.0;
+        viewport.pixelSize = 0.5;
         recorder.SetViewport(viewport);
         const PointEntity point(Point3d(10, 10, 0));
         EXPECT_TRUE(recorder.Draw(point));
