@@ -3,7 +3,6 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/world_draw.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <variant>
 
@@ -32,15 +31,16 @@ T HeaderNumber(const Database* db, const wchar_t* name, T fallback)
 void PointEntity::DrawInViewport(ViewportDraw& draw) const
 {
     const Database* db = draw.GetDatabase();
-    const int mode = HeaderNumber<int>(db, L"PDMODE", 0) & 0x1F;
-    if (mode == 1)
+    // PDMODE's figure (its circle and square bits aside): 2 an upright cross, 3 a diagonal one;
+    // 0 is the dot Draw gives and 1 nothing.
+    const int figure = HeaderNumber<int>(db, L"PDMODE", 0) & 0x1F;
+    if (figure != 2 && figure != 3)
         return;
+    // PDSIZE in drawing units; one relative to the view (0 or below) as a few pixels.
     const double size = HeaderNumber<double>(db, L"PDSIZE", 0.0);
-    // Never below a few pixels: a point too small to see in the view is as good as not drawn.
-    const double least = kMarkHalfPixels * draw.Viewport().pixelSize;
-    const double half = std::max(size > 0.0 ? size / 2 : 0.0, least);
+    const double half = size > 0.0 ? size / 2 : kMarkHalfPixels * draw.Viewport().pixelSize;
     const Point3d& p = m_position;
-    const bool diagonal = mode == 3;
+    const bool diagonal = figure == 3;
     const Vector3d one = diagonal ? Vector3d(half, half, 0) : Vector3d(half, 0, 0);
     const Vector3d other = diagonal ? Vector3d(half, -half, 0) : Vector3d(0, half, 0);
     const Point3d first[] = {p - one, p + one};

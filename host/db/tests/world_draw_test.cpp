@@ -334,13 +334,15 @@ TEST(WorldDraw, PointsShowTheirMarkInAView)
         double pdsize;
         std::vector<Point3d> strokeEnds;  // from and to of each stroke after the dot
     };
-    // Half of PDSIZE each way, at least four pixels of half a drawing unit.
+    // Half of PDSIZE each way; PDSIZE 0 gives four pixels of half a drawing unit.
     const Case cases[] = {
-        {"the default: an upright cross", 0, 0.0, {{8, 10, 0}, {12, 10, 0}, {10, 8, 0}, {10, 12, 0}}},
+        {"PDMODE 2: an upright cross", 2, 0.0, {{8, 10, 0}, {12, 10, 0}, {10, 8, 0}, {10, 12, 0}}},
         {"PDSIZE gives its width", 2, 10.0, {{5, 10, 0}, {15, 10, 0}, {10, 5, 0}, {10, 15, 0}}},
         {"PDMODE 3: a diagonal cross", 3, 6.0, {{7, 7, 0}, {13, 13, 0}, {7, 13, 0}, {13, 7, 0}}},
-        {"a PDSIZE too small to see", 3, 1.0, {{8, 8, 0}, {12, 12, 0}, {8, 12, 0}, {12, 8, 0}}},
-        {"PDMODE 1: nothing", 1, 0.0, {}},
+        {"PDMODE 35: its figure 3 with a circle bit", 35, 6.0,
+         {{7, 7, 0}, {13, 13, 0}, {7, 13, 0}, {13, 7, 0}}},
+        {"PDMODE 0: the dot alone", 0, 10.0, {}},
+        {"PDMODE 1: no mark", 1, 0.0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
