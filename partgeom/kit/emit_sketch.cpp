@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
+#include "host/db/color.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/ellipse.h"
@@ -131,6 +132,9 @@ std::unique_ptr<host::Entity> MakeEntity(const Element& element)
         hostutil::SetEntityLayer(*entity, *layer);
     if (!element.linetype.empty())
         hostutil::SetEntityLinetype(*entity, element.linetype);
+    // Reference lines follow their layer in weight as in linetype.
+    if (element.role == Role::Basis)
+        (void)entity->SetLineWeight(host::LineWeight::ByLayer);
     return entity;
 }
 

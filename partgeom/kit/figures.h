@@ -12,6 +12,7 @@
 #include "host/geom/fwd.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace partgeom::kit {

@@ -6,6 +6,8 @@
 
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
