@@ -3,12 +3,10 @@
 // code table), and the whole dispatch into a fresh block (the sketch appended by the emitter).
 // Each run is repeated; the report takes the median.
 #include "bench_targets.h"
-
-#include "tarvo/app/progparts/param_part_draw.h"
-#include "tarvo/equipment/paramparts/code_table.h"
-
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
+#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/equipment/paramparts/code_table.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -45,8 +43,8 @@ std::vector<DrawnView> BuiltViews()
             continue;
         for (int view = 1; view <= 6; ++view) {
             partgeom::kit::Sketch sketch;
-            if (row.builder(sketch, partgeom::kit::ParamView(kParams, 20, 0.0), view,
-                            row.fourth) == 0)
+            if (row.builder(sketch, partgeom::kit::ParamView(kParams, 20, 0.0), view, row.fourth) ==
+                0)
                 views.push_back({&row, view});
         }
     }

@@ -49,11 +49,11 @@ void StandingBox(Sketch& sketch, double size, double height)
 }  // namespace
 }  // namespace partgeom::kit
 
-using partgeom::kit::Sketch;
 using host::Point2d;
+using partgeom::kit::Sketch;
 
-int ParamPart_DrawBoxElevation(int view, double width, double depth, double height,
-                               Sketch& sketch, int pointKind)
+int ParamPart_DrawBoxElevation(int view, double width, double depth, double height, Sketch& sketch,
+                               int pointKind)
 {
     const auto size = partgeom::kit::ElevationSize(view, width, depth, height);
     if (!size)

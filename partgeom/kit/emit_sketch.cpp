@@ -1,11 +1,10 @@
 // Appends a sketch to a block definition, element by element.
 #include "partgeom/kit/emit_sketch.h"
 
-#include "partgeom/kit/sketch.h"
-
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
+#include "partgeom/kit/sketch.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"
@@ -66,8 +65,8 @@ std::unique_ptr<host::Entity> Make(const CircleShape& s)
 std::unique_ptr<host::Entity> Make(const EllipseShape& s)
 {
     host::Ellipse* made = nullptr;
-    if (RootComn_CreateEllipse(&made, At(s.centre), s.majorRadius, s.minorRadius,
-                               s.majorAngleDeg, s.startParamRad, s.endParamRad) != 0)
+    if (RootComn_CreateEllipse(&made, At(s.centre), s.majorRadius, s.minorRadius, s.majorAngleDeg,
+                               s.startParamRad, s.endParamRad) != 0)
         return nullptr;
     return std::unique_ptr<host::Entity>(made);
 }

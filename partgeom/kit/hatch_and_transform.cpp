@@ -13,8 +13,7 @@ using partgeom::kit::Element;
 using partgeom::kit::Sketch;
 
 void ParamPart_AddHatch(Sketch& sketch, const std::vector<host::Point2d>& vertices,
-                        const std::vector<double>& bulges, const wchar_t* patternName,
-                        double scale)
+                        const std::vector<double>& bulges, const wchar_t* patternName, double scale)
 {
     // Only the section pattern is drawn; every other name is drawn as it at five times the scale.
     const bool section = patternName != nullptr && std::wstring_view(patternName) == L"ANSI31";

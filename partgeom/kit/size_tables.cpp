@@ -19,11 +19,10 @@ struct PipeRow {
     double flangeDiameter;
 };
 constexpr std::array<PipeRow, 21> kPipeRows{{
-    {15, 21.7, 95},    {20, 27.2, 100},   {25, 34, 125},     {32, 42.7, 135},
-    {40, 48.6, 140},   {50, 60.5, 155},   {65, 76.3, 175},   {80, 89.1, 185},
-    {100, 114.3, 210}, {125, 139.8, 250}, {150, 165.2, 280}, {200, 216.3, 330},
-    {225, 241.8, 370}, {250, 267.4, 400}, {300, 318.5, 445}, {350, 355.6, 0},
-    {400, 406.4, 0},   {450, 457.2, 0},   {500, 508, 0},     {550, 558.8, 0},
+    {15, 21.7, 95},    {20, 27.2, 100},   {25, 34, 125},     {32, 42.7, 135},   {40, 48.6, 140},
+    {50, 60.5, 155},   {65, 76.3, 175},   {80, 89.1, 185},   {100, 114.3, 210}, {125, 139.8, 250},
+    {150, 165.2, 280}, {200, 216.3, 330}, {225, 241.8, 370}, {250, 267.4, 400}, {300, 318.5, 445},
+    {350, 355.6, 0},   {400, 406.4, 0},   {450, 457.2, 0},   {500, 508, 0},     {550, 558.8, 0},
     {600, 609.6, 0},
 }};
 
@@ -41,8 +40,7 @@ void ParamPart_LookupStepSize(int index, const partgeom::kit::ParamView& params,
     }
 }
 
-void ParamPart_PipeFlangeDiameters(double nominalSize, double& pipeDiameter,
-                                   double& flangeDiameter)
+void ParamPart_PipeFlangeDiameters(double nominalSize, double& pipeDiameter, double& flangeDiameter)
 {
     // Above the last row the pipe diameter is the nominal size.
     pipeDiameter = nominalSize;

@@ -44,10 +44,10 @@ struct SheetCode {
     double params[20];
 };
 const SheetCode kSheetCodes[] = {
-    {L"P001", {1000, 800, 600}}, {L"P301", {1000, 800, 600}}, {L"P002", {1000, 800, 600}},
-    {L"P302", {1000, 800, 600}}, {L"P602", {1000, 800, 600}}, {L"P702", {1000, 800, 600}},
+    {L"P001", {1000, 800, 600}},     {L"P301", {1000, 800, 600}}, {L"P002", {1000, 800, 600}},
+    {L"P302", {1000, 800, 600}},     {L"P602", {1000, 800, 600}}, {L"P702", {1000, 800, 600}},
     {L"P802", {1000, 800, 600, 40}}, {L"P003", {1000, 800, 600}}, {L"P303", {1000, 800, 600}},
-    {L"P603", {1000, 800, 600}}, {L"P703", {1000, 800, 600}}, {L"P803", {1000, 800, 600, 40}},
+    {L"P603", {1000, 800, 600}},     {L"P703", {1000, 800, 600}}, {L"P803", {1000, 800, 600, 40}},
 };
 constexpr double kPitch = 1600.0;
 constexpr double kLabelHeight = 80.0;
@@ -168,8 +168,8 @@ void PlaceVariablePart()
     space.Close();
     if (!part)
         return;
-    (void)hostutil::WriteXDataStrings(
-        *part, L"KX_ATTR", {L"PART|1.00|", L"SSNM|P001|", L"SPRM|P001|", L"SSP1|200A|"});
+    (void)hostutil::WriteXDataStrings(*part, L"KX_ATTR",
+                                      {L"PART|1.00|", L"SSNM|P001|", L"SPRM|P001|", L"SSP1|200A|"});
     (void)hostutil::WriteXDataStrings(*part, L"KX_LINK", {L"0|||01||0|0|"});
     const int result = make(*part, L"PV-P001", 1);
     if (auto reference = host::OpenForWrite<host::BlockReference>(*part))
@@ -180,7 +180,8 @@ void PlaceVariablePart()
         return;
     }
     auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId());
-    const auto block = table ? table->GetId(L"PV-P001") : host::Result<host::ObjectId>(host::Status::KeyNotFound);
+    const auto block =
+        table ? table->GetId(L"PV-P001") : host::Result<host::ObjectId>(host::Status::KeyNotFound);
     table.Close();
     if (!block)
         return;
@@ -191,8 +192,8 @@ void PlaceVariablePart()
 
 host::CommandGroupApp& App()
 {
-    static host::CommandGroupApp app(kGroup, {{kSheetCommand, DrawSheet},
-                                              {kVariableCommand, PlaceVariablePart}});
+    static host::CommandGroupApp app(
+        kGroup, {{kSheetCommand, DrawSheet}, {kVariableCommand, PlaceVariablePart}});
     return app;
 }
 

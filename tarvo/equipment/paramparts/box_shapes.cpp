@@ -50,8 +50,14 @@ void DrawPlan(Sketch& sketch, double w, double d, int variant, double margin, Di
         return;
     }
     sketch.ConnectPoint({0.0, 0.0});
-    for (const Point2d& p : {Point2d{0, -d / 2}, {w / 2, 0}, {0, d / 2}, {-w / 2, 0}, {-w / 2, d / 2},
-                             {-w / 2, -d / 2}, {w / 2, -d / 2}, {w / 2, d / 2}})
+    for (const Point2d& p : {Point2d{0, -d / 2},
+                             {w / 2, 0},
+                             {0, d / 2},
+                             {-w / 2, 0},
+                             {-w / 2, d / 2},
+                             {-w / 2, -d / 2},
+                             {w / 2, -d / 2},
+                             {w / 2, d / 2}})
         sketch.SnapPoint(p);
 }
 
@@ -107,8 +113,7 @@ int ParamPart_DrawP002(partgeom::kit::Sketch& sketch, const partgeom::kit::Param
 int ParamPart_DrawP003(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params,
                        int view, int variant)
 {
-    return variant > 4 ? -1
-                       : DrawBox(sketch, params, view, variant, Diagonals::Both);
+    return variant > 4 ? -1 : DrawBox(sketch, params, view, variant, Diagonals::Both);
 }
 
 int ParamPart_DrawBoxBottom(partgeom::kit::Sketch& sketch, const partgeom::kit::ParamView& params,

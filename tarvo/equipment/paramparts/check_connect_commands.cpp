@@ -1,13 +1,11 @@
 // The connection-point check commands.
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 
-#include "tarvo/equipment/paramparts/connect_marks.h"
-
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/equipment/paramparts/connect_marks.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"
@@ -27,7 +25,8 @@ namespace {
 std::optional<host::Pick> PickPart(bool (*accept)(const host::Pick&))
 {
     for (;;) {
-        const host::Answer<host::Pick> answer = host::PickEntity({LoadText(res::kPickObjectPrompt)});
+        const host::Answer<host::Pick> answer =
+            host::PickEntity({LoadText(res::kPickObjectPrompt)});
         host::Print(L"\n");
         if (answer.status == host::Status::Cancel)
             return std::nullopt;

@@ -1,13 +1,11 @@
 // The code table of the parametric parts this plug-in draws, and the codes still to come.
 #include "tarvo/equipment/paramparts/code_table.h"
 
-#include "tarvo/equipment/paramparts/box_shapes.h"
-
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
+#include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include <array>
 
@@ -156,8 +154,8 @@ constexpr const wchar_t* kPlanSymbolCodes[] = {
     L"P039", L"P339", L"P042", L"P043",
 };
 constexpr const wchar_t* kRoundBodyCodes[] = {
-    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392", L"P393", L"P394",
-    L"P508", L"P509", L"P510", L"P511", L"P512",
+    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392",
+    L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
 };
 constexpr const wchar_t* kProcessEquipmentCodes[] = {
     L"P036", L"P037", L"P363", L"P371", L"P372", L"P373", L"P374", L"P381", L"P382", L"P383",
@@ -171,13 +169,14 @@ constexpr std::array<PendingCodes, 3> kPendingCodeLists{{
     {owner::kParametricProcessShapes, kProcessEquipmentCodes},
 }};
 
-const StandInDeclaration kPlanSymbolBuilders{StandInKind::Refusal, "ParamPart_DrawPending (plan symbols and simple bodies)",
-                                            owner::kParametricPlanSymbols};
-const StandInDeclaration kRoundBodyBuilders{StandInKind::Refusal, "ParamPart_DrawPending (round bodies)",
-                                           owner::kParametricRoundBodies};
+const StandInDeclaration kPlanSymbolBuilders{
+    StandInKind::Refusal, "ParamPart_DrawPending (plan symbols and simple bodies)",
+    owner::kParametricPlanSymbols};
+const StandInDeclaration kRoundBodyBuilders{
+    StandInKind::Refusal, "ParamPart_DrawPending (round bodies)", owner::kParametricRoundBodies};
 const StandInDeclaration kProcessShapeBuilders{StandInKind::Refusal,
-                                              "ParamPart_DrawPending (process-equipment shapes)",
-                                              owner::kParametricProcessShapes};
+                                               "ParamPart_DrawPending (process-equipment shapes)",
+                                               owner::kParametricProcessShapes};
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 // The connection-point mark and the nearest connection point.
 #include "tarvo/equipment/paramparts/connect_marks.h"
 
-#include "tarvo/app/section/partner_document.h"
-
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/app/section/partner_document.h"
 
 #include "host/db/color.h"
 #include "host/db/database.h"

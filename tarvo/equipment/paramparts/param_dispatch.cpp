@@ -1,18 +1,15 @@
 // The dispatcher of parametric parts.
 #include "tarvo/equipment/paramparts/param_dispatch.h"
 
-#include "tarvo/equipment/paramparts/code_table.h"
-#include "tarvo/equipment/paramparts/param_globals.h"
-
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
+#include "kxcomn/data/settings.h"
 #include "partgeom/kit/emit_sketch.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
 #include "partgeom/para_draw.h"
-
-#include "kxcomn/data/settings.h"
+#include "tarvo/equipment/paramparts/code_table.h"
+#include "tarvo/equipment/paramparts/param_globals.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include <algorithm>
 #include <vector>

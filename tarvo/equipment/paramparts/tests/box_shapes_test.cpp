@@ -1,12 +1,11 @@
 // The box shapes against their golden table, their element counts, refusals and the highest
 // parameter index each builder reads.
-#include "golden_sketch.h"
-
 #include "tarvo/equipment/paramparts/box_shapes.h"
-#include "tarvo/equipment/paramparts/code_table.h"
 
+#include "golden_sketch.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
+#include "tarvo/equipment/paramparts/code_table.h"
 
 #include "host/base/text.h"
 
@@ -68,13 +67,31 @@ TEST(BoxShapes, CountTheirElementsPerView)
         std::size_t elements;
     };
     const Case cases[] = {
-        {L"P001", 1, 10}, {L"P301", 1, 14}, {L"P002", 1, 11}, {L"P302", 1, 15},
-        {L"P602", 1, 19}, {L"P003", 1, 12}, {L"P303", 1, 16}, {L"P603", 1, 20},
-        {L"P702", 1, 19}, {L"P802", 1, 19}, {L"P703", 1, 20}, {L"P803", 1, 20},
+        {L"P001", 1, 10},
+        {L"P301", 1, 14},
+        {L"P002", 1, 11},
+        {L"P302", 1, 15},
+        {L"P602", 1, 19},
+        {L"P003", 1, 12},
+        {L"P303", 1, 16},
+        {L"P603", 1, 20},
+        {L"P702", 1, 19},
+        {L"P802", 1, 19},
+        {L"P703", 1, 20},
+        {L"P803", 1, 20},
         // Variant-0 elevations 10; centred and plinth elevations 9.
-        {L"P001", 3, 10}, {L"P002", 4, 10}, {L"P003", 5, 10}, {L"P001", 6, 10},
-        {L"P301", 3, 9},  {L"P302", 4, 9},  {L"P303", 5, 9},  {L"P602", 6, 9},
-        {L"P702", 3, 9},  {L"P803", 4, 9},  {L"P603", 5, 9},  {L"P802", 6, 9},
+        {L"P001", 3, 10},
+        {L"P002", 4, 10},
+        {L"P003", 5, 10},
+        {L"P001", 6, 10},
+        {L"P301", 3, 9},
+        {L"P302", 4, 9},
+        {L"P303", 5, 9},
+        {L"P602", 6, 9},
+        {L"P702", 3, 9},
+        {L"P803", 4, 9},
+        {L"P603", 5, 9},
+        {L"P802", 6, 9},
     };
     const std::vector<double> values{1000, 800, 600, 30};
     for (const Case& c : cases) {

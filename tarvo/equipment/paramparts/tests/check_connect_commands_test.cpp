@@ -1,13 +1,13 @@
 // The connection-point check commands driven as a user would: picks, numbers, Enter and Escape,
 // with every mark added and erased logged in order.
+#include "tarvo/equipment/paramparts/check_connect_commands.h"
+
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/equipment/paramparts/connect_marks.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -31,8 +31,8 @@ public:
     void OnObjectAppended(const host::Database&, const host::DbObject& object) override
     {
         if (const auto* circle = host::Cast<host::Circle>(&object))
-            lines.push_back("add " + Xy(circle->Center()) + " r" + Number(circle->Radius()) +
-                            " c" + std::to_string(circle->ColorIndex()) + " w" +
+            lines.push_back("add " + Xy(circle->Center()) + " r" + Number(circle->Radius()) + " c" +
+                            std::to_string(circle->ColorIndex()) + " w" +
                             std::to_string(static_cast<int>(circle->GetLineWeight())));
     }
     void OnObjectErased(const host::Database&, const host::DbObject& object, bool erased) override
@@ -40,7 +40,10 @@ public:
         if (const auto* circle = host::Cast<host::Circle>(&object); circle != nullptr && erased)
             lines.push_back("erase " + Xy(circle->Center()));
     }
-    static std::string Number(double v) { return std::to_string(static_cast<long>(std::lround(v))); }
+    static std::string Number(double v)
+    {
+        return std::to_string(static_cast<long>(std::lround(v)));
+    }
     static std::string Xy(const host::Point3d& p) { return Number(p.x) + "," + Number(p.y); }
 
     std::vector<std::string> lines;
@@ -164,7 +167,8 @@ TEST_F(CheckConnectTest, MarksTheTypedNumberOnePointAtATime)
         EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
         EXPECT_EQ(m_log.lines, c.log);
         EXPECT_EQ(Count(res::kBadConnectNumber), c.badNumbers);
-        EXPECT_NE(host::Transcript::Get().Text().find(L"接続点番号(0-4)を入力:"), std::wstring::npos);
+        EXPECT_NE(host::Transcript::Get().Text().find(L"接続点番号(0-4)を入力:"),
+                  std::wstring::npos);
     }
 }
 
@@ -211,8 +215,7 @@ TEST_F(CheckConnectTest, SectionCheckMarksThePartnersPointAndRestoresTheDocument
     host::SetWorkingDatabase(&m_plan->GetDatabase());
     {
         host::DocumentLock lock(*m_plan);
-        ASSERT_EQ(hostutil::WriteXDataStrings(picked, L"KX_PLANE",
-                                              {partner.GetHandle().ToText()}),
+        ASSERT_EQ(hostutil::WriteXDataStrings(picked, L"KX_PLANE", {partner.GetHandle().ToText()}),
                   hostutil::XDataWrite::Written);
     }
     Watch(*section);
@@ -223,8 +226,7 @@ TEST_F(CheckConnectTest, SectionCheckMarksThePartnersPointAndRestoresTheDocument
     Queue({host::PickAtPoint{{2500, 1000, 0}, 50.0}, Pick(lone), host::EscapeKey{}});
     Run(&CheckConnectSectionCommand);
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
-    EXPECT_EQ(m_log.lines,
-              (std::vector<std::string>{"add 10500,0 r100 c1 w30", "erase 10500,0"}));
+    EXPECT_EQ(m_log.lines, (std::vector<std::string>{"add 10500,0 r100 c1 w30", "erase 10500,0"}));
     EXPECT_EQ(host::DocumentManager::Get().Current(), m_plan);
     EXPECT_EQ(host::WorkingDatabase(), &m_plan->GetDatabase());
     EXPECT_EQ(section->CurrentLock(), sectionLock);
@@ -240,8 +242,8 @@ TEST_F(CheckConnectTest, NearestConnectionPointTakesTheLowerIndexOfEquals)
     };
     const Case cases[] = {
         {{250, 0, 0}, 0},  // halfway between points 0 and 1
-        {{260, 0, 0}, 1},  {{0, 390, 0}, 2}, {{-700, 10, 0}, 3}, {{0, -300, 0}, 4},
-        {{0, 0, 900}, 0},  // 3D distance
+        {{260, 0, 0}, 1},  {{0, 390, 0}, 2}, {{-700, 10, 0}, 3},
+        {{0, -300, 0}, 4}, {{0, 0, 900}, 0},  // 3D distance
     };
     for (const Case& c : cases) {
         int index = -1;

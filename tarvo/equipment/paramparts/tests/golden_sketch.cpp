@@ -200,7 +200,8 @@ std::vector<std::string> DescribeSketch(const Sketch& sketch)
     for (const Element& element : sketch.Elements()) {
         std::string text = std::visit(Describe{}, element.shape);
         const auto space = text.find(' ');
-        const std::string linetype = element.linetype.empty() ? "-" : host::ToUtf8(element.linetype);
+        const std::string linetype =
+            element.linetype.empty() ? "-" : host::ToUtf8(element.linetype);
         lines.push_back(text.substr(0, space) + " " + LayerName(element) + " " + linetype +
                         text.substr(space));
     }

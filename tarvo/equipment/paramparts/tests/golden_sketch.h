@@ -15,7 +15,7 @@ struct GoldenCase {
     std::vector<std::string> call;  // the words of the call: routine or code and arguments
     int result = 0;
     std::vector<std::string> elements;  // one line per element
-    int line = 0;                        // where the case starts in its file
+    int line = 0;                       // where the case starts in its file
 };
 
 // The cases of a table; a malformed table fails the test that reads it.

@@ -1,19 +1,16 @@
 // The dispatcher: the code table, the hand-over to the parametric-part library, the two
 // process-wide values, the block a code draws and the count-aware entry.
 #include "golden_sketch.h"
-
+#include "kxcomn/data/settings.h"
+#include "partgeom/kit/emit_sketch.h"
+#include "partgeom/kit/param_view.h"
+#include "partgeom/kit/sketch.h"
+#include "partgeom/para_draw.h"
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/box_shapes.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
-
-#include "partgeom/kit/emit_sketch.h"
-#include "partgeom/kit/param_view.h"
-#include "partgeom/kit/sketch.h"
-#include "partgeom/para_draw.h"
-
-#include "kxcomn/data/settings.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -42,25 +39,25 @@ struct ListedCode {
     int variant;
 };
 const ListedCode kListedCodes[] = {
-    {L"P001", 0}, {L"P301", 1}, {L"P002", 0}, {L"P302", 1}, {L"P602", 2}, {L"P702", 3},
-    {L"P802", 4}, {L"P003", 0}, {L"P303", 1}, {L"P603", 2}, {L"P703", 3}, {L"P803", 4},
-    {L"P004", -1}, {L"P005", -1}, {L"P006", -1}, {L"P007", 0}, {L"P307", 1}, {L"P008", 0},
-    {L"P308", 1}, {L"P013", -1}, {L"P113", -1}, {L"P014", -1}, {L"P114", -1}, {L"P021", -1},
+    {L"P001", 0},  {L"P301", 1},  {L"P002", 0},  {L"P302", 1},  {L"P602", 2},  {L"P702", 3},
+    {L"P802", 4},  {L"P003", 0},  {L"P303", 1},  {L"P603", 2},  {L"P703", 3},  {L"P803", 4},
+    {L"P004", -1}, {L"P005", -1}, {L"P006", -1}, {L"P007", 0},  {L"P307", 1},  {L"P008", 0},
+    {L"P308", 1},  {L"P013", -1}, {L"P113", -1}, {L"P014", -1}, {L"P114", -1}, {L"P021", -1},
     {L"P022", -1}, {L"P009", -1}, {L"P010", -1}, {L"P011", -1}, {L"P012", -1}, {L"P015", -1},
     {L"P016", -1}, {L"P017", -1}, {L"P018", -1}, {L"P019", -1}, {L"P020", -1}, {L"P023", -1},
-    {L"P024", -1}, {L"P241", 1}, {L"P242", 2}, {L"P243", 3}, {L"P244", 4}, {L"P251", -1},
-    {L"P201", 1}, {L"P202", 2}, {L"P211", -1}, {L"P212", -1}, {L"P213", -1}, {L"P221", -1},
+    {L"P024", -1}, {L"P241", 1},  {L"P242", 2},  {L"P243", 3},  {L"P244", 4},  {L"P251", -1},
+    {L"P201", 1},  {L"P202", 2},  {L"P211", -1}, {L"P212", -1}, {L"P213", -1}, {L"P221", -1},
     {L"P252", -1}, {L"P253", -1}, {L"P254", -1}, {L"P255", -1}, {L"P025", -1}, {L"P026", -1},
     {L"P027", -1}, {L"P327", -1}, {L"P256", -1}, {L"P271", -1}, {L"P360", -1}, {L"P361", -1},
     {L"P362", -1}, {L"P028", -1}, {L"P029", -1}, {L"P030", -1}, {L"P031", -1}, {L"P032", -1},
-    {L"P033", -1}, {L"P034", -1}, {L"P035", -1}, {L"P132", -1}, {L"P351", 1}, {L"P352", 2},
+    {L"P033", -1}, {L"P034", -1}, {L"P035", -1}, {L"P132", -1}, {L"P351", 1},  {L"P352", 2},
     {L"P353", -1}, {L"P354", -1}, {L"P355", -1}, {L"P356", -1}, {L"P036", -1}, {L"P037", -1},
     {L"P363", -1}, {L"P371", -1}, {L"P372", -1}, {L"P373", -1}, {L"P374", -1}, {L"P381", -1},
     {L"P382", -1}, {L"P383", -1}, {L"P384", -1}, {L"P385", -1}, {L"P386", -1}, {L"P387", -1},
-    {L"P038", 0}, {L"P338", 1}, {L"P039", 0}, {L"P339", 1}, {L"P042", -1}, {L"P043", -1},
-    {L"P391", 1}, {L"P392", -1}, {L"P393", -1}, {L"P394", -1}, {L"P501", -1}, {L"P502", -1},
+    {L"P038", 0},  {L"P338", 1},  {L"P039", 0},  {L"P339", 1},  {L"P042", -1}, {L"P043", -1},
+    {L"P391", 1},  {L"P392", -1}, {L"P393", -1}, {L"P394", -1}, {L"P501", -1}, {L"P502", -1},
     {L"P503", -1}, {L"P504", -1}, {L"P540", -1}, {L"P505", -1}, {L"P506", -1}, {L"P507", -1},
-    {L"P508", -1}, {L"P509", -1}, {L"P050", 1}, {L"P650", 2}, {L"P750", 3}, {L"P850", 4},
+    {L"P508", -1}, {L"P509", -1}, {L"P050", 1},  {L"P650", 2},  {L"P750", 3},  {L"P850", 4},
     {L"P510", -1}, {L"P511", -1}, {L"P512", -1}, {L"P513", -1}, {L"P514", -1}, {L"P515", -1},
     {L"P516", -1},
 };
@@ -277,7 +274,8 @@ TEST_F(ParamDispatchTest, CountedEntryPadsWhatTheCallerDidNotGive)
     for (int view = 1; view <= 6; ++view) {
         SCOPED_TRACE(view);
         const host::ObjectId block = NewBlock();
-        const int result = progparts::DrawParamPartCounted(L"P001", block, values, 2, 0.0, 1.0, view);
+        const int result =
+            progparts::DrawParamPartCounted(L"P001", block, values, 2, 0.0, 1.0, view);
         EXPECT_EQ(result, view == 1 ? 0 : -1);
         EXPECT_EQ(Contents(block).size(), view == 1 ? 10u : 0u);
     }
@@ -290,7 +288,8 @@ TEST_F(ParamDispatchTest, CountedEntryPadsWhatTheCallerDidNotGive)
 int DrawOnePoint(const wchar_t*, host::ObjectId block, const double* values, double, int)
 {
     auto record = host::OpenForWrite<host::BlockRecord>(block);
-    (void)record->AppendEntity(std::make_unique<host::PointEntity>(host::Point3d(values[19], 0, 0)));
+    (void)record->AppendEntity(
+        std::make_unique<host::PointEntity>(host::Point3d(values[19], 0, 0)));
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // The shared figures against their golden table, the size tables, the hatch scale rule and the
 // mirror of views 4 and 6.
 #include "golden_sketch.h"
-
 #include "partgeom/kit/figures.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
@@ -30,8 +29,8 @@ int DrawFigure(const GoldenCase& c, Sketch& sketch)
         return ParamPart_DrawBoxElevation(view(), value("W"), value("D"), value("H"), sketch,
                                           static_cast<int>(value("kind")));
     if (figure == "PlinthElevation")
-        return ParamPart_DrawPlinthElevation(view(), value("W"), value("D"), value("H"),
-                                             value("m"), sketch);
+        return ParamPart_DrawPlinthElevation(view(), value("W"), value("D"), value("H"), value("m"),
+                                             sketch);
     if (figure == "CentredBoxElevation")
         return ParamPart_DrawCentredBoxElevation(view(), value("W"), value("D"), value("H"),
                                                  sketch);
@@ -142,9 +141,8 @@ TEST(PipeFlangeDiameters, TakeTheFirstRowNotBelowTheSize)
         double nominal, pipe, flange;
     };
     const Case cases[] = {
-        {65, 76.3, 175},  {300, 318.5, 445}, {320, 355.6, 460}, {700, 700, 840},
-        {15, 21.7, 95},   {0, 21.7, 95},     {-5, 21.7, 95},    {16, 27.2, 100},
-        {600, 609.6, 740}, {601, 601, 741},
+        {65, 76.3, 175}, {300, 318.5, 445}, {320, 355.6, 460}, {700, 700, 840},   {15, 21.7, 95},
+        {0, 21.7, 95},   {-5, 21.7, 95},    {16, 27.2, 100},   {600, 609.6, 740}, {601, 601, 741},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nominal);
@@ -160,8 +158,8 @@ TEST(LookupStepSize, GivesTheStepTheValueFallsIn)
     struct Case {
         double value, size;
     };
-    const Case cases[] = {{8, 24},  {5.9, 0}, {6, 20},   {7.99, 20}, {9, 27}, {10, 30},
-                          {11, 30}, {12, 36}, {13.9, 36}, {14, 38},  {99, 38}, {-3, 0}};
+    const Case cases[] = {{8, 24},  {5.9, 0}, {6, 20},    {7.99, 20}, {9, 27},  {10, 30},
+                          {11, 30}, {12, 36}, {13.9, 36}, {14, 38},   {99, 38}, {-3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         const double values[] = {0, 0, c.value};
@@ -198,14 +196,18 @@ TEST(TransformForView, MirrorsOnlyViewsFourAndSix)
         Sketch sketch;
         sketch.Line({10, 20}, {30, 40});
         sketch.Add({partgeom::kit::ArcShape{{100, 0}, 50, 0.0, std::numbers::pi / 2},
-                    partgeom::kit::Role::Visible, {}, partgeom::kit::kContinuous});
+                    partgeom::kit::Role::Visible,
+                    {},
+                    partgeom::kit::kContinuous});
         sketch.Add({partgeom::kit::PolylineShape{{{{0, 0}, 0.5}, {{10, 0}, 0.0}}},
-                    partgeom::kit::Role::Hide, {}, partgeom::kit::kContinuous});
+                    partgeom::kit::Role::Hide,
+                    {},
+                    partgeom::kit::kContinuous});
         partgeom::kit::TransformForView(view, sketch);
         const bool mirrored = view == 4 || view == 6;
         const std::vector<std::string> drawn = DescribeSketch(sketch);
-        EXPECT_EQ(drawn[0], mirrored ? "line - CONTINUOUS -10 20 -30 40"
-                                     : "line - CONTINUOUS 10 20 30 40");
+        EXPECT_EQ(drawn[0],
+                  mirrored ? "line - CONTINUOUS -10 20 -30 40" : "line - CONTINUOUS 10 20 30 40");
         // The arc from 0 to 90 degrees about (100, 0) becomes the one from 90 to 180 about
         // (-100, 0): still counter-clockwise.
         const auto& arc = std::get<partgeom::kit::ArcShape>(sketch.Elements()[1].shape);
