@@ -5,6 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/connect_marks.h"
 #include "tarvo/routeedit/section_control.h"
@@ -21,6 +22,8 @@
 #include "host/editor/document.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace tarvo::paramparts::testing {
 namespace {
@@ -72,7 +75,8 @@ protected:
 
     // A box part (P001, 1000 by 800) placed at `at` in the document's drawing: connection points
     // at the centre, (+500, 0), (0, +400), (-500, 0), (0, -400) about it.
-    static host::ObjectId PlaceBox(host::Document& doc, const host::Point3d& at)
+    static host::ObjectId PlaceBox(host::Document& doc, const host::Point3d& at,
+                                   const wchar_t* code = L"P001")
     {
         host::Database& db = doc.GetDatabase();
         host::SetWorkingDatabase(&db);
@@ -83,7 +87,7 @@ protected:
             block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
         }
         const double values[20] = {1000, 800, 600};
-        EXPECT_EQ(ParamPart_DrawByCode(L"P001", block, values, 1.0, 1), 0);
+        EXPECT_EQ(ParamPart_DrawByCode(code, block, values, 1.0, 1), 0);
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         return *space->AppendEntity(std::make_unique<host::BlockReference>(at, block));
     }
@@ -231,6 +235,70 @@ TEST_F(CheckConnectTest, SectionCheckMarksThePartnersPointAndRestoresTheDocument
     EXPECT_EQ(host::WorkingDatabase(), &m_plan->GetDatabase());
     EXPECT_EQ(section->CurrentLock(), sectionLock);
     EXPECT_EQ(Count(res::kNoSuchConnectPoint), 0);
+}
+
+TEST_F(CheckConnectTest, SectionCheckReportsAPartnerWithoutThatPoint)
+{
+    host::Document* section = NewDocument();
+    ASSERT_NE(section, nullptr);
+    SecSection pair;
+    pair.code = L"A";
+    pair.document = section;
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(m_plan, &pair));
+    // The partner has a single connection point (the centred box P301); the picked part has a
+    // diagonal through its centre (P002), so its point 0 can be picked at.
+    const host::ObjectId partner = PlaceBox(*section, {5000, 0, 0}, L"P301");
+    const host::ObjectId picked = PlaceBox(*m_plan, {0, 0, 0}, L"P002");
+    {
+        host::DocumentLock lock(*m_plan);
+        ASSERT_EQ(hostutil::WriteXDataStrings(picked, L"KX_PLANE", {partner.GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+    }
+    Watch(*section);
+    // Points 3 (-500, 0) and 2 (0, 400) of the picked part: the partner has neither; then its
+    // point 0 at the centre, picked on the diagonal.
+    Queue({host::PickAtPoint{{-500, 0, 0}, 50.0}, host::PickAtPoint{{0, 400, 0}, 50.0},
+           host::PickAtPoint{{10, 8, 0}, 5.0}, host::EscapeKey{}});
+    Run(&CheckConnectSectionCommand);
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_EQ(Count(res::kNoSuchConnectPoint), 2);
+    EXPECT_EQ(m_log.lines, (std::vector<std::string>{"add 5000,0 r100 c1 w30", "erase 5000,0"}));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), m_plan);
+}
+
+TEST_F(CheckConnectTest, TheMarkGoesWhenTheCommandIsLeftByAnException)
+{
+    Watch(*m_plan);
+    host::DocumentManager::Get().SetCurrent(*m_plan, true);
+    host::DocumentLock lock(*m_plan);
+    try {
+        ConnectMark mark;
+        mark.Place({10, 20, 0});
+        throw std::runtime_error("left midway");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(m_log.lines, (std::vector<std::string>{"add 10,20 r100 c1 w30", "erase 10,20"}));
+
+    host::Document* section = NewDocument();
+    ASSERT_NE(section, nullptr);
+    host::DocumentManager::Get().SetCurrent(*m_plan, true);
+    Watch(*section);
+    m_log.lines.clear();
+    const host::LockMode sectionLock = section->CurrentLock();
+    try {
+        PairedConnectMark mark(*section);
+        {
+            PartnerDocumentScope inPaired(*section);
+            ASSERT_TRUE(inPaired.IsOpen());
+            mark.PlaceInPaired({30, 40, 0});
+        }
+        throw std::runtime_error("left midway");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(m_log.lines, (std::vector<std::string>{"add 30,40 r100 c1 w30", "erase 30,40"}));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), m_plan);
+    EXPECT_EQ(host::WorkingDatabase(), &m_plan->GetDatabase());
+    EXPECT_EQ(section->CurrentLock(), sectionLock);
 }
 
 TEST_F(CheckConnectTest, NearestConnectionPointTakesTheLowerIndexOfEquals)
