@@ -347,7 +347,8 @@ TEST(WorldDraw, PointsShowTheirMarkInAView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Database db = Database::CreateDefault();
-        ASSERT_EQ(db.SetHeaderVar(L"PDMODE", {70, static_cast<std::int16_t>(c.pdmode)}), Status::Ok);
+        const auto pdmode = static_cast<std::int16_t>(c.pdmode);
+        ASSERT_EQ(db.SetHeaderVar(L"PDMODE", {70, pdmode}), Status::Ok);
         ASSERT_EQ(db.SetHeaderVar(L"PDSIZE", {40, c.pdsize}), Status::Ok);
         DrawRecorder recorder(&db);
         ViewportInfo viewport;
