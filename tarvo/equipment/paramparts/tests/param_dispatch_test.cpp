@@ -232,6 +232,12 @@ TEST_F(ParamDispatchTest, SetsTheProcessWideValuesOnEveryCall)
             EXPECT_EQ(gblParam_symbolFactor, 1.0);
         }
     }
+    // The plug-in's process reset puts them back too.
+    gblParam_baseLength = 7;
+    gblParam_symbolFactor = 3;
+    tarvo::ResetProcessState();
+    EXPECT_EQ(gblParam_baseLength, 100.0);
+    EXPECT_EQ(gblParam_symbolFactor, 1.0);
 }
 
 TEST_F(ParamDispatchTest, TheScaleChangesNothingThatIsDrawnHere)
