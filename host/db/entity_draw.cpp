@@ -227,7 +227,7 @@ bool Entity::Draw(WorldDraw& draw) const
     if (const auto* point = Cast<PointEntity>(this)) {
         const Point3d at[] = {point->Position()};
         draw.Geometry().Polyline(at);
-        return true;
+        return false;  // a view draws its mark as well (PointEntity::DrawInViewport)
     }
     if (const auto* solid = Cast<Solid>(this)) {
         DrawSolid(*solid, draw);

@@ -1,7 +1,7 @@
-// The drag's wait for input: a drag (a jig) that finds the input queue empty offers the moment
-// to whoever feeds the queue (a script runner), which may act while the drag waits, such as
-// taking a picture of the dialog that owns the drag, and queue the input that follows. Nothing
-// queued ends the drag with cancel as before. Main thread only.
+// The drag's wait for input: a drag (a jig), or a prompt, that finds the input queue empty offers
+// the moment to whoever feeds the queue (a script runner), which may act while it waits, such as
+// taking a picture of the dialog that owns the drag or of the drawing, and queue the input that
+// follows. Nothing queued ends the drag or the prompt with cancel as before. Main thread only.
 #pragma once
 
 #include "host/export.h"

@@ -1,5 +1,7 @@
 #include "host/editor/prompts.h"
 
+#include "host/editor/drag_wait_hook.h"
+
 #include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
@@ -104,6 +106,8 @@ Answer<T> RunPrompt(const PromptOptions& options, Interpret&& interpret)
     for (;;) {
         if (IsCommandCancelRequested())
             return cancelled();
+        // A prompt waits for input as a drag does: a script may picture the drawing meanwhile.
+        OfferDragWait();
         auto in = detail::PeekPromptInput();
         if (!in || in->kind == Kind::Foreign)
             return cancelled();

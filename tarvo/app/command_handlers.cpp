@@ -42,6 +42,7 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
 #include "tarvo/duct/commands/duct_commands.h"
+#include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/duct/parts/fitting_edit.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
@@ -170,6 +171,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},
     {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
+    {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
+    {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

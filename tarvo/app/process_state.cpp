@@ -69,6 +69,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/equipment/paramparts/param_globals.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -101,6 +102,7 @@ void ResetProcessState()
     ResetModifiedPieces();
     progparts::ResetElbowWhiskerMode();
     progparts::ResetParamPartDrawer();
+    paramparts::ResetParamGlobals();
     ResetLinkedSectionTable();
     ResetRoutePieceRepairs();
     ResetScaleChange();

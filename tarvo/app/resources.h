@@ -39,6 +39,13 @@ inline constexpr unsigned kProjectFileKey = 186;          // ﾌﾟﾛｼﾞｪ�
 inline constexpr unsigned kSectionDrawingTitle = 160;     // 断面図
 inline constexpr unsigned kOrmundCustomer = 187;          // オルムンド
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
+// The connection-point check commands.
+inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択
+inline constexpr unsigned kNoSuchConnectPoint = 516;      // the paired object lacks the number
+inline constexpr unsigned kNoObjectId = 517;              // the pick has no object id
+inline constexpr unsigned kNoConnectPoints = 518;         // the part has no connection points
+inline constexpr unsigned kConnectNumberPrompt = 519;     // 接続点番号(0-%d)を入力
+inline constexpr unsigned kBadConnectNumber = 520;        // the number is out of range
 inline constexpr unsigned kInterrupted = 293;             // user break
 inline constexpr unsigned kGroupMakeTime = 770;           // time and count of the grouping
 inline constexpr unsigned kAlreadyGrouped = 771;          // part grouped meanwhile

@@ -31,6 +31,10 @@ public:
     // A box of no size at the position (and its lifted copy with thickness).
     Result<Extents3d> GeomExtents() const override;
     Status TransformBy(const Matrix3d& m) override;
+    // The mark a view shows about the position, by the drawing's PDMODE: an upright cross for 2,
+    // a diagonal one for 3, PDSIZE wide (a PDSIZE of 0 or below, relative to the view: eight
+    // pixels); nothing more for the other figures. (Draw gives the dot itself.)
+    void DrawInViewport(ViewportDraw& draw) const override;
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;

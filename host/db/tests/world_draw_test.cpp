@@ -326,5 +326,46 @@ TEST(WorldDraw, AnEntityDrawsItselfWithItsTraitsAndInTheViewportWhenAsked)
     }
 }
 
+TEST(WorldDraw, PointsShowTheirMarkInAView)
+{
+    struct Case {
+        const char* what;
+        int pdmode;
+        double pdsize;
+        std::vector<Point3d> strokeEnds;  // from and to of each stroke after the dot
+    };
+    // Half of PDSIZE each way; PDSIZE 0 gives four pixels of half a drawing unit.
+    const Case cases[] = {
+        {"PDMODE 2: an upright cross", 2, 0.0, {{8, 10, 0}, {12, 10, 0}, {10, 8, 0}, {10, 12, 0}}},
+        {"PDSIZE gives its width", 2, 10.0, {{5, 10, 0}, {15, 10, 0}, {10, 5, 0}, {10, 15, 0}}},
+        {"PDMODE 3: a diagonal cross", 3, 6.0, {{7, 7, 0}, {13, 13, 0}, {7, 13, 0}, {13, 7, 0}}},
+        {"PDMODE 35: its figure 3 with a circle bit", 35, 6.0,
+         {{7, 7, 0}, {13, 13, 0}, {7, 13, 0}, {13, 7, 0}}},
+        {"PDMODE 0: the dot alone", 0, 10.0, {}},
+        {"PDMODE 1: no mark", 1, 0.0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database db = Database::CreateDefault();
+        const auto pdmode = static_cast<std::int16_t>(c.pdmode);
+        ASSERT_EQ(db.SetHeaderVar(L"PDMODE", {70, pdmode}), Status::Ok);
+        ASSERT_EQ(db.SetHeaderVar(L"PDSIZE", {40, c.pdsize}), Status::Ok);
+        DrawRecorder recorder(&db);
+        ViewportInfo viewport;
+        viewport.pixelSize = 0.5;
+        recorder.SetViewport(viewport);
+        const PointEntity point(Point3d(10, 10, 0));
+        EXPECT_TRUE(recorder.Draw(point));
+        const auto& items = recorder.Items();
+        ASSERT_EQ(items.size(), 1 + c.strokeEnds.size() / 2);
+        EXPECT_EQ(items[0].kind, Kind::Dot);
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            ASSERT_EQ(items[i].points.size(), 2u);
+            ExpectPointNear(items[i].points[0], c.strokeEnds[2 * (i - 1)], 1e-9);
+            ExpectPointNear(items[i].points[1], c.strokeEnds[2 * (i - 1) + 1], 1e-9);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host

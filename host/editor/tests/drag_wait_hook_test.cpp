@@ -1,11 +1,13 @@
-// A drag that finds the input queue empty offers the wait to the hook, which may queue what
-// follows; without a hook, or when the hook queues nothing, the drag ends as cancelled.
+// A drag, or a prompt, that finds the input queue empty offers the wait to the hook, which may
+// queue what follows; without a hook, or when the hook queues nothing, the drag or the prompt
+// ends as cancelled.
 #include "host/editor/drag_wait_hook.h"
 
 #include "prompts_test_fixture.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/jig.h"
+#include "host/editor/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,32 @@ TEST_F(DragWaitHookTest, TheHookMayQueueWhatTheWaitingDragTakes)
         EXPECT_EQ(calls, c.calls);
         if (c.status == DragStatus::Normal)
             EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), {6, 8, 0}));
+        InputQueue::Get().Clear();
+    }
+}
+
+TEST_F(DragWaitHookTest, APromptWaitsAsADragDoes)
+{
+    struct Case {
+        const char* name;
+        bool queues;
+        Status status;
+    };
+    for (const Case& c : {Case{"the hook queues the number", true, Status::Normal},
+                          Case{"the hook queues nothing", false, Status::Cancel}}) {
+        SCOPED_TRACE(c.name);
+        int calls = 0;
+        SetDragWaitHook([&] {
+            ++calls;
+            if (c.queues && calls == 1)
+                Push(TypedText{L"7"});
+        });
+        const Answer<int> answer = PromptInt({L"Number: "});
+        SetDragWaitHook({});
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(calls, 1);
+        if (c.status == Status::Normal)
+            EXPECT_EQ(answer.value, 7);
         InputQueue::Get().Clear();
     }
 }

@@ -1,12 +1,19 @@
-// The parametric-part dispatcher: the one installed drawer, none until the parametric-part library
-// is linked.
+// The parametric-part entry: the dispatcher, unless a test has installed a drawer in its place.
 #include "tarvo/app/progparts/param_part_draw.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/equipment/paramparts/param_dispatch.h"
+
+#include "partgeom/kit/param_view.h"
+
+#include "host/base/result.h"
+
+#include <array>
 
 namespace tarvo::progparts {
 namespace {
+
+// The values the pointer form reads.
+constexpr int kPointerFormCount = 20;
 
 // Main thread only; reset with the plug-in's process state.
 ParamPartDrawer& InstalledDrawer()
@@ -27,20 +34,27 @@ void ResetParamPartDrawer()
     InstalledDrawer() = nullptr;
 }
 
+int DrawParamPartCounted(const wchar_t* partCode, host::ObjectId blockDefinition,
+                         const double* values, int count, double pad, double scale, int view)
+{
+    const partgeom::kit::ParamView params(values, count, pad);
+    if (const ParamPartDrawer drawer = InstalledDrawer()) {
+        std::array<double, kPointerFormCount> padded{};
+        for (int i = 0; i < kPointerFormCount; ++i)
+            padded[static_cast<std::size_t>(i)] = params[i];
+        return drawer(partCode, blockDefinition, padded.data(), scale, view);
+    }
+    return paramparts::DrawParamPart(partCode, blockDefinition, params, scale, view);
+}
+
 }  // namespace tarvo::progparts
 
 int ParamPart_DrawByCode(const wchar_t* partCode, host::ObjectId blockDefinition,
-                         const double* values, double scale, int view)
+                         const double* values, double scale, int view) noexcept
 {
-    const tarvo::progparts::ParamPartDrawer drawer = tarvo::progparts::InstalledDrawer();
-    return drawer != nullptr ? drawer(partCode, blockDefinition, values, scale, view) : -1;
+    return host::Guarded(-1, [&] {
+        return tarvo::progparts::DrawParamPartCounted(partCode, blockDefinition, values,
+                                                      tarvo::progparts::kPointerFormCount, 0.0,
+                                                      scale, view);
+    });
 }
-
-namespace {
-
-// The registry entries of this file: each answers failure until its engine registers.
-const tarvo::StandInDeclaration kParamPartDrawerRegistry{
-    tarvo::StandInKind::Registry, "ParamPart_DrawByCode", tarvo::owner::kParametricDispatcher,
-    [] { return tarvo::progparts::InstalledDrawer() != nullptr; }};
-
-}  // namespace

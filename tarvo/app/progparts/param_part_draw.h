@@ -1,24 +1,32 @@
-// The parametric-part dispatcher program parts draw through. Until the parametric-part library is
-// part of the plug-in no drawer is installed: nothing is drawn and callers take their drawing-file
-// fall-back.
+// The entry through which the plug-in draws a view of a parametric part into a block definition:
+// the parametric dispatcher, or a drawer a test installs in its place.
 #pragma once
 
 #include "host/db/ids.h"
 
-// Draws the parametric part of the code into the block definition with the parameter values
-// (20), the drawing scale and the view number, through the installed drawer. 0 drawn; -1 not
-// drawn (always while no drawer is installed).
-int ParamPart_DrawByCode(const wchar_t* partCode, host::ObjectId blockDefinition,
-                         const double* values, double scale, int view);
+extern "C" {
+// Draws the parametric part of the code into the open block definition with the parameter
+// values (read as 20 values), the drawing scale and the view number. 0 drawn; non-zero not drawn
+// (the builder's or the parametric-part library's refusal), with nothing appended.
+[[gnu::visibility("default")]] int ParamPart_DrawByCode(const wchar_t* partCode,
+                                                        host::ObjectId blockDefinition,
+                                                        const double* values, double scale,
+                                                        int view) noexcept;
+}
 
 namespace tarvo::progparts {
 
-// A drawer of parametric parts, with ParamPart_DrawByCode's arguments and result.
+// ParamPart_DrawByCode for a caller that knows how many values it has: an index at or past
+// count reads as pad (the caller's own fill value for unset parameters).
+int DrawParamPartCounted(const wchar_t* partCode, host::ObjectId blockDefinition,
+                         const double* values, int count, double pad, double scale, int view);
+
+// A drawer with ParamPart_DrawByCode's arguments and result, for tests that draw in its place.
 using ParamPartDrawer = int (*)(const wchar_t* partCode, host::ObjectId blockDefinition,
                                 const double* values, double scale, int view);
-// Installs the drawer (null: none). Main thread only.
+// Installs the drawer in place of the dispatcher (null: the dispatcher again). Main thread only.
 void SetParamPartDrawer(ParamPartDrawer drawer);
-// Back to no drawer.
+// Back to the dispatcher.
 void ResetParamPartDrawer();
 
 }  // namespace tarvo::progparts

@@ -131,7 +131,9 @@ int KxceComn_DrawParamPartBlock(const std::wstring& blockName, const std::wstrin
             return -1;
         definition = *added;
     }
-    if (ParamPart_DrawByCode(partCode.c_str(), definition, values.data(), scale, view) != 0)
+    if (tarvo::progparts::DrawParamPartCounted(partCode.c_str(), definition, values.data(),
+                                               static_cast<int>(values.size()),
+                                               tarvo::kUnsetParamValue, scale, view) != 0)
         return -1;
     ExplodePolylines(definition);
     return 0;

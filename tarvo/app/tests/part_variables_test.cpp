@@ -114,9 +114,9 @@ TEST_F(PartVariablesTest, MakePartsVariableAnswersByTableAndRow)
         {"parameter table missing", {L"SPRM|NONE|", L"SSNM|P001|", L"SSP1|200A|"}, single, 2},
         {"no row for the size", {L"SPRM|P001|", L"SSNM|P001|", L"SSP1|999A|"}, single, 3},
         {"size case counts", {L"SPRM|P001|", L"SSNM|P001|", L"SSP1|200a|"}, single, 3},
-        // The row is found; the parametric-part dispatcher draws nothing yet.
-        {"row found, drawing fails", {L"SPRM|P001|", L"SSNM|P001|", L"SSP1|200A|"}, single, -1},
-        {"double-line part reads SDNM", {L"SPRM|P001|", L"SSNM|Q001|", L"SDNM|P001|", L"SSP1|200A|"}, dual, -1},
+        // The row is found and the dispatcher draws P001's plan.
+        {"row found, plan drawn", {L"SPRM|P001|", L"SSNM|P001|", L"SSP1|200A|"}, single, 0},
+        {"double-line part reads SDNM", {L"SPRM|P001|", L"SSNM|Q001|", L"SDNM|P001|", L"SSP1|200A|"}, dual, 0},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -124,7 +124,8 @@ TEST_F(PartVariablesTest, MakePartsVariableAnswersByTableAndRow)
         const host::ObjectId part = Part(L"KKPARAM", c.attributes, c.link);
         const std::wstring block = L"PARAM" + std::to_wstring(++n);
         EXPECT_EQ(KxceComn_MakePartsVariable(part, block, 1), c.expected);
-        EXPECT_EQ(_stMakePartsVariable(part, block.c_str(), 1), c.expected);
+        const std::wstring exported = block + L"X";
+        EXPECT_EQ(_stMakePartsVariable(part, exported.c_str(), 1), c.expected);
     }
     EXPECT_EQ(_stMakePartsVariable(host::ObjectId{}, nullptr, 1), 1);
 }
@@ -158,7 +159,8 @@ TEST_F(PartVariablesTest, ParamPartBlockIsAddedThenTheFailedDrawingReported)
 {
     ParamValues values{};
     values.fill(kUnsetParamValue);
-    EXPECT_EQ(KxceComn_DrawParamPartBlock(L"PB1", L"P001", 1.0, values, 1), -1);
+    // P001 has no bottom view.
+    EXPECT_EQ(KxceComn_DrawParamPartBlock(L"PB1", L"P001", 1.0, values, 2), -1);
     auto table = host::OpenForRead<host::BlockTable>(m_db->BlockTableId());
     EXPECT_TRUE(table->GetId(L"PB1"));
     EXPECT_EQ(KxceComn_DrawParamPartBlock(L"", L"P001", 1.0, values, 1), -1);

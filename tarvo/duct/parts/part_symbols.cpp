@@ -110,10 +110,9 @@ bool RedrawParametricPart(host::ObjectId part, const std::wstring& code,
         }
         fresh = *added;
     }
-    double drawn[kSymbolParamValueCount] = {};
-    for (std::size_t i = 0; i < values.size() && i < kSymbolParamValueCount; ++i)
-        drawn[i] = values[i];
-    if (ParamPart_DrawByCode(code.c_str(), fresh, drawn, SymbolSwitchDrawingScale(), view) != 0) {
+    if (progparts::DrawParamPartCounted(code.c_str(), fresh, values.data(),
+                                        static_cast<int>(values.size()), 0.0,
+                                        SymbolSwitchDrawingScale(), view) != 0) {
         if (auto block = host::OpenForWrite<host::BlockRecord>(fresh))
             (void)block->Erase();
         restore();

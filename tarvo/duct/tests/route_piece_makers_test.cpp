@@ -400,7 +400,7 @@ TEST_F(ParametricEquipmentTest, APatternRowOfTwentyFiveParametersDrawsWithTheFir
 
 TEST_F(ParametricEquipmentTest, AFailedDrawKeepsThePartsBlock)
 {
-    progparts::ResetParamPartDrawer();  // nothing can be drawn
+    progparts::ResetParamPartDrawer();  // PBOX is drawn by no one: the library knows no code yet
     const host::ObjectId part = PlacePart(L"KK-BOX", {0, 0, 0});
     SetLinkText(part, L"0|\\param\\pattern.csv|1|01||0|");
     SetAttributes(part, {L"SDNM", L"PBOX", L"P1", L"1", L"P2", L"2"});

@@ -1,0 +1,204 @@
+// The code table of the parametric parts this plug-in draws, and the codes still to come.
+#include "tarvo/equipment/paramparts/code_table.h"
+
+#include "partgeom/kit/param_view.h"
+#include "partgeom/kit/sketch.h"
+#include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
+#include <array>
+
+int ParamPart_DrawPending(partgeom::kit::Sketch&, const partgeom::kit::ParamView&, int)
+{
+    return -1;
+}
+
+namespace tarvo::paramparts {
+namespace {
+
+constexpr RowBuilder kPending = &CallBuilder<&ParamPart_DrawPending>;
+
+// In the order of the shape families; the order carries no meaning, as a code matches one row.
+constexpr std::array<CodeRow, 121> kCodeTable{{
+    {L"P001", &CallBuilder<&ParamPart_DrawP001>, {0}},
+    {L"P301", &CallBuilder<&ParamPart_DrawP001>, {1}},
+    {L"P002", &CallBuilder<&ParamPart_DrawP002>, {0}},
+    {L"P302", &CallBuilder<&ParamPart_DrawP002>, {1}},
+    {L"P602", &CallBuilder<&ParamPart_DrawP002>, {2}},
+    {L"P702", &CallBuilder<&ParamPart_DrawP002>, {3}},
+    {L"P802", &CallBuilder<&ParamPart_DrawP002>, {4}},
+    {L"P003", &CallBuilder<&ParamPart_DrawP003>, {0}},
+    {L"P303", &CallBuilder<&ParamPart_DrawP003>, {1}},
+    {L"P603", &CallBuilder<&ParamPart_DrawP003>, {2}},
+    {L"P703", &CallBuilder<&ParamPart_DrawP003>, {3}},
+    {L"P803", &CallBuilder<&ParamPart_DrawP003>, {4}},
+    {L"P004", kPending, {}},
+    {L"P005", kPending, {}},
+    {L"P006", kPending, {}},
+    {L"P007", kPending, {0}},
+    {L"P307", kPending, {1}},
+    {L"P008", kPending, {0}},
+    {L"P308", kPending, {1}},
+    {L"P013", kPending, {}},
+    {L"P113", kPending, {}},
+    {L"P014", kPending, {}},
+    {L"P114", kPending, {}},
+    {L"P021", kPending, {}},
+    {L"P022", kPending, {}},
+    {L"P009", kPending, {}},
+    {L"P010", kPending, {}},
+    {L"P011", kPending, {}},
+    {L"P012", kPending, {}},
+    {L"P015", kPending, {}},
+    {L"P016", kPending, {}},
+    {L"P017", kPending, {}},
+    {L"P018", kPending, {}},
+    {L"P019", kPending, {}},
+    {L"P020", kPending, {}},
+    {L"P023", kPending, {}},
+    {L"P024", kPending, {}},
+    {L"P241", kPending, {1}},
+    {L"P242", kPending, {2}},
+    {L"P243", kPending, {3}},
+    {L"P244", kPending, {4}},
+    {L"P251", kPending, {}},
+    {L"P201", kPending, {1}},
+    {L"P202", kPending, {2}},
+    {L"P211", kPending, {}},
+    {L"P212", kPending, {}},
+    {L"P213", kPending, {}},
+    {L"P221", kPending, {}},
+    {L"P252", kPending, {}},
+    {L"P253", kPending, {}},
+    {L"P254", kPending, {}},
+    {L"P255", kPending, {}},
+    {L"P025", kPending, {}},
+    {L"P026", kPending, {}},
+    {L"P027", kPending, {}},
+    {L"P327", kPending, {}},
+    {L"P256", kPending, {}},
+    {L"P271", kPending, {}},
+    {L"P360", kPending, {}},
+    {L"P361", kPending, {}},
+    {L"P362", kPending, {}},
+    {L"P028", kPending, {}},
+    {L"P029", kPending, {}},
+    {L"P030", kPending, {}},
+    {L"P031", kPending, {}},
+    {L"P032", kPending, {}},
+    {L"P033", kPending, {}},
+    {L"P034", kPending, {}},
+    {L"P035", kPending, {}},
+    {L"P132", kPending, {}},
+    {L"P351", kPending, {1}},
+    {L"P352", kPending, {2}},
+    {L"P353", kPending, {}},
+    {L"P354", kPending, {}},
+    {L"P355", kPending, {}},
+    {L"P356", kPending, {}},
+    {L"P036", kPending, {}},
+    {L"P037", kPending, {}},
+    {L"P363", kPending, {}},
+    {L"P371", kPending, {}},
+    {L"P372", kPending, {}},
+    {L"P373", kPending, {}},
+    {L"P374", kPending, {}},
+    {L"P381", kPending, {}},
+    {L"P382", kPending, {}},
+    {L"P383", kPending, {}},
+    {L"P384", kPending, {}},
+    {L"P385", kPending, {}},
+    {L"P386", kPending, {}},
+    {L"P387", kPending, {}},
+    {L"P038", kPending, {0}},
+    {L"P338", kPending, {1}},
+    {L"P039", kPending, {0}},
+    {L"P339", kPending, {1}},
+    {L"P042", kPending, {}},
+    {L"P043", kPending, {}},
+    {L"P391", kPending, {1}},
+    {L"P392", kPending, {}},
+    {L"P393", kPending, {}},
+    {L"P394", kPending, {}},
+    {L"P501", kPending, {}},
+    {L"P502", kPending, {}},
+    {L"P503", kPending, {}},
+    {L"P504", kPending, {0, nullptr}},
+    {L"P540", kPending, {0, L"CONTINUOUS"}},
+    {L"P505", kPending, {}},
+    {L"P506", kPending, {}},
+    {L"P507", kPending, {}},
+    {L"P508", kPending, {}},
+    {L"P509", kPending, {}},
+    {L"P050", kPending, {1}},
+    {L"P650", kPending, {2}},
+    {L"P750", kPending, {3}},
+    {L"P850", kPending, {4}},
+    {L"P510", kPending, {}},
+    {L"P511", kPending, {}},
+    {L"P512", kPending, {}},
+    {L"P513", kPending, {}},
+    {L"P514", kPending, {}},
+    {L"P515", kPending, {}},
+    {L"P516", kPending, {}},
+}};
+
+constexpr const wchar_t* kPlanSymbolCodes[] = {
+    L"P004", L"P005", L"P006", L"P007", L"P307", L"P008", L"P308", L"P013", L"P113", L"P014",
+    L"P114", L"P021", L"P022", L"P009", L"P010", L"P011", L"P012", L"P015", L"P016", L"P017",
+    L"P018", L"P019", L"P020", L"P023", L"P024", L"P241", L"P242", L"P243", L"P244", L"P251",
+    L"P201", L"P202", L"P211", L"P212", L"P213", L"P221", L"P252", L"P253", L"P254", L"P255",
+    L"P025", L"P026", L"P027", L"P327", L"P256", L"P271", L"P360", L"P361", L"P362", L"P028",
+    L"P029", L"P030", L"P031", L"P032", L"P033", L"P034", L"P035", L"P132", L"P038", L"P338",
+    L"P039", L"P339", L"P042", L"P043",
+};
+constexpr const wchar_t* kRoundBodyCodes[] = {
+    L"P351", L"P352", L"P353", L"P354", L"P355", L"P356", L"P391", L"P392",
+    L"P393", L"P394", L"P508", L"P509", L"P510", L"P511", L"P512",
+};
+constexpr const wchar_t* kProcessEquipmentCodes[] = {
+    L"P036", L"P037", L"P363", L"P371", L"P372", L"P373", L"P374", L"P381", L"P382", L"P383",
+    L"P384", L"P385", L"P386", L"P387", L"P501", L"P502", L"P503", L"P504", L"P540", L"P505",
+    L"P506", L"P507", L"P050", L"P650", L"P750", L"P850", L"P513", L"P514", L"P515", L"P516",
+};
+
+constexpr std::array<PendingCodes, 3> kPendingCodeLists{{
+    {owner::kParametricPlanSymbols, kPlanSymbolCodes},
+    {owner::kParametricRoundBodies, kRoundBodyCodes},
+    {owner::kParametricProcessShapes, kProcessEquipmentCodes},
+}};
+
+const StandInDeclaration kPlanSymbolBuilders{
+    StandInKind::Refusal, "ParamPart_DrawPending (plan symbols and simple bodies)",
+    owner::kParametricPlanSymbols};
+const StandInDeclaration kRoundBodyBuilders{
+    StandInKind::Refusal, "ParamPart_DrawPending (round bodies)", owner::kParametricRoundBodies};
+const StandInDeclaration kProcessShapeBuilders{StandInKind::Refusal,
+                                               "ParamPart_DrawPending (process-equipment shapes)",
+                                               owner::kParametricProcessShapes};
+
+}  // namespace
+
+std::span<const CodeRow> CodeTable()
+{
+    return kCodeTable;
+}
+
+const CodeRow* FindCodeRow(const wchar_t* code)
+{
+    if (code == nullptr)
+        return nullptr;
+    const std::wstring_view wanted(code);
+    for (const CodeRow& row : kCodeTable)
+        if (wanted == row.code)
+            return &row;
+    return nullptr;
+}
+
+std::span<const PendingCodes> PendingCodeLists()
+{
+    return kPendingCodeLists;
+}
+
+}  // namespace tarvo::paramparts

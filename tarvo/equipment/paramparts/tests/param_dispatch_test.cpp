@@ -1,0 +1,316 @@
+// The dispatcher: the code table, the hand-over to the parametric-part library, the two
+// process-wide values, the block a code draws and the count-aware entry.
+#include "golden_sketch.h"
+#include "kxcomn/data/settings.h"
+#include "partgeom/kit/emit_sketch.h"
+#include "partgeom/kit/param_view.h"
+#include "partgeom/kit/sketch.h"
+#include "partgeom/para_draw.h"
+#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/equipment/paramparts/box_shapes.h"
+#include "tarvo/equipment/paramparts/code_table.h"
+#include "tarvo/equipment/paramparts/param_globals.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace tarvo::paramparts::testing {
+namespace {
+
+using partgeom::kit::ParamView;
+using partgeom::kit::Sketch;
+
+// The code table as the drawing conventions list it: code and fourth argument (-1 none; the
+// linetype of P540 apart).
+struct ListedCode {
+    const wchar_t* code;
+    int variant;
+};
+const ListedCode kListedCodes[] = {
+    {L"P001", 0},  {L"P301", 1},  {L"P002", 0},  {L"P302", 1},  {L"P602", 2},  {L"P702", 3},
+    {L"P802", 4},  {L"P003", 0},  {L"P303", 1},  {L"P603", 2},  {L"P703", 3},  {L"P803", 4},
+    {L"P004", -1}, {L"P005", -1}, {L"P006", -1}, {L"P007", 0},  {L"P307", 1},  {L"P008", 0},
+    {L"P308", 1},  {L"P013", -1}, {L"P113", -1}, {L"P014", -1}, {L"P114", -1}, {L"P021", -1},
+    {L"P022", -1}, {L"P009", -1}, {L"P010", -1}, {L"P011", -1}, {L"P012", -1}, {L"P015", -1},
+    {L"P016", -1}, {L"P017", -1}, {L"P018", -1}, {L"P019", -1}, {L"P020", -1}, {L"P023", -1},
+    {L"P024", -1}, {L"P241", 1},  {L"P242", 2},  {L"P243", 3},  {L"P244", 4},  {L"P251", -1},
+    {L"P201", 1},  {L"P202", 2},  {L"P211", -1}, {L"P212", -1}, {L"P213", -1}, {L"P221", -1},
+    {L"P252", -1}, {L"P253", -1}, {L"P254", -1}, {L"P255", -1}, {L"P025", -1}, {L"P026", -1},
+    {L"P027", -1}, {L"P327", -1}, {L"P256", -1}, {L"P271", -1}, {L"P360", -1}, {L"P361", -1},
+    {L"P362", -1}, {L"P028", -1}, {L"P029", -1}, {L"P030", -1}, {L"P031", -1}, {L"P032", -1},
+    {L"P033", -1}, {L"P034", -1}, {L"P035", -1}, {L"P132", -1}, {L"P351", 1},  {L"P352", 2},
+    {L"P353", -1}, {L"P354", -1}, {L"P355", -1}, {L"P356", -1}, {L"P036", -1}, {L"P037", -1},
+    {L"P363", -1}, {L"P371", -1}, {L"P372", -1}, {L"P373", -1}, {L"P374", -1}, {L"P381", -1},
+    {L"P382", -1}, {L"P383", -1}, {L"P384", -1}, {L"P385", -1}, {L"P386", -1}, {L"P387", -1},
+    {L"P038", 0},  {L"P338", 1},  {L"P039", 0},  {L"P339", 1},  {L"P042", -1}, {L"P043", -1},
+    {L"P391", 1},  {L"P392", -1}, {L"P393", -1}, {L"P394", -1}, {L"P501", -1}, {L"P502", -1},
+    {L"P503", -1}, {L"P504", -1}, {L"P540", -1}, {L"P505", -1}, {L"P506", -1}, {L"P507", -1},
+    {L"P508", -1}, {L"P509", -1}, {L"P050", 1},  {L"P650", 2},  {L"P750", 3},  {L"P850", 4},
+    {L"P510", -1}, {L"P511", -1}, {L"P512", -1}, {L"P513", -1}, {L"P514", -1}, {L"P515", -1},
+    {L"P516", -1},
+};
+
+// The built codes, each with its builder and variant.
+struct BuiltCode {
+    const wchar_t* code;
+    int (*builder)(Sketch&, const ParamView&, int, int);
+    int variant;
+};
+const BuiltCode kBuiltCodes[] = {
+    {L"P001", &ParamPart_DrawP001, 0}, {L"P301", &ParamPart_DrawP001, 1},
+    {L"P002", &ParamPart_DrawP002, 0}, {L"P302", &ParamPart_DrawP002, 1},
+    {L"P602", &ParamPart_DrawP002, 2}, {L"P702", &ParamPart_DrawP002, 3},
+    {L"P802", &ParamPart_DrawP002, 4}, {L"P003", &ParamPart_DrawP003, 0},
+    {L"P303", &ParamPart_DrawP003, 1}, {L"P603", &ParamPart_DrawP003, 2},
+    {L"P703", &ParamPart_DrawP003, 3}, {L"P803", &ParamPart_DrawP003, 4},
+};
+
+constexpr RowBuilder kPendingBuilder = &CallBuilder<&ParamPart_DrawPending>;
+
+class ParamDispatchTest : public tarvo::testing::TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        auto doc = host::DocumentManager::Get().New();
+        ASSERT_TRUE(doc);
+        m_db = &(*doc)->GetDatabase();
+        host::SetWorkingDatabase(m_db);
+    }
+
+    host::ObjectId NewBlock()
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(m_db->BlockTableId());
+        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+        EXPECT_TRUE(added);
+        return added ? *added : host::ObjectId();
+    }
+
+    // What a block holds, one line per entity: kind, layer, linetype and its points.
+    static std::vector<std::string> Contents(host::ObjectId block)
+    {
+        std::vector<std::string> lines;
+        auto record = host::OpenForRead<host::BlockRecord>(block);
+        for (const host::ObjectId id : record->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            std::string line = host::ToUtf8(entity->Class().DxfName()) + " " +
+                               host::ToUtf8(entity->Layer()) + " " +
+                               host::ToUtf8(entity->Linetype());
+            if (const auto* l = host::Cast<host::Line>(entity.get()))
+                line += " " + Xy(l->StartPoint()) + " " + Xy(l->EndPoint());
+            if (const auto* p = host::Cast<host::PointEntity>(entity.get()))
+                line += " " + Xy(p->Position());
+            if (const auto* pl = host::Cast<host::Polyline>(entity.get())) {
+                for (int i = 0; i < pl->NumVerts(); ++i)
+                    line += " " + Xy(*pl->PointAt(i));
+                line += pl->IsClosed() ? " closed" : " open";
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    template <class P>
+    static std::string Xy(const P& p)
+    {
+        if constexpr (requires { p.value(); })
+            return Xy(*p);
+        else
+            return std::to_string(p.x) + "," + std::to_string(p.y);
+    }
+
+    host::Database* m_db = nullptr;
+};
+
+TEST(CodeTable, HoldsTheListedCodesOnceEachWithTheirFourthArgument)
+{
+    const auto table = CodeTable();
+    ASSERT_EQ(table.size(), std::size(kListedCodes));
+    std::set<std::wstring> seen;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const CodeRow& row = table[i];
+        SCOPED_TRACE(host::ToUtf8(row.code));
+        EXPECT_TRUE(seen.insert(row.code).second) << "a second row";
+        EXPECT_EQ(FindCodeRow(row.code), &row) << "the row is the one its code reaches";
+        EXPECT_EQ(std::wstring(row.code), kListedCodes[i].code);
+        EXPECT_EQ(row.fourth.variant, std::max(kListedCodes[i].variant, 0));
+        const bool continuous = std::wstring(row.code) == L"P540";
+        EXPECT_EQ(row.fourth.linetype != nullptr, continuous);
+        if (continuous)
+            EXPECT_EQ(std::wstring(row.fourth.linetype), L"CONTINUOUS");
+    }
+}
+
+TEST(CodeTable, PlaceholdersAndBuiltCodesMakeTheWholeTable)
+{
+    std::set<std::wstring> pending;
+    for (const PendingCodes& list : PendingCodeLists()) {
+        EXPECT_FALSE(list.owner.empty());
+        for (const wchar_t* code : list.codes)
+            EXPECT_TRUE(pending.insert(code).second) << host::ToUtf8(code) << " listed twice";
+    }
+    std::set<std::wstring> built;
+    for (const BuiltCode& b : kBuiltCodes)
+        built.insert(b.code);
+    for (const CodeRow& row : CodeTable()) {
+        SCOPED_TRACE(host::ToUtf8(row.code));
+        const bool isPending = pending.count(row.code) == 1;
+        EXPECT_NE(isPending, built.count(row.code) == 1) << "either built or still to come";
+        EXPECT_EQ(row.builder == kPendingBuilder, isPending);
+    }
+    EXPECT_EQ(pending.size() + built.size(), CodeTable().size());
+    for (const std::wstring& code : pending)
+        EXPECT_NE(FindCodeRow(code.c_str()), nullptr) << host::ToUtf8(code) << " not in the table";
+}
+
+TEST_F(ParamDispatchTest, EachBuiltCodeReachesItsBuilderWithItsVariant)
+{
+    const double values[20] = {1000, 800, 600, 40};
+    for (const BuiltCode& b : kBuiltCodes) {
+        for (int view = 1; view <= 6; ++view) {
+            SCOPED_TRACE(host::ToUtf8(b.code) + " view " + std::to_string(view));
+            Sketch expected;
+            const int result = b.builder(expected, ParamView(values, 20, 0.0), view, b.variant);
+            const host::ObjectId direct = NewBlock(), dispatched = NewBlock();
+            if (result == 0)
+                partgeom::kit::EmitSketch(expected, direct);
+            EXPECT_EQ(ParamPart_DrawByCode(b.code, dispatched, values, 1.0, view), result);
+            EXPECT_EQ(Contents(dispatched), Contents(direct));
+            EXPECT_EQ(Contents(dispatched).size(), expected.Size());
+        }
+    }
+}
+
+TEST_F(ParamDispatchTest, PlaceholderCodesDrawNothing)
+{
+    const double values[20] = {1000, 800, 600, 40, 50, 60};
+    for (const PendingCodes& list : PendingCodeLists()) {
+        for (const wchar_t* code : list.codes) {
+            SCOPED_TRACE(host::ToUtf8(code));
+            const host::ObjectId block = NewBlock();
+            EXPECT_EQ(ParamPart_DrawByCode(code, block, values, 1.0, 1), -1);
+            EXPECT_TRUE(Contents(block).empty());
+        }
+    }
+}
+
+TEST_F(ParamDispatchTest, OtherCodesGoToTheLibrary)
+{
+    NordComnSetKxce_Inifile(L"before");
+    const double values[20] = {1000, 800, 600};
+    for (const wchar_t* code : {L"P044", L"p001", L"P001 ", L"P0010", L"P01", L"", L"PQV001"}) {
+        SCOPED_TRACE(host::ToUtf8(code));
+        const host::ObjectId block = NewBlock();
+        EXPECT_EQ(ParamPart_DrawByCode(code, block, values, 1.0, 1), -1);
+        EXPECT_TRUE(Contents(block).empty());
+        EXPECT_EQ(partgeom::SettingsFileName(), KXCE_INIFILE) << "handed to the library first";
+    }
+    EXPECT_EQ(ParamPart_DrawByCode(nullptr, NewBlock(), values, 1.0, 1), -1);
+}
+
+TEST_F(ParamDispatchTest, SetsTheProcessWideValuesOnEveryCall)
+{
+    const double values[20] = {1000, 800, 600};
+    for (const wchar_t* code : {L"P001", L"P004", L"P044"}) {
+        for (int view : {1, 2}) {
+            SCOPED_TRACE(host::ToUtf8(code) + " view " + std::to_string(view));
+            gblParam_baseLength = 7;
+            gblParam_symbolFactor = 3;
+            (void)ParamPart_DrawByCode(code, NewBlock(), values, 1.0, view);
+            EXPECT_EQ(gblParam_baseLength, 100.0);
+            EXPECT_EQ(gblParam_symbolFactor, 1.0);
+        }
+    }
+    // The plug-in's process reset puts them back too.
+    gblParam_baseLength = 7;
+    gblParam_symbolFactor = 3;
+    tarvo::ResetProcessState();
+    EXPECT_EQ(gblParam_baseLength, 100.0);
+    EXPECT_EQ(gblParam_symbolFactor, 1.0);
+}
+
+TEST_F(ParamDispatchTest, TheScaleChangesNothingThatIsDrawnHere)
+{
+    const double values[20] = {1000, 800, 600};
+    for (int view = 1; view <= 6; ++view) {
+        SCOPED_TRACE(view);
+        const host::ObjectId one = NewBlock(), fifty = NewBlock();
+        EXPECT_EQ(ParamPart_DrawByCode(L"P001", one, values, 1.0, view),
+                  ParamPart_DrawByCode(L"P001", fifty, values, 50.0, view));
+        EXPECT_EQ(Contents(one), Contents(fifty));
+    }
+}
+
+TEST_F(ParamDispatchTest, PlanOfP001IsAppendedInTheBlockOrder)
+{
+    const double values[20] = {1000, 800, 0};
+    const host::ObjectId block = NewBlock();
+    ASSERT_EQ(ParamPart_DrawByCode(L"P001", block, values, 1.0, 1), 0);
+    const std::vector<std::string> expected = {
+        "LINE 0 CONTINUOUS -500.000000,-400.000000 500.000000,-400.000000",
+        "LINE 0 CONTINUOUS 500.000000,-400.000000 500.000000,400.000000",
+        "LINE 0 CONTINUOUS 500.000000,400.000000 -500.000000,400.000000",
+        "LINE 0 CONTINUOUS -500.000000,400.000000 -500.000000,-400.000000",
+        "LWPOLYLINE _KX_HIDE CONTINUOUS -500.000000,-400.000000 500.000000,-400.000000 "
+        "500.000000,400.000000 -500.000000,400.000000 -500.000000,-400.000000 open",
+        "POINT _KX_CONNECT ByLayer 0.000000,0.000000",
+        "POINT _KX_CONNECT ByLayer 500.000000,0.000000",
+        "POINT _KX_CONNECT ByLayer 0.000000,400.000000",
+        "POINT _KX_CONNECT ByLayer -500.000000,0.000000",
+        "POINT _KX_CONNECT ByLayer 0.000000,-400.000000",
+    };
+    EXPECT_EQ(Contents(block), expected);
+}
+
+TEST_F(ParamDispatchTest, CountedEntryPadsWhatTheCallerDidNotGive)
+{
+    // Two values and the pad 0: no height, so the elevations refuse and the plan is drawn.
+    const double values[2] = {1000, 800};
+    for (int view = 1; view <= 6; ++view) {
+        SCOPED_TRACE(view);
+        const host::ObjectId block = NewBlock();
+        const int result =
+            progparts::DrawParamPartCounted(L"P001", block, values, 2, 0.0, 1.0, view);
+        EXPECT_EQ(result, view == 1 ? 0 : -1);
+        EXPECT_EQ(Contents(block).size(), view == 1 ? 10u : 0u);
+    }
+    // The placement engine's pad 1000 gives the elevation a height of 1000.
+    const host::ObjectId block = NewBlock();
+    ASSERT_EQ(progparts::DrawParamPartCounted(L"P001", block, values, 2, 1000.0, 1.0, 5), 0);
+    EXPECT_EQ(Contents(block)[1], "LINE 0 CONTINUOUS 500.000000,0.000000 500.000000,1000.000000");
+}
+
+int DrawOnePoint(const wchar_t*, host::ObjectId block, const double* values, double, int)
+{
+    auto record = host::OpenForWrite<host::BlockRecord>(block);
+    (void)record->AppendEntity(
+        std::make_unique<host::PointEntity>(host::Point3d(values[19], 0, 0)));
+    return 0;
+}
+
+TEST_F(ParamDispatchTest, ATestDrawerTakesThePlaceOfTheDispatcherUntilReset)
+{
+    progparts::SetParamPartDrawer(&DrawOnePoint);
+    const double values[3] = {1000, 800, 600};
+    const host::ObjectId drawn = NewBlock();
+    EXPECT_EQ(progparts::DrawParamPartCounted(L"P044", drawn, values, 3, 7.0, 1.0, 1), 0);
+    EXPECT_EQ(Contents(drawn), std::vector<std::string>{"POINT 0 ByLayer 7.000000,0.000000"})
+        << "the drawer gets 20 values, those not given padded";
+    progparts::ResetParamPartDrawer();
+    const double twenty[20] = {1000, 800, 600};
+    EXPECT_EQ(ParamPart_DrawByCode(L"P044", NewBlock(), twenty, 1.0, 1), -1);
+}
+
+}  // namespace
+}  // namespace tarvo::paramparts::testing

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Checks what examples/param_parts.scr leaves in its output folder, with ezdxf (an independent
+reader) and the pictures' ink.
+
+Usage: param_parts.py OUT_DIR
+param_parts.dxf must audit without errors and fixes. Every (code, view) cell of the contact sheet
+that was drawn has its block PP-<code>-<view>, referenced once, and every refused one none: the
+box codes draw views 1 and 3 to 6 and refuse the bottom view 2. Each P001-family plan block
+(P001) holds five POINTs on _KX_CONNECT in the order (0,0), (W/2,0), (0,D/2), (-W/2,0), (0,-D/2)
+and one LWPOLYLINE on _KX_HIDE through c0, c1, c2, c3, c0, not closed by its flag. The variable
+part's block PV-P001 holds P001's plan of 150 by 80 (its outline exploded into lines on _KX_HIDE)
+and its five connection points. The pictures must show ink. One line per problem; exit 0 when
+there is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import example_checks  # noqa: E402
+
+try:
+    import ezdxf  # noqa: F401
+    from ezdxf import recover
+except ImportError:
+    print("param_parts: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+NAME = "param_parts"
+CODES = ("P001", "P301", "P002", "P302", "P602", "P702", "P802",
+         "P003", "P303", "P603", "P703", "P803")
+DRAWN_VIEWS = (1, 3, 4, 5, 6)
+W, D = 1000.0, 800.0
+CONNECT, HIDE = "_KX_CONNECT", "_KX_HIDE"
+PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png")
+WHITE = (255, 255, 255)
+NEAR = 1e-6
+
+
+def audit(path):
+    try:
+        doc, recovered = recover.readfile(str(path))
+    except (IOError, ezdxf.DXFStructureError) as exc:
+        return None, [f"cannot read: {exc}"]
+    problems = [f"recover: {e.message}" for e in recovered.errors]
+    problems += [f"recover fixed: {f.message}" for f in recovered.fixes]
+    audited = doc.audit()
+    problems += [f"audit: {e.message}" for e in audited.errors]
+    problems += [f"audit fixed: {f.message}" for f in audited.fixes]
+    return doc, problems
+
+
+def near(a, b):
+    return all(abs(x - y) < NEAR for x, y in zip(a, b))
+
+
+def points_on(block, layer):
+    return [(p.dxf.location.x, p.dxf.location.y) for p in block.query("POINT")
+            if p.dxf.layer == layer]
+
+
+def box_points(w, d):
+    return [(0, 0), (w / 2, 0), (0, d / 2), (-w / 2, 0), (0, -d / 2)]
+
+
+def corners(w, d):
+    c = [(-w / 2, -d / 2), (w / 2, -d / 2), (w / 2, d / 2), (-w / 2, d / 2)]
+    return c + [c[0]]
+
+
+def check_connect_points(name, block, w, d, problems):
+    found = points_on(block, CONNECT)
+    want = box_points(w, d)
+    if len(found) != len(want) or not all(near(f, e) for f, e in zip(found, want)):
+        problems.append(f"{name}: connection points {found}, expected {want} in that order")
+
+
+def check_sheet(doc, problems):
+    referenced = {}
+    for ref in doc.modelspace().query("INSERT"):
+        referenced[ref.dxf.name] = referenced.get(ref.dxf.name, 0) + 1
+    for code in CODES:
+        for view in range(1, 7):
+            name = f"PP-{code}-{view}"
+            drawn = view in DRAWN_VIEWS
+            if drawn and (name not in doc.blocks or referenced.get(name) != 1):
+                problems.append(f"{name}: expected one block referenced once")
+            if not drawn and referenced.get(name):
+                problems.append(f"{name}: a refused view is referenced")
+    plan = doc.blocks.get("PP-P001-1")
+    if plan is None:
+        problems.append("PP-P001-1: no block")
+        return
+    check_connect_points("PP-P001-1", plan, W, D, problems)
+    outlines = [p for p in plan.query("LWPOLYLINE") if p.dxf.layer == HIDE]
+    if len(outlines) != 1:
+        problems.append(f"PP-P001-1: {len(outlines)} outlines on {HIDE}, expected 1")
+        return
+    outline = outlines[0]
+    vertices = [(x, y) for x, y, *_ in outline.get_points()]
+    if len(vertices) != 5 or not all(near(v, c) for v, c in zip(vertices, corners(W, D))):
+        problems.append(f"PP-P001-1: outline through {vertices}, expected {corners(W, D)}")
+    if outline.closed:
+        problems.append("PP-P001-1: the outline is closed by its flag")
+
+
+def check_variable_part(doc, problems):
+    block = doc.blocks.get("PV-P001")
+    if block is None:
+        problems.append("PV-P001: no block made by _stMakePartsVariable")
+        return
+    check_connect_points("PV-P001", block, 150.0, 80.0, problems)
+    hidden = [line for line in block.query("LINE") if line.dxf.layer == HIDE]
+    if len(hidden) != 4:
+        problems.append(f"PV-P001: {len(hidden)} outline lines on {HIDE}, expected the four sides")
+    if not any(ref.dxf.name == "PV-P001" for ref in doc.modelspace().query("INSERT")):
+        problems.append("PV-P001: not placed")
+
+
+def check(doc, problems):
+    check_sheet(doc, problems)
+    check_variable_part(doc, problems)
+
+
+if __name__ == "__main__":
+    sys.exit(example_checks.run_check(sys.argv, "usage: param_parts.py OUT_DIR", NAME, audit,
+                                      check, PICTURES, WHITE))
