@@ -120,7 +120,15 @@ public:
     // The height of a picked program entity as the palette height (also KX_PIPE_HEIGHT).
     int OnDragPickHeight();
     int OnDragOption(dragdata* drag);
+    // A mouse move over a document window while linked-drawing tracking is on: the linked
+    // drawing followed as option 断面連動 says (pipe_view_linked_docs.cpp).
     int OnDragWinMsg(dragdata* drag);
+    // The cursor over the other drawing of the pair: the plan/section switch (236) posted when
+    // the route may go on there. With option 断面連動 "CLICK" only while the left button is held.
+    void TrackLinkedDoc(host::Document* start, host::Document* under, bool leftButtonDown);
+    // The same for plans and sections in separate documents: the target taken from the record
+    // that holds the document under the cursor, which becomes the document awaited.
+    void TrackLinkedMdiDoc(host::Document* start, host::Document* under);
     // The steps that end every route.
     void FinishRoute();
 
@@ -217,6 +225,7 @@ public:
     host::Document* m_pLinkDocument = nullptr;
     std::wstring m_strPendingCommand;
     bool m_bTrackLinkedDocs = true;
+    bool m_bSwitchRequested = false;  // the plan/section switch asked for by the tracking
     // The drawing command's switches.
     bool m_bRoute3D = false;
     int m_nRightAngle = 0;
@@ -277,6 +286,11 @@ private:
     // 237: the section row opened below the other rows, or folded away again.
     void ToggleSectionRow();
     bool HasControl(int id) const;
+    // The angle in 270 while 265 gives "F" (0 otherwise).
+    double FreeSectionAngle();
+    // The route's last part can go on in a section drawing.
+    bool RouteEndFitsSection();
+    void RequestPlanSectionSwitch();
 };
 
 // The pipe palette's ends of the engine's and the other modules' calls.
