@@ -131,6 +131,12 @@ public:
     void TrackLinkedMdiDoc(host::Document* start, host::Document* under);
     // The steps that end every route.
     void FinishRoute();
+    // With QMTOOL on, outside section drawings: the pending flow-direction range of the route
+    // turned by the direction change (pipe_view_finish_route.cpp).
+    void FixFlowDirection();
+    // A single straight piece drawn in a plan whose linked section shows it as a riser symbol:
+    // the riser's vertical line made visible in the section.
+    void ShowSectionRiser();
 
     // ---- controls made at run time ----
     std::unique_ptr<host::ToolTip> m_toolTip;
@@ -220,6 +226,9 @@ public:
     host::StringList m_pickPrefixes;  // "RT", "RB", "RBS" while a route is drawn
     int m_nRiserEndRequest = 0;
     int m_nTextControls = 0;  // 2: disabled for the route, enabled again at its end
+    // The route's parts whose flow direction is to be turned when the route ends: indexes into
+    // the route part list, the end excluded; kept by the route engine, start below 0 for none.
+    int m_flowRange[2] = {-1, -1};
     host::ObjectId m_linkTarget{};
     host::Point3d m_linkPoint{};
     host::Document* m_pLinkDocument = nullptr;

@@ -235,4 +235,6 @@ void CPipeView::FinishRoute()
     ctl::Enable(Item(ids::kSectionDirectionList), true);
     ctl::Enable(Item(ids::kRiserList), true);
     KxceComn_WatchS390Routes(m_routeParts);
+    FixFlowDirection();
+    ShowSectionRiser();
 }
